@@ -1,0 +1,121 @@
+#include "Args.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
+
+Args::Args(const QStringList& words, const std::vector<OptionSpec>& options, int minPositional, int maxPositional)
+{
+    for (int i = 0; i < words.size(); ++i) {
+        const QString& word = words[i];
+        if (!word.startsWith("--") || word == "--") {
+            m_positional << word;
+            continue;
+        }
+        QString name = word.mid(2);
+        std::optional<QString> inlineValue;
+        if (const int eq = name.indexOf('='); eq >= 0) {
+            inlineValue = name.mid(eq + 1);
+            name = name.left(eq);
+        }
+        const auto spec = std::find_if(options.begin(), options.end(), [&](const OptionSpec& o) { return o.name == name; });
+        if (spec == options.end())
+            throw UsageError(QString("unknown option --%1").arg(name));
+        if (m_values.contains(name) && !spec->repeatable)
+            throw UsageError(QString("option --%1 given twice").arg(name));
+        if (spec->kind == ValueKind::Flag) {
+            if (inlineValue)
+                throw UsageError(QString("option --%1 takes no value").arg(name));
+            m_values[name];
+            continue;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= words.size())
+                throw UsageError(QString("option --%1 needs a value").arg(name));
+            inlineValue = words[++i];
+        }
+        switch (spec->kind) {
+        case ValueKind::Number: number(*inlineValue, "--" + name); break;
+        case ValueKind::Integer: integer(*inlineValue, "--" + name); break;
+        case ValueKind::Date: date(*inlineValue, "--" + name); break;
+        case ValueKind::YesNo:
+            if (inlineValue->toLower() != "yes" && inlineValue->toLower() != "no")
+                throw UsageError(QString("--%1 must be yes or no").arg(name));
+            break;
+        case ValueKind::Text:
+        case ValueKind::Flag: break;
+        }
+        m_values[name] << *inlineValue;
+    }
+    if (m_positional.size() < minPositional)
+        throw UsageError("missing argument");
+    if (maxPositional >= 0 && m_positional.size() > maxPositional)
+        throw UsageError(QString("unexpected argument '%1'").arg(m_positional.value(maxPositional)));
+}
+
+QString Args::text(const QString& name, const QString& fallback) const
+{
+    return m_values.contains(name) ? m_values.value(name).value(0) : fallback;
+}
+
+std::optional<QString> Args::optText(const QString& name) const
+{
+    if (!has(name))
+        return std::nullopt;
+    return text(name);
+}
+
+std::optional<double> Args::optNumber(const QString& name) const
+{
+    if (!has(name))
+        return std::nullopt;
+    return number(text(name), "--" + name);
+}
+
+std::optional<int> Args::optInteger(const QString& name) const
+{
+    if (!has(name))
+        return std::nullopt;
+    return integer(text(name), "--" + name);
+}
+
+std::optional<QDate> Args::optDate(const QString& name) const
+{
+    if (!has(name))
+        return std::nullopt;
+    return date(text(name), "--" + name);
+}
+
+std::optional<QString> Args::optYesNo(const QString& name) const
+{
+    if (!has(name))
+        return std::nullopt;
+    return text(name).toLower() == "yes" ? QString("Yes") : QString("No");
+}
+
+double Args::number(const QString& word, const QString& what)
+{
+    bool ok = false;
+    const double v = QLocale::c().toDouble(word, &ok);
+    if (!ok || !std::isfinite(v))
+        throw UsageError(QString("%1: '%2' is not a number").arg(what, word));
+    return v;
+}
+
+int Args::integer(const QString& word, const QString& what)
+{
+    bool ok = false;
+    const int v = QLocale::c().toInt(word, &ok);
+    if (!ok)
+        throw UsageError(QString("%1: '%2' is not a whole number").arg(what, word));
+    return v;
+}
+
+QDate Args::date(const QString& word, const QString& what)
+{
+    static const QRegularExpression shape("^\\d{4}-\\d{2}-\\d{2}$");
+    const QDate d = QDate::fromString(word, Qt::ISODate);
+    if (!shape.match(word).hasMatch() || !d.isValid())
+        throw UsageError(QString("%1: '%2' is not a date (YYYY-MM-DD)").arg(what, word));
+    return d;
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include <QDate>
+#include <QMap>
+#include <QStringList>
+#include <optional>
+#include <stdexcept>
+
+// A mistake in how the command line was written (exit code 2).
+class UsageError : public std::runtime_error
+{
+public:
+    explicit UsageError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+enum class ValueKind { Text, Number, Integer, Date, YesNo, Flag };
+
+struct OptionSpec
+{
+    QString name;         // without the leading "--"
+    ValueKind kind = ValueKind::Text;
+    bool repeatable = false;
+};
+
+// The options and positional arguments of one command. Values are checked
+// while parsing, before anything runs: numbers must be finite, dates must exist.
+class Args
+{
+public:
+    Args(const QStringList& words, const std::vector<OptionSpec>& options, int minPositional, int maxPositional);
+
+    const QStringList& positional() const { return m_positional; }
+    bool has(const QString& name) const { return m_values.contains(name); }
+    QString text(const QString& name, const QString& fallback = {}) const;
+    QStringList all(const QString& name) const { return m_values.value(name); }
+
+    std::optional<QString> optText(const QString& name) const;
+    std::optional<double> optNumber(const QString& name) const;
+    std::optional<int> optInteger(const QString& name) const;
+    std::optional<QDate> optDate(const QString& name) const;
+    // "yes"/"no" in any letter case, returned as "Yes"/"No".
+    std::optional<QString> optYesNo(const QString& name) const;
+
+    static double number(const QString& word, const QString& what);
+    static int integer(const QString& word, const QString& what);
+    static QDate date(const QString& word, const QString& what);
+
+private:
+    QStringList m_positional;
+    QMap<QString, QStringList> m_values;
+};

@@ -1,0 +1,324 @@
+#include "Cli.h"
+
+#include "Args.h"
+#include "Demo.h"
+#include "ledger/BillEntries.h"
+#include "ledger/BillTypes.h"
+#include "ledger/LateFees.h"
+#include "ledger/PrivateBills.h"
+#include "ledger/Refusal.h"
+#include "ledger/Startup.h"
+#include "ledger/Tenants.h"
+#include "store/Clock.h"
+#include "store/HomeFolder.h"
+#include "store/Statement.h"
+#include "store/UnitOfWork.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <functional>
+
+namespace {
+
+const char* const usageText =
+    "usage: haverlet-cli [--home DIR] [--today YYYY-MM-DD] COMMAND ...\n"
+    "commands:\n"
+    "  init | startup | recalc | balances\n"
+    "  tenant add|edit ID [--first S] [--last S] [--email S] [--notify-by S] [--notify-before N] [--html yes|no]\n"
+    "  tenant delete ID\n"
+    "  private add TENANT BILL --amount X --day N [--latefee X] [--pct yes|no] [--monthly yes|no]\n"
+    "  private edit TENANT BILL [--amount X] [--day N] [--latefee X] [--pct yes|no] [--monthly yes|no] [--name NEW]\n"
+    "  private delete TENANT BILL\n"
+    "  billtype add CODE --desc S [--latefee X] [--pct yes|no] [--monthly yes|no]\n"
+    "  billtype edit CODE [--desc S] [--latefee X] [--pct yes|no] [--monthly yes|no] [--shared yes|no]\n"
+    "  billtype assign CODE (TENANT ... | --all)\n"
+    "  billtype unassign CODE TENANT\n"
+    "  billtype delete CODE\n"
+    "  bill enter CODE --amount X --due DATE [--status UNPAID|PAID|PARTIAL]\n"
+    "  demo [--tenants N] [--months M] [--seed S]\n";
+
+struct Context
+{
+    Store& store;
+    QTextStream& out;
+    const Args& args;
+    const QString& arg(int i) const { return args.positional()[i]; }
+};
+
+struct Command
+{
+    QString name; // one word, or a word and its verb
+    std::vector<OptionSpec> options;
+    int minPositional = 0;
+    int maxPositional = 0;
+    std::function<void(Context&)> run;
+};
+
+using K = ValueKind;
+
+const std::vector<OptionSpec> tenantOptions = {{"first"}, {"last"},          {"email"},
+                                               {"notify-by"}, {"notify-before", K::Integer}, {"html", K::YesNo}};
+const std::vector<OptionSpec> privateOptions = {{"amount", K::Number}, {"day", K::Integer}, {"latefee", K::Number},
+                                                {"pct", K::YesNo}, {"monthly", K::YesNo}};
+const std::vector<OptionSpec> billTypeOptions = {{"desc"}, {"latefee", K::Number}, {"pct", K::YesNo},
+                                                 {"monthly", K::YesNo}};
+
+std::vector<OptionSpec> plus(std::vector<OptionSpec> options, const OptionSpec& more)
+{
+    options.push_back(more);
+    return options;
+}
+
+void applyTenantOptions(TenantRow& row, const Args& a)
+{
+    row.FirstName = a.optText("first").value_or(row.FirstName);
+    row.LastName = a.optText("last").value_or(row.LastName);
+    row.Email = a.optText("email").value_or(row.Email);
+    row.NotifyBy = a.optText("notify-by").value_or(row.NotifyBy);
+    if (auto v = a.optInteger("notify-before"))
+        row.NotifyBefore = *v;
+    row.SendHTML = a.optYesNo("html").value_or(row.SendHTML);
+}
+
+void applyPrivateOptions(PrivateBillRow& row, const Args& a)
+{
+    row.Amount = a.optNumber("amount").value_or(row.Amount);
+    row.DateDue = a.optInteger("day").value_or(row.DateDue);
+    row.Latefee = a.optNumber("latefee").value_or(row.Latefee);
+    row.UsePct = a.optYesNo("pct").value_or(row.UsePct);
+    row.OnceLF = a.optYesNo("monthly").value_or(row.OnceLF);
+}
+
+void applyBillTypeOptions(BillTypeRow& row, const Args& a)
+{
+    row.xDesc = a.optText("desc").value_or(row.xDesc);
+    if (auto v = a.optNumber("latefee"))
+        row.LateFee = *v;
+    row.UsePct = a.optYesNo("pct").value_or(row.UsePct);
+    row.OnceLF = a.optYesNo("monthly").value_or(row.OnceLF);
+    row.Shared = a.optYesNo("shared").value_or(row.Shared);
+}
+
+BillTypeRow storedBillType(Store& store, const QString& code)
+{
+    std::optional<BillTypeRow> row = FindBillType(store, code);
+    if (!row)
+        throw Refusal(QString("Bill ID %1 does not exist").arg(code));
+    return *row;
+}
+
+void tenantAdd(Context& c)
+{
+    TenantRow row;
+    row.ID = c.arg(0);
+    applyTenantOptions(row, c.args);
+    UnitOfWork unit(c.store);
+    CheckTenantNames(c.store, row, true);
+    StoreTenant(c.store, row, true);
+    unit.commit();
+}
+
+void tenantEdit(Context& c)
+{
+    UnitOfWork unit(c.store);
+    std::optional<TenantRow> row = FindTenant(c.store, c.arg(0));
+    if (!row)
+        throw Refusal(QString("Tenant ID %1 does not exist").arg(c.arg(0)));
+    applyTenantOptions(*row, c.args);
+    StoreTenant(c.store, *row, false);
+    unit.commit();
+}
+
+void privateAdd(Context& c)
+{
+    PrivateBillRow row;
+    row.TenantID = c.arg(0);
+    row.BillID = c.arg(1);
+    row.DateDue = 0; // no day given: refused by the day check
+    applyPrivateOptions(row, c.args);
+    AddPrivateBill(c.store, row);
+}
+
+void privateEdit(Context& c)
+{
+    UnitOfWork unit(c.store);
+    std::optional<PrivateBillRow> row = FindPrivateBill(c.store, c.arg(0), c.arg(1));
+    if (!row)
+        throw Refusal(QString("Tenant %1 has no private bill %2").arg(c.arg(0), c.arg(1)));
+    applyPrivateOptions(*row, c.args);
+    row->BillID = c.args.optText("name").value_or(row->BillID);
+    const QString message = UpdatePrivateBill(c.store, c.arg(1), *row);
+    unit.commit();
+    if (!message.isEmpty())
+        c.out << message << '\n';
+}
+
+void billTypeAdd(Context& c)
+{
+    BillTypeRow row = BillTypeRow::wizardDefaults(c.arg(0));
+    applyBillTypeOptions(row, c.args);
+    UnitOfWork unit(c.store);
+    CheckNewBillType(c.store, row);
+    StoreBillType(c.store, row, true);
+    unit.commit();
+}
+
+void billTypeEdit(Context& c)
+{
+    UnitOfWork unit(c.store);
+    BillTypeRow row = storedBillType(c.store, c.arg(0));
+    applyBillTypeOptions(row, c.args);
+    StoreBillType(c.store, row, false);
+    unit.commit();
+}
+
+// Assignments change, then the sharers are counted and the type stored.
+void billTypeAssign(Context& c, bool assign)
+{
+    const bool all = c.args.has("all");
+    if (assign && all == (c.args.positional().size() > 1))
+        throw UsageError("billtype assign needs tenant IDs or --all");
+    UnitOfWork unit(c.store);
+    BillTypeRow row = storedBillType(c.store, c.arg(0));
+    if (!assign)
+        UnassignTenant(c.store, row.xCode, c.arg(1));
+    else if (all)
+        AssignAllTenants(c.store, row.xCode);
+    else
+        for (const QString& tenant : c.args.positional().mid(1))
+            AssignTenant(c.store, row.xCode, tenant);
+    RecountSharers(c.store, row);
+    StoreBillType(c.store, row, false);
+    unit.commit();
+}
+
+void billEnter(Context& c)
+{
+    BillEntryInput entry;
+    entry.BillID = c.arg(0);
+    entry.Amount = c.args.optNumber("amount").value_or(0);
+    entry.xDueDate = c.args.optDate("due").value_or(Clock::today());
+    entry.xStatus = c.args.text("status").toUpper();
+    UnitOfWork unit(c.store);
+    const qint64 xNo = EnterGeneralBill(c.store, entry);
+    RecalculateGeneralLateFees(c.store);
+    unit.commit();
+    c.out << xNo << '\n';
+}
+
+void balances(Context& c)
+{
+    Statement q(c.store, "SELECT TenantID, Balance, LatestPayment FROM balance ORDER BY TenantID");
+    q.exec();
+    QJsonArray rows;
+    while (q.next()) {
+        QJsonObject row;
+        row["TenantID"] = q.text(0);
+        row["Balance"] = q.number(1);
+        row["LatestPayment"] = q.value(2).isNull() ? QJsonValue() : QJsonValue(q.text(2));
+        rows.append(row);
+    }
+    c.out << QJsonDocument(rows).toJson(QJsonDocument::Indented);
+}
+
+void demo(Context& c)
+{
+    DemoOptions options;
+    options.tenants = c.args.optInteger("tenants").value_or(options.tenants);
+    options.months = c.args.optInteger("months").value_or(options.months);
+    options.seed = c.args.optInteger("seed").value_or(options.seed);
+    if (options.tenants < 1 || options.months < 1)
+        throw UsageError("--tenants and --months must be 1 or more");
+    const DemoSummary s = BuildDemo(c.store, options);
+    c.out << QString("%1 tenants, %2 items, %3 bill entries\n").arg(s.tenants).arg(s.items).arg(s.entries);
+}
+
+const std::vector<Command>& commands()
+{
+    static const std::vector<Command> table = {
+        {"init", {}, 0, 0, [](Context& c) { c.out << c.store.filePath() << '\n'; }},
+        {"startup", {}, 0, 0, [](Context& c) { RunStartupRecalculations(c.store); }},
+        {"recalc", {}, 0, 0, [](Context& c) { RecalculateLateFees(c.store); }},
+        {"balances", {}, 0, 0, balances},
+        {"tenant add", tenantOptions, 1, 1, tenantAdd},
+        {"tenant edit", tenantOptions, 1, 1, tenantEdit},
+        {"tenant delete", {}, 1, 1, [](Context& c) { DeleteTenant(c.store, c.arg(0)); }},
+        {"private add", privateOptions, 2, 2, privateAdd},
+        {"private edit", plus(privateOptions, {"name"}), 2, 2, privateEdit},
+        {"private delete", {}, 2, 2, [](Context& c) { DeletePrivateBill(c.store, c.arg(0), c.arg(1)); }},
+        {"billtype add", billTypeOptions, 1, 1, billTypeAdd},
+        {"billtype edit", plus(billTypeOptions, {"shared", K::YesNo}), 1, 1, billTypeEdit},
+        {"billtype assign", {{"all", K::Flag}}, 1, -1, [](Context& c) { billTypeAssign(c, true); }},
+        {"billtype unassign", {}, 2, 2, [](Context& c) { billTypeAssign(c, false); }},
+        {"billtype delete", {}, 1, 1, [](Context& c) { DeleteBillType(c.store, c.arg(0)); }},
+        {"bill enter", {{"amount", K::Number}, {"due", K::Date}, {"status"}}, 1, 1, billEnter},
+        {"demo", {{"tenants", K::Integer}, {"months", K::Integer}, {"seed", K::Integer}}, 0, 0, demo},
+    };
+    return table;
+}
+
+// The command named by the first one or two words; `used` tells how many.
+const Command& findCommand(const QStringList& words, int& used)
+{
+    for (const Command& c : commands()) {
+        const QStringList name = c.name.split(' ');
+        if (words.mid(0, name.size()) == name) {
+            used = name.size();
+            return c;
+        }
+    }
+    throw UsageError(QString("unknown command '%1'").arg(words.mid(0, 2).join(' ')));
+}
+
+} // namespace
+
+int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    try {
+        QString home;
+        bool todayGiven = false;
+        int i = 0;
+        for (; i < arguments.size() && arguments[i].startsWith("--"); ++i) {
+            const QString& option = arguments[i];
+            if (option == "--help") {
+                out << usageText;
+                return 0;
+            }
+            if (option != "--home" && option != "--today")
+                throw UsageError(QString("unknown option %1").arg(option));
+            if (i + 1 >= arguments.size())
+                throw UsageError(QString("option %1 needs a value").arg(option));
+            const QString& value = arguments[++i];
+            if (option == "--home") {
+                home = value;
+            } else {
+                Clock::setToday(Args::date(value, "--today"));
+                todayGiven = true;
+            }
+        }
+        if (!todayGiven && !Clock::setFromEnvironment())
+            throw UsageError("HAVERLET_TODAY is not a date (YYYY-MM-DD)");
+        if (i >= arguments.size())
+            throw UsageError("no command given");
+
+        int used = 0;
+        const QStringList words = arguments.mid(i);
+        const Command& command = findCommand(words, used);
+        // Parse everything before the store is touched: a usage error writes nothing.
+        const Args args(words.mid(used), command.options, command.minPositional, command.maxPositional);
+        Store store(Store::fileIn(ResolveHomeFolder(home)));
+        Context context{store, out, args};
+        command.run(context);
+        return 0;
+    } catch (const UsageError& e) {
+        err << "haverlet-cli: " << e.what() << " (haverlet-cli --help lists the commands)\n";
+        return 2;
+    } catch (const Refusal& e) {
+        err << e.message() << '\n';
+        return 1;
+    } catch (const StoreError& e) {
+        err << e.message() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,165 @@
+#include "Demo.h"
+
+#include "ledger/Balances.h"
+#include "ledger/BillEntries.h"
+#include "ledger/BillTypes.h"
+#include "ledger/Posting.h"
+#include "ledger/Refusal.h"
+#include "ledger/Startup.h"
+#include "ledger/Tenants.h"
+#include "store/Clock.h"
+#include "store/Statement.h"
+#include "store/UnitOfWork.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <random>
+
+namespace {
+
+const QStringList firstNames = {"Anna", "Ben", "Carla", "David", "Eva", "Farid", "Grace", "Hugo", "Ines", "Jonas",
+                                "Kim", "Liam", "Maria", "Noah", "Olga", "Pavel", "Quinn", "Rosa", "Sam", "Tara"};
+const QStringList lastNames = {"Adams", "Berg", "Costa", "Dubois", "Evans", "Fischer", "Garcia", "Hansen",
+                               "Ivanova", "Jensen", "Kowalski", "Lopez", "Moreau", "Novak", "Olsen", "Petrov",
+                               "Rossi", "Schmidt", "Tanaka", "Weber"};
+
+struct GeneralBill
+{
+    const char* code;
+    const char* description;
+    double perTenant;  // typical monthly share
+    double lateFee;
+    const char* usePct;
+    const char* onceLF;
+};
+
+const GeneralBill generalBills[] = {
+    {"ELECTRIC", "Electricity", 45, 5, "No", "Yes"},
+    {"WATER", "Water and sewage", 20, 2, "Yes", "Yes"},
+    {"GAS", "Gas heating", 35, 0.5, "No", "No"},
+    {"INTERNET", "Shared internet", 12, 0, "No", "Yes"},
+};
+
+double cents(double v)
+{
+    return std::round(v * 100) / 100;
+}
+
+} // namespace
+
+DemoSummary BuildDemo(Store& store, const DemoOptions& options)
+{
+    if (Statement(store, "SELECT 1 FROM tenant LIMIT 1").scalar().isValid())
+        throw Refusal("The demo fills an empty store only; this store already has tenants.");
+
+    std::mt19937 random(options.seed);
+    auto uniform = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(random) < p; };
+
+    const QDate realToday = Clock::today();
+    const QDate firstMonth = QDate(realToday.year(), realToday.month(), 1).addMonths(-(options.months - 1));
+    DemoSummary summary;
+
+    // Tenants live in houses of three to eight rooms; each house shares some bills.
+    Clock::setToday(firstMonth);
+    std::vector<std::vector<QString>> sharers(std::size(generalBills));
+    const int billTypes = chance(0.5) ? 4 : 3;
+    {
+        UnitOfWork unit(store);
+        DeferredBalances batch(store);
+        int house = 0, room = 0, roomsInHouse = 0;
+        bool houseHas[4] = {};
+        for (int i = 0; i < options.tenants; ++i) {
+            if (room == roomsInHouse) {
+                ++house;
+                room = 0;
+                roomsInHouse = uniform(3, 8);
+                houseHas[0] = true;
+                houseHas[1] = chance(0.9);
+                houseHas[2] = chance(0.6);
+                houseHas[3] = chance(0.4);
+            }
+            ++room;
+            TenantRow t;
+            t.ID = QString("H%1-R%2").arg(house, 3, 10, QChar('0')).arg(room);
+            t.FirstName = firstNames[uniform(0, firstNames.size() - 1)];
+            t.LastName = lastNames[uniform(0, lastNames.size() - 1)];
+            t.Email = QString("%1.%2@example.com").arg(t.FirstName.toLower(), t.ID.toLower());
+            t.NotifyBy = chance(0.8) ? "E-mail" : "Printer";
+            t.NotifyBefore = uniform(0, 7);
+            t.SendHTML = chance(0.5) ? "Yes" : "No";
+
+            std::vector<PrivateBillRow> bills;
+            PrivateBillRow rent;
+            rent.BillID = "Rent";
+            rent.Amount = 25.0 * uniform(14, 36);
+            rent.DateDue = uniform(1, 5);
+            const bool percent = chance(0.3);
+            rent.Latefee = percent ? 5 : 25;
+            rent.UsePct = percent ? "Yes" : "No";
+            bills.push_back(rent);
+            if (chance(0.3)) {
+                PrivateBillRow parking;
+                parking.BillID = "Parking";
+                parking.Amount = 40;
+                parking.DateDue = rent.DateDue;
+                parking.Latefee = 1;
+                parking.OnceLF = "No";
+                bills.push_back(parking);
+            }
+            StoreTenant(store, t, true, bills);
+            for (int b = 0; b < billTypes; ++b)
+                if (houseHas[b])
+                    sharers[b].push_back(t.ID);
+        }
+        for (int b = 0; b < billTypes; ++b) {
+            const GeneralBill& g = generalBills[b];
+            BillTypeRow row = BillTypeRow::wizardDefaults(g.code);
+            row.xDesc = g.description;
+            row.LateFee = g.lateFee;
+            row.UsePct = g.usePct;
+            row.OnceLF = g.onceLF;
+            StoreBillType(store, row, true);
+            for (const QString& tenant : sharers[b])
+                AssignTenant(store, row.xCode, tenant);
+            RecountSharers(store, row);
+            StoreBillType(store, row, false);
+        }
+        batch.finish();
+        unit.commit();
+    }
+    summary.tenants = options.tenants;
+
+    // Month by month: the rent is posted on the first, the house bills arrive
+    // around the tenth and fall due two weeks later.
+    for (int m = 0; m < options.months; ++m) {
+        const QDate month = firstMonth.addMonths(m);
+        UnitOfWork unit(store);
+        DeferredBalances batch(store);
+        Clock::setToday(month);
+        if (m > 0)
+            PostAllPrivateBills(store);
+        const QDate entryDay = std::min(month.addDays(uniform(7, 11)), realToday);
+        Clock::setToday(entryDay);
+        for (int b = 0; b < billTypes; ++b) {
+            const GeneralBill& g = generalBills[b];
+            if (sharers[b].empty())
+                continue;
+            const double seasonal = 1.0 + 0.25 * std::cos((month.month() - 1) * 3.14159265 / 6.0);
+            BillEntryInput entry;
+            entry.BillID = g.code;
+            entry.Amount = cents(double(sharers[b].size()) * g.perTenant * seasonal * (0.85 + 0.3 * uniform(0, 100) / 100.0));
+            entry.xDueDate = entryDay.addDays(14);
+            entry.xStatus = chance(0.7) ? "PAID" : "UNPAID";
+            EnterGeneralBill(store, entry);
+            ++summary.entries;
+        }
+        batch.finish();
+        unit.commit();
+    }
+
+    Clock::setToday(realToday);
+    RunStartupRecalculations(store);
+    summary.items = Statement(store, "SELECT count(*) FROM baldetail").scalar().toLongLong();
+    return summary;
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <QtGlobal>
+
+class Store;
+
+struct DemoOptions
+{
+    int tenants = 40;
+    int months = 12;
+    int seed = 1;
+};
+
+struct DemoSummary
+{
+    int tenants = 0;
+    qint64 items = 0;
+    qint64 entries = 0;
+};
+
+// Fills an empty store with a plausible landlord's books through the ledger
+// operations, month by month up to the current month: tenants in houses, their
+// rent (and sometimes parking), shared general bills entered and divided every
+// month, private bills posted every month. Refuses a store that has tenants.
+DemoSummary BuildDemo(Store& store, const DemoOptions& options);

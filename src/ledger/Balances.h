@@ -1,0 +1,26 @@
+#pragma once
+
+class Store;
+
+// Rewrites balance.Balance of every tenant from the deposit ledger and the
+// items: DepositBalance + (ΣAmtPaid − ΣAmount) + (ΣLFPaid − ΣLateFee).
+// Inside a DeferredBalances scope it only marks the balances stale.
+void RecalculateBalances(Store& store);
+
+// Collapses the recalculations of a batch of operations into one. Call
+// finish() at the end of the batch; leaving by an exception skips the run
+// (the unit of work is rolled back anyway).
+class DeferredBalances
+{
+public:
+    explicit DeferredBalances(Store& store);
+    ~DeferredBalances();
+    DeferredBalances(const DeferredBalances&) = delete;
+    DeferredBalances& operator=(const DeferredBalances&) = delete;
+
+    void finish();
+
+private:
+    Store& m_store;
+    bool m_active = true;
+};

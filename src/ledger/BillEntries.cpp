@@ -1,0 +1,106 @@
+#include "BillEntries.h"
+
+#include "BillTypes.h"
+#include "Dates.h"
+#include "Deposit.h"
+#include "DepositWriter.h"
+#include "Refusal.h"
+#include "store/Clock.h"
+#include "store/Statement.h"
+#include "store/UnitOfWork.h"
+
+#include <cmath>
+
+void CheckBillEntryCode(const QString& code)
+{
+    if (code.trimmed().isEmpty())
+        throw Refusal("Bill ID can not be blank");
+}
+
+void RefuseSecondEntry(Store& store, const QString& code, const QDate& dueDate)
+{
+    const QDate first(dueDate.year(), dueDate.month(), 1);
+    const bool taken = Statement(store, "SELECT 1 FROM billentry WHERE xDate >= :d1 AND xDate <= :d2"
+                                        " AND BillID = :id LIMIT 1")
+                           .bind(":d1", first)
+                           .bind(":d2", LastDayOfMonth(dueDate.month(), dueDate.year()))
+                           .bind(":id", code)
+                           .scalar()
+                           .isValid();
+    if (taken)
+        throw Refusal("It is not recomended that you add the same bill type twice. if this bill comes 2 times per "
+                      "month, we suggest you add 2 seperate bill types");
+}
+
+void DivideGeneralBill(Store& store, const QString& code, double amount, const QDate& dueDate)
+{
+    UnitOfWork unit(store);
+    double share = amount;
+    QString shared = "No";
+    Statement type(store, "SELECT Shared, DivBy FROM billtype WHERE xCode = :id");
+    type.bind(":id", code).exec();
+    if (type.next() && type.text(0) == "Yes") {
+        const qint64 divBy = type.integer(1);
+        if (divBy == 0)
+            throw Refusal(QString("The bill type %1 is shared, but no tenants are assigned to it, so the bill "
+                                  "cannot be divided. Assign its tenants first.")
+                              .arg(code));
+        share = amount / double(divBy);
+        shared = "Yes";
+    }
+
+    Statement sharers(store, "SELECT TenantID FROM tenantbill WHERE BillID = :id ORDER BY rowid");
+    sharers.bind(":id", code).exec();
+    std::vector<QString> tenants;
+    while (sharers.next())
+        tenants.push_back(sharers.text(0));
+
+    Statement charge(store, "UPDATE balance SET Balance = Balance - :s WHERE TenantID = :id");
+    Statement insert(store, "INSERT INTO baldetail(BillID, Amount, Shared, DateDue, LateFee, Paid, TenantID, AmtPaid,"
+                            " LFPaid) VALUES(:id, :amt, :shr, :dd, 0, :paid, :tntid, :amtpaid, 0)");
+    DepositWriter deposits(store);
+    for (const QString& tenant : tenants) {
+        charge.bind(":s", share).bind(":id", tenant).exec();
+        const double deposit = deposits.balance(tenant);
+        const double paid = deposits.take(tenant, DepositText::payBill(code), share, deposit);
+        insert.bind(":id", code)
+            .bind(":amt", share)
+            .bind(":shr", shared)
+            .bind(":dd", dueDate)
+            .bind(":paid", deposit > 0 && share <= deposit ? "Yes" : "No")
+            .bind(":tntid", tenant)
+            .bind(":amtpaid", paid)
+            .exec();
+    }
+    unit.commit();
+}
+
+qint64 EnterGeneralBill(Store& store, const BillEntryInput& entry)
+{
+    CheckBillEntryCode(entry.BillID);
+    UnitOfWork unit(store);
+    if (!BillTypeExists(store, entry.BillID))
+        throw Refusal("Bill ID does not exists");
+    if (!entry.xDueDate.isValid())
+        throw Refusal("Due Date is not a valid date");
+    RefuseSecondEntry(store, entry.BillID, entry.xDueDate);
+    if (!(entry.Amount > 0) || !std::isfinite(entry.Amount))
+        throw Refusal("Bill Amount must be higher than zero");
+    if (!entry.xStatus.isEmpty() && entry.xStatus != "UNPAID" && entry.xStatus != "PAID" && entry.xStatus != "PARTIAL")
+        throw Refusal("Status must be UNPAID, PAID or PARTIAL");
+
+    DivideGeneralBill(store, entry.BillID, entry.Amount, entry.xDueDate);
+    const qint64 xNo = Statement(store, "INSERT INTO billentry(BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus)"
+                                        " VALUES(:id, :amt, :xdd, :xdt, :xmonth, :xyear, :st)")
+                           .bind(":id", entry.BillID)
+                           .bind(":amt", entry.Amount)
+                           .bind(":xdd", entry.xDueDate)
+                           .bind(":xdt", Clock::today())
+                           .bind(":xmonth", entry.xDueDate.month())
+                           .bind(":xyear", entry.xDueDate.year())
+                           .bind(":st", entry.xStatus)
+                           .exec()
+                           .lastInsertId();
+    unit.commit();
+    return xNo;
+}

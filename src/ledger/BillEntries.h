@@ -1,0 +1,32 @@
+#pragma once
+#include <QDate>
+#include <QString>
+
+class Store;
+
+// A general bill as entered: the values of a new `billentry` row.
+struct BillEntryInput
+{
+    QString BillID;
+    double Amount = 0;
+    QDate xDueDate;
+    QString xStatus; // "UNPAID", "PAID", "PARTIAL" or empty
+};
+
+// The bill entry wizard's first check: a blank code.
+void CheckBillEntryCode(const QString& code);
+
+// Refuses a second entry of the type whose entry date lies in the month of
+// the new due date.
+void RefuseSecondEntry(Store& store, const QString& code, const QDate& dueDate);
+
+// Charges each tenant assigned to the type its item — the amount divided by
+// DivBy for a shared type, the whole amount otherwise — adjusts its stored
+// balance by the charge and pays the item from its deposit as far as it
+// reaches. Writes no billentry row. A shared type with DivBy 0 is refused.
+void DivideGeneralBill(Store& store, const QString& code, double amount, const QDate& dueDate);
+
+// The wizard's entry of one bill: its checks in order (code, type exists,
+// second entry in the month, amount, divisor), the division and the entry
+// row (entered today), as one unit of work. Returns the new entry's xNo.
+qint64 EnterGeneralBill(Store& store, const BillEntryInput& entry);

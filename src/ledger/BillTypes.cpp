@@ -1,0 +1,184 @@
+#include "BillTypes.h"
+
+#include "Refusal.h"
+#include "store/Statement.h"
+#include "store/UnitOfWork.h"
+
+#include <cmath>
+
+namespace {
+
+template <typename T>
+QVariant nullable(const std::optional<T>& v)
+{
+    return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Double));
+}
+
+int assignmentCount(Store& store, const QString& code)
+{
+    return Statement(store, "SELECT count(*) FROM tenantbill WHERE BillID = :id").bind(":id", code).scalar().toInt();
+}
+
+void checkRow(const BillTypeRow& row)
+{
+    // The store refuses a type without code or description, naming the field.
+    if (row.xCode.trimmed().isEmpty())
+        throw Refusal("Field 'Code' must have a value");
+    if (row.xDesc.trimmed().isEmpty())
+        throw Refusal("Field 'Desc' must have a value");
+    RequireWidth("billtype", "xCode", row.xCode, "Bill ID");
+    RequireWidth("billtype", "xDesc", row.xDesc, "Description");
+    if (row.LateFee && (!(*row.LateFee >= 0) || !std::isfinite(*row.LateFee)))
+        throw Refusal("Late Fee can not be below zero");
+    RequireYesNo(row.Shared, "Shared Bill", true);
+    RequireYesNo(row.UsePct, "Use Percentage", true);
+    RequireYesNo(row.OnceLF, "Per Month Charge", true);
+}
+
+} // namespace
+
+BillTypeRow BillTypeRow::wizardDefaults(const QString& code)
+{
+    BillTypeRow row;
+    row.xCode = code;
+    row.LateFee = 0;
+    row.UsePct = "No";
+    return row;
+}
+
+BillTypeRow BillTypeRow::fastEditorDefaults(const QString& code)
+{
+    BillTypeRow row;
+    row.xCode = code;
+    row.UsePct = "Yes";
+    row.Shared = "Yes";
+    row.DivBy = 1;
+    row.IRT = 0;
+    return row;
+}
+
+std::optional<BillTypeRow> FindBillType(Store& store, const QString& code)
+{
+    Statement q(store, "SELECT xCode, xDesc, Shared, LateFee, UsePct, DivBy, IRT, OnceLF FROM billtype"
+                       " WHERE xCode = :id");
+    q.bind(":id", code).exec();
+    if (!q.next())
+        return std::nullopt;
+    BillTypeRow row;
+    row.xCode = q.text(0);
+    row.xDesc = q.text(1);
+    row.Shared = q.text(2);
+    if (!q.value(3).isNull())
+        row.LateFee = q.number(3);
+    row.UsePct = q.text(4);
+    if (!q.value(5).isNull())
+        row.DivBy = int(q.integer(5));
+    if (!q.value(6).isNull())
+        row.IRT = q.number(6);
+    row.OnceLF = q.text(7);
+    return row;
+}
+
+bool BillTypeExists(Store& store, const QString& code)
+{
+    return Statement(store, "SELECT 1 FROM billtype WHERE xCode = :id").bind(":id", code).scalar().isValid();
+}
+
+std::vector<QString> AssignedTenants(Store& store, const QString& code)
+{
+    Statement q(store, "SELECT TenantID FROM tenantbill WHERE BillID = :id ORDER BY rowid");
+    q.bind(":id", code).exec();
+    std::vector<QString> ids;
+    while (q.next())
+        ids.push_back(q.text(0));
+    return ids;
+}
+
+void CheckNewBillType(Store& store, const BillTypeRow& row)
+{
+    if (row.xCode.trimmed().isEmpty())
+        throw Refusal("Bill ID CANNOT BE BLANK");
+    if (row.xDesc.trimmed().isEmpty())
+        throw Refusal("Bill Description CANNOT BE BLANK");
+    if (BillTypeExists(store, row.xCode))
+        throw Refusal("This Bill ID Exists - Please Select A New Name");
+}
+
+void StoreBillType(Store& store, BillTypeRow& row, bool isNew)
+{
+    checkRow(row);
+    UnitOfWork unit(store);
+    const bool exists = BillTypeExists(store, row.xCode);
+    if (isNew && exists)
+        throw Refusal("This Bill ID Exists - Please Select A New Name");
+    if (!isNew && !exists)
+        throw Refusal(QString("Bill ID %1 does not exist").arg(row.xCode));
+    row.DivBy = assignmentCount(store, row.xCode);
+    Statement(store, isNew ? "INSERT INTO billtype(xCode, xDesc, Shared, LateFee, UsePct, DivBy, IRT, OnceLF)"
+                             " VALUES(:id, :desc, :shr, :lf, :pct, :div, :irt, :once)"
+                           : "UPDATE billtype SET xDesc = :desc, Shared = :shr, LateFee = :lf, UsePct = :pct,"
+                             " DivBy = :div, IRT = :irt, OnceLF = :once WHERE xCode = :id")
+        .bind(":id", row.xCode)
+        .bind(":desc", row.xDesc)
+        .bind(":shr", row.Shared)
+        .bind(":lf", nullable(row.LateFee))
+        .bind(":pct", row.UsePct)
+        .bind(":div", *row.DivBy)
+        .bind(":irt", nullable(row.IRT))
+        .bind(":once", row.OnceLF)
+        .exec();
+    unit.commit();
+}
+
+bool AssignTenant(Store& store, const QString& code, const QString& tenantText)
+{
+    if (tenantText.trimmed().isEmpty())
+        return false;
+    RequireWidth("tenantbill", "TenantID", tenantText, "Tenant ID");
+    UnitOfWork unit(store);
+    const bool added = Statement(store, "INSERT OR IGNORE INTO tenantbill(BillID, TenantID) VALUES(:id, :tid)")
+                           .bind(":id", code)
+                           .bind(":tid", tenantText)
+                           .exec()
+                           .rowsAffected() > 0;
+    unit.commit();
+    return added;
+}
+
+int AssignAllTenants(Store& store, const QString& code)
+{
+    UnitOfWork unit(store);
+    const int added = Statement(store, "INSERT OR IGNORE INTO tenantbill(BillID, TenantID)"
+                                       " SELECT :id, ID FROM tenant ORDER BY ID")
+                          .bind(":id", code)
+                          .exec()
+                          .rowsAffected();
+    unit.commit();
+    return added;
+}
+
+void UnassignTenant(Store& store, const QString& code, const QString& tenantId)
+{
+    UnitOfWork unit(store);
+    Statement(store, "DELETE FROM tenantbill WHERE BillID = :id AND TenantID = :tid")
+        .bind(":id", code)
+        .bind(":tid", tenantId)
+        .exec();
+    unit.commit();
+}
+
+void RecountSharers(Store& store, BillTypeRow& row)
+{
+    row.DivBy = assignmentCount(store, row.xCode);
+    row.Shared = *row.DivBy < 2 ? "No" : "Yes";
+}
+
+void DeleteBillType(Store& store, const QString& code)
+{
+    UnitOfWork unit(store);
+    if (!BillTypeExists(store, code))
+        throw Refusal(QString("Bill ID %1 does not exist").arg(code));
+    Statement(store, "DELETE FROM tenantbill WHERE BillID = :id").bind(":id", code).exec();
+    Statement(store, "DELETE FROM billtype WHERE xCode = :id").bind(":id", code).exec();
+    unit.commit();
+}

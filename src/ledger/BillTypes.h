@@ -1,0 +1,51 @@
+#pragma once
+#include <QString>
+#include <optional>
+#include <vector>
+
+class Store;
+
+// A row of `billtype`. Unset numbers stay empty in the store.
+struct BillTypeRow
+{
+    QString xCode;
+    QString xDesc;
+    QString Shared;
+    std::optional<double> LateFee;
+    QString UsePct;
+    std::optional<int> DivBy;
+    std::optional<double> IRT;
+    QString OnceLF;
+
+    // A new type started in the wizard: late fee 0, not a percentage, the rest empty.
+    static BillTypeRow wizardDefaults(const QString& code = {});
+    // A new type started in the fast editor.
+    static BillTypeRow fastEditorDefaults(const QString& code = {});
+};
+
+std::optional<BillTypeRow> FindBillType(Store& store, const QString& code);
+bool BillTypeExists(Store& store, const QString& code);
+// The tenant IDs assigned to the type, in stored order.
+std::vector<QString> AssignedTenants(Store& store, const QString& code);
+
+// The general-bill wizard's checks on its code step for a new type, in order:
+// blank code, blank description, a code already stored.
+void CheckNewBillType(Store& store, const BillTypeRow& row);
+
+// Sets DivBy to the number of assignments of the type and writes the row
+// (inserting it when `isNew`). Shared is stored as it stands.
+void StoreBillType(Store& store, BillTypeRow& row, bool isNew);
+
+// Assigns the typed text as a tenant of the type (not looked up in `tenant`);
+// an empty text or an existing assignment is passed over. Returns whether a row was added.
+bool AssignTenant(Store& store, const QString& code, const QString& tenantText);
+// Assigns every tenant not yet assigned, in ID order; returns how many were added.
+int AssignAllTenants(Store& store, const QString& code);
+void UnassignTenant(Store& store, const QString& code, const QString& tenantId);
+
+// The row on screen after an assignment changed: DivBy = the number of
+// assignments, Shared "No" below 2 and "Yes" from 2. Writes nothing.
+void RecountSharers(Store& store, BillTypeRow& row);
+
+// Deletes the type's assignments and the type; its items and entries stay.
+void DeleteBillType(Store& store, const QString& code);

@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+
+class Store;
+
+// Descriptions of deposit movements.
+namespace DepositText {
+inline QString payBill(const QString& billId) { return "Pay bill : " + billId; }
+inline QString billRemoved(const QString& billId) { return "Bill : " + billId + " was removed"; }
+inline QString billLowered(const QString& billId) { return "Bill : " + billId + " was lowered"; }
+} // namespace DepositText
+
+// The Balance of the tenant's deposit row with the highest xNo; 0 without rows.
+double DepositBalance(Store& store, const QString& tenantId);
+
+// Appends one movement dated today whose running balance continues the
+// tenant's ledger: DepositBalance + debit - credit.
+void AppendDepositMovement(Store& store, const QString& tenantId, const QString& description, double credit,
+                           double debit);
+
+// Takes up to `amount` out of a positive deposit and returns what was taken;
+// writes nothing and returns 0 when the deposit is 0 or less.
+double TakeFromDeposit(Store& store, const QString& tenantId, const QString& description, double amount);

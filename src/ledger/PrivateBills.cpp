@@ -1,0 +1,195 @@
+#include "PrivateBills.h"
+
+#include "Balances.h"
+#include "Dates.h"
+#include "Deposit.h"
+#include "DepositWriter.h"
+#include "Posting.h"
+#include "Refusal.h"
+#include "Tenants.h"
+#include "store/Clock.h"
+#include "store/Statement.h"
+#include "store/UnitOfWork.h"
+
+#include <cmath>
+
+namespace {
+
+const char* const columns = "TenantID, BillID, Amount, DateDue, Latefee, UsePct, OnceLF, xDesc";
+
+PrivateBillRow read(const Statement& q)
+{
+    return {q.text(0), q.text(1), q.number(2), int(q.integer(3)), q.number(4), q.text(5), q.text(6), q.text(7)};
+}
+
+bool billExists(Store& store, const QString& tenantId, const QString& billId)
+{
+    return Statement(store, "SELECT 1 FROM privatebill WHERE TenantID = :id AND BillID = :bid")
+        .bind(":id", tenantId)
+        .bind(":bid", billId)
+        .scalar()
+        .isValid();
+}
+
+void requireTenant(Store& store, const QString& tenantId)
+{
+    if (tenantId.isEmpty())
+        throw Refusal("Tenant ID could not be empty ");
+    if (!TenantExists(store, tenantId))
+        throw Refusal(QString("Tenant ID %1 does not exist").arg(tenantId));
+}
+
+void requireBill(Store& store, const QString& tenantId, const QString& billId)
+{
+    if (!billExists(store, tenantId, billId))
+        throw Refusal(QString("Tenant %1 has no private bill %2").arg(tenantId, billId));
+}
+
+} // namespace
+
+std::vector<PrivateBillRow> PrivateBillsOf(Store& store, const QString& tenantId)
+{
+    Statement q(store, QString("SELECT %1 FROM privatebill WHERE TenantID = :id ORDER BY rowid").arg(columns));
+    q.bind(":id", tenantId).exec();
+    std::vector<PrivateBillRow> rows;
+    while (q.next())
+        rows.push_back(read(q));
+    return rows;
+}
+
+std::optional<PrivateBillRow> FindPrivateBill(Store& store, const QString& tenantId, const QString& billId)
+{
+    Statement q(store, QString("SELECT %1 FROM privatebill WHERE TenantID = :id AND BillID = :bid").arg(columns));
+    q.bind(":id", tenantId).bind(":bid", billId).exec();
+    if (!q.next())
+        return std::nullopt;
+    return read(q);
+}
+
+void CheckPrivateBill(Store& store, const PrivateBillRow& row, const QString& originalName)
+{
+    if (row.BillID.trimmed().isEmpty())
+        throw Refusal("Bill Name could not be empty");
+    if (!(row.Amount > 0) || !std::isfinite(row.Amount))
+        throw Refusal("Amount must be higher than zero");
+    if (row.BillID != originalName && billExists(store, row.TenantID, row.BillID))
+        throw Refusal("Bill Name is already used");
+    if (row.DateDue < 1 || row.DateDue > 28)
+        throw Refusal("Due Date must be a day from 1 to 28, so that the bill falls due in every month");
+    RequireWidth("privatebill", "BillID", row.BillID, "Bill Name");
+    RequireWidth("privatebill", "xDesc", row.xDesc, "Description");
+}
+
+void CheckPrivateBillLateFee(const PrivateBillRow& row)
+{
+    if (!(row.Latefee >= 0) || !std::isfinite(row.Latefee))
+        throw Refusal("Late Fee can not be below zero");
+    RequireYesNo(row.UsePct, "Use Percentage on Late Fee Value");
+    RequireYesNo(row.OnceLF, "Per Month Charge");
+}
+
+void InsertPrivateBill(Store& store, const PrivateBillRow& row)
+{
+    CheckPrivateBill(store, row);
+    CheckPrivateBillLateFee(row);
+    Statement(store, QString("INSERT INTO privatebill(%1) VALUES(:id, :bid, :amt, :day, :lf, :pct, :once, :desc)")
+                         .arg(columns))
+        .bind(":id", row.TenantID)
+        .bind(":bid", row.BillID)
+        .bind(":amt", row.Amount)
+        .bind(":day", row.DateDue)
+        .bind(":lf", row.Latefee)
+        .bind(":pct", row.UsePct)
+        .bind(":once", row.OnceLF)
+        .bind(":desc", row.xDesc)
+        .exec();
+}
+
+void AddPrivateBill(Store& store, const PrivateBillRow& row)
+{
+    UnitOfWork unit(store);
+    requireTenant(store, row.TenantID);
+    InsertPrivateBill(store, row);
+    PostPrivateBills(store, row.TenantID);
+    unit.commit();
+}
+
+QString UpdatePrivateBill(Store& store, const QString& originalName, const PrivateBillRow& row)
+{
+    UnitOfWork unit(store);
+    requireTenant(store, row.TenantID);
+    const std::optional<PrivateBillRow> stored = FindPrivateBill(store, row.TenantID, originalName);
+    if (!stored)
+        requireBill(store, row.TenantID, originalName);
+    CheckPrivateBill(store, row, originalName);
+    CheckPrivateBillLateFee(row);
+    Statement(store, "UPDATE privatebill SET BillID = :bid, Amount = :amt, DateDue = :day, Latefee = :lf,"
+                     " UsePct = :pct, OnceLF = :once, xDesc = :desc WHERE TenantID = :id AND BillID = :old")
+        .bind(":id", row.TenantID)
+        .bind(":old", originalName)
+        .bind(":bid", row.BillID)
+        .bind(":amt", row.Amount)
+        .bind(":day", row.DateDue)
+        .bind(":lf", row.Latefee)
+        .bind(":pct", row.UsePct)
+        .bind(":once", row.OnceLF)
+        .bind(":desc", row.xDesc)
+        .exec();
+    QString message;
+    if (stored->Amount != row.Amount)
+        message = ChangePrivateBillAmount(store, row.TenantID, row.BillID, row.Amount);
+    unit.commit();
+    return message;
+}
+
+QString ChangePrivateBillAmount(Store& store, const QString& tenantId, const QString& billId, double newAmount)
+{
+    const QDate today = Clock::today();
+    UnitOfWork unit(store);
+    const bool settled = Statement(store, "SELECT 1 FROM baldetail WHERE TenantID = :id AND BillID = :bid"
+                                          " AND DateDue >= :d1 AND DateDue <= :d2 AND Paid = 'Yes' LIMIT 1")
+                             .bind(":id", tenantId)
+                             .bind(":bid", billId)
+                             .bind(":d1", QDate(today.year(), today.month(), 1))
+                             .bind(":d2", LastDayOfMonth(today.month(), today.year()))
+                             .scalar()
+                             .isValid();
+    if (settled)
+        return billId + " was already paid, This change will be effected for next period";
+
+    // Items of which more than the new amount is paid are covered: close them
+    // and give the excess back through the deposit.
+    Statement over(store, "SELECT xNo, AmtPaid FROM baldetail WHERE TenantID = :id AND BillID = :bid"
+                          " AND Paid = 'No' AND AmtPaid >= :amt ORDER BY xNo");
+    over.bind(":id", tenantId).bind(":bid", billId).bind(":amt", newAmount).exec();
+    std::vector<std::pair<qint64, double>> covered;
+    while (over.next())
+        covered.emplace_back(over.integer(0), over.number(1));
+
+    Statement(store, "UPDATE baldetail SET Amount = :amt WHERE TenantID = :id AND BillID = :bid AND Paid = 'No'")
+        .bind(":id", tenantId)
+        .bind(":bid", billId)
+        .bind(":amt", newAmount)
+        .exec();
+    Statement close(store, "UPDATE baldetail SET AmtPaid = :amt, Paid = 'Yes' WHERE xNo = :xno");
+    DepositWriter deposits(store);
+    for (const auto& [xno, paid] : covered) {
+        close.bind(":amt", newAmount).bind(":xno", xno).exec();
+        if (paid > newAmount)
+            deposits.append(tenantId, DepositText::billLowered(billId), 0, paid - newAmount);
+    }
+    RecalculateBalances(store);
+    unit.commit();
+    return {};
+}
+
+void DeletePrivateBill(Store& store, const QString& tenantId, const QString& billId)
+{
+    UnitOfWork unit(store);
+    requireBill(store, tenantId, billId);
+    Statement(store, "DELETE FROM privatebill WHERE TenantID = :id AND BillID = :bid")
+        .bind(":id", tenantId)
+        .bind(":bid", billId)
+        .exec();
+    unit.commit();
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <QString>
+#include <optional>
+#include <vector>
+
+class Store;
+
+// A row of `privatebill`; the defaults are those of a bill started in the wizard.
+struct PrivateBillRow
+{
+    QString TenantID;
+    QString BillID;
+    double Amount = 0;
+    int DateDue = 1;
+    double Latefee = 0;
+    QString UsePct = "No";
+    QString OnceLF = "Yes";
+    QString xDesc;
+};
+
+std::vector<PrivateBillRow> PrivateBillsOf(Store& store, const QString& tenantId);
+std::optional<PrivateBillRow> FindPrivateBill(Store& store, const QString& tenantId, const QString& billId);
+
+// The wizard's checks on the bill step, in order: name, amount, (when adding)
+// a name the tenant already uses, then the day (1 to 28). `originalName` is the
+// stored name of a bill being edited, empty when adding.
+void CheckPrivateBill(Store& store, const PrivateBillRow& row, const QString& originalName = {});
+// The late-fee step: a rate of 0 or more, yes/no ticks.
+void CheckPrivateBillLateFee(const PrivateBillRow& row);
+
+// Writes a checked new row without posting it (the fast editor's grid).
+void InsertPrivateBill(Store& store, const PrivateBillRow& row);
+
+// The wizard's store of a new bill: the row, then this month's posting for the tenant.
+void AddPrivateBill(Store& store, const PrivateBillRow& row);
+
+// Stores a changed bill (possibly renamed). When its amount differs from the
+// stored one, ChangePrivateBillAmount runs; its message is returned.
+QString UpdatePrivateBill(Store& store, const QString& originalName, const PrivateBillRow& row);
+
+// Carries a new amount over to the open items of the bill, unless this
+// month's item is already settled: then nothing changes and the returned
+// message says the change waits for the next period. An open item of which
+// more than the new amount is paid is closed and the excess goes to the deposit.
+QString ChangePrivateBillAmount(Store& store, const QString& tenantId, const QString& billId, double newAmount);
+
+// Deletes the bill; its posted items stay.
+void DeletePrivateBill(Store& store, const QString& tenantId, const QString& billId);

@@ -1,0 +1,17 @@
+#include "Startup.h"
+
+#include "Balances.h"
+#include "LateFees.h"
+#include "Posting.h"
+#include "store/UnitOfWork.h"
+
+void RunStartupRecalculations(Store& store)
+{
+    UnitOfWork unit(store);
+    DeferredBalances batch(store);
+    PostAllPrivateBills(store);
+    RecalculateGeneralLateFees(store);
+    RecalculatePrivateLateFees(store);
+    batch.finish();
+    unit.commit();
+}

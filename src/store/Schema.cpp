@@ -1,0 +1,231 @@
+#include "Schema.h"
+
+#include <stdexcept>
+
+namespace {
+
+using T = ColumnType;
+
+ColumnDef text(const char* n, int w, bool required = false) { return {n, T::Text, w, required, {}}; }
+ColumnDef integer(const char* n) { return {n, T::Integer, 0, false, {}}; }
+ColumnDef flt(const char* n) { return {n, T::Float, 0, false, {}}; }
+ColumnDef money(const char* n) { return {n, T::Money, 0, false, {}}; }
+ColumnDef date(const char* n) { return {n, T::Date, 0, false, {}}; }
+ColumnDef dateTime(const char* n) { return {n, T::DateTime, 0, false, {}}; }
+ColumnDef memo(const char* n) { return {n, T::Memo, 0, false, {}}; }
+ColumnDef boolean(const char* n) { return {n, T::Boolean, 0, false, {}}; }
+ColumnDef autoNumber(const char* n) { return {n, T::AutoNumber, 0, false, {}}; }
+
+std::vector<TableDef> build()
+{
+    std::vector<TableDef> t;
+    t.push_back({"tenant",
+                 {text("ID", 20, true), text("FirstName", 25), text("LastName", 25), text("SSN", 30),
+                  text("Occupation", 30), text("Gender", 10), text("Email", 50), text("CPerson", 30),
+                  text("CPhone", 20), text("CFax", 20), text("CAddress", 40), text("CCity", 25),
+                  text("CState", 30), text("CCountry", 15), flt("RentAmount"), text("NotifyBy", 10),
+                  text("evict", 3), integer("RentDueDate"), integer("RentDueDays"), integer("NotifyBefore"),
+                  text("SendHTML", 3)},
+                 "ID",
+                 {{"tenant_FirstName", {"FirstName"}}, {"tenant_LastName", {"LastName"}}}});
+    // The pair (TenantID, BillID) is unique; the index also serves lookups by tenant.
+    t.push_back({"privatebill",
+                 {text("BillID", 20), text("xDesc", 50), money("Amount"), money("Latefee"), text("UsePct", 3),
+                  flt("IRT"), text("TenantID", 20), integer("DateDue"), text("OnceLF", 3)},
+                 {},
+                 {{"privatebill_TenantID", {"TenantID", "BillID"}, true}}});
+    t.push_back({"billtype",
+                 {text("xCode", 20, true), text("xDesc", 40, true), text("Shared", 3), flt("LateFee"),
+                  text("UsePct", 3), integer("DivBy"), flt("IRT"), text("OnceLF", 3)},
+                 "xCode",
+                 {}});
+    t.push_back({"tenantbill",
+                 {text("BillID", 20), text("TenantID", 20)},
+                 {},
+                 {{"tenantbill_BillID", {"BillID", "TenantID"}, true}}});
+    t.push_back({"billentry",
+                 {autoNumber("xNo"), text("BillID", 20), money("Amount"), date("xDueDate"), date("xDate"),
+                  integer("XMonth"), integer("XYear"), text("xStatus", 10)},
+                 "xNo",
+                 {{"billentry_BillID_xDate", {"BillID", "xDate"}},
+                  {"billentry_BillID_xDueDate", {"BillID", "xDueDate"}},
+                  {"billentry_xDate", {"xDate"}}}});
+    t.push_back({"baldetail",
+                 {autoNumber("xNo"), text("BillID", 20), money("Amount"), text("Shared", 3), date("DateDue"),
+                  money("LateFee"), text("Paid", 3), text("TenantID", 20), money("AmtPaid"), money("LFPaid")},
+                 "xNo",
+                 // by tenant (posting check, balances, payments), open items by due date
+                 // (late-fee passes), by bill and due date (an entered bill's items)
+                 {{"baldetail_TenantID", {"TenantID", "BillID", "DateDue"}},
+                  {"baldetail_Paid", {"Paid", "DateDue"}},
+                  {"baldetail_BillID", {"BillID", "DateDue"}}}});
+    t.push_back({"balance",
+                 {text("TenantID", 20), money("Balance"), date("LatestPayment")},
+                 "TenantID",
+                 {}});
+    t.push_back({"deposit",
+                 {autoNumber("xNo"), text("TenantID", 20), text("xDesc", 50), money("Credit"), money("Debit"),
+                  money("Balance"), date("xDate")},
+                 "xNo",
+                 {{"deposit_TenantID", {"TenantID", "xNo"}}}});
+    t.push_back({"payentry",
+                 {autoNumber("xNo"), date("xDueDate"), money("Amount"), text("xNote", 50), text("TenantID", 20),
+                  text("Method", 10), money("Discount"), date("xDate"), text("CheckNo", 30)},
+                 "xNo",
+                 {{"payentry_TenantID", {"TenantID"}}, {"payentry_xDate", {"xDate"}}}});
+    t.push_back({"paytemp",
+                 {text("BillID", 20), flt("Amount"), flt("LateFee"), flt("AmtPaid"), flt("LFPaid"),
+                  text("RMLateFee", 3), date("DateDue")},
+                 {},
+                 {}});
+    t.push_back({"BillIssuer",
+                 {text("CompanyName", 40, true), text("Address1", 50), text("Address2", 50), text("City", 30),
+                  text("Zip", 10), text("State", 20), text("Phone", 20), text("Fax", 20), text("Email", 50),
+                  text("ContactPerson", 35), text("URL", 50)},
+                 "CompanyName",
+                 {}});
+    t.push_back({"PayBill",
+                 {autoNumber("xNo"), dateTime("xDate"), dateTime("DateBill"), money("Amount"), text("xStatus", 10),
+                  dateTime("SettledDate"), text("PayType", 15), text("BillID", 20)},
+                 "xNo",
+                 {}});
+    t.push_back({"BillArchive",
+                 {autoNumber("xNo"), dateTime("xDate"), memo("Content"), boolean("Checked")},
+                 "xNo",
+                 {{"BillArchive_xDate", {"xDate"}}}});
+    t.push_back({"optional",
+                 {memo("NoteOnBill"), text("MailServer", 50), text("EmailAddress", 50), text("EmailName", 25),
+                  text("Address", 50), text("City", 30), text("Zip", 10), text("State", 20), money("avgcost"),
+                  text("newversion", 3), text("internet", 3), text("Phone", 20), memo("RSMessage"),
+                  text("FirstName", 20), text("LastName", 20)},
+                 {},
+                 {}});
+    ColumnDef enabled = text("enabled", 3);
+    enabled.defaultValue = "'No'"; // a new password row never starts locked
+    t.push_back({"user",
+                 {text("firstpass", 50), text("secondpass", 50), enabled, text("passquestion", 80),
+                  text("passkey", 50), date("tgl"), integer("LockTrayIcon")},
+                 {},
+                 {}});
+    t.push_back({"log",
+                 {autoNumber("XNo"), dateTime("LogTime"), text("CompUser", 30), text("Status", 10),
+                  text("CompName", 30)},
+                 "XNo",
+                 {}});
+    t.push_back({"report",
+                 {text("ReportCode", 20), text("ReportName", 30), text("Description", 250)},
+                 {},
+                 {}});
+    t.push_back({"incometemp", {integer("xmonth"), flt("value")}, {}, {}});
+    return t;
+}
+
+QString sqlType(ColumnType type)
+{
+    switch (type) {
+    case T::Integer:
+    case T::Boolean:
+        return "INTEGER";
+    case T::Float:
+    case T::Money:
+        return "REAL";
+    case T::AutoNumber:
+        return "INTEGER PRIMARY KEY AUTOINCREMENT";
+    case T::Text:
+    case T::Date:
+    case T::DateTime:
+    case T::Memo:
+        break;
+    }
+    return "TEXT";
+}
+
+QString quoted(const QString& name)
+{
+    return '"' + name + '"';
+}
+
+} // namespace
+
+const ColumnDef* TableDef::column(const QString& name) const
+{
+    for (const ColumnDef& c : columns)
+        if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+namespace Schema {
+
+const std::vector<TableDef>& tables()
+{
+    static const std::vector<TableDef> all = build();
+    return all;
+}
+
+const TableDef& table(const QString& name)
+{
+    for (const TableDef& t : tables())
+        if (t.name.compare(name, Qt::CaseInsensitive) == 0)
+            return t;
+    throw std::logic_error("no table " + name.toStdString());
+}
+
+int width(const QString& tableName, const QString& column)
+{
+    const ColumnDef* c = table(tableName).column(column);
+    return c && c->type == ColumnType::Text ? c->width : 0;
+}
+
+QStringList createStatements()
+{
+    QStringList out;
+    for (const TableDef& t : tables()) {
+        QStringList cols;
+        for (const ColumnDef& c : t.columns) {
+            QString def = quoted(c.name) + ' ' + sqlType(c.type);
+            if (c.type != T::AutoNumber && c.name == t.primaryKey)
+                def += " PRIMARY KEY";
+            if (c.required)
+                def += " NOT NULL";
+            if (!c.defaultValue.isEmpty())
+                def += " DEFAULT " + c.defaultValue;
+            cols << def;
+        }
+        out << QString("CREATE TABLE %1 (%2)").arg(quoted(t.name), cols.join(", "));
+        for (const IndexDef& i : t.indexes) {
+            QStringList ic;
+            for (const QString& c : i.columns)
+                ic << quoted(c);
+            out << QString("CREATE %1INDEX %2 ON %3 (%4)")
+                       .arg(i.unique ? "UNIQUE " : "", quoted(i.name), quoted(t.name), ic.join(", "));
+        }
+    }
+    return out;
+}
+
+const std::vector<ReportRow>& reportRows()
+{
+    static const std::vector<ReportRow> rows = {
+        {"CURBAL", "Current Balances",
+         "What every tenant owes or has in hand today, with each tenant's open bills, their late fees "
+         "and the date of the latest payment."},
+        {"PAYHIST", "Payment History",
+         "Every payment received in a period, with its date, tenant, amount, method and note, and the "
+         "total received."},
+        {"BELIST", "Entered Bills",
+         "The general bills (electricity, water and the like) entered in a period, with their amounts "
+         "and due dates, and their total."},
+        {"BILLCHART", "Bill Chart",
+         "A bar chart of one general bill over a year, month by month, with its average and total."},
+        {"TNDEP", "Tenant's Deposit",
+         "One tenant's deposit (credit) movements in a period: money paid in advance and how it was "
+         "used, with the running balance."},
+        {"PAIDBILL", "Tenant's Paid Bills",
+         "The bills of one tenant that fell due in a period, with what was paid of each bill and of its "
+         "late fee."},
+    };
+    return rows;
+}
+
+} // namespace Schema

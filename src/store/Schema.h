@@ -1,0 +1,58 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The data model as data: every table with its columns in stored order, the
+// keys and the indexes. The store is created from it, and input checks read
+// the widths of text columns from it.
+enum class ColumnType { Text, Integer, Float, Money, Date, DateTime, Memo, Boolean, AutoNumber };
+
+struct ColumnDef
+{
+    QString name;
+    ColumnType type;
+    int width = 0;          // characters, for Text
+    bool required = false;
+    QString defaultValue;   // SQL literal, empty for none
+};
+
+struct IndexDef
+{
+    QString name;
+    QStringList columns;
+    bool unique = false;
+};
+
+struct TableDef
+{
+    QString name;
+    std::vector<ColumnDef> columns;
+    QString primaryKey;     // a single column, empty when the table has none
+    std::vector<IndexDef> indexes;
+
+    const ColumnDef* column(const QString& name) const;
+};
+
+namespace Schema {
+
+// Raised with each change of the stored layout; older files are upgraded on opening.
+constexpr int Version = 1;
+// Marks a SQLite file as a Haverlet store ("HVLT").
+constexpr int ApplicationId = 0x48564C54;
+
+const std::vector<TableDef>& tables();
+const TableDef& table(const QString& name);
+// Width of a text column; 0 for other columns.
+int width(const QString& table, const QString& column);
+
+// The statements that create the whole store in an empty file, in order.
+QStringList createStatements();
+
+struct ReportRow
+{
+    QString code, name, description;
+};
+const std::vector<ReportRow>& reportRows();
+
+} // namespace Schema

@@ -1,0 +1,39 @@
+#pragma once
+#include "Store.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+// A prepared statement with named parameters that throws StoreError instead
+// of failing quietly. Prepare once and reuse it inside loops.
+class Statement
+{
+public:
+    Statement(Store& store, const QString& sql);
+
+    Statement& bind(const QString& placeholder, const QVariant& value);
+    Statement& bind(const QString& placeholder, const QDate& value) { return bind(placeholder, dateValue(value)); }
+    Statement& bind(const QString& placeholder, const QString& value) { return bind(placeholder, QVariant(value)); }
+    Statement& bind(const QString& placeholder, const char* value) { return bind(placeholder, QVariant(QString::fromUtf8(value))); }
+    Statement& bind(const QString& placeholder, double value) { return bind(placeholder, QVariant(value)); }
+    Statement& bind(const QString& placeholder, int value) { return bind(placeholder, QVariant(value)); }
+    Statement& bind(const QString& placeholder, qint64 value) { return bind(placeholder, QVariant(value)); }
+
+    // Runs the statement; a query is then walked with next().
+    Statement& exec();
+    bool next() { return m_query.next(); }
+    QVariant value(int i) const { return m_query.value(i); }
+    QString text(int i) const { return m_query.value(i).toString(); }
+    double number(int i) const { return m_query.value(i).toDouble(); }
+    qint64 integer(int i) const { return m_query.value(i).toLongLong(); }
+    QDate date(int i) const { return dateFrom(m_query.value(i)); }
+    int rowsAffected() const { return m_query.numRowsAffected(); }
+    qint64 lastInsertId() const { return m_query.lastInsertId().toLongLong(); }
+
+    // The first column of the first row, or `fallback` when there is no row.
+    QVariant scalar(const QVariant& fallback = {});
+
+private:
+    Store& m_store;
+    QSqlQuery m_query;
+};

@@ -1,0 +1,57 @@
+#pragma once
+#include "StoreError.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+// The store: one SQLite file holding every table of the data model.
+// Opening creates a missing or empty file, upgrades an older one, and refuses
+// (without writing) a file that is not a Haverlet store or is damaged.
+class Store
+{
+public:
+    explicit Store(const QString& filePath);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    // <home>/Data/haverlet.db
+    static QString fileIn(const QString& homeFolder);
+
+    const QString& filePath() const { return m_filePath; }
+    QSqlDatabase database() const;
+
+    // Runs a statement without parameters; throws StoreError on failure.
+    void exec(const QString& sql);
+
+    // Unit-of-work bookkeeping, used by UnitOfWork.
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return m_depth > 0; }
+
+    // Batches (start-up, the demo) run many ledger operations that each end
+    // with a balance recalculation; while deferred, only the last one runs.
+    int& deferredBalanceRuns() { return m_deferredBalanceRuns; }
+    bool& balancesStale() { return m_balancesStale; }
+
+private:
+    void openOrCreate();
+    void create();
+    void checkTables();
+    void upgrade(int fromVersion);
+    QVariant pragma(const QString& name);
+
+    QString m_filePath;
+    QString m_connection;
+    int m_depth = 0;
+    bool m_failed = false;
+    int m_deferredBalanceRuns = 0;
+    bool m_balancesStale = false;
+};
+
+// Store-side text of a date: ISO `YYYY-MM-DD`, NULL when unset.
+QVariant dateValue(const QDate& d);
+QDate dateFrom(const QVariant& v);
