@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Benchmarks: the start-up recalculations on demo books of two sizes.
+# Usage: bench/run.sh BIN_DIR. Generated stores are cached in bench/data/.
+set -euo pipefail
+bin=${1:-build/bin}
+here=$(cd "$(dirname "$0")" && pwd)
+data="$here/data"
+mkdir -p "$data"
+today=$(date +%F)
+next_month=$(date -d "$(date +%Y-%m-01) +1 month" +%F)
+
+# make_store NAME TENANTS MONTHS: builds (once per day) demo books and prints the store file.
+make_store() {
+  local home="$data/$1-$today"
+  if [ ! -f "$home/Data/haverlet.db" ]; then
+    rm -rf "$data/$1"-*
+    local start=$(date +%s.%N)
+    "$bin/haverlet-cli" --home "$home" --today "$today" demo --tenants "$2" --months "$3" >&2
+    echo "demo --tenants $2 --months $3: $(echo "$(date +%s.%N) - $start" | bc) s" >&2
+  fi
+  echo "$home/Data/haverlet.db"
+}
+
+for size in "small 2000 12" "large 10000 24"; do
+  set -- $size
+  store=$(make_store "$@")
+  work="$data/work.db"
+  for day in "$today" "$next_month"; do
+    rm -f "$work" "$work-wal" "$work-shm"
+    cp "$store" "$work"
+    echo -n "startup ($1, same month as the demo / a new month) : "
+    "$bin/bench_startup" "$work" "$day"
+  done
+  rm -f "$work" "$work-wal" "$work-shm"
+done
