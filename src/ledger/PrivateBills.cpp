@@ -154,8 +154,10 @@ QString ChangePrivateBillAmount(Store& store, const QString& tenantId, const QSt
                              .bind(":d2", LastDayOfMonth(today.month(), today.year()))
                              .scalar()
                              .isValid();
-    if (settled)
+    if (settled) {
+        unit.commit(); // nothing was written
         return billId + " was already paid, This change will be effected for next period";
+    }
 
     // Items of which more than the new amount is paid are covered: close them
     // and give the excess back through the deposit.

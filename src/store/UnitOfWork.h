@@ -2,8 +2,9 @@
 #include "Store.h"
 
 // One user action, one transaction: commits when commit() is reached, rolls
-// back when the scope is left by an exception. Units nest; only the outermost
-// one talks to SQLite, and a failed inner unit dooms the outer one.
+// back when the scope is left without it (an exception, or an early return —
+// so commit before returning early). Units nest; only the outermost one talks
+// to SQLite, and an inner unit left without commit dooms the outer one.
 class UnitOfWork
 {
 public:

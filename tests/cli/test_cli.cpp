@@ -1,0 +1,148 @@
+#include "store/Statement.h"
+#include "store/Store.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Result
+{
+    int code;
+    QString out, err;
+};
+
+class Cli : public ::testing::Test
+{
+protected:
+    Result run(const QStringList& args, const QString& today = "2026-05-10")
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HAVERLET_HOME", home.path());
+        env.insert("HAVERLET_TODAY", today);
+        p.setProcessEnvironment(env);
+        p.start(HAVERLET_CLI, args);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    }
+    // Runs a command that must succeed.
+    QString ok(const QStringList& args)
+    {
+        const Result r = run(args);
+        EXPECT_EQ(r.code, 0) << args.join(' ').toStdString() << ": " << r.err.toStdString();
+        return r.out;
+    }
+    qint64 count(const QString& table)
+    {
+        Store store(Store::fileIn(home.path()));
+        return Statement(store, "SELECT count(*) FROM " + table).scalar().toLongLong();
+    }
+
+    QTemporaryDir home;
+};
+
+} // namespace
+
+TEST_F(Cli, ExitCodesAndMessages)
+{
+    ok({"tenant", "add", "A", "--first", "Ann"});
+    ok({"billtype", "add", "WATER", "--desc", "Water"});
+    struct Case { QStringList args; int code; const char* err; };
+    const Case cases[] = {
+        {{"frobnicate"}, 2, "unknown command"},
+        {{"tenant", "add", "B", "--colour", "red"}, 2, "unknown option --colour"},
+        {{"private", "add", "A", "Room", "--amount", "nan", "--day", "3"}, 2, "not a number"},
+        {{"private", "add", "A", "Room", "--amount", "1e999", "--day", "3"}, 2, "not a number"},
+        {{"bill", "enter", "WATER", "--amount", "5", "--due", "2026-02-30"}, 2, "not a date"},
+        {{"--today", "2026-13-01", "recalc"}, 2, "not a date"},
+        {{"tenant", "add", "A", "--first", "Ann"}, 1, "Tenant ID was already taken, try to use another one"},
+        {{"tenant", "add", "B"}, 1, "First Name field can not be empty"},
+        {{"tenant", "delete", "Z"}, 1, "does not exist"},
+        {{"private", "add", "A", "Room", "--amount", "0", "--day", "3"}, 1, "Amount must be higher than zero"},
+        {{"private", "add", "A", "Room", "--amount", "300", "--day", "31"}, 1, "Due Date must be a day from 1 to 28"},
+        {{"billtype", "add", "WATER", "--desc", "x"}, 1, "This Bill ID Exists - Please Select A New Name"},
+        {{"billtype", "add", "GAS"}, 1, "Bill Description CANNOT BE BLANK"},
+        {{"bill", "enter", " ", "--amount", "5"}, 1, "Bill ID can not be blank"},
+        {{"bill", "enter", "GAS", "--amount", "5"}, 1, "Bill ID does not exists"},
+        {{"bill", "enter", "WATER", "--amount", "-5", "--due", "2026-06-01"}, 1, "Bill Amount must be higher than zero"},
+    };
+    for (const Case& c : cases) {
+        const Result r = run(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(c.err)) << c.args.join(' ').toStdString() << ": " << r.err.toStdString();
+    }
+    EXPECT_EQ(count("tenant"), 1);
+    EXPECT_EQ(count("privatebill"), 0);
+    EXPECT_EQ(count("billtype"), 1);
+    EXPECT_EQ(count("billentry"), 0);
+}
+
+TEST_F(Cli, BillsBalancesAndPrivateBillChanges)
+{
+    for (const char* id : {"A", "B", "C"})
+        ok({"tenant", "add", id, "--first", id, "--notify-before", "3", "--html", "yes"});
+    ok({"private", "add", "A", "Room", "--amount", "300", "--day", "5", "--latefee", "25"});
+    ok({"billtype", "add", "WATER", "--desc", "Water", "--latefee", "2", "--monthly", "no"});
+    ok({"billtype", "assign", "WATER", "A", "B", "C"});
+    EXPECT_EQ(run({"billtype", "assign", "WATER"}).code, 2);
+    EXPECT_EQ(ok({"bill", "enter", "WATER", "--amount", "90", "--due", "2026-05-08"}).trimmed(), "1");
+
+    // Water due 8 May: 2 days late at 2 a day, charged by the general pass
+    // after the entry; the room (5 days late, one month's 25) waits for recalc.
+    QJsonArray rows = QJsonDocument::fromJson(ok({"balances"}).toUtf8()).array();
+    ASSERT_EQ(rows.size(), 3);
+    const QJsonObject a = rows[0].toObject();
+    EXPECT_EQ(a.keys(), (QStringList{"Balance", "LatestPayment", "TenantID"}));
+    EXPECT_EQ(a["TenantID"].toString(), "A");
+    EXPECT_EQ(a["Balance"].toDouble(), -300 - 30 - 4);
+    EXPECT_TRUE(a["LatestPayment"].isNull());
+    EXPECT_EQ(rows[2].toObject()["Balance"].toDouble(), -34);
+    ok({"recalc"});
+    rows = QJsonDocument::fromJson(ok({"balances"}).toUtf8()).array();
+    EXPECT_EQ(rows[0].toObject()["Balance"].toDouble(), -300 - 25 - 30 - 4);
+
+    EXPECT_EQ(ok({"private", "edit", "A", "Room", "--amount", "320"}), "");
+    {
+        Store store(Store::fileIn(home.path()));
+        EXPECT_EQ(Statement(store, "SELECT Amount FROM baldetail WHERE BillID = 'Room'").scalar().toDouble(), 320);
+        Statement(store, "UPDATE baldetail SET Paid = 'Yes' WHERE BillID = 'Room'").exec();
+    }
+    EXPECT_EQ(ok({"private", "edit", "A", "Room", "--amount", "330"}).trimmed(),
+              "Room was already paid, This change will be effected for next period");
+
+    ok({"billtype", "unassign", "WATER", "C"});
+    ok({"billtype", "edit", "WATER", "--shared", "no"});
+    ok({"tenant", "delete", "C"});
+    ok({"billtype", "delete", "WATER"});
+    EXPECT_EQ(count("tenantbill"), 0);
+    EXPECT_EQ(count("baldetail"), 4);
+}
+
+TEST_F(Cli, DamagedStoreIsNamedAndLeftAlone)
+{
+    QDir().mkpath(home.filePath("Data"));
+    QFile f(home.filePath("Data/haverlet.db"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a database at all");
+    f.close();
+    const Result r = run({"balances"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(home.filePath("Data/haverlet.db"))) << r.err.toStdString();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "not a database at all");
+}
+
+TEST_F(Cli, DemoBuildsBooksEndingThisMonth)
+{
+    EXPECT_TRUE(ok({"demo", "--tenants", "30", "--months", "3", "--seed", "7"}).contains("30 tenants"));
+    EXPECT_EQ(count("tenant"), 30);
+    EXPECT_GT(count("baldetail WHERE DateDue >= '2026-05-01'"), 30);
+    EXPECT_GT(count("baldetail WHERE DateDue < '2026-04-01'"), 30);
+    EXPECT_EQ(run({"demo"}).code, 1); // only into an empty store
+}

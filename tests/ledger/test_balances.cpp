@@ -1,0 +1,56 @@
+#include "LedgerFixture.h"
+#include "ledger/Balances.h"
+#include "ledger/Deposit.h"
+
+using Balances = LedgerTest;
+
+TEST_F(Balances, WorkedExample)
+{
+    tenant("A");
+    deposit("A", 40);
+    item("A", "X", 100, "2026-01-01", 100, "Yes", 10, 0);
+    item("A", "Y", 50, "2026-02-01", 20);
+    RecalculateBalances(*store);
+    EXPECT_EQ(balanceOf("A"), 0);
+}
+
+TEST_F(Balances, EdgeCases)
+{
+    tenant("EMPTY");
+    tenant("SAVER");
+    deposit("SAVER", 100);
+    tenant("FEE");
+    item("FEE", "X", 100, "2026-01-01", 100, "Yes", 12, 0); // closed, fee unpaid
+    item("GONE", "X", 100, "2026-01-01");                   // a deleted tenant's item
+    RecalculateBalances(*store);
+    EXPECT_EQ(balanceOf("EMPTY"), 0);
+    EXPECT_EQ(balanceOf("SAVER"), 100);
+    EXPECT_EQ(balanceOf("FEE"), -12);
+    EXPECT_EQ(count("balance"), 3);
+}
+
+// The newest row by xNo decides, whatever the dates of the rows say.
+TEST_F(Balances, DepositBalanceIsTheRowWithTheHighestNumber)
+{
+    Statement(*store, "INSERT INTO deposit(TenantID, xDate, Balance) VALUES('A', '2026-04-01', 70)").exec();
+    Statement(*store, "INSERT INTO deposit(TenantID, xDate, Balance) VALUES('A', '2025-01-01', 15)").exec();
+    EXPECT_EQ(DepositBalance(*store, "A"), 15);
+    EXPECT_EQ(DepositBalance(*store, "NOBODY"), 0);
+}
+
+TEST_F(Balances, TakeFromDepositWorkedExample)
+{
+    deposit("A", 30);
+    EXPECT_EQ(TakeFromDeposit(*store, "A", "Pay bill : R", 50), 30);
+    EXPECT_EQ(number("SELECT Credit FROM deposit ORDER BY xNo DESC LIMIT 1"), 30);
+    EXPECT_EQ(DepositBalance(*store, "A"), 0);
+    EXPECT_EQ(TakeFromDeposit(*store, "A", "Pay bill : R", 10), 0);
+    EXPECT_EQ(count("deposit"), 2); // nothing written from an empty deposit
+
+    deposit("B", 30);
+    EXPECT_EQ(TakeFromDeposit(*store, "B", "Pay bill : R", 20), 20);
+    EXPECT_EQ(DepositBalance(*store, "B"), 10);
+    EXPECT_EQ(TakeFromDeposit(*store, "B", "Pay bill : R", 0), 0); // a movement of 0 is written
+    EXPECT_EQ(count("deposit WHERE TenantID = 'B'"), 3);
+    EXPECT_EQ(scalar("SELECT xDate FROM deposit ORDER BY xNo DESC LIMIT 1").toString(), "2026-05-10");
+}

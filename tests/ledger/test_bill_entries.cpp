@@ -1,0 +1,112 @@
+#include "LedgerFixture.h"
+#include "ledger/BillEntries.h"
+#include "ledger/Deposit.h"
+#include "ledger/Refusal.h"
+
+class BillEntries : public LedgerTest
+{
+protected:
+    // A stored type with the given tenants assigned and counted.
+    void billType(const QString& code, const QStringList& tenants, double lateFee = 0)
+    {
+        BillTypeRow row = BillTypeRow::wizardDefaults(code);
+        row.xDesc = code;
+        row.LateFee = lateFee;
+        StoreBillType(*store, row, true);
+        for (const QString& t : tenants)
+            AssignTenant(*store, code, t);
+        RecountSharers(*store, row);
+        StoreBillType(*store, row, false);
+    }
+    QString enterRefusal(const BillEntryInput& e)
+    {
+        try {
+            EnterGeneralBill(*store, e);
+        } catch (const Refusal& r) {
+            return r.message();
+        }
+        return {};
+    }
+};
+
+TEST_F(BillEntries, DivisionWorkedExample)
+{
+    for (const char* id : {"A", "B", "C"})
+        tenant(id);
+    deposit("A", 50);
+    deposit("C", 10);
+    billType("WATER", {"A", "B", "C"});
+    const qint64 xNo = EnterGeneralBill(*store, {"WATER", 90, date("2026-03-15"), ""});
+
+    struct Expect { const char* tenant; double amtPaid; const char* paid; double deposit; };
+    for (const Expect& e : {Expect{"A", 30, "Yes", 20}, Expect{"B", 0, "No", 0}, Expect{"C", 10, "No", 0}}) {
+        Statement q(*store, "SELECT Amount, AmtPaid, Paid, Shared, DateDue, LateFee FROM baldetail WHERE TenantID = :t");
+        q.bind(":t", e.tenant).exec();
+        ASSERT_TRUE(q.next()) << e.tenant;
+        EXPECT_EQ(q.number(0), 30);
+        EXPECT_EQ(q.number(1), e.amtPaid) << e.tenant;
+        EXPECT_EQ(q.text(2), e.paid) << e.tenant;
+        EXPECT_EQ(q.text(3), "Yes");
+        EXPECT_EQ(q.text(4), "2026-03-15");
+        EXPECT_EQ(q.number(5), 0);
+        EXPECT_EQ(DepositBalance(*store, e.tenant), e.deposit) << e.tenant;
+        // The stored balance drops by the share at once.
+        EXPECT_EQ(balanceOf(e.tenant), -30) << e.tenant;
+    }
+    EXPECT_EQ(count("deposit WHERE xDesc = 'Pay bill : WATER'"), 2);
+    EXPECT_EQ(scalar("SELECT XMonth || '/' || XYear || '/' || xDate || '/' || Amount FROM billentry WHERE xNo = "
+                     + QString::number(xNo)).toString(),
+              "3/2026/2026-05-10/90.0");
+}
+
+TEST_F(BillEntries, SharesAreNotRoundedAndUnsharedTypesChargeEveryoneInFull)
+{
+    for (const char* id : {"A", "B", "C"})
+        tenant(id);
+    billType("POWER", {"A", "B", "C"});
+    EnterGeneralBill(*store, {"POWER", 100, date("2026-05-20"), ""});
+    EXPECT_EQ(number("SELECT Amount FROM baldetail LIMIT 1"), 33.333333333333336);
+
+    billType("CLEAN", {"A", "B"});
+    Statement(*store, "UPDATE billtype SET Shared = 'No' WHERE xCode = 'CLEAN'").exec();
+    EnterGeneralBill(*store, {"CLEAN", 60, date("2026-05-20"), "PAID"});
+    EXPECT_EQ(count("baldetail WHERE BillID = 'CLEAN' AND Amount = 60 AND Shared = 'No'"), 2);
+    EXPECT_EQ(scalar("SELECT xStatus FROM billentry WHERE BillID = 'CLEAN'").toString(), "PAID");
+
+    billType("EMPTY", {});
+    EnterGeneralBill(*store, {"EMPTY", 60, date("2026-05-20"), ""});
+    EXPECT_EQ(count("baldetail WHERE BillID = 'EMPTY'"), 0);
+    EXPECT_EQ(count("billentry WHERE BillID = 'EMPTY'"), 1);
+}
+
+TEST_F(BillEntries, ChecksInOrderWriteNothing)
+{
+    tenant("A");
+    billType("WATER", {"A"});
+    EnterGeneralBill(*store, {"WATER", 40, date("2026-05-20"), ""});
+    billType("SHARED", {});
+    Statement(*store, "UPDATE billtype SET Shared = 'Yes' WHERE xCode = 'SHARED'").exec();
+    const qint64 items = count("baldetail");
+
+    EXPECT_EQ(enterRefusal({" ", 40, date("2026-06-20"), ""}), "Bill ID can not be blank");
+    EXPECT_EQ(enterRefusal({"GAS", 40, date("2026-06-20"), ""}), "Bill ID does not exists");
+    // The entry date of the stored entry (10 May) lies in the new due date's month.
+    EXPECT_TRUE(enterRefusal({"WATER", 0, date("2026-05-31"), ""}).startsWith("It is not recomended"));
+    EXPECT_EQ(enterRefusal({"WATER", 0, date("2026-06-20"), ""}), "Bill Amount must be higher than zero");
+    EXPECT_TRUE(enterRefusal({"SHARED", 10, date("2026-06-20"), ""}).contains("cannot be divided"));
+    EXPECT_EQ(count("baldetail"), items);
+    EXPECT_EQ(count("billentry"), 1);
+
+    // Another month passes, even though both bills then fall due in one month.
+    EXPECT_EQ(enterRefusal({"WATER", 40, date("2026-06-01"), ""}), "");
+}
+
+TEST_F(BillEntries, DeletedTenantStillTakesItsShare)
+{
+    tenant("A");
+    tenant("B");
+    billType("WATER", {"A", "B"});
+    DeleteTenant(*store, "B");
+    EnterGeneralBill(*store, {"WATER", 50, date("2026-05-20"), ""});
+    EXPECT_EQ(count("baldetail WHERE TenantID = 'B' AND Amount = 25"), 1);
+}

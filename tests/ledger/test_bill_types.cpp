@@ -1,0 +1,78 @@
+#include "LedgerFixture.h"
+#include "ledger/Refusal.h"
+
+using BillTypes = LedgerTest;
+
+TEST_F(BillTypes, WizardChecksInOrder)
+{
+    BillTypeRow stored = BillTypeRow::wizardDefaults("WATER");
+    stored.xDesc = "Water";
+    StoreBillType(*store, stored, true);
+    struct Case { const char* code; const char* desc; const char* message; };
+    const Case cases[] = {{" ", "x", "Bill ID CANNOT BE BLANK"},
+                          {"GAS", " ", "Bill Description CANNOT BE BLANK"},
+                          {"WATER", "x", "This Bill ID Exists - Please Select A New Name"}};
+    for (const Case& c : cases) {
+        BillTypeRow row = BillTypeRow::wizardDefaults(c.code);
+        row.xDesc = c.desc;
+        try {
+            CheckNewBillType(*store, row);
+            ADD_FAILURE() << c.code;
+        } catch (const Refusal& e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
+    }
+    BillTypeRow noDesc = BillTypeRow::wizardDefaults("GAS");
+    EXPECT_THROW(StoreBillType(*store, noDesc, true), Refusal);
+}
+
+TEST_F(BillTypes, AssignmentWorkedExample)
+{
+    BillTypeRow row = BillTypeRow::wizardDefaults("WATER");
+    row.xDesc = "Water";
+    StoreBillType(*store, row, true);
+    EXPECT_EQ(*row.DivBy, 0);
+    EXPECT_EQ(row.Shared, "");
+
+    EXPECT_TRUE(AssignTenant(*store, "WATER", "A"));
+    RecountSharers(*store, row);
+    EXPECT_EQ(*row.DivBy, 1);
+    EXPECT_EQ(row.Shared, "No");
+    AssignTenant(*store, "WATER", "B");
+    RecountSharers(*store, row);
+    EXPECT_EQ(*row.DivBy, 2);
+    EXPECT_EQ(row.Shared, "Yes");
+    EXPECT_FALSE(AssignTenant(*store, "WATER", "A"));
+    EXPECT_FALSE(AssignTenant(*store, "WATER", "  "));
+    StoreBillType(*store, row, false);
+    EXPECT_EQ(*FindBillType(*store, "WATER")->DivBy, 2);
+    EXPECT_EQ(FindBillType(*store, "WATER")->Shared, "Yes");
+
+    // Removing B is stored at once; the type keeps its counts until stored.
+    UnassignTenant(*store, "WATER", "B");
+    RecountSharers(*store, row);
+    EXPECT_EQ(row.Shared, "No");
+    EXPECT_EQ(count("tenantbill"), 1);
+    EXPECT_EQ(*FindBillType(*store, "WATER")->DivBy, 2);
+}
+
+TEST_F(BillTypes, AssignAllAddsOnlyTheOthersAndDeleteKeepsItems)
+{
+    for (const char* id : {"C", "A", "B"})
+        tenant(id);
+    AssignTenant(*store, "WATER", "B");
+    EXPECT_EQ(AssignAllTenants(*store, "WATER"), 2);
+    EXPECT_EQ(AssignedTenants(*store, "WATER"), (std::vector<QString>{"B", "A", "C"}));
+
+    BillTypeRow row = BillTypeRow::wizardDefaults("WATER");
+    row.xDesc = "Water";
+    StoreBillType(*store, row, true);
+    EXPECT_EQ(*row.DivBy, 3);
+    item("A", "WATER", 30, "2026-05-01");
+    Statement(*store, "INSERT INTO billentry(BillID, Amount) VALUES('WATER', 90)").exec();
+    DeleteBillType(*store, "WATER");
+    EXPECT_EQ(count("billtype"), 0);
+    EXPECT_EQ(count("tenantbill"), 0);
+    EXPECT_EQ(count("baldetail"), 1);
+    EXPECT_EQ(count("billentry"), 1);
+}

@@ -1,0 +1,106 @@
+#include "LedgerFixture.h"
+#include "ledger/LateFees.h"
+
+namespace {
+
+struct FeeCase
+{
+    const char* name;
+    double rate;
+    const char* usePct;
+    const char* onceLF;
+    const char* today;
+    double fee;
+};
+
+} // namespace
+
+class LateFees : public LedgerTest
+{
+protected:
+    void generalType(const QString& code, double rate, const QString& usePct, const QString& onceLF)
+    {
+        BillTypeRow row = BillTypeRow::wizardDefaults(code);
+        row.xDesc = code;
+        row.LateFee = rate;
+        row.UsePct = usePct;
+        row.OnceLF = onceLF;
+        StoreBillType(*store, row, true);
+    }
+};
+
+// An item of 500 due on 1 March, with the fee computed on 15 March (14 days) and 31 March (30 days).
+TEST_F(LateFees, WorkedExampleAndDayCounting)
+{
+    const FeeCase cases[] = {
+        {"amount per month", 25, "No", "Yes", "2026-03-15", 25},
+        {"amount per month", 25, "No", "Yes", "2026-03-31", 50},
+        {"percentage per month", 5, "Yes", "Yes", "2026-03-15", 25},
+        {"percentage per month", 5, "Yes", "Yes", "2026-03-31", 50},
+        {"amount per day", 2, "No", "No", "2026-03-15", 28},
+        {"amount per day", 2, "No", "No", "2026-03-31", 60},
+        {"percentage per day", 1, "Yes", "No", "2026-03-15", 70},
+        {"percentage per day", 1, "Yes", "No", "2026-03-31", 150},
+        {"due today", 25, "No", "Yes", "2026-03-01", 0},
+        {"one day late", 25, "No", "Yes", "2026-03-02", 25},
+        {"29 days late", 25, "No", "Yes", "2026-03-30", 25},
+        {"empty OnceLF charges per month", 25, "No", "", "2026-03-31", 50},
+    };
+    int n = 0;
+    for (const FeeCase& c : cases) {
+        const QString code = QString("G%1").arg(++n);
+        generalType(code, c.rate, c.usePct, c.onceLF);
+        const qint64 x = item("A", code, 500, "2026-03-01");
+        setToday(c.today);
+        RecalculateGeneralLateFees(*store);
+        EXPECT_DOUBLE_EQ(itemField(x, "LateFee").toDouble(), c.fee) << c.name << " on " << c.today;
+    }
+}
+
+TEST_F(LateFees, RateZeroKeepsFeeAndClosedItemsAreNotTouched)
+{
+    generalType("FREE", 0, "No", "Yes");
+    generalType("WATER", 10, "No", "Yes");
+    const qint64 keeps = item("A", "FREE", 100, "2026-01-01", 0, "No", 7);
+    const qint64 closed = item("A", "WATER", 100, "2026-01-01", 100, "Yes", 3);
+    RecalculateGeneralLateFees(*store);
+    EXPECT_EQ(itemField(keeps, "LateFee").toDouble(), 7);
+    EXPECT_EQ(itemField(closed, "LateFee").toDouble(), 3);
+}
+
+TEST_F(LateFees, PercentageIsTakenOfTheWholeAmountEvenWhenPartlyPaid)
+{
+    generalType("WATER", 10, "Yes", "Yes");
+    const qint64 x = item("A", "WATER", 200, "2026-05-01", 150);
+    RecalculateGeneralLateFees(*store);
+    EXPECT_EQ(itemField(x, "LateFee").toDouble(), 20);
+}
+
+// Each item takes its own tenant's private bill terms; where a general type has
+// the same code, the private pass runs second and its fee stays.
+TEST_F(LateFees, PrivatePassMatchesTheItemsOwnTenantAndWinsOverGeneral)
+{
+    tenant("A");
+    tenant("B");
+    generalType("Room", 1, "No", "Yes");
+    PrivateBillRow a{"A", "Room", 300, 28, 10, "No", "Yes"};
+    PrivateBillRow b{"B", "Room", 300, 28, 3, "No", "No"};
+    InsertPrivateBill(*store, a);
+    InsertPrivateBill(*store, b);
+    const qint64 ia = item("A", "Room", 300, "2026-05-01");
+    const qint64 ib = item("B", "Room", 300, "2026-05-01");
+    RecalculateLateFees(*store);
+    EXPECT_EQ(itemField(ia, "LateFee").toDouble(), 10);    // 9 days, per month
+    EXPECT_EQ(itemField(ib, "LateFee").toDouble(), 27);    // 9 days × 3
+    EXPECT_DOUBLE_EQ(balanceOf("A"), -310);
+    EXPECT_DOUBLE_EQ(balanceOf("B"), -327);
+}
+
+TEST_F(LateFees, RunningTwiceOnOneDayGivesTheSameFees)
+{
+    generalType("WATER", 2, "No", "No");
+    const qint64 x = item("A", "WATER", 80, "2026-04-30");
+    RecalculateLateFees(*store);
+    RecalculateLateFees(*store);
+    EXPECT_EQ(itemField(x, "LateFee").toDouble(), 20);
+}

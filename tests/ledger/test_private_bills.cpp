@@ -1,0 +1,101 @@
+#include "LedgerFixture.h"
+#include "ledger/Deposit.h"
+#include "ledger/Refusal.h"
+
+class PrivateBills : public LedgerTest
+{
+protected:
+    QString refusal(const PrivateBillRow& row, const QString& original = {})
+    {
+        try {
+            CheckPrivateBill(*store, row, original);
+        } catch (const Refusal& e) {
+            return e.message();
+        }
+        return {};
+    }
+};
+
+TEST_F(PrivateBills, ChecksInOrder)
+{
+    tenant("A");
+    InsertPrivateBill(*store, {"A", "Room", 300, 5});
+    EXPECT_EQ(refusal({"A", " ", 0, 40}), "Bill Name could not be empty");
+    EXPECT_EQ(refusal({"A", "Room", 0, 40}), "Amount must be higher than zero");
+    EXPECT_EQ(refusal({"A", "Room", -5, 5}), "Amount must be higher than zero");
+    EXPECT_EQ(refusal({"A", "Room", 300, 40}), "Bill Name is already used");
+    EXPECT_TRUE(refusal({"A", "Fridge", 10, 29}).startsWith("Due Date must be a day from 1 to 28"));
+    EXPECT_TRUE(refusal({"A", "Fridge", 10, 0}).startsWith("Due Date must be a day from 1 to 28"));
+    EXPECT_EQ(refusal({"A", "Fridge", 10, 28}), "");
+    EXPECT_EQ(refusal({"A", "Room", 320, 5}, "Room"), ""); // editing keeps its own name
+    EXPECT_EQ(refusal({"B", "Room", 300, 5}), "");         // another tenant may use it
+}
+
+TEST_F(PrivateBills, AddPostsForThisMonthAtOnceEvenWhenTheDayHasPassed)
+{
+    tenant("A");
+    AddPrivateBill(*store, {"A", "Room", 300, 2, 25});
+    EXPECT_EQ(scalar("SELECT DateDue FROM baldetail").toString(), "2026-05-02");
+    EXPECT_EQ(balanceOf("A"), -300);
+    EXPECT_THROW(AddPrivateBill(*store, {"NOBODY", "Room", 300, 2}), Refusal);
+    EXPECT_EQ(count("privatebill"), 1);
+}
+
+TEST_F(PrivateBills, ChangeAmountWorkedExample)
+{
+    tenant("A");
+    tenant("B");
+    InsertPrivateBill(*store, {"A", "Room", 300, 5});
+    InsertPrivateBill(*store, {"B", "Room", 300, 5});
+    const qint64 thisMonth = item("A", "Room", 300, "2026-05-05");
+    const qint64 lastMonth = item("A", "Room", 300, "2026-04-05", 100);
+    const qint64 others = item("B", "Room", 300, "2026-05-05");
+
+    EXPECT_EQ(UpdatePrivateBill(*store, "Room", {"A", "Room", 320, 5}), "");
+    EXPECT_EQ(itemField(thisMonth, "Amount").toDouble(), 320);
+    EXPECT_EQ(itemField(lastMonth, "Amount").toDouble(), 320);
+    EXPECT_EQ(itemField(lastMonth, "AmtPaid").toDouble(), 100);
+    EXPECT_EQ(itemField(others, "Amount").toDouble(), 300);
+    EXPECT_EQ(balanceOf("A"), -540);
+
+    // This month's item settled: nothing posted changes.
+    Statement(*store, "UPDATE baldetail SET AmtPaid = 320, Paid = 'Yes' WHERE xNo = :x").bind(":x", thisMonth).exec();
+    EXPECT_EQ(UpdatePrivateBill(*store, "Room", {"A", "Room", 350, 5}),
+              "Room was already paid, This change will be effected for next period");
+    EXPECT_EQ(itemField(lastMonth, "Amount").toDouble(), 320);
+    EXPECT_EQ(FindPrivateBill(*store, "A", "Room")->Amount, 350);
+}
+
+// Lowering a bill below what is paid on an open item closes the item and puts
+// the excess into the deposit, so AmtPaid never exceeds Amount.
+TEST_F(PrivateBills, LoweringBelowWhatIsPaidClosesTheItemAndRefundsTheExcess)
+{
+    tenant("A");
+    InsertPrivateBill(*store, {"A", "Room", 300, 5});
+    const qint64 x = item("A", "Room", 300, "2026-04-05", 250);
+    const qint64 y = item("A", "Room", 300, "2026-05-05", 0);
+    UpdatePrivateBill(*store, "Room", {"A", "Room", 200, 5});
+    EXPECT_EQ(itemField(x, "AmtPaid").toDouble(), 200);
+    EXPECT_EQ(itemField(x, "Paid").toString(), "Yes");
+    EXPECT_EQ(itemField(y, "Paid").toString(), "No");
+    EXPECT_EQ(DepositBalance(*store, "A"), 50);
+    EXPECT_EQ(scalar("SELECT xDesc FROM deposit").toString(), "Bill : Room was lowered");
+    EXPECT_EQ(balanceOf("A"), 50 + 0 - 200);
+}
+
+TEST_F(PrivateBills, DayAndTermsChangeNothingPostedAndRenameKeepsOldItems)
+{
+    tenant("A");
+    InsertPrivateBill(*store, {"A", "Room", 300, 5});
+    InsertPrivateBill(*store, {"A", "Fridge", 10, 5});
+    const qint64 x = item("A", "Room", 300, "2026-05-05");
+    EXPECT_EQ(UpdatePrivateBill(*store, "Room", {"A", "Rent", 300, 20, 5, "Yes", "No"}), "");
+    EXPECT_EQ(itemField(x, "BillID").toString(), "Room");
+    EXPECT_EQ(itemField(x, "DateDue").toString(), "2026-05-05");
+    EXPECT_FALSE(FindPrivateBill(*store, "A", "Room"));
+    EXPECT_THROW(UpdatePrivateBill(*store, "Rent", {"A", "Fridge", 300, 20}), Refusal);
+
+    DeletePrivateBill(*store, "A", "Rent");
+    EXPECT_EQ(count("baldetail"), 1);
+    EXPECT_THROW(DeletePrivateBill(*store, "A", "Rent"), Refusal);
+}

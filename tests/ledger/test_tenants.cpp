@@ -1,0 +1,91 @@
+#include "LedgerFixture.h"
+#include "ledger/Refusal.h"
+
+using Tenants = LedgerTest;
+
+TEST_F(Tenants, WizardChecksInOrder)
+{
+    tenant("T1");
+    struct Case { const char* id; const char* first; bool isNew; const char* message; };
+    const Case cases[] = {
+        {"  ", "Ann", true, "Tenant ID field can not be empty"},
+        {"T2", " ", true, "First Name field can not be empty"},
+        {"T1", "Ann", true, "Tenant ID was already taken, try to use another one"},
+        {"T1", "Ann", false, nullptr},
+        {"t1", "Ann", true, nullptr}, // letter case makes another tenant
+    };
+    for (const Case& c : cases) {
+        TenantRow row;
+        row.ID = c.id;
+        row.FirstName = c.first;
+        if (c.message) {
+            try {
+                CheckTenantNames(*store, row, c.isNew);
+                ADD_FAILURE() << c.id;
+            } catch (const Refusal& e) {
+                EXPECT_EQ(e.message(), c.message);
+            }
+        } else {
+            EXPECT_NO_THROW(CheckTenantNames(*store, row, c.isNew));
+        }
+    }
+}
+
+TEST_F(Tenants, NewTenantGetsBalanceRowAndItsBillsPosted)
+{
+    TenantRow row;
+    row.ID = "T1";
+    row.FirstName = "Ann";
+    row.NotifyBefore = 3;
+    StoreTenant(*store, row, true, {{"", "Room", 450, 28}, {"", "Parking", 40, 28}});
+    EXPECT_EQ(count("balance WHERE TenantID = 'T1'"), 1);
+    EXPECT_EQ(count("privatebill WHERE TenantID = 'T1'"), 2);
+    EXPECT_EQ(count("baldetail WHERE TenantID = 'T1'"), 2);
+    EXPECT_EQ(balanceOf("T1"), -490);
+    ASSERT_TRUE(FindTenant(*store, "T1"));
+    EXPECT_EQ(*FindTenant(*store, "T1")->NotifyBefore, 3);
+
+    // Storing the changed tenant again posts nothing twice.
+    row.LastName = "Berg";
+    StoreTenant(*store, row, false);
+    EXPECT_EQ(count("baldetail"), 2);
+    EXPECT_EQ(FindTenant(*store, "T1")->LastName, "Berg");
+}
+
+// A refused new tenant leaves no balance row and none of the bills typed with it.
+TEST_F(Tenants, RefusedStoreWritesNothing)
+{
+    TenantRow tooLong;
+    tooLong.ID = QString(21, 'x');
+    EXPECT_THROW(StoreTenant(*store, tooLong, true), Refusal);
+
+    TenantRow row;
+    row.ID = "T1";
+    EXPECT_THROW(StoreTenant(*store, row, true, {{"", "Room", 450, 28}, {"", "", 10, 3}}), Refusal);
+    EXPECT_EQ(count("tenant"), 0);
+    EXPECT_EQ(count("balance"), 0);
+    EXPECT_EQ(count("privatebill"), 0);
+    EXPECT_EQ(count("baldetail"), 0);
+}
+
+TEST_F(Tenants, DeleteRemovesBalanceBillsAndDepositButKeepsItemsAndAssignments)
+{
+    tenant("T1");
+    tenant("T2");
+    InsertPrivateBill(*store, {"T1", "Room", 450, 1});
+    InsertPrivateBill(*store, {"T2", "Room", 450, 1});
+    deposit("T1", 50);
+    item("T1", "Room", 450, "2026-05-01");
+    Statement(*store, "INSERT INTO payentry(TenantID, Amount) VALUES('T1', 10)").exec();
+    AssignTenant(*store, "WATER", "T1");
+
+    DeleteTenant(*store, "T1");
+    EXPECT_FALSE(TenantExists(*store, "T1"));
+    EXPECT_EQ(count("balance"), 1);
+    EXPECT_EQ(count("privatebill"), 1);
+    EXPECT_EQ(count("deposit"), 0);
+    EXPECT_EQ(count("baldetail"), 1);
+    EXPECT_EQ(count("payentry"), 1);
+    EXPECT_EQ(count("tenantbill"), 1);
+    EXPECT_THROW(DeleteTenant(*store, "T1"), Refusal);
+}

@@ -1,0 +1,143 @@
+#include "store/Schema.h"
+#include "store/Statement.h"
+#include "store/Store.h"
+#include "store/UnitOfWork.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(Store, CreatesEveryTableWithItsColumnsInStoredOrder)
+{
+    QTemporaryDir home;
+    Store store(Store::fileIn(home.path()));
+    EXPECT_TRUE(QFile::exists(home.filePath("Data/haverlet.db")));
+
+    ASSERT_EQ(Schema::tables().size(), 18u);
+    for (const TableDef& t : Schema::tables()) {
+        QSqlQuery q(store.database());
+        ASSERT_TRUE(q.exec(QString("PRAGMA table_info(\"%1\")").arg(t.name))) << t.name.toStdString();
+        QStringList stored;
+        while (q.next())
+            stored << q.value(1).toString();
+        QStringList expected;
+        for (const ColumnDef& c : t.columns)
+            expected << c.name;
+        EXPECT_EQ(stored, expected) << t.name.toStdString();
+    }
+    EXPECT_EQ(Statement(store, "PRAGMA user_version").scalar().toInt(), Schema::Version);
+    EXPECT_EQ(Statement(store, "PRAGMA journal_mode").scalar().toString(), "wal");
+    EXPECT_EQ(Statement(store, "SELECT group_concat(ReportCode) FROM report").scalar().toString(),
+              "CURBAL,PAYHIST,BELIST,BILLCHART,TNDEP,PAIDBILL");
+}
+
+TEST(Store, ReopensExistingStoreAndNeverReusesAutoNumbers)
+{
+    QTemporaryDir home;
+    const QString file = Store::fileIn(home.path());
+    {
+        Store store(file);
+        Statement(store, "INSERT INTO deposit(TenantID) VALUES('A')").exec();
+        Statement(store, "INSERT INTO deposit(TenantID) VALUES('A')").exec();
+        Statement(store, "DELETE FROM deposit WHERE xNo = 2").exec();
+    }
+    Store store(file);
+    EXPECT_EQ(Statement(store, "INSERT INTO deposit(TenantID) VALUES('A')").exec().lastInsertId(), 3);
+}
+
+TEST(Store, NewPasswordRowIsNotEnabled)
+{
+    QTemporaryDir home;
+    Store store(Store::fileIn(home.path()));
+    Statement(store, "INSERT INTO user(firstpass) VALUES('secret')").exec();
+    EXPECT_EQ(Statement(store, "SELECT enabled FROM user").scalar().toString(), "No");
+}
+
+// A file that is not a Haverlet store is refused by name and left byte for byte as it was.
+TEST(Store, RefusesForeignOrDamagedFilesWithoutTouchingThem)
+{
+    QTemporaryDir home;
+    const QString file = Store::fileIn(home.path());
+    QDir().mkpath(home.filePath("Data"));
+
+    QByteArray damaged = QByteArray("SQLite format 3") + '\0' + QByteArray(4000, 'x');
+    const QList<QByteArray> contents = {"this is a letter to my tenants\n", damaged};
+    for (const QByteArray& bytes : contents) {
+        writeFile(file, bytes);
+        try {
+            Store store(file);
+            FAIL() << "opened a file that is no store";
+        } catch (const StoreError& e) {
+            EXPECT_TRUE(e.message().contains(file)) << e.message().toStdString();
+        }
+        EXPECT_EQ(readAll(file), bytes);
+    }
+
+    // Another program's SQLite database.
+    QFile::remove(file);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "other");
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open());
+        QSqlQuery(db).exec("CREATE TABLE notes(text TEXT)");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("other");
+    const QByteArray before = readAll(file);
+    EXPECT_THROW(Store store(file), StoreError);
+    EXPECT_EQ(readAll(file), before);
+}
+
+TEST(Store, MissingTableIsReportedAsDamage)
+{
+    QTemporaryDir home;
+    const QString file = Store::fileIn(home.path());
+    {
+        Store store(file);
+        store.exec("DROP TABLE incometemp");
+    }
+    try {
+        Store store(file);
+        FAIL();
+    } catch (const StoreError& e) {
+        EXPECT_TRUE(e.message().contains("incometemp"));
+    }
+}
+
+TEST(UnitOfWork, FailureInsideNestedUnitsWritesNothing)
+{
+    QTemporaryDir home;
+    Store store(Store::fileIn(home.path()));
+    try {
+        UnitOfWork outer(store);
+        Statement(store, "INSERT INTO tenantbill(BillID, TenantID) VALUES('W', 'A')").exec();
+        {
+            UnitOfWork inner(store);
+            Statement(store, "INSERT INTO tenantbill(BillID, TenantID) VALUES('W', 'B')").exec();
+            inner.commit();
+        }
+        throw StoreError("boom");
+    } catch (const StoreError&) {
+    }
+    EXPECT_EQ(Statement(store, "SELECT count(*) FROM tenantbill").scalar().toInt(), 0);
+    EXPECT_FALSE(store.inTransaction());
+}
