@@ -54,9 +54,11 @@ std::vector<TableDef> build()
                  {autoNumber("xNo"), text("BillID", 20), money("Amount"), text("Shared", 3), date("DateDue"),
                   money("LateFee"), text("Paid", 3), text("TenantID", 20), money("AmtPaid"), money("LFPaid")},
                  "xNo",
-                 // by tenant (posting check, balances, payments), open items by due date
+                 // by tenant (posting check, payments), the money columns by tenant (so the
+                 // balance recalculation reads the index alone), open items by due date
                  // (late-fee passes), by bill and due date (an entered bill's items)
                  {{"baldetail_TenantID", {"TenantID", "BillID", "DateDue"}},
+                  {"baldetail_Money", {"TenantID", "Amount", "AmtPaid", "LateFee", "LFPaid"}},
                   {"baldetail_Paid", {"Paid", "DateDue"}},
                   {"baldetail_BillID", {"BillID", "DateDue"}}}});
     t.push_back({"balance",
