@@ -25,11 +25,11 @@ for size in "small 2000 12" "large 10000 24"; do
   set -- $size
   store=$(make_store "$@")
   work="$data/work.db"
-  for day in "$today" "$next_month"; do
+  for run in "same month:$today" "new month:$next_month"; do
     rm -f "$work" "$work-wal" "$work-shm"
     cp "$store" "$work"
-    echo -n "startup ($1, same month as the demo / a new month) : "
-    "$bin/bench_startup" "$work" "$day"
+    echo -n "startup $1, ${run%%:*}: "
+    "$bin/bench_startup" "$work" "${run#*:}"
   done
   rm -f "$work" "$work-wal" "$work-shm"
 done
