@@ -28,7 +28,7 @@ void checkRow(const TenantRow& row)
     RequireWidth("tenant", "NotifyBy", row.NotifyBy, "Notify Using");
     if (row.NotifyBefore && *row.NotifyBefore < 0)
         throw Refusal("Notify Day can not be below zero");
-    RequireYesNo(row.SendHTML, "Use HTML Formatted E-mail");
+    RequireYesNo(row.SendHTML, "Use HTML Formatted E-mail", true);
 }
 
 } // namespace
