@@ -365,7 +365,11 @@ void demo(Context& c)
     if (options.tenants < 1 || options.months < 1)
         throw UsageError("--tenants and --months must be 1 or more");
     const DemoSummary s = BuildDemo(c.store, options);
-    c.out << QString("%1 tenants, %2 items, %3 bill entries\n").arg(s.tenants).arg(s.items).arg(s.entries);
+    c.out << QString("%1 tenants, %2 items, %3 bill entries, %4 payments\n")
+                 .arg(s.tenants)
+                 .arg(s.items)
+                 .arg(s.entries)
+                 .arg(s.payments);
 }
 
 const std::vector<Command>& commands()

@@ -33,11 +33,13 @@ void RemoveBillEntry(Store& store, const QString& billId, const QDate& dueDate)
     // The refunds are decided on the items and stored balances as they are
     // before anything is written; a tenant without a balance row counts as 0.
     std::vector<Refund> refunds;
+    QStringList tenants;
     Statement items(store, "SELECT d.TenantID, d.AmtPaid, d.LFPaid, b.Balance FROM baldetail d"
                            " LEFT JOIN balance b ON b.TenantID = d.TenantID"
                            " WHERE d.BillID = :id AND d.DateDue = :dd ORDER BY d.xNo");
     items.bind(":id", billId).bind(":dd", dueDate).exec();
     while (items.next()) {
+        tenants << items.text(0);
         const double paid = items.number(1) + items.number(2);
         const double balance = items.number(3);
         if (paid > 0 && balance >= 0)
@@ -55,7 +57,9 @@ void RemoveBillEntry(Store& store, const QString& billId, const QDate& dueDate)
         .bind(":id", billId)
         .bind(":dd", dueDate)
         .exec();
-    RecalculateBalances(store);
+    // Only the balances of the tenants who had items of this bill change.
+    tenants.removeDuplicates();
+    RecalculateBalances(store, tenants);
     unit.commit();
 }
 

@@ -24,7 +24,8 @@ std::optional<BillEntryRow> FindBillEntry(Store& store, qint64 xNo);
 // all their items (an item does not tell which entry it came from). What a
 // tenant had paid on an item, amount and late fee, goes back into the tenant's
 // deposit ("Bill : <code> was removed") when the tenant's stored balance is 0
-// or more; a tenant who owes keeps no refund. Then the balances are recalculated.
+// or more; a tenant who owes keeps no refund. Then the balances of the
+// tenants who had items of the bill are recalculated.
 void RemoveBillEntry(Store& store, const QString& billId, const QDate& dueDate);
 
 // Corrects an entered bill by removing it (refunds reach the deposits first),

@@ -119,8 +119,9 @@ void IncreasePayment(Store& store, const QString& tenantId, const QDate& payment
             double Amount, AmtPaid, LateFee, LFPaid;
         };
         std::vector<Item> items;
+        // "+Paid" keeps SQLite on the tenant index instead of walking every open item.
         Statement open(store, "SELECT xNo, Amount, AmtPaid, LateFee, LFPaid FROM baldetail"
-                              " WHERE Paid = 'No' AND TenantID = :id ORDER BY xNo");
+                              " WHERE TenantID = :id AND +Paid = 'No' ORDER BY xNo");
         open.bind(":id", tenantId).exec();
         while (open.next())
             items.push_back({open.integer(0), open.number(1), open.number(2), open.number(3), open.number(4)});

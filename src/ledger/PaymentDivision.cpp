@@ -46,8 +46,9 @@ PaymentDivision DividePayment(Store& store, const QString& tenantId, double amou
 
     PaymentDivision division{tenantId, amount, {}};
     double P = amount;
+    // "+Paid" keeps SQLite on the tenant index instead of walking every open item.
     Statement items(store, "SELECT xNo, BillID, Amount, AmtPaid, LFPaid, LateFee, DateDue FROM baldetail"
-                           " WHERE Paid = 'No' AND TenantID = :id ORDER BY xNo");
+                           " WHERE TenantID = :id AND +Paid = 'No' ORDER BY xNo");
     items.bind(":id", tenantId).exec();
     while (items.next()) {
         const double A = items.number(2) - items.number(3);
@@ -118,8 +119,9 @@ qint64 PostPaymentDivision(Store& store, const PayEntryRow& payment, const Payme
     // A division is proposed before it is reviewed; refuse it when its items
     // have been paid or changed since, rather than paying them twice.
     std::unordered_map<qint64, std::pair<double, double>> outstanding;
+    // "+Paid" keeps SQLite on the tenant index instead of walking every open item.
     Statement open(store, "SELECT xNo, Amount, AmtPaid, LateFee, LFPaid FROM baldetail"
-                          " WHERE Paid = 'No' AND TenantID = :id");
+                          " WHERE TenantID = :id AND +Paid = 'No'");
     open.bind(":id", payment.TenantID).exec();
     while (open.next())
         outstanding.emplace(open.integer(0),
@@ -170,7 +172,8 @@ qint64 PostPaymentDivision(Store& store, const PayEntryRow& payment, const Payme
                            .bind(":chk", payment.CheckNo)
                            .exec()
                            .lastInsertId();
-    RecalculateBalances(store);
+    // Only this tenant's items and deposit changed.
+    RecalculateBalances(store, {payment.TenantID});
     unit.commit();
     return xNo;
 }

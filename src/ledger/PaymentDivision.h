@@ -74,6 +74,6 @@ void RemoveLateFee(PaymentDivision& division, int row);
 // the deposit movement ("Payment on " + today), each item updated by its xNo
 // (closed when its outstanding amount is covered, even if a late fee is left
 // on it), the tenant's LatestPayment (today), the payentry row (without
-// discount), then the balances. Refuses a division of another tenant or amount,
+// discount), then the tenant's balance recalculated. Refuses a division of another tenant or amount,
 // or one whose items have changed since it was made. Returns the payment's xNo.
 qint64 PostPaymentDivision(Store& store, const PayEntryRow& payment, const PaymentDivision& division);
