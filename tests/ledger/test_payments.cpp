@@ -375,6 +375,10 @@ TEST_F(Payments, DivisionInvariantsHoldForRandomPaymentsAndWaivers)
 
         const qint64 xNo = PostPaymentDivision(s(), payment(tenant, paid), d);
         EXPECT_EQ(storedBalance(tenant), definedBalance(tenant));
+        // Recalculating only the payer gives what recalculating everyone gives.
+        const double recalculated = storedBalance(tenant);
+        RecalculateBalances(s());
+        EXPECT_EQ(storedBalance(tenant), recalculated);
         EXPECT_NEAR(definedBalance(tenant) - before, paid, 1e-8 * std::max(1.0, paid));
         Statement closed(s(), "SELECT count(*) FROM baldetail WHERE TenantID = :t AND Paid = 'Yes'"
                               " AND AmtPaid <> Amount");
