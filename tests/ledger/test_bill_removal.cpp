@@ -104,7 +104,7 @@ TEST_F(BillRemoval, RefundCases)
     EXPECT_EQ(item(otherBill).AmtPaid, 30);
     EXPECT_EQ(count("billentry"), 1);
     EXPECT_TRUE(FindBillEntry(s(), kept));
-    for (const QString& t : {"Fee", "Unpaid", "Twice"})
+    for (const QString t : {"Fee", "Unpaid", "Twice"})
         EXPECT_EQ(storedBalance(t), definedBalance(t)) << t.toStdString();
 }
 
@@ -149,7 +149,7 @@ TEST_F(BillRemoval, WorkedExampleOfARevision)
     EXPECT_EQ(items.text(0), "B");
     EXPECT_EQ(items.number(2), 0);
     EXPECT_FALSE(items.next());
-    for (const QString& t : {"A", "B"})
+    for (const QString t : {"A", "B"})
         EXPECT_EQ(storedBalance(t), definedBalance(t)) << t.toStdString();
 }
 

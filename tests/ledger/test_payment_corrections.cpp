@@ -135,7 +135,11 @@ TEST_F(PaymentCorrections, ARemovedPaymentTakesBackTheLateFeeItPaid)
         p.Amount = 120;
         return p;
     }(), DividePayment(s(), "A", 120));
-    PrivateBillRow parking{"A", "Parking", 500, 20};
+    PrivateBillRow parking;
+    parking.TenantID = "A";
+    parking.BillID = "Parking";
+    parking.Amount = 500;
+    parking.DateDue = 20;
     AddPrivateBill(s(), parking);
     const qint64 parkingItem = Statement(s(), "SELECT max(xNo) FROM baldetail").scalar().toLongLong();
     ASSERT_EQ(item(parkingItem).AmtPaid, 10);
@@ -216,7 +220,7 @@ TEST_F(PaymentCorrections, AnIncreaseClosesAnItemOnlyWithItsLateFeePaid)
 TEST_F(PaymentCorrections, ADiscountCountsLikeMoneyPaid)
 {
     addTenant("B");
-    for (const QString& t : {"A", "B"}) {
+    for (const QString t : {"A", "B"}) {
         addItem(t, "Rent", 100, 0, 10);
         addItem(t, "Water", 50);
     }
