@@ -13,8 +13,8 @@
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
 
-#include <QStringList>
 #include <QHash>
+#include <QStringList>
 #include <algorithm>
 #include <random>
 
@@ -188,7 +188,7 @@ DemoSummary BuildDemo(Store& store, const DemoOptions& options)
             payment.Amount = due;
             payment.xNote = "Payment for " + month.toString("MMMM yyyy");
             if (payer == Payer::Partial && chance(0.6)) {
-                payment.Amount = cents(due * uniform(40, 90) / 100.0);
+                payment.Amount = std::max(0.01, cents(due * uniform(40, 90) / 100.0));
                 payment.xNote = "Partial Payment for Rent";
             } else if (payer == Payer::RoundsUp) {
                 payment.Amount = std::ceil(due / 50.0) * 50.0 + 50.0 * uniform(0, 2);
