@@ -466,11 +466,11 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         // Parse everything before the store is touched: a usage error writes nothing.
         const Args args(words.mid(used), command.options, command.minPositional, command.maxPositional);
         for (int p = 0; p < int(command.positionalKinds.size()) && p < args.positional().size(); ++p) {
-            const OptionSpec& spec = command.positionalKinds[p];
-            if (spec.kind == K::Number)
-                Args::number(args.positional()[p], spec.name);
-            else if (spec.kind == K::Integer)
-                Args::integer(args.positional()[p], spec.name);
+            const OptionSpec& expected = command.positionalKinds[p];
+            if (expected.kind == K::Number)
+                Args::number(args.positional()[p], expected.name);
+            else if (expected.kind == K::Integer)
+                Args::integer(args.positional()[p], expected.name);
         }
         Store store(Store::fileIn(ResolveHomeFolder(home)));
         Context context{store, out, args};
