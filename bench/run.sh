@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Benchmarks: the start-up recalculations on demo books of two sizes.
+# Benchmarks on demo books of two sizes: the start-up recalculations, and the
+# operations that move money (a payment over 1,000 open items and its removal,
+# revising and removing an entered bill shared by 1,000 tenants).
 # Usage: bench/run.sh BIN_DIR. Generated stores are cached in bench/data/.
 set -euo pipefail
 bin=${1:-build/bin}
@@ -31,5 +33,9 @@ for size in "small 2000 12" "large 10000 24"; do
     echo -n "startup $1, ${run%%:*}: "
     "$bin/bench_startup" "$work" "${run#*:}"
   done
+  rm -f "$work" "$work-wal" "$work-shm"
+  cp "$store" "$work"
+  echo -n "money moves ($1) : "
+  "$bin/bench_ledger_moves" "$work" "$today"
   rm -f "$work" "$work-wal" "$work-shm"
 done

@@ -3,8 +3,11 @@
 #include "Args.h"
 #include "Demo.h"
 #include "ledger/BillEntries.h"
+#include "ledger/BillEntryEditing.h"
 #include "ledger/BillTypes.h"
 #include "ledger/LateFees.h"
+#include "ledger/PaymentCorrections.h"
+#include "ledger/PaymentDivision.h"
 #include "ledger/PrivateBills.h"
 #include "ledger/Refusal.h"
 #include "ledger/Startup.h"
@@ -36,6 +39,11 @@ const char* const usageText =
     "  billtype unassign CODE TENANT\n"
     "  billtype delete CODE\n"
     "  bill enter CODE --amount X --due DATE [--status UNPAID|PAID|PARTIAL]\n"
+    "  bill revise XNO [--amount X] [--due DATE] [--date DATE]\n"
+    "  bill remove XNO\n"
+    "  pay TENANT AMOUNT [--date DATE] [--method Cash|Check] [--check-no S] [--note S] [--waive N]... [--dry-run]\n"
+    "  payment edit XNO [--amount X] [--discount X] [--check-no S] [--method Cash|Check] [--note S]\n"
+    "  payment remove XNO\n"
     "  demo [--tenants N] [--months M] [--seed S]\n";
 
 struct Context
@@ -53,6 +61,8 @@ struct Command
     int minPositional = 0;
     int maxPositional = 0;
     std::function<void(Context&)> run;
+    // Kinds of the leading positional arguments, checked before the store opens.
+    std::vector<OptionSpec> positionalKinds = {};
 };
 
 using K = ValueKind;
@@ -207,6 +217,130 @@ void billEnter(Context& c)
     c.out << xNo << '\n';
 }
 
+qint64 xNoArg(const Context& c)
+{
+    return Args::integer(c.arg(0), "XNO");
+}
+
+const std::vector<OptionSpec> xNoArgument = {{"XNO", K::Integer}};
+
+BillEntryRow storedBillEntry(Store& store, qint64 xNo)
+{
+    std::optional<BillEntryRow> row = FindBillEntry(store, xNo);
+    if (!row)
+        throw Refusal(QString("Bill entry %1 does not exist").arg(xNo));
+    return *row;
+}
+
+PayEntryRow storedPayment(Store& store, qint64 xNo)
+{
+    std::optional<PayEntryRow> row = FindPayment(store, xNo);
+    if (!row)
+        throw Refusal(QString("Payment %1 does not exist").arg(xNo));
+    return *row;
+}
+
+// "cash" and "check" in any letter case; anything else is left for the ledger to refuse.
+QString methodOption(const Args& a, const QString& fallback)
+{
+    const QString method = a.text("method", fallback);
+    for (const char* known : {"Cash", "Check"})
+        if (method.compare(known, Qt::CaseInsensitive) == 0)
+            return known;
+    return method;
+}
+
+void billRevise(Context& c)
+{
+    const qint64 xNo = xNoArg(c);
+    UnitOfWork unit(c.store);
+    const BillEntryRow stored = storedBillEntry(c.store, xNo);
+    const qint64 revised = ReviseBillEntry(c.store, stored, c.args.optNumber("amount").value_or(stored.Amount),
+                                           c.args.optDate("due").value_or(stored.xDueDate),
+                                           c.args.optDate("date").value_or(stored.xDate));
+    unit.commit();
+    c.out << revised << '\n';
+}
+
+void billRemove(Context& c)
+{
+    const qint64 xNo = xNoArg(c);
+    UnitOfWork unit(c.store);
+    const BillEntryRow stored = storedBillEntry(c.store, xNo);
+    RemoveBillEntry(c.store, stored.BillID, stored.xDueDate);
+    unit.commit();
+}
+
+QJsonObject divisionRow(const PayDivisionRow& r)
+{
+    QJsonObject row;
+    row["BillID"] = r.BillID;
+    row["Amount"] = r.Amount;
+    row["LateFee"] = r.LateFee;
+    row["AmtPaid"] = r.AmtPaid;
+    row["LFPaid"] = r.LFPaid;
+    row["RMLateFee"] = r.RMLateFee;
+    row["DateDue"] = r.DateDue.isValid() ? QJsonValue(r.DateDue.toString(Qt::ISODate)) : QJsonValue();
+    return row;
+}
+
+// Divides, ticks "Remove Late Fee" on the rows named by --waive (1-based, in
+// the order given) and posts, as one unit of work; --dry-run only divides.
+void pay(Context& c)
+{
+    PayEntryRow payment;
+    payment.TenantID = c.arg(0);
+    payment.Amount = Args::number(c.arg(1), "AMOUNT");
+    payment.xDate = c.args.optDate("date").value_or(Clock::today());
+    payment.Method = methodOption(c.args, "Cash");
+    payment.CheckNo = c.args.text("check-no");
+    payment.xNote = c.args.text("note");
+    std::vector<int> waive;
+    for (const QString& n : c.args.all("waive"))
+        waive.push_back(Args::integer(n, "--waive"));
+
+    UnitOfWork unit(c.store);
+    CheckPayEntry(c.store, payment);
+    PaymentDivision division = DividePayment(c.store, payment.TenantID, payment.Amount);
+    for (int n : waive)
+        RemoveLateFee(division, n - 1);
+    QJsonValue xNo;
+    if (!c.args.has("dry-run"))
+        xNo = PostPaymentDivision(c.store, payment, division);
+    unit.commit();
+
+    QJsonArray rows;
+    for (const PayDivisionRow& r : division.rows)
+        rows.append(divisionRow(r));
+    QJsonObject result;
+    result["xNo"] = xNo;
+    result["division"] = rows;
+    c.out << QJsonDocument(result).toJson(QJsonDocument::Indented);
+}
+
+void paymentEdit(Context& c)
+{
+    const qint64 xNo = xNoArg(c);
+    UnitOfWork unit(c.store);
+    PayEntryRow row = storedPayment(c.store, xNo);
+    row.Amount = c.args.optNumber("amount").value_or(row.Amount);
+    row.Discount = c.args.optNumber("discount").value_or(row.Discount);
+    row.CheckNo = c.args.optText("check-no").value_or(row.CheckNo);
+    row.Method = methodOption(c.args, row.Method);
+    row.xNote = c.args.optText("note").value_or(row.xNote);
+    UpdatePayment(c.store, row);
+    unit.commit();
+}
+
+void paymentRemove(Context& c)
+{
+    const qint64 xNo = xNoArg(c);
+    UnitOfWork unit(c.store);
+    storedPayment(c.store, xNo);
+    RemovePayment(c.store, xNo);
+    unit.commit();
+}
+
 void balances(Context& c)
 {
     Statement q(c.store, "SELECT TenantID, Balance, LatestPayment FROM balance ORDER BY TenantID");
@@ -231,7 +365,11 @@ void demo(Context& c)
     if (options.tenants < 1 || options.months < 1)
         throw UsageError("--tenants and --months must be 1 or more");
     const DemoSummary s = BuildDemo(c.store, options);
-    c.out << QString("%1 tenants, %2 items, %3 bill entries\n").arg(s.tenants).arg(s.items).arg(s.entries);
+    c.out << QString("%1 tenants, %2 items, %3 bill entries, %4 payments\n")
+                 .arg(s.tenants)
+                 .arg(s.items)
+                 .arg(s.entries)
+                 .arg(s.payments);
 }
 
 const std::vector<Command>& commands()
@@ -253,6 +391,26 @@ const std::vector<Command>& commands()
         {"billtype unassign", {}, 2, 2, [](Context& c) { billTypeAssign(c, false); }},
         {"billtype delete", {}, 1, 1, [](Context& c) { DeleteBillType(c.store, c.arg(0)); }},
         {"bill enter", {{"amount", K::Number}, {"due", K::Date}, {"status"}}, 1, 1, billEnter},
+        {"bill revise", {{"amount", K::Number}, {"due", K::Date}, {"date", K::Date}}, 1, 1, billRevise, xNoArgument},
+        {"bill remove", {}, 1, 1, billRemove, xNoArgument},
+        {"pay",
+         {{"date", K::Date},
+          {"method"},
+          {"check-no"},
+          {"note"},
+          {"waive", K::Integer, true},
+          {"dry-run", K::Flag}},
+         2,
+         2,
+         pay,
+         {{"TENANT"}, {"AMOUNT", K::Number}}},
+        {"payment edit",
+         {{"amount", K::Number}, {"discount", K::Number}, {"check-no"}, {"method"}, {"note"}},
+         1,
+         1,
+         paymentEdit,
+         xNoArgument},
+        {"payment remove", {}, 1, 1, paymentRemove, xNoArgument},
         {"demo", {{"tenants", K::Integer}, {"months", K::Integer}, {"seed", K::Integer}}, 0, 0, demo},
     };
     return table;
@@ -307,6 +465,13 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         const Command& command = findCommand(words, used);
         // Parse everything before the store is touched: a usage error writes nothing.
         const Args args(words.mid(used), command.options, command.minPositional, command.maxPositional);
+        for (int p = 0; p < int(command.positionalKinds.size()) && p < args.positional().size(); ++p) {
+            const OptionSpec& expected = command.positionalKinds[p];
+            if (expected.kind == K::Number)
+                Args::number(args.positional()[p], expected.name);
+            else if (expected.kind == K::Integer)
+                Args::integer(args.positional()[p], expected.name);
+        }
         Store store(Store::fileIn(ResolveHomeFolder(home)));
         Context context{store, out, args};
         command.run(context);

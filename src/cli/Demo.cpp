@@ -3,6 +3,8 @@
 #include "ledger/Balances.h"
 #include "ledger/BillEntries.h"
 #include "ledger/BillTypes.h"
+#include "ledger/LateFees.h"
+#include "ledger/PaymentDivision.h"
 #include "ledger/Posting.h"
 #include "ledger/Refusal.h"
 #include "ledger/Startup.h"
@@ -11,6 +13,7 @@
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
 
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <random>
@@ -45,6 +48,10 @@ double cents(double v)
     return std::round(v * 100) / 100;
 }
 
+// How a tenant pays: most pay what they owe, some often late, some only part,
+// some round up so that money collects in their deposit.
+enum class Payer { Reliable, Late, Partial, RoundsUp };
+
 } // namespace
 
 DemoSummary BuildDemo(Store& store, const DemoOptions& options)
@@ -63,6 +70,7 @@ DemoSummary BuildDemo(Store& store, const DemoOptions& options)
     // Tenants live in houses of three to eight rooms; each house shares some bills.
     Clock::setToday(firstMonth);
     std::vector<std::vector<QString>> sharers(std::size(generalBills));
+    std::vector<std::pair<QString, Payer>> payers;
     const int billTypes = chance(0.5) ? 4 : 3;
     {
         UnitOfWork unit(store);
@@ -108,6 +116,11 @@ DemoSummary BuildDemo(Store& store, const DemoOptions& options)
                 bills.push_back(parking);
             }
             StoreTenant(store, t, true, bills);
+            const int kind = uniform(1, 100);
+            payers.emplace_back(t.ID, kind <= 65 ? Payer::Reliable
+                                      : kind <= 80 ? Payer::Late
+                                      : kind <= 90 ? Payer::Partial
+                                                   : Payer::RoundsUp);
             for (int b = 0; b < billTypes; ++b)
                 if (houseHas[b])
                     sharers[b].push_back(t.ID);
@@ -130,15 +143,19 @@ DemoSummary BuildDemo(Store& store, const DemoOptions& options)
     }
     summary.tenants = options.tenants;
 
-    // Month by month: the rent is posted on the first, the house bills arrive
-    // around the tenth and fall due two weeks later.
+    // Month by month: the rent is posted on the first and the late fees of
+    // what is still open are charged; the house bills arrive around the
+    // tenth and fall due two weeks later; the tenants pay in the second half
+    // of the month.
     for (int m = 0; m < options.months; ++m) {
         const QDate month = firstMonth.addMonths(m);
         UnitOfWork unit(store);
         DeferredBalances batch(store);
         Clock::setToday(month);
-        if (m > 0)
+        if (m > 0) {
             PostAllPrivateBills(store);
+            RecalculateLateFees(store);
+        }
         const QDate entryDay = std::min(month.addDays(uniform(7, 11)), realToday);
         Clock::setToday(entryDay);
         for (int b = 0; b < billTypes; ++b) {
@@ -153,6 +170,42 @@ DemoSummary BuildDemo(Store& store, const DemoOptions& options)
             entry.xStatus = chance(0.7) ? "PAID" : "UNPAID";
             EnterGeneralBill(store, entry);
             ++summary.entries;
+        }
+
+        QHash<QString, double> owed;
+        Statement open(store, "SELECT TenantID, total(Amount - AmtPaid + LateFee - LFPaid) FROM baldetail"
+                              " WHERE Paid = 'No' GROUP BY TenantID");
+        open.exec();
+        while (open.next())
+            owed.insert(open.text(0), open.number(1));
+        for (const auto& [tenant, payer] : payers) {
+            const double due = cents(owed.value(tenant));
+            if (due <= 0 || chance(payer == Payer::Late ? 0.45 : 0.03))
+                continue;
+            PayEntryRow payment;
+            payment.TenantID = tenant;
+            payment.xDate = std::min(month.addDays(uniform(14, 24)), realToday);
+            payment.Amount = due;
+            payment.xNote = "Payment for " + month.toString("MMMM yyyy");
+            if (payer == Payer::Partial && chance(0.6)) {
+                payment.Amount = std::max(0.01, cents(due * uniform(40, 90) / 100.0));
+                payment.xNote = "Partial Payment for Rent";
+            } else if (payer == Payer::RoundsUp) {
+                payment.Amount = std::ceil(due / 50.0) * 50.0 + 50.0 * uniform(0, 2);
+            }
+            if (chance(0.3)) {
+                payment.Method = "Check";
+                payment.CheckNo = QString::number(uniform(100000, 999999));
+            }
+            Clock::setToday(payment.xDate);
+            PaymentDivision division = DividePayment(store, tenant, payment.Amount);
+            for (size_t row = 0; row < division.rows.size(); ++row)
+                if (division.rows[row].LFPaid > 0 && chance(0.1)) {
+                    RemoveLateFee(division, int(row));
+                    break;
+                }
+            PostPaymentDivision(store, payment, division);
+            ++summary.payments;
         }
         batch.finish();
         unit.commit();

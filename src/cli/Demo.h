@@ -15,10 +15,13 @@ struct DemoSummary
     int tenants = 0;
     qint64 items = 0;
     qint64 entries = 0;
+    qint64 payments = 0;
 };
 
 // Fills an empty store with a plausible landlord's books through the ledger
 // operations, month by month up to the current month: tenants in houses, their
 // rent (and sometimes parking), shared general bills entered and divided every
-// month, private bills posted every month. Refuses a store that has tenants.
+// month, private bills posted and late fees charged every month, and the
+// tenants' payments (some late, some partial, some more than they owe, now
+// and then a late fee removed). Refuses a store that has tenants.
 DemoSummary BuildDemo(Store& store, const DemoOptions& options);

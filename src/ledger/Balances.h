@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 
 class Store;
 
@@ -6,6 +7,10 @@ class Store;
 // items: DepositBalance + (ΣAmtPaid − ΣAmount) + (ΣLFPaid − ΣLateFee).
 // Inside a DeferredBalances scope it only marks the balances stale.
 void RecalculateBalances(Store& store);
+// The same rule for the given tenants only: for an operation that changed no
+// other tenant's items or deposit, so that its cost follows its own tenants
+// rather than the size of the whole ledger.
+void RecalculateBalances(Store& store, const QStringList& tenantIds);
 
 // Collapses the recalculations of a batch of operations into one. Call
 // finish() at the end of the batch; leaving by an exception skips the run

@@ -1,0 +1,79 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <vector>
+
+class Store;
+
+// A payment: the values of a `payentry` row. xNo is 0 until it is stored.
+struct PayEntryRow
+{
+    qint64 xNo = 0;
+    QString TenantID;
+    QDate xDate;
+    double Amount = 0;
+    double Discount = 0;
+    QString Method = "Cash"; // "Cash" or "Check"
+    QString CheckNo;
+    QString xNote;
+};
+
+// The description of the row that carries what a payment leaves for the deposit.
+inline const QString DepositRowText = "***Deposit***";
+
+// One row of a payment division: an open item, or the deposit row.
+struct PayDivisionRow
+{
+    QString BillID;         // the item's bill, or DepositRowText
+    double Amount = 0;      // outstanding amount before the payment; the deposit row: what goes to the deposit
+    double LateFee = 0;     // outstanding late fee before the payment; 0 once removed
+    double AmtPaid = 0;     // what the payment gives to the amount
+    double LFPaid = 0;      // what it gives to the late fee: 0 or the whole LateFee
+    QString RMLateFee = "No";
+    QDate DateDue;          // invalid on the deposit row
+    qint64 xNo = 0;         // the item; 0 on the deposit row
+
+    bool isDeposit() const { return xNo == 0; }
+};
+
+// The proposed division of one payment over a tenant's open items, oldest
+// first, with at most one deposit row after them. Invariants: every item row
+// has 0 <= AmtPaid <= Amount and LFPaid 0 or LateFee; the AmtPaid and LFPaid
+// of the items plus the deposit row's Amount add up to the payment.
+struct PaymentDivision
+{
+    QString TenantID;
+    double Payment = 0;
+    std::vector<PayDivisionRow> rows;
+
+    double depositAmount() const { return !rows.empty() && rows.back().isDeposit() ? rows.back().Amount : 0; }
+};
+
+// The payment wizard's checks, in order: a blank tenant, a tenant not in the
+// register, an amount of zero or less.
+void CheckPaymentTenant(Store& store, const QString& tenantId);
+void CheckPaymentAmount(double amount);
+// Every check of a new payment: the two above, the date, the method (a Cash
+// payment carries no check number) and the widths of the texts.
+void CheckPayEntry(Store& store, const PayEntryRow& payment);
+
+// Divides the amount over the tenant's open items, oldest first: an item's
+// outstanding amount is paid first, its outstanding late fee only from money
+// that exceeds the item's whole outstanding total; what is left becomes the
+// deposit row. Items the money does not reach are listed with 0. Writes nothing.
+PaymentDivision DividePayment(Store& store, const QString& tenantId, double amount);
+
+// The "Remove Late Fee" tick on item row `row` (0-based). When the row's late
+// fee was being paid, that money goes to the items not yet wholly paid, oldest
+// first, and the rest to the deposit row (created when missing); the row's
+// LateFee and LFPaid become 0. The tick cannot be taken back: clearing it
+// moves nothing. A row that is not an item row is refused.
+void RemoveLateFee(PaymentDivision& division, int row);
+
+// Writes a reviewed division and stores the payment, as one unit of work:
+// the deposit movement ("Payment on " + today), each item updated by its xNo
+// (closed when its outstanding amount is covered, even if a late fee is left
+// on it), the tenant's LatestPayment (today), the payentry row (without
+// discount), then the tenant's balance recalculated. Refuses a division of another tenant or amount,
+// or one whose items have changed since it was made. Returns the payment's xNo.
+qint64 PostPaymentDivision(Store& store, const PayEntryRow& payment, const PaymentDivision& division);

@@ -1,0 +1,198 @@
+// Removing an entered general bill with its items, and revising one.
+#include "MoneyTestStore.h"
+#include "ledger/Balances.h"
+#include "ledger/BillEntries.h"
+#include "ledger/BillEntryEditing.h"
+#include "ledger/BillTypes.h"
+#include "ledger/PaymentDivision.h"
+#include "ledger/Refusal.h"
+
+namespace {
+const QDate Due(2024, 6, 10);
+}
+
+class BillRemoval : public MoneyTest
+{
+protected:
+    qint64 addEntry(const QString& billId, double amount, const QDate& due, const QString& status = "PAID")
+    {
+        return Statement(s(), "INSERT INTO billentry(BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus)"
+                              " VALUES(:b, :a, :dd, :dt, :m, :y, :st)")
+            .bind(":b", billId)
+            .bind(":a", amount)
+            .bind(":dd", due)
+            .bind(":dt", Today)
+            .bind(":m", due.month())
+            .bind(":y", due.year())
+            .bind(":st", status)
+            .exec()
+            .lastInsertId();
+    }
+
+    qint64 itemsOf(const QString& billId)
+    {
+        return Statement(s(), "SELECT count(*) FROM baldetail WHERE BillID = :b").bind(":b", billId).scalar().toLongLong();
+    }
+
+    // A bill type shared by the given tenants, stored as the wizard stores it.
+    void sharedType(const QString& code, const QStringList& tenants)
+    {
+        BillTypeRow row = BillTypeRow::wizardDefaults(code);
+        row.xDesc = code;
+        row.LateFee = 5;
+        StoreBillType(s(), row, true);
+        for (const QString& t : tenants)
+            AssignTenant(s(), code, t);
+        RecountSharers(s(), row);
+        StoreBillType(s(), row, false);
+    }
+};
+
+TEST_F(BillRemoval, WorkedExampleRefundsOnlyTenantsWhoDoNotOwe)
+{
+    addTenant("A");
+    addTenant("B");
+    addEntry("ELEC", 120, Due);
+    addItem("A", "ELEC", 60, 60, 0, 0, "Yes", Due);
+    addItem("B", "ELEC", 60, 20, 0, 0, "No", Due);
+    setStoredBalance("A", 15);
+    setStoredBalance("B", -40);
+
+    RemoveBillEntry(s(), "ELEC", Due);
+    const std::vector<DepositRow> a = deposits("A");
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].xDesc, "Bill : ELEC was removed");
+    EXPECT_EQ(a[0].Debit, 60);
+    EXPECT_EQ(a[0].Credit, 0);
+    EXPECT_EQ(a[0].Balance, 60);
+    EXPECT_TRUE(deposits("B").empty());
+    EXPECT_EQ(itemsOf("ELEC"), 0);
+    EXPECT_EQ(count("billentry"), 0);
+    EXPECT_EQ(storedBalance("A"), 60);
+    EXPECT_EQ(storedBalance("B"), 0);
+}
+
+TEST_F(BillRemoval, RefundCases)
+{
+    addTenant("Fee");
+    addTenant("Unpaid");
+    addTenant("Twice");
+    const QDate other(2024, 7, 10);
+    addEntry("GAS", 100, Due);
+    addEntry("GAS", 80, Due); // a second entry with the same due date
+    const qint64 kept = addEntry("GAS", 90, other);
+    addItem("Fee", "GAS", 50, 0, 8, 5, "No", Due);
+    addItem("Unpaid", "GAS", 50, 0, 0, 0, "No", Due);
+    addItem("Twice", "GAS", 50, 50, 0, 0, "Yes", Due);
+    addItem("Twice", "GAS", 40, 10, 0, 0, "No", Due);
+    addItem("Gone", "GAS", 40, 40, 0, 0, "Yes", Due); // a deleted tenant: no balance row
+    const qint64 otherMonth = addItem("Twice", "GAS", 45, 45, 0, 0, "Yes", other);
+    const qint64 otherBill = addItem("Twice", "WATER", 30, 30, 0, 0, "Yes", Due);
+
+    RemoveBillEntry(s(), "GAS", Due);
+    ASSERT_EQ(deposits("Fee").size(), 1u);
+    EXPECT_EQ(deposits("Fee")[0].Debit, 5) << "a paid late fee is refunded";
+    EXPECT_TRUE(deposits("Unpaid").empty());
+    const std::vector<DepositRow> twice = deposits("Twice");
+    ASSERT_EQ(twice.size(), 2u);
+    EXPECT_EQ(twice[1].Balance, 60);
+    ASSERT_EQ(deposits("Gone").size(), 1u);
+    EXPECT_EQ(deposits("Gone")[0].Debit, 40);
+
+    EXPECT_EQ(count("baldetail"), 2);
+    EXPECT_EQ(item(otherMonth).AmtPaid, 45);
+    EXPECT_EQ(item(otherBill).AmtPaid, 30);
+    EXPECT_EQ(count("billentry"), 1);
+    EXPECT_TRUE(FindBillEntry(s(), kept));
+    for (const QString t : {"Fee", "Unpaid", "Twice"})
+        EXPECT_EQ(storedBalance(t), definedBalance(t)) << t.toStdString();
+}
+
+TEST_F(BillRemoval, WorkedExampleOfARevision)
+{
+    addTenant("A");
+    addTenant("B");
+    sharedType("WATER", {"A", "B"});
+    const qint64 entry = EnterGeneralBill(s(), {"WATER", 90, QDate(2024, 3, 15), "PARTIAL"});
+    PayEntryRow pay;
+    pay.TenantID = "A";
+    pay.Amount = 45;
+    pay.xDate = Today;
+    PostPaymentDivision(s(), pay, DividePayment(s(), "A", 45));
+    ASSERT_EQ(storedBalance("A"), 0);
+
+    const qint64 revised = ReviseBillEntry(s(), *FindBillEntry(s(), entry), 100, QDate(2024, 3, 15), Today);
+    EXPECT_NE(revised, entry);
+    EXPECT_FALSE(FindBillEntry(s(), entry));
+    const BillEntryRow row = *FindBillEntry(s(), revised);
+    EXPECT_EQ(row.Amount, 100);
+    EXPECT_EQ(row.xStatus, "PARTIAL") << "the former status is kept";
+    EXPECT_EQ(row.XMonth, 3);
+
+    const std::vector<DepositRow> a = deposits("A");
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].xDesc, "Bill : WATER was removed");
+    EXPECT_EQ(a[0].Debit, 45);
+    EXPECT_EQ(a[1].xDesc, "Pay bill : WATER");
+    EXPECT_EQ(a[1].Credit, 45);
+    EXPECT_EQ(a[1].Balance, 0);
+    EXPECT_TRUE(deposits("B").empty());
+
+    Statement items(s(), "SELECT TenantID, Amount, AmtPaid, Paid FROM baldetail ORDER BY TenantID");
+    items.exec();
+    ASSERT_TRUE(items.next());
+    EXPECT_EQ(items.text(0), "A");
+    EXPECT_EQ(items.number(1), 50);
+    EXPECT_EQ(items.number(2), 45);
+    EXPECT_EQ(items.text(3), "No");
+    ASSERT_TRUE(items.next());
+    EXPECT_EQ(items.text(0), "B");
+    EXPECT_EQ(items.number(2), 0);
+    EXPECT_FALSE(items.next());
+    for (const QString t : {"A", "B"})
+        EXPECT_EQ(storedBalance(t), definedBalance(t)) << t.toStdString();
+}
+
+TEST_F(BillRemoval, ARevisionDividesAmongTheTenantsAssignedNowWithoutFormerLateFees)
+{
+    addTenant("A");
+    addTenant("B");
+    addTenant("C");
+    sharedType("WATER", {"A", "B"});
+    const qint64 entry = EnterGeneralBill(s(), {"WATER", 90, QDate(2024, 3, 1), ""});
+    Statement(s(), "UPDATE baldetail SET LateFee = 5").exec();
+    AssignTenant(s(), "WATER", "C");
+    BillTypeRow type = *FindBillType(s(), "WATER");
+    RecountSharers(s(), type);
+    StoreBillType(s(), type, false);
+
+    const QDate entered(2024, 3, 2);
+    const qint64 revised = ReviseBillEntry(s(), *FindBillEntry(s(), entry), 90, QDate(2024, 3, 1), entered);
+    EXPECT_EQ(itemsOf("WATER"), 3);
+    EXPECT_EQ(Statement(s(), "SELECT total(LateFee) FROM baldetail").scalar().toDouble(), 0);
+    EXPECT_EQ(Statement(s(), "SELECT min(Amount) FROM baldetail").scalar().toDouble(), 30);
+    EXPECT_EQ(FindBillEntry(s(), revised)->xDate, entered);
+    EXPECT_EQ(FindBillEntry(s(), revised)->xStatus, "");
+}
+
+TEST_F(BillRemoval, AFailedRevisionWritesNothing)
+{
+    addTenant("A");
+    sharedType("WATER", {"A"});
+    const qint64 entry = EnterGeneralBill(s(), {"WATER", 90, QDate(2024, 3, 15), "PAID"});
+    addDeposit("A", 100);
+    Statement(s(), "UPDATE baldetail SET AmtPaid = 90, Paid = 'Yes'").exec();
+    RecalculateBalances(s());
+    const BillEntryRow stored = *FindBillEntry(s(), entry);
+
+    EXPECT_THROW(ReviseBillEntry(s(), stored, 0, stored.xDueDate, stored.xDate), Refusal);
+    EXPECT_THROW(ReviseBillEntry(s(), stored, -5, stored.xDueDate, stored.xDate), Refusal);
+    // The division refuses a shared type without sharers, after the removal.
+    Statement(s(), "UPDATE billtype SET Shared = 'Yes', DivBy = 0").exec();
+    EXPECT_THROW(ReviseBillEntry(s(), stored, 100, stored.xDueDate, stored.xDate), Refusal);
+
+    EXPECT_TRUE(FindBillEntry(s(), entry));
+    EXPECT_EQ(itemsOf("WATER"), 1);
+    EXPECT_EQ(deposits("A").size(), 1u);
+    EXPECT_EQ(storedBalance("A"), 100);
+}

@@ -1,0 +1,288 @@
+// Raising, lowering and removing a stored payment.
+#include "MoneyTestStore.h"
+#include "ledger/Balances.h"
+#include "ledger/PaymentCorrections.h"
+#include "ledger/PrivateBills.h"
+#include "ledger/Refusal.h"
+
+namespace {
+const QDate PaidOn(2024, 3, 2);
+}
+
+class PaymentCorrections : public MoneyTest
+{
+protected:
+    void SetUp() override
+    {
+        MoneyTest::SetUp();
+        addTenant("A");
+    }
+
+    // A stored payment, as the payment wizard left it.
+    qint64 addPayment(const QString& tenant, double amount, double discount = 0)
+    {
+        return Statement(s(), "INSERT INTO payentry(Amount, TenantID, Method, Discount, xDate, CheckNo, xNote)"
+                              " VALUES(:a, :t, 'Cash', :d, :dt, '', '')")
+            .bind(":a", amount)
+            .bind(":t", tenant)
+            .bind(":d", discount)
+            .bind(":dt", PaidOn)
+            .exec()
+            .lastInsertId();
+    }
+
+    void update(qint64 xNo, double amount, double discount)
+    {
+        PayEntryRow row = *FindPayment(s(), xNo);
+        row.Amount = amount;
+        row.Discount = discount;
+        UpdatePayment(s(), row);
+    }
+};
+
+TEST_F(PaymentCorrections, WorkedExampleOfALoweredPayment)
+{
+    const qint64 older = addItem("A", "Water", 50, 50, 0, 0, "Yes");
+    const qint64 newest = addItem("A", "Rent", 120, 120, 0, 0, "Yes");
+    addDeposit("A", 30);
+    RecalculateBalances(s());
+    const qint64 xNo = addPayment("A", 200);
+
+    update(xNo, 150, 0);
+    const std::vector<DepositRow> moves = deposits("A");
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[1].xDesc, DepositText::paymentReduced(PaidOn));
+    EXPECT_EQ(moves[1].xDesc, "Payment on " + DepositText::shortDate(PaidOn) + " was reduced (Adjustment) ");
+    EXPECT_EQ(moves[1].Credit, 30);
+    EXPECT_EQ(moves[1].Balance, 0);
+    EXPECT_EQ(moves[1].xDate, Today);
+    EXPECT_EQ(storedBalance("A"), 30 - 50);
+    EXPECT_EQ(item(newest).AmtPaid, 100);
+    EXPECT_EQ(item(newest).Paid, "No");
+    EXPECT_EQ(item(older).AmtPaid, 50);
+    EXPECT_EQ(item(older).Paid, "Yes");
+    EXPECT_EQ(FindPayment(s(), xNo)->Amount, 150);
+    EXPECT_EQ(storedBalance("A"), definedBalance("A"));
+}
+
+TEST_F(PaymentCorrections, WorkedExampleOfARemovedPayment)
+{
+    const qint64 older = addItem("A", "Water", 80, 80, 0, 0, "Yes");
+    const qint64 newest = addItem("A", "Rent", 60, 60, 0, 0, "Yes");
+    addDeposit("A", 40);
+    RecalculateBalances(s());
+    Statement(s(), "UPDATE balance SET LatestPayment = '2024-03-02'").exec();
+    const qint64 xNo = addPayment("A", 150);
+
+    RemovePayment(s(), xNo);
+    EXPECT_FALSE(FindPayment(s(), xNo));
+    const std::vector<DepositRow> moves = deposits("A");
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[1].xDesc, "Payment on " + DepositText::shortDate(PaidOn) + " was deleted ");
+    EXPECT_EQ(moves[1].Credit, 40);
+    EXPECT_EQ(moves[1].Balance, 0);
+    EXPECT_EQ(storedBalance("A"), 40 - 150);
+    EXPECT_EQ(item(newest).AmtPaid, 0);
+    EXPECT_EQ(item(newest).Paid, "No");
+    EXPECT_EQ(item(older).AmtPaid, 30);
+    EXPECT_EQ(item(older).Paid, "No");
+    EXPECT_EQ(storedBalance("A"), definedBalance("A"));
+    EXPECT_EQ(Statement(s(), "SELECT LatestPayment FROM balance").scalar().toString(), "2024-03-02");
+}
+
+TEST_F(PaymentCorrections, ADecreaseWithinTheDepositReopensNothing)
+{
+    const qint64 rent = addItem("A", "Rent", 60, 60, 0, 0, "Yes");
+    addDeposit("A", 40);
+    const qint64 xNo = addPayment("A", 100);
+    update(xNo, 75, 0);
+    EXPECT_EQ(DepositBalance(s(), "A"), 15);
+    EXPECT_EQ(item(rent).Paid, "Yes");
+}
+
+// What the deposit and the closed items cannot give back comes from the
+// partly paid open items, newest first, and then from paid late fees, so the
+// stored balance keeps agreeing with the items.
+TEST_F(PaymentCorrections, TheRestComesFromPartlyPaidOpenItemsNewestFirst)
+{
+    const qint64 olderOpen = addItem("A", "Rent", 100, 20);
+    const qint64 newerOpen = addItem("A", "Parking", 100, 25);
+    const qint64 unpaid = addItem("A", "Gas", 100);
+    const qint64 closed = addItem("A", "Water", 30, 30, 0, 0, "Yes");
+    RecalculateBalances(s());
+    const double before = storedBalance("A");
+
+    RemovePayment(s(), addPayment("A", 70));
+    EXPECT_EQ(item(closed).AmtPaid, 0);
+    EXPECT_EQ(item(closed).Paid, "No");
+    EXPECT_EQ(item(newerOpen).AmtPaid, 0);
+    EXPECT_EQ(item(olderOpen).AmtPaid, 5);
+    EXPECT_EQ(item(unpaid).AmtPaid, 0);
+    EXPECT_TRUE(deposits("A").empty());
+    EXPECT_EQ(storedBalance("A"), before - 70);
+    EXPECT_EQ(storedBalance("A"), definedBalance("A"));
+}
+
+TEST_F(PaymentCorrections, ARemovedPaymentTakesBackTheLateFeeItPaid)
+{
+    // The payment pays the rent and its fee and leaves 10 in the deposit,
+    // which pays part of a bill posted later.
+    const qint64 rent = addItem("A", "Rent", 100, 0, 10);
+    PostPaymentDivision(s(), [] {
+        PayEntryRow p;
+        p.TenantID = "A";
+        p.xDate = PaidOn;
+        p.Amount = 120;
+        return p;
+    }(), DividePayment(s(), "A", 120));
+    PrivateBillRow parking;
+    parking.TenantID = "A";
+    parking.BillID = "Parking";
+    parking.Amount = 500;
+    parking.DateDue = 20;
+    AddPrivateBill(s(), parking);
+    const qint64 parkingItem = Statement(s(), "SELECT max(xNo) FROM baldetail").scalar().toLongLong();
+    ASSERT_EQ(item(parkingItem).AmtPaid, 10);
+    const double before = storedBalance("A");
+
+    RemovePayment(s(), Statement(s(), "SELECT xNo FROM payentry").scalar().toLongLong());
+    EXPECT_EQ(item(rent).AmtPaid, 0);
+    EXPECT_EQ(item(rent).LFPaid, 0);
+    EXPECT_EQ(item(rent).Paid, "No");
+    EXPECT_EQ(item(parkingItem).AmtPaid, 0);
+    EXPECT_EQ(storedBalance("A"), before - 120);
+    EXPECT_EQ(storedBalance("A"), definedBalance("A"));
+    EXPECT_EQ(storedBalance("A"), -610);
+}
+
+TEST_F(PaymentCorrections, MoneyNoLongerInTheLedgerIsNotTakenFromNowhere)
+{
+    // The items this payment paid are gone (a removed bill whose payment was
+    // not refunded): there is nothing to take back.
+    RecalculateBalances(s());
+    RemovePayment(s(), addPayment("A", 50));
+    EXPECT_EQ(count("payentry"), 0);
+    EXPECT_TRUE(deposits("A").empty());
+    EXPECT_EQ(storedBalance("A"), 0);
+    EXPECT_EQ(storedBalance("A"), definedBalance("A"));
+}
+
+TEST_F(PaymentCorrections, ARemovedDiscountIsTakenBackWithTheAmount)
+{
+    addDeposit("A", 200);
+    RecalculateBalances(s());
+    RemovePayment(s(), addPayment("A", 100, 20));
+    EXPECT_EQ(DepositBalance(s(), "A"), 80);
+    EXPECT_EQ(storedBalance("A"), 80);
+}
+
+TEST_F(PaymentCorrections, AnIncreaseIsDividedOverTheOpenItems)
+{
+    const qint64 rent = addItem("A", "Rent", 100, 0, 10);
+    const qint64 water = addItem("A", "Water", 50, 20);
+    const qint64 closed = addItem("A", "Gas", 30, 30, 5, 0, "Yes");
+    RecalculateBalances(s());
+    const qint64 xNo = addPayment("A", 100);
+
+    update(xNo, 250, 0);
+    EXPECT_EQ(item(rent).AmtPaid, 100);
+    EXPECT_EQ(item(rent).LFPaid, 10);
+    EXPECT_EQ(item(rent).Paid, "Yes");
+    EXPECT_EQ(item(water).AmtPaid, 50);
+    EXPECT_EQ(item(water).Paid, "Yes");
+    EXPECT_EQ(item(closed).LFPaid, 0) << "closed items are not divided onto";
+    const std::vector<DepositRow> moves = deposits("A");
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].xDesc, "Payment on " + DepositText::shortDate(PaidOn) + " was added ");
+    EXPECT_EQ(moves[0].Debit, 150 - 110 - 30);
+    EXPECT_EQ(storedBalance("A"), definedBalance("A"));
+    EXPECT_EQ(Statement(s(), "SELECT LatestPayment FROM balance").scalar().toString(), "");
+}
+
+TEST_F(PaymentCorrections, AnIncreaseClosesAnItemOnlyWithItsLateFeePaid)
+{
+    const qint64 rent = addItem("A", "Rent", 100, 0, 10);
+    const qint64 water = addItem("A", "Water", 45.1, 2.09);
+    IncreasePayment(s(), "A", PaidOn, 105);
+    EXPECT_EQ(item(rent).AmtPaid, 100);
+    EXPECT_EQ(item(rent).LFPaid, 0);
+    EXPECT_EQ(item(rent).Paid, "No");
+    EXPECT_EQ(item(water).AmtPaid, 2.09 + 5);
+
+    IncreasePayment(s(), "A", PaidOn, 50);
+    EXPECT_EQ(item(rent).LFPaid, 10);
+    EXPECT_EQ(item(rent).Paid, "Yes");
+    // Exactly the amount, though 7.09 + (45.1 - 7.09) is not 45.1 in floating point.
+    EXPECT_EQ(item(water).AmtPaid, 45.1);
+    EXPECT_EQ(item(water).Paid, "Yes");
+}
+
+TEST_F(PaymentCorrections, ADiscountCountsLikeMoneyPaid)
+{
+    addTenant("B");
+    for (const QString t : {"A", "B"}) {
+        addItem(t, "Rent", 100, 0, 10);
+        addItem(t, "Water", 50);
+    }
+    const qint64 a = addPayment("A", 40), b = addPayment("B", 40);
+    update(a, 140, 0);
+    update(b, 40, 100);
+    for (qint64 x : {1, 2})
+        EXPECT_EQ(item(x).AmtPaid, item(x + 2).AmtPaid);
+    EXPECT_EQ(FindPayment(s(), b)->Discount, 100);
+}
+
+TEST_F(PaymentCorrections, AnUnchangedValueMovesNoMoney)
+{
+    const qint64 rent = addItem("A", "Rent", 100);
+    const qint64 xNo = addPayment("A", 100, 0);
+    PayEntryRow row = *FindPayment(s(), xNo);
+    row.Amount = 90;
+    row.Discount = 10;
+    row.Method = "Check";
+    row.CheckNo = "55";
+    row.xNote = "corrected";
+    UpdatePayment(s(), row);
+    EXPECT_EQ(item(rent).AmtPaid, 0);
+    EXPECT_TRUE(deposits("A").empty());
+    const PayEntryRow stored = *FindPayment(s(), xNo);
+    EXPECT_EQ(stored.Amount, 90);
+    EXPECT_EQ(stored.Discount, 10);
+    EXPECT_EQ(stored.Method, "Check");
+    EXPECT_EQ(stored.CheckNo, "55");
+    EXPECT_EQ(stored.xNote, "corrected");
+    EXPECT_EQ(stored.xDate, PaidOn);
+}
+
+TEST_F(PaymentCorrections, BadCorrectionsAreRefusedAndWriteNothing)
+{
+    addDeposit("A", 100);
+    const qint64 xNo = addPayment("A", 100);
+    const PayEntryRow stored = *FindPayment(s(), xNo);
+    struct Case
+    {
+        PayEntryRow row;
+        QString message;
+    };
+    PayEntryRow zero = stored, negative = stored, discount = stored, method = stored, unknown = stored;
+    zero.Amount = 0;
+    negative.Amount = -1;
+    discount.Discount = -150;
+    method.Method = "Card";
+    unknown.xNo = 999;
+    for (const Case& c : std::vector<Case>{{zero, "Amount must has greater than zero"},
+                                           {negative, "Amount must has greater than zero"},
+                                           {discount, "Discount can not be below zero"},
+                                           {method, "Payment Method must be Cash or Check"},
+                                           {unknown, "Payment 999 does not exist"}}) {
+        try {
+            UpdatePayment(s(), c.row);
+            ADD_FAILURE() << "not refused: " << c.message.toStdString();
+        } catch (const Refusal& e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
+    }
+    EXPECT_THROW(RemovePayment(s(), 999), Refusal);
+    EXPECT_EQ(deposits("A").size(), 1u);
+    EXPECT_EQ(FindPayment(s(), xNo)->Amount, 100);
+}
