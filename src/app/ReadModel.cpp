@@ -38,3 +38,19 @@ void ReadModel::release()
 {
     clear();
 }
+
+bool ReadModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)
+{
+    if (orientation != Qt::Horizontal || (role != Qt::EditRole && role != Qt::DisplayRole))
+        return QSqlQueryModel::setHeaderData(section, orientation, value, role);
+    m_captions.insert(section, value);
+    emit headerDataChanged(orientation, section, section);
+    return true;
+}
+
+QVariant ReadModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && m_captions.contains(section))
+        return m_captions.value(section);
+    return QSqlQueryModel::headerData(section, orientation, role);
+}

@@ -21,7 +21,13 @@ public:
     // Lets go of the statement and its rows, so the store can be closed.
     void release();
 
+    // Column captions a window sets stay through re-reads and closing.
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
+                       int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
 private:
+    QMap<int, QVariant> m_captions;
     QString m_statement;
     QVariantMap m_values;
     QString m_connection;
