@@ -372,26 +372,29 @@ int main(int argc, char* argv[])
         p.drawRect(QRectF(321, 124, 6, 12));
     });
 
-    // The side picture of a wizard: a house under a night sky.
-    save("side.png", 150, 330, 150, [](QPainter& p) {
-        QLinearGradient sky(0, 0, 0, 330);
+    // The side picture of a wizard: a house under a night sky. Tall, so that
+    // a wizard of any height shows its lower part (see TWizardFrame).
+    save("side.png", 150, 440, 150, [](QPainter& p) {
+        QLinearGradient sky(0, 0, 0, 440);
         sky.setColorAt(0, QColor("#23367A"));
-        sky.setColorAt(0.65, dark);
+        sky.setColorAt(0.7, dark);
         sky.setColorAt(1, mid);
         p.setPen(Qt::NoPen);
         p.setBrush(sky);
-        p.drawRect(QRectF(0, 0, 150, 330));
+        p.drawRect(QRectF(0, 0, 150, 440));
         p.setBrush(QColor(255, 255, 255, 220));
-        for (const QPointF& s : {QPointF(22, 30), QPointF(64, 18), QPointF(118, 44), QPointF(40, 74),
-                                 QPointF(100, 90), QPointF(130, 140), QPointF(16, 130)})
+        for (const QPointF& s : {QPointF(30, 40), QPointF(96, 28), QPointF(20, 120), QPointF(74, 96),
+                                 QPointF(130, 100), QPointF(22, 140 + 100), QPointF(64, 128 + 100),
+                                 QPointF(118, 154 + 100), QPointF(40, 184 + 100), QPointF(100, 200 + 100),
+                                 QPointF(130, 250), QPointF(16, 190)})
             p.drawEllipse(s, 1.4, 1.4);
         p.setBrush(cream);
-        p.drawEllipse(QPointF(106, 58), 16, 16);
-        p.setBrush(QColor("#23367A"));
-        p.drawEllipse(QPointF(113, 52), 14, 14);
+        p.drawEllipse(QPointF(106, 168), 16, 16);
+        p.setBrush(QColor("#2B3F88"));
+        p.drawEllipse(QPointF(113, 162), 14, 14);
         p.setBrush(QColor("#4A5BB0"));
-        p.drawRect(QRectF(0, 290, 150, 40));
-        house(p, QRectF(15, 176, 120, 120), white, red);
+        p.drawRect(QRectF(0, 400, 150, 40));
+        house(p, QRectF(15, 286, 120, 120), white, red);
     });
     return 0;
 }

@@ -3,7 +3,8 @@
 #include "ui/shell/Look.h"
 #include "ui/shell/TLinkLabel.h"
 
-#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -11,16 +12,14 @@ THomeEntry::THomeEntry(const QString& title, const QString& description, const Q
                        QWidget* parent)
     : QWidget(parent)
 {
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(2);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
 
     m_link = new TLinkLabel(title, this);
     m_link->setObjectName(description.isEmpty() ? "EntryLink" : "EntryTitle");
     connect(m_link, &TLinkLabel::clicked, this, &THomeEntry::activated);
 
-    int column = 0;
     if (!icon.isEmpty()) {
         m_icon = new QLabel(this);
         m_icon->setObjectName("EntryIcon");
@@ -28,17 +27,23 @@ THomeEntry::THomeEntry(const QString& title, const QString& description, const Q
         m_icon->setPixmap(Picture(icon));
         m_icon->setCursor(Qt::PointingHandCursor);
         m_icon->installEventFilter(this);
-        grid->addWidget(m_icon, 0, 0, description.isEmpty() ? 1 : 2, 1, Qt::AlignTop);
-        column = 1;
+        row->addWidget(m_icon, 0, description.isEmpty() ? Qt::AlignVCenter : Qt::AlignTop);
     }
-    grid->addWidget(m_link, 0, column, Qt::AlignLeft | Qt::AlignVCenter);
-    if (!description.isEmpty()) {
-        auto* text = new QLabel(description, this);
-        text->setObjectName("EntryDescription");
-        text->setWordWrap(true);
-        grid->addWidget(text, 1, column, Qt::AlignTop);
+    if (description.isEmpty()) {
+        row->addWidget(m_link, 1, Qt::AlignVCenter);
+        return;
     }
-    grid->setColumnStretch(column, 1);
+    // Title and description stacked from the top, so every title of a row
+    // lines up whatever the length of its description.
+    auto* text = new QLabel(description, this);
+    text->setObjectName("EntryDescription");
+    text->setWordWrap(true);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(3);
+    column->addWidget(m_link, 0, Qt::AlignLeft);
+    column->addWidget(text);
+    column->addStretch(1);
+    row->addLayout(column, 1);
 }
 
 bool THomeEntry::eventFilter(QObject* watched, QEvent* event)

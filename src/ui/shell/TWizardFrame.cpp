@@ -18,7 +18,8 @@ TWizardFrame::TWizardFrame(const QString& title, QWidget* parent, Options option
     m_picture = new QLabel(body());
     m_picture->setObjectName("SidePicture");
     m_picture->setFixedWidth(150);
-    m_picture->setAlignment(Qt::AlignCenter);
+    // Side pictures are drawn tall; a shorter wizard shows their lower part.
+    m_picture->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
 
     m_pages = new QStackedWidget(body());
     m_pages->setObjectName("Pages");
