@@ -1,6 +1,8 @@
 #include "TMainForm.h"
 
 #include "THomePage.h"
+#include "TListPage.h"
+#include "app/Workstation.h"
 #include "app/TDM.h"
 #include "ledger/LateFees.h"
 #include "store/Clock.h"
@@ -33,6 +35,8 @@ TMainForm::TMainForm(TDM& dm, QWidget* parent) : QWidget(parent), m_dm(dm)
 {
     setObjectName("MainForm");
     setWindowTitle("Haverlet™");
+    m_userName = CurrentUserName();
+    m_computerName = ComputerName();
     m_frame = TFrame::apply(this, TTitleStrip::TrayButton | TTitleStrip::MinimizeButton | TTitleStrip::CloseButton);
     m_frame.strip->button(TTitleStrip::TrayButton)->setToolTip("Minimize to Tray Icon");
     m_frame.strip->button(TTitleStrip::MinimizeButton)->setToolTip("Minimize");
@@ -173,6 +177,8 @@ void TMainForm::RunAction(Action action)
 void TMainForm::addPage(const QString& name, QWidget* page)
 {
     page->setObjectName(name);
+    if (auto* list = qobject_cast<TListPage*>(page))
+        connect(list, &TListPage::backRequested, this, [this] { showPage("home"); });
     m_pages->addWidget(page);
     m_pageByName.insert(name, page);
 }

@@ -36,11 +36,16 @@ public:
     ~TMainForm() override;
 
     TDM& dm() const { return m_dm; }
+    // The names of this computer's user and of the computer, read once when
+    // the window is made; the password log records them.
+    const QString& userName() const { return m_userName; }
+    const QString& computerName() const { return m_computerName; }
 
     // Runs what an action opens (nothing while it has no window yet).
     void RunAction(Action action);
 
-    // The page area. A list page is made on first use and kept between visits:
+    // The page area. A list page (see TListPage; its Back returns to "home")
+    // is made on first use and kept between visits:
     //     main.showPage("tenant", [&] { return new TTenantPage(main.dm()); });
     void addPage(const QString& name, QWidget* page);
     QWidget* page(const QString& name) const;
@@ -101,6 +106,8 @@ private:
     QLabel* menuLabelAt(const QPoint& globalPos) const;
 
     TDM& m_dm;
+    QString m_userName;
+    QString m_computerName;
     TFrame m_frame;
     QWidget* m_menuBar = nullptr;
     QMap<QLabel*, TDropMenu*> m_menus;

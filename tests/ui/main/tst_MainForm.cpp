@@ -10,6 +10,7 @@
 #include "store/Statement.h"
 #include "ui/main/THomeEntry.h"
 #include "ui/main/THomePage.h"
+#include "ui/main/TListPage.h"
 #include "ui/main/TMainForm.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
@@ -20,8 +21,11 @@
 #include "ui/shell/TLinkLabel.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
+#include <QPushButton>
 #include <QSqlRecord>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -397,6 +401,44 @@ private slots:
         QCOMPARE(main->currentPageName(), QString("tenant"));
         main->showPage("nowhere"); // unknown and nothing to make it with: stays
         QCOMPARE(main->currentPageName(), QString("tenant"));
+    }
+
+    void aListPageGoesBackHomeAndScrollsOnlyWithFocus()
+    {
+        auto* page = new TListPage("Bill Issuer", "Add, Edit and Remove your Bill Issuer");
+        auto* grid = new QTableView;
+        grid->setModel(dm->BillIssuer());
+        page->setList(grid);
+        int added = 0;
+        page->addButton("&Add", "AddButton", [&added] { ++added; });
+        page->addButton("&Edit", "EditButton", [] {});
+        main->showPage("billissuer", [page] { return page; });
+        QCOMPARE(main->currentPageName(), QString("billissuer"));
+
+        page->layout()->activate();
+        QList<QPushButton*> row = page->findChildren<QPushButton*>();
+        std::sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+        QStringList buttons;
+        for (QPushButton* b : row)
+            buttons << b->text();
+        QCOMPARE(buttons, (QStringList{"&Add", "&Edit", "&Back"}));
+        QTest::mouseClick(page->findChild<QPushButton*>("AddButton"), Qt::LeftButton);
+        QCOMPARE(added, 1);
+
+        QCOMPARE(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        grid->setFocus();
+        QCOMPARE(grid->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        page->BackButton()->setFocus();
+        QCOMPARE(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+        QTest::mouseClick(page->BackButton(), Qt::LeftButton);
+        QCOMPARE(main->currentPageName(), QString("home"));
+    }
+
+    void knowsTheUserAndTheComputer()
+    {
+        QVERIFY(!main->userName().isEmpty());
+        QVERIFY(!main->computerName().isEmpty());
     }
 };
 
