@@ -18,6 +18,7 @@ int main(int argc, char* argv[])
     // Only the application name, so the data lives in ~/.local/share/Haverlet.
     QApplication::setApplicationName("Haverlet");
     QApplication::setApplicationVersion(GetFileVersion().text);
+    QGuiApplication::setDesktopFileName("haverlet");
     // The program ends when the main window closes, not with its last window.
     QApplication::setQuitOnLastWindowClosed(false);
 

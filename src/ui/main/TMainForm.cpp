@@ -229,8 +229,8 @@ void TMainForm::ShowHaverlet1Click()
         m_passwordWindow->activateWindow();
         return;
     }
-    if (!m_locked || !m_passwordWindow)
-        ShowMainWindow();
+    // Not locked (or nothing to ask for the password yet): straight back.
+    ShowMainWindow();
 }
 
 void TMainForm::ShowMainWindow()
