@@ -61,7 +61,7 @@ QWidget* CreatePasswordWindow(TMainForm&)
     return nullptr; // TProtectForm
 }
 
-bool RunFirstRunWizard(TMainForm&)
+void RunFirstRunWizard(TMainForm&)
 {
-    return false; // TFirstWizard
+    // TFirstWizard
 }

@@ -25,7 +25,7 @@ Opener OpenerOf(Action action);
 
 // The start gates. The password window lives for the whole run and is made
 // once at start (nullptr while there is none); the first-run wizard runs
-// modally and answers false while there is none. Without them the main
-// window is shown instead.
+// modally (nothing while there is none). Without them the main window is
+// shown instead.
 QWidget* CreatePasswordWindow(TMainForm& main);
-bool RunFirstRunWizard(TMainForm& main);
+void RunFirstRunWizard(TMainForm& main);
