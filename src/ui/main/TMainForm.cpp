@@ -1,13 +1,331 @@
 #include "TMainForm.h"
 
-#include <QLabel>
+#include "THomePage.h"
+#include "TListPage.h"
+#include "app/Workstation.h"
+#include "app/TDM.h"
+#include "ledger/LateFees.h"
+#include "store/Clock.h"
+#include "ui/shell/BusyCursor.h"
+#include "ui/shell/Look.h"
+#include "ui/shell/MessageService.h"
+#include "ui/shell/Operation.h"
+#include "ui/shell/TBookMenu.h"
+#include "ui/shell/TFileMenu.h"
+#include "ui/shell/THelpMenu.h"
+#include "ui/shell/TLinkLabel.h"
 
-TMainForm::TMainForm(const QString& storePath, QWidget* parent) : QMainWindow(parent)
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
+
+TMainForm::TMainForm(TDM& dm, QWidget* parent) : QWidget(parent), m_dm(dm)
 {
     setObjectName("MainForm");
-    setWindowTitle("Haverlet");
-    auto* label = new QLabel(QString("Haverlet\n\nYour books are kept in\n%1").arg(storePath), this);
-    label->setAlignment(Qt::AlignCenter);
-    setCentralWidget(label);
-    resize(800, 560);
+    setWindowTitle("Haverlet™");
+    m_userName = CurrentUserName();
+    m_computerName = ComputerName();
+    m_frame = TFrame::apply(this, TTitleStrip::TrayButton | TTitleStrip::MinimizeButton | TTitleStrip::CloseButton);
+    m_frame.strip->button(TTitleStrip::TrayButton)->setToolTip("Minimize to Tray Icon");
+    m_frame.strip->button(TTitleStrip::MinimizeButton)->setToolTip("Minimize");
+    m_frame.strip->button(TTitleStrip::CloseButton)->setToolTip("Close Program");
+    connect(m_frame.strip, &TTitleStrip::trayClicked, this, &TMainForm::TrayButtonClick);
+    connect(m_frame.strip, &TTitleStrip::minimizeClicked, this, &TMainForm::MinimizeButtonClick);
+
+    m_pages = new QStackedWidget(m_frame.body);
+    m_pages->setObjectName("Pages");
+    m_home = new THomePage(m_pages);
+    connect(m_home, &THomePage::actionRequested, this, &TMainForm::RunAction);
+    addPage("home", m_home);
+
+    auto* layout = new QVBoxLayout(m_frame.body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(makeMenuBar(m_frame.body));
+    layout->addWidget(m_pages, 1);
+    layout->addWidget(makeStatusBar(m_frame.body));
+
+    m_lockTimer = new QTimer(this);
+    m_lockTimer->setObjectName("LockTimer");
+    m_lockTimer->setInterval(0);
+    connect(m_lockTimer, &QTimer::timeout, this, &TMainForm::LockTimerTimer);
+
+    makeTray();
+
+    resize(780, 520);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+TMainForm::~TMainForm() = default;
+
+QWidget* TMainForm::makeMenuBar(QWidget* parent)
+{
+    m_menuBar = new QFrame(parent);
+    m_menuBar->setObjectName("MenuBar");
+    auto* row = new QHBoxLayout(m_menuBar);
+    row->setContentsMargins(6, 0, 6, 0);
+    row->setSpacing(0);
+
+    m_fileMenu = new TFileMenu(this);
+    m_bookMenu = new TBookMenu(this);
+    m_helpMenu = new THelpMenu(this);
+    for (const auto& [name, text, menu] : {std::tuple<const char*, const char*, TDropMenu*>{"FileLabel", "File", m_fileMenu},
+                                           {"BookLabel", "Book Keeping", m_bookMenu},
+                                           {"HelpLabel", "Help", m_helpMenu}}) {
+        auto* label = new QLabel(text, m_menuBar);
+        label->setObjectName(name);
+        label->setProperty("menuLabel", true);
+        label->setAttribute(Qt::WA_Hover);
+        label->installEventFilter(this);
+        menu->installEventFilter(this);
+        m_menus.insert(label, menu);
+        row->addWidget(label);
+    }
+    row->addStretch(1);
+
+    connectEntry(m_fileMenu->entry("BackupRestore1"), Action::BackupRestore);
+    connectEntry(m_fileMenu->entry("Reports1"), Action::Reports);
+    connectEntry(m_fileMenu->entry("LogFile1"), Action::LogFile);
+    connectEntry(m_fileMenu->entry("BillArchives1"), Action::BillArchives);
+    connectEntry(m_fileMenu->entry("Settings1"), Action::Settings);
+    connectEntry(m_fileMenu->entry("Exit1"), Action::Exit);
+    connectEntry(m_helpMenu->entry("Content1"), Action::HelpContent);
+    connectEntry(m_helpMenu->entry("Index1"), Action::HelpIndex);
+    connectEntry(m_helpMenu->entry("About1"), Action::About);
+    connectEntry(m_bookMenu->entry("BillIssuer1"), Action::BillIssuers);
+    connectEntry(m_bookMenu->entry("PayBill1"), Action::PayBills);
+    return m_menuBar;
+}
+
+QWidget* TMainForm::makeStatusBar(QWidget* parent)
+{
+    auto* bar = new QFrame(parent);
+    bar->setObjectName("StatusBar");
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 2, 8, 2);
+    m_clock = new QLabel(bar);
+    m_clock->setObjectName("ClockLabel");
+    auto* link = new TLinkLabel(ProductWebPage().host(), bar);
+    link->setObjectName("WebLink");
+    connect(link, &TLinkLabel::clicked, this, [] { Messages().openUrl(ProductWebPage()); });
+    row->addWidget(m_clock);
+    row->addStretch(1);
+    row->addWidget(link);
+
+    m_clockTimer = new QTimer(this);
+    m_clockTimer->setObjectName("ClockTimer");
+    m_clockTimer->setInterval(60 * 1000);
+    connect(m_clockTimer, &QTimer::timeout, this, &TMainForm::ClockTimerTimer);
+    m_clockTimer->start();
+    return bar;
+}
+
+void TMainForm::makeTray()
+{
+    m_trayMenu = new QMenu(this);
+    m_trayMenu->setObjectName("TrayMenu");
+    QAction* show = m_trayMenu->addAction("Show Haverlet");
+    show->setObjectName("ShowHaverlet1");
+    QAction* recalc = m_trayMenu->addAction("Re-Calculate ");
+    recalc->setObjectName("ReCalculate1");
+    m_trayMenu->addSeparator();
+    QAction* exit = m_trayMenu->addAction("Exit");
+    exit->setObjectName("Exit1");
+    connect(show, &QAction::triggered, this, &TMainForm::ShowHaverlet1Click);
+    connect(recalc, &QAction::triggered, this, &TMainForm::ReCalculate1Click);
+    connect(exit, &QAction::triggered, this, &TMainForm::Exit1Click);
+
+    m_tray = new QSystemTrayIcon(ProgramIcon(), this);
+    m_tray->setToolTip("Haverlet");
+    m_tray->setContextMenu(m_trayMenu);
+    connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::DoubleClick)
+            ShowHaverlet1Click();
+        else if (reason == QSystemTrayIcon::Trigger)
+            m_trayMenu->popup(QCursor::pos());
+    });
+    // Where the desktop has no tray the icon stays hidden; the program runs on.
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        m_tray->show();
+}
+
+void TMainForm::connectEntry(QAction* entry, Action action)
+{
+    entry->setEnabled(bool(OpenerOf(action)));
+    connect(entry, &QAction::triggered, this, [this, action] { RunAction(action); });
+}
+
+void TMainForm::RunAction(Action action)
+{
+    if (const Opener open = OpenerOf(action))
+        open(*this);
+}
+
+void TMainForm::addPage(const QString& name, QWidget* page)
+{
+    page->setObjectName(name);
+    if (auto* list = qobject_cast<TListPage*>(page))
+        connect(list, &TListPage::backRequested, this, [this] { showPage("home"); });
+    m_pages->addWidget(page);
+    m_pageByName.insert(name, page);
+}
+
+QWidget* TMainForm::page(const QString& name) const
+{
+    return m_pageByName.value(name);
+}
+
+void TMainForm::showPage(const QString& name, const std::function<QWidget*()>& make)
+{
+    if (!m_pageByName.contains(name) && make)
+        addPage(name, make());
+    if (QWidget* p = page(name))
+        m_pages->setCurrentWidget(p);
+}
+
+QString TMainForm::currentPageName() const
+{
+    return m_pages->currentWidget() ? m_pages->currentWidget()->objectName() : QString();
+}
+
+void TMainForm::TrayButtonClick()
+{
+    if (!trayAvailable()) {
+        // No tray to come back from: minimise to the taskbar instead.
+        MinimizeButtonClick();
+        return;
+    }
+    hide();
+    m_locked = false;
+    if (m_lockTimer->interval() > 0)
+        m_lockTimer->start();
+}
+
+void TMainForm::MinimizeButtonClick()
+{
+    m_lockTimer->stop();
+    m_locked = false;
+    showMinimized();
+}
+
+void TMainForm::ShowHaverlet1Click()
+{
+    if (m_locked && m_passwordWindow) {
+        m_passwordWindow->show();
+        m_passwordWindow->raise();
+        m_passwordWindow->activateWindow();
+        return;
+    }
+    // Not locked (or nothing to ask for the password yet): straight back.
+    ShowMainWindow();
+}
+
+void TMainForm::ShowMainWindow()
+{
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void TMainForm::ReCalculate1Click()
+{
+    BusyCursor busy;
+    Perform(m_dm, {TDM::Data::Balance}, [](Store& store) { RecalculateLateFees(store); });
+}
+
+void TMainForm::Exit1Click()
+{
+    close();
+}
+
+void TMainForm::setIdleLockMinutes(int minutes)
+{
+    const int bounded = std::clamp(minutes, 0, INT_MAX / 60000);
+    m_lockTimer->setInterval(bounded * 60000);
+    if (bounded == 0)
+        m_lockTimer->stop(); // a zero interval would fire at once: 0 means never
+}
+
+void TMainForm::LockTimerTimer()
+{
+    m_lockTimer->stop();
+    m_locked = true;
+}
+
+QString TMainForm::ClockText(const QDateTime& at)
+{
+    return QLocale::c().toString(at, "dd MMM yyyy, hh:mm AP");
+}
+
+void TMainForm::ClockTimerTimer()
+{
+    m_clock->setText(ClockText(Clock::now()));
+}
+
+QPoint TMainForm::menuPosition(const QWidget* label) const
+{
+    // Just under the menu bar, 2 pixels down, lined up with the label.
+    const int left = label->mapTo(this, QPoint(0, 0)).x();
+    const int top = m_frame.strip->height() + m_menuBar->height() + 2;
+    return mapToGlobal(QPoint(left, top));
+}
+
+void TMainForm::showMenu(TDropMenu* menu)
+{
+    QLabel* label = m_menus.key(menu);
+    if (!label || menu->isVisible())
+        return;
+    for (TDropMenu* other : m_menus)
+        if (other != menu)
+            other->hide();
+    menu->popup(menuPosition(label));
+}
+
+QLabel* TMainForm::menuLabelAt(const QPoint& globalPos) const
+{
+    for (QLabel* label : m_menus.keys())
+        if (label->rect().contains(label->mapFromGlobal(globalPos)))
+            return label;
+    return nullptr;
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Enter) {
+        if (auto* label = qobject_cast<QLabel*>(watched); label && m_menus.contains(label))
+            showMenu(m_menus.value(label));
+    } else if (event->type() == QEvent::MouseMove) {
+        // An open drop-down holds the mouse: moving onto another label of
+        // the bar switches to that label's drop-down.
+        if (auto* menu = qobject_cast<TDropMenu*>(watched)) {
+            const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            QLabel* label = menu->rect().contains(menu->mapFromGlobal(at)) ? nullptr : menuLabelAt(at);
+            if (label && m_menus.value(label) != menu) {
+                menu->hide();
+                showMenu(m_menus.value(label));
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    m_tray->hide();
+    event->accept();
+    emit closed();
 }

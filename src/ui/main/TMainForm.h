@@ -1,10 +1,127 @@
 #pragma once
-#include <QMainWindow>
+#include "Navigation.h"
+#include "ui/shell/TFrame.h"
 
-// The main window. For now a plain window that shows where the books are kept.
-class TMainForm : public QMainWindow
+#include <QDateTime>
+#include <QMap>
+#include <QPointer>
+#include <QSystemTrayIcon>
+#include <QWidget>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QSystemTrayIcon;
+class QTimer;
+class TBookMenu;
+class TDM;
+class TDropMenu;
+class TFileMenu;
+class THelpMenu;
+class THomePage;
+class TLinkLabel;
+
+// The hub window: the drawn title strip, the menu bar whose labels drop their
+// menus on hover, the page area (the page "home" and the list pages), the
+// status bar with the clock, the tray icon with its menu, and the idle lock
+// that asks for the password when the program comes back from the tray.
+// Closing it ends the program.
+class TMainForm : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TMainForm(const QString& storePath, QWidget* parent = nullptr);
+    explicit TMainForm(TDM& dm, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    TDM& dm() const { return m_dm; }
+    // The names of this computer's user and of the computer, read once when
+    // the window is made; the password log records them.
+    const QString& userName() const { return m_userName; }
+    const QString& computerName() const { return m_computerName; }
+
+    // Runs what an action opens (nothing while it has no window yet).
+    void RunAction(Action action);
+
+    // The page area. A list page (see TListPage; its Back returns to "home")
+    // is made on first use and kept between visits:
+    //     main.showPage("tenant", [&] { return new TTenantPage(main.dm()); });
+    void addPage(const QString& name, QWidget* page);
+    QWidget* page(const QString& name) const;
+    void showPage(const QString& name, const std::function<QWidget*()>& make = {});
+    QString currentPageName() const;
+
+    // Title strip buttons.
+    void TrayButtonClick();     // "Minimize to Tray Icon"
+    void MinimizeButtonClick(); // "Minimize"
+    // Tray menu entries.
+    void ShowHaverlet1Click();
+    void ReCalculate1Click();
+    void Exit1Click();
+
+    // Idle lock: the delay in minutes (user.LockTrayIcon); 0 never locks.
+    void setIdleLockMinutes(int minutes);
+    QTimer* lockTimer() const { return m_lockTimer; }
+    void LockTimerTimer();
+    bool locked() const { return m_locked; }
+    void setLocked(bool locked) { m_locked = locked; }
+    // The password window shown instead of this one while locked.
+    void setPasswordWindow(QWidget* window) { m_passwordWindow = window; }
+    // Whether the desktop has a system tray, asked each time the window goes
+    // there; where it has none, "Minimize to Tray Icon" minimises instead.
+    std::function<bool()> trayAvailable = &QSystemTrayIcon::isSystemTrayAvailable;
+
+    // Brings the window back (a right password does this; locked stays as it is).
+    void ShowMainWindow();
+
+    // The status bar clock: empty until the first tick, then every 60 seconds.
+    static QString ClockText(const QDateTime& at);
+    QTimer* clockTimer() const { return m_clockTimer; }
+    void ClockTimerTimer();
+
+    // The drop-downs, placed under their labels.
+    void showMenu(TDropMenu* menu);
+    QPoint menuPosition(const QWidget* label) const;
+    TFileMenu* fileMenu() const { return m_fileMenu; }
+    THelpMenu* helpMenu() const { return m_helpMenu; }
+    TBookMenu* bookMenu() const { return m_bookMenu; }
+    QMenu* trayMenu() const { return m_trayMenu; }
+    QSystemTrayIcon* trayIcon() const { return m_tray; }
+    THomePage* homePage() const { return m_home; }
+
+signals:
+    // The window was closed: the program ends.
+    void closed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* makeMenuBar(QWidget* parent);
+    QWidget* makeStatusBar(QWidget* parent);
+    void makeTray();
+    void connectEntry(QAction* entry, Action action);
+    QLabel* menuLabelAt(const QPoint& globalPos) const;
+
+    TDM& m_dm;
+    QString m_userName;
+    QString m_computerName;
+    TFrame m_frame;
+    QWidget* m_menuBar = nullptr;
+    QMap<QLabel*, TDropMenu*> m_menus;
+    TFileMenu* m_fileMenu = nullptr;
+    THelpMenu* m_helpMenu = nullptr;
+    TBookMenu* m_bookMenu = nullptr;
+    QStackedWidget* m_pages = nullptr;
+    QMap<QString, QWidget*> m_pageByName;
+    THomePage* m_home = nullptr;
+    QLabel* m_clock = nullptr;
+    QTimer* m_clockTimer = nullptr;
+    QTimer* m_lockTimer = nullptr;
+    bool m_locked = false;
+    QSystemTrayIcon* m_tray = nullptr;
+    QMenu* m_trayMenu = nullptr;
+    QPointer<QWidget> m_passwordWindow;
 };

@@ -1,0 +1,91 @@
+#pragma once
+#include "ReadModel.h"
+
+#include <QObject>
+#include <QString>
+#include <initializer_list>
+#include <map>
+#include <memory>
+
+class Store;
+
+// The data module: the one place windows reach the books. It owns the store
+// and the shared read-only lists that windows show; a window collects values,
+// calls a ledger operation on store(), then asks for the lists it changed to be
+// re-read (see Perform in ui/shell/Operation.h), so every open window shows it.
+class TDM : public QObject
+{
+    Q_OBJECT
+public:
+    // The shared lists, named as the windows know them.
+    enum class Data {
+        Tenant,       // tenant, by ID
+        LookTenant,   // tenant, by ID: the tenant drop-down lists
+        BillType,     // billtype, by xCode
+        LookBillType, // billtype, by xCode: the bill-type drop-down lists
+        Balance,      // tenantID, balance, latestpayment
+        QPayEntry,    // payentry: the payment-history page narrows it to a period
+        BillEntry,    // billentry: the entered-bills page narrows it to a period
+        Optional,     // optional: the owner's details and mail settings (one row)
+        tbluser,      // user: the password lock and idle-lock delay (one row)
+        tbLog,        // log
+        Report,       // report
+        BillArchive,  // BillArchive
+        BillIssuer,   // BillIssuer, by CompanyName
+        PayBill,      // PayBill, by xNo
+    };
+    static constexpr int DataCount = int(Data::PayBill) + 1;
+
+    // `storeFile` is <home>/Data/haverlet.db. Nothing is opened yet.
+    explicit TDM(const QString& storeFile, QObject* parent = nullptr);
+    ~TDM() override;
+
+    // Opens the store and runs the start-up recalculations (posting, both
+    // late-fee passes, balances). Throws StoreError; what was opened stays open.
+    void DataModuleCreate();
+    // Connects to the store (creating it when missing) and opens every list.
+    void OpenDataStore();
+    // Closes every list and the store, so its file can be replaced (restore).
+    void CloseDataStore();
+    bool isOpen() const { return m_store != nullptr; }
+    const QString& storeFile() const { return m_storeFile; }
+
+    // The store for ledger operations; throws StoreError while it is closed.
+    Store& store();
+
+    ReadModel* model(Data which) const { return m_models.at(which).get(); }
+    ReadModel* Tenant() const { return model(Data::Tenant); }
+    ReadModel* LookTenant() const { return model(Data::LookTenant); }
+    ReadModel* BillType() const { return model(Data::BillType); }
+    ReadModel* LookBillType() const { return model(Data::LookBillType); }
+    ReadModel* Balance() const { return model(Data::Balance); }
+    ReadModel* QPayEntry() const { return model(Data::QPayEntry); }
+    ReadModel* BillEntry() const { return model(Data::BillEntry); }
+    ReadModel* Optional() const { return model(Data::Optional); }
+    ReadModel* tbluser() const { return model(Data::tbluser); }
+    ReadModel* tbLog() const { return model(Data::tbLog); }
+    ReadModel* Report() const { return model(Data::Report); }
+    ReadModel* BillArchive() const { return model(Data::BillArchive); }
+    ReadModel* BillIssuer() const { return model(Data::BillIssuer); }
+    ReadModel* PayBill() const { return model(Data::PayBill); }
+
+    // Re-reads the named lists after an operation changed their tables.
+    void reread(std::initializer_list<Data> lists);
+    void rereadAll();
+
+    // What start-up and the main window read from the one-row settings tables.
+    // Each answers as for an empty table while the store is closed.
+    bool PasswordEnabled();     // user.enabled is exactly "Yes"
+    bool HasOptionalRow();      // the first-run wizard has been finished
+    int LockTrayIconMinutes();  // user.LockTrayIcon; 0 when empty or missing
+
+signals:
+    // The store was opened or closed (backup and restore close it for a while).
+    void storeOpened();
+    void storeClosed();
+
+private:
+    QString m_storeFile;
+    std::unique_ptr<Store> m_store;
+    std::map<Data, std::unique_ptr<ReadModel>> m_models;
+};

@@ -1,0 +1,67 @@
+#include "Navigation.h"
+
+#include "TMainForm.h"
+#include "ui/shell/Help.h"
+#include "ui/shell/Look.h"
+#include "ui/shell/MessageService.h"
+#include "ui/shell/TAboutForm.h"
+
+#include <type_traits>
+
+namespace {
+
+// A modal window made for the occasion and disposed of when it closes. Its
+// constructor takes (TDM&, QWidget* parent), or only the parent.
+template <class Window>
+void OpenModal(TMainForm& main)
+{
+    if constexpr (std::is_constructible_v<Window, TDM&, QWidget*>) {
+        Window window(main.dm(), &main);
+        window.exec();
+    } else {
+        Window window(&main);
+        window.exec();
+    }
+}
+
+} // namespace
+
+Opener OpenerOf(Action action)
+{
+    switch (action) {
+    case Action::Tenants: return {};          // TTenantWizard
+    case Action::BillSettings: return {};     // TChooseBillForm
+    case Action::PaymentsEntry: return {};    // TPayWizard
+    case Action::BillEntry: return {};        // TBillEntryWizard
+    case Action::BackupRestore: return {};    // TBackUpForm
+    case Action::Reports: return {};          // the page "report"
+    case Action::Settings: return {};         // TOptionForm
+    case Action::SendPrintBills: return {};   // TSendBillForm
+    case Action::PaymentHistory: return {};   // the page "payedit"
+    case Action::EditEnteredBills: return {}; // the page "billentry"
+    case Action::TenantData: return {};       // the page "tenant"
+    case Action::GeneralBills: return {};     // the page "billtype"
+    case Action::ContactReferralService: return {}; // TContactRSForm
+    case Action::LogFile: return {};          // TLogForm
+    case Action::BillArchives: return {};     // TBillArcForm
+    case Action::BillIssuers: return {};      // the page "billissuer"
+    case Action::PayBills: return {};         // the page "paybill"
+    case Action::GetTour: return [](TMainForm&) { Messages().openUrl(ProductTourPage()); };
+    case Action::HelpHowTo: return [](TMainForm&) { ShowHelpOrSay(HelpRequest::Contents); };
+    case Action::HelpContent: return [](TMainForm&) { ShowHelpOrSay(HelpRequest::Contents); };
+    case Action::HelpIndex: return [](TMainForm&) { ShowHelpOrSay(HelpRequest::Index); };
+    case Action::About: return OpenModal<TAboutForm>;
+    case Action::Exit: return [](TMainForm& main) { main.close(); };
+    }
+    return {};
+}
+
+QWidget* CreatePasswordWindow(TMainForm&)
+{
+    return nullptr; // TProtectForm
+}
+
+void RunFirstRunWizard(TMainForm&)
+{
+    // TFirstWizard
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+
+class QWidget;
+class TMainForm;
+
+// Everything the home page, the menus and the tray can start.
+enum class Action {
+    // the home page's right area
+    Tenants, BillSettings, PaymentsEntry, BillEntry, BackupRestore, Reports, Settings, SendPrintBills,
+    // "House Keeping"
+    PaymentHistory, EditEnteredBills, TenantData, GeneralBills, ContactReferralService,
+    // "Help & Tour"
+    GetTour, HelpHowTo,
+    // the menus
+    LogFile, BillArchives, BillIssuers, PayBills, HelpContent, HelpIndex, About, Exit,
+};
+
+using Opener = std::function<void(TMainForm&)>;
+
+// What an action opens. Empty while its window does not exist yet: its home
+// entry and menu entries are then shown disabled. Navigation.cpp names the
+// window of every action in one place.
+Opener OpenerOf(Action action);
+
+// The start gates. The password window lives for the whole run and is made
+// once at start (nullptr while there is none); the first-run wizard runs
+// modally (nothing while there is none). Without them the main window is
+// shown instead.
+QWidget* CreatePasswordWindow(TMainForm& main);
+void RunFirstRunWizard(TMainForm& main);

@@ -1,0 +1,34 @@
+#pragma once
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+class TDM;
+class TMainForm;
+class WidgetMessageService;
+
+// The program from its start to the first window on screen: the splash, the
+// long-lived windows, the data module with the start-up recalculations, then
+// the password gate and the first-run gate. main() runs the event loop after.
+class ProgramEntry
+{
+public:
+    explicit ProgramEntry(const QString& storeFile);
+    ~ProgramEntry();
+
+    // Runs every step up to the event loop. A failure of the store during
+    // start-up is shown with the store's message and start-up goes on.
+    void start();
+
+    TDM& dm() const { return *m_dm; }
+    TMainForm& mainForm() const { return *m_main; }
+    QWidget* passwordWindow() const { return m_passwordWindow; }
+
+private:
+    QString m_storeFile;
+    std::unique_ptr<WidgetMessageService> m_messages;
+    std::unique_ptr<TDM> m_dm;
+    std::unique_ptr<TMainForm> m_main;
+    QPointer<QWidget> m_passwordWindow;
+};

@@ -1,0 +1,58 @@
+#include "TListPage.h"
+
+#include "ui/shell/Look.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+TListPage::TListPage(const QString& heading, const QString& subheading, QWidget* parent) : QFrame(parent)
+{
+    auto* title = new QLabel(heading, this);
+    title->setObjectName("PageHeading");
+    auto* note = new QLabel(subheading, this);
+    note->setObjectName("PageText");
+    m_top = new QVBoxLayout;
+    m_back = new QPushButton("&Back", this);
+    m_back->setObjectName("BackButton");
+    connect(m_back, &QPushButton::clicked, this, &TListPage::backRequested);
+    m_buttons = new QHBoxLayout;
+    m_buttons->addStretch(1);
+    m_buttons->addWidget(m_back);
+
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(16, 12, 16, 12);
+    m_layout->setSpacing(6);
+    m_layout->addWidget(title);
+    m_layout->addWidget(note);
+    m_layout->addLayout(m_top);
+    m_layout->addLayout(m_buttons);
+}
+
+void TListPage::setList(QAbstractItemView* list)
+{
+    m_list = list;
+    list->setParent(this);
+    list->setObjectName("List");
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    if (auto* table = qobject_cast<QTableView*>(list)) {
+        table->verticalHeader()->hide();
+        table->horizontalHeader()->setStretchLastSection(true);
+    }
+    ScrollBarWhileFocused(list);
+    m_layout->insertWidget(m_layout->indexOf(m_buttons), list, 1);
+}
+
+QPushButton* TListPage::addButton(const QString& text, const QString& objectName, const std::function<void()>& onClick)
+{
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(objectName);
+    connect(button, &QPushButton::clicked, this, onClick);
+    m_buttons->insertWidget(m_buttons->count() - 2, button); // before the stretch and Back
+    return button;
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <QFrame>
+#include <functional>
+
+class QAbstractItemView;
+class QHBoxLayout;
+class QPushButton;
+class QVBoxLayout;
+
+// A list page of the main window: a heading with a line under it, the list,
+// and a row of buttons ending with "&Back", which returns to the home page.
+// The list is read-only, one row selected at a time, and shows its vertical
+// scroll bar only while it has the focus.
+//
+//     auto* page = new TListPage("Bill Issuer", "Add, Edit and Remove your Bill Issuer");
+//     auto* grid = new QTableView;
+//     grid->setModel(dm.BillIssuer());
+//     page->setList(grid);
+//     page->addButton("&Add", "AddButton", [&] { ... });
+//     main.showPage("billissuer", [&] { return page; });
+class TListPage : public QFrame
+{
+    Q_OBJECT
+public:
+    TListPage(const QString& heading, const QString& subheading, QWidget* parent = nullptr);
+
+    void setList(QAbstractItemView* list);
+    QAbstractItemView* list() const { return m_list; }
+    // A button left of "&Back", in the order added.
+    QPushButton* addButton(const QString& text, const QString& objectName, const std::function<void()>& onClick);
+    QPushButton* BackButton() const { return m_back; }
+    // Room above the list for a page's own controls (a period, a search box).
+    QVBoxLayout* topLayout() const { return m_top; }
+
+signals:
+    void backRequested();
+
+private:
+    QVBoxLayout* m_layout;
+    QVBoxLayout* m_top;
+    QHBoxLayout* m_buttons;
+    QAbstractItemView* m_list = nullptr;
+    QPushButton* m_back;
+};

@@ -1,0 +1,28 @@
+#pragma once
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+#include <QUrl>
+
+class QAbstractScrollArea;
+class QApplication;
+
+// The shared look: one style sheet (resources/style/haverlet.qss), the
+// program's font and icon. Windows never paint themselves; they name their
+// parts (objectName) and the style sheet gives them their colours.
+void ApplyLook(QApplication& app);
+
+// Height of the drawn title strip of every window.
+constexpr int TitleStripHeight = 19;
+
+// A picture compiled into the program (resources/images/<name>); a null
+// pixmap when it is missing, which a window shows as an empty place.
+QPixmap Picture(const QString& name);
+QIcon ProgramIcon();
+
+// The product's web page and its online tour.
+QUrl ProductWebPage();
+QUrl ProductTourPage();
+
+// Lists show their vertical scroll bar only while they have the focus.
+void ScrollBarWhileFocused(QAbstractScrollArea* list);

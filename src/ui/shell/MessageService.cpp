@@ -1,0 +1,46 @@
+#include "MessageService.h"
+
+#include "WidgetMessageService.h"
+
+#include <memory>
+
+namespace {
+MessageService* installed = nullptr;
+std::unique_ptr<WidgetMessageService> windowed;
+} // namespace
+
+MessageService& Messages()
+{
+    if (installed)
+        return *installed;
+    if (!windowed)
+        windowed = std::make_unique<WidgetMessageService>();
+    return *windowed;
+}
+
+MessageService* SetMessageService(MessageService* service)
+{
+    MessageService* before = installed;
+    installed = service;
+    return before;
+}
+
+MessageService* InstalledMessageService()
+{
+    return installed;
+}
+
+int ShowMsgDlg(const QString& text, MsgKind kind, MsgButtons buttons)
+{
+    return Messages().showMsgDlg(text, kind, buttons);
+}
+
+void ShowMsgBox(const QString& title, const QString& text)
+{
+    Messages().showMsgBox(title, text);
+}
+
+void CloseMsgBox()
+{
+    Messages().closeMsgBox();
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+// Title kinds of the message dialog.
+enum class MsgKind { Information, Confirmation };
+// Button sets of the message dialog: left (default, Enter) and right (Escape).
+enum class MsgButtons { YesNo, OkCancel, Ok };
+// The standard dialog results.
+enum MsgResult { mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+
+// Every question, notice, wait box, standard dialog and hand-over to the
+// desktop goes through this one service. The program installs the windowed
+// one; a test installs a scripted one that answers from a queue and records
+// what was shown, so no test pokes at modal windows.
+class MessageService
+{
+public:
+    virtual ~MessageService() = default;
+
+    // The program's own modal message dialog; returns an MsgResult.
+    virtual int showMsgDlg(const QString& text, MsgKind kind, MsgButtons buttons) = 0;
+
+    // The wait box: shown without blocking, its text replaced by a second
+    // call while it is up; closing it when hidden does nothing.
+    virtual void showMsgBox(const QString& title, const QString& text) = 0;
+    virtual void closeMsgBox() = 0;
+
+    // The platform's plain message box with an OK button.
+    virtual void showMessage(const QString& text) = 0;
+    // The platform's error box: a failure of the store, with its own message.
+    virtual void showError(const QString& text) = 0;
+    // The platform's one-line input dialog; empty when cancelled.
+    virtual std::optional<QString> inputQuery(const QString& caption, const QString& prompt,
+                                              const QString& initial = {}) = 0;
+    // The platform's file dialogs; an empty text when cancelled.
+    virtual QString openFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
+    virtual QString saveFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
+    // Opens a web page with the desktop's default handler.
+    virtual void openUrl(const QUrl& url) = 0;
+};
+
+// The service in use. Until one is installed, the windowed service is made on
+// first use (it needs a running QApplication).
+MessageService& Messages();
+// Installs a service (not owned) and returns the one it replaces; nullptr
+// goes back to the windowed service.
+MessageService* SetMessageService(MessageService* service);
+// The installed service; nullptr when none is.
+MessageService* InstalledMessageService();
+
+// Shorthands the windows use.
+int ShowMsgDlg(const QString& text, MsgKind kind, MsgButtons buttons);
+void ShowMsgBox(const QString& title, const QString& text);
+void CloseMsgBox();

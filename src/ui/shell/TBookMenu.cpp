@@ -1,0 +1,7 @@
+#include "TBookMenu.h"
+
+TBookMenu::TBookMenu(QWidget* parent) : TDropMenu("BookMenu", parent)
+{
+    addEntry("Bill Issuer", "BillIssuer1");
+    addEntry("Pay Bill", "PayBill1");
+}

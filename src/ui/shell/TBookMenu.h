@@ -1,0 +1,10 @@
+#pragma once
+#include "TDropMenu.h"
+
+// The Book Keeping drop-down: Bill Issuer, Pay Bill (pages of the main window).
+class TBookMenu : public TDropMenu
+{
+    Q_OBJECT
+public:
+    explicit TBookMenu(QWidget* parent = nullptr);
+};

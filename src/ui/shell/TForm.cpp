@@ -1,0 +1,7 @@
+#include "TForm.h"
+
+TForm::TForm(const QString& title, QWidget* parent, TTitleStrip::Buttons buttons) : QDialog(parent)
+{
+    setWindowTitle(title);
+    m_frame = TFrame::apply(this, buttons);
+}

@@ -1,0 +1,62 @@
+#include "THelpViewer.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+THelpViewer::THelpViewer(const QString& folder, QWidget* parent)
+    : TForm("Haverlet Help", parent), m_folder(folder)
+{
+    setObjectName("HelpViewer");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    resize(620, 520);
+
+    m_text = new QTextBrowser(body());
+    m_text->setObjectName("HelpText");
+    m_text->setOpenExternalLinks(true);
+    m_text->setSearchPaths({folder});
+
+    auto* contents = new QPushButton("&Contents", body());
+    contents->setObjectName("ContentsButton");
+    auto* index = new QPushButton("&Index", body());
+    index->setObjectName("IndexButton");
+    auto* back = new QPushButton("&Back", body());
+    back->setObjectName("BackButton");
+    back->setEnabled(false);
+    auto* close = new QPushButton("&Close", body());
+    close->setObjectName("CloseButton");
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(contents);
+    buttons->addWidget(index);
+    buttons->addWidget(back);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(body());
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addLayout(buttons);
+    layout->addWidget(m_text, 1);
+
+    connect(contents, &QPushButton::clicked, this, [this] { openPage(m_folder + "/contents.html"); });
+    connect(index, &QPushButton::clicked, this, [this] { openPage(m_folder + "/index.html"); });
+    connect(back, &QPushButton::clicked, m_text, &QTextBrowser::backward);
+    connect(m_text, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void THelpViewer::openPage(const QString& file)
+{
+    m_text->setSource(file.startsWith(':') ? QUrl("qrc" + file) : QUrl::fromLocalFile(file));
+    show();
+    raise();
+    activateWindow();
+}
+
+QString THelpViewer::currentPage() const
+{
+    const QUrl source = m_text->source();
+    return source.scheme() == "qrc" ? ":" + source.path() : source.toLocalFile();
+}

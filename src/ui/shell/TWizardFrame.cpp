@@ -1,0 +1,189 @@
+#include "TWizardFrame.h"
+
+#include "Help.h"
+#include "Look.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+TWizardFrame::TWizardFrame(const QString& title, QWidget* parent, Options options)
+    : TForm(title, parent, options & NoCloseButton ? TTitleStrip::Buttons{} : TTitleStrip::CloseButton)
+{
+    setObjectName("WizardFrame");
+    setModal(true);
+
+    m_picture = new QLabel(body());
+    m_picture->setObjectName("SidePicture");
+    m_picture->setFixedWidth(150);
+    // Side pictures are drawn tall; a shorter wizard shows their lower part.
+    m_picture->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+
+    m_pages = new QStackedWidget(body());
+    m_pages->setObjectName("Pages");
+
+    m_help = new QPushButton("&Help", body());
+    m_help->setObjectName("HelpButton");
+    m_back = new QPushButton("&Back", body());
+    m_back->setObjectName("BackButton");
+    m_next = new QPushButton("&Next", body());
+    m_next->setObjectName("NextButton");
+    m_next->setDefault(true);
+    m_cancel = new QPushButton("&Cancel", body());
+    m_cancel->setObjectName("CancelButton");
+    m_help->setVisible(!(options & NoHelp));
+    m_cancel->setVisible(!(options & NoCancel));
+    m_back->hide();
+
+    auto* rule = new QFrame(body());
+    rule->setObjectName("WizardRule");
+    rule->setFixedHeight(1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_help);
+    buttons->addStretch(1);
+    buttons->addWidget(m_back);
+    buttons->addWidget(m_next);
+    buttons->addSpacing(8);
+    buttons->addWidget(m_cancel);
+
+    auto* right = new QVBoxLayout;
+    right->setContentsMargins(14, 12, 12, 10);
+    right->addWidget(m_pages, 1);
+    right->addWidget(rule);
+    right->addLayout(buttons);
+
+    auto* layout = new QHBoxLayout(body());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_picture);
+    layout->addLayout(right, 1);
+
+    connect(m_next, &QPushButton::clicked, this, [this] { NextButtonClick(); });
+    connect(m_back, &QPushButton::clicked, this, [this] { BackButtonClick(); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
+    connect(m_help, &QPushButton::clicked, this, [this] { HelpButtonClick(); });
+    resize(560, 380);
+}
+
+QWidget* TWizardFrame::makePage(const QString& name, const QString& heading, const QString& text)
+{
+    auto* page = new QWidget(m_pages);
+    page->setObjectName(name);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    auto* title = new QLabel(heading, page);
+    title->setObjectName("PageHeading");
+    title->setWordWrap(true);
+    layout->addWidget(title);
+    if (!text.isEmpty()) {
+        auto* note = new QLabel(text, page);
+        note->setObjectName("PageText");
+        note->setWordWrap(true);
+        layout->addWidget(note);
+    }
+    addPage(page);
+    return page;
+}
+
+int TWizardFrame::addPage(QWidget* page)
+{
+    const int index = m_pages->addWidget(page);
+    if (m_pages->count() == 1)
+        showPage(0);
+    return index;
+}
+
+QVBoxLayout* TWizardFrame::pageLayout(QWidget* page)
+{
+    return qobject_cast<QVBoxLayout*>(page->layout());
+}
+
+int TWizardFrame::pageCount() const
+{
+    return m_pages->count();
+}
+
+int TWizardFrame::currentIndex() const
+{
+    return m_pages->currentIndex();
+}
+
+QWidget* TWizardFrame::currentPage() const
+{
+    return m_pages->currentWidget();
+}
+
+QWidget* TWizardFrame::page(int index) const
+{
+    return m_pages->widget(index);
+}
+
+void TWizardFrame::showPage(int index)
+{
+    if (index < 0 || index >= m_pages->count())
+        return;
+    m_pages->setCurrentIndex(index);
+    m_back->setVisible(index > 0);
+}
+
+void TWizardFrame::showPage(QWidget* page)
+{
+    showPage(m_pages->indexOf(page));
+}
+
+void TWizardFrame::setBackVisible(bool visible)
+{
+    m_back->setVisible(visible);
+}
+
+void TWizardFrame::setFinish(bool finish)
+{
+    m_next->setText(finish ? "&Finish" : "&Next");
+}
+
+bool TWizardFrame::isFinish() const
+{
+    return m_next->text() == "&Finish";
+}
+
+void TWizardFrame::setHelpTopic(int topic, HelpMissing missing)
+{
+    m_helpTopic = topic;
+    m_helpMissing = missing;
+}
+
+void TWizardFrame::setSidePicture(const QString& name)
+{
+    m_picture->setPixmap(Picture(name));
+}
+
+void TWizardFrame::NextButtonClick()
+{
+    if (isFinish() || currentIndex() + 1 >= pageCount())
+        accept();
+    else
+        showPage(currentIndex() + 1);
+}
+
+void TWizardFrame::BackButtonClick()
+{
+    showPage(currentIndex() - 1);
+}
+
+void TWizardFrame::CancelButtonClick()
+{
+    reject();
+}
+
+void TWizardFrame::HelpButtonClick()
+{
+    const HelpRequest request = m_helpTopic > 0 ? HelpRequest::Topic : HelpRequest::Contents;
+    if (m_helpMissing == HelpMissing::Say)
+        ShowHelpOrSay(request, m_helpTopic);
+    else
+        ShowHelp(request, m_helpTopic);
+}

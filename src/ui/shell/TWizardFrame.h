@@ -1,0 +1,94 @@
+#pragma once
+#include "TForm.h"
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QVBoxLayout;
+
+// The frame of every wizard: a side picture, pages shown one at a time, and
+// the buttons "&Help", "&Back", "&Next" and "&Cancel" (object names
+// HelpButton, BackButton, NextButton, CancelButton). Back is hidden on the
+// first page; Next can be renamed "&Finish" and back.
+//
+// A wizard adds its pages and overrides the button handlers it needs. The
+// defaults walk the pages in order, finish on the last and cancel by closing:
+//
+//     TPayWizard::TPayWizard(TDM& dm, QWidget* parent)
+//         : TWizardFrame("Payments Entry Wizard", parent), m_dm(dm)
+//     {
+//         setSidePicture("payentry.png");
+//         setHelpTopic(31, HelpMissing::Say);
+//         QWidget* tenant = makePage("tenant", "Enter the tenant's ID");
+//         pageLayout(tenant)->addWidget(m_tenantBox = new QComboBox);
+//         ...
+//     }
+//     void TPayWizard::NextButtonClick()
+//     {
+//         if (currentIndex() == 0 && !checkTenant())   // a refusal stays on the page
+//             return;
+//         TWizardFrame::NextButtonClick();
+//     }
+class TWizardFrame : public TForm
+{
+    Q_OBJECT
+public:
+    enum Option { NoCancel = 0x1, NoHelp = 0x2, NoCloseButton = 0x4 };
+    Q_DECLARE_FLAGS(Options, Option)
+    // What "&Help" does when no help is available.
+    enum class HelpMissing { Silent, Say };
+
+    explicit TWizardFrame(const QString& title, QWidget* parent = nullptr, Options options = {});
+
+    // A page with a bold heading and an explanation under it; the wizard
+    // adds its fields to pageLayout(page). Pages are shown in the order made.
+    QWidget* makePage(const QString& name, const QString& heading, const QString& text = {});
+    // Adds a page built elsewhere; returns its index.
+    int addPage(QWidget* page);
+    static QVBoxLayout* pageLayout(QWidget* page);
+
+    int pageCount() const;
+    int currentIndex() const;
+    QWidget* currentPage() const;
+    QWidget* page(int index) const;
+    // Shows a page; Back is hidden on the first page and shown on the others.
+    void showPage(int index);
+    void showPage(QWidget* page);
+
+    void setBackVisible(bool visible);
+    // Renames Next to "&Finish" (true) or back to "&Next".
+    void setFinish(bool finish);
+    bool isFinish() const;
+
+    void setHelpTopic(int topic, HelpMissing missing = HelpMissing::Silent);
+    int helpTopic() const { return m_helpTopic; }
+    // A picture from resources/images; the place stays empty when it is missing.
+    void setSidePicture(const QString& name);
+
+    QPushButton* NextButton() const { return m_next; }
+    QPushButton* BackButton() const { return m_back; }
+    QPushButton* CancelButton() const { return m_cancel; }
+    QPushButton* HelpButton() const { return m_help; }
+
+protected:
+    // Next: the next page; on the last page (or when renamed Finish), accept.
+    virtual void NextButtonClick();
+    // Back: the previous page.
+    virtual void BackButtonClick();
+    // Cancel and the close button: reject (a wizard abandons its entry in reject()).
+    virtual void CancelButtonClick();
+    // Help: the help topic; see setHelpTopic.
+    virtual void HelpButtonClick();
+
+private:
+    QLabel* m_picture;
+    QStackedWidget* m_pages;
+    QPushButton* m_help;
+    QPushButton* m_back;
+    QPushButton* m_next;
+    QPushButton* m_cancel;
+    int m_helpTopic = 0;
+    HelpMissing m_helpMissing = HelpMissing::Silent;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TWizardFrame::Options)

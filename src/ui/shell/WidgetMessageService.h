@@ -1,0 +1,36 @@
+#pragma once
+#include "MessageService.h"
+
+#include <QPointer>
+
+class TMsgDlg;
+class TMsgBox;
+
+// The service the program runs with: the shared message dialog and wait box
+// in the program's look, and the platform's standard dialogs.
+class WidgetMessageService : public MessageService
+{
+public:
+    WidgetMessageService();
+    ~WidgetMessageService() override;
+
+    // Start-up creates both shared windows before the event loop runs; they
+    // are reused by every caller for the whole run.
+    void createWindows();
+    TMsgDlg* msgDlg();
+    TMsgBox* msgBox();
+
+    int showMsgDlg(const QString& text, MsgKind kind, MsgButtons buttons) override;
+    void showMsgBox(const QString& title, const QString& text) override;
+    void closeMsgBox() override;
+    void showMessage(const QString& text) override;
+    void showError(const QString& text) override;
+    std::optional<QString> inputQuery(const QString& caption, const QString& prompt, const QString& initial) override;
+    QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
+    QString saveFileName(const QString& caption, const QString& folder, const QString& filter) override;
+    void openUrl(const QUrl& url) override;
+
+private:
+    QPointer<TMsgDlg> m_dlg;
+    QPointer<TMsgBox> m_box;
+};

@@ -1,0 +1,169 @@
+// The data module: opening and closing the store, the start-up
+// recalculations, the shared lists (lazy, re-read after changes) and the
+// settings start-up reads.
+#include "TestBooks.h"
+#include "app/TDM.h"
+#include "ledger/PrivateBills.h"
+#include "ledger/Tenants.h"
+#include "store/Clock.h"
+#include "store/Statement.h"
+#include "store/UnitOfWork.h"
+
+#include <QFile>
+#include <QSqlRecord>
+#include <QtTest>
+
+class TestTDM : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { Clock::setToday(QDate(2024, 3, 10)); }
+    void cleanup() { Clock::setToday({}); }
+
+    void startUpPostsAndFillsTheLists()
+    {
+        TestBooks books;
+        {
+            Store store(books.storeFile());
+            TenantRow t;
+            t.ID = "A1";
+            StoreTenant(store, t, true);
+            PrivateBillRow rent;
+            rent.TenantID = "A1";
+            rent.BillID = "Rent";
+            rent.Amount = 500;
+            rent.DateDue = 5;
+            InsertPrivateBill(store, rent); // not posted yet: start-up must do it
+        }
+        TDM dm(books.storeFile());
+        QVERIFY(!dm.isOpen());
+        dm.DataModuleCreate();
+        QVERIFY(dm.isOpen());
+        QCOMPARE(Statement(dm.store(), "select count(*) from baldetail").scalar().toInt(), 1);
+        QCOMPARE(dm.Balance()->rowCount(), 1);
+        QCOMPARE(dm.Balance()->record(0).value("tenantID").toString(), QString("A1"));
+        QCOMPARE(dm.Balance()->record(0).value("balance").toDouble(), -500.0);
+        QCOMPARE(dm.Tenant()->rowCount(), 1);
+        QCOMPARE(dm.Report()->rowCount(), 6);
+    }
+
+    void aFileThatIsNoStoreIsRefusedAndLeftAlone()
+    {
+        TestBooks books;
+        QDir().mkpath(QFileInfo(books.storeFile()).path());
+        QFile file(books.storeFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("these are not the books");
+        file.close();
+
+        TDM dm(books.storeFile());
+        try {
+            dm.DataModuleCreate();
+            QFAIL("a foreign file was opened");
+        } catch (const StoreError& e) {
+            QVERIFY2(e.message().contains(books.storeFile()), qPrintable(e.message()));
+        }
+        QVERIFY(!dm.isOpen());
+        QVERIFY_THROWS_EXCEPTION(StoreError, dm.store());
+        QCOMPARE(dm.Tenant()->rowCount(), 0);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("these are not the books"));
+    }
+
+    // 10,000 tenants open at once: the list holds a first batch and fetches
+    // the rest as a view scrolls. Ledger writes and re-reads work while a
+    // list still holds its unfinished statement.
+    void longListsLoadLazilyAndAreReRead()
+    {
+        TestBooks books;
+        {
+            Store store(books.storeFile());
+            UnitOfWork unit(store);
+            Statement insert(store, "insert into tenant(ID, FirstName) values(:id, :first)");
+            for (int i = 0; i < 10000; ++i)
+                insert.bind(":id", QString("T%1").arg(i, 5, 10, QChar('0'))).bind(":first", "Pat").exec();
+            unit.commit();
+        }
+        TDM dm(books.storeFile());
+        dm.OpenDataStore();
+        ReadModel* tenants = dm.LookTenant();
+        QVERIFY(tenants->rowCount() < 10000);
+        QVERIFY(tenants->canFetchMore());
+        QCOMPARE(tenants->record(0).value("ID").toString(), QString("T00000"));
+
+        TenantRow t;
+        t.ID = "ZZ";
+        StoreTenant(dm.store(), t, true);
+        QVERIFY(tenants->rowCount() < 10000);
+        dm.reread({TDM::Data::LookTenant});
+        while (tenants->canFetchMore())
+            tenants->fetchMore();
+        QCOMPARE(tenants->rowCount(), 10001);
+        QCOMPARE(tenants->record(10000).value("ID").toString(), QString("ZZ"));
+        QVERIFY(!tenants->flags(tenants->index(0, 0)).testFlag(Qt::ItemIsEditable));
+    }
+
+    // Restore replaces the store file between closing and opening.
+    void closeAndReopenAroundAReplacedFile()
+    {
+        TestBooks books;
+        TDM dm(books.storeFile());
+        dm.OpenDataStore();
+        dm.Tenant()->setHeaderData(0, Qt::Horizontal, "Tenant ID");
+        QSignalSpy closed(&dm, &TDM::storeClosed);
+        dm.CloseDataStore();
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!dm.isOpen());
+        QCOMPARE(dm.Report()->rowCount(), 0);
+        dm.reread({TDM::Data::Report}); // harmless while closed
+
+        QTemporaryDir other;
+        {
+            Store store(Store::fileIn(other.path()));
+            TenantRow t;
+            t.ID = "FROM-BACKUP";
+            StoreTenant(store, t, true);
+        }
+        QVERIFY(QFile::remove(books.storeFile()));
+        QVERIFY(QFile::copy(Store::fileIn(other.path()), books.storeFile()));
+        dm.OpenDataStore();
+        QCOMPARE(dm.Tenant()->rowCount(), 1);
+        QCOMPARE(dm.Tenant()->record(0).value("ID").toString(), QString("FROM-BACKUP"));
+        QCOMPARE(dm.Tenant()->headerData(0, Qt::Horizontal).toString(), QString("Tenant ID"));
+    }
+
+    void settingsReadAtStart_data()
+    {
+        QTest::addColumn<QString>("userRow"); // values of (enabled, LockTrayIcon), empty: no row
+        QTest::addColumn<bool>("password");
+        QTest::addColumn<int>("minutes");
+        QTest::newRow("no user row") << "" << false << 0;
+        QTest::newRow("protection off") << "'No', 5" << false << 5;
+        QTest::newRow("protection on") << "'Yes', 5" << true << 5;
+        QTest::newRow("only exactly Yes") << "'yes', 0" << false << 0;
+        QTest::newRow("empty delay") << "'Yes', NULL" << true << 0;
+    }
+    void settingsReadAtStart()
+    {
+        QFETCH(QString, userRow);
+        QFETCH(bool, password);
+        QFETCH(int, minutes);
+        TestBooks books;
+        TDM dm(books.storeFile());
+        QVERIFY(!dm.PasswordEnabled());
+        QCOMPARE(dm.LockTrayIconMinutes(), 0);
+        QVERIFY(!dm.HasOptionalRow());
+        dm.OpenDataStore();
+        if (!userRow.isEmpty())
+            dm.store().exec("insert into user(enabled, LockTrayIcon) values(" + userRow + ")");
+        QCOMPARE(dm.PasswordEnabled(), password);
+        QCOMPARE(dm.LockTrayIconMinutes(), minutes);
+        QVERIFY(!dm.HasOptionalRow());
+        dm.store().exec("insert into optional(FirstName) values('Lee')");
+        QVERIFY(dm.HasOptionalRow());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTDM)
+#include "tst_TDM.moc"

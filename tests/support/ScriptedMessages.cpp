@@ -1,0 +1,88 @@
+#include "ScriptedMessages.h"
+
+ScriptedMessages::ScriptedMessages() : m_before(SetMessageService(this)) {}
+
+ScriptedMessages::~ScriptedMessages()
+{
+    SetMessageService(m_before);
+}
+
+QStringList ScriptedMessages::texts(const QString& what) const
+{
+    QStringList out;
+    for (const Shown& s : shown)
+        if (s.what == what)
+            out << s.text;
+    return out;
+}
+
+void ScriptedMessages::clear()
+{
+    answers.clear();
+    inputs.clear();
+    files.clear();
+    shown.clear();
+    urls.clear();
+    unanswered = 0;
+}
+
+int ScriptedMessages::showMsgDlg(const QString& text, MsgKind kind, MsgButtons buttons)
+{
+    shown << Shown{"dlg", text, kind, buttons};
+    if (!answers.isEmpty())
+        return answers.dequeue();
+    if (buttons != MsgButtons::Ok)
+        ++unanswered;
+    return buttons == MsgButtons::YesNo ? mrNo : buttons == MsgButtons::OkCancel ? mrCancel : mrOk;
+}
+
+void ScriptedMessages::showMsgBox(const QString& title, const QString& text)
+{
+    shown << Shown{"box", text};
+    boxVisible = true;
+    boxTitle = title;
+    boxText = text;
+}
+
+void ScriptedMessages::closeMsgBox()
+{
+    boxVisible = false;
+}
+
+void ScriptedMessages::showMessage(const QString& text)
+{
+    shown << Shown{"message", text};
+}
+
+void ScriptedMessages::showError(const QString& text)
+{
+    shown << Shown{"error", text};
+}
+
+std::optional<QString> ScriptedMessages::inputQuery(const QString& caption, const QString& prompt,
+                                                    const QString& initial)
+{
+    shown << Shown{"input", prompt};
+    if (inputs.isEmpty()) {
+        ++unanswered;
+        return std::nullopt;
+    }
+    return inputs.dequeue();
+}
+
+QString ScriptedMessages::openFileName(const QString& caption, const QString&, const QString&)
+{
+    shown << Shown{"open", caption};
+    return files.isEmpty() ? QString() : files.dequeue();
+}
+
+QString ScriptedMessages::saveFileName(const QString& caption, const QString&, const QString&)
+{
+    shown << Shown{"save", caption};
+    return files.isEmpty() ? QString() : files.dequeue();
+}
+
+void ScriptedMessages::openUrl(const QUrl& url)
+{
+    urls << url;
+}

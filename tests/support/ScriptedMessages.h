@@ -1,0 +1,54 @@
+#pragma once
+#include "ui/shell/MessageService.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+#include <QUrl>
+
+// The message service of GUI tests: installs itself for its lifetime,
+// answers questions from queues and records everything that was shown.
+// A question with no queued answer gets the Escape answer (No, Cancel, OK)
+// and is counted in unanswered.
+class ScriptedMessages : public MessageService
+{
+public:
+    struct Shown
+    {
+        QString what; // "dlg", "box", "message", "error", "input", "open", "save"
+        QString text;
+        MsgKind kind = MsgKind::Information;
+        MsgButtons buttons = MsgButtons::Ok;
+    };
+
+    ScriptedMessages();
+    ~ScriptedMessages() override;
+
+    QQueue<int> answers;                        // for showMsgDlg
+    QQueue<std::optional<QString>> inputs;      // for inputQuery
+    QQueue<QString> files;                      // for the file dialogs
+    QList<Shown> shown;
+    QList<QUrl> urls;
+    int unanswered = 0;
+
+    bool boxVisible = false;
+    QString boxTitle;
+    QString boxText;
+
+    // The texts shown of one kind ("dlg", "message", "error", ...).
+    QStringList texts(const QString& what) const;
+    void clear();
+
+    int showMsgDlg(const QString& text, MsgKind kind, MsgButtons buttons) override;
+    void showMsgBox(const QString& title, const QString& text) override;
+    void closeMsgBox() override;
+    void showMessage(const QString& text) override;
+    void showError(const QString& text) override;
+    std::optional<QString> inputQuery(const QString& caption, const QString& prompt, const QString& initial) override;
+    QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
+    QString saveFileName(const QString& caption, const QString& folder, const QString& filter) override;
+    void openUrl(const QUrl& url) override;
+
+private:
+    MessageService* m_before;
+};

@@ -1,0 +1,136 @@
+// The message dialog, the wait box and how a window's operation reports
+// refusals and store failures through them.
+#include "ScriptedMessages.h"
+#include "TestBooks.h"
+#include "app/TDM.h"
+#include "ledger/Refusal.h"
+#include "store/Statement.h"
+#include "ui/shell/Look.h"
+#include "ui/shell/Operation.h"
+#include "ui/shell/TMsgBox.h"
+#include "ui/shell/TMsgDlg.h"
+#include "ui/shell/WidgetMessageService.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(MsgButtons)
+
+class TestMessages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ApplyLook(*qApp); }
+
+    void dialogAnswers_data()
+    {
+        QTest::addColumn<MsgButtons>("buttons");
+        QTest::addColumn<int>("key"); // 0: click the button named in `press`
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Yes/No, Escape") << MsgButtons::YesNo << int(Qt::Key_Escape) << "" << int(mrNo);
+        QTest::newRow("Yes/No, Enter") << MsgButtons::YesNo << int(Qt::Key_Return) << "" << int(mrYes);
+        QTest::newRow("Yes/No, Yes") << MsgButtons::YesNo << 0 << "LeftButton" << int(mrYes);
+        QTest::newRow("Yes/No, No") << MsgButtons::YesNo << 0 << "RightButton" << int(mrNo);
+        QTest::newRow("OK, Escape") << MsgButtons::Ok << int(Qt::Key_Escape) << "" << int(mrOk);
+        QTest::newRow("OK, Enter") << MsgButtons::Ok << int(Qt::Key_Return) << "" << int(mrOk);
+        QTest::newRow("OK, OK") << MsgButtons::Ok << 0 << "RightButton" << int(mrOk);
+        QTest::newRow("OK/Cancel, Escape") << MsgButtons::OkCancel << int(Qt::Key_Escape) << "" << int(mrCancel);
+        QTest::newRow("OK/Cancel, OK") << MsgButtons::OkCancel << 0 << "LeftButton" << int(mrOk);
+    }
+    void dialogAnswers()
+    {
+        QFETCH(MsgButtons, buttons);
+        QFETCH(int, key);
+        QFETCH(QString, press);
+        QFETCH(int, result);
+        TMsgDlg dlg;
+        dlg.setup("Are you sure to delete this Tenant", MsgKind::Confirmation, buttons);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        if (key)
+            QTest::keyClick(&dlg, Qt::Key(key));
+        else
+            QTest::mouseClick(dlg.findChild<QPushButton*>(press), Qt::LeftButton);
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(dlg.result(), result);
+    }
+
+    void dialogLayoutFollowsEachCall()
+    {
+        TMsgDlg dlg;
+        QVERIFY(!dlg.titleStrip()->button(TTitleStrip::CloseButton)); // no close button
+        dlg.setup("Delete?", MsgKind::Confirmation, MsgButtons::YesNo);
+        QCOMPARE(dlg.windowTitle(), QString(10, ' ') + "Confirmation");
+        QCOMPARE(dlg.leftButton()->text(), QString("&Yes"));
+        QCOMPARE(dlg.rightButton()->text(), QString("&No"));
+        QVERIFY(dlg.leftButton()->isDefault());
+
+        dlg.setup("Tenant Data has been deleted", MsgKind::Information, MsgButtons::Ok);
+        QCOMPARE(dlg.windowTitle(), QString(10, ' ') + "Information");
+        QCOMPARE(dlg.titleStrip()->shownTitle(), QString("Information"));
+        dlg.show();
+        QVERIFY(!dlg.leftButton()->isVisible());
+        QCOMPARE(dlg.rightButton()->text(), QString("OK"));
+        QCOMPARE(dlg.findChild<QLabel*>("MsgText")->text(), QString("Tenant Data has been deleted"));
+
+        dlg.close(); // any way but the buttons answers Cancel
+        QCOMPARE(dlg.result(), int(mrCancel));
+    }
+
+    void waitBox()
+    {
+        WidgetMessageService service;
+        TMsgBox* box = service.msgBox();
+        QCOMPARE(box->windowTitle(), QString(9, ' ') + "Information");
+        QVERIFY(!box->isModal());
+
+        service.showMsgBox("Please Wait...", "Querying...");
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->windowTitle(), QString(11, ' ') + "Please Wait...");
+        QCOMPARE(box->text(), QString("Querying..."));
+        service.showMsgBox("Please Wait", "Sending Mail..."); // replaced while shown
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->text(), QString("Sending Mail..."));
+
+        service.closeMsgBox();
+        QVERIFY(!box->isVisible());
+        service.closeMsgBox(); // twice: nothing more
+        QVERIFY(!box->isVisible());
+
+        service.showMsgBox("Please Wait", "Connecting to server...");
+        box->titleStrip()->button(TTitleStrip::CloseButton)->click();
+        QVERIFY(!box->isVisible());
+        QCOMPARE(service.msgBox(), box); // one box for the whole run
+    }
+
+    void operationsReportThroughTheService()
+    {
+        ScriptedMessages messages;
+        TestBooks books;
+        TDM dm(books.storeFile());
+
+        // While the store is closed, the failure goes to the error box.
+        QVERIFY(!Perform(dm, {}, [](Store&) {}));
+        QCOMPARE(messages.texts("error").size(), 1);
+
+        dm.OpenDataStore();
+        QVERIFY(!Perform(dm, {}, [](Store&) { throw Refusal("Payment Amount must be higher than zero"); }));
+        QCOMPARE(messages.shown.last().what, QString("dlg"));
+        QCOMPARE(messages.shown.last().text, QString("Payment Amount must be higher than zero"));
+        QCOMPARE(messages.shown.last().kind, MsgKind::Information);
+        QCOMPARE(messages.shown.last().buttons, MsgButtons::Ok);
+
+        // Success re-reads the lists the operation named.
+        QCOMPARE(dm.Balance()->rowCount(), 0);
+        QVERIFY(Perform(dm, {TDM::Data::Balance},
+                        [](Store& s) { s.exec("insert into balance(TenantID, Balance) values('A', 0)"); }));
+        QCOMPARE(dm.Balance()->rowCount(), 1);
+    }
+};
+
+QTEST_MAIN(TestMessages)
+#include "tst_Messages.moc"
