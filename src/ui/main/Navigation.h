@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+class QString;
+
 class QWidget;
 class TMainForm;
 
@@ -29,3 +31,7 @@ Opener OpenerOf(Action action);
 // shown instead.
 QWidget* CreatePasswordWindow(TMainForm& main);
 void RunFirstRunWizard(TMainForm& main);
+
+// The private-bill wizard past its first step, on the tenant `tenantId`
+// (the tenant page's "&View Private Bill").
+void OpenPrivateBillWizardFor(TMainForm& main, const QString& tenantId);
