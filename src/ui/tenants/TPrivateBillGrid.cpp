@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <cmath>
 
@@ -195,7 +196,7 @@ bool TPrivateBillGrid::commitRow(int row)
     using Origin = TPrivateBillModel::Origin;
     TPrivateBillModel::Line line = m_model->line(row);
     if (m_model->isUntouched(row)) { // a row started and left empty is dropped
-        m_model->removeLine(row);
+        dropLine(row);
         return true;
     }
     if (!line.changed)
@@ -235,7 +236,7 @@ void TPrivateBillGrid::revertPending()
         return;
     TPrivateBillModel::Line line = m_model->line(row);
     if (line.origin == TPrivateBillModel::Origin::Fresh) {
-        m_model->removeLine(row);
+        dropLine(row);
         return;
     }
     if (line.origin == TPrivateBillModel::Origin::Stored) {
@@ -277,7 +278,7 @@ void TPrivateBillGrid::deleteCurrentRow(bool ask)
     if (line.origin == TPrivateBillModel::Origin::Stored
         && !Perform(m_dm, {}, [&](Store& store) { DeletePrivateBill(store, m_tenantId, line.storedName); }))
         return;
-    m_model->removeLine(row);
+    dropLine(row);
 }
 
 void TPrivateBillGrid::editCurrentRow()
@@ -342,10 +343,17 @@ void TPrivateBillGrid::contextMenuEvent(QContextMenuEvent* event)
     m_menu->popup(event->globalPos());
 }
 
+void TPrivateBillGrid::dropLine(int row)
+{
+    // Removing the current row moves the current index; that is no leaving.
+    const QScopedValueRollback<bool> dropping(m_dropping, true);
+    m_model->removeLine(row);
+}
+
 void TPrivateBillGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
-    if (!previous.isValid() || current.row() == previous.row() || previous.row() != pendingRow())
+    if (m_dropping || !previous.isValid() || current.row() == previous.row() || previous.row() != pendingRow())
         return;
     const int before = previous.row();
     const int column = previous.column();

@@ -51,6 +51,7 @@ private:
     // The row with changes not yet written or kept, or an untouched fresh row; -1 when none.
     int pendingRow() const;
     bool commitRow(int row);
+    void dropLine(int row);
     void moveToNextCell();
     void focusMovedAway(QWidget* from, QWidget* to);
 
@@ -59,4 +60,5 @@ private:
     QMenu* m_menu;
     QString m_tenantId;
     bool m_inMemory = false;
+    bool m_dropping = false;
 };

@@ -36,11 +36,15 @@ TTenantLookup::TTenantLookup(TDM& dm, bool typing, QWidget* parent)
     if (typing) {
         setInsertPolicy(QComboBox::NoInsert);
         lineEdit()->setMaxLength(20);
-        // A case-sensitive completer also makes Enter pick only an exact match.
+        // Typing completes a listed ID of the same letter case.
         auto* completer = new QCompleter(m_model, this);
         completer->setCaseSensitivity(Qt::CaseSensitive);
-        completer->setCompletionMode(QCompleter::PopupCompletion);
+        completer->setCompletionMode(QCompleter::InlineCompletion);
         setCompleter(completer);
+        // Enter takes the text as it stands (the box would otherwise look for
+        // an item of any letter case): it counts as leaving the box.
+        disconnect(lineEdit(), SIGNAL(returnPressed()), this, nullptr);
+        connect(lineEdit(), &QLineEdit::returnPressed, this, &TTenantLookup::left);
     }
     reread();
     setTenantId({});

@@ -25,7 +25,8 @@ public:
     QTableView* table() const { return m_table; }
 
 signals:
-    // The box gave the focus to another control of its window.
+    // The box gave the focus to another control of its window, or Enter
+    // was pressed in it.
     void left();
 
 protected:
