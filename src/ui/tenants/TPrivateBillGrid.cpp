@@ -125,12 +125,14 @@ TPrivateBillGrid::TPrivateBillGrid(TDM& dm, QWidget* parent)
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                     | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     setItemDelegate(new BillDelegate(this, [this] { QMetaObject::invokeMethod(this, [this] { moveToNextCell(); }, Qt::QueuedConnection); }));
-    setColumnWidth(Column::Bill, 120);
-    setColumnWidth(Column::Amount, 80);
-    setColumnWidth(Column::DateDue, 64);
-    setColumnWidth(Column::LateFee, 70);
-    setColumnWidth(Column::UsePct, 50);
-    header->setStretchLastSection(true);
+    // The bill's name takes what is left; the other columns fit their captions.
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(Column::Bill, QHeaderView::Stretch);
+    setColumnWidth(Column::Amount, 90);
+    setColumnWidth(Column::DateDue, 72);
+    setColumnWidth(Column::LateFee, 80);
+    setColumnWidth(Column::UsePct, 56);
+    setColumnWidth(Column::PerMonth, 76);
 
     QAction* edit = m_menu->addAction("Edit", this, [this] { editCurrentRow(); });
     edit->setObjectName("EditAction");

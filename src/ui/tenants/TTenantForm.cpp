@@ -82,6 +82,7 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TForm("Tenant Data", parent
     fields->addWidget(m_sendHtml, 4, 2, 1, 2);
     label("Notify", 5);
     auto* days = new QHBoxLayout;
+    days->setSpacing(8);
     days->addWidget(m_notifyBefore);
     days->addWidget(new QLabel("Days  Before Date Due", body));
     days->addStretch(1);

@@ -24,8 +24,10 @@ TTenantLookup::TTenantLookup(TDM& dm, bool typing, QWidget* parent)
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setShowGrid(false);
     m_table->setWordWrap(false);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
     m_table->horizontalHeader()->setStretchLastSection(true);
     setView(m_table);
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setModel(m_model);
     m_table->setColumnWidth(0, 110);
     m_table->setColumnWidth(1, 120);

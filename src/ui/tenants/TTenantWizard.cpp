@@ -171,6 +171,7 @@ void TTenantWizard::makeNotificationPage()
     m_notifyBefore = lineEdit("NotifyBeforeEdit", 4, 50, page);
     m_notifyBefore->setValidator(new QIntValidator(0, 9999, m_notifyBefore));
     auto* days = new QHBoxLayout;
+    days->setSpacing(8);
     days->addWidget(m_notifyBefore);
     days->addWidget(new QLabel("Days Before Due Date", page));
     days->addStretch(1);
