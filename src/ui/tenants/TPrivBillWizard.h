@@ -39,8 +39,6 @@ public:
     bool selectTenant(const QString& tenantId);
     QString tenantId() const { return m_tenantId; }
     Mode mode() const { return m_mode; }
-    // The bills shown on step 2, in the order shown.
-    const std::vector<PrivateBillRow>& bills() const { return m_bills; }
 
     void AddButtonClick();
     void EditButtonClick();
