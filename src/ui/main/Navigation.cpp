@@ -1,10 +1,12 @@
 #include "Navigation.h"
 
 #include "TMainForm.h"
+#include "ui/bills/TChooseBillForm.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/TAboutForm.h"
+#include "ui/tenants/TPrivBillWizard.h"
 
 #include <type_traits>
 
@@ -30,7 +32,7 @@ Opener OpenerOf(Action action)
 {
     switch (action) {
     case Action::Tenants: return {};          // TTenantWizard
-    case Action::BillSettings: return {};     // TChooseBillForm
+    case Action::BillSettings: return [](TMainForm& main) { RunChooseBillForm(main.dm(), &main); };
     case Action::PaymentsEntry: return {};    // TPayWizard
     case Action::BillEntry: return {};        // TBillEntryWizard
     case Action::BackupRestore: return {};    // TBackUpForm
@@ -54,6 +56,11 @@ Opener OpenerOf(Action action)
     case Action::Exit: return [](TMainForm& main) { main.close(); };
     }
     return {};
+}
+
+void OpenPrivateBillWizardFor(TMainForm& main, const QString& tenantId)
+{
+    TPrivBillWizard::OpenFor(main.dm(), tenantId, &main);
 }
 
 QWidget* CreatePasswordWindow(TMainForm&)
