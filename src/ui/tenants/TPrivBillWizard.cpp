@@ -1,6 +1,7 @@
 #include "TPrivBillWizard.h"
 
 #include "app/TDM.h"
+#include "ledger/Money.h"
 #include "ledger/LateFees.h"
 #include "ledger/Refusal.h"
 #include "store/StoreError.h"
@@ -381,7 +382,7 @@ void TPrivBillWizard::loadBills()
     m_listModel->removeRows(0, m_listModel->rowCount());
     for (const PrivateBillRow& bill : m_bills) {
         QList<QStandardItem*> items;
-        items << new QStandardItem(bill.BillID) << new QStandardItem(twoDecimals(bill.Amount))
+        items << new QStandardItem(bill.BillID) << new QStandardItem(FormatMoney(bill.Amount))
               << new QStandardItem(QString::number(bill.DateDue)) << new QStandardItem(twoDecimals(bill.Latefee))
               << new QStandardItem(bill.UsePct) << new QStandardItem(bill.OnceLF);
         for (int c : {ColAmount, ColDateDue, ColLateFee})

@@ -171,7 +171,7 @@ private slots:
                            list->model()->headerData(c, Qt::Horizontal).toString();
         QCOMPARE(columns, (QStringList{"Bill", "Amount", "Date Due", "Late Fee/Amount", "Late Fee/Percent.",
                                        "Per Month"}));
-        QCOMPARE(listed(), (QStringList{"Room|300.00|5|10.00|No|Yes", "Parking|25.50|12|10.00|No|Yes"}));
+        QCOMPARE(listed(), (QStringList{"Room|$300.00|5|10.00|No|Yes", "Parking|$25.50|12|10.00|No|Yes"}));
         QCOMPARE(wizard->NextButton()->text(), QString("&Finish"));
         QVERIFY(wizard->BackButton()->isVisible());
 
@@ -249,7 +249,7 @@ private slots:
         wizard->show();
         QCOMPARE(wizard->currentIndex(), int(TPrivBillWizard::ListStep));
         QCOMPARE(headingOf(wizard->currentPage()), QString("Tenant ID : T0590"));
-        QCOMPARE(listed(), QStringList{"Garage|60.00|28|0.00|No|Yes"});
+        QCOMPARE(listed(), QStringList{"Garage|$60.00|28|0.00|No|Yes"});
         QCOMPARE(wizard->NextButton()->text(), QString("&Finish"));
         QVERIFY(wizard->BackButton()->isVisible());
         QVERIFY(messages->shown.isEmpty());
@@ -473,7 +473,7 @@ private slots:
         messages->answers << mrYes;
         QTest::mouseClick(button("DeleteButton"), Qt::LeftButton);
         QVERIFY(!FindPrivateBill(store(), "A", "Parking"));
-        QCOMPARE(listed(), QStringList{"Room|300.00|5|10.00|No|Yes"});
+        QCOMPARE(listed(), QStringList{"Room|$300.00|5|10.00|No|Yes"});
         QCOMPARE(scalar("select count(*) from baldetail where BillID = 'Parking'").toInt(), 1);
 
         messages->answers << mrYes;
