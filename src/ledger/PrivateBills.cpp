@@ -31,6 +31,23 @@ bool billExists(Store& store, const QString& tenantId, const QString& billId)
         .isValid();
 }
 
+// Binds every column of the row (and, for an update, the stored name).
+void writeRow(Store& store, const PrivateBillRow& row, const QString& sql, const QString& originalName = {})
+{
+    Statement q(store, sql);
+    if (!originalName.isEmpty())
+        q.bind(":old", originalName);
+    q.bind(":id", row.TenantID)
+        .bind(":bid", row.BillID)
+        .bind(":amt", row.Amount)
+        .bind(":day", row.DateDue)
+        .bind(":lf", row.Latefee)
+        .bind(":pct", row.UsePct)
+        .bind(":once", row.OnceLF)
+        .bind(":desc", row.xDesc)
+        .exec();
+}
+
 void requireTenant(Store& store, const QString& tenantId)
 {
     if (tenantId.isEmpty())
@@ -101,17 +118,8 @@ void InsertPrivateBill(Store& store, const PrivateBillRow& row)
 {
     CheckPrivateBill(store, row);
     CheckPrivateBillLateFee(row);
-    Statement(store, QString("INSERT INTO privatebill(%1) VALUES(:id, :bid, :amt, :day, :lf, :pct, :once, :desc)")
-                         .arg(columns))
-        .bind(":id", row.TenantID)
-        .bind(":bid", row.BillID)
-        .bind(":amt", row.Amount)
-        .bind(":day", row.DateDue)
-        .bind(":lf", row.Latefee)
-        .bind(":pct", row.UsePct)
-        .bind(":once", row.OnceLF)
-        .bind(":desc", row.xDesc)
-        .exec();
+    writeRow(store, row, QString("INSERT INTO privatebill(%1) VALUES(:id, :bid, :amt, :day, :lf, :pct, :once, :desc)")
+                             .arg(columns));
 }
 
 void AddPrivateBill(Store& store, const PrivateBillRow& row)
@@ -132,18 +140,10 @@ QString UpdatePrivateBill(Store& store, const QString& originalName, const Priva
         requireBill(store, row.TenantID, originalName);
     CheckPrivateBill(store, row, originalName);
     CheckPrivateBillLateFee(row);
-    Statement(store, "UPDATE privatebill SET BillID = :bid, Amount = :amt, DateDue = :day, Latefee = :lf,"
-                     " UsePct = :pct, OnceLF = :once, xDesc = :desc WHERE TenantID = :id AND BillID = :old")
-        .bind(":id", row.TenantID)
-        .bind(":old", originalName)
-        .bind(":bid", row.BillID)
-        .bind(":amt", row.Amount)
-        .bind(":day", row.DateDue)
-        .bind(":lf", row.Latefee)
-        .bind(":pct", row.UsePct)
-        .bind(":once", row.OnceLF)
-        .bind(":desc", row.xDesc)
-        .exec();
+    writeRow(store, row,
+             "UPDATE privatebill SET BillID = :bid, Amount = :amt, DateDue = :day, Latefee = :lf, UsePct = :pct,"
+             " OnceLF = :once, xDesc = :desc WHERE TenantID = :id AND BillID = :old",
+             originalName);
     QString message;
     if (stored->Amount != row.Amount)
         message = ChangePrivateBillAmount(store, row.TenantID, row.BillID, row.Amount);

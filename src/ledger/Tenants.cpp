@@ -31,6 +31,19 @@ void checkRow(const TenantRow& row)
     RequireYesNo(row.SendHTML, "Use HTML Formatted E-mail", true);
 }
 
+void writeRow(Store& store, const TenantRow& row, const char* sql)
+{
+    Statement(store, sql)
+        .bind(":id", row.ID)
+        .bind(":fn", row.FirstName)
+        .bind(":ln", row.LastName)
+        .bind(":em", row.Email)
+        .bind(":nb", row.NotifyBy)
+        .bind(":nd", nullable(row.NotifyBefore))
+        .bind(":html", row.SendHTML)
+        .exec();
+}
+
 } // namespace
 
 std::optional<TenantRow> FindTenant(Store& store, const QString& id)
@@ -81,31 +94,15 @@ void StoreTenant(Store& store, const TenantRow& row, bool isNew, const std::vect
 
     if (isNew) {
         Statement(store, "INSERT INTO balance(TenantID, Balance) VALUES(:id, 0)").bind(":id", row.ID).exec();
-        Statement(store, "INSERT INTO tenant(ID, FirstName, LastName, Email, NotifyBy, NotifyBefore, SendHTML)"
-                         " VALUES(:id, :fn, :ln, :em, :nb, :nd, :html)")
-            .bind(":id", row.ID)
-            .bind(":fn", row.FirstName)
-            .bind(":ln", row.LastName)
-            .bind(":em", row.Email)
-            .bind(":nb", row.NotifyBy)
-            .bind(":nd", nullable(row.NotifyBefore))
-            .bind(":html", row.SendHTML)
-            .exec();
+        writeRow(store, row, "INSERT INTO tenant(ID, FirstName, LastName, Email, NotifyBy, NotifyBefore, SendHTML)"
+                             " VALUES(:id, :fn, :ln, :em, :nb, :nd, :html)");
         for (PrivateBillRow bill : newBills) {
             bill.TenantID = row.ID;
             InsertPrivateBill(store, bill);
         }
     } else {
-        Statement(store, "UPDATE tenant SET FirstName = :fn, LastName = :ln, Email = :em, NotifyBy = :nb,"
-                         " NotifyBefore = :nd, SendHTML = :html WHERE ID = :id")
-            .bind(":id", row.ID)
-            .bind(":fn", row.FirstName)
-            .bind(":ln", row.LastName)
-            .bind(":em", row.Email)
-            .bind(":nb", row.NotifyBy)
-            .bind(":nd", nullable(row.NotifyBefore))
-            .bind(":html", row.SendHTML)
-            .exec();
+        writeRow(store, row, "UPDATE tenant SET FirstName = :fn, LastName = :ln, Email = :em, NotifyBy = :nb,"
+                             " NotifyBefore = :nd, SendHTML = :html WHERE ID = :id");
     }
     PostPrivateBills(store, row.ID);
     unit.commit();

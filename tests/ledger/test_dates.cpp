@@ -19,3 +19,18 @@ TEST(Dates, DayOfMonthFallsOnTheLastDayTheMonthHas)
     EXPECT_EQ(DayOfMonth(2026, 5, 28), QDate(2026, 5, 28));
     EXPECT_EQ(DayOfMonth(2026, 5, 0), QDate(2026, 5, 1));
 }
+
+#include "ledger/Money.h"
+
+#include <QLocale>
+
+TEST(Money, TwoDecimalsWithTheLocalesSymbol)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(FormatMoney(1234.5), "$1,234.50");
+    EXPECT_EQ(FormatMoney(33.333333333333336), "$33.33");
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(FormatMoney(7), "$7.00"); // a locale without a currency of its own
+    QLocale::setDefault(saved);
+}

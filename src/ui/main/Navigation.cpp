@@ -2,10 +2,12 @@
 
 #include "TMainForm.h"
 #include "TTenantPage.h"
+#include "ui/bills/TChooseBillForm.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/TAboutForm.h"
+#include "ui/tenants/TPrivBillWizard.h"
 #include "ui/tenants/TTenantWizard.h"
 
 #include <type_traits>
@@ -32,7 +34,7 @@ Opener OpenerOf(Action action)
 {
     switch (action) {
     case Action::Tenants: return [](TMainForm& main) { TTenantWizard::Run(main.dm(), &main); };
-    case Action::BillSettings: return {};     // TChooseBillForm
+    case Action::BillSettings: return [](TMainForm& main) { RunChooseBillForm(main.dm(), &main); };
     case Action::PaymentsEntry: return {};    // TPayWizard
     case Action::BillEntry: return {};        // TBillEntryWizard
     case Action::BackupRestore: return {};    // TBackUpForm
@@ -59,6 +61,11 @@ Opener OpenerOf(Action action)
     return {};
 }
 
+void OpenPrivateBillWizardFor(TMainForm& main, const QString& tenantId)
+{
+    TPrivBillWizard::OpenFor(main.dm(), tenantId, &main);
+}
+
 QWidget* CreatePasswordWindow(TMainForm&)
 {
     return nullptr; // TProtectForm
@@ -69,7 +76,3 @@ void RunFirstRunWizard(TMainForm&)
     // TFirstWizard
 }
 
-void OpenPrivateBillWizardFor(TMainForm&, const QString&)
-{
-    // TPrivBillWizard
-}

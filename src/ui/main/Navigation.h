@@ -2,7 +2,6 @@
 #include <functional>
 
 class QString;
-
 class QWidget;
 class TMainForm;
 
@@ -24,6 +23,10 @@ using Opener = std::function<void(TMainForm&)>;
 // entry and menu entries are then shown disabled. Navigation.cpp names the
 // window of every action in one place.
 Opener OpenerOf(Action action);
+
+// The private-bill wizard for one tenant, already showing its bills (the
+// tenant page's "&View Private Bill").
+void OpenPrivateBillWizardFor(TMainForm& main, const QString& tenantId);
 
 // The start gates. The password window lives for the whole run and is made
 // once at start (nullptr while there is none); the first-run wizard runs

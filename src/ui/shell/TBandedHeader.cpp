@@ -5,9 +5,9 @@
 
 TBandedHeader::TBandedHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
 {
-    setDefaultAlignment(Qt::AlignCenter);
     setSectionsClickable(false);
     setHighlightSections(false);
+    setDefaultAlignment(Qt::AlignCenter);
 }
 
 void TBandedHeader::addBand(int first, int last, const QString& caption)
@@ -35,7 +35,7 @@ QSize TBandedHeader::sizeHint() const
 {
     QSize size = QHeaderView::sizeHint();
     if (!m_bands.isEmpty())
-        size.setHeight(2 * size.height());
+        size.setHeight(size.height() * 2);
     return size;
 }
 
@@ -46,26 +46,28 @@ void TBandedHeader::paintSection(QPainter* painter, const QRect& rect, int logic
         QHeaderView::paintSection(painter, rect, logicalIndex);
         return;
     }
-    const int upperHeight = rect.height() / 2;
+    const int half = rect.height() / 2;
+    const QRect lower(rect.left(), rect.top() + half, rect.width(), rect.height() - half);
+    QHeaderView::paintSection(painter, lower, logicalIndex);
+
+    // The band is drawn whole over every column it spans, each column showing
+    // its own slice, so the caption stays centred however wide they are.
+    int left = sectionViewportPosition(b->first);
+    int right = left;
+    for (int i = b->first; i <= b->last; ++i)
+        if (!isSectionHidden(i))
+            right = std::max(right, sectionViewportPosition(i) + sectionSize(i));
     QStyleOptionHeader option;
     initStyleOption(&option);
-    option.section = logicalIndex;
-    option.textAlignment = Qt::AlignCenter;
-
-    // The lower row: the column's own caption.
-    option.rect = QRect(rect.left(), rect.top() + upperHeight, rect.width(), rect.height() - upperHeight);
-    option.text = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
-    style()->drawControl(QStyle::CE_Header, &option, painter, this);
-
-    // The upper row: this column's share of the band, drawn as one caption
-    // across the whole band and clipped to the column.
-    const int left = sectionViewportPosition(b->first);
-    const int right = sectionViewportPosition(b->last) + sectionSize(b->last);
-    painter->save();
-    painter->setClipRect(QRect(rect.left(), rect.top(), rect.width(), upperHeight));
-    option.rect = QRect(left, rect.top(), right - left, upperHeight);
+    option.rect = QRect(left, rect.top(), right - left, half);
     option.text = b->caption;
-    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.textAlignment = Qt::AlignCenter;
+    option.section = logicalIndex;
+    option.position = QStyleOptionHeader::Middle;
+    painter->save();
+    painter->setClipRect(QRect(rect.left(), rect.top(), rect.width(), half));
     style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    painter->setPen(m_ruleColor);
+    painter->drawLine(rect.left(), rect.top() + half - 1, rect.right(), rect.top() + half - 1);
     painter->restore();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 #include <QHeaderView>
 #include <QList>
 
@@ -12,6 +13,8 @@
 class TBandedHeader : public QHeaderView
 {
     Q_OBJECT
+    // The rule under a band caption; the style sheet sets it.
+    Q_PROPERTY(QColor bandRuleColor READ bandRuleColor WRITE setBandRuleColor)
 public:
     explicit TBandedHeader(QWidget* parent = nullptr);
 
@@ -19,6 +22,9 @@ public:
     void addBand(int first, int last, const QString& caption);
     // The band caption over a column; empty when it has none.
     QString bandOf(int logicalIndex) const;
+
+    QColor bandRuleColor() const { return m_ruleColor; }
+    void setBandRuleColor(const QColor& color) { m_ruleColor = color; }
 
     QSize sizeHint() const override;
 
@@ -34,4 +40,5 @@ private:
     };
     const Band* band(int logicalIndex) const;
     QList<Band> m_bands;
+    QColor m_ruleColor = Qt::white;
 };

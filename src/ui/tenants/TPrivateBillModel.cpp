@@ -1,5 +1,7 @@
 #include "TPrivateBillModel.h"
 
+#include "ledger/Money.h"
+
 #include <QLocale>
 
 TPrivateBillModel::TPrivateBillModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -73,8 +75,9 @@ QVariant TPrivateBillModel::data(const QModelIndex& index, int role) const
     const bool shown = role == Qt::DisplayRole;
     switch (column) {
     case Bill: return bill.BillID;
-    case Amount: return shown ? QLocale().toString(bill.Amount, 'f', 2) : QVariant(bill.Amount);
+    case Amount: return shown ? FormatMoney(bill.Amount) : QVariant(bill.Amount);
     case DateDue: return shown && bill.DateDue == 0 ? QVariant(QString()) : QVariant(bill.DateDue);
+    // A late fee may be a percentage: two decimals, no currency.
     case LateFee: return shown ? QLocale().toString(bill.Latefee, 'f', 2) : QVariant(bill.Latefee);
     }
     return {};

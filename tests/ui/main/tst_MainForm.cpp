@@ -120,7 +120,8 @@ private slots:
             QTest::newRow(name) << name << title << description << enabled;
         };
         row("Tenants", "Tenants", "Add, Edit and Delete Tenants.", true);
-        row("BillSettings", "Bill Settings", "Bill Settings Setup your tenants' bills. (i.e. Electric, Water, etc.)");
+        row("BillSettings", "Bill Settings", "Bill Settings Setup your tenants' bills. (i.e. Electric, Water, etc.)",
+            true);
         row("PaymentsEntry", "Payments Entry", "Enter your tenants' payments into Haverlet.");
         row("BillEntry", "Bill Entry", "Enter bills into Haverlet.");
         row("BackupRestore", "Backup/Restore", "Backup and Restore your Haverlet data.");

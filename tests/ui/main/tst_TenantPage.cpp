@@ -9,6 +9,7 @@
 #include "ui/shell/ModalRun.h"
 #include "ui/shell/TBandedHeader.h"
 #include "ui/shell/TLinkLabel.h"
+#include "ui/tenants/TPrivBillWizard.h"
 #include "ui/tenants/TTenantWizard.h"
 
 #include <QLabel>
@@ -58,6 +59,8 @@ private slots:
                               .arg(id->text(), id->isReadOnly() ? "[ro]" : "");
                 if (drive)
                     drive(*w);
+            } else if (auto* w = qobject_cast<TPrivBillWizard*>(&window)) {
+                opened << QString("private bills of %1, step %2").arg(w->tenantId()).arg(w->currentIndex() + 1);
             } else {
                 opened << window.metaObject()->className();
             }
@@ -137,6 +140,17 @@ private slots:
         list()->setCurrentIndex(list()->model()->index(2, 1));
         click("EditButton");
         QCOMPARE(opened, (QStringList{"NamesPage 0 back:1 id:", "NamesPage 1 back:1 id:T3[ro]"}));
+        QVERIFY(t->messages.shown.isEmpty());
+    }
+
+    void viewPrivateBillOpensTheSelectedTenantsBills()
+    {
+        t->tenant("T1", "Ann", {"Room"});
+        t->tenant("T2", "Bo");
+        showPage();
+        list()->setCurrentIndex(list()->model()->index(1, 0));
+        click("ViewPrivateBillButton");
+        QCOMPARE(opened, QStringList{"private bills of T2, step 2"});
         QVERIFY(t->messages.shown.isEmpty());
     }
 

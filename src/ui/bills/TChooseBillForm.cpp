@@ -1,0 +1,94 @@
+#include "TChooseBillForm.h"
+
+#include "ui/tenants/TPrivBillWizard.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+QLabel* note(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName("ChoiceNote");
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+TChooseBillForm::TChooseBillForm(QWidget* parent) : TForm("Choose Bill Type", parent)
+{
+    setObjectName("ChooseBillForm");
+
+    m_private = new QRadioButton("Private Bills", body());
+    m_private->setObjectName("PrivateBillsRadio");
+    m_private->setChecked(true);
+    m_general = new QRadioButton("General Bills", body());
+    m_general->setObjectName("GeneralBillsRadio");
+    // The general-bill wizard is not part of the program yet.
+    m_general->setEnabled(false);
+
+    auto* ok = new QPushButton("&OK", body());
+    ok->setObjectName("OKButton");
+    ok->setDefault(true);
+    auto* cancel = new QPushButton("&Cancel", body());
+    cancel->setObjectName("CancelButton");
+    connect(ok, &QPushButton::clicked, this, &TChooseBillForm::OKButtonClick);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* privateNote = note("Use this wizard to add a bill that applies to only one tenant.", body());
+    auto* generalNote = note("Use this wizard to add a bill that is shared among tenants.", body());
+    generalNote->setEnabled(m_general->isEnabled());
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* grid = new QGridLayout(body());
+    grid->setContentsMargins(16, 14, 16, 12);
+    grid->setHorizontalSpacing(0);
+    grid->setVerticalSpacing(4);
+    grid->setColumnMinimumWidth(0, 22); // the notes line up with the choices' captions
+    grid->addWidget(m_private, 0, 0, 1, 2);
+    grid->addWidget(privateNote, 1, 1);
+    grid->setRowMinimumHeight(2, 10);
+    grid->addWidget(m_general, 3, 0, 1, 2);
+    grid->addWidget(generalNote, 4, 1);
+    grid->setRowMinimumHeight(5, 14);
+    grid->setRowStretch(5, 1);
+    grid->addLayout(buttons, 6, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    setFixedWidth(360);
+    m_private->setFocus();
+}
+
+TChooseBillForm::Choice TChooseBillForm::choice() const
+{
+    return m_general->isChecked() ? Choice::GeneralBills : Choice::PrivateBills;
+}
+
+void TChooseBillForm::OKButtonClick()
+{
+    hide();
+    accept();
+}
+
+void RunChooseBillForm(TDM& dm, QWidget* parent)
+{
+    TChooseBillForm chooser(parent);
+    if (chooser.exec() != QDialog::Accepted)
+        return;
+    switch (chooser.choice()) {
+    case TChooseBillForm::Choice::PrivateBills: {
+        TPrivBillWizard wizard(dm, parent);
+        wizard.exec();
+        break;
+    }
+    case TChooseBillForm::Choice::GeneralBills:
+        break; // TGenBillWizard
+    }
+}

@@ -1,0 +1,521 @@
+#include "TPrivBillWizard.h"
+
+#include "app/TDM.h"
+#include "ledger/Money.h"
+#include "ledger/LateFees.h"
+#include "ledger/Refusal.h"
+#include "store/StoreError.h"
+#include "ui/shell/BusyCursor.h"
+#include "ui/shell/MessageService.h"
+#include "ui/shell/ModalRun.h"
+#include "ui/shell/Operation.h"
+#include "ui/shell/TBandedHeader.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+enum ListColumn { ColBill, ColAmount, ColDateDue, ColLateFee, ColUsePct, ColOnceLF, ListColumns };
+
+QString twoDecimals(double value)
+{
+    return QLocale().toString(value, 'f', 2);
+}
+
+QDoubleSpinBox* moneyBox(const QString& name, QWidget* parent)
+{
+    auto* box = new QDoubleSpinBox(parent);
+    box->setObjectName(name);
+    box->setDecimals(2);
+    box->setRange(0, 999999999.99);
+    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    box->setAlignment(Qt::AlignRight);
+    box->setFixedWidth(110);
+    return box;
+}
+
+// Field captions are equally wide on every step, so the boxes line up as the pages change.
+QLabel* fieldLabel(const QString& text, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    int width = 0;
+    for (const char* caption : {"Tenant ID :", "Bill Name :", "Amount :", "Due Date :", "Late Fee :"})
+        width = std::max(width, label->fontMetrics().horizontalAdvance(caption));
+    label->setFixedWidth(width + 8);
+    return label;
+}
+
+QLabel* headingOf(QWidget* page)
+{
+    return page->findChild<QLabel*>("PageHeading");
+}
+
+} // namespace
+
+TPrivBillWizard::TPrivBillWizard(TDM& dm, QWidget* parent) : TWizardFrame("Private Bills", parent), m_dm(dm)
+{
+    setObjectName("PrivBillWizard");
+    setSidePicture("side.png");
+    setHelpTopic(21);
+
+    buildTenantStep();
+    buildListStep();
+    buildBillStep();
+    buildLateFeeStep();
+    buildDoneStep();
+    resize(620, 400);
+    m_tenantBox->setFocus();
+}
+
+TPrivBillWizard::TPrivBillWizard(TDM& dm, const QString& tenantId, QWidget* parent) : TPrivBillWizard(dm, parent)
+{
+    selectTenant(tenantId);
+    NextButtonClick();
+}
+
+int TPrivBillWizard::OpenFor(TDM& dm, const QString& tenantId, QWidget* parent)
+{
+    TPrivBillWizard wizard(dm, tenantId, parent);
+    return RunModal(wizard);
+}
+
+void TPrivBillWizard::buildTenantStep()
+{
+    QWidget* page = makePage("TenantPage", "Select your Tenant to Add, Edit or Delete Private Bills",
+                             "Note: This wizard is only for bills that apply to a single tenant in the Haverlet "
+                             "system. If this is not what you want, please use the General Bill Wizard.");
+
+    // The shared tenant look-up list, shown as ID, First Name and Last Name.
+    QSqlQueryModel* tenants = m_dm.LookTenant();
+    const QSqlRecord record = tenants->record();
+    const int id = record.indexOf("ID");
+    const int first = record.indexOf("FirstName");
+    const int last = record.indexOf("LastName");
+    tenants->setHeaderData(id, Qt::Horizontal, "ID");
+    tenants->setHeaderData(first, Qt::Horizontal, "First Name");
+    tenants->setHeaderData(last, Qt::Horizontal, "Last Name");
+
+    m_tenantBox = new QComboBox(page);
+    m_tenantBox->setObjectName("TenantBox");
+    auto* view = new QTableView(m_tenantBox);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->setShowGrid(false);
+    view->setMinimumWidth(340);
+    m_tenantBox->setView(view);
+    m_tenantBox->setModel(tenants);
+    m_tenantBox->setModelColumn(id);
+    m_tenantBox->setMaxVisibleItems(12);
+    m_tenantBox->setFixedWidth(180);
+    const auto showColumns = [view, tenants, id, first, last] {
+        for (int c = 0; c < tenants->columnCount(); ++c)
+            view->setColumnHidden(c, c != id && c != first && c != last);
+        view->horizontalHeader()->moveSection(view->horizontalHeader()->visualIndex(id), 0);
+        view->setColumnWidth(id, 90);
+        view->setColumnWidth(first, 120);
+    };
+    showColumns();
+    // A re-read resets the list: the columns are set again and nothing is chosen.
+    connect(tenants, &QAbstractItemModel::modelReset, m_tenantBox, [this, showColumns] {
+        showColumns();
+        m_tenantBox->setCurrentIndex(-1);
+    });
+    m_tenantBox->setCurrentIndex(-1);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(10);
+    row->addWidget(fieldLabel("Tenant ID :", m_tenantBox, page));
+    row->addWidget(m_tenantBox);
+    row->addStretch(1);
+    pageLayout(page)->addSpacing(8);
+    pageLayout(page)->addLayout(row);
+    pageLayout(page)->addStretch(1);
+}
+
+void TPrivBillWizard::buildListStep()
+{
+    QWidget* page = makePage("ListPage", "Tenant ID : ");
+    m_listHeading = headingOf(page);
+
+    m_listModel = new QStandardItemModel(0, ListColumns, this);
+    m_listModel->setHorizontalHeaderLabels({"Bill", "Amount", "Date Due", "Amount", "Percent.", "Per Month"});
+    m_list = new QTableView(page);
+    m_list->setObjectName("BillList");
+    auto* header = new TBandedHeader(m_list);
+    header->addBand(ColLateFee, ColUsePct, "Late Fee");
+    m_list->setHorizontalHeader(header);
+    m_list->setModel(m_listModel);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->verticalHeader()->hide();
+    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
+    // The bill's name takes the room the other columns leave.
+    header->setSectionResizeMode(ColBill, QHeaderView::Stretch);
+    const QFontMetrics metrics = m_list->fontMetrics();
+    for (int c = ColAmount; c < ListColumns; ++c) {
+        const QString widest = c == ColAmount ? "99,999.99" : m_listModel->headerData(c, Qt::Horizontal).toString();
+        m_list->setColumnWidth(c, metrics.horizontalAdvance(widest) + 18);
+    }
+
+    auto* add = new QPushButton("&Add", page);
+    add->setObjectName("AddButton");
+    auto* edit = new QPushButton("&Edit", page);
+    edit->setObjectName("EditButton");
+    auto* remove = new QPushButton("&Delete", page);
+    remove->setObjectName("DeleteButton");
+    connect(add, &QPushButton::clicked, this, &TPrivBillWizard::AddButtonClick);
+    connect(edit, &QPushButton::clicked, this, &TPrivBillWizard::EditButtonClick);
+    connect(remove, &QPushButton::clicked, this, &TPrivBillWizard::DeleteButtonClick);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(add);
+    buttons->addWidget(edit);
+    buttons->addWidget(remove);
+    buttons->addStretch(1);
+
+    pageLayout(page)->addWidget(m_list, 1);
+    pageLayout(page)->addLayout(buttons);
+    pageLayout(page)->addSpacing(4);
+}
+
+void TPrivBillWizard::buildBillStep()
+{
+    QWidget* page = makePage("BillPage", "Please fill in the following information about the bill:",
+                             "(i.e. 1. Bill Name = Room\n2. Amount =  $300\n3. Due Date = 28)");
+
+    m_nameEdit = new QLineEdit(page);
+    m_nameEdit->setObjectName("BillNameEdit");
+    m_nameEdit->setMaxLength(20);
+    m_nameEdit->setFixedWidth(180);
+    m_amountEdit = moneyBox("AmountEdit", page);
+    // The day a bill falls due must exist in every month: the list offers 1 to
+    // 28; a typed day outside them is refused when Next is pressed.
+    m_dayBox = new QComboBox(page);
+    m_dayBox->setObjectName("DueDateBox");
+    m_dayBox->setEditable(true);
+    m_dayBox->setInsertPolicy(QComboBox::NoInsert);
+    for (int day = 1; day <= 28; ++day)
+        m_dayBox->addItem(QString::number(day));
+    m_dayBox->setMaxVisibleItems(14);
+    m_dayBox->setFixedWidth(70);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(8);
+    grid->addWidget(fieldLabel("Bill Name :", m_nameEdit, page), 0, 0);
+    grid->addWidget(m_nameEdit, 0, 1, Qt::AlignLeft);
+    grid->addWidget(fieldLabel("Amount :", m_amountEdit, page), 1, 0);
+    grid->addWidget(m_amountEdit, 1, 1, Qt::AlignLeft);
+    grid->addWidget(fieldLabel("Due Date :", m_dayBox, page), 2, 0);
+    grid->addWidget(m_dayBox, 2, 1, Qt::AlignLeft);
+    grid->setColumnStretch(1, 1);
+    pageLayout(page)->addSpacing(6);
+    pageLayout(page)->addLayout(grid);
+    pageLayout(page)->addStretch(1);
+}
+
+void TPrivBillWizard::buildLateFeeStep()
+{
+    QWidget* page = makePage("LateFeePage",
+                             "In Haverlet, you can assess a late fee on a tenant for not paying a bill on time. "
+                             "This can be done  in one of two ways.",
+                             "By checking the percentage option, you may charge a percentage of the total amount "
+                             "owed for being late, and by leaving it unchecked you are allowed to charge a fixed "
+                             "amount for tardiness.");
+
+    m_lateFeeEdit = moneyBox("LateFeeEdit", page);
+    m_usePct = new QCheckBox("Use Percentage on Late Fee Value", page);
+    m_usePct->setObjectName("UsePctCheck");
+    m_onceLF = new QCheckBox("Per Month Charge", page);
+    m_onceLF->setObjectName("OnceLFCheck");
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(8);
+    grid->addWidget(fieldLabel("Late Fee :", m_lateFeeEdit, page), 0, 0);
+    grid->addWidget(m_lateFeeEdit, 0, 1, Qt::AlignLeft);
+    grid->addWidget(m_usePct, 1, 1, Qt::AlignLeft);
+    grid->addWidget(m_onceLF, 2, 1, Qt::AlignLeft);
+    grid->setColumnStretch(1, 1);
+    pageLayout(page)->addSpacing(6);
+    pageLayout(page)->addLayout(grid);
+    pageLayout(page)->addStretch(1);
+}
+
+void TPrivBillWizard::buildDoneStep()
+{
+    QWidget* page = makePage("DonePage", "Private Bill data has been saved successfully");
+    m_question = new QLabel(page);
+    m_question->setObjectName("QuestionLabel");
+    m_yes = new QRadioButton("Yes", page);
+    m_yes->setObjectName("YesRadio");
+    m_no = new QRadioButton("No", page);
+    m_no->setObjectName("NoRadio");
+    m_yes->setChecked(true);
+    connect(m_no, &QRadioButton::toggled, this, [this](bool no) { setFinish(no); });
+
+    pageLayout(page)->addSpacing(10);
+    pageLayout(page)->addWidget(m_question);
+    pageLayout(page)->addWidget(m_yes);
+    pageLayout(page)->addWidget(m_no);
+    pageLayout(page)->addStretch(1);
+}
+
+bool TPrivBillWizard::selectTenant(const QString& tenantId)
+{
+    QAbstractItemModel* tenants = m_tenantBox->model();
+    const int column = m_tenantBox->modelColumn();
+    int row = 0;
+    for (;;) {
+        for (; row < tenants->rowCount(); ++row) {
+            if (tenants->index(row, column).data().toString() == tenantId) {
+                m_tenantBox->setCurrentIndex(row);
+                return true;
+            }
+        }
+        if (!tenants->canFetchMore({}))
+            return false;
+        tenants->fetchMore({});
+    }
+}
+
+void TPrivBillWizard::NextButtonClick()
+{
+    switch (currentIndex()) {
+    case TenantStep:
+        tenantNext();
+        break;
+    case ListStep:
+        accept();
+        break;
+    case BillStep:
+        billNext();
+        break;
+    case LateFeeStep:
+        lateFeeNext();
+        break;
+    case DoneStep:
+        if (m_yes->isChecked()) {
+            setFinish(false);
+            showPage(TenantStep);
+            m_tenantBox->setFocus();
+        } else {
+            bool done;
+            {
+                BusyCursor busy;
+                done = Perform(m_dm, {TDM::Data::Balance}, [](Store& s) { RecalculatePrivateLateFees(s); });
+            }
+            if (done)
+                accept();
+        }
+        break;
+    }
+}
+
+void TPrivBillWizard::BackButtonClick()
+{
+    switch (currentIndex()) {
+    case ListStep:
+        setFinish(false);
+        showPage(TenantStep);
+        m_tenantBox->setFocus();
+        break;
+    case BillStep:
+        dropEntry();
+        showList();
+        break;
+    case LateFeeStep:
+        showPage(BillStep);
+        m_nameEdit->setFocus();
+        break;
+    default: // the first and the last step have nowhere to go back to
+        break;
+    }
+}
+
+bool TPrivBillWizard::tenantNext()
+{
+    const int row = m_tenantBox->currentIndex();
+    if (row < 0) {
+        ShowMsgDlg("Tenant ID could not be empty ", MsgKind::Information, MsgButtons::Ok);
+        m_tenantBox->setFocus();
+        return false;
+    }
+    m_tenantId = m_tenantBox->model()->index(row, m_tenantBox->modelColumn()).data().toString();
+    m_listHeading->setText("Tenant ID : " + m_tenantId);
+    loadBills();
+    showList();
+    return true;
+}
+
+void TPrivBillWizard::showList()
+{
+    setFinish(true);
+    showPage(ListStep);
+    m_list->setFocus();
+}
+
+void TPrivBillWizard::loadBills()
+{
+    m_bills.clear();
+    try {
+        m_bills = PrivateBillsOf(m_dm.store(), m_tenantId);
+    } catch (const StoreError& e) {
+        Messages().showError(e.message());
+    }
+    m_listModel->removeRows(0, m_listModel->rowCount());
+    for (const PrivateBillRow& bill : m_bills) {
+        QList<QStandardItem*> items;
+        items << new QStandardItem(bill.BillID) << new QStandardItem(FormatMoney(bill.Amount))
+              << new QStandardItem(QString::number(bill.DateDue)) << new QStandardItem(twoDecimals(bill.Latefee))
+              << new QStandardItem(bill.UsePct) << new QStandardItem(bill.OnceLF);
+        for (int c : {ColAmount, ColDateDue, ColLateFee})
+            items[c]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_listModel->appendRow(items);
+    }
+    if (!m_bills.empty())
+        m_list->selectRow(0);
+}
+
+int TPrivBillWizard::selectedBill() const
+{
+    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return -1;
+    const int row = rows.first().row();
+    return row < int(m_bills.size()) ? row : -1;
+}
+
+void TPrivBillWizard::AddButtonClick()
+{
+    PrivateBillRow row; // a new bill: UsePct "No", OnceLF "Yes"
+    row.TenantID = m_tenantId;
+    beginEntry(Mode::Add, row);
+}
+
+void TPrivBillWizard::EditButtonClick()
+{
+    const int row = selectedBill();
+    if (row < 0)
+        return;
+    beginEntry(Mode::Edit, m_bills[row]);
+}
+
+void TPrivBillWizard::DeleteButtonClick()
+{
+    const int row = selectedBill();
+    if (row < 0)
+        return;
+    if (ShowMsgDlg("Are you sure to delete this Private Bill", MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)
+        return;
+    const QString bill = m_bills[row].BillID;
+    Perform(m_dm, {}, [&](Store& s) { DeletePrivateBill(s, m_tenantId, bill); });
+    loadBills();
+    if (!m_bills.empty())
+        m_list->selectRow(std::min(row, int(m_bills.size()) - 1));
+}
+
+void TPrivBillWizard::beginEntry(Mode mode, const PrivateBillRow& row)
+{
+    m_mode = mode;
+    m_row = row;
+    m_originalName = mode == Mode::Edit ? row.BillID : QString();
+
+    m_nameEdit->setText(row.BillID);
+    m_amountEdit->setValue(row.Amount);
+    m_amountShown = m_amountEdit->value();
+    // A new bill's day is left for the user to choose.
+    m_dayBox->setCurrentIndex(-1);
+    m_dayBox->setEditText(mode == Mode::Edit ? QString::number(row.DateDue) : QString());
+    m_lateFeeEdit->setValue(row.Latefee);
+    m_lateFeeShown = m_lateFeeEdit->value();
+    m_usePct->setChecked(row.UsePct == "Yes");
+    m_onceLF->setChecked(row.OnceLF == "Yes");
+
+    setFinish(false);
+    showPage(BillStep);
+    m_nameEdit->setFocus();
+    m_nameEdit->selectAll();
+}
+
+void TPrivBillWizard::dropEntry()
+{
+    m_mode = Mode::None;
+    m_row = {};
+    m_originalName.clear();
+}
+
+PrivateBillRow TPrivBillWizard::enteredRow() const
+{
+    PrivateBillRow row = m_row;
+    row.TenantID = m_tenantId;
+    row.BillID = m_nameEdit->text().trimmed();
+    // The boxes show two decimals; an amount left as it was keeps the stored value.
+    row.Amount = m_amountEdit->value() == m_amountShown ? m_row.Amount : m_amountEdit->value();
+    bool isNumber = false;
+    const int day = m_dayBox->currentText().trimmed().toInt(&isNumber);
+    row.DateDue = isNumber ? day : 0;
+    row.Latefee = m_lateFeeEdit->value() == m_lateFeeShown ? m_row.Latefee : m_lateFeeEdit->value();
+    row.UsePct = m_usePct->isChecked() ? "Yes" : "No";
+    row.OnceLF = m_onceLF->isChecked() ? "Yes" : "No";
+    return row;
+}
+
+bool TPrivBillWizard::billNext()
+{
+    const PrivateBillRow row = enteredRow();
+    if (!Perform(m_dm, {}, [&](Store& s) { CheckPrivateBill(s, row, m_originalName); }))
+        return false;
+    showPage(LateFeeStep);
+    m_lateFeeEdit->setFocus();
+    return true;
+}
+
+bool TPrivBillWizard::lateFeeNext()
+{
+    const PrivateBillRow row = enteredRow();
+    QString notice;
+    try {
+        Store& store = m_dm.store();
+        if (m_mode == Mode::Add)
+            AddPrivateBill(store, row);
+        else
+            notice = UpdatePrivateBill(store, m_originalName, row);
+    } catch (const Refusal& e) {
+        ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
+        return false;
+    } catch (const StoreError&) {
+        ShowMsgDlg("Saving Data was failed", MsgKind::Information, MsgButtons::Ok);
+        return false;
+    }
+    // Posting and a carried-over amount change the balances.
+    m_dm.reread({TDM::Data::Balance});
+    if (!notice.isEmpty())
+        ShowMsgDlg(notice, MsgKind::Information, MsgButtons::Ok);
+
+    dropEntry();
+    m_question->setText("Do you want Add, Edit or Delete data again?");
+    m_yes->setChecked(true);
+    setFinish(false);
+    showPage(DoneStep);
+    setBackVisible(false); // nothing to go back to: the bill is stored
+    m_yes->setFocus();
+    return true;
+}

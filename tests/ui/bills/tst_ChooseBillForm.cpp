@@ -1,0 +1,64 @@
+// The chooser between the private-bill and the general-bill wizard.
+#include "ScriptedMessages.h"
+#include "ui/bills/TChooseBillForm.h"
+#include "ui/shell/Look.h"
+#include "ui/shell/TTitleStrip.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QtTest>
+
+class TestChooseBillForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ApplyLook(*qApp); }
+
+    void offersBothKindsOfBill()
+    {
+        TChooseBillForm chooser;
+        chooser.show();
+        QCOMPARE(chooser.windowTitle(), QString("Choose Bill Type"));
+        auto* privateBills = chooser.findChild<QRadioButton*>("PrivateBillsRadio");
+        auto* generalBills = chooser.findChild<QRadioButton*>("GeneralBillsRadio");
+        QCOMPARE(privateBills->text(), QString("Private Bills"));
+        QCOMPARE(generalBills->text(), QString("General Bills"));
+        QVERIFY(privateBills->isChecked());
+        QVERIFY(privateBills->isEnabled());
+        // Until the general-bill wizard exists its choice cannot be made.
+        QVERIFY(!generalBills->isEnabled());
+        QStringList notes;
+        for (const QLabel* note : chooser.findChildren<QLabel*>("ChoiceNote"))
+            notes << note->text();
+        QCOMPARE(notes, (QStringList{"Use this wizard to add a bill that applies to only one tenant.",
+                                     "Use this wizard to add a bill that is shared among tenants."}));
+        QCOMPARE(chooser.findChild<QPushButton*>("OKButton")->text(), QString("&OK"));
+        QCOMPARE(chooser.findChild<QPushButton*>("CancelButton")->text(), QString("&Cancel"));
+    }
+
+    void okChoosesCancelAndCloseDoNot_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<int>("result");
+        QTest::newRow("OK") << "OKButton" << int(QDialog::Accepted);
+        QTest::newRow("Cancel") << "CancelButton" << int(QDialog::Rejected);
+        QTest::newRow("close button") << "TitleCloseButton" << int(QDialog::Rejected);
+    }
+    void okChoosesCancelAndCloseDoNot()
+    {
+        QFETCH(QString, press);
+        QFETCH(int, result);
+        TChooseBillForm chooser;
+        chooser.show();
+        QTest::mouseClick(chooser.findChild<QAbstractButton*>(press), Qt::LeftButton);
+        QVERIFY(!chooser.isVisible());
+        QCOMPARE(chooser.result(), result);
+        QCOMPARE(chooser.choice(), TChooseBillForm::Choice::PrivateBills);
+    }
+};
+
+QTEST_MAIN(TestChooseBillForm)
+#include "tst_ChooseBillForm.moc"
