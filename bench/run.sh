@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Benchmarks on demo books of two sizes: the start-up recalculations, and the
 # operations that move money (a payment over 1,000 open items and its removal,
-# revising and removing an entered bill shared by 1,000 tenants).
+# revising and removing an entered bill shared by 1,000 tenants), and the
+# tenant page and drop-downs over every tenant.
 # Usage: bench/run.sh BIN_DIR. Generated stores are cached in bench/data/.
 set -euo pipefail
 bin=${1:-build/bin}
@@ -37,5 +38,9 @@ for size in "small 2000 12" "large 10000 24"; do
   cp "$store" "$work"
   echo -n "money moves ($1) : "
   "$bin/bench_ledger_moves" "$work" "$today"
+  rm -f "$work" "$work-wal" "$work-shm"
+  cp "$store" "$work"
+  echo -n "tenant page ($1) : "
+  "$bin/bench_tenant_page" "$work"
   rm -f "$work" "$work-wal" "$work-shm"
 done

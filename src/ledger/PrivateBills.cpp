@@ -105,6 +105,15 @@ void CheckPrivateBillLateFee(const PrivateBillRow& row)
     RequireYesNo(row.OnceLF, "Per Month Charge");
 }
 
+void CheckKeptPrivateBill(Store& store, const PrivateBillRow& row, const std::vector<PrivateBillRow>& others)
+{
+    CheckPrivateBill(store, row);
+    for (const PrivateBillRow& other : others)
+        if (other.BillID == row.BillID)
+            throw Refusal("Bill Name is already used");
+    CheckPrivateBillLateFee(row);
+}
+
 void InsertPrivateBill(Store& store, const PrivateBillRow& row)
 {
     CheckPrivateBill(store, row);

@@ -28,6 +28,10 @@ void CheckPrivateBill(Store& store, const PrivateBillRow& row, const QString& or
 // The late-fee step: a rate of 0 or more, yes/no ticks.
 void CheckPrivateBillLateFee(const PrivateBillRow& row);
 
+// A bill kept in memory with a tenant not yet stored (the fast editor's grid):
+// the checks of a stored bill, and a name no other kept bill of it uses.
+void CheckKeptPrivateBill(Store& store, const PrivateBillRow& row, const std::vector<PrivateBillRow>& others);
+
 // Writes a checked new row without posting it (the fast editor's grid).
 void InsertPrivateBill(Store& store, const PrivateBillRow& row);
 

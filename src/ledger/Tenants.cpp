@@ -74,6 +74,14 @@ void CheckTenantNames(Store& store, const TenantRow& row, bool isNew)
         throw Refusal("Tenant ID was already taken, try to use another one");
 }
 
+void CheckTenantRequired(const TenantRow& row)
+{
+    if (row.ID.trimmed().isEmpty())
+        throw Refusal("ID field can not be empty");
+    if (!row.NotifyBefore)
+        throw Refusal("Notify Day field can not be empty");
+}
+
 void StoreTenant(Store& store, const TenantRow& row, bool isNew, const std::vector<PrivateBillRow>& newBills)
 {
     checkRow(row);

@@ -25,6 +25,8 @@ bool TenantExists(Store& store, const QString& id);
 // The tenant wizard's checks on its names step, in order: ID, first name,
 // and (for a new tenant) an ID already taken.
 void CheckTenantNames(Store& store, const TenantRow& row, bool isNew);
+// The fast editor's own checks before it stores a row: an ID and a Notify Day.
+void CheckTenantRequired(const TenantRow& row);
 
 // Stores a new or changed tenant. A new tenant gets its balance row (0) and
 // `newBills` — private bills entered with it that were kept in memory — in

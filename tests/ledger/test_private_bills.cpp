@@ -31,6 +31,26 @@ TEST_F(PrivateBills, ChecksInOrder)
     EXPECT_EQ(refusal({"B", "Room", 300, 5}), "");         // another tenant may use it
 }
 
+// Bills kept with a tenant not yet stored: the usual checks, and no name twice among them.
+TEST_F(PrivateBills, KeptBillsAreCheckedAmongThemselves)
+{
+    const std::vector<PrivateBillRow> kept{{"", "Room", 300, 5}};
+    auto refused = [&](const PrivateBillRow& row) {
+        try {
+            CheckKeptPrivateBill(*store, row, kept);
+        } catch (const Refusal& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(refused({"", "Room", 20, 5}), "Bill Name is already used");
+    EXPECT_EQ(refused({"", "", 20, 5}), "Bill Name could not be empty");
+    EXPECT_TRUE(refused({"", "Fridge", 20, 31}).startsWith("Due Date must be a day from 1 to 28"));
+    EXPECT_EQ(refused({"", "Fridge", 20, 5, -1}), "Late Fee can not be below zero");
+    EXPECT_EQ(refused({"", "room", 20, 5}), ""); // names compare exactly
+    EXPECT_EQ(count("privatebill"), 0);
+}
+
 TEST_F(PrivateBills, AddPostsForThisMonthAtOnceEvenWhenTheDayHasPassed)
 {
     tenant("A");

@@ -31,6 +31,25 @@ TEST_F(Tenants, WizardChecksInOrder)
     }
 }
 
+// The fast editor requires an ID and a Notify Day, and nothing else.
+TEST_F(Tenants, FastEditorRequiresIdAndNotifyDay)
+{
+    auto refused = [](const QString& id, std::optional<int> days) {
+        TenantRow row;
+        row.ID = id;
+        row.NotifyBefore = days;
+        try {
+            CheckTenantRequired(row);
+        } catch (const Refusal& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(refused(" ", 3), "ID field can not be empty");
+    EXPECT_EQ(refused("T1", std::nullopt), "Notify Day field can not be empty");
+    EXPECT_EQ(refused("T1", 0), "");
+}
+
 TEST_F(Tenants, NewTenantGetsBalanceRowAndItsBillsPosted)
 {
     TenantRow row;

@@ -1,12 +1,14 @@
 #include "Navigation.h"
 
 #include "TMainForm.h"
+#include "TTenantPage.h"
 #include "ui/bills/TChooseBillForm.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/TAboutForm.h"
 #include "ui/tenants/TPrivBillWizard.h"
+#include "ui/tenants/TTenantWizard.h"
 
 #include <type_traits>
 
@@ -31,7 +33,7 @@ void OpenModal(TMainForm& main)
 Opener OpenerOf(Action action)
 {
     switch (action) {
-    case Action::Tenants: return {};          // TTenantWizard
+    case Action::Tenants: return [](TMainForm& main) { TTenantWizard::Run(main.dm(), &main); };
     case Action::BillSettings: return [](TMainForm& main) { RunChooseBillForm(main.dm(), &main); };
     case Action::PaymentsEntry: return {};    // TPayWizard
     case Action::BillEntry: return {};        // TBillEntryWizard
@@ -41,7 +43,8 @@ Opener OpenerOf(Action action)
     case Action::SendPrintBills: return {};   // TSendBillForm
     case Action::PaymentHistory: return {};   // the page "payedit"
     case Action::EditEnteredBills: return {}; // the page "billentry"
-    case Action::TenantData: return {};       // the page "tenant"
+    case Action::TenantData:
+        return [](TMainForm& main) { main.showPage("tenant", [&main] { return new TTenantPage(main); }); };
     case Action::GeneralBills: return {};     // the page "billtype"
     case Action::ContactReferralService: return {}; // TContactRSForm
     case Action::LogFile: return {};          // TLogForm
@@ -72,3 +75,4 @@ void RunFirstRunWizard(TMainForm&)
 {
     // TFirstWizard
 }
+

@@ -34,3 +34,7 @@ void OpenPrivateBillWizardFor(TMainForm& main, const QString& tenantId);
 // shown instead.
 QWidget* CreatePasswordWindow(TMainForm& main);
 void RunFirstRunWizard(TMainForm& main);
+
+// The private-bill wizard past its first step, on the tenant `tenantId`
+// (the tenant page's "&View Private Bill").
+void OpenPrivateBillWizardFor(TMainForm& main, const QString& tenantId);

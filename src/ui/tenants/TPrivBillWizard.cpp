@@ -7,6 +7,7 @@
 #include "store/StoreError.h"
 #include "ui/shell/BusyCursor.h"
 #include "ui/shell/MessageService.h"
+#include "ui/shell/ModalRun.h"
 #include "ui/shell/Operation.h"
 #include "ui/shell/TBandedHeader.h"
 
@@ -89,7 +90,7 @@ TPrivBillWizard::TPrivBillWizard(TDM& dm, const QString& tenantId, QWidget* pare
 int TPrivBillWizard::OpenFor(TDM& dm, const QString& tenantId, QWidget* parent)
 {
     TPrivBillWizard wizard(dm, tenantId, parent);
-    return wizard.exec();
+    return RunModal(wizard);
 }
 
 void TPrivBillWizard::buildTenantStep()

@@ -119,7 +119,7 @@ private slots:
         const auto row = [](const char* name, const char* title, const char* description, bool enabled = false) {
             QTest::newRow(name) << name << title << description << enabled;
         };
-        row("Tenants", "Tenants", "Add, Edit and Delete Tenants.");
+        row("Tenants", "Tenants", "Add, Edit and Delete Tenants.", true);
         row("BillSettings", "Bill Settings", "Bill Settings Setup your tenants' bills. (i.e. Electric, Water, etc.)",
             true);
         row("PaymentsEntry", "Payments Entry", "Enter your tenants' payments into Haverlet.");
@@ -130,7 +130,7 @@ private slots:
         row("SendPrintBills", "Send/Print Bills", "Send Bills out to your tenants through e-mail or your printer.");
         row("PaymentHistory", "Payment History", "");
         row("EditEnteredBills", "Edit Entered Bills", "");
-        row("TenantData", "Tenant Data", "");
+        row("TenantData", "Tenant Data", "", true);
         row("GeneralBills", "General Bills", "");
         row("ContactReferralService", "Contact\nReferral Service", "");
         row("GetTour", "Get Tour Now!", "", true);
@@ -166,7 +166,7 @@ private slots:
         QTest::mouseClick(link("HelpHowTo"), Qt::LeftButton);
         QCOMPARE(messages->texts("message"), QStringList{"Failed to launch help file"});
 
-        QTest::mouseClick(link("Tenants"), Qt::LeftButton); // disabled: nothing at all
+        QTest::mouseClick(link("PaymentsEntry"), Qt::LeftButton); // disabled: nothing at all
         QCOMPARE(messages->shown.size(), 1);
         QCOMPARE(main->currentPageName(), QString("home"));
     }

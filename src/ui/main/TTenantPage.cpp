@@ -1,0 +1,109 @@
+#include "TTenantPage.h"
+
+#include "Navigation.h"
+#include "TMainForm.h"
+#include "app/TDM.h"
+#include "ledger/Tenants.h"
+#include "ui/shell/MessageService.h"
+#include "ui/shell/Operation.h"
+#include "ui/shell/TBandedHeader.h"
+#include "ui/tenants/TTenantWizard.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTableView>
+
+TTenantPage::TTenantPage(TMainForm& main, QWidget* parent)
+    : TListPage("Tenant Data", "Add, Edit and Delete Tenant Data", parent), m_main(main)
+{
+    ReadModel* tenants = main.dm().Tenant();
+    m_table = new QTableView;
+    auto* header = new TBandedHeader(m_table);
+    m_table->setHorizontalHeader(header);
+    m_table->setModel(tenants);
+    m_table->setWordWrap(false);
+    setList(m_table);
+
+    // The register's columns shown, in this order; the others stay hidden.
+    struct Shown { const char* column; const char* caption; int width; };
+    const Shown shown[] = {{"ID", "ID", 90},          {"FirstName", "First Name", 110}, {"LastName", "Last Name", 110},
+                           {"Email", "Email", 190},   {"NotifyBy", "Notify By", 75},    {"NotifyBefore", "Day Not.", 60},
+                           {"SendHTML", "Use HTML", 70}};
+    const QSqlRecord record = tenants->record();
+    for (int c = 0; c < record.count(); ++c)
+        m_table->setColumnHidden(c, true);
+    for (const Shown& s : shown) {
+        const int c = record.indexOf(s.column);
+        if (c < 0)
+            continue;
+        tenants->setHeaderData(c, Qt::Horizontal, s.caption);
+        m_table->setColumnHidden(c, false);
+        m_table->setColumnWidth(c, s.width);
+    }
+    header->addBand(record.indexOf("NotifyBy"), record.indexOf("SendHTML"), "Notification");
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+
+    addButton("&Add", "AddButton", [this] { AddButtonClick(); });
+    addButton("&Edit", "EditButton", [this] { EditButtonClick(); });
+    addButton("&Remove", "RemoveButton", [this] { RemoveButtonClick(); });
+    addButton("&View Private Bill", "ViewPrivateBillButton", [this] { ViewPrivateBillButtonClick(); });
+
+    // A re-read keeps the selection on the same row (the next one after a removal).
+    connect(tenants, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        if (m_table->currentIndex().isValid())
+            m_keptRow = m_table->currentIndex().row();
+    });
+    connect(tenants, &QAbstractItemModel::modelReset, this, [this] { selectRow(m_keptRow); });
+    selectRow(0);
+}
+
+void TTenantPage::selectRow(int row)
+{
+    QAbstractItemModel* model = m_table->model();
+    while (row >= model->rowCount() && model->canFetchMore({}))
+        model->fetchMore({});
+    row = std::min(row, model->rowCount() - 1);
+    if (row < 0)
+        return;
+    const int firstShown = m_table->horizontalHeader()->logicalIndexAt(0);
+    m_table->setCurrentIndex(model->index(row, std::max(0, firstShown)));
+}
+
+QString TTenantPage::selectedTenant() const
+{
+    const QModelIndex current = m_table->currentIndex();
+    if (m_table->model()->rowCount() == 0 || !current.isValid())
+        return {};
+    return m_table->model()->index(current.row(), 0).data().toString(); // ID is the first column
+}
+
+void TTenantPage::AddButtonClick()
+{
+    TTenantWizard::RunNew(m_main.dm(), &m_main);
+}
+
+void TTenantPage::EditButtonClick()
+{
+    const QString id = selectedTenant();
+    if (!id.isEmpty())
+        TTenantWizard::RunEdit(m_main.dm(), &m_main, id);
+}
+
+void TTenantPage::RemoveButtonClick()
+{
+    const QString id = selectedTenant();
+    if (id.isEmpty())
+        return;
+    if (ShowMsgDlg("Are you sure to delete this Tenant", MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)
+        return;
+    Perform(m_main.dm(), {TDM::Data::Tenant, TDM::Data::LookTenant, TDM::Data::Balance},
+            [&](Store& store) { DeleteTenant(store, id); });
+}
+
+void TTenantPage::ViewPrivateBillButtonClick()
+{
+    const QString id = selectedTenant();
+    if (!id.isEmpty())
+        OpenPrivateBillWizardFor(m_main, id);
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include "TListPage.h"
+
+class QTableView;
+class TMainForm;
+
+// The main window's page "tenant": the tenant register with "&Add", "&Edit",
+// "&Remove" and "&View Private Bill" on the selected tenant. The list is the
+// data module's shared `Tenant`, so it shows every change as soon as the
+// window that made it closes; the selection stays on the same row.
+class TTenantPage : public TListPage
+{
+    Q_OBJECT
+public:
+    explicit TTenantPage(TMainForm& main, QWidget* parent = nullptr);
+
+    // The ID of the selected tenant; empty when the list is empty.
+    QString selectedTenant() const;
+
+private:
+    void AddButtonClick();
+    void EditButtonClick();
+    void RemoveButtonClick();
+    void ViewPrivateBillButtonClick();
+    void selectRow(int row);
+
+    TMainForm& m_main;
+    QTableView* m_table;
+    int m_keptRow = 0;
+};

@@ -1,0 +1,501 @@
+#include "TTenantWizard.h"
+
+#include "TTenantForm.h"
+#include "TTenantLookup.h"
+#include "app/TDM.h"
+#include "ledger/Refusal.h"
+#include "store/StoreError.h"
+#include "ui/shell/MessageService.h"
+#include "ui/shell/ModalRun.h"
+#include "ui/shell/Operation.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+bool sameRow(const TenantRow& a, const TenantRow& b)
+{
+    return a.ID == b.ID && a.FirstName == b.FirstName && a.LastName == b.LastName && a.Email == b.Email
+        && a.NotifyBy == b.NotifyBy && a.NotifyBefore == b.NotifyBefore && a.SendHTML == b.SendHTML;
+}
+
+QFormLayout* formOn(QWidget* page)
+{
+    auto* form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    form->setHorizontalSpacing(10);
+    form->setContentsMargins(0, 6, 0, 0);
+    TWizardFrame::pageLayout(page)->addLayout(form);
+    return form;
+}
+
+QLineEdit* lineEdit(const QString& name, int maxLength, int width, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setMaxLength(maxLength);
+    edit->setFixedWidth(width);
+    return edit;
+}
+
+QRadioButton* choice(const QString& text, const QString& name, QButtonGroup* group, QWidget* page)
+{
+    auto* button = new QRadioButton(text, page);
+    button->setObjectName(name);
+    group->addButton(button);
+    TWizardFrame::pageLayout(page)->addWidget(button);
+    return button;
+}
+
+void runAndFollow(TTenantWizard& wizard, TDM& dm, QWidget* parent)
+{
+    RunModal(wizard);
+    if (const std::optional<QString> tenant = wizard.fastEditorRequest()) {
+        TTenantForm form(dm, parent);
+        if (!tenant->isEmpty())
+            form.openTenant(*tenant);
+        RunModal(form);
+    }
+}
+
+} // namespace
+
+TTenantWizard::TTenantWizard(TDM& dm, QWidget* parent) : TWizardFrame("Tenant Data Wizard", parent), m_dm(dm)
+{
+    setObjectName("TenantWizard");
+    setSidePicture("side.png");
+    makeChoicePage();
+    makeMethodPage();
+    makePickPage();
+    makeNamesPage();
+    makeEmailPage();
+    makeNotificationPage();
+    makeDonePage();
+    makeDeletePage();
+    setMode(Mode::New); // help on new tenants until a choice is made
+    resize(600, 400);
+}
+
+void TTenantWizard::makeChoicePage()
+{
+    QWidget* page = makePage("ChoicePage", "What would you like to do?");
+    auto* group = new QButtonGroup(page);
+    m_newChoice = choice("Enter a New Tenant", "NewChoice", group, page);
+    m_editChoice = choice("Edit an Existing Tenant", "EditChoice", group, page);
+    m_deleteChoice = choice("Delete a Tenant", "DeleteChoice", group, page);
+    m_newChoice->setChecked(true);
+    pageLayout(page)->addStretch(1);
+}
+
+void TTenantWizard::makeMethodPage()
+{
+    QWidget* page = makePage("MethodPage", "Do you want use the Wizard or Fast Editor?",
+                             "This Wizard is recommended for people who are new to Haverlet");
+    auto* group = new QButtonGroup(page);
+    m_wizardChoice = choice("Wizard", "WizardChoice", group, page);
+    m_fastChoice = choice("Fast Editor", "FastEditorChoice", group, page);
+    m_wizardChoice->setChecked(true);
+    pageLayout(page)->addStretch(1);
+}
+
+void TTenantWizard::makePickPage()
+{
+    QWidget* page = makePage("PickPage", "Select the tenant whose information you would like to edit :");
+    m_pick = new TTenantLookup(m_dm, false, page);
+    m_pick->setObjectName("TenantPick");
+    m_pick->setFixedWidth(220);
+    pageLayout(page)->addSpacing(6);
+    pageLayout(page)->addWidget(m_pick);
+    pageLayout(page)->addStretch(1);
+}
+
+void TTenantWizard::makeNamesPage()
+{
+    QWidget* page = makePage("NamesPage", "Please enter the first name, last name, and tenant ID of your new tenant.",
+                             "A tenant ID is any set of letters, numbers, or spaces that your would like to use "
+                             "throughout Haverlet to refer to this tenant.");
+    QFormLayout* form = formOn(page);
+    form->addRow("Tenant Code/ID :", m_id = lineEdit("IDEdit", 20, 160, page));
+    form->addRow("First Name :", m_firstName = lineEdit("FirstNameEdit", 25, 200, page));
+    form->addRow("Last Name :", m_lastName = lineEdit("LastNameEdit", 25, 200, page));
+    pageLayout(page)->addStretch(1);
+}
+
+void TTenantWizard::makeEmailPage()
+{
+    QWidget* page = makePage("EmailPage", "Enter your Tenant's email Address",
+                             "(i.e. jsmith@example.com)\n"
+                             "Haverlet will use this e-mail address for sending e-mail notification of bills "
+                             "and other information");
+    m_email = lineEdit("EmailEdit", 50, 300, page);
+    pageLayout(page)->addWidget(m_email);
+    auto* html = new QLabel("Some e-mail programs support the use of special formatting codes in e-mail messages "
+                            "so that users can receive e-mail that resembles full webpages. Check this box if "
+                            "your tenant can receive HTML formatted e-mail",
+                            page);
+    html->setObjectName("PageText");
+    html->setWordWrap(true);
+    pageLayout(page)->addSpacing(8);
+    pageLayout(page)->addWidget(html);
+    m_sendHtml = new QCheckBox("Use HTML Formatted E-mail", page);
+    m_sendHtml->setObjectName("SendHTMLCheck");
+    pageLayout(page)->addWidget(m_sendHtml);
+    pageLayout(page)->addStretch(1);
+}
+
+void TTenantWizard::makeNotificationPage()
+{
+    QWidget* page = makePage("NotificationPage", "Notification Method.",
+                             "Please select the method by which the tenant would like to receive any Haverlet "
+                             "notifications.");
+    QFormLayout* form = formOn(page);
+    m_notifyBy = new QComboBox(page);
+    m_notifyBy->setObjectName("NotifyByBox");
+    m_notifyBy->setEditable(true); // the list's choices, or any text
+    m_notifyBy->setInsertPolicy(QComboBox::NoInsert);
+    m_notifyBy->addItems({"E-mail", "Printer"});
+    m_notifyBy->lineEdit()->setMaxLength(10);
+    m_notifyBy->setFixedWidth(120);
+    form->addRow("Notify Using :", m_notifyBy);
+
+    m_notifyBefore = lineEdit("NotifyBeforeEdit", 4, 50, page);
+    m_notifyBefore->setValidator(new QIntValidator(0, 9999, m_notifyBefore));
+    auto* days = new QHBoxLayout;
+    days->setSpacing(8);
+    days->addWidget(m_notifyBefore);
+    days->addWidget(new QLabel("Days Before Due Date", page));
+    days->addStretch(1);
+    form->addRow("Notify :", days);
+    pageLayout(page)->addStretch(1);
+}
+
+void TTenantWizard::makeDonePage()
+{
+    QWidget* page = makePage("DonePage", "Tenant  data was successfully stored to Haverlet!");
+    m_question = new QLabel(page);
+    m_question->setObjectName("QuestionLabel");
+    pageLayout(page)->addSpacing(10);
+    pageLayout(page)->addWidget(m_question);
+    auto* group = new QButtonGroup(page);
+    m_yes = choice("Yes", "YesChoice", group, page);
+    m_no = choice("No", "NoChoice", group, page);
+    m_yes->setChecked(true);
+    connect(m_no, &QRadioButton::toggled, this, [this](bool no) { setFinish(no); });
+    pageLayout(page)->addStretch(1);
+}
+
+void TTenantWizard::makeDeletePage()
+{
+    QWidget* page = makePage("DeletePage", "Are you sure to delete this Tenant?");
+    QFormLayout* form = formOn(page);
+    auto readOnly = [&](const QString& name, int width) {
+        QLineEdit* edit = lineEdit(name, 50, width, page);
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::ClickFocus);
+        return edit;
+    };
+    form->addRow("Tenant ID", m_delId = readOnly("DeleteIDEdit", 160));
+    form->addRow("First Name", m_delFirstName = readOnly("DeleteFirstNameEdit", 200));
+    form->addRow("Last Name", m_delLastName = readOnly("DeleteLastNameEdit", 200));
+    form->addRow("Email", m_delEmail = readOnly("DeleteEmailEdit", 300));
+    pageLayout(page)->addStretch(1);
+}
+
+void TTenantWizard::Run(TDM& dm, QWidget* parent)
+{
+    TTenantWizard wizard(dm, parent);
+    runAndFollow(wizard, dm, parent);
+}
+
+void TTenantWizard::RunNew(TDM& dm, QWidget* parent, const QString& id)
+{
+    TTenantWizard wizard(dm, parent);
+    wizard.startNewTenant(id);
+    runAndFollow(wizard, dm, parent);
+}
+
+void TTenantWizard::RunEdit(TDM& dm, QWidget* parent, const QString& id)
+{
+    TTenantWizard wizard(dm, parent);
+    wizard.startEditTenant(id);
+    runAndFollow(wizard, dm, parent);
+}
+
+void TTenantWizard::startNewTenant(const QString& id)
+{
+    setMode(Mode::New);
+    m_newChoice->setChecked(true);
+    startNewRow(id);
+    go(Names);
+}
+
+void TTenantWizard::startEditTenant(const QString& id)
+{
+    setMode(Mode::Edit);
+    m_editChoice->setChecked(true);
+    m_pick->setTenantId(id);
+    if (loadRow(id))
+        go(Names);
+    else
+        go(Pick);
+}
+
+void TTenantWizard::setMode(Mode mode)
+{
+    m_mode = mode;
+    setHelpTopic(mode == Mode::New ? 12 : mode == Mode::Edit ? 13 : 14);
+}
+
+void TTenantWizard::go(Step step)
+{
+    if (step == Done) {
+        m_yes->setChecked(true);
+        setFinish(false);
+    }
+    showPage(step);
+    QWidget* first = nullptr;
+    switch (step) {
+    case Choice: first = m_newChoice->isChecked() ? m_newChoice : m_editChoice->isChecked() ? m_editChoice : m_deleteChoice; break;
+    case Method: first = m_wizardChoice->isChecked() ? m_wizardChoice : m_fastChoice; break;
+    case Pick: first = m_pick; break;
+    case Names: first = m_id->isReadOnly() ? m_firstName : m_id; break;
+    case Email: first = m_email; break;
+    case Notification: first = m_notifyBy; break;
+    case Done: first = m_yes; break;
+    case Delete: first = NextButton(); break;
+    }
+    first->setFocus();
+}
+
+void TTenantWizard::startNewRow(const QString& id)
+{
+    m_hasRow = true;
+    m_rowIsNew = true;
+    m_editBegun = false;
+    m_loaded = TenantRow{};
+    m_id->setText(id);
+    m_id->setReadOnly(false);
+    m_firstName->clear();
+    m_lastName->clear();
+    m_email->clear();
+    m_sendHtml->setChecked(false);
+    m_notifyBy->setCurrentIndex(-1);
+    m_notifyBy->setEditText({});
+    m_notifyBefore->clear();
+}
+
+bool TTenantWizard::loadRow(const QString& id)
+{
+    const std::optional<TenantRow> row = m_dm.isOpen() ? FindTenant(m_dm.store(), id) : std::nullopt;
+    if (!row)
+        return false;
+    m_hasRow = true;
+    m_rowIsNew = false;
+    m_editBegun = false;
+    m_loaded = *row;
+    m_id->setText(row->ID);
+    m_id->setReadOnly(true);
+    m_firstName->setText(row->FirstName);
+    m_lastName->setText(row->LastName);
+    m_email->setText(row->Email);
+    m_sendHtml->setChecked(row->SendHTML == "Yes");
+    m_notifyBy->setCurrentIndex(m_notifyBy->findText(row->NotifyBy));
+    m_notifyBy->setEditText(row->NotifyBy);
+    m_notifyBefore->setText(row->NotifyBefore ? QString::number(*row->NotifyBefore) : QString());
+    return true;
+}
+
+void TTenantWizard::abandonRow()
+{
+    m_hasRow = false;
+    m_rowIsNew = false;
+    m_editBegun = false;
+}
+
+TenantRow TTenantWizard::enteredRow() const
+{
+    TenantRow row;
+    row.ID = m_id->text();
+    row.FirstName = m_firstName->text();
+    row.LastName = m_lastName->text();
+    row.Email = m_email->text();
+    row.NotifyBy = m_notifyBy->currentText();
+    if (!m_notifyBefore->text().isEmpty())
+        row.NotifyBefore = m_notifyBefore->text().toInt();
+    // A tenant stored without the tick keeps its empty value until it is ticked.
+    row.SendHTML = m_sendHtml->isChecked() ? "Yes" : m_loaded.SendHTML.isEmpty() ? QString() : "No";
+    return row;
+}
+
+void TTenantWizard::NextButtonClick()
+{
+    switch (Step(currentIndex())) {
+    case Choice:
+        setMode(m_newChoice->isChecked() ? Mode::New : m_editChoice->isChecked() ? Mode::Edit : Mode::Delete);
+        go(Method);
+        break;
+    case Method:
+        if (m_mode != Mode::New) {
+            go(Pick);
+        } else if (m_wizardChoice->isChecked()) {
+            startNewRow({});
+            go(Names);
+        } else {
+            m_fastEditor = QString();
+            accept();
+        }
+        break;
+    case Pick: {
+        const QString id = m_pick->tenantId();
+        const bool readsTheRow = !(m_mode == Mode::Edit && m_fastChoice->isChecked());
+        if (id.isEmpty() || (readsTheRow && !loadRow(id))) {
+            m_pick->reread(); // a tenant that has gone meanwhile is no choice
+            ShowMsgDlg("Tenant ID can not be empty", MsgKind::Information, MsgButtons::Ok);
+            m_pick->setFocus();
+            return;
+        }
+        if (m_mode == Mode::Delete) {
+            abandonRow();
+            m_delId->setText(m_loaded.ID);
+            m_delFirstName->setText(m_loaded.FirstName);
+            m_delLastName->setText(m_loaded.LastName);
+            m_delEmail->setText(m_loaded.Email);
+            setFinish(true);
+            go(Delete);
+        } else if (m_fastChoice->isChecked()) {
+            m_fastEditor = id;
+            accept();
+        } else {
+            m_editBegun = true;
+            go(Names);
+        }
+        break;
+    }
+    case Names:
+        checkNames();
+        break;
+    case Email:
+        go(Notification);
+        break;
+    case Notification:
+        storeRow();
+        break;
+    case Done:
+        if (m_no->isChecked()) {
+            accept();
+        } else if (m_mode == Mode::New) {
+            startNewRow({});
+            m_pick->reread();
+            go(Names);
+        } else {
+            go(Pick);
+        }
+        break;
+    case Delete:
+        deleteTenant();
+        break;
+    }
+}
+
+void TTenantWizard::BackButtonClick()
+{
+    switch (Step(currentIndex())) {
+    case Choice:
+    case Done:
+        break;
+    case Method:
+        go(Choice);
+        break;
+    case Pick:
+        go(Method);
+        break;
+    case Names:
+        if (m_mode == Mode::New) {
+            abandonRow();
+            go(Method);
+        } else {
+            // Picking again reads the tenant afresh; changes made so far are dropped.
+            m_pick->setTenantId(m_loaded.ID);
+            abandonRow();
+            go(Pick);
+        }
+        break;
+    case Email:
+        go(Names);
+        break;
+    case Notification:
+        go(Email);
+        break;
+    case Delete:
+        setFinish(false);
+        go(Pick);
+        break;
+    }
+}
+
+void TTenantWizard::reject()
+{
+    abandonRow();
+    TWizardFrame::reject();
+}
+
+void TTenantWizard::checkNames()
+{
+    const TenantRow row = enteredRow();
+    try {
+        CheckTenantNames(m_dm.store(), row, m_rowIsNew);
+    } catch (const Refusal& e) {
+        ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
+        // Only the first name's refusal is about the first name.
+        (row.ID.trimmed().isEmpty() || !row.FirstName.trimmed().isEmpty() ? m_id : m_firstName)->setFocus();
+        return;
+    } catch (const StoreError& e) {
+        Messages().showError(e.message());
+        return;
+    }
+    go(Email);
+}
+
+void TTenantWizard::storeRow()
+{
+    const TenantRow row = enteredRow();
+    // Opened on a stored tenant and nothing changed: there is nothing to store.
+    if (m_rowIsNew || m_editBegun || !sameRow(row, m_loaded)) {
+        try {
+            StoreTenant(m_dm.store(), row, m_rowIsNew);
+        } catch (const Refusal& e) {
+            ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
+            return;
+        } catch (const StoreError&) {
+            ShowMsgDlg("Some error(s) is raised, can not save this data", MsgKind::Information, MsgButtons::YesNo);
+            return;
+        }
+        m_dm.reread({TDM::Data::Tenant, TDM::Data::LookTenant, TDM::Data::Balance});
+        m_pick->reread();
+    }
+    m_loaded = row;
+    abandonRow();
+    m_question->setText(m_mode == Mode::New ? "Do you want create new Tenant again?"
+                                            : "Do you want edit Tenant Data again?");
+    go(Done);
+}
+
+void TTenantWizard::deleteTenant()
+{
+    const QString id = m_delId->text();
+    if (!Perform(m_dm, {TDM::Data::Tenant, TDM::Data::LookTenant, TDM::Data::Balance},
+                 [&](Store& store) { DeleteTenant(store, id); }))
+        return;
+    ShowMsgDlg("Tenant Data has been deleted", MsgKind::Confirmation, MsgButtons::Ok);
+    accept();
+}

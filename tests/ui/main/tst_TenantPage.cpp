@@ -1,0 +1,185 @@
+// The main window's page "tenant" and the home entries that reach the
+// tenant windows.
+#include "../tenants/TenantBooks.h"
+#include "ui/main/THomeEntry.h"
+#include "ui/main/THomePage.h"
+#include "ui/main/TMainForm.h"
+#include "ui/main/TTenantPage.h"
+#include "ui/shell/Look.h"
+#include "ui/shell/ModalRun.h"
+#include "ui/shell/TBandedHeader.h"
+#include "ui/shell/TLinkLabel.h"
+#include "ui/tenants/TPrivBillWizard.h"
+#include "ui/tenants/TTenantWizard.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+class TestTenantPage : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TenantBooks> t;
+    std::unique_ptr<TMainForm> main;
+    // What the modal windows showed, as "<page> <mode> back:<shown> id:<text>[ro]".
+    QStringList opened;
+    ModalRunner before;
+    std::function<void(TTenantWizard&)> drive;
+
+    TTenantPage* page() { return qobject_cast<TTenantPage*>(main->page("tenant")); }
+    QTableView* list() { return child<QTableView>(page(), "List"); }
+    void click(const char* button) { child<QPushButton>(page(), button)->click(); }
+    void showPage()
+    {
+        main->RunAction(Action::TenantData);
+        QCOMPARE(main->currentPageName(), QString("tenant"));
+    }
+
+private slots:
+    void initTestCase() { ApplyLook(*qApp); }
+    void init()
+    {
+        t = std::make_unique<TenantBooks>();
+        main = std::make_unique<TMainForm>(t->dm);
+        main->show();
+        opened.clear();
+        drive = nullptr;
+        before = SetModalRunner([this](QDialog& window) {
+            window.show();
+            if (auto* w = qobject_cast<TTenantWizard*>(&window)) {
+                auto* id = child<QLineEdit>(w, "IDEdit");
+                opened << QString("%1 %2 back:%3 id:%4%5")
+                              .arg(w->currentPage()->objectName())
+                              .arg(int(w->mode()))
+                              .arg(w->BackButton()->isVisible())
+                              .arg(id->text(), id->isReadOnly() ? "[ro]" : "");
+                if (drive)
+                    drive(*w);
+            } else if (auto* w = qobject_cast<TPrivBillWizard*>(&window)) {
+                opened << QString("private bills of %1, step %2").arg(w->tenantId()).arg(w->currentIndex() + 1);
+            } else {
+                opened << window.metaObject()->className();
+            }
+            window.close();
+            return int(window.result());
+        });
+    }
+    void cleanup()
+    {
+        SetModalRunner(before);
+        main.reset();
+        t.reset();
+    }
+
+    void listsTheTenantsUnderTheirCaptions()
+    {
+        t->tenant("T1", "Ann");
+        showPage();
+        QCOMPARE(child<QLabel>(page(), "PageHeading")->text(), QString("Tenant Data"));
+        QCOMPARE(child<QLabel>(page(), "PageText")->text(), QString("Add, Edit and Delete Tenant Data"));
+        auto* header = qobject_cast<TBandedHeader*>(list()->horizontalHeader());
+        QStringList captions;
+        for (int visual = 0; visual < header->count(); ++visual) {
+            const int c = header->logicalIndex(visual);
+            if (!header->isSectionHidden(c))
+                captions << (header->bandOf(c).isEmpty() ? "" : header->bandOf(c) + "/")
+                                + list()->model()->headerData(c, Qt::Horizontal).toString();
+        }
+        QCOMPARE(captions, (QStringList{"ID", "First Name", "Last Name", "Email", "Notification/Notify By",
+                                        "Notification/Day Not.", "Notification/Use HTML"}));
+        QCOMPARE(list()->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(list()->selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(page()->selectedTenant(), QString("T1"));
+
+        QList<QPushButton*> buttons = page()->findChildren<QPushButton*>();
+        page()->layout()->activate();
+        std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+        QStringList texts;
+        for (QPushButton* b : buttons)
+            texts << b->text();
+        QCOMPARE(texts, (QStringList{"&Add", "&Edit", "&Remove", "&View Private Bill", "&Back"}));
+        click("BackButton");
+        QCOMPARE(main->currentPageName(), QString("home"));
+    }
+
+    void buttonsOnAnEmptyListDoNothing()
+    {
+        showPage();
+        click("EditButton");
+        click("RemoveButton");
+        click("ViewPrivateBillButton");
+        QVERIFY(opened.isEmpty());
+        QVERIFY(t->messages.shown.isEmpty());
+    }
+
+    // "&Add" and "&Edit" open the wizard on its names step with Back shown;
+    // the list shows what it stored when it closes.
+    void addAndEditOpenTheWizardOnTheNamesStep()
+    {
+        t->tenant("T1", "Ann");
+        t->tenant("T3", "Cy");
+        showPage();
+        drive = [](TTenantWizard& w) {
+            if (w.mode() != TTenantWizard::Mode::New)
+                return;
+            child<QLineEdit>(&w, "IDEdit")->setText("T2");
+            child<QLineEdit>(&w, "FirstNameEdit")->setText("Bo");
+            for (int step = 0; step < 3; ++step)
+                w.NextButton()->click();
+            child<QRadioButton>(&w, "NoChoice")->click();
+            w.NextButton()->click();
+        };
+        click("AddButton");
+        QCOMPARE(list()->model()->rowCount(), 3);
+        QCOMPARE(list()->model()->index(1, 0).data().toString(), QString("T2"));
+
+        list()->setCurrentIndex(list()->model()->index(2, 1));
+        click("EditButton");
+        QCOMPARE(opened, (QStringList{"NamesPage 0 back:1 id:", "NamesPage 1 back:1 id:T3[ro]"}));
+        QVERIFY(t->messages.shown.isEmpty());
+    }
+
+    void viewPrivateBillOpensTheSelectedTenantsBills()
+    {
+        t->tenant("T1", "Ann", {"Room"});
+        t->tenant("T2", "Bo");
+        showPage();
+        list()->setCurrentIndex(list()->model()->index(1, 0));
+        click("ViewPrivateBillButton");
+        QCOMPARE(opened, QStringList{"private bills of T2, step 2"});
+        QVERIFY(t->messages.shown.isEmpty());
+    }
+
+    void removeAsksThenDeletesAndRereads()
+    {
+        t->tenant("T1", "Ann", {"Room"});
+        t->tenant("T2", "Bo");
+        t->tenant("T3", "Cy");
+        showPage();
+        list()->setCurrentIndex(list()->model()->index(1, 0));
+        t->messages.answers << mrNo << mrYes;
+        click("RemoveButton");
+        QCOMPARE(list()->model()->rowCount(), 3);
+        click("RemoveButton");
+        QCOMPARE(t->messages.texts("dlg"), (QStringList{"Are you sure to delete this Tenant", "Are you sure to delete this Tenant"}));
+        QCOMPARE(t->messages.shown[0].kind, MsgKind::Confirmation);
+        QCOMPARE(t->messages.shown[0].buttons, MsgButtons::YesNo);
+        QVERIFY(!TenantExists(t->store(), "T2"));
+        QCOMPARE(list()->model()->rowCount(), 2);
+        QCOMPARE(page()->selectedTenant(), QString("T3")); // the next one
+        QVERIFY(opened.isEmpty());
+    }
+
+    void homeEntryTenantsOpensTheWizardAtItsFirstStep()
+    {
+        QTest::mouseClick(main->homePage()->findChild<THomeEntry*>("Tenants")->link(), Qt::LeftButton);
+        QCOMPARE(opened, QStringList{"ChoicePage 0 back:0 id:"});
+    }
+};
+
+QTEST_MAIN(TestTenantPage)
+#include "tst_TenantPage.moc"

@@ -1,0 +1,332 @@
+// The tenant fast editor: its buttons and refusals, switching between
+// tenants, abandoning a new one, and the private-bill grid.
+#include "TenantBooks.h"
+#include "ui/shell/Look.h"
+#include "ui/shell/TBandedHeader.h"
+#include "ui/tenants/TPrivateBillGrid.h"
+#include "ui/tenants/TTenantForm.h"
+#include "ui/tenants/TTenantLookup.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+class TestTenantForm : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TenantBooks> t;
+    std::unique_ptr<TTenantForm> form;
+    TTenantLookup* idBox = nullptr;
+    TPrivateBillGrid* grid = nullptr;
+
+    QPushButton* button(const char* name) { return child<QPushButton>(form.get(), name); }
+    QLineEdit* edit(const char* name) { return child<QLineEdit>(form.get(), name); }
+    QString note() { return child<QLabel>(form.get(), "NewTenantNote")->text(); }
+    QString buttons() { return button("NewSaveButton")->text() + " " + button("DeleteCancelButton")->text(); }
+
+    // Types into the ID box and leaves it with Tab.
+    void typeId(const QString& id)
+    {
+        idBox->setFocus();
+        idBox->lineEdit()->selectAll();
+        QTest::keyClicks(idBox->lineEdit(), id);
+        QTest::keyClick(idBox->lineEdit(), Qt::Key_Tab);
+    }
+    void type(QLineEdit* field, const QString& text)
+    {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
+    // Edits a cell of the grid in place and presses Enter.
+    void typeCell(int row, int column, const QString& text)
+    {
+        const QModelIndex index = grid->model()->index(row, column);
+        grid->setFocus();
+        grid->setCurrentIndex(index);
+        grid->edit(index);
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor && grid->isAncestorOf(editor));
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->selectAll();
+        if (auto* days = qobject_cast<QComboBox*>(editor))
+            days->lineEdit()->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    // A new grid row with a name, an amount and a day.
+    void typeBill(const QString& name, const QString& amount, const QString& day)
+    {
+        QTest::keyClick(grid, Qt::Key_Insert);
+        const int row = grid->currentIndex().row();
+        typeCell(row, TPrivateBillModel::Bill, name);
+        typeCell(row, TPrivateBillModel::Amount, amount);
+        typeCell(row, TPrivateBillModel::DateDue, day);
+    }
+    QStringList gridBills()
+    {
+        QStringList names;
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            names << grid->model()->index(row, 0).data().toString();
+        return names;
+    }
+    void open()
+    {
+        form = std::make_unique<TTenantForm>(t->dm);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        idBox = child<TTenantLookup>(form.get(), "IDBox");
+        grid = child<TPrivateBillGrid>(form.get(), "PrivateBillGrid");
+    }
+
+private slots:
+    void initTestCase() { ApplyLook(*qApp); }
+    void init() { t = std::make_unique<TenantBooks>(); }
+    void cleanup()
+    {
+        form.reset();
+        t.reset();
+    }
+
+    void startsNewAndRefusesAnEmptyIdOrNotifyDay()
+    {
+        open();
+        QCOMPARE(form->windowTitle(), QString("Tenant Data"));
+        QCOMPARE(note(), QString("New Tenant"));
+        QCOMPARE(buttons(), QString("&Save &Cancel"));
+        auto* notifyBy = child<QComboBox>(form.get(), "NotifyByBox");
+        QVERIFY(!notifyBy->isEditable());
+        QCOMPARE(notifyBy->itemText(0) + "," + notifyBy->itemText(1), QString("E-mail,Printed"));
+        QCOMPARE(child<QGroupBox>(form.get(), "PrivateBills")->title(), QString("Private Bills"));
+        QCOMPARE(grid->toolTip(), QString("Right Click to see menu"));
+        auto* header = qobject_cast<TBandedHeader*>(grid->horizontalHeader());
+        QStringList captions;
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            captions << (header->bandOf(c).isEmpty() ? "" : header->bandOf(c) + "/")
+                            + grid->model()->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(captions, (QStringList{"Bill", "Amount", "Date Due", "Late Fee/Amount", "Late Fee/Use %", "Per Month"}));
+
+        button("NewSaveButton")->click();
+        typeId("N1");
+        QCOMPARE(note(), QString("New Tenant")); // an unknown ID stays the new row's
+        button("NewSaveButton")->click();
+        QCOMPARE(t->messages.texts("dlg"), (QStringList{"ID field can not be empty", "Notify Day field can not be empty"}));
+        QCOMPARE(t->count("tenant") + t->count("balance"), 0);
+        QCOMPARE(idBox->tenantId(), QString("N1"));
+
+        button("HelpButton")->click();
+        QCOMPARE(OpenHelpViewer()->currentPage(), QString(":/help/topic-11.html"));
+        BindHelp("/nonexistent");
+        button("HelpButton")->click();
+        QCOMPARE(t->messages.texts("message"), QStringList{"Failed to launch help file"});
+    }
+
+    // Bills typed for a new tenant are kept in memory and written with it.
+    void newTenantIsStoredWithItsGridBills()
+    {
+        open();
+        typeId("N1");
+        type(edit("FirstNameEdit"), "Nina");
+        type(edit("NotifyBeforeEdit"), "5");
+        child<QComboBox>(form.get(), "NotifyByBox")->setCurrentIndex(1);
+        typeBill("Room", "300", "12");
+        QCOMPARE(grid->currentIndex().column(), int(TPrivateBillModel::LateFee)); // Enter moved on
+        typeBill("Parking", "40", "28");
+        typeBill("Room", "10", "3");
+        QCOMPARE(t->messages.texts("dlg").join("|"), QString()); // not left yet
+        QTest::keyClick(grid, Qt::Key_Insert);
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"Bill Name is already used"});
+        QCOMPARE(grid->currentIndex().row(), 2); // the refused row stays, as typed
+        QTest::keyClick(grid, Qt::Key_Escape);  // and is dropped
+        QCOMPARE(gridBills(), (QStringList{"Room", "Parking"}));
+        QCOMPARE(t->count("privatebill"), 0); // nothing written before the tenant
+
+        button("NewSaveButton")->click();
+        QCOMPARE(t->messages.texts("dlg").join("|"), QString("Bill Name is already used"));
+        QCOMPARE(note(), QString());
+        QCOMPARE(buttons(), QString("&New &Delete"));
+        QCOMPARE(FindTenant(t->store(), "N1")->NotifyBy, QString("Printed"));
+        QCOMPARE(t->billsOf("N1"), (QStringList{"Room", "Parking"}));
+        QCOMPARE(t->count("baldetail WHERE TenantID = 'N1'"), 2); // posted at once, whatever their day
+        QCOMPARE(t->dm.Tenant()->rowCount(), 1);
+    }
+
+    void switchesBetweenTenants()
+    {
+        t->tenant("A", "Ann", {"Room"});
+        open();
+        // A new row with a bill in its grid, then a stored ID: that tenant
+        // opens with its own bills; nothing of the new row is written.
+        typeBill("Fridge", "20", "3");
+        typeId("A");
+        QCOMPARE(t->messages.texts("dlg").join("|"), QString());
+        QCOMPARE(note(), QString());
+        QCOMPARE(buttons(), QString("&Save &Cancel")); // being changed
+        QCOMPARE(edit("FirstNameEdit")->text(), QString("Ann"));
+        QCOMPARE(gridBills(), QStringList{"Room"});
+        QCOMPARE(t->billsOf("A"), QStringList{"Room"});
+        QCOMPARE(t->count("privatebill"), 1);
+        QCOMPARE(t->count("tenant"), 1);
+
+        // A changed stored tenant, then an unknown ID: a new row with that
+        // ID, the changes dropped.
+        type(edit("FirstNameEdit"), "Zed");
+        typeId("B9");
+        QCOMPARE(note(), QString("New Tenant"));
+        QCOMPARE(idBox->tenantId(), QString("B9"));
+        QVERIFY(edit("FirstNameEdit")->text().isEmpty());
+        QCOMPARE(FindTenant(t->store(), "A")->FirstName, QString("Ann"));
+        typeId("B10"); // a new row takes another unknown ID as its own
+        QCOMPARE(note(), QString("New Tenant"));
+        QCOMPARE(idBox->tenantId(), QString("B10"));
+        QCOMPARE(t->count("tenant"), 1);
+
+        // Picking from the list.
+        idBox->showPopup();
+        QAbstractItemView* list = idBox->view();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 1)).center());
+        QCOMPARE(idBox->tenantId(), QString("A"));
+        QCOMPARE(note(), QString());
+        QCOMPARE(buttons(), QString("&Save &Cancel"));
+
+        // Leaving the box on the tenant already shown keeps its changes.
+        type(edit("FirstNameEdit"), "Zed");
+        typeId("A");
+        QCOMPARE(edit("FirstNameEdit")->text(), QString("Zed"));
+        button("DeleteCancelButton")->click(); // Cancel drops them
+        QCOMPARE(edit("FirstNameEdit")->text(), QString("Ann"));
+        QCOMPARE(buttons(), QString("&New &Delete"));
+        type(edit("LastNameEdit"), "Berg"); // typing begins changing
+        QCOMPARE(buttons(), QString("&Save &Cancel"));
+        button("NewSaveButton")->click();
+        QCOMPARE(FindTenant(t->store(), "A")->LastName, QString("Berg"));
+        QCOMPARE(buttons(), QString("&New &Delete"));
+        QVERIFY(t->messages.shown.isEmpty());
+    }
+
+    void newCancelDeleteAndClose()
+    {
+        t->tenant("A", "Ann", {"Room"});
+        open();
+        form->openTenant("A");
+        QCOMPARE(buttons(), QString("&New &Delete"));
+        button("NewSaveButton")->click(); // New
+        QCOMPARE(note(), QString("New Tenant"));
+        QCOMPARE(QApplication::focusWidget(), idBox);
+        typeBill("Fridge", "20", "3");
+        button("DeleteCancelButton")->click(); // Cancel: back to the tenant shown before
+        QCOMPARE(idBox->tenantId(), QString("A"));
+        QCOMPARE(gridBills(), QStringList{"Room"});
+        QCOMPARE(t->count("privatebill"), 1);
+
+        t->messages.answers << mrNo << mrYes;
+        button("DeleteCancelButton")->click();
+        QVERIFY(TenantExists(t->store(), "A"));
+        button("DeleteCancelButton")->click();
+        QCOMPARE(t->messages.texts("dlg"),
+                 (QStringList{"Are you sure you want to delete this data", "Are you sure you want to delete this data"}));
+        QCOMPARE(t->messages.shown[0].kind, MsgKind::Confirmation);
+        QVERIFY(!TenantExists(t->store(), "A"));
+        QCOMPARE(t->count("balance") + t->count("privatebill"), 0);
+        QCOMPARE(note(), QString("New Tenant"));
+
+        // Closing abandons a new row: nothing of it is written.
+        typeId("N2");
+        typeBill("Fridge", "20", "3");
+        button("CloseButton")->click();
+        QVERIFY(!form->isVisible());
+        QCOMPARE(form->result(), int(QDialog::Rejected));
+        QCOMPARE(t->count("tenant") + t->count("privatebill"), 0);
+    }
+
+    void gridWritesTheRowsOfAStoredTenant()
+    {
+        t->tenant("A", "Ann", {"Room"}); // Room 100, this month's item posted
+        open();
+        form->openTenant("A");
+        QCOMPARE(t->count("baldetail WHERE Amount = 100"), 1);
+
+        // A changed amount reaches the open items when the row is left.
+        typeCell(0, TPrivateBillModel::Amount, "120");
+        QTest::keyClick(grid, Qt::Key_Down); // below the last row: a new row
+        QCOMPARE(grid->model()->rowCount(), 2);
+        QCOMPARE(t->count("baldetail WHERE Amount = 120"), 1);
+        QTest::keyClick(grid, Qt::Key_Up); // an untouched new row goes again
+        QCOMPARE(grid->model()->rowCount(), 1);
+
+        // Only the day: the items stay.
+        typeCell(0, TPrivateBillModel::DateDue, "7");
+        const bool committed = grid->commitPending();
+        QCOMPARE(t->messages.texts("dlg").join("|"), QString());
+        QVERIFY(committed);
+        QCOMPARE(FindPrivateBill(t->store(), "A", "Room")->DateDue, 7);
+        QCOMPARE(t->count("baldetail WHERE Amount = 120"), 1);
+
+        // This month's item settled: the change waits for the next period.
+        Statement(t->store(), "UPDATE baldetail SET Paid = 'Yes'").exec();
+        typeCell(0, TPrivateBillModel::Amount, "150");
+        QVERIFY(grid->commitPending());
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"Room was already paid, This change will be effected for next period"});
+        QCOMPARE(t->count("baldetail WHERE Amount = 120"), 1);
+        QCOMPARE(FindPrivateBill(t->store(), "A", "Room")->Amount, 150.0);
+
+        // A new row without an amount is refused and stays.
+        t->messages.clear();
+        QTest::keyClick(grid, Qt::Key_Insert);
+        typeCell(1, TPrivateBillModel::Bill, "Fridge");
+        QTest::keyClick(grid, Qt::Key_Up);
+        QCoreApplication::processEvents();
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"Amount must be higher than zero"});
+        QCOMPARE(grid->currentIndex().row(), 1);
+        typeCell(1, TPrivateBillModel::Amount, "15");
+        typeCell(1, TPrivateBillModel::DateDue, "28");
+        auto* perMonth = grid->model();
+        perMonth->setData(perMonth->index(1, TPrivateBillModel::PerMonth), Qt::Checked, Qt::CheckStateRole);
+        QTest::keyClick(grid, Qt::Key_Up);
+        const std::optional<PrivateBillRow> fridge = FindPrivateBill(t->store(), "A", "Fridge");
+        QVERIFY(fridge);
+        QCOMPARE(fridge->OnceLF, QString("Yes"));
+        QCOMPARE(fridge->UsePct, QString("No"));
+        QCOMPARE(t->count("baldetail WHERE BillID = 'Fridge'"), 0); // posted when the tenant is next stored
+
+        // Ctrl+Delete asks; the menu's Delete does not.
+        QCOMPARE(grid->menu()->actions().size(), 2);
+        QCOMPARE(grid->menu()->actions()[0]->text() + "," + grid->menu()->actions()[1]->text(), QString("Edit,Delete"));
+        t->messages.answers << mrNo << mrYes;
+        grid->setCurrentIndex(grid->model()->index(1, 0));
+        QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(t->billsOf("A"), (QStringList{"Room", "Fridge"}));
+        QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(t->messages.texts("dlg"), (QStringList{"Amount must be higher than zero", "Delete record?", "Delete record?"}));
+        QCOMPARE(t->billsOf("A"), QStringList{"Room"});
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        grid->menu()->actions()[1]->trigger();
+        QCOMPARE(t->messages.shown.size(), 3);
+        QVERIFY(t->billsOf("A").isEmpty());
+        QCOMPARE(t->count("baldetail"), 1); // posted items stay
+    }
+
+    void dayCellOffersTheDaysOneToTwentyEight()
+    {
+        open();
+        QTest::keyClick(grid, Qt::Key_Insert);
+        const QModelIndex day = grid->model()->index(0, TPrivateBillModel::DateDue);
+        grid->setCurrentIndex(day);
+        grid->menu()->actions()[0]->trigger(); // the menu's Edit
+        auto* days = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        QVERIFY(days);
+        QCOMPARE(days->count(), 28);
+        QCOMPARE(days->itemText(0) + "-" + days->itemText(27), QString("1-28"));
+        QVERIFY(days->isEditable());
+    }
+};
+
+QTEST_MAIN(TestTenantForm)
+#include "tst_TenantForm.moc"
