@@ -18,12 +18,12 @@ Args::Args(const QStringList& words, const std::vector<OptionSpec>& options, int
             inlineValue = name.mid(eq + 1);
             name = name.left(eq);
         }
-        const auto spec = std::find_if(options.begin(), options.end(), [&](const OptionSpec& o) { return o.name == name; });
-        if (spec == options.end())
+        const auto option = std::find_if(options.begin(), options.end(), [&](const OptionSpec& o) { return o.name == name; });
+        if (option == options.end())
             throw UsageError(QString("unknown option --%1").arg(name));
-        if (m_values.contains(name) && !spec->repeatable)
+        if (m_values.contains(name) && !option->repeatable)
             throw UsageError(QString("option --%1 given twice").arg(name));
-        if (spec->kind == ValueKind::Flag) {
+        if (option->kind == ValueKind::Flag) {
             if (inlineValue)
                 throw UsageError(QString("option --%1 takes no value").arg(name));
             m_values[name];
@@ -34,7 +34,7 @@ Args::Args(const QStringList& words, const std::vector<OptionSpec>& options, int
                 throw UsageError(QString("option --%1 needs a value").arg(name));
             inlineValue = words[++i];
         }
-        switch (spec->kind) {
+        switch (option->kind) {
         case ValueKind::Number: number(*inlineValue, "--" + name); break;
         case ValueKind::Integer: integer(*inlineValue, "--" + name); break;
         case ValueKind::Date: date(*inlineValue, "--" + name); break;
