@@ -114,7 +114,7 @@ BillTypeRow storedBillType(Store& store, const QString& code)
 {
     std::optional<BillTypeRow> row = FindBillType(store, code);
     if (!row)
-        throw Refusal(QString("Bill ID %1 does not exist").arg(code));
+        throw Refusal(RefusalText::unknownBillType(code));
     return *row;
 }
 
@@ -134,7 +134,7 @@ void tenantEdit(Context& c)
     UnitOfWork unit(c.store);
     std::optional<TenantRow> row = FindTenant(c.store, c.arg(0));
     if (!row)
-        throw Refusal(QString("Tenant ID %1 does not exist").arg(c.arg(0)));
+        throw Refusal(RefusalText::unknownTenant(c.arg(0)));
     applyTenantOptions(*row, c.args);
     StoreTenant(c.store, *row, false);
     unit.commit();
@@ -155,7 +155,7 @@ void privateEdit(Context& c)
     UnitOfWork unit(c.store);
     std::optional<PrivateBillRow> row = FindPrivateBill(c.store, c.arg(0), c.arg(1));
     if (!row)
-        throw Refusal(QString("Tenant %1 has no private bill %2").arg(c.arg(0), c.arg(1)));
+        throw Refusal(RefusalText::unknownPrivateBill(c.arg(0), c.arg(1)));
     applyPrivateOptions(*row, c.args);
     row->BillID = c.args.optText("name").value_or(row->BillID);
     const QString message = UpdatePrivateBill(c.store, c.arg(1), *row);
@@ -228,7 +228,7 @@ BillEntryRow storedBillEntry(Store& store, qint64 xNo)
 {
     std::optional<BillEntryRow> row = FindBillEntry(store, xNo);
     if (!row)
-        throw Refusal(QString("Bill entry %1 does not exist").arg(xNo));
+        throw Refusal(RefusalText::unknownBillEntry(xNo));
     return *row;
 }
 
@@ -236,7 +236,7 @@ PayEntryRow storedPayment(Store& store, qint64 xNo)
 {
     std::optional<PayEntryRow> row = FindPayment(store, xNo);
     if (!row)
-        throw Refusal(QString("Payment %1 does not exist").arg(xNo));
+        throw Refusal(RefusalText::unknownPayment(xNo));
     return *row;
 }
 

@@ -77,7 +77,7 @@ qint64 ReviseBillEntry(Store& store, const BillEntryRow& stored, double amount, 
 
     UnitOfWork unit(store);
     if (stored.xNo > 0 && !FindBillEntry(store, stored.xNo))
-        throw Refusal(QString("Bill entry %1 does not exist").arg(stored.xNo));
+        throw Refusal(RefusalText::unknownBillEntry(stored.xNo));
     // Removal first, so the refunds reach the deposits that then pay the new items.
     RemoveBillEntry(store, stored.BillID, stored.xDueDate);
     DivideGeneralBill(store, stored.BillID, amount, dueDate);

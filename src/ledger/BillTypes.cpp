@@ -112,7 +112,7 @@ void StoreBillType(Store& store, BillTypeRow& row, bool isNew)
     if (isNew && exists)
         throw Refusal("This Bill ID Exists - Please Select A New Name");
     if (!isNew && !exists)
-        throw Refusal(QString("Bill ID %1 does not exist").arg(row.xCode));
+        throw Refusal(RefusalText::unknownBillType(row.xCode));
     row.DivBy = assignmentCount(store, row.xCode);
     Statement(store, isNew ? "INSERT INTO billtype(xCode, xDesc, Shared, LateFee, UsePct, DivBy, IRT, OnceLF)"
                              " VALUES(:id, :desc, :shr, :lf, :pct, :div, :irt, :once)"
@@ -177,7 +177,7 @@ void DeleteBillType(Store& store, const QString& code)
 {
     UnitOfWork unit(store);
     if (!BillTypeExists(store, code))
-        throw Refusal(QString("Bill ID %1 does not exist").arg(code));
+        throw Refusal(RefusalText::unknownBillType(code));
     Statement(store, "DELETE FROM tenantbill WHERE BillID = :id").bind(":id", code).exec();
     Statement(store, "DELETE FROM billtype WHERE xCode = :id").bind(":id", code).exec();
     unit.commit();

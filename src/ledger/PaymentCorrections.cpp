@@ -10,11 +10,6 @@
 
 namespace {
 
-QString unknownPayment(qint64 xNo)
-{
-    return QString("Payment %1 does not exist").arg(xNo);
-}
-
 void adjustBalance(Store& store, const QString& tenantId, double difference)
 {
     Statement(store, "UPDATE balance SET Balance = Balance + :d WHERE TenantID = :id")
@@ -176,7 +171,7 @@ void UpdatePayment(Store& store, const PayEntryRow& changed)
     UnitOfWork unit(store);
     const std::optional<PayEntryRow> stored = FindPayment(store, changed.xNo);
     if (!stored)
-        throw Refusal(unknownPayment(changed.xNo));
+        throw Refusal(RefusalText::unknownPayment(changed.xNo));
     if (!(changed.Amount > 0) || !std::isfinite(changed.Amount))
         throw Refusal("Amount must has greater than zero");
     // A discount counts like money paid; a negative one would be a charge.
@@ -210,7 +205,7 @@ void RemovePayment(Store& store, qint64 xNo)
     UnitOfWork unit(store);
     const std::optional<PayEntryRow> payment = FindPayment(store, xNo);
     if (!payment)
-        throw Refusal(unknownPayment(xNo));
+        throw Refusal(RefusalText::unknownPayment(xNo));
     Statement(store, "DELETE FROM payentry WHERE xNo = :xno").bind(":xno", xNo).exec();
     const double value = payment->Amount + payment->Discount;
     if (value > 0) {

@@ -53,13 +53,13 @@ void requireTenant(Store& store, const QString& tenantId)
     if (tenantId.isEmpty())
         throw Refusal("Tenant ID could not be empty ");
     if (!TenantExists(store, tenantId))
-        throw Refusal(QString("Tenant ID %1 does not exist").arg(tenantId));
+        throw Refusal(RefusalText::unknownTenant(tenantId));
 }
 
 void requireBill(Store& store, const QString& tenantId, const QString& billId)
 {
     if (!billExists(store, tenantId, billId))
-        throw Refusal(QString("Tenant %1 has no private bill %2").arg(tenantId, billId));
+        throw Refusal(RefusalText::unknownPrivateBill(tenantId, billId));
 }
 
 } // namespace

@@ -7,11 +7,6 @@
 
 namespace {
 
-QString unknownTenant(const QString& id)
-{
-    return QString("Tenant ID %1 does not exist").arg(id);
-}
-
 QVariant nullable(const std::optional<int>& v)
 {
     return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Int));
@@ -90,7 +85,7 @@ void StoreTenant(Store& store, const TenantRow& row, bool isNew, const std::vect
     if (isNew && exists)
         throw Refusal("Tenant ID was already taken, try to use another one");
     if (!isNew && !exists)
-        throw Refusal(unknownTenant(row.ID));
+        throw Refusal(RefusalText::unknownTenant(row.ID));
 
     if (isNew) {
         Statement(store, "INSERT INTO balance(TenantID, Balance) VALUES(:id, 0)").bind(":id", row.ID).exec();
@@ -112,7 +107,7 @@ void DeleteTenant(Store& store, const QString& id)
 {
     UnitOfWork unit(store);
     if (!TenantExists(store, id))
-        throw Refusal(unknownTenant(id));
+        throw Refusal(RefusalText::unknownTenant(id));
     for (const char* sql : {"DELETE FROM balance WHERE TenantID = :id", "DELETE FROM privatebill WHERE TenantID = :id",
                             "DELETE FROM deposit WHERE TenantID = :id", "DELETE FROM tenant WHERE ID = :id"})
         Statement(store, sql).bind(":id", id).exec();
