@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test run bench clean install
+.PHONY: deps configure build test run bench clean install format format-check
 
 deps:
 	@scripts/deps.sh
@@ -30,3 +30,12 @@ install: build
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# One house style (.clang-format); CI refuses sources that differ from it.
+SOURCES = $(shell git ls-files '*.cpp' '*.h')
+
+format:
+	clang-format -i $(SOURCES)
+
+format-check: deps
+	@clang-format --dry-run -Werror $(SOURCES)

@@ -34,8 +34,9 @@ void tenantWithOpenItems(Store& store, const QString& id, int count)
     tenant.ID = id;
     tenant.FirstName = "Bench";
     StoreTenant(store, tenant, true);
-    Statement insert(store, "INSERT INTO baldetail(BillID, Amount, Shared, DateDue, LateFee, Paid, TenantID, AmtPaid,"
-                            " LFPaid) VALUES(:b, :a, 'No', :dd, :lf, 'No', :t, :ap, 0)");
+    Statement insert(store,
+                     "INSERT INTO baldetail(BillID, Amount, Shared, DateDue, LateFee, Paid, TenantID, AmtPaid,"
+                     " LFPaid) VALUES(:b, :a, 'No', :dd, :lf, 'No', :t, :ap, 0)");
     for (int i = 0; i < count; ++i) {
         const double amount = 20 + (i * 37) % 500 + (i % 3) / 3.0;
         insert.bind(":b", QString("B%1").arg(i % 40))
@@ -113,9 +114,8 @@ int main(int argc, char* argv[])
         const qint64 removePaymentMs = timed([&] { RemovePayment(store, xNo); });
 
         const BillEntryRow entry = sharedBill(store, "BENCH-BILL", 1000);
-        const qint64 reviseMs = timed([&] {
-            ReviseBillEntry(store, entry, entry.Amount * 1.1, entry.xDueDate, entry.xDate);
-        });
+        const qint64 reviseMs = timed(
+            [&] { ReviseBillEntry(store, entry, entry.Amount * 1.1, entry.xDueDate, entry.xDate); });
         const qint64 removeBillMs = timed([&] { RemoveBillEntry(store, entry.BillID, entry.xDueDate); });
 
         std::printf("tenants %lld  items %lld  pay 1000 open items %lld ms  remove that payment %lld ms  "

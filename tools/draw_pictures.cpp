@@ -12,8 +12,8 @@
 
 namespace {
 
-const QColor deep("#30528B"), dark("#3F58B1"), mid("#6F7ACE"), light("#96A3DE"), red("#C04346"),
-    gold("#F2C14E"), cream("#FFF8E6"), white(Qt::white), ink("#1E2F66");
+const QColor deep("#30528B"), dark("#3F58B1"), mid("#6F7ACE"), light("#96A3DE"), red("#C04346"), gold("#F2C14E"),
+    cream("#FFF8E6"), white(Qt::white), ink("#1E2F66");
 
 QString folder;
 
@@ -327,8 +327,8 @@ int main(int argc, char* argv[])
     save("general-bills.png", 24, 24, 48, [](QPainter& p) {
         p.setPen(outline(2.4));
         p.setBrush(gold);
-        p.drawPolygon(QPolygonF({QPointF(20, 3), QPointF(6, 26), QPointF(17, 26), QPointF(12, 45),
-                                 QPointF(29, 18), QPointF(18, 18), QPointF(25, 3)}));
+        p.drawPolygon(QPolygonF({QPointF(20, 3), QPointF(6, 26), QPointF(17, 26), QPointF(12, 45), QPointF(29, 18),
+                                 QPointF(18, 18), QPointF(25, 3)}));
         QPainterPath drop;
         drop.moveTo(37, 12);
         drop.cubicTo(30, 24, 28, 28, 28, 33);
@@ -383,10 +383,9 @@ int main(int argc, char* argv[])
         p.setBrush(sky);
         p.drawRect(QRectF(0, 0, 150, 440));
         p.setBrush(QColor(255, 255, 255, 220));
-        for (const QPointF& s : {QPointF(30, 40), QPointF(96, 28), QPointF(20, 120), QPointF(74, 96),
-                                 QPointF(130, 100), QPointF(22, 140 + 100), QPointF(64, 128 + 100),
-                                 QPointF(118, 154 + 100), QPointF(40, 184 + 100), QPointF(100, 200 + 100),
-                                 QPointF(130, 250), QPointF(16, 190)})
+        for (const QPointF& s : {QPointF(30, 40), QPointF(96, 28), QPointF(20, 120), QPointF(74, 96), QPointF(130, 100),
+                                 QPointF(22, 140 + 100), QPointF(64, 128 + 100), QPointF(118, 154 + 100),
+                                 QPointF(40, 184 + 100), QPointF(100, 200 + 100), QPointF(130, 250), QPointF(16, 190)})
             p.drawEllipse(s, 1.4, 1.4);
         p.setBrush(cream);
         p.drawEllipse(QPointF(106, 168), 16, 16);

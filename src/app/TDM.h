@@ -75,9 +75,9 @@ public:
 
     // What start-up and the main window read from the one-row settings tables.
     // Each answers as for an empty table while the store is closed.
-    bool PasswordEnabled();     // user.enabled is exactly "Yes"
-    bool HasOptionalRow();      // the first-run wizard has been finished
-    int LockTrayIconMinutes();  // user.LockTrayIcon; 0 when empty or missing
+    bool PasswordEnabled();    // user.enabled is exactly "Yes"
+    bool HasOptionalRow();     // the first-run wizard has been finished
+    int LockTrayIconMinutes(); // user.LockTrayIcon; 0 when empty or missing
 
 signals:
     // The store was opened or closed (backup and restore close it for a while).

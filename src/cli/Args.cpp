@@ -18,7 +18,8 @@ Args::Args(const QStringList& words, const std::vector<OptionSpec>& options, int
             inlineValue = name.mid(eq + 1);
             name = name.left(eq);
         }
-        const auto option = std::find_if(options.begin(), options.end(), [&](const OptionSpec& o) { return o.name == name; });
+        const auto option = std::find_if(options.begin(), options.end(),
+                                         [&](const OptionSpec& o) { return o.name == name; });
         if (option == options.end())
             throw UsageError(QString("unknown option --%1").arg(name));
         if (m_values.contains(name) && !option->repeatable)

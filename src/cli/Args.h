@@ -16,7 +16,7 @@ enum class ValueKind { Text, Number, Integer, Date, YesNo, Flag };
 
 struct OptionSpec
 {
-    QString name;         // without the leading "--"
+    QString name; // without the leading "--"
     ValueKind kind = ValueKind::Text;
     bool repeatable = false;
 };

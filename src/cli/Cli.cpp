@@ -67,12 +67,12 @@ struct Command
 
 using K = ValueKind;
 
-const std::vector<OptionSpec> tenantOptions = {{"first"}, {"last"},          {"email"},
-                                               {"notify-by"}, {"notify-before", K::Integer}, {"html", K::YesNo}};
-const std::vector<OptionSpec> privateOptions = {{"amount", K::Number}, {"day", K::Integer}, {"latefee", K::Number},
-                                                {"pct", K::YesNo}, {"monthly", K::YesNo}};
-const std::vector<OptionSpec> billTypeOptions = {{"desc"}, {"latefee", K::Number}, {"pct", K::YesNo},
-                                                 {"monthly", K::YesNo}};
+const std::vector<OptionSpec> tenantOptions = {
+    {"first"}, {"last"}, {"email"}, {"notify-by"}, {"notify-before", K::Integer}, {"html", K::YesNo}};
+const std::vector<OptionSpec> privateOptions = {
+    {"amount", K::Number}, {"day", K::Integer}, {"latefee", K::Number}, {"pct", K::YesNo}, {"monthly", K::YesNo}};
+const std::vector<OptionSpec> billTypeOptions = {
+    {"desc"}, {"latefee", K::Number}, {"pct", K::YesNo}, {"monthly", K::YesNo}};
 
 std::vector<OptionSpec> plus(std::vector<OptionSpec> options, const OptionSpec& more)
 {
@@ -394,12 +394,7 @@ const std::vector<Command>& commands()
         {"bill revise", {{"amount", K::Number}, {"due", K::Date}, {"date", K::Date}}, 1, 1, billRevise, xNoArgument},
         {"bill remove", {}, 1, 1, billRemove, xNoArgument},
         {"pay",
-         {{"date", K::Date},
-          {"method"},
-          {"check-no"},
-          {"note"},
-          {"waive", K::Integer, true},
-          {"dry-run", K::Flag}},
+         {{"date", K::Date}, {"method"}, {"check-no"}, {"note"}, {"waive", K::Integer, true}, {"dry-run", K::Flag}},
          2,
          2,
          pay,

@@ -20,17 +20,17 @@
 
 namespace {
 
-const QStringList firstNames = {"Anna", "Ben", "Carla", "David", "Eva", "Farid", "Grace", "Hugo", "Ines", "Jonas",
-                                "Kim", "Liam", "Maria", "Noah", "Olga", "Pavel", "Quinn", "Rosa", "Sam", "Tara"};
-const QStringList lastNames = {"Adams", "Berg", "Costa", "Dubois", "Evans", "Fischer", "Garcia", "Hansen",
-                               "Ivanova", "Jensen", "Kowalski", "Lopez", "Moreau", "Novak", "Olsen", "Petrov",
-                               "Rossi", "Schmidt", "Tanaka", "Weber"};
+const QStringList firstNames = {"Anna", "Ben",  "Carla", "David", "Eva",  "Farid", "Grace", "Hugo", "Ines", "Jonas",
+                                "Kim",  "Liam", "Maria", "Noah",  "Olga", "Pavel", "Quinn", "Rosa", "Sam",  "Tara"};
+const QStringList lastNames = {"Adams",  "Berg",    "Costa",  "Dubois",   "Evans",  "Fischer", "Garcia",
+                               "Hansen", "Ivanova", "Jensen", "Kowalski", "Lopez",  "Moreau",  "Novak",
+                               "Olsen",  "Petrov",  "Rossi",  "Schmidt",  "Tanaka", "Weber"};
 
 struct GeneralBill
 {
     const char* code;
     const char* description;
-    double perTenant;  // typical monthly share
+    double perTenant; // typical monthly share
     double lateFee;
     const char* usePct;
     const char* onceLF;
@@ -117,10 +117,11 @@ DemoSummary BuildDemo(Store& store, const DemoOptions& options)
             }
             StoreTenant(store, t, true, bills);
             const int kind = uniform(1, 100);
-            payers.emplace_back(t.ID, kind <= 65 ? Payer::Reliable
-                                      : kind <= 80 ? Payer::Late
-                                      : kind <= 90 ? Payer::Partial
-                                                   : Payer::RoundsUp);
+            payers.emplace_back(t.ID,
+                                kind <= 65       ? Payer::Reliable
+                                    : kind <= 80 ? Payer::Late
+                                    : kind <= 90 ? Payer::Partial
+                                                 : Payer::RoundsUp);
             for (int b = 0; b < billTypes; ++b)
                 if (houseHas[b])
                     sharers[b].push_back(t.ID);
@@ -165,7 +166,8 @@ DemoSummary BuildDemo(Store& store, const DemoOptions& options)
             const double seasonal = 1.0 + 0.25 * std::cos((month.month() - 1) * 3.14159265 / 6.0);
             BillEntryInput entry;
             entry.BillID = g.code;
-            entry.Amount = cents(double(sharers[b].size()) * g.perTenant * seasonal * (0.85 + 0.3 * uniform(0, 100) / 100.0));
+            entry.Amount = cents(double(sharers[b].size()) * g.perTenant * seasonal
+                                 * (0.85 + 0.3 * uniform(0, 100) / 100.0));
             entry.xDueDate = entryDay.addDays(14);
             entry.xStatus = chance(0.7) ? "PAID" : "UNPAID";
             EnterGeneralBill(store, entry);
@@ -173,8 +175,9 @@ DemoSummary BuildDemo(Store& store, const DemoOptions& options)
         }
 
         QHash<QString, double> owed;
-        Statement open(store, "SELECT TenantID, total(Amount - AmtPaid + LateFee - LFPaid) FROM baldetail"
-                              " WHERE Paid = 'No' GROUP BY TenantID");
+        Statement open(store,
+                       "SELECT TenantID, total(Amount - AmtPaid + LateFee - LFPaid) FROM baldetail"
+                       " WHERE Paid = 'No' GROUP BY TenantID");
         open.exec();
         while (open.next())
             owed.insert(open.text(0), open.number(1));

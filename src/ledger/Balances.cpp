@@ -19,14 +19,15 @@ void recalculate(Store& store, const QVariant& tenants)
         return;
     }
     UnitOfWork unit(store);
-    Statement(store,
-              "WITH c AS MATERIALIZED ("
-              " SELECT t.ID AS id,"
-              "  coalesce((SELECT d.Balance FROM deposit d WHERE d.TenantID = t.ID ORDER BY d.xNo DESC LIMIT 1), 0)"
-              "  + coalesce((SELECT (total(b.AmtPaid) - total(b.Amount)) + (total(b.LFPaid) - total(b.LateFee))"
-              "   FROM baldetail b INDEXED BY baldetail_Money WHERE b.TenantID = t.ID), 0) AS bal"
-              " FROM tenant t WHERE :ids IS NULL OR t.ID IN (SELECT value FROM json_each(:ids)))"
-              " UPDATE balance SET Balance = c.bal FROM c WHERE balance.TenantID = c.id AND balance.Balance IS NOT c.bal")
+    Statement(
+        store,
+        "WITH c AS MATERIALIZED ("
+        " SELECT t.ID AS id,"
+        "  coalesce((SELECT d.Balance FROM deposit d WHERE d.TenantID = t.ID ORDER BY d.xNo DESC LIMIT 1), 0)"
+        "  + coalesce((SELECT (total(b.AmtPaid) - total(b.Amount)) + (total(b.LFPaid) - total(b.LateFee))"
+        "   FROM baldetail b INDEXED BY baldetail_Money WHERE b.TenantID = t.ID), 0) AS bal"
+        " FROM tenant t WHERE :ids IS NULL OR t.ID IN (SELECT value FROM json_each(:ids)))"
+        " UPDATE balance SET Balance = c.bal FROM c WHERE balance.TenantID = c.id AND balance.Balance IS NOT c.bal")
         .bind(":ids", tenants)
         .exec();
     unit.commit();
@@ -43,7 +44,8 @@ void RecalculateBalances(Store& store, const QStringList& tenantIds)
 {
     if (tenantIds.isEmpty())
         return;
-    recalculate(store, QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(tenantIds)).toJson(QJsonDocument::Compact)));
+    recalculate(store,
+                QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(tenantIds)).toJson(QJsonDocument::Compact)));
 }
 
 DeferredBalances::DeferredBalances(Store& store) : m_store(store)

@@ -20,8 +20,9 @@ void CheckBillEntryCode(const QString& code)
 void RefuseSecondEntry(Store& store, const QString& code, const QDate& dueDate)
 {
     const QDate first(dueDate.year(), dueDate.month(), 1);
-    const bool taken = Statement(store, "SELECT 1 FROM billentry WHERE xDate >= :d1 AND xDate <= :d2"
-                                        " AND BillID = :id LIMIT 1")
+    const bool taken = Statement(store,
+                                 "SELECT 1 FROM billentry WHERE xDate >= :d1 AND xDate <= :d2"
+                                 " AND BillID = :id LIMIT 1")
                            .bind(":d1", first)
                            .bind(":d2", LastDayOfMonth(dueDate.month(), dueDate.year()))
                            .bind(":id", code)
@@ -56,8 +57,9 @@ void DivideGeneralBill(Store& store, const QString& code, double amount, const Q
         tenants.push_back(sharers.text(0));
 
     Statement charge(store, "UPDATE balance SET Balance = Balance - :s WHERE TenantID = :id");
-    Statement insert(store, "INSERT INTO baldetail(BillID, Amount, Shared, DateDue, LateFee, Paid, TenantID, AmtPaid,"
-                            " LFPaid) VALUES(:id, :amt, :shr, :dd, 0, :paid, :tntid, :amtpaid, 0)");
+    Statement insert(store,
+                     "INSERT INTO baldetail(BillID, Amount, Shared, DateDue, LateFee, Paid, TenantID, AmtPaid,"
+                     " LFPaid) VALUES(:id, :amt, :shr, :dd, 0, :paid, :tntid, :amtpaid, 0)");
     DepositWriter deposits(store);
     for (const QString& tenant : tenants) {
         charge.bind(":s", share).bind(":id", tenant).exec();
@@ -90,8 +92,9 @@ qint64 EnterGeneralBill(Store& store, const BillEntryInput& entry)
         throw Refusal("Status must be UNPAID, PAID or PARTIAL");
 
     DivideGeneralBill(store, entry.BillID, entry.Amount, entry.xDueDate);
-    const qint64 xNo = Statement(store, "INSERT INTO billentry(BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus)"
-                                        " VALUES(:id, :amt, :xdd, :xdt, :xmonth, :xyear, :st)")
+    const qint64 xNo = Statement(store,
+                                 "INSERT INTO billentry(BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus)"
+                                 " VALUES(:id, :amt, :xdd, :xdt, :xmonth, :xyear, :st)")
                            .bind(":id", entry.BillID)
                            .bind(":amt", entry.Amount)
                            .bind(":xdd", entry.xDueDate)

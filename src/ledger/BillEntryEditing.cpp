@@ -13,13 +13,14 @@
 
 std::optional<BillEntryRow> FindBillEntry(Store& store, qint64 xNo)
 {
-    Statement q(store, "SELECT xNo, BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus FROM billentry"
-                       " WHERE xNo = :xno");
+    Statement q(store,
+                "SELECT xNo, BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus FROM billentry"
+                " WHERE xNo = :xno");
     q.bind(":xno", xNo).exec();
     if (!q.next())
         return std::nullopt;
-    return BillEntryRow{q.integer(0), q.text(1), q.number(2), q.date(3), q.date(4),
-                        int(q.integer(5)), int(q.integer(6)), q.text(7)};
+    return BillEntryRow{q.integer(0), q.text(1),         q.number(2),       q.date(3),
+                        q.date(4),    int(q.integer(5)), int(q.integer(6)), q.text(7)};
 }
 
 void RemoveBillEntry(Store& store, const QString& billId, const QDate& dueDate)
@@ -34,9 +35,10 @@ void RemoveBillEntry(Store& store, const QString& billId, const QDate& dueDate)
     // before anything is written; a tenant without a balance row counts as 0.
     std::vector<Refund> refunds;
     QStringList tenants;
-    Statement items(store, "SELECT d.TenantID, d.AmtPaid, d.LFPaid, b.Balance FROM baldetail d"
-                           " LEFT JOIN balance b ON b.TenantID = d.TenantID"
-                           " WHERE d.BillID = :id AND d.DateDue = :dd ORDER BY d.xNo");
+    Statement items(store,
+                    "SELECT d.TenantID, d.AmtPaid, d.LFPaid, b.Balance FROM baldetail d"
+                    " LEFT JOIN balance b ON b.TenantID = d.TenantID"
+                    " WHERE d.BillID = :id AND d.DateDue = :dd ORDER BY d.xNo");
     items.bind(":id", billId).bind(":dd", dueDate).exec();
     while (items.next()) {
         tenants << items.text(0);
@@ -81,8 +83,9 @@ qint64 ReviseBillEntry(Store& store, const BillEntryRow& stored, double amount, 
     // Removal first, so the refunds reach the deposits that then pay the new items.
     RemoveBillEntry(store, stored.BillID, stored.xDueDate);
     DivideGeneralBill(store, stored.BillID, amount, dueDate);
-    const qint64 xNo = Statement(store, "INSERT INTO billentry(BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus)"
-                                        " VALUES(:id, :amt, :xdd, :xdt, :xmonth, :xyear, :st)")
+    const qint64 xNo = Statement(store,
+                                 "INSERT INTO billentry(BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus)"
+                                 " VALUES(:id, :amt, :xdd, :xdt, :xmonth, :xyear, :st)")
                            .bind(":id", stored.BillID)
                            .bind(":amt", amount)
                            .bind(":xdd", dueDate)

@@ -8,8 +8,7 @@
 
 namespace {
 
-template <typename T>
-QVariant nullable(const std::optional<T>& v)
+template <typename T> QVariant nullable(const std::optional<T>& v)
 {
     return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Double));
 }
@@ -59,8 +58,9 @@ BillTypeRow BillTypeRow::fastEditorDefaults(const QString& code)
 
 std::optional<BillTypeRow> FindBillType(Store& store, const QString& code)
 {
-    Statement q(store, "SELECT xCode, xDesc, Shared, LateFee, UsePct, DivBy, IRT, OnceLF FROM billtype"
-                       " WHERE xCode = :id");
+    Statement q(store,
+                "SELECT xCode, xDesc, Shared, LateFee, UsePct, DivBy, IRT, OnceLF FROM billtype"
+                " WHERE xCode = :id");
     q.bind(":id", code).exec();
     if (!q.next())
         return std::nullopt;
@@ -114,10 +114,11 @@ void StoreBillType(Store& store, BillTypeRow& row, bool isNew)
     if (!isNew && !exists)
         throw Refusal(RefusalText::unknownBillType(row.xCode));
     row.DivBy = assignmentCount(store, row.xCode);
-    Statement(store, isNew ? "INSERT INTO billtype(xCode, xDesc, Shared, LateFee, UsePct, DivBy, IRT, OnceLF)"
-                             " VALUES(:id, :desc, :shr, :lf, :pct, :div, :irt, :once)"
-                           : "UPDATE billtype SET xDesc = :desc, Shared = :shr, LateFee = :lf, UsePct = :pct,"
-                             " DivBy = :div, IRT = :irt, OnceLF = :once WHERE xCode = :id")
+    Statement(store,
+              isNew ? "INSERT INTO billtype(xCode, xDesc, Shared, LateFee, UsePct, DivBy, IRT, OnceLF)"
+                      " VALUES(:id, :desc, :shr, :lf, :pct, :div, :irt, :once)"
+                    : "UPDATE billtype SET xDesc = :desc, Shared = :shr, LateFee = :lf, UsePct = :pct,"
+                      " DivBy = :div, IRT = :irt, OnceLF = :once WHERE xCode = :id")
         .bind(":id", row.xCode)
         .bind(":desc", row.xDesc)
         .bind(":shr", row.Shared)
@@ -140,7 +141,8 @@ bool AssignTenant(Store& store, const QString& code, const QString& tenantText)
                            .bind(":id", code)
                            .bind(":tid", tenantText)
                            .exec()
-                           .rowsAffected() > 0;
+                           .rowsAffected()
+        > 0;
     unit.commit();
     return added;
 }
@@ -148,8 +150,9 @@ bool AssignTenant(Store& store, const QString& code, const QString& tenantText)
 int AssignAllTenants(Store& store, const QString& code)
 {
     UnitOfWork unit(store);
-    const int added = Statement(store, "INSERT OR IGNORE INTO tenantbill(BillID, TenantID)"
-                                       " SELECT :id, ID FROM tenant ORDER BY ID")
+    const int added = Statement(store,
+                                "INSERT OR IGNORE INTO tenantbill(BillID, TenantID)"
+                                " SELECT :id, ID FROM tenant ORDER BY ID")
                           .bind(":id", code)
                           .exec()
                           .rowsAffected();

@@ -7,17 +7,41 @@ class Store;
 
 // Descriptions of deposit movements.
 namespace DepositText {
-inline QString payBill(const QString& billId) { return "Pay bill : " + billId; }
-inline QString billRemoved(const QString& billId) { return "Bill : " + billId + " was removed"; }
-inline QString billLowered(const QString& billId) { return "Bill : " + billId + " was lowered"; }
+inline QString payBill(const QString& billId)
+{
+    return "Pay bill : " + billId;
+}
+inline QString billRemoved(const QString& billId)
+{
+    return "Bill : " + billId + " was removed";
+}
+inline QString billLowered(const QString& billId)
+{
+    return "Bill : " + billId + " was lowered";
+}
 // Dates in descriptions use the user's short date format: that of the default
 // locale, which is the system's unless the program sets another.
-inline QString shortDate(const QDate& day) { return QLocale().toString(day, QLocale::ShortFormat); }
-inline QString paymentOn(const QDate& day) { return "Payment on " + shortDate(day); }
+inline QString shortDate(const QDate& day)
+{
+    return QLocale().toString(day, QLocale::ShortFormat);
+}
+inline QString paymentOn(const QDate& day)
+{
+    return "Payment on " + shortDate(day);
+}
 // The trailing spaces belong to the texts.
-inline QString paymentAdded(const QDate& day) { return paymentOn(day) + " was added "; }
-inline QString paymentReduced(const QDate& day) { return paymentOn(day) + " was reduced (Adjustment) "; }
-inline QString paymentDeleted(const QDate& day) { return paymentOn(day) + " was deleted "; }
+inline QString paymentAdded(const QDate& day)
+{
+    return paymentOn(day) + " was added ";
+}
+inline QString paymentReduced(const QDate& day)
+{
+    return paymentOn(day) + " was reduced (Adjustment) ";
+}
+inline QString paymentDeleted(const QDate& day)
+{
+    return paymentOn(day) + " was deleted ";
+}
 } // namespace DepositText
 
 // The Balance of the tenant's deposit row with the highest xNo; 0 without rows.

@@ -2,12 +2,12 @@
 
 #include "store/Clock.h"
 
-DepositWriter::DepositWriter(Store& store)
-    : m_balance(store, "SELECT Balance FROM deposit WHERE TenantID=:id ORDER BY xNo DESC LIMIT 1"),
-      m_insert(store, "INSERT INTO deposit(TenantID, xDate, xDesc, Credit, Debit, Balance) "
-                      "VALUES(:id, :dt, :des, :cr, :db, :bal)")
-{
-}
+DepositWriter::DepositWriter(Store& store) :
+    m_balance(store, "SELECT Balance FROM deposit WHERE TenantID=:id ORDER BY xNo DESC LIMIT 1"),
+    m_insert(store,
+             "INSERT INTO deposit(TenantID, xDate, xDesc, Credit, Debit, Balance) "
+             "VALUES(:id, :dt, :des, :cr, :db, :bal)")
+{}
 
 double DepositWriter::balance(const QString& tenantId)
 {
@@ -26,8 +26,7 @@ void DepositWriter::append(const QString& tenantId, const QString& description, 
         .exec();
 }
 
-double DepositWriter::take(const QString& tenantId, const QString& description, double amount,
-                           double previousBalance)
+double DepositWriter::take(const QString& tenantId, const QString& description, double amount, double previousBalance)
 {
     if (!(previousBalance > 0))
         return 0;

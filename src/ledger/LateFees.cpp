@@ -13,8 +13,7 @@ void runPass(Store& store, const QString& bills, const QString& rate)
 {
     const QString days = "CAST(julianday(:today) - julianday(d.DateDue) AS INTEGER)";
     const QString term = QString("(CASE WHEN b.UsePct = 'Yes' THEN d.Amount * b.%1 / 100 ELSE b.%1 END)").arg(rate);
-    const QString fee =
-        QString("CASE WHEN b.OnceLF = 'No' THEN %1 * %2 ELSE (%1 / 30 + 1) * %2 END").arg(days, term);
+    const QString fee = QString("CASE WHEN b.OnceLF = 'No' THEN %1 * %2 ELSE (%1 / 30 + 1) * %2 END").arg(days, term);
 
     UnitOfWork unit(store);
     Statement(store,

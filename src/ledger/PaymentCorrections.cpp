@@ -92,8 +92,9 @@ double takeBack(Store& store, const QString& tenantId, double amount, const QStr
 
 std::optional<PayEntryRow> FindPayment(Store& store, qint64 xNo)
 {
-    Statement q(store, "SELECT xNo, TenantID, xDate, Amount, Discount, Method, CheckNo, xNote FROM payentry"
-                       " WHERE xNo = :xno");
+    Statement q(store,
+                "SELECT xNo, TenantID, xDate, Amount, Discount, Method, CheckNo, xNote FROM payentry"
+                " WHERE xNo = :xno");
     q.bind(":xno", xNo).exec();
     if (!q.next())
         return std::nullopt;
@@ -115,8 +116,9 @@ void IncreasePayment(Store& store, const QString& tenantId, const QDate& payment
         };
         std::vector<Item> items;
         // "+Paid" keeps SQLite on the tenant index instead of walking every open item.
-        Statement open(store, "SELECT xNo, Amount, AmtPaid, LateFee, LFPaid FROM baldetail"
-                              " WHERE TenantID = :id AND +Paid = 'No' ORDER BY xNo");
+        Statement open(store,
+                       "SELECT xNo, Amount, AmtPaid, LateFee, LFPaid FROM baldetail"
+                       " WHERE TenantID = :id AND +Paid = 'No' ORDER BY xNo");
         open.bind(":id", tenantId).exec();
         while (open.next())
             items.push_back({open.integer(0), open.number(1), open.number(2), open.number(3), open.number(4)});
@@ -188,8 +190,9 @@ void UpdatePayment(Store& store, const PayEntryRow& changed)
         DecreasePayment(store, stored->TenantID, stored->xDate, oldValue - newValue);
     else
         IncreasePayment(store, stored->TenantID, stored->xDate, newValue - oldValue);
-    Statement(store, "UPDATE payentry SET Amount = :amt, Discount = :disc, CheckNo = :chk, Method = :mtd, xNote = :nt"
-                     " WHERE xNo = :xno")
+    Statement(store,
+              "UPDATE payentry SET Amount = :amt, Discount = :disc, CheckNo = :chk, Method = :mtd, xNote = :nt"
+              " WHERE xNo = :xno")
         .bind(":amt", changed.Amount)
         .bind(":disc", changed.Discount)
         .bind(":chk", changed.CheckNo)

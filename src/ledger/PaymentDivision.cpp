@@ -47,8 +47,9 @@ PaymentDivision DividePayment(Store& store, const QString& tenantId, double amou
     PaymentDivision division{tenantId, amount, {}};
     double P = amount;
     // "+Paid" keeps SQLite on the tenant index instead of walking every open item.
-    Statement items(store, "SELECT xNo, BillID, Amount, AmtPaid, LFPaid, LateFee, DateDue FROM baldetail"
-                           " WHERE TenantID = :id AND +Paid = 'No' ORDER BY xNo");
+    Statement items(store,
+                    "SELECT xNo, BillID, Amount, AmtPaid, LFPaid, LateFee, DateDue FROM baldetail"
+                    " WHERE TenantID = :id AND +Paid = 'No' ORDER BY xNo");
     items.bind(":id", tenantId).exec();
     while (items.next()) {
         const double A = items.number(2) - items.number(3);
@@ -120,8 +121,9 @@ qint64 PostPaymentDivision(Store& store, const PayEntryRow& payment, const Payme
     // have been paid or changed since, rather than paying them twice.
     std::unordered_map<qint64, std::pair<double, double>> outstanding;
     // "+Paid" keeps SQLite on the tenant index instead of walking every open item.
-    Statement open(store, "SELECT xNo, Amount, AmtPaid, LateFee, LFPaid FROM baldetail"
-                          " WHERE TenantID = :id AND +Paid = 'No'");
+    Statement open(store,
+                   "SELECT xNo, Amount, AmtPaid, LateFee, LFPaid FROM baldetail"
+                   " WHERE TenantID = :id AND +Paid = 'No'");
     open.bind(":id", payment.TenantID).exec();
     while (open.next())
         outstanding.emplace(open.integer(0),
@@ -143,10 +145,11 @@ qint64 PostPaymentDivision(Store& store, const PayEntryRow& payment, const Payme
     // An item whose outstanding amount is covered gets AmtPaid = Amount
     // exactly (adding the outstanding part could miss it by a rounding), and
     // a late fee paid whole gets LFPaid = LateFee.
-    Statement update(store, "UPDATE baldetail SET"
-                            " AmtPaid = CASE WHEN :covered = 1 THEN Amount ELSE coalesce(AmtPaid, 0) + :amt END,"
-                            " LFPaid = CASE WHEN :feepaid = 1 THEN LateFee ELSE LFPaid END,"
-                            " Paid = :pd WHERE xNo = :xno");
+    Statement update(store,
+                     "UPDATE baldetail SET"
+                     " AmtPaid = CASE WHEN :covered = 1 THEN Amount ELSE coalesce(AmtPaid, 0) + :amt END,"
+                     " LFPaid = CASE WHEN :feepaid = 1 THEN LateFee ELSE LFPaid END,"
+                     " Paid = :pd WHERE xNo = :xno");
     for (const PayDivisionRow& r : division.rows) {
         if (r.isDeposit())
             continue;
@@ -162,8 +165,9 @@ qint64 PostPaymentDivision(Store& store, const PayEntryRow& payment, const Payme
         .bind(":lp", today)
         .bind(":id", payment.TenantID)
         .exec();
-    const qint64 xNo = Statement(store, "INSERT INTO payentry(Amount, xNote, TenantID, Method, Discount, xDate, CheckNo)"
-                                        " VALUES(:amt, :nt, :id, :mtd, 0, :dt, :chk)")
+    const qint64 xNo = Statement(store,
+                                 "INSERT INTO payentry(Amount, xNote, TenantID, Method, Discount, xDate, CheckNo)"
+                                 " VALUES(:amt, :nt, :id, :mtd, 0, :dt, :chk)")
                            .bind(":amt", payment.Amount)
                            .bind(":nt", payment.xNote)
                            .bind(":id", payment.TenantID)

@@ -24,14 +24,14 @@ inline const QString DepositRowText = "***Deposit***";
 // One row of a payment division: an open item, or the deposit row.
 struct PayDivisionRow
 {
-    QString BillID;         // the item's bill, or DepositRowText
-    double Amount = 0;      // outstanding amount before the payment; the deposit row: what goes to the deposit
-    double LateFee = 0;     // outstanding late fee before the payment; 0 once removed
-    double AmtPaid = 0;     // what the payment gives to the amount
-    double LFPaid = 0;      // what it gives to the late fee: 0 or the whole LateFee
+    QString BillID;     // the item's bill, or DepositRowText
+    double Amount = 0;  // outstanding amount before the payment; the deposit row: what goes to the deposit
+    double LateFee = 0; // outstanding late fee before the payment; 0 once removed
+    double AmtPaid = 0; // what the payment gives to the amount
+    double LFPaid = 0;  // what it gives to the late fee: 0 or the whole LateFee
     QString RMLateFee = "No";
-    QDate DateDue;          // invalid on the deposit row
-    qint64 xNo = 0;         // the item; 0 on the deposit row
+    QDate DateDue;  // invalid on the deposit row
+    qint64 xNo = 0; // the item; 0 on the deposit row
 
     bool isDeposit() const { return xNo == 0; }
 };

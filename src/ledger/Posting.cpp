@@ -18,18 +18,21 @@ void post(Store& store, const QString* tenantFilter)
     const QDate last = LastDayOfMonth(today.month(), today.year());
 
     UnitOfWork unit(store);
-    Statement bills(store, QString("SELECT p.TenantID, p.BillID, p.Amount, p.DateDue"
-                                   " FROM tenant t JOIN privatebill p ON p.TenantID = t.ID %1"
-                                   " ORDER BY t.ID, p.rowid")
-                               .arg(tenantFilter ? "WHERE t.ID = :id" : ""));
+    Statement bills(store,
+                    QString("SELECT p.TenantID, p.BillID, p.Amount, p.DateDue"
+                            " FROM tenant t JOIN privatebill p ON p.TenantID = t.ID %1"
+                            " ORDER BY t.ID, p.rowid")
+                        .arg(tenantFilter ? "WHERE t.ID = :id" : ""));
     if (tenantFilter)
         bills.bind(":id", *tenantFilter);
     bills.exec();
 
-    Statement posted(store, "SELECT 1 FROM baldetail WHERE TenantID = :tid AND BillID = :bid"
-                            " AND DateDue >= :d1 AND DateDue <= :d2 LIMIT 1");
-    Statement insert(store, "INSERT INTO baldetail(BillID, Amount, Shared, DateDue, LateFee, Paid, TenantID, AmtPaid,"
-                            " LFPaid) VALUES(:bid, :amt, 'No', :dd, 0, :pd, :tid, :amtpaid, 0)");
+    Statement posted(store,
+                     "SELECT 1 FROM baldetail WHERE TenantID = :tid AND BillID = :bid"
+                     " AND DateDue >= :d1 AND DateDue <= :d2 LIMIT 1");
+    Statement insert(store,
+                     "INSERT INTO baldetail(BillID, Amount, Shared, DateDue, LateFee, Paid, TenantID, AmtPaid,"
+                     " LFPaid) VALUES(:bid, :amt, 'No', :dd, 0, :pd, :tid, :amtpaid, 0)");
     DepositWriter deposits(store);
     while (bills.next()) {
         const QString tenant = bills.text(0);

@@ -118,8 +118,9 @@ void InsertPrivateBill(Store& store, const PrivateBillRow& row)
 {
     CheckPrivateBill(store, row);
     CheckPrivateBillLateFee(row);
-    writeRow(store, row, QString("INSERT INTO privatebill(%1) VALUES(:id, :bid, :amt, :day, :lf, :pct, :once, :desc)")
-                             .arg(columns));
+    writeRow(
+        store, row,
+        QString("INSERT INTO privatebill(%1) VALUES(:id, :bid, :amt, :day, :lf, :pct, :once, :desc)").arg(columns));
 }
 
 void AddPrivateBill(Store& store, const PrivateBillRow& row)
@@ -155,8 +156,9 @@ QString ChangePrivateBillAmount(Store& store, const QString& tenantId, const QSt
 {
     const QDate today = Clock::today();
     UnitOfWork unit(store);
-    const bool settled = Statement(store, "SELECT 1 FROM baldetail WHERE TenantID = :id AND BillID = :bid"
-                                          " AND DateDue >= :d1 AND DateDue <= :d2 AND Paid = 'Yes' LIMIT 1")
+    const bool settled = Statement(store,
+                                   "SELECT 1 FROM baldetail WHERE TenantID = :id AND BillID = :bid"
+                                   " AND DateDue >= :d1 AND DateDue <= :d2 AND Paid = 'Yes' LIMIT 1")
                              .bind(":id", tenantId)
                              .bind(":bid", billId)
                              .bind(":d1", QDate(today.year(), today.month(), 1))
@@ -170,8 +172,9 @@ QString ChangePrivateBillAmount(Store& store, const QString& tenantId, const QSt
 
     // Items of which more than the new amount is paid are covered: close them
     // and give the excess back through the deposit.
-    Statement over(store, "SELECT xNo, AmtPaid FROM baldetail WHERE TenantID = :id AND BillID = :bid"
-                          " AND Paid = 'No' AND AmtPaid >= :amt ORDER BY xNo");
+    Statement over(store,
+                   "SELECT xNo, AmtPaid FROM baldetail WHERE TenantID = :id AND BillID = :bid"
+                   " AND Paid = 'No' AND AmtPaid >= :amt ORDER BY xNo");
     over.bind(":id", tenantId).bind(":bid", billId).bind(":amt", newAmount).exec();
     std::vector<std::pair<qint64, double>> covered;
     while (over.next())

@@ -7,8 +7,7 @@
 class Refusal : public std::runtime_error
 {
 public:
-    explicit Refusal(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit Refusal(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
     const QString& message() const { return m_message; }
 
 private:
@@ -17,14 +16,26 @@ private:
 
 // Refusals of a row that is not (or no longer) stored.
 namespace RefusalText {
-inline QString unknownTenant(const QString& id) { return QString("Tenant ID %1 does not exist").arg(id); }
+inline QString unknownTenant(const QString& id)
+{
+    return QString("Tenant ID %1 does not exist").arg(id);
+}
 inline QString unknownPrivateBill(const QString& tenantId, const QString& billId)
 {
     return QString("Tenant %1 has no private bill %2").arg(tenantId, billId);
 }
-inline QString unknownBillType(const QString& code) { return QString("Bill ID %1 does not exist").arg(code); }
-inline QString unknownBillEntry(qint64 xNo) { return QString("Bill entry %1 does not exist").arg(xNo); }
-inline QString unknownPayment(qint64 xNo) { return QString("Payment %1 does not exist").arg(xNo); }
+inline QString unknownBillType(const QString& code)
+{
+    return QString("Bill ID %1 does not exist").arg(code);
+}
+inline QString unknownBillEntry(qint64 xNo)
+{
+    return QString("Bill entry %1 does not exist").arg(xNo);
+}
+inline QString unknownPayment(qint64 xNo)
+{
+    return QString("Payment %1 does not exist").arg(xNo);
+}
 } // namespace RefusalText
 
 // Refuses a text longer than its column allows, naming the field.

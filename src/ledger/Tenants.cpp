@@ -43,8 +43,9 @@ void writeRow(Store& store, const TenantRow& row, const char* sql)
 
 std::optional<TenantRow> FindTenant(Store& store, const QString& id)
 {
-    Statement q(store, "SELECT ID, FirstName, LastName, Email, NotifyBy, NotifyBefore, SendHTML"
-                       " FROM tenant WHERE ID = :id");
+    Statement q(store,
+                "SELECT ID, FirstName, LastName, Email, NotifyBy, NotifyBefore, SendHTML"
+                " FROM tenant WHERE ID = :id");
     q.bind(":id", id).exec();
     if (!q.next())
         return std::nullopt;
@@ -89,15 +90,17 @@ void StoreTenant(Store& store, const TenantRow& row, bool isNew, const std::vect
 
     if (isNew) {
         Statement(store, "INSERT INTO balance(TenantID, Balance) VALUES(:id, 0)").bind(":id", row.ID).exec();
-        writeRow(store, row, "INSERT INTO tenant(ID, FirstName, LastName, Email, NotifyBy, NotifyBefore, SendHTML)"
-                             " VALUES(:id, :fn, :ln, :em, :nb, :nd, :html)");
+        writeRow(store, row,
+                 "INSERT INTO tenant(ID, FirstName, LastName, Email, NotifyBy, NotifyBefore, SendHTML)"
+                 " VALUES(:id, :fn, :ln, :em, :nb, :nd, :html)");
         for (PrivateBillRow bill : newBills) {
             bill.TenantID = row.ID;
             InsertPrivateBill(store, bill);
         }
     } else {
-        writeRow(store, row, "UPDATE tenant SET FirstName = :fn, LastName = :ln, Email = :em, NotifyBy = :nb,"
-                             " NotifyBefore = :nd, SendHTML = :html WHERE ID = :id");
+        writeRow(store, row,
+                 "UPDATE tenant SET FirstName = :fn, LastName = :ln, Email = :em, NotifyBy = :nb,"
+                 " NotifyBefore = :nd, SendHTML = :html WHERE ID = :id");
     }
     PostPrivateBills(store, row.ID);
     unit.commit();

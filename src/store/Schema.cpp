@@ -6,25 +6,52 @@ namespace {
 
 using T = ColumnType;
 
-ColumnDef text(const char* n, int w, bool required = false) { return {n, T::Text, w, required, {}}; }
-ColumnDef integer(const char* n) { return {n, T::Integer, 0, false, {}}; }
-ColumnDef flt(const char* n) { return {n, T::Float, 0, false, {}}; }
-ColumnDef money(const char* n) { return {n, T::Money, 0, false, {}}; }
-ColumnDef date(const char* n) { return {n, T::Date, 0, false, {}}; }
-ColumnDef dateTime(const char* n) { return {n, T::DateTime, 0, false, {}}; }
-ColumnDef memo(const char* n) { return {n, T::Memo, 0, false, {}}; }
-ColumnDef boolean(const char* n) { return {n, T::Boolean, 0, false, {}}; }
-ColumnDef autoNumber(const char* n) { return {n, T::AutoNumber, 0, false, {}}; }
+ColumnDef text(const char* n, int w, bool required = false)
+{
+    return {n, T::Text, w, required, {}};
+}
+ColumnDef integer(const char* n)
+{
+    return {n, T::Integer, 0, false, {}};
+}
+ColumnDef flt(const char* n)
+{
+    return {n, T::Float, 0, false, {}};
+}
+ColumnDef money(const char* n)
+{
+    return {n, T::Money, 0, false, {}};
+}
+ColumnDef date(const char* n)
+{
+    return {n, T::Date, 0, false, {}};
+}
+ColumnDef dateTime(const char* n)
+{
+    return {n, T::DateTime, 0, false, {}};
+}
+ColumnDef memo(const char* n)
+{
+    return {n, T::Memo, 0, false, {}};
+}
+ColumnDef boolean(const char* n)
+{
+    return {n, T::Boolean, 0, false, {}};
+}
+ColumnDef autoNumber(const char* n)
+{
+    return {n, T::AutoNumber, 0, false, {}};
+}
 
 std::vector<TableDef> build()
 {
     std::vector<TableDef> t;
     t.push_back({"tenant",
-                 {text("ID", 20, true), text("FirstName", 25), text("LastName", 25), text("SSN", 30),
-                  text("Occupation", 30), text("Gender", 10), text("Email", 50), text("CPerson", 30),
-                  text("CPhone", 20), text("CFax", 20), text("CAddress", 40), text("CCity", 25),
-                  text("CState", 30), text("CCountry", 15), flt("RentAmount"), text("NotifyBy", 10),
-                  text("evict", 3), integer("RentDueDate"), integer("RentDueDays"), integer("NotifyBefore"),
+                 {text("ID", 20, true),   text("FirstName", 25),  text("LastName", 25),   text("SSN", 30),
+                  text("Occupation", 30), text("Gender", 10),     text("Email", 50),      text("CPerson", 30),
+                  text("CPhone", 20),     text("CFax", 20),       text("CAddress", 40),   text("CCity", 25),
+                  text("CState", 30),     text("CCountry", 15),   flt("RentAmount"),      text("NotifyBy", 10),
+                  text("evict", 3),       integer("RentDueDate"), integer("RentDueDays"), integer("NotifyBefore"),
                   text("SendHTML", 3)},
                  "ID",
                  {{"tenant_FirstName", {"FirstName"}}, {"tenant_LastName", {"LastName"}}}});
@@ -61,10 +88,7 @@ std::vector<TableDef> build()
                   {"baldetail_Money", {"TenantID", "Amount", "AmtPaid", "LateFee", "LFPaid"}},
                   {"baldetail_Paid", {"Paid", "DateDue"}},
                   {"baldetail_BillID", {"BillID", "DateDue"}}}});
-    t.push_back({"balance",
-                 {text("TenantID", 20), money("Balance"), date("LatestPayment")},
-                 "TenantID",
-                 {}});
+    t.push_back({"balance", {text("TenantID", 20), money("Balance"), date("LatestPayment")}, "TenantID", {}});
     t.push_back({"deposit",
                  {autoNumber("xNo"), text("TenantID", 20), text("xDesc", 50), money("Credit"), money("Debit"),
                   money("Balance"), date("xDate")},
@@ -105,19 +129,16 @@ std::vector<TableDef> build()
     ColumnDef enabled = text("enabled", 3);
     enabled.defaultValue = "'No'"; // a new password row never starts locked
     t.push_back({"user",
-                 {text("firstpass", 50), text("secondpass", 50), enabled, text("passquestion", 80),
-                  text("passkey", 50), date("tgl"), integer("LockTrayIcon")},
+                 {text("firstpass", 50), text("secondpass", 50), enabled, text("passquestion", 80), text("passkey", 50),
+                  date("tgl"), integer("LockTrayIcon")},
                  {},
                  {}});
-    t.push_back({"log",
-                 {autoNumber("XNo"), dateTime("LogTime"), text("CompUser", 30), text("Status", 10),
-                  text("CompName", 30)},
-                 "XNo",
-                 {}});
-    t.push_back({"report",
-                 {text("ReportCode", 20), text("ReportName", 30), text("Description", 250)},
-                 {},
-                 {}});
+    t.push_back(
+        {"log",
+         {autoNumber("XNo"), dateTime("LogTime"), text("CompUser", 30), text("Status", 10), text("CompName", 30)},
+         "XNo",
+         {}});
+    t.push_back({"report", {text("ReportCode", 20), text("ReportName", 30), text("Description", 250)}, {}, {}});
     t.push_back({"incometemp", {integer("xmonth"), flt("value")}, {}, {}});
     return t;
 }
@@ -126,18 +147,14 @@ QString sqlType(ColumnType type)
 {
     switch (type) {
     case T::Integer:
-    case T::Boolean:
-        return "INTEGER";
+    case T::Boolean: return "INTEGER";
     case T::Float:
-    case T::Money:
-        return "REAL";
-    case T::AutoNumber:
-        return "INTEGER PRIMARY KEY AUTOINCREMENT";
+    case T::Money: return "REAL";
+    case T::AutoNumber: return "INTEGER PRIMARY KEY AUTOINCREMENT";
     case T::Text:
     case T::Date:
     case T::DateTime:
-    case T::Memo:
-        break;
+    case T::Memo: break;
     }
     return "TEXT";
 }

@@ -12,9 +12,9 @@ struct ColumnDef
 {
     QString name;
     ColumnType type;
-    int width = 0;          // characters, for Text
+    int width = 0; // characters, for Text
     bool required = false;
-    QString defaultValue;   // SQL literal, empty for none
+    QString defaultValue; // SQL literal, empty for none
 };
 
 struct IndexDef
@@ -28,7 +28,7 @@ struct TableDef
 {
     QString name;
     std::vector<ColumnDef> columns;
-    QString primaryKey;     // a single column, empty when the table has none
+    QString primaryKey; // a single column, empty when the table has none
     std::vector<IndexDef> indexes;
 
     const ColumnDef* column(const QString& name) const;

@@ -2,8 +2,7 @@
 
 #include <QSqlError>
 
-Statement::Statement(Store& store, const QString& sql)
-    : m_store(store), m_query(store.database())
+Statement::Statement(Store& store, const QString& sql) : m_store(store), m_query(store.database())
 {
     m_query.setForwardOnly(true);
     if (!m_query.prepare(sql))

@@ -14,7 +14,10 @@ public:
     Statement& bind(const QString& placeholder, const QVariant& value);
     Statement& bind(const QString& placeholder, const QDate& value) { return bind(placeholder, dateValue(value)); }
     Statement& bind(const QString& placeholder, const QString& value) { return bind(placeholder, QVariant(value)); }
-    Statement& bind(const QString& placeholder, const char* value) { return bind(placeholder, QVariant(QString::fromUtf8(value))); }
+    Statement& bind(const QString& placeholder, const char* value)
+    {
+        return bind(placeholder, QVariant(QString::fromUtf8(value)));
+    }
     Statement& bind(const QString& placeholder, double value) { return bind(placeholder, QVariant(value)); }
     Statement& bind(const QString& placeholder, int value) { return bind(placeholder, QVariant(value)); }
     Statement& bind(const QString& placeholder, qint64 value) { return bind(placeholder, QVariant(value)); }

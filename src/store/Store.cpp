@@ -8,9 +8,9 @@
 #include <QSqlQuery>
 #include <QUuid>
 
-Store::Store(const QString& filePath)
-    : m_filePath(QFileInfo(filePath).absoluteFilePath()),
-      m_connection("haverlet-" + QUuid::createUuid().toString(QUuid::WithoutBraces))
+Store::Store(const QString& filePath) :
+    m_filePath(QFileInfo(filePath).absoluteFilePath()),
+    m_connection("haverlet-" + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
     try {
         openOrCreate();

@@ -29,7 +29,8 @@ protected:
         p.setProcessEnvironment(env);
         p.start(HAVERLET_CLI, args);
         EXPECT_TRUE(p.waitForFinished(60000));
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
     }
     // Runs a command that must succeed.
     QString ok(const QStringList& args)
@@ -53,7 +54,12 @@ TEST_F(Cli, ExitCodesAndMessages)
 {
     ok({"tenant", "add", "A", "--first", "Ann"});
     ok({"billtype", "add", "WATER", "--desc", "Water"});
-    struct Case { QStringList args; int code; const char* err; };
+    struct Case
+    {
+        QStringList args;
+        int code;
+        const char* err;
+    };
     const Case cases[] = {
         {{"frobnicate"}, 2, "unknown command"},
         {{"tenant", "add", "B", "--colour", "red"}, 2, "unknown option --colour"},
@@ -70,7 +76,9 @@ TEST_F(Cli, ExitCodesAndMessages)
         {{"billtype", "add", "GAS"}, 1, "Bill Description CANNOT BE BLANK"},
         {{"bill", "enter", " ", "--amount", "5"}, 1, "Bill ID can not be blank"},
         {{"bill", "enter", "GAS", "--amount", "5"}, 1, "Bill ID does not exists"},
-        {{"bill", "enter", "WATER", "--amount", "-5", "--due", "2026-06-01"}, 1, "Bill Amount must be higher than zero"},
+        {{"bill", "enter", "WATER", "--amount", "-5", "--due", "2026-06-01"},
+         1,
+         "Bill Amount must be higher than zero"},
     };
     for (const Case& c : cases) {
         const Result r = run(c.args);

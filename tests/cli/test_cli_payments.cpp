@@ -67,8 +67,8 @@ QJsonObject row(const QJsonValue& v)
 
 TEST_F(CliPayments, PayPrintsTheDivisionWithTheWaiversAndThePaymentNumber)
 {
-    const Result r = run({"pay", "A", "200", "--waive", "1", "--method", "check", "--check-no", "9", "--note",
-                          "March", "--date", "2024-03-10"});
+    const Result r = run({"pay", "A", "200", "--waive", "1", "--method", "check", "--check-no", "9", "--note", "March",
+                          "--date", "2024-03-10"});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     const QJsonObject result = QJsonDocument::fromJson(r.out.toUtf8()).object();
     EXPECT_EQ(result["xNo"].toInt(), 1);

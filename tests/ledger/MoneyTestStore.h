@@ -59,11 +59,12 @@ protected:
     }
 
     // An item as it stands after earlier postings and payments.
-    qint64 addItem(const QString& tenant, const QString& billId, double amount, double amtPaid = 0,
-                   double lateFee = 0, double lfPaid = 0, const QString& paid = "No", QDate due = {})
+    qint64 addItem(const QString& tenant, const QString& billId, double amount, double amtPaid = 0, double lateFee = 0,
+                   double lfPaid = 0, const QString& paid = "No", QDate due = {})
     {
-        return Statement(s(), "INSERT INTO baldetail(BillID, Amount, Shared, DateDue, LateFee, Paid, TenantID,"
-                              " AmtPaid, LFPaid) VALUES(:b, :a, 'No', :dd, :lf, :pd, :t, :ap, :lp)")
+        return Statement(s(),
+                         "INSERT INTO baldetail(BillID, Amount, Shared, DateDue, LateFee, Paid, TenantID,"
+                         " AmtPaid, LFPaid) VALUES(:b, :a, 'No', :dd, :lf, :pd, :t, :ap, :lp)")
             .bind(":b", billId)
             .bind(":a", amount)
             .bind(":dd", due.isValid() ? due : Today.addDays(-10))
@@ -83,13 +84,17 @@ protected:
 
     void setStoredBalance(const QString& tenant, double balance)
     {
-        Statement(s(), "UPDATE balance SET Balance = :b WHERE TenantID = :t").bind(":b", balance).bind(":t", tenant).exec();
+        Statement(s(), "UPDATE balance SET Balance = :b WHERE TenantID = :t")
+            .bind(":b", balance)
+            .bind(":t", tenant)
+            .exec();
     }
 
     ItemRow item(qint64 xNo)
     {
-        Statement q(s(), "SELECT BillID, Amount, AmtPaid, LateFee, LFPaid, Paid, TenantID, DateDue FROM baldetail"
-                         " WHERE xNo = :x");
+        Statement q(s(),
+                    "SELECT BillID, Amount, AmtPaid, LateFee, LFPaid, Paid, TenantID, DateDue FROM baldetail"
+                    " WHERE xNo = :x");
         q.bind(":x", xNo).exec();
         if (!q.next()) {
             ADD_FAILURE() << "no item " << xNo;
@@ -116,18 +121,16 @@ protected:
     // The balance as the ledger defines it: deposit + paid − charged.
     double definedBalance(const QString& tenant)
     {
-        const double charges = Statement(s(), "SELECT (total(AmtPaid) - total(Amount)) + (total(LFPaid) - total(LateFee))"
-                                              " FROM baldetail WHERE TenantID = :t")
+        const double charges = Statement(s(),
+                                         "SELECT (total(AmtPaid) - total(Amount)) + (total(LFPaid) - total(LateFee))"
+                                         " FROM baldetail WHERE TenantID = :t")
                                    .bind(":t", tenant)
                                    .scalar()
                                    .toDouble();
         return DepositBalance(s(), tenant) + charges;
     }
 
-    qint64 count(const QString& table)
-    {
-        return Statement(s(), "SELECT count(*) FROM " + table).scalar().toLongLong();
-    }
+    qint64 count(const QString& table) { return Statement(s(), "SELECT count(*) FROM " + table).scalar().toLongLong(); }
 
     QTemporaryDir dir;
     std::unique_ptr<Store> store;

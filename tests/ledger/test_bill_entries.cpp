@@ -38,9 +38,16 @@ TEST_F(BillEntries, DivisionWorkedExample)
     billType("WATER", {"A", "B", "C"});
     const qint64 xNo = EnterGeneralBill(*store, {"WATER", 90, date("2026-03-15"), ""});
 
-    struct Expect { const char* tenant; double amtPaid; const char* paid; double deposit; };
+    struct Expect
+    {
+        const char* tenant;
+        double amtPaid;
+        const char* paid;
+        double deposit;
+    };
     for (const Expect& e : {Expect{"A", 30, "Yes", 20}, Expect{"B", 0, "No", 0}, Expect{"C", 10, "No", 0}}) {
-        Statement q(*store, "SELECT Amount, AmtPaid, Paid, Shared, DateDue, LateFee FROM baldetail WHERE TenantID = :t");
+        Statement q(*store,
+                    "SELECT Amount, AmtPaid, Paid, Shared, DateDue, LateFee FROM baldetail WHERE TenantID = :t");
         q.bind(":t", e.tenant).exec();
         ASSERT_TRUE(q.next()) << e.tenant;
         EXPECT_EQ(q.number(0), 30);
@@ -55,7 +62,8 @@ TEST_F(BillEntries, DivisionWorkedExample)
     }
     EXPECT_EQ(count("deposit WHERE xDesc = 'Pay bill : WATER'"), 2);
     EXPECT_EQ(scalar("SELECT XMonth || '/' || XYear || '/' || xDate || '/' || Amount FROM billentry WHERE xNo = "
-                     + QString::number(xNo)).toString(),
+                     + QString::number(xNo))
+                  .toString(),
               "3/2026/2026-05-10/90.0");
 }
 

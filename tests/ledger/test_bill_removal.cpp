@@ -16,8 +16,9 @@ class BillRemoval : public MoneyTest
 protected:
     qint64 addEntry(const QString& billId, double amount, const QDate& due, const QString& status = "PAID")
     {
-        return Statement(s(), "INSERT INTO billentry(BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus)"
-                              " VALUES(:b, :a, :dd, :dt, :m, :y, :st)")
+        return Statement(s(),
+                         "INSERT INTO billentry(BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus)"
+                         " VALUES(:b, :a, :dd, :dt, :m, :y, :st)")
             .bind(":b", billId)
             .bind(":a", amount)
             .bind(":dd", due)
@@ -31,7 +32,10 @@ protected:
 
     qint64 itemsOf(const QString& billId)
     {
-        return Statement(s(), "SELECT count(*) FROM baldetail WHERE BillID = :b").bind(":b", billId).scalar().toLongLong();
+        return Statement(s(), "SELECT count(*) FROM baldetail WHERE BillID = :b")
+            .bind(":b", billId)
+            .scalar()
+            .toLongLong();
     }
 
     // A bill type shared by the given tenants, stored as the wizard stores it.

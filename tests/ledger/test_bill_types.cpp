@@ -8,7 +8,12 @@ TEST_F(BillTypes, WizardChecksInOrder)
     BillTypeRow stored = BillTypeRow::wizardDefaults("WATER");
     stored.xDesc = "Water";
     StoreBillType(*store, stored, true);
-    struct Case { const char* code; const char* desc; const char* message; };
+    struct Case
+    {
+        const char* code;
+        const char* desc;
+        const char* message;
+    };
     const Case cases[] = {{" ", "x", "Bill ID CANNOT BE BLANK"},
                           {"GAS", " ", "Bill Description CANNOT BE BLANK"},
                           {"WATER", "x", "This Bill ID Exists - Please Select A New Name"}};

@@ -4,9 +4,12 @@
 
 TEST(Dates, LastDayOfMonth)
 {
-    struct Case { int month, year, day; };
+    struct Case
+    {
+        int month, year, day;
+    };
     const Case cases[] = {{1, 2026, 31}, {4, 2026, 30}, {12, 2026, 31}, {2, 2026, 28},
-                          {2, 2024, 29}, {2, 1900, 28}, {2, 2000, 29}, {11, 2025, 30}};
+                          {2, 2024, 29}, {2, 1900, 28}, {2, 2000, 29},  {11, 2025, 30}};
     for (const Case& c : cases)
         EXPECT_EQ(LastDayOfMonth(c.month, c.year), QDate(c.year, c.month, c.day)) << c.month << "/" << c.year;
 }

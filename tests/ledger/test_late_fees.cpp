@@ -90,8 +90,8 @@ TEST_F(LateFees, PrivatePassMatchesTheItemsOwnTenantAndWinsOverGeneral)
     const qint64 ia = item("A", "Room", 300, "2026-05-01");
     const qint64 ib = item("B", "Room", 300, "2026-05-01");
     RecalculateLateFees(*store);
-    EXPECT_EQ(itemField(ia, "LateFee").toDouble(), 10);    // 9 days, per month
-    EXPECT_EQ(itemField(ib, "LateFee").toDouble(), 27);    // 9 days × 3
+    EXPECT_EQ(itemField(ia, "LateFee").toDouble(), 10); // 9 days, per month
+    EXPECT_EQ(itemField(ib, "LateFee").toDouble(), 27); // 9 days × 3
     EXPECT_DOUBLE_EQ(balanceOf("A"), -310);
     EXPECT_DOUBLE_EQ(balanceOf("B"), -327);
 }

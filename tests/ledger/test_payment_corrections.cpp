@@ -21,8 +21,9 @@ protected:
     // A stored payment, as the payment wizard left it.
     qint64 addPayment(const QString& tenant, double amount, double discount = 0)
     {
-        return Statement(s(), "INSERT INTO payentry(Amount, TenantID, Method, Discount, xDate, CheckNo, xNote)"
-                              " VALUES(:a, :t, 'Cash', :d, :dt, '', '')")
+        return Statement(s(),
+                         "INSERT INTO payentry(Amount, TenantID, Method, Discount, xDate, CheckNo, xNote)"
+                         " VALUES(:a, :t, 'Cash', :d, :dt, '', '')")
             .bind(":a", amount)
             .bind(":t", tenant)
             .bind(":d", discount)
@@ -128,13 +129,16 @@ TEST_F(PaymentCorrections, ARemovedPaymentTakesBackTheLateFeeItPaid)
     // The payment pays the rent and its fee and leaves 10 in the deposit,
     // which pays part of a bill posted later.
     const qint64 rent = addItem("A", "Rent", 100, 0, 10);
-    PostPaymentDivision(s(), [] {
-        PayEntryRow p;
-        p.TenantID = "A";
-        p.xDate = PaidOn;
-        p.Amount = 120;
-        return p;
-    }(), DividePayment(s(), "A", 120));
+    PostPaymentDivision(
+        s(),
+        [] {
+            PayEntryRow p;
+            p.TenantID = "A";
+            p.xDate = PaidOn;
+            p.Amount = 120;
+            return p;
+        }(),
+        DividePayment(s(), "A", 120));
     PrivateBillRow parking;
     parking.TenantID = "A";
     parking.BillID = "Parking";

@@ -321,10 +321,10 @@ TEST_F(Payments, DivisionInvariantsHoldForRandomPaymentsAndWaivers)
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     auto money = [&]() {
         switch (pick(0, 3)) {
-        case 0: return pick(1, 100000) / 100.0;           // cents
-        case 1: return pick(1, 3000) / 3.0;               // a share of three
-        case 2: return double(pick(1, 20) * 25);          // round figures
-        default: return pick(1, 100000) / 100.0 / 7.0;   // a share of seven
+        case 0: return pick(1, 100000) / 100.0;        // cents
+        case 1: return pick(1, 3000) / 3.0;            // a share of three
+        case 2: return double(pick(1, 20) * 25);       // round figures
+        default: return pick(1, 100000) / 100.0 / 7.0; // a share of seven
         }
     };
 
@@ -380,15 +380,17 @@ TEST_F(Payments, DivisionInvariantsHoldForRandomPaymentsAndWaivers)
         RecalculateBalances(s());
         EXPECT_EQ(storedBalance(tenant), recalculated);
         EXPECT_NEAR(definedBalance(tenant) - before, paid, 1e-8 * std::max(1.0, paid));
-        Statement closed(s(), "SELECT count(*) FROM baldetail WHERE TenantID = :t AND Paid = 'Yes'"
-                              " AND AmtPaid <> Amount");
+        Statement closed(s(),
+                         "SELECT count(*) FROM baldetail WHERE TenantID = :t AND Paid = 'Yes'"
+                         " AND AmtPaid <> Amount");
         EXPECT_EQ(closed.bind(":t", tenant).scalar().toInt(), 0) << "a closed item with part of its amount unpaid";
 
         RemovePayment(s(), xNo);
         EXPECT_NEAR(definedBalance(tenant), before, 1e-8 * std::max(1.0, paid));
         EXPECT_NEAR(storedBalance(tenant), definedBalance(tenant), 1e-8 * std::max(1.0, paid));
-        Statement bounds(s(), "SELECT count(*) FROM baldetail WHERE TenantID = :t"
-                              " AND (AmtPaid < 0 OR AmtPaid > Amount + 1e-9 OR LFPaid < 0)");
+        Statement bounds(s(),
+                         "SELECT count(*) FROM baldetail WHERE TenantID = :t"
+                         " AND (AmtPaid < 0 OR AmtPaid > Amount + 1e-9 OR LFPaid < 0)");
         EXPECT_EQ(bounds.bind(":t", tenant).scalar().toInt(), 0);
         if (HasFailure())
             break;

@@ -24,9 +24,9 @@ TEST_F(Posting, WorkedExample)
     EXPECT_EQ(q.text(2), "2026-05-20");
     EXPECT_EQ(q.number(3), 0);
     EXPECT_FALSE(q.next());
-    EXPECT_EQ(scalar("SELECT xDesc || '/' || Credit || '/' || Balance FROM deposit ORDER BY xNo DESC LIMIT 1")
-                  .toString(),
-              "Pay bill : R/300.0/0.0");
+    EXPECT_EQ(
+        scalar("SELECT xDesc || '/' || Credit || '/' || Balance FROM deposit ORDER BY xNo DESC LIMIT 1").toString(),
+        "Pay bill : R/300.0/0.0");
     EXPECT_EQ(balanceOf("A"), -240);
 
     setToday("2026-05-31");

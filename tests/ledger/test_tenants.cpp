@@ -6,7 +6,13 @@ using Tenants = LedgerTest;
 TEST_F(Tenants, WizardChecksInOrder)
 {
     tenant("T1");
-    struct Case { const char* id; const char* first; bool isNew; const char* message; };
+    struct Case
+    {
+        const char* id;
+        const char* first;
+        bool isNew;
+        const char* message;
+    };
     const Case cases[] = {
         {"  ", "Ann", true, "Tenant ID field can not be empty"},
         {"T2", " ", true, "First Name field can not be empty"},

@@ -40,9 +40,10 @@ protected:
     // A deposit movement written directly, as a payment would leave it.
     void deposit(const QString& tenant, double debit)
     {
-        Statement(*store, "INSERT INTO deposit(TenantID, xDate, xDesc, Credit, Debit, Balance)"
-                          " SELECT :id, '2026-01-01', 'test', 0, :d,"
-                          " coalesce((SELECT Balance FROM deposit WHERE TenantID = :id ORDER BY xNo DESC LIMIT 1), 0) + :d")
+        Statement(*store,
+                  "INSERT INTO deposit(TenantID, xDate, xDesc, Credit, Debit, Balance)"
+                  " SELECT :id, '2026-01-01', 'test', 0, :d,"
+                  " coalesce((SELECT Balance FROM deposit WHERE TenantID = :id ORDER BY xNo DESC LIMIT 1), 0) + :d")
             .bind(":id", tenant)
             .bind(":d", debit)
             .exec();
@@ -51,8 +52,9 @@ protected:
     qint64 item(const QString& tenant, const QString& bill, double amount, const char* due, double amtPaid = 0,
                 const char* paid = "No", double lateFee = 0, double lfPaid = 0)
     {
-        return Statement(*store, "INSERT INTO baldetail(BillID, Amount, Shared, DateDue, LateFee, Paid, TenantID,"
-                                 " AmtPaid, LFPaid) VALUES(:b, :a, 'No', :d, :lf, :p, :t, :ap, :lp)")
+        return Statement(*store,
+                         "INSERT INTO baldetail(BillID, Amount, Shared, DateDue, LateFee, Paid, TenantID,"
+                         " AmtPaid, LFPaid) VALUES(:b, :a, 'No', :d, :lf, :p, :t, :ap, :lp)")
             .bind(":b", bill)
             .bind(":a", amount)
             .bind(":d", date(due))
@@ -66,7 +68,10 @@ protected:
     }
     double balanceOf(const QString& tenant)
     {
-        return Statement(*store, "SELECT Balance FROM balance WHERE TenantID = :id").bind(":id", tenant).scalar().toDouble();
+        return Statement(*store, "SELECT Balance FROM balance WHERE TenantID = :id")
+            .bind(":id", tenant)
+            .scalar()
+            .toDouble();
     }
     QVariant itemField(qint64 xNo, const QString& column)
     {

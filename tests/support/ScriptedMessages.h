@@ -24,9 +24,9 @@ public:
     ScriptedMessages();
     ~ScriptedMessages() override;
 
-    QQueue<int> answers;                        // for showMsgDlg
-    QQueue<std::optional<QString>> inputs;      // for inputQuery
-    QQueue<QString> files;                      // for the file dialogs
+    QQueue<int> answers;                   // for showMsgDlg
+    QQueue<std::optional<QString>> inputs; // for inputQuery
+    QQueue<QString> files;                 // for the file dialogs
     QList<Shown> shown;
     QList<QUrl> urls;
     int unanswered = 0;

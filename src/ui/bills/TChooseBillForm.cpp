@@ -88,7 +88,6 @@ void RunChooseBillForm(TDM& dm, QWidget* parent)
         wizard.exec();
         break;
     }
-    case TChooseBillForm::Choice::GeneralBills:
-        break; // TGenBillWizard
+    case TChooseBillForm::Choice::GeneralBills: break; // TGenBillWizard
     }
 }

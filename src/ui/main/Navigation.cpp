@@ -16,8 +16,7 @@ namespace {
 
 // A modal window made for the occasion and disposed of when it closes. Its
 // constructor takes (TDM&, QWidget* parent), or only the parent.
-template <class Window>
-void OpenModal(TMainForm& main)
+template <class Window> void OpenModal(TMainForm& main)
 {
     if constexpr (std::is_constructible_v<Window, TDM&, QWidget*>) {
         Window window(main.dm(), &main);
@@ -45,12 +44,12 @@ Opener OpenerOf(Action action)
     case Action::EditEnteredBills: return {}; // the page "billentry"
     case Action::TenantData:
         return [](TMainForm& main) { main.showPage("tenant", [&main] { return new TTenantPage(main); }); };
-    case Action::GeneralBills: return {};     // the page "billtype"
+    case Action::GeneralBills: return {};           // the page "billtype"
     case Action::ContactReferralService: return {}; // TContactRSForm
-    case Action::LogFile: return {};          // TLogForm
-    case Action::BillArchives: return {};     // TBillArcForm
-    case Action::BillIssuers: return {};      // the page "billissuer"
-    case Action::PayBills: return {};         // the page "paybill"
+    case Action::LogFile: return {};                // TLogForm
+    case Action::BillArchives: return {};           // TBillArcForm
+    case Action::BillIssuers: return {};            // the page "billissuer"
+    case Action::PayBills: return {};               // the page "paybill"
     case Action::GetTour: return [](TMainForm&) { Messages().openUrl(ProductTourPage()); };
     case Action::HelpHowTo: return [](TMainForm&) { ShowHelpOrSay(HelpRequest::Contents); };
     case Action::HelpContent: return [](TMainForm&) { ShowHelpOrSay(HelpRequest::Contents); };
@@ -75,4 +74,3 @@ void RunFirstRunWizard(TMainForm&)
 {
     // TFirstWizard
 }
-

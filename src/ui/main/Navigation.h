@@ -8,13 +8,32 @@ class TMainForm;
 // Everything the home page, the menus and the tray can start.
 enum class Action {
     // the home page's right area
-    Tenants, BillSettings, PaymentsEntry, BillEntry, BackupRestore, Reports, Settings, SendPrintBills,
+    Tenants,
+    BillSettings,
+    PaymentsEntry,
+    BillEntry,
+    BackupRestore,
+    Reports,
+    Settings,
+    SendPrintBills,
     // "House Keeping"
-    PaymentHistory, EditEnteredBills, TenantData, GeneralBills, ContactReferralService,
+    PaymentHistory,
+    EditEnteredBills,
+    TenantData,
+    GeneralBills,
+    ContactReferralService,
     // "Help & Tour"
-    GetTour, HelpHowTo,
+    GetTour,
+    HelpHowTo,
     // the menus
-    LogFile, BillArchives, BillIssuers, PayBills, HelpContent, HelpIndex, About, Exit,
+    LogFile,
+    BillArchives,
+    BillIssuers,
+    PayBills,
+    HelpContent,
+    HelpIndex,
+    About,
+    Exit,
 };
 
 using Opener = std::function<void(TMainForm&)>;

@@ -39,7 +39,7 @@ void ProgramEntry::start()
     try {
         m_dm->DataModuleCreate();
     } catch (const std::exception& e) {
-        splash->hide(); // it stays on top: it would cover the error box
+        splash->hide();                                    // it stays on top: it would cover the error box
         Messages().showError(QString::fromUtf8(e.what())); // the store's own message
     }
     // Read apart from the recalculations: a failed recalculation must not

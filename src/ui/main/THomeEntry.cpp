@@ -4,13 +4,13 @@
 #include "ui/shell/TLinkLabel.h"
 
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QVBoxLayout>
 
 THomeEntry::THomeEntry(const QString& title, const QString& description, const QString& icon, int iconSize,
-                       QWidget* parent)
-    : QWidget(parent)
+                       QWidget* parent) :
+    QWidget(parent)
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

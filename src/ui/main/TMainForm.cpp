@@ -2,8 +2,8 @@
 
 #include "THomePage.h"
 #include "TListPage.h"
-#include "app/Workstation.h"
 #include "app/TDM.h"
+#include "app/Workstation.h"
 #include "ledger/LateFees.h"
 #include "store/Clock.h"
 #include "ui/shell/BusyCursor.h"
@@ -82,9 +82,10 @@ QWidget* TMainForm::makeMenuBar(QWidget* parent)
     m_fileMenu = new TFileMenu(this);
     m_bookMenu = new TBookMenu(this);
     m_helpMenu = new THelpMenu(this);
-    for (const auto& [name, text, menu] : {std::tuple<const char*, const char*, TDropMenu*>{"FileLabel", "File", m_fileMenu},
-                                           {"BookLabel", "Book Keeping", m_bookMenu},
-                                           {"HelpLabel", "Help", m_helpMenu}}) {
+    for (const auto& [name, text, menu] :
+         {std::tuple<const char*, const char*, TDropMenu*>{"FileLabel", "File", m_fileMenu},
+          {"BookLabel", "Book Keeping", m_bookMenu},
+          {"HelpLabel", "Help", m_helpMenu}}) {
         auto* label = new QLabel(text, m_menuBar);
         label->setObjectName(name);
         label->setProperty("menuLabel", true);

@@ -14,8 +14,8 @@
 #include <QSqlRecord>
 #include <QTableView>
 
-TTenantPage::TTenantPage(TMainForm& main, QWidget* parent)
-    : TListPage("Tenant Data", "Add, Edit and Delete Tenant Data", parent), m_main(main)
+TTenantPage::TTenantPage(TMainForm& main, QWidget* parent) :
+    TListPage("Tenant Data", "Add, Edit and Delete Tenant Data", parent), m_main(main)
 {
     ReadModel* tenants = main.dm().Tenant();
     m_table = new QTableView;
@@ -26,9 +26,18 @@ TTenantPage::TTenantPage(TMainForm& main, QWidget* parent)
     setList(m_table);
 
     // The register's columns shown, in this order; the others stay hidden.
-    struct Shown { const char* column; const char* caption; int width; };
-    const Shown shown[] = {{"ID", "ID", 90},          {"FirstName", "First Name", 110}, {"LastName", "Last Name", 110},
-                           {"Email", "Email", 190},   {"NotifyBy", "Notify By", 75},    {"NotifyBefore", "Day Not.", 60},
+    struct Shown
+    {
+        const char* column;
+        const char* caption;
+        int width;
+    };
+    const Shown shown[] = {{"ID", "ID", 90},
+                           {"FirstName", "First Name", 110},
+                           {"LastName", "Last Name", 110},
+                           {"Email", "Email", 190},
+                           {"NotifyBy", "Notify By", 75},
+                           {"NotifyBefore", "Day Not.", 60},
                            {"SendHTML", "Use HTML", 70}};
     const QSqlRecord record = tenants->record();
     for (int c = 0; c < record.count(); ++c)

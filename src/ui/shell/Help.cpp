@@ -27,12 +27,9 @@ QString HelpPage(HelpRequest request, int context)
 {
     const QString contents = boundFolder + "/contents.html";
     switch (request) {
-    case HelpRequest::Contents:
-        return contents;
-    case HelpRequest::Index:
-        return boundFolder + "/index.html";
-    case HelpRequest::Topic:
-        break;
+    case HelpRequest::Contents: return contents;
+    case HelpRequest::Index: return boundFolder + "/index.html";
+    case HelpRequest::Topic: break;
     }
     const QString topic = QString("%1/topic-%2.html").arg(boundFolder).arg(context);
     return QFileInfo::exists(topic) ? topic : contents;

@@ -6,8 +6,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-THelpViewer::THelpViewer(const QString& folder, QWidget* parent)
-    : TForm("Haverlet Help", parent), m_folder(folder)
+THelpViewer::THelpViewer(const QString& folder, QWidget* parent) : TForm("Haverlet Help", parent), m_folder(folder)
 {
     setObjectName("HelpViewer");
     setAttribute(Qt::WA_DeleteOnClose);

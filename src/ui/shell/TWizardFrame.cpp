@@ -9,8 +9,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-TWizardFrame::TWizardFrame(const QString& title, QWidget* parent, Options options)
-    : TForm(title, parent, options & NoCloseButton ? TTitleStrip::Buttons{} : TTitleStrip::CloseButton)
+TWizardFrame::TWizardFrame(const QString& title, QWidget* parent, Options options) :
+    TForm(title, parent, options & NoCloseButton ? TTitleStrip::Buttons{} : TTitleStrip::CloseButton)
 {
     setObjectName("WizardFrame");
     setModal(true);

@@ -1,8 +1,8 @@
 #include "TPrivBillWizard.h"
 
 #include "app/TDM.h"
-#include "ledger/Money.h"
 #include "ledger/LateFees.h"
+#include "ledger/Money.h"
 #include "ledger/Refusal.h"
 #include "store/StoreError.h"
 #include "ui/shell/BusyCursor.h"
@@ -299,18 +299,10 @@ bool TPrivBillWizard::selectTenant(const QString& tenantId)
 void TPrivBillWizard::NextButtonClick()
 {
     switch (currentIndex()) {
-    case TenantStep:
-        tenantNext();
-        break;
-    case ListStep:
-        accept();
-        break;
-    case BillStep:
-        billNext();
-        break;
-    case LateFeeStep:
-        lateFeeNext();
-        break;
+    case TenantStep: tenantNext(); break;
+    case ListStep: accept(); break;
+    case BillStep: billNext(); break;
+    case LateFeeStep: lateFeeNext(); break;
     case DoneStep:
         if (m_yes->isChecked()) {
             setFinish(false);

@@ -28,8 +28,9 @@ using Column = TPrivateBillModel::Column;
 class BillDelegate : public QStyledItemDelegate
 {
 public:
-    BillDelegate(TPrivateBillGrid* grid, std::function<void()> advance)
-        : QStyledItemDelegate(grid), m_advance(std::move(advance)) {}
+    BillDelegate(TPrivateBillGrid* grid, std::function<void()> advance) :
+        QStyledItemDelegate(grid), m_advance(std::move(advance))
+    {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
@@ -109,8 +110,8 @@ private:
 
 } // namespace
 
-TPrivateBillGrid::TPrivateBillGrid(TDM& dm, QWidget* parent)
-    : QTableView(parent), m_dm(dm), m_model(new TPrivateBillModel(this)), m_menu(new QMenu(this))
+TPrivateBillGrid::TPrivateBillGrid(TDM& dm, QWidget* parent) :
+    QTableView(parent), m_dm(dm), m_model(new TPrivateBillModel(this)), m_menu(new QMenu(this))
 {
     setObjectName("PrivateBillGrid");
     setToolTip("Right Click to see menu");
@@ -124,7 +125,10 @@ TPrivateBillGrid::TPrivateBillGrid(TDM& dm, QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                     | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    setItemDelegate(new BillDelegate(this, [this] { QMetaObject::invokeMethod(this, [this] { moveToNextCell(); }, Qt::QueuedConnection); }));
+    setItemDelegate(new BillDelegate(this, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { moveToNextCell(); }, Qt::QueuedConnection);
+    }));
     // The bill's name takes what is left; the other columns fit their captions.
     header->setStretchLastSection(false);
     header->setSectionResizeMode(Column::Bill, QHeaderView::Stretch);
@@ -312,12 +316,8 @@ void TPrivateBillGrid::keyPressEvent(QKeyEvent* event)
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        moveToNextCell();
-        return;
-    case Qt::Key_Insert:
-        startNewRow();
-        return;
+    case Qt::Key_Enter: moveToNextCell(); return;
+    case Qt::Key_Insert: startNewRow(); return;
     case Qt::Key_Down:
         if (currentIndex().row() == m_model->rowCount() - 1) {
             startNewRow();
@@ -372,5 +372,6 @@ void TPrivateBillGrid::focusMovedAway(QWidget* from, QWidget* to)
     // Going elsewhere in the same window leaves the row; a message or a popup does not.
     if (!inGrid(from) || !to || inGrid(to) || to->window() != window() || pendingRow() < 0)
         return;
-    QMetaObject::invokeMethod(this, [this] { commitPending(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { commitPending(); }, Qt::QueuedConnection);
 }

@@ -69,7 +69,8 @@ QVariant TPrivateBillModel::data(const QModelIndex& index, int role) const
         return yes == "Yes" ? Qt::Checked : Qt::Unchecked;
     }
     if (role == Qt::TextAlignmentRole)
-        return column == Bill ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return column == Bill ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                              : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     const bool shown = role == Qt::DisplayRole;

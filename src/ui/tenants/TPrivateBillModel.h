@@ -18,8 +18,8 @@ public:
     {
         PrivateBillRow bill;
         Origin origin = Origin::Fresh;
-        QString storedName;      // the name in the books of a stored row
-        bool changed = false;    // edited since it was written, kept or started
+        QString storedName;   // the name in the books of a stored row
+        bool changed = false; // edited since it was written, kept or started
     };
 
     explicit TPrivateBillModel(QObject* parent = nullptr);

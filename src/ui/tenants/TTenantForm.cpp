@@ -220,7 +220,9 @@ TenantRow TTenantForm::enteredRow() const
     row.NotifyBy = m_notifyBy->currentIndex() >= 0 ? m_notifyBy->currentText() : m_loaded.NotifyBy;
     if (!m_notifyBefore->text().isEmpty())
         row.NotifyBefore = m_notifyBefore->text().toInt();
-    row.SendHTML = m_sendHtml->isChecked() ? "Yes" : m_loaded.SendHTML.isEmpty() && m_state != State::New ? QString() : "No";
+    row.SendHTML = m_sendHtml->isChecked()                     ? "Yes"
+        : m_loaded.SendHTML.isEmpty() && m_state != State::New ? QString()
+                                                               : "No";
     return row;
 }
 

@@ -10,8 +10,8 @@
 #include <QLineEdit>
 #include <QTableView>
 
-TTenantLookup::TTenantLookup(TDM& dm, bool typing, QWidget* parent)
-    : QComboBox(parent), m_dm(dm), m_model(new ReadModel("select ID, FirstName, LastName from tenant order by ID", this))
+TTenantLookup::TTenantLookup(TDM& dm, bool typing, QWidget* parent) :
+    QComboBox(parent), m_dm(dm), m_model(new ReadModel("select ID, FirstName, LastName from tenant order by ID", this))
 {
     m_model->setHeaderData(0, Qt::Horizontal, "ID");
     m_model->setHeaderData(1, Qt::Horizontal, "First Name");

@@ -265,7 +265,9 @@ void TTenantWizard::go(Step step)
     showPage(step);
     QWidget* first = nullptr;
     switch (step) {
-    case Choice: first = m_newChoice->isChecked() ? m_newChoice : m_editChoice->isChecked() ? m_editChoice : m_deleteChoice; break;
+    case Choice:
+        first = m_newChoice->isChecked() ? m_newChoice : m_editChoice->isChecked() ? m_editChoice : m_deleteChoice;
+        break;
     case Method: first = m_wizardChoice->isChecked() ? m_wizardChoice : m_fastChoice; break;
     case Pick: first = m_pick; break;
     case Names: first = m_id->isReadOnly() ? m_firstName : m_id; break;
@@ -381,15 +383,9 @@ void TTenantWizard::NextButtonClick()
         }
         break;
     }
-    case Names:
-        checkNames();
-        break;
-    case Email:
-        go(Notification);
-        break;
-    case Notification:
-        storeRow();
-        break;
+    case Names: checkNames(); break;
+    case Email: go(Notification); break;
+    case Notification: storeRow(); break;
     case Done:
         if (m_no->isChecked()) {
             accept();
@@ -401,9 +397,7 @@ void TTenantWizard::NextButtonClick()
             go(Pick);
         }
         break;
-    case Delete:
-        deleteTenant();
-        break;
+    case Delete: deleteTenant(); break;
     }
 }
 
@@ -411,14 +405,9 @@ void TTenantWizard::BackButtonClick()
 {
     switch (Step(currentIndex())) {
     case Choice:
-    case Done:
-        break;
-    case Method:
-        go(Choice);
-        break;
-    case Pick:
-        go(Method);
-        break;
+    case Done: break;
+    case Method: go(Choice); break;
+    case Pick: go(Method); break;
     case Names:
         if (m_mode == Mode::New) {
             abandonRow();
@@ -430,12 +419,8 @@ void TTenantWizard::BackButtonClick()
             go(Pick);
         }
         break;
-    case Email:
-        go(Names);
-        break;
-    case Notification:
-        go(Email);
-        break;
+    case Email: go(Names); break;
+    case Notification: go(Email); break;
     case Delete:
         setFinish(false);
         go(Pick);

@@ -33,8 +33,9 @@ private slots:
         QStringList notes;
         for (const QLabel* note : chooser.findChildren<QLabel*>("ChoiceNote"))
             notes << note->text();
-        QCOMPARE(notes, (QStringList{"Use this wizard to add a bill that applies to only one tenant.",
-                                     "Use this wizard to add a bill that is shared among tenants."}));
+        QCOMPARE(notes,
+                 (QStringList{"Use this wizard to add a bill that applies to only one tenant.",
+                              "Use this wizard to add a bill that is shared among tenants."}));
         QCOMPARE(chooser.findChild<QPushButton*>("OKButton")->text(), QString("&OK"));
         QCOMPARE(chooser.findChild<QPushButton*>("CancelButton")->text(), QString("&Cancel"));
     }

@@ -68,10 +68,7 @@ class TestMainForm : public QObject
     std::unique_ptr<TMainForm> main;
 
 private slots:
-    void initTestCase()
-    {
-        ApplyLook(*qApp);
-    }
+    void initTestCase() { ApplyLook(*qApp); }
 
     void init()
     {
@@ -187,8 +184,9 @@ private slots:
 
     void menusHoldTheirEntries()
     {
-        QCOMPARE(entriesOf(main->fileMenu()), (QStringList{"Backup/Restore", "Reports", "", "Log File",
-                                                           "Bill Archives", "", "Settings", "", "Exit"}));
+        QCOMPARE(
+            entriesOf(main->fileMenu()),
+            (QStringList{"Backup/Restore", "Reports", "", "Log File", "Bill Archives", "", "Settings", "", "Exit"}));
         QCOMPARE(entriesOf(main->helpMenu()), (QStringList{"Content", "Index", "", "About"}));
         QCOMPARE(entriesOf(main->bookMenu()), (QStringList{"Bill Issuer", "Pay Bill"}));
         // Entries whose windows come later stay disabled until then.
@@ -382,7 +380,8 @@ private slots:
         QCOMPARE(main->clockTimer()->interval(), 60000);
         main->ClockTimerTimer();
         QVERIFY2(clock->text().startsWith("01 Mar 2024, "), qPrintable(clock->text())); // the program's today
-        QVERIFY(QRegularExpression("^\\d\\d [A-Z][a-z]{2} \\d{4}, \\d\\d:\\d\\d [AP]M$").match(clock->text()).hasMatch());
+        QVERIFY(
+            QRegularExpression("^\\d\\d [A-Z][a-z]{2} \\d{4}, \\d\\d:\\d\\d [AP]M$").match(clock->text()).hasMatch());
 
         QTest::mouseClick(main->findChild<TLinkLabel*>("WebLink"), Qt::LeftButton);
         QCOMPARE(messages->urls, QList<QUrl>{ProductWebPage()});

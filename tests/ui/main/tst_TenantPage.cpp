@@ -87,10 +87,11 @@ private slots:
             const int c = header->logicalIndex(visual);
             if (!header->isSectionHidden(c))
                 captions << (header->bandOf(c).isEmpty() ? "" : header->bandOf(c) + "/")
-                                + list()->model()->headerData(c, Qt::Horizontal).toString();
+                        + list()->model()->headerData(c, Qt::Horizontal).toString();
         }
-        QCOMPARE(captions, (QStringList{"ID", "First Name", "Last Name", "Email", "Notification/Notify By",
-                                        "Notification/Day Not.", "Notification/Use HTML"}));
+        QCOMPARE(captions,
+                 (QStringList{"ID", "First Name", "Last Name", "Email", "Notification/Notify By",
+                              "Notification/Day Not.", "Notification/Use HTML"}));
         QCOMPARE(list()->editTriggers(), QAbstractItemView::NoEditTriggers);
         QCOMPARE(list()->selectionBehavior(), QAbstractItemView::SelectRows);
         QCOMPARE(page()->selectedTenant(), QString("T1"));
@@ -165,7 +166,8 @@ private slots:
         click("RemoveButton");
         QCOMPARE(list()->model()->rowCount(), 3);
         click("RemoveButton");
-        QCOMPARE(t->messages.texts("dlg"), (QStringList{"Are you sure to delete this Tenant", "Are you sure to delete this Tenant"}));
+        QCOMPARE(t->messages.texts("dlg"),
+                 (QStringList{"Are you sure to delete this Tenant", "Are you sure to delete this Tenant"}));
         QCOMPARE(t->messages.shown[0].kind, MsgKind::Confirmation);
         QCOMPARE(t->messages.shown[0].buttons, MsgButtons::YesNo);
         QVERIFY(!TenantExists(t->store(), "T2"));

@@ -61,8 +61,7 @@ struct TenantBooks
     }
 };
 
-template <class T>
-T* child(QObject* parent, const char* name)
+template <class T> T* child(QObject* parent, const char* name)
 {
     T* found = parent->findChild<T*>(name);
     if (!found)

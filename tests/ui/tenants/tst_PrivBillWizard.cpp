@@ -64,8 +64,7 @@ class TestPrivBillWizard : public QObject
     Store& store() { return dm->store(); }
     QVariant scalar(const QString& sql) { return Statement(store(), sql).scalar(); }
     qint64 bills() { return scalar("select count(*) from privatebill").toLongLong(); }
-    template <class W>
-    W* field(const char* name) { return wizard->findChild<W*>(name); }
+    template <class W> W* field(const char* name) { return wizard->findChild<W*>(name); }
     QPushButton* button(const char* name) { return field<QPushButton>(name); }
     void next() { QTest::mouseClick(wizard->NextButton(), Qt::LeftButton); }
     void back() { QTest::mouseClick(wizard->BackButton(), Qt::LeftButton); }
@@ -145,9 +144,10 @@ private slots:
         QCOMPARE(HelpPage(HelpRequest::Topic, 21), QString(":/help/topic-21.html"));
         QWidget* page = wizard->currentPage();
         QCOMPARE(headingOf(page), QString("Select your Tenant to Add, Edit or Delete Private Bills"));
-        QCOMPARE(noteOf(page), QString("Note: This wizard is only for bills that apply to a single tenant in the "
-                                       "Haverlet system. If this is not what you want, please use the General Bill "
-                                       "Wizard."));
+        QCOMPARE(noteOf(page),
+                 QString("Note: This wizard is only for bills that apply to a single tenant in the "
+                         "Haverlet system. If this is not what you want, please use the General Bill "
+                         "Wizard."));
         QVERIFY(!wizard->BackButton()->isVisible());
         auto* tenants = field<QComboBox>("TenantBox");
         QCOMPARE(tenants->currentIndex(), -1);
@@ -167,10 +167,10 @@ private slots:
         auto* header = qobject_cast<TBandedHeader*>(list->horizontalHeader());
         QStringList columns;
         for (int c = 0; c < list->model()->columnCount(); ++c)
-            columns << (header->bandOf(c).isEmpty() ? "" : header->bandOf(c) + "/") +
-                           list->model()->headerData(c, Qt::Horizontal).toString();
-        QCOMPARE(columns, (QStringList{"Bill", "Amount", "Date Due", "Late Fee/Amount", "Late Fee/Percent.",
-                                       "Per Month"}));
+            columns << (header->bandOf(c).isEmpty() ? "" : header->bandOf(c) + "/")
+                    + list->model()->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(columns,
+                 (QStringList{"Bill", "Amount", "Date Due", "Late Fee/Amount", "Late Fee/Percent.", "Per Month"}));
         QCOMPARE(listed(), (QStringList{"Room|$300.00|5|10.00|No|Yes", "Parking|$25.50|12|10.00|No|Yes"}));
         QCOMPARE(wizard->NextButton()->text(), QString("&Finish"));
         QVERIFY(wizard->BackButton()->isVisible());
@@ -197,11 +197,13 @@ private slots:
         type(days, "1");
         next();
         page = wizard->currentPage();
-        QCOMPARE(headingOf(page), QString("In Haverlet, you can assess a late fee on a tenant for not paying a bill "
-                                          "on time. This can be done  in one of two ways."));
-        QCOMPARE(noteOf(page), QString("By checking the percentage option, you may charge a percentage of the total "
-                                       "amount owed for being late, and by leaving it unchecked you are allowed to "
-                                       "charge a fixed amount for tardiness."));
+        QCOMPARE(headingOf(page),
+                 QString("In Haverlet, you can assess a late fee on a tenant for not paying a bill "
+                         "on time. This can be done  in one of two ways."));
+        QCOMPARE(noteOf(page),
+                 QString("By checking the percentage option, you may charge a percentage of the total "
+                         "amount owed for being late, and by leaving it unchecked you are allowed to "
+                         "charge a fixed amount for tardiness."));
         QCOMPARE(field<QCheckBox>("UsePctCheck")->text(), QString("Use Percentage on Late Fee Value"));
         QCOMPARE(field<QCheckBox>("OnceLFCheck")->text(), QString("Per Month Charge"));
         next();
@@ -234,8 +236,9 @@ private slots:
     // down a long list that has not been read that far yet.
     void openedForATenantShowsItsBills()
     {
-        Statement(store(), "with recursive n(i) as (select 1 union all select i + 1 from n where i < 600)"
-                           " insert into tenant(ID) select printf('T%04d', i) from n")
+        Statement(store(),
+                  "with recursive n(i) as (select 1 union all select i + 1 from n where i < 600)"
+                  " insert into tenant(ID) select printf('T%04d', i) from n")
             .exec();
         PrivateBillRow row;
         row.TenantID = "T0590";
@@ -327,15 +330,37 @@ private slots:
         QTest::addColumn<QString>("day");
         QTest::addColumn<QString>("refusal");
         const QString dayRefusal = "Due Date must be a day from 1 to 28, so that the bill falls due in every month";
-        QTest::newRow("no name") << false << "   " << "10" << "5" << "Bill Name could not be empty";
-        QTest::newRow("amount 0") << false << "Fridge" << "0" << "5" << "Amount must be higher than zero";
-        QTest::newRow("name used") << false << "Room" << "10" << "5" << "Bill Name is already used";
-        QTest::newRow("renamed to a name used") << true << "Parking" << "300" << "5" << "Bill Name is already used";
-        QTest::newRow("day 29") << false << "Fridge" << "10" << "29" << dayRefusal;
-        QTest::newRow("day 0") << false << "Fridge" << "10" << "0" << dayRefusal;
-        QTest::newRow("no day") << false << "Fridge" << "10" << "" << dayRefusal;
-        QTest::newRow("day not a number") << false << "Fridge" << "10" << "5th" << dayRefusal;
-        QTest::newRow("edited day 31") << true << "Room" << "300" << "31" << dayRefusal;
+        QTest::newRow("no name") << false << "   "
+                                 << "10"
+                                 << "5"
+                                 << "Bill Name could not be empty";
+        QTest::newRow("amount 0") << false << "Fridge"
+                                  << "0"
+                                  << "5"
+                                  << "Amount must be higher than zero";
+        QTest::newRow("name used") << false << "Room"
+                                   << "10"
+                                   << "5"
+                                   << "Bill Name is already used";
+        QTest::newRow("renamed to a name used") << true << "Parking"
+                                                << "300"
+                                                << "5"
+                                                << "Bill Name is already used";
+        QTest::newRow("day 29") << false << "Fridge"
+                                << "10"
+                                << "29" << dayRefusal;
+        QTest::newRow("day 0") << false << "Fridge"
+                               << "10"
+                               << "0" << dayRefusal;
+        QTest::newRow("no day") << false << "Fridge"
+                                << "10"
+                                << "" << dayRefusal;
+        QTest::newRow("day not a number") << false << "Fridge"
+                                          << "10"
+                                          << "5th" << dayRefusal;
+        QTest::newRow("edited day 31") << true << "Room"
+                                       << "300"
+                                       << "31" << dayRefusal;
     }
     void billStepRefusals()
     {
@@ -364,8 +389,9 @@ private slots:
     // step and its values, and stores the bill once the store takes it.
     void aFailedSaveStaysOnTheStep()
     {
-        Statement(store(), "create trigger refuse before insert on privatebill"
-                           " begin select raise(abort, 'disk full'); end")
+        Statement(store(),
+                  "create trigger refuse before insert on privatebill"
+                  " begin select raise(abort, 'disk full'); end")
             .exec();
         openForA();
         QTest::mouseClick(button("AddButton"), Qt::LeftButton);
@@ -389,11 +415,11 @@ private slots:
 
     void editsABill_data()
     {
-        QTest::addColumn<double>("stored");       // Room's amount before editing
-        QTest::addColumn<bool>("marchPaid");      // this month's item is settled
-        QTest::addColumn<QString>("amount");      // typed into the amount box; empty: left alone
+        QTest::addColumn<double>("stored");  // Room's amount before editing
+        QTest::addColumn<bool>("marchPaid"); // this month's item is settled
+        QTest::addColumn<QString>("amount"); // typed into the amount box; empty: left alone
         QTest::addColumn<double>("storedAfter");
-        QTest::addColumn<double>("itemsAfter");   // Amount of both open and settled items
+        QTest::addColumn<double>("itemsAfter"); // Amount of both open and settled items
         QTest::addColumn<QStringList>("notices");
         QTest::newRow("only the day") << 300.0 << false << "" << 300.0 << 300.0 << QStringList{};
         QTest::newRow("an amount of many decimals left alone")
@@ -413,8 +439,12 @@ private slots:
         QFETCH(double, storedAfter);
         QFETCH(double, itemsAfter);
         QFETCH(QStringList, notices);
-        Statement(store(), "update privatebill set Amount = :a where TenantID = 'A' and BillID = 'Room'").bind(":a", stored).exec();
-        Statement(store(), "update baldetail set Amount = :a where TenantID = 'A' and BillID = 'Room'").bind(":a", stored).exec();
+        Statement(store(), "update privatebill set Amount = :a where TenantID = 'A' and BillID = 'Room'")
+            .bind(":a", stored)
+            .exec();
+        Statement(store(), "update baldetail set Amount = :a where TenantID = 'A' and BillID = 'Room'")
+            .bind(":a", stored)
+            .exec();
         if (marchPaid)
             Statement(store(), "update baldetail set Paid = 'Yes', AmtPaid = Amount where TenantID = 'A'").exec();
         openForA();

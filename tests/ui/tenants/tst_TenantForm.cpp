@@ -110,14 +110,16 @@ private slots:
         QStringList captions;
         for (int c = 0; c < grid->model()->columnCount(); ++c)
             captions << (header->bandOf(c).isEmpty() ? "" : header->bandOf(c) + "/")
-                            + grid->model()->headerData(c, Qt::Horizontal).toString();
-        QCOMPARE(captions, (QStringList{"Bill", "Amount", "Date Due", "Late Fee/Amount", "Late Fee/Use %", "Per Month"}));
+                    + grid->model()->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(captions,
+                 (QStringList{"Bill", "Amount", "Date Due", "Late Fee/Amount", "Late Fee/Use %", "Per Month"}));
 
         button("NewSaveButton")->click();
         typeId("N1");
         QCOMPARE(note(), QString("New Tenant")); // an unknown ID stays the new row's
         button("NewSaveButton")->click();
-        QCOMPARE(t->messages.texts("dlg"), (QStringList{"ID field can not be empty", "Notify Day field can not be empty"}));
+        QCOMPARE(t->messages.texts("dlg"),
+                 (QStringList{"ID field can not be empty", "Notify Day field can not be empty"}));
         QCOMPARE(t->count("tenant") + t->count("balance"), 0);
         QCOMPARE(idBox->tenantId(), QString("N1"));
 
@@ -144,7 +146,7 @@ private slots:
         QTest::keyClick(grid, Qt::Key_Insert);
         QCOMPARE(t->messages.texts("dlg"), QStringList{"Bill Name is already used"});
         QCOMPARE(grid->currentIndex().row(), 2); // the refused row stays, as typed
-        QTest::keyClick(grid, Qt::Key_Escape);  // and is dropped
+        QTest::keyClick(grid, Qt::Key_Escape);   // and is dropped
         QCOMPARE(gridBills(), (QStringList{"Room", "Parking"}));
         QCOMPARE(t->count("privatebill"), 0); // nothing written before the tenant
 
@@ -230,8 +232,9 @@ private slots:
         button("DeleteCancelButton")->click();
         QVERIFY(TenantExists(t->store(), "A"));
         button("DeleteCancelButton")->click();
-        QCOMPARE(t->messages.texts("dlg"),
-                 (QStringList{"Are you sure you want to delete this data", "Are you sure you want to delete this data"}));
+        QCOMPARE(
+            t->messages.texts("dlg"),
+            (QStringList{"Are you sure you want to delete this data", "Are you sure you want to delete this data"}));
         QCOMPARE(t->messages.shown[0].kind, MsgKind::Confirmation);
         QVERIFY(!TenantExists(t->store(), "A"));
         QCOMPARE(t->count("balance") + t->count("privatebill"), 0);
@@ -273,7 +276,8 @@ private slots:
         Statement(t->store(), "UPDATE baldetail SET Paid = 'Yes'").exec();
         typeCell(0, TPrivateBillModel::Amount, "150");
         QVERIFY(grid->commitPending());
-        QCOMPARE(t->messages.texts("dlg"), QStringList{"Room was already paid, This change will be effected for next period"});
+        QCOMPARE(t->messages.texts("dlg"),
+                 QStringList{"Room was already paid, This change will be effected for next period"});
         QCOMPARE(t->count("baldetail WHERE Amount = 120"), 1);
         QCOMPARE(FindPrivateBill(t->store(), "A", "Room")->Amount, 150.0);
 
@@ -304,7 +308,8 @@ private slots:
         QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
         QCOMPARE(t->billsOf("A"), (QStringList{"Room", "Fridge"}));
         QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
-        QCOMPARE(t->messages.texts("dlg"), (QStringList{"Amount must be higher than zero", "Delete record?", "Delete record?"}));
+        QCOMPARE(t->messages.texts("dlg"),
+                 (QStringList{"Amount must be higher than zero", "Delete record?", "Delete record?"}));
         QCOMPARE(t->billsOf("A"), QStringList{"Room"});
         grid->setCurrentIndex(grid->model()->index(0, 0));
         grid->menu()->actions()[1]->trigger();

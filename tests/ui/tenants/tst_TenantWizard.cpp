@@ -144,10 +144,22 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("no ID") << "  " << "Ann" << "Tenant ID field can not be empty" << "IDEdit";
-        QTest::newRow("no first name") << "T2" << " " << "First Name field can not be empty" << "FirstNameEdit";
-        QTest::newRow("taken ID") << "T1" << "Ann" << "Tenant ID was already taken, try to use another one" << "IDEdit";
-        QTest::newRow("another letter case") << "t1" << "Ann" << "" << "";
+        QTest::newRow("no ID") << "  "
+                               << "Ann"
+                               << "Tenant ID field can not be empty"
+                               << "IDEdit";
+        QTest::newRow("no first name") << "T2"
+                                       << " "
+                                       << "First Name field can not be empty"
+                                       << "FirstNameEdit";
+        QTest::newRow("taken ID") << "T1"
+                                  << "Ann"
+                                  << "Tenant ID was already taken, try to use another one"
+                                  << "IDEdit";
+        QTest::newRow("another letter case") << "t1"
+                                             << "Ann"
+                                             << ""
+                                             << "";
     }
     void namesStepRefuses()
     {
@@ -339,7 +351,7 @@ private slots:
                     return 0;
             } else if (auto* form = qobject_cast<TTenantForm*>(&window)) {
                 opened << child<TTenantLookup>(form, "IDBox")->tenantId() + " "
-                              + child<QLabel>(form, "NewTenantNote")->text();
+                        + child<QLabel>(form, "NewTenantNote")->text();
             }
             window.close();
             return int(window.result());
