@@ -1,7 +1,8 @@
 #include "Args.h"
 
+#include "store/Clock.h"
+
 #include <QLocale>
-#include <QRegularExpression>
 #include <cmath>
 
 Args::Args(const QStringList& words, const std::vector<OptionSpec>& options, int minPositional, int maxPositional)
@@ -114,9 +115,8 @@ int Args::integer(const QString& word, const QString& what)
 
 QDate Args::date(const QString& word, const QString& what)
 {
-    static const QRegularExpression shape("^\\d{4}-\\d{2}-\\d{2}$");
-    const QDate d = QDate::fromString(word, Qt::ISODate);
-    if (!shape.match(word).hasMatch() || !d.isValid())
+    const QDate d = Clock::parseDate(word);
+    if (!d.isValid())
         throw UsageError(QString("%1: '%2' is not a date (YYYY-MM-DD)").arg(what, word));
     return d;
 }

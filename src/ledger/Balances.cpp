@@ -5,8 +5,19 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <unordered_map>
 
 namespace {
+
+// Batches (start-up, the demo) run many operations that each end with a
+// recalculation; while a store's batch is open only the last one runs. The
+// state is the ledger's, kept beside the store rather than in it.
+struct Batch
+{
+    int depth = 0;
+    bool stale = false;
+};
+std::unordered_map<const Store*, Batch> batches;
 
 // `tenants` restricts the run to some tenants; a null value means all. Each
 // tenant's items are summed along the money index, so the full and the
@@ -14,8 +25,8 @@ namespace {
 // cost stays linear in the items read. Only balances that change are written.
 void recalculate(Store& store, const QVariant& tenants)
 {
-    if (store.deferredBalanceRuns() > 0) {
-        store.balancesStale() = true;
+    if (const auto batch = batches.find(&store); batch != batches.end()) {
+        batch->second.stale = true;
         return;
     }
     UnitOfWork unit(store);
@@ -50,13 +61,13 @@ void RecalculateBalances(Store& store, const QStringList& tenantIds)
 
 DeferredBalances::DeferredBalances(Store& store) : m_store(store)
 {
-    ++m_store.deferredBalanceRuns();
+    ++batches[&m_store].depth;
 }
 
 DeferredBalances::~DeferredBalances()
 {
-    if (m_active)
-        --m_store.deferredBalanceRuns();
+    if (m_active && --batches[&m_store].depth == 0)
+        batches.erase(&m_store); // left by an exception: the unit of work is rolled back anyway
 }
 
 void DeferredBalances::finish()
@@ -64,8 +75,11 @@ void DeferredBalances::finish()
     if (!m_active)
         return;
     m_active = false;
-    if (--m_store.deferredBalanceRuns() == 0 && m_store.balancesStale()) {
-        m_store.balancesStale() = false;
+    Batch& batch = batches[&m_store];
+    if (--batch.depth > 0)
+        return;
+    const bool stale = batch.stale;
+    batches.erase(&m_store);
+    if (stale)
         RecalculateBalances(m_store);
-    }
 }

@@ -14,4 +14,6 @@ public:
     static void setToday(const QDate& day);
     // Reads HAVERLET_TODAY; returns false when it is set but is not a date.
     static bool setFromEnvironment();
+    // A date written YYYY-MM-DD that exists; an invalid date otherwise.
+    static QDate parseDate(const QString& text);
 };

@@ -32,11 +32,6 @@ public:
     void rollback();
     bool inTransaction() const { return m_depth > 0; }
 
-    // Batches (start-up, the demo) run many ledger operations that each end
-    // with a balance recalculation; while deferred, only the last one runs.
-    int& deferredBalanceRuns() { return m_deferredBalanceRuns; }
-    bool& balancesStale() { return m_balancesStale; }
-
 private:
     void openOrCreate();
     void create();
@@ -48,8 +43,6 @@ private:
     QString m_connection;
     int m_depth = 0;
     bool m_failed = false;
-    int m_deferredBalanceRuns = 0;
-    bool m_balancesStale = false;
 };
 
 // Store-side text of a date: ISO `YYYY-MM-DD`, NULL when unset.

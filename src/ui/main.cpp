@@ -1,5 +1,4 @@
 #include "app/Version.h"
-#include "cli/Args.h"
 #include "store/Clock.h"
 #include "store/HomeFolder.h"
 #include "store/Store.h"
@@ -31,13 +30,16 @@ int main(int argc, char* argv[])
     parser.addOption(homeOption);
     parser.addOption(todayOption);
     parser.process(app);
-    try {
-        if (parser.isSet(todayOption))
-            Clock::setToday(Args::date(parser.value(todayOption), "--today"));
-        else if (!Clock::setFromEnvironment())
-            throw UsageError("HAVERLET_TODAY is not a date (YYYY-MM-DD)");
-    } catch (const UsageError& e) {
-        std::fprintf(stderr, "haverlet: %s\n", e.what());
+    if (parser.isSet(todayOption)) {
+        const QDate today = Clock::parseDate(parser.value(todayOption));
+        if (!today.isValid()) {
+            std::fprintf(stderr, "haverlet: --today: '%s' is not a date (YYYY-MM-DD)\n",
+                         qPrintable(parser.value(todayOption)));
+            return 2;
+        }
+        Clock::setToday(today);
+    } else if (!Clock::setFromEnvironment()) {
+        std::fprintf(stderr, "haverlet: HAVERLET_TODAY is not a date (YYYY-MM-DD)\n");
         return 2;
     }
 
