@@ -223,6 +223,12 @@ QStringList createStatements()
     return out;
 }
 
+const std::vector<Upgrade>& upgrades()
+{
+    static const std::vector<Upgrade> steps = {};
+    return steps;
+}
+
 const std::vector<ReportRow>& reportRows()
 {
     static const std::vector<ReportRow> rows = {

@@ -49,6 +49,18 @@ int width(const QString& table, const QString& column);
 // The statements that create the whole store in an empty file, in order.
 QStringList createStatements();
 
+// The changes of the stored layout, oldest first: a step brings a file of
+// version toVersion - 1 to toVersion. An older file runs every step it lacks,
+// in one transaction with the version bump; createStatements() makes the
+// newest layout at once. Each step is tested on a file made by the version
+// before it (tests/store/fixtures).
+struct Upgrade
+{
+    int toVersion;
+    QStringList statements;
+};
+const std::vector<Upgrade>& upgrades();
+
 struct ReportRow
 {
     QString code, name, description;

@@ -137,11 +137,12 @@ void Store::create()
 
 void Store::upgrade(int fromVersion)
 {
-    // Version 1 is the first stored layout; later layouts add their steps here,
-    // each run in the same transaction as the version bump.
     begin();
     try {
-        (void)fromVersion;
+        for (const Schema::Upgrade& step : Schema::upgrades())
+            if (step.toVersion > fromVersion)
+                for (const QString& statement : step.statements)
+                    exec(statement);
         exec(QString("PRAGMA user_version=%1").arg(Schema::Version));
         commit();
     } catch (...) {
