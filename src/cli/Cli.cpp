@@ -28,7 +28,9 @@ const char* const usageText =
     "usage: haverlet-cli [--home DIR] [--today YYYY-MM-DD] COMMAND ...\n"
     "commands:\n"
     "  init | startup | recalc | balances\n"
-    "  tenant add|edit ID [--first S] [--last S] [--email S] [--notify-by S] [--notify-before N] [--html yes|no]\n"
+    "  tenant add ID [--first S] [--last S] [--email S] [--notify-by S] [--notify-before N] [--html yes|no]\n"
+    "                [--take-over]\n"
+    "  tenant edit ID [same options but --take-over]\n"
     "  tenant delete ID\n"
     "  private add TENANT BILL --amount X --day N [--latefee X] [--pct yes|no] [--monthly yes|no]\n"
     "  private edit TENANT BILL [--amount X] [--day N] [--latefee X] [--pct yes|no] [--monthly yes|no] [--name NEW]\n"
@@ -125,7 +127,11 @@ void tenantAdd(Context& c)
     applyTenantOptions(row, c.args);
     UnitOfWork unit(c.store);
     CheckTenantNames(c.store, row, true);
-    StoreTenant(c.store, row, true);
+    try {
+        StoreTenant(c.store, row, true, {}, c.args.has("take-over"));
+    } catch (const KeptHistoryRefusal& e) {
+        throw Refusal(TenantText::keptHistory(e.id()) + " Give them to this new tenant with --take-over.");
+    }
     unit.commit();
 }
 
@@ -265,10 +271,7 @@ void billRevise(Context& c)
 void billRemove(Context& c)
 {
     const qint64 xNo = xNoArg(c);
-    UnitOfWork unit(c.store);
-    const BillEntryRow stored = storedBillEntry(c.store, xNo);
-    RemoveBillEntry(c.store, stored.BillID, stored.xDueDate);
-    unit.commit();
+    RemoveBillEntry(c.store, xNo);
 }
 
 QJsonObject divisionRow(const PayDivisionRow& r)
@@ -379,7 +382,7 @@ const std::vector<Command>& commands()
         {"startup", {}, 0, 0, [](Context& c) { RunStartupRecalculations(c.store); }},
         {"recalc", {}, 0, 0, [](Context& c) { RecalculateLateFees(c.store); }},
         {"balances", {}, 0, 0, balances},
-        {"tenant add", tenantOptions, 1, 1, tenantAdd},
+        {"tenant add", plus(tenantOptions, {"take-over", K::Flag}), 1, 1, tenantAdd},
         {"tenant edit", tenantOptions, 1, 1, tenantEdit},
         {"tenant delete", {}, 1, 1, [](Context& c) { DeleteTenant(c.store, c.arg(0)); }},
         {"private add", privateOptions, 2, 2, privateAdd},

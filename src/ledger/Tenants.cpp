@@ -78,7 +78,19 @@ void CheckTenantRequired(const TenantRow& row)
         throw Refusal("Notify Day field can not be empty");
 }
 
-void StoreTenant(Store& store, const TenantRow& row, bool isNew, const std::vector<PrivateBillRow>& newBills)
+bool HasKeptHistory(Store& store, const QString& id)
+{
+    return Statement(store,
+                     "SELECT EXISTS(SELECT 1 FROM baldetail WHERE TenantID = :id)"
+                     " OR EXISTS(SELECT 1 FROM payentry WHERE TenantID = :id)"
+                     " OR EXISTS(SELECT 1 FROM tenantbill WHERE TenantID = :id)")
+        .bind(":id", id)
+        .scalar()
+        .toBool();
+}
+
+void StoreTenant(Store& store, const TenantRow& row, bool isNew, const std::vector<PrivateBillRow>& newBills,
+                 bool takeOver)
 {
     checkRow(row);
     UnitOfWork unit(store);
@@ -87,6 +99,9 @@ void StoreTenant(Store& store, const TenantRow& row, bool isNew, const std::vect
         throw Refusal("Tenant ID was already taken, try to use another one");
     if (!isNew && !exists)
         throw Refusal(RefusalText::unknownTenant(row.ID));
+    // A new tenant would silently inherit a deleted one's bills and payments.
+    if (isNew && !takeOver && HasKeptHistory(store, row.ID))
+        throw KeptHistoryRefusal(row.ID);
 
     if (isNew) {
         Statement(store, "INSERT INTO balance(TenantID, Balance) VALUES(:id, 0)").bind(":id", row.ID).exec();

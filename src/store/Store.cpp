@@ -151,6 +151,42 @@ void Store::upgrade(int fromVersion)
     }
 }
 
+void Store::checkpoint()
+{
+    QSqlQuery q(database());
+    q.exec("PRAGMA wal_checkpoint(PASSIVE)");
+}
+
+void Store::checkpoint(const QString& filePath)
+{
+    if (!QFileInfo(filePath).isFile())
+        return;
+    const QString name = "haverlet-checkpoint-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setDatabaseName(filePath);
+        db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=5000");
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.exec("PRAGMA wal_checkpoint(PASSIVE)");
+            q.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+DeferredCheckpoint::DeferredCheckpoint(Store& store) : m_store(store)
+{
+    m_store.exec("PRAGMA wal_autocheckpoint=0");
+}
+
+DeferredCheckpoint::~DeferredCheckpoint()
+{
+    QSqlQuery q(m_store.database());
+    q.exec("PRAGMA wal_autocheckpoint=1000"); // SQLite's default
+}
+
 void Store::begin()
 {
     if (m_depth++ > 0)
@@ -171,10 +207,24 @@ void Store::commit()
     if (--m_depth > 0)
         return;
     if (m_failed) {
-        exec("ROLLBACK");
+        rollbackNow();
         throw StoreError("The change was rolled back after an earlier failure.");
     }
-    exec("COMMIT");
+    QSqlQuery q(database());
+    if (!q.exec("COMMIT")) {
+        // A refused COMMIT (a busy file, a deferred constraint) leaves SQLite's
+        // transaction open: end it, so the connection takes the next unit.
+        const QString error = q.lastError().text();
+        q.finish();
+        rollbackNow();
+        throw StoreError(QString("%1: the change was not saved: %2").arg(m_filePath, error));
+    }
+}
+
+void Store::rollbackNow()
+{
+    QSqlQuery q(database());
+    q.exec("ROLLBACK");
 }
 
 void Store::rollback()
@@ -185,8 +235,7 @@ void Store::rollback()
         m_failed = true; // the outermost unit must not commit half a change
         return;
     }
-    QSqlQuery q(database());
-    q.exec("ROLLBACK");
+    rollbackNow();
 }
 
 QVariant dateValue(const QDate& d)

@@ -44,8 +44,9 @@ TEST_F(BillEntries, DivisionWorkedExample)
         double amtPaid;
         const char* paid;
         double deposit;
+        double balanceBefore;
     };
-    for (const Expect& e : {Expect{"A", 30, "Yes", 20}, Expect{"B", 0, "No", 0}, Expect{"C", 10, "No", 0}}) {
+    for (const Expect& e : {Expect{"A", 30, "Yes", 20, 50}, Expect{"B", 0, "No", 0, 0}, Expect{"C", 10, "No", 0, 10}}) {
         Statement q(*store,
                     "SELECT Amount, AmtPaid, Paid, Shared, DateDue, LateFee FROM baldetail WHERE TenantID = :t");
         q.bind(":t", e.tenant).exec();
@@ -58,7 +59,7 @@ TEST_F(BillEntries, DivisionWorkedExample)
         EXPECT_EQ(q.number(5), 0);
         EXPECT_EQ(DepositBalance(*store, e.tenant), e.deposit) << e.tenant;
         // The stored balance drops by the share at once.
-        EXPECT_EQ(balanceOf(e.tenant), -30) << e.tenant;
+        EXPECT_EQ(balanceOf(e.tenant), e.balanceBefore - 30) << e.tenant;
     }
     EXPECT_EQ(count("deposit WHERE xDesc = 'Pay bill : WATER'"), 2);
     EXPECT_EQ(scalar("SELECT XMonth || '/' || XYear || '/' || xDate || '/' || Amount FROM billentry WHERE xNo = "

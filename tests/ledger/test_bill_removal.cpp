@@ -52,28 +52,33 @@ protected:
     }
 };
 
-TEST_F(BillRemoval, WorkedExampleRefundsOnlyTenantsWhoDoNotOwe)
+// What was paid on a removed item goes back to the deposit also for a tenant
+// who owes elsewhere (B, balance -40): the payment that paid it stays recorded.
+TEST_F(BillRemoval, WorkedExampleRefundsWhatEveryTenantPaid)
 {
     addTenant("A");
     addTenant("B");
-    addEntry("ELEC", 120, Due);
+    const qint64 entry = addEntry("ELEC", 120, Due);
     addItem("A", "ELEC", 60, 60, 0, 0, "Yes", Due);
     addItem("B", "ELEC", 60, 20, 0, 0, "No", Due);
     setStoredBalance("A", 15);
     setStoredBalance("B", -40);
 
-    RemoveBillEntry(s(), "ELEC", Due);
+    RemoveBillEntry(s(), entry);
     const std::vector<DepositRow> a = deposits("A");
     ASSERT_EQ(a.size(), 1u);
     EXPECT_EQ(a[0].xDesc, "Bill : ELEC was removed");
     EXPECT_EQ(a[0].Debit, 60);
     EXPECT_EQ(a[0].Credit, 0);
     EXPECT_EQ(a[0].Balance, 60);
-    EXPECT_TRUE(deposits("B").empty());
+    const std::vector<DepositRow> b = deposits("B");
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0].Debit, 20);
     EXPECT_EQ(itemsOf("ELEC"), 0);
     EXPECT_EQ(count("billentry"), 0);
     EXPECT_EQ(storedBalance("A"), 60);
-    EXPECT_EQ(storedBalance("B"), 0);
+    EXPECT_EQ(storedBalance("B"), 20);
+    EXPECT_THROW(RemoveBillEntry(s(), entry), Refusal);
 }
 
 TEST_F(BillRemoval, RefundCases)
@@ -82,7 +87,8 @@ TEST_F(BillRemoval, RefundCases)
     addTenant("Unpaid");
     addTenant("Twice");
     const QDate other(2024, 7, 10);
-    addEntry("GAS", 100, Due);
+    // Entries and items stored before items carried their entry's number.
+    const qint64 first = addEntry("GAS", 100, Due);
     addEntry("GAS", 80, Due); // a second entry with the same due date
     const qint64 kept = addEntry("GAS", 90, other);
     addItem("Fee", "GAS", 50, 0, 8, 5, "No", Due);
@@ -93,10 +99,12 @@ TEST_F(BillRemoval, RefundCases)
     const qint64 otherMonth = addItem("Twice", "GAS", 45, 45, 0, 0, "Yes", other);
     const qint64 otherBill = addItem("Twice", "WATER", 30, 30, 0, 0, "Yes", Due);
 
-    RemoveBillEntry(s(), "GAS", Due);
+    const qint64 residue = addItem("Unpaid", "GAS", 10, 0.003, 0, 0, "No", Due); // below half a cent
+    RemoveBillEntry(s(), first);
     ASSERT_EQ(deposits("Fee").size(), 1u);
     EXPECT_EQ(deposits("Fee")[0].Debit, 5) << "a paid late fee is refunded";
     EXPECT_TRUE(deposits("Unpaid").empty());
+    EXPECT_EQ(count("baldetail WHERE xNo = " + QString::number(residue)), 0);
     const std::vector<DepositRow> twice = deposits("Twice");
     ASSERT_EQ(twice.size(), 2u);
     EXPECT_EQ(twice[1].Balance, 60);

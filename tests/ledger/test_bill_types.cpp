@@ -1,6 +1,8 @@
 #include "LedgerFixture.h"
 #include "ledger/Refusal.h"
 
+#include <functional>
+
 using BillTypes = LedgerTest;
 
 TEST_F(BillTypes, WizardChecksInOrder)
@@ -33,6 +35,8 @@ TEST_F(BillTypes, WizardChecksInOrder)
 
 TEST_F(BillTypes, AssignmentWorkedExample)
 {
+    tenant("A");
+    tenant("B");
     BillTypeRow row = BillTypeRow::wizardDefaults("WATER");
     row.xDesc = "Water";
     StoreBillType(*store, row, true);
@@ -59,6 +63,31 @@ TEST_F(BillTypes, AssignmentWorkedExample)
     EXPECT_EQ(row.Shared, "No");
     EXPECT_EQ(count("tenantbill"), 1);
     EXPECT_EQ(*FindBillType(*store, "WATER")->DivBy, 2);
+}
+
+// A typo in the tenant box would be a sharer nobody pays for; an assignment
+// kept from before (a deleted tenant's, or such a typo) still counts and can
+// be removed, and removing one that is not there says so.
+TEST_F(BillTypes, OnlyRegisteredTenantsAreAssigned)
+{
+    tenant("A");
+    Statement(*store, "INSERT INTO tenantbill(BillID, TenantID) VALUES('WATER', 'Ghost')").exec();
+    auto refusal = [&](const std::function<void()>& act) {
+        try {
+            act();
+        } catch (const Refusal& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(refusal([&] { AssignTenant(*store, "WATER", "a"); }), "Tenant ID a does not exist");
+    EXPECT_EQ(refusal([&] { UnassignTenant(*store, "WATER", "A"); }), "Tenant ID A is not assigned to WATER");
+    EXPECT_TRUE(AssignTenant(*store, "WATER", "A"));
+    BillTypeRow row = BillTypeRow::wizardDefaults("WATER");
+    RecountSharers(*store, row);
+    EXPECT_EQ(*row.DivBy, 2) << "the kept row counts";
+    UnassignTenant(*store, "WATER", "Ghost");
+    EXPECT_EQ(AssignedTenants(*store, "WATER"), std::vector<QString>{"A"});
 }
 
 TEST_F(BillTypes, AssignAllAddsOnlyTheOthersAndDeleteKeepsItems)

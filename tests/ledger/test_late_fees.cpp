@@ -83,12 +83,11 @@ TEST_F(LateFees, PrivatePassMatchesTheItemsOwnTenantAndWinsOverGeneral)
     tenant("A");
     tenant("B");
     generalType("Room", 1, "No", "Yes");
-    PrivateBillRow a{"A", "Room", 300, 28, 10, "No", "Yes"};
-    PrivateBillRow b{"B", "Room", 300, 28, 3, "No", "No"};
-    InsertPrivateBill(*store, a);
-    InsertPrivateBill(*store, b);
-    const qint64 ia = item("A", "Room", 300, "2026-05-01");
-    const qint64 ib = item("B", "Room", 300, "2026-05-01");
+    // Each is posted as it is stored: an item due on 1 May.
+    InsertPrivateBill(*store, {"A", "Room", 300, 1, 10, "No", "Yes"});
+    InsertPrivateBill(*store, {"B", "Room", 300, 1, 3, "No", "No"});
+    const qint64 ia = scalar("SELECT xNo FROM baldetail WHERE TenantID = 'A'").toLongLong();
+    const qint64 ib = scalar("SELECT xNo FROM baldetail WHERE TenantID = 'B'").toLongLong();
     RecalculateLateFees(*store);
     EXPECT_EQ(itemField(ia, "LateFee").toDouble(), 10); // 9 days, per month
     EXPECT_EQ(itemField(ib, "LateFee").toDouble(), 27); // 9 days × 3
@@ -103,4 +102,33 @@ TEST_F(LateFees, RunningTwiceOnOneDayGivesTheSameFees)
     RecalculateLateFees(*store);
     RecalculateLateFees(*store);
     EXPECT_EQ(itemField(x, "LateFee").toDouble(), 20);
+}
+
+// Below half a cent nothing is owed: a third of a bill paid as shown (33.33 of
+// 33.333...) closes and draws no fee; an item whose amount is paid keeps the
+// fee it has, open for a later payment, without growing.
+TEST_F(LateFees, AnAmountPaidToWithinHalfACentDrawsNoFee)
+{
+    generalType("WATER", 5, "No", "No");
+    struct Case
+    {
+        double amount, amtPaid, lateFee, lfPaid;
+        const char* paidAfter;
+        double feeAfter;
+    } const cases[] = {
+        {100.0 / 3, 33.33, 0, 0, "Yes", 0},    // residue of an unrounded share
+        {100.0 / 3, 33.33, 20, 20, "Yes", 20}, // its fee paid too
+        {100.0 / 3, 33.32, 0, 0, "No", 45},    // a cent short: 9 days x 5
+        {50, 50, 20, 0, "No", 20},             // amount paid, fee still owed: kept, not grown
+        {50, 50, 20, 19.996, "Yes", 20},       // both within half a cent
+    };
+    std::vector<qint64> items;
+    for (const Case& c : cases)
+        items.push_back(item("A", "WATER", c.amount, "2026-05-01", c.amtPaid, "No", c.lateFee, c.lfPaid));
+    RecalculateGeneralLateFees(*store);
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(itemField(items[i], "Paid").toString(), cases[i].paidAfter) << i;
+        EXPECT_DOUBLE_EQ(itemField(items[i], "LateFee").toDouble(), cases[i].feeAfter) << i;
+    }
+    EXPECT_DOUBLE_EQ(itemField(items[0], "AmtPaid").toDouble(), 33.33) << "the share stays as paid";
 }

@@ -2,6 +2,7 @@
 // and posting the reviewed division.
 #include "MoneyTestStore.h"
 #include "ledger/Balances.h"
+#include "ledger/Money.h"
 #include "ledger/PaymentCorrections.h"
 #include "ledger/PaymentDivision.h"
 #include "ledger/Refusal.h"
@@ -354,7 +355,7 @@ TEST_F(Payments, DivisionInvariantsHoldForRandomPaymentsAndWaivers)
             SCOPED_TRACE(when);
             for (const PayDivisionRow& r : d.rows) {
                 if (r.isDeposit()) {
-                    EXPECT_GT(r.Amount, 0);
+                    EXPECT_GE(r.Amount, HalfCent);
                     continue;
                 }
                 EXPECT_GE(r.AmtPaid, 0);
@@ -363,7 +364,8 @@ TEST_F(Payments, DivisionInvariantsHoldForRandomPaymentsAndWaivers)
             }
             for (size_t i = 0; i + 1 < d.rows.size(); ++i)
                 EXPECT_FALSE(d.rows[i].isDeposit()) << "the deposit row is the last";
-            EXPECT_NEAR(divisionSum(d), paid, 1e-9 * std::max(1.0, paid));
+            // What is left below half a cent moves nowhere.
+            EXPECT_NEAR(divisionSum(d), paid, HalfCent);
         };
         checkInvariants("divided");
         for (int w = pick(0, 3); w > 0 && !d.rows.empty(); --w) {
@@ -379,14 +381,14 @@ TEST_F(Payments, DivisionInvariantsHoldForRandomPaymentsAndWaivers)
         const double recalculated = storedBalance(tenant);
         RecalculateBalances(s());
         EXPECT_EQ(storedBalance(tenant), recalculated);
-        EXPECT_NEAR(definedBalance(tenant) - before, paid, 1e-8 * std::max(1.0, paid));
+        EXPECT_NEAR(definedBalance(tenant) - before, paid, HalfCent);
         Statement closed(s(),
                          "SELECT count(*) FROM baldetail WHERE TenantID = :t AND Paid = 'Yes'"
-                         " AND AmtPaid <> Amount");
+                         " AND Amount - AmtPaid >= 0.005");
         EXPECT_EQ(closed.bind(":t", tenant).scalar().toInt(), 0) << "a closed item with part of its amount unpaid";
 
         RemovePayment(s(), xNo);
-        EXPECT_NEAR(definedBalance(tenant), before, 1e-8 * std::max(1.0, paid));
+        EXPECT_NEAR(definedBalance(tenant), before, HalfCent);
         EXPECT_NEAR(storedBalance(tenant), definedBalance(tenant), 1e-8 * std::max(1.0, paid));
         Statement bounds(s(),
                          "SELECT count(*) FROM baldetail WHERE TenantID = :t"

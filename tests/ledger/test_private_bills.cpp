@@ -1,5 +1,7 @@
 #include "LedgerFixture.h"
 #include "ledger/Deposit.h"
+#include "ledger/LateFees.h"
+#include "ledger/Posting.h"
 #include "ledger/Refusal.h"
 
 class PrivateBills : public LedgerTest
@@ -65,11 +67,12 @@ TEST_F(PrivateBills, ChangeAmountWorkedExample)
 {
     tenant("A");
     tenant("B");
-    InsertPrivateBill(*store, {"A", "Room", 300, 5});
-    InsertPrivateBill(*store, {"B", "Room", 300, 5});
-    const qint64 thisMonth = item("A", "Room", 300, "2026-05-05");
     const qint64 lastMonth = item("A", "Room", 300, "2026-04-05", 100);
-    const qint64 others = item("B", "Room", 300, "2026-05-05");
+    InsertPrivateBill(*store, {"A", "Room", 300, 5}); // posts this month's item
+    InsertPrivateBill(*store, {"B", "Room", 300, 5});
+    const qint64 thisMonth =
+        scalar("SELECT xNo FROM baldetail WHERE TenantID = 'A' AND DateDue = '2026-05-05'").toLongLong();
+    const qint64 others = scalar("SELECT xNo FROM baldetail WHERE TenantID = 'B'").toLongLong();
 
     EXPECT_EQ(UpdatePrivateBill(*store, "Room", {"A", "Room", 320, 5}), "");
     EXPECT_EQ(itemField(thisMonth, "Amount").toDouble(), 320);
@@ -91,31 +94,48 @@ TEST_F(PrivateBills, ChangeAmountWorkedExample)
 TEST_F(PrivateBills, LoweringBelowWhatIsPaidClosesTheItemAndRefundsTheExcess)
 {
     tenant("A");
-    InsertPrivateBill(*store, {"A", "Room", 300, 5});
     const qint64 x = item("A", "Room", 300, "2026-04-05", 250);
-    const qint64 y = item("A", "Room", 300, "2026-05-05", 0);
+    const qint64 z = item("A", "Room", 300, "2026-03-05", 199.997); // paid to within half a cent
+    InsertPrivateBill(*store, {"A", "Room", 300, 5});
+    const qint64 y = scalar("SELECT max(xNo) FROM baldetail").toLongLong();
     UpdatePrivateBill(*store, "Room", {"A", "Room", 200, 5});
+    EXPECT_EQ(itemField(z, "Paid").toString(), "Yes");
+    EXPECT_DOUBLE_EQ(itemField(z, "AmtPaid").toDouble(), 199.997);
     EXPECT_EQ(itemField(x, "AmtPaid").toDouble(), 200);
     EXPECT_EQ(itemField(x, "Paid").toString(), "Yes");
     EXPECT_EQ(itemField(y, "Paid").toString(), "No");
     EXPECT_EQ(DepositBalance(*store, "A"), 50);
     EXPECT_EQ(scalar("SELECT xDesc FROM deposit").toString(), "Bill : Room was lowered");
-    EXPECT_EQ(balanceOf("A"), 50 + 0 - 200);
+    EXPECT_DOUBLE_EQ(balanceOf("A"), 50 + 0 - 0.003 - 200);
 }
 
-TEST_F(PrivateBills, DayAndTermsChangeNothingPostedAndRenameKeepsOldItems)
+// Changing the day or the terms moves no posted item. A renamed bill takes
+// its items along, so this month is not posted again under the new name and
+// the items keep the bill's late-fee terms; another tenant's items stay.
+TEST_F(PrivateBills, DayAndTermsChangeNothingPostedAndRenameTakesTheItemsAlong)
 {
     tenant("A");
+    tenant("B");
+    const qint64 old = item("A", "Room", 300, "2026-04-05");
     InsertPrivateBill(*store, {"A", "Room", 300, 5});
     InsertPrivateBill(*store, {"A", "Fridge", 10, 5});
-    const qint64 x = item("A", "Room", 300, "2026-05-05");
+    InsertPrivateBill(*store, {"B", "Room", 300, 5});
+    const qint64 x = scalar("SELECT xNo FROM baldetail WHERE TenantID = 'A' AND DateDue = '2026-05-05'"
+                            " AND BillID = 'Room'")
+                         .toLongLong();
     EXPECT_EQ(UpdatePrivateBill(*store, "Room", {"A", "Rent", 300, 20, 5, "Yes", "No"}), "");
-    EXPECT_EQ(itemField(x, "BillID").toString(), "Room");
+    EXPECT_EQ(itemField(x, "BillID").toString(), "Rent");
+    EXPECT_EQ(itemField(old, "BillID").toString(), "Rent");
     EXPECT_EQ(itemField(x, "DateDue").toString(), "2026-05-05");
+    EXPECT_EQ(count("baldetail WHERE TenantID = 'B' AND BillID = 'Room'"), 1);
     EXPECT_FALSE(FindPrivateBill(*store, "A", "Room"));
+    PostPrivateBills(*store, "A");
+    EXPECT_EQ(count("baldetail WHERE TenantID = 'A'"), 3) << "nothing posted twice";
+    RecalculatePrivateLateFees(*store);
+    EXPECT_EQ(itemField(old, "LateFee").toDouble(), 5 * 300 / 100.0 * 35) << "the new terms: 5 % a day, 35 days";
     EXPECT_THROW(UpdatePrivateBill(*store, "Rent", {"A", "Fridge", 300, 20}), Refusal);
 
     DeletePrivateBill(*store, "A", "Rent");
-    EXPECT_EQ(count("baldetail"), 1);
+    EXPECT_EQ(count("baldetail WHERE TenantID = 'A'"), 3);
     EXPECT_THROW(DeletePrivateBill(*store, "A", "Rent"), Refusal);
 }

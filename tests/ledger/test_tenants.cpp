@@ -100,7 +100,6 @@ TEST_F(Tenants, DeleteRemovesBalanceBillsAndDepositButKeepsItemsAndAssignments)
     InsertPrivateBill(*store, {"T1", "Room", 450, 1});
     InsertPrivateBill(*store, {"T2", "Room", 450, 1});
     deposit("T1", 50);
-    item("T1", "Room", 450, "2026-05-01");
     Statement(*store, "INSERT INTO payentry(TenantID, Amount) VALUES('T1', 10)").exec();
     AssignTenant(*store, "WATER", "T1");
 
@@ -109,7 +108,7 @@ TEST_F(Tenants, DeleteRemovesBalanceBillsAndDepositButKeepsItemsAndAssignments)
     EXPECT_EQ(count("balance"), 1);
     EXPECT_EQ(count("privatebill"), 1);
     EXPECT_EQ(count("deposit"), 0);
-    EXPECT_EQ(count("baldetail"), 1);
+    EXPECT_EQ(count("baldetail WHERE TenantID = 'T1'"), 1);
     EXPECT_EQ(count("payentry"), 1);
     EXPECT_EQ(count("tenantbill"), 1);
     EXPECT_THROW(DeleteTenant(*store, "T1"), Refusal);

@@ -9,6 +9,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 // A fresh store in a temporary home folder, today pinned to a fixed day.
 class LedgerTest : public ::testing::Test
@@ -44,6 +51,10 @@ protected:
                   "INSERT INTO deposit(TenantID, xDate, xDesc, Credit, Debit, Balance)"
                   " SELECT :id, '2026-01-01', 'test', 0, :d,"
                   " coalesce((SELECT Balance FROM deposit WHERE TenantID = :id ORDER BY xNo DESC LIMIT 1), 0) + :d")
+            .bind(":id", tenant)
+            .bind(":d", debit)
+            .exec();
+        Statement(*store, "UPDATE balance SET Balance = Balance + :d WHERE TenantID = :id")
             .bind(":id", tenant)
             .bind(":d", debit)
             .exec();

@@ -2,6 +2,7 @@
 
 #include "TPrivateBillGrid.h"
 #include "TTenantLookup.h"
+#include "TenantStoring.h"
 #include "app/TDM.h"
 #include "ledger/Refusal.h"
 #include "ui/shell/Help.h"
@@ -265,12 +266,13 @@ void TTenantForm::save()
     const TenantRow row = enteredRow();
     const bool isNew = m_state == State::New;
     const std::vector<PrivateBillRow> bills = isNew ? m_grid->keptBills() : std::vector<PrivateBillRow>{};
+    bool agreed = true;
     const bool stored = Perform(m_dm, {TDM::Data::Tenant, TDM::Data::LookTenant, TDM::Data::Balance},
                                 [&](Store& store) {
                                     CheckTenantRequired(row);
-                                    StoreTenant(store, row, isNew, bills);
+                                    agreed = StoreTenantAsking(store, row, isNew, bills);
                                 });
-    if (!stored)
+    if (!stored || !agreed)
         return;
     m_id->reread();
     if (const std::optional<TenantRow> now = FindTenant(m_dm.store(), row.ID))

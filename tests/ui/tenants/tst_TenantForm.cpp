@@ -298,7 +298,7 @@ private slots:
         QVERIFY(fridge);
         QCOMPARE(fridge->OnceLF, QString("Yes"));
         QCOMPARE(fridge->UsePct, QString("No"));
-        QCOMPARE(t->count("baldetail WHERE BillID = 'Fridge'"), 0); // posted when the tenant is next stored
+        QCOMPARE(t->count("baldetail WHERE BillID = 'Fridge'"), 1); // posted for this month as it is stored
 
         // Ctrl+Delete asks; the menu's Delete does not.
         QCOMPARE(grid->menu()->actions().size(), 2);
@@ -315,7 +315,7 @@ private slots:
         grid->menu()->actions()[1]->trigger();
         QCOMPARE(t->messages.shown.size(), 3);
         QVERIFY(t->billsOf("A").isEmpty());
-        QCOMPARE(t->count("baldetail"), 1); // posted items stay
+        QCOMPARE(t->count("baldetail"), 2); // posted items (Room and Fridge of this month) stay
     }
 
     void dayCellOffersTheDaysOneToTwentyEight()

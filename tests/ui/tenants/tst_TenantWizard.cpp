@@ -238,7 +238,8 @@ private slots:
     void unchangedTenantFromTheListStoresNothing()
     {
         t->tenant("T1");
-        InsertPrivateBill(t->store(), {"T1", "Room", 300, 5}); // written without posting
+        Statement(t->store(), "INSERT INTO privatebill(TenantID, BillID, Amount, DateDue) VALUES('T1', 'Room', 300, 5)")
+            .exec(); // a bill not posted yet
         TTenantWizard w(t->dm);
         w.startEditTenant("T1");
         w.show();
