@@ -54,3 +54,21 @@ TEST_F(Balances, TakeFromDepositWorkedExample)
     EXPECT_EQ(count("deposit WHERE TenantID = 'B'"), 3);
     EXPECT_EQ(scalar("SELECT xDate FROM deposit ORDER BY xNo DESC LIMIT 1").toString(), "2026-05-10");
 }
+
+// A batch left by an exception leaves nothing behind: the next recalculation
+// runs at once instead of waiting for a batch that is gone.
+TEST_F(Balances, ABatchLeftByAnExceptionLeavesNoBatchOpen)
+{
+    tenant("A");
+    item("A", "Room", 100, "2026-05-01");
+    try {
+        DeferredBalances outer(*store);
+        DeferredBalances inner(*store);
+        RecalculateBalances(*store);
+        throw std::runtime_error("stopped");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(balanceOf("A"), 0) << "deferred, then dropped";
+    RecalculateBalances(*store, {"A"});
+    EXPECT_EQ(balanceOf("A"), -100);
+}

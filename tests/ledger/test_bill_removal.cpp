@@ -14,6 +14,15 @@ const QDate Due(2024, 6, 10);
 class BillRemoval : public MoneyTest
 {
 protected:
+    static PayEntryRow payment(const QString& tenant, double amount)
+    {
+        PayEntryRow p;
+        p.TenantID = tenant;
+        p.Amount = amount;
+        p.xDate = Today;
+        return p;
+    }
+
     qint64 addEntry(const QString& billId, double amount, const QDate& due, const QString& status = "PAID")
     {
         return Statement(s(),
@@ -120,17 +129,44 @@ TEST_F(BillRemoval, RefundCases)
         EXPECT_EQ(storedBalance(t), definedBalance(t)) << t.toStdString();
 }
 
+// Entries of 30 April and 1 May, both due 15 May, pass the second-entry
+// rule; each is removed and revised alone, with its own items.
+TEST_F(BillRemoval, EntriesOfOneTypeAndDueDateAreToldApart)
+{
+    addTenant("A");
+    addTenant("B");
+    sharedType("NET", {"A", "B"});
+    const QDate due(2024, 5, 15);
+    Clock::setToday({2024, 4, 30});
+    const qint64 first = EnterGeneralBill(s(), {"NET", 60, due, "PAID"});
+    Clock::setToday({2024, 5, 1});
+    const qint64 second = EnterGeneralBill(s(), {"NET", 90, due, "UNPAID"});
+    PostPaymentDivision(s(), payment("A", 30), DividePayment(s(), "A", 30)); // pays the first's share
+
+    RemoveBillEntry(s(), first);
+    EXPECT_FALSE(FindBillEntry(s(), first));
+    EXPECT_TRUE(FindBillEntry(s(), second));
+    EXPECT_EQ(Statement(s(), "SELECT group_concat(Amount) FROM baldetail").scalar().toString(), "45.0,45.0");
+    ASSERT_EQ(deposits("A").size(), 1u);
+    EXPECT_EQ(deposits("A")[0].Debit, 30);
+
+    const qint64 revised = ReviseBillEntry(s(), *FindBillEntry(s(), second), 100, due, Today);
+    EXPECT_EQ(count("billentry"), 1);
+    EXPECT_EQ(Statement(s(), "SELECT group_concat(Amount || '/' || AmtPaid || '/' || EntryNo) FROM baldetail")
+                  .scalar()
+                  .toString(),
+              QString("50.0/30.0/%1,50.0/0.0/%1").arg(revised));
+    for (const QString t : {"A", "B"})
+        EXPECT_EQ(storedBalance(t), definedBalance(t)) << t.toStdString();
+}
+
 TEST_F(BillRemoval, WorkedExampleOfARevision)
 {
     addTenant("A");
     addTenant("B");
     sharedType("WATER", {"A", "B"});
     const qint64 entry = EnterGeneralBill(s(), {"WATER", 90, QDate(2024, 3, 15), "PARTIAL"});
-    PayEntryRow pay;
-    pay.TenantID = "A";
-    pay.Amount = 45;
-    pay.xDate = Today;
-    PostPaymentDivision(s(), pay, DividePayment(s(), "A", 45));
+    PostPaymentDivision(s(), payment("A", 45), DividePayment(s(), "A", 45));
     ASSERT_EQ(storedBalance("A"), 0);
 
     const qint64 revised = ReviseBillEntry(s(), *FindBillEntry(s(), entry), 100, QDate(2024, 3, 15), Today);

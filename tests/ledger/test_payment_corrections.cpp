@@ -258,6 +258,21 @@ TEST_F(PaymentCorrections, AnUnchangedValueMovesNoMoney)
     EXPECT_EQ(stored.xDate, PaidOn);
 }
 
+// 50.01 + 0.01 edited to 50.02 + 0 differs by a rounding (7e-15): no money
+// moves and the paid item stays closed.
+TEST_F(PaymentCorrections, ARoundingDifferenceMovesNoMoney)
+{
+    const qint64 rent = addItem("A", "Rent", 50.02, 50.02, 0, 0, "Yes");
+    const qint64 xNo = addPayment("A", 50.01, 0.01);
+    RecalculateBalances(s());
+    update(xNo, 50.02, 0);
+    EXPECT_EQ(item(rent).Paid, "Yes");
+    EXPECT_EQ(item(rent).AmtPaid, 50.02);
+    EXPECT_TRUE(deposits("A").empty());
+    EXPECT_EQ(storedBalance("A"), definedBalance("A"));
+    EXPECT_EQ(FindPayment(s(), xNo)->Amount, 50.02);
+}
+
 TEST_F(PaymentCorrections, BadCorrectionsAreRefusedAndWriteNothing)
 {
     addDeposit("A", 100);

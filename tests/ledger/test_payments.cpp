@@ -8,6 +8,7 @@
 #include "ledger/Refusal.h"
 
 #include <cmath>
+#include <functional>
 #include <random>
 
 namespace {
@@ -297,6 +298,72 @@ TEST_F(Payments, BadPaymentsAreRefusedAndWriteNothing)
     EXPECT_EQ(count("payentry"), 0);
     EXPECT_EQ(count("deposit"), 0);
     EXPECT_EQ(item(rent).AmtPaid, 0);
+}
+
+// A third of 100 is stored as 33.333333333333336; the tenant pays the 33.33
+// shown. What is left is below half a cent: the item closes and is no longer
+// listed, and the next payment goes to the deposit.
+TEST_F(Payments, PayingTheCentsShownSettlesAnUnroundedShare)
+{
+    const qint64 share = addItem("A", "WATER", 100.0 / 3);
+    PostPaymentDivision(s(), payment("A", 33.33), DividePayment(s(), "A", 33.33));
+    EXPECT_EQ(item(share).Paid, "Yes");
+    EXPECT_EQ(item(share).AmtPaid, 33.33) << "the share and what was paid stay as they are";
+    const PaymentDivision next = DividePayment(s(), "A", 5);
+    ASSERT_EQ(next.rows.size(), 1u);
+    EXPECT_TRUE(next.rows[0].isDeposit());
+
+    // Three such shares paid with 100: the last is short by a rounding, and closes.
+    for (int i = 0; i < 3; ++i)
+        addItem("A", "GAS", 100.0 / 3);
+    PostPaymentDivision(s(), payment("A", 100), DividePayment(s(), "A", 100));
+    EXPECT_EQ(count("baldetail WHERE Paid = 'No'"), 0);
+    EXPECT_TRUE(deposits("A").empty());
+}
+
+// A division is a value its caller could alter before posting it: one that
+// breaks a rule of the division is refused before anything is written.
+TEST_F(Payments, ADivisionThatBreaksItsRulesIsRefused)
+{
+    addItem("A", "Rent", 100, 0, 10);
+    addItem("A", "Fridge", 20);
+    const PaymentDivision proposed = DividePayment(s(), "A", 150); // 110 + 20 paid, 20 to the deposit
+    struct Case
+    {
+        const char* why;
+        std::function<void(PaymentDivision&)> alter;
+    };
+    const Case cases[] = {
+        {"overpaid", [](PaymentDivision& d) { d.rows[1].AmtPaid = 25, d.rows[2].Amount = 15; }},
+        {"negative", [](PaymentDivision& d) { d.rows[1].AmtPaid = -5, d.rows[2].Amount = 45; }},
+        {"fee in part", [](PaymentDivision& d) { d.rows[0].LFPaid = 5, d.rows[2].Amount = 25; }},
+        {"sum", [](PaymentDivision& d) { d.rows[2].Amount = 30; }},
+        {"deposit not last", [](PaymentDivision& d) { std::swap(d.rows[1], d.rows[2]); }},
+        {"two deposit rows",
+         [](PaymentDivision& d) {
+             d.rows[2].Amount = 10;
+             d.rows.push_back(d.rows[2]);
+         }},
+        {"fee changed", [](PaymentDivision& d) { d.rows[0].LateFee = 0, d.rows[0].LFPaid = 0, d.rows[2].Amount = 30; }},
+        {"row twice",
+         [](PaymentDivision& d) {
+             d.rows[1] = d.rows[0];
+             d.rows[1].AmtPaid = 0, d.rows[1].LFPaid = 0, d.rows[2].Amount = 40;
+         }},
+    };
+    for (const Case& c : cases) {
+        PaymentDivision altered = proposed;
+        c.alter(altered);
+        EXPECT_THROW(PostPaymentDivision(s(), payment("A", 150), altered), Refusal) << c.why;
+    }
+    EXPECT_EQ(count("payentry"), 0);
+    EXPECT_EQ(count("deposit"), 0);
+    EXPECT_EQ(count("baldetail WHERE AmtPaid <> 0"), 0);
+
+    PaymentDivision waived = proposed;
+    RemoveLateFee(waived, 0);
+    PostPaymentDivision(s(), payment("A", 150), waived);
+    EXPECT_EQ(DepositBalance(s(), "A"), 30);
 }
 
 TEST_F(Payments, AStaleOrForeignDivisionIsRefused)

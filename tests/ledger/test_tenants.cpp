@@ -113,3 +113,41 @@ TEST_F(Tenants, DeleteRemovesBalanceBillsAndDepositButKeepsItemsAndAssignments)
     EXPECT_EQ(count("tenantbill"), 1);
     EXPECT_THROW(DeleteTenant(*store, "T1"), Refusal);
 }
+
+// Deleting a tenant keeps its items, payments and assignments under its ID. A
+// new tenant stored under that ID is refused unless told to take them over;
+// then they are its own, in its balance too.
+TEST_F(Tenants, ANewTenantTakesADeletedOnesHistoryOnlyWhenTold)
+{
+    tenant("T1");
+    item("T1", "Room", 450, "2026-04-01", 50);
+    Statement(*store, "INSERT INTO tenantbill(BillID, TenantID) VALUES('WATER', 'T2')").exec(); // only assigned
+    Statement(*store, "INSERT INTO payentry(TenantID, Amount) VALUES('T3', 10)").exec();        // only paid
+    DeleteTenant(*store, "T1");
+    TenantRow row;
+    row.FirstName = "New";
+    for (const char* id : {"T1", "T2", "T3"}) {
+        row.ID = id;
+        EXPECT_TRUE(HasKeptHistory(*store, id)) << id;
+        try {
+            StoreTenant(*store, row, true);
+            ADD_FAILURE() << id;
+        } catch (const KeptHistoryRefusal& e) {
+            EXPECT_EQ(e.id(), id);
+            EXPECT_EQ(TenantText::takeOverQuestion(e.id()),
+                      QString("%1 was used by a deleted tenant whose bills and payments are kept. Give them to "
+                              "this new tenant?")
+                          .arg(id));
+        }
+    }
+    EXPECT_EQ(count("tenant"), 0);
+    EXPECT_EQ(count("balance"), 0);
+
+    row.ID = "T1";
+    StoreTenant(*store, row, true, {}, true);
+    EXPECT_EQ(balanceOf("T1"), -400);
+    row.ID = "T4";
+    EXPECT_FALSE(HasKeptHistory(*store, "T4"));
+    StoreTenant(*store, row, true);
+    EXPECT_TRUE(TenantExists(*store, "T4"));
+}

@@ -160,6 +160,31 @@ private slots:
         QCOMPARE(t->dm.Tenant()->rowCount(), 1);
     }
 
+    // A new tenant under the ID of a deleted one whose bills are kept: No
+    // stays on the row with nothing stored, Yes stores it with them.
+    void asksBeforeTakingADeletedTenantsBills()
+    {
+        t->tenant("K1", "Kim", {"Room"});
+        DeleteTenant(t->store(), "K1");
+        open();
+        typeId("K1");
+        type(edit("FirstNameEdit"), "Kai");
+        type(edit("NotifyBeforeEdit"), "2");
+        const QString question =
+            "K1 was used by a deleted tenant whose bills and payments are kept. Give them to this new tenant?";
+        t->messages.answers << mrNo;
+        button("NewSaveButton")->click();
+        QCOMPARE(t->messages.texts("dlg"), QStringList{question});
+        QCOMPARE(t->messages.shown.last().kind, MsgKind::Confirmation);
+        QCOMPARE(note(), QString("New Tenant"));
+        QCOMPARE(t->count("tenant"), 0);
+        t->messages.answers << mrYes;
+        button("NewSaveButton")->click();
+        QCOMPARE(note(), QString());
+        QCOMPARE(FindTenant(t->store(), "K1")->FirstName, QString("Kai"));
+        QCOMPARE(t->count("baldetail WHERE TenantID = 'K1'"), 1); // Kim's room, now Kai's
+    }
+
     void switchesBetweenTenants()
     {
         t->tenant("A", "Ann", {"Room"});

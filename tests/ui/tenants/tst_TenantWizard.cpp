@@ -233,6 +233,32 @@ private slots:
         QCOMPARE(t->messages.shown.size(), 1);
     }
 
+    // On the store step, a new tenant under a deleted one's ID asks first;
+    // No stays on the step, Yes stores it with the kept bills.
+    void asksBeforeTakingADeletedTenantsBills()
+    {
+        t->tenant("K1", "Kim", {"Room"});
+        DeleteTenant(t->store(), "K1");
+        TTenantWizard w(t->dm);
+        w.startNewTenant("K1");
+        w.show();
+        type(edit(w, "FirstNameEdit"), "Kai");
+        next(w);
+        next(w);
+        QCOMPARE(page(w), QString("NotificationPage"));
+        t->messages.answers << mrNo;
+        next(w);
+        QCOMPARE(t->messages.texts("dlg"),
+                 QStringList{"K1 was used by a deleted tenant whose bills and payments are kept. Give them to this "
+                             "new tenant?"});
+        QCOMPARE(page(w), QString("NotificationPage"));
+        QCOMPARE(t->count("tenant"), 0);
+        t->messages.answers << mrYes;
+        next(w);
+        QCOMPARE(page(w), QString("DonePage"));
+        QCOMPARE(t->count("baldetail WHERE TenantID = 'K1'"), 1);
+    }
+
     // Opened on a tenant and left unchanged, the wizard stores nothing and
     // posts nothing; picked on step 3 it stores, and so posts.
     void unchangedTenantFromTheListStoresNothing()
