@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>
+#include <ctime>
 #include <sys/resource.h>
 
 int main(int argc, char* argv[])
@@ -32,18 +33,27 @@ int main(int argc, char* argv[])
             // The steps of RunStartupRecalculations, each timed.
             QElapsedTimer step;
             step.start();
+            std::clock_t cpu = std::clock();
+            // Wall and processor time of the step just ended.
+            auto lap = [&](const char* what) {
+                const std::clock_t now = std::clock();
+                std::printf("%s %lld ms (cpu %lld), ", what, (long long)step.restart(),
+                            (long long)((now - cpu) * 1000 / CLOCKS_PER_SEC));
+                cpu = now;
+            };
             DeferredCheckpoint deferred(store);
             UnitOfWork unit(store);
             DeferredBalances batch(store);
             PostAllPrivateBills(store);
-            std::printf("posting %lld ms, ", (long long)step.restart());
+            lap("posting");
             RecalculateGeneralLateFees(store);
             RecalculatePrivateLateFees(store);
-            std::printf("late fees %lld ms, ", (long long)step.restart());
+            lap("late fees");
             batch.finish();
-            std::printf("balances %lld ms, ", (long long)step.restart());
+            lap("balances");
             unit.commit();
-            std::printf("commit %lld ms\n", (long long)step.restart());
+            lap("commit");
+            std::printf("\n");
         } else {
             RunStartupRecalculations(store);
         }
