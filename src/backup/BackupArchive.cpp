@@ -142,6 +142,9 @@ qint64 ArchiveReader::size(int index) const
 
 void ArchiveReader::read(int index, const QString& password, const std::function<bool(const char*, qint64)>& sink) const
 {
+    // libzip takes an empty password for a missing argument.
+    if (password.isEmpty())
+        throw ArchiveError(ArchiveFault::WrongPassword, errorText(ZIP_ER_NOPASSWD));
     const QByteArray pw = password.toUtf8();
     zip_file_t* file = zip_fopen_index_encrypted(m_zip, zip_uint64_t(index), 0, pw.constData());
     if (!file) {
