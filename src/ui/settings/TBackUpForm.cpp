@@ -36,7 +36,7 @@ QLineEdit* fileRow(QWidget* page, const QString& name, const QString& what, QPus
     edit->setAccessibleName(what);
     *button = new QPushButton("...", page);
     (*button)->setObjectName(name + "Button");
-    (*button)->setFixedWidth(32);
+    (*button)->setProperty("browse", true);
     (*button)->setAccessibleName("Choose " + what);
     auto* row = new QHBoxLayout;
     row->setSpacing(4);
@@ -161,10 +161,9 @@ void TBackUpForm::makeDonePage()
 {
     m_fn = makePage("fn", DoneText);
     m_outcome = m_fn->findChild<QLabel*>("PageHeading");
-    m_outcome->setObjectName("OutcomeLabel");
     m_donePicture = new QLabel(m_fn);
     m_donePicture->setObjectName("DonePicture");
-    m_donePicture->setPixmap(Picture("tick.png"));
+    m_donePicture->setPixmap(Picture("done.png"));
     pageLayout(m_fn)->addSpacing(10);
     pageLayout(m_fn)->addWidget(m_donePicture, 0, Qt::AlignLeft);
     pageLayout(m_fn)->addStretch(1);
