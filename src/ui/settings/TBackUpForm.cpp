@@ -70,7 +70,8 @@ TBackUpForm::TBackUpForm(TDM& dm, QWidget* parent) : TWizardFrame("Backup/Restor
     setHelpTopic(51);
     // The lock password is read while the store is still open: a new backup
     // offers it and a restore tries it first.
-    if (m_dm.isOpen()) {
+    m_wasOpen = m_dm.isOpen();
+    if (m_wasOpen) {
         try {
             m_lockPassword = LockPassword(m_dm.store());
         } catch (const StoreError&) {
@@ -308,6 +309,8 @@ void TBackUpForm::reopenStore()
         else
             m_dm.OpenDataStore();
     } catch (const std::exception& e) {
-        Messages().showError(QString::fromUtf8(e.what()));
+        // Books that could not be opened before need not be reported again.
+        if (m_wasOpen || m_restored)
+            Messages().showError(QString::fromUtf8(e.what()));
     }
 }

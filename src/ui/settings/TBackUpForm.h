@@ -69,6 +69,7 @@ private:
     QPushButton* m_sourceButton = nullptr;
     QLabel* m_outcome = nullptr;
     QLabel* m_donePicture = nullptr;
+    bool m_wasOpen = false; // the books were open when the window was made
     bool m_restoreChosen = false;
     bool m_restored = false;
     bool m_reopened = false;

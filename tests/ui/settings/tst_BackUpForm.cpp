@@ -229,6 +229,39 @@ private slots:
         QCOMPARE(b.count("privatebill"), 0);
     }
 
+    // Books too damaged to open can still be replaced by a backup; leaving the
+    // window without a restore does not report them again.
+    void damagedBooksAreRestored()
+    {
+        Books b;
+        const QString file = b.out.filePath("march.hvbk");
+        CreateBackup(b.dm.store(), file, "pw");
+        b.dm.CloseDataStore();
+        QFile books(b.books.storeFile());
+        QVERIFY(books.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        books.write("damaged");
+        books.close();
+        {
+            TBackUpForm form(b.dm);
+            form.reject();
+        }
+        QCOMPARE(b.messages.texts("error"), QStringList{});
+
+        TBackUpForm form(b.dm);
+        form.show();
+        child<QRadioButton>(form, "RestoreChoice")->setChecked(true);
+        next(form);
+        b.messages.files << file;
+        QTest::mouseClick(child<QPushButton>(form, "SourceButton"), Qt::LeftButton);
+        b.messages.inputs << QString("pw");
+        next(form);
+        QCOMPARE(form.outcomeText(), QString("Backup / Restore Done"));
+        next(form);
+        QVERIFY(b.dm.isOpen());
+        QCOMPARE(b.count("tenant"), 1);
+        QCOMPARE(b.messages.texts("error"), QStringList{});
+    }
+
     // The home entry and the File menu open the window; the store is closed
     // while it runs and open again after.
     void theMainWindowOpensIt()
