@@ -60,10 +60,8 @@ void ArchiveWriter::encrypt(qint64 index, const QString& name)
         throw ArchiveError(ArchiveFault::Unwritable, QString("%1: %2").arg(name, errorText(zip_get_error(m_zip))));
 }
 
-void ArchiveWriter::addBytes(const QString& name, const QByteArray& data)
+void ArchiveWriter::add(const QString& name, zip_source* source)
 {
-    m_buffers.push_back(data);
-    zip_source_t* source = zip_source_buffer(m_zip, m_buffers.back().constData(), m_buffers.back().size(), 0);
     if (!source)
         throw ArchiveError(ArchiveFault::Unwritable, errorText(zip_get_error(m_zip)));
     const qint64 index = zip_file_add(m_zip, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
@@ -72,15 +70,15 @@ void ArchiveWriter::addBytes(const QString& name, const QByteArray& data)
     encrypt(index, name);
 }
 
+void ArchiveWriter::addBytes(const QString& name, const QByteArray& data)
+{
+    m_buffers.push_back(data);
+    add(name, zip_source_buffer(m_zip, m_buffers.back().constData(), m_buffers.back().size(), 0));
+}
+
 void ArchiveWriter::addFile(const QString& name, const QString& sourceFile)
 {
-    zip_source_t* source = zip_source_file(m_zip, QFile::encodeName(sourceFile).constData(), 0, -1);
-    if (!source)
-        throw ArchiveError(ArchiveFault::Unwritable, errorText(zip_get_error(m_zip)));
-    const qint64 index = zip_file_add(m_zip, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
-    if (index < 0)
-        zip_source_free(source);
-    encrypt(index, name);
+    add(name, zip_source_file(m_zip, QFile::encodeName(sourceFile).constData(), 0, -1));
 }
 
 void ArchiveWriter::close()

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 struct zip;
+struct zip_source;
 
 // What went wrong with an archive, as far as the ZIP layer can tell.
 enum class ArchiveFault {
@@ -50,6 +51,7 @@ public:
     void close();
 
 private:
+    void add(const QString& name, zip_source* source);
     void encrypt(qint64 index, const QString& name);
 
     zip* m_zip = nullptr;

@@ -72,6 +72,17 @@ void back(TBackUpForm& form)
     QTest::mouseClick(form.BackButton(), Qt::LeftButton);
 }
 
+// On ch3 with `file` chosen through its "..." button.
+void chooseSource(TBackUpForm& form, ScriptedMessages& messages, const QString& file)
+{
+    if (form.currentPage() == form.ch1()) {
+        child<QRadioButton>(form, "RestoreChoice")->setChecked(true);
+        next(form);
+    }
+    messages.files << file;
+    QTest::mouseClick(child<QPushButton>(form, "SourceButton"), Qt::LeftButton);
+}
+
 } // namespace
 
 class TestBackUpForm : public QObject
@@ -170,8 +181,7 @@ private slots:
         QCOMPARE(b.messages.texts("dlg"), QStringList{"Please select the source file."});
         QCOMPARE(form.currentPage(), form.ch3());
 
-        b.messages.files << file;
-        QTest::mouseClick(child<QPushButton>(form, "SourceButton"), Qt::LeftButton);
+        chooseSource(form, b.messages, file);
         QCOMPARE(child<QLineEdit>(form, "SourceEdit")->text(), file);
         b.messages.inputs << QString("wrong") << QString("other");
         next(form);
@@ -196,10 +206,7 @@ private slots:
 
         TBackUpForm form(b.dm);
         form.show();
-        child<QRadioButton>(form, "RestoreChoice")->setChecked(true);
-        next(form);
-        b.messages.files << file;
-        QTest::mouseClick(child<QPushButton>(form, "SourceButton"), Qt::LeftButton);
+        chooseSource(form, b.messages, file);
         b.messages.inputs << std::nullopt;
         next(form);
         QCOMPARE(form.currentPage(), form.fn());
@@ -218,8 +225,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("Dear tenant,");
         f.close();
-        b.messages.files << letter;
-        QTest::mouseClick(child<QPushButton>(form, "SourceButton"), Qt::LeftButton);
+        chooseSource(form, b.messages, letter);
         next(form);
         QVERIFY(form.outcomeText().startsWith("The restoration process has failed. \n"));
         QVERIFY(form.outcomeText().contains("is not a Haverlet backup"));
@@ -249,10 +255,7 @@ private slots:
 
         TBackUpForm form(b.dm);
         form.show();
-        child<QRadioButton>(form, "RestoreChoice")->setChecked(true);
-        next(form);
-        b.messages.files << file;
-        QTest::mouseClick(child<QPushButton>(form, "SourceButton"), Qt::LeftButton);
+        chooseSource(form, b.messages, file);
         b.messages.inputs << QString("pw");
         next(form);
         QCOMPARE(form.outcomeText(), QString("Backup / Restore Done"));
