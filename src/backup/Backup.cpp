@@ -1,6 +1,7 @@
 #include "Backup.h"
 
 #include "BackupArchive.h"
+#include "Files.h"
 #include "Manifest.h"
 #include "ledger/Refusal.h"
 #include "store/Clock.h"
@@ -9,17 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <unistd.h>
 
 namespace {
-
-QString shown(const QString& path)
-{
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-}
 
 // The store's file and the files SQLite keeps beside it.
 bool isStoreFile(const Store& store, const QFileInfo& target)
@@ -33,14 +25,6 @@ bool isStoreFile(const Store& store, const QFileInfo& target)
             return true;
     }
     return false;
-}
-
-// The written archive reaches the disk before it takes the chosen name, so a
-// crash never leaves an empty file there.
-bool syncFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && ::fsync(file.handle()) == 0;
 }
 
 } // namespace
@@ -69,9 +53,9 @@ BackupManifest CreateBackup(Store& store, const QString& file, const QString& pa
     CheckBackupRequest(file, password, password);
     const QFileInfo target(file);
     if (!target.absoluteDir().exists())
-        throw Refusal(QString("The folder %1 does not exist.").arg(shown(target.absolutePath())));
+        throw Refusal(QString("The folder %1 does not exist.").arg(ShownPath(target.absolutePath())));
     if (target.isDir())
-        throw Refusal(QString("%1 is a folder.").arg(shown(file)));
+        throw Refusal(QString("%1 is a folder.").arg(ShownPath(file)));
     if (isStoreFile(store, target))
         throw Refusal("The backup can not be written over the books themselves.");
 
@@ -92,7 +76,7 @@ BackupManifest CreateBackup(Store& store, const QString& file, const QString& pa
         CountBooks(copy, manifest);
     }
 
-    const QString cannotWrite = QString("The backup can not be written to %1: %2").arg(shown(file));
+    const QString cannotWrite = QString("The backup can not be written to %1: %2").arg(ShownPath(file));
     QTemporaryFile part(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
     if (!part.open())
         throw BackupError(cannotWrite.arg(part.errorString()));
@@ -106,10 +90,11 @@ BackupManifest CreateBackup(Store& store, const QString& file, const QString& pa
         throw BackupError(cannotWrite.arg(e.detail()));
     }
     QFile::setPermissions(part.fileName(), QFile::ReadOwner | QFile::WriteOwner);
-    if (!syncFile(part.fileName()))
-        throw BackupError(cannotWrite.arg(QString::fromLocal8Bit(std::strerror(errno))));
-    if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(file).constData()) != 0)
-        throw BackupError(cannotWrite.arg(QString::fromLocal8Bit(std::strerror(errno))));
+    // On the disk before it takes the chosen name, so a crash never leaves an
+    // empty file there.
+    if (!SyncToDisk(part.fileName()) || !MoveReplacing(part.fileName(), file))
+        throw BackupError(cannotWrite.arg(LastSystemError()));
+    SyncToDisk(target.absolutePath());
     part.setAutoRemove(false); // it is the backup now
     return manifest;
 }

@@ -1,5 +1,6 @@
 #include "Backup.h"
 #include "BackupArchive.h"
+#include "Files.h"
 #include "Manifest.h"
 #include "ledger/Refusal.h"
 #include "store/Schema.h"
@@ -8,9 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -29,22 +27,6 @@ struct Failure
     QString message;
 };
 
-QString shown(const QString& path)
-{
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-}
-
-QString lastError()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
-// Moves a file, replacing one of the same name, within one file system.
-bool moveFile(const QString& from, const QString& to)
-{
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
-
 class Restore
 {
 public:
@@ -56,7 +38,7 @@ public:
     // Puts the set-aside files back and removes what was unpacked; false when
     // a set-aside file could not be put back (it stays in restore/).
     bool RollBackRestore();
-    QString restoreFolder() const { return shown(m_restore.path()); }
+    QString restoreFolder() const { return ShownPath(m_restore.path()); }
 
 private:
     void prepareFolders();
@@ -65,6 +47,19 @@ private:
     void checkStore(const BackupManifest& manifest);
     void putInPlace();
     void removeIncoming();
+    Failure notABackup() const
+    {
+        return {RestoreOutcome::NotABackup, QString("The file %1 is not a Haverlet backup.").arg(ShownPath(m_file))};
+    }
+    Failure damaged() const
+    {
+        return {RestoreOutcome::Damaged, QString("The backup %1 is damaged.").arg(ShownPath(m_file))};
+    }
+    Failure unpackFailed(const QString& why) const
+    {
+        return {RestoreOutcome::Failed,
+                QString("The backup can not be unpacked into %1: %2").arg(restoreFolder(), why)};
+    }
 
     QString m_file;
     QString m_password;
@@ -77,17 +72,17 @@ void Restore::prepareFolders()
 {
     if (!QDir().mkpath(m_data.path()) || !QDir().mkpath(m_restore.path()))
         throw Failure{RestoreOutcome::Failed,
-                      QString("The folders %1 and %2 can not be made.").arg(shown(m_data.path()), restoreFolder())};
+                      QString("The folders %1 and %2 can not be made.").arg(ShownPath(m_data.path()), restoreFolder())};
     removeIncoming();
     // Files set aside by a restore that stopped half-way are the books when
     // Data/ has none: put them back before anything else. Otherwise they are
     // left over from an earlier restore and the files set aside now replace them.
     if (!m_data.exists(storeFiles[0]) && m_restore.exists(storeFiles[0])) {
         for (const QString& name : storeFiles)
-            if (m_restore.exists(name) && !moveFile(m_restore.filePath(name), m_data.filePath(name)))
-                throw Failure{
-                    RestoreOutcome::Failed,
-                    QString("The books set aside in %1 can not be put back: %2").arg(restoreFolder(), lastError())};
+            if (m_restore.exists(name) && !MoveReplacing(m_restore.filePath(name), m_data.filePath(name)))
+                throw Failure{RestoreOutcome::Failed,
+                              QString("The books set aside in %1 can not be put back: %2")
+                                  .arg(restoreFolder(), LastSystemError())};
     }
 }
 
@@ -96,17 +91,16 @@ BackupManifest Restore::run(const QString& file, const PasswordProvider& passwor
     m_file = file;
     prepareFolders();
 
-    const QString notABackup = QString("The file %1 is not a Haverlet backup.").arg(shown(file));
-    const QString damaged = QString("The backup %1 is damaged.").arg(shown(file));
     std::unique_ptr<ArchiveReader> archive;
     try {
         archive = std::make_unique<ArchiveReader>(file);
     } catch (const ArchiveError& e) {
         if (e.fault() == ArchiveFault::NotAZip)
-            throw Failure{RestoreOutcome::NotABackup, notABackup};
+            throw notABackup();
         if (e.fault() == ArchiveFault::Damaged)
-            throw Failure{RestoreOutcome::Damaged, damaged};
-        throw Failure{RestoreOutcome::Failed, QString("The file %1 can not be read: %2").arg(shown(file), e.detail())};
+            throw damaged();
+        throw Failure{RestoreOutcome::Failed,
+                      QString("The file %1 can not be read: %2").arg(ShownPath(file), e.detail())};
     }
 
     const QStringList names = archive->names();
@@ -114,18 +108,19 @@ BackupManifest Restore::run(const QString& file, const PasswordProvider& passwor
     const int storeIndex = names.indexOf(BackupFormat::StoreEntry);
     if (manifestIndex < 0 || storeIndex < 0 || !archive->isAes256(manifestIndex) || !archive->isAes256(storeIndex)
         || archive->size(manifestIndex) > ManifestLimit)
-        throw Failure{RestoreOutcome::NotABackup, notABackup};
+        throw notABackup();
 
     const BackupManifest manifest = readManifest(*archive, manifestIndex, passwords);
     if (manifest.format > BackupFormat::Version || manifest.schema > Schema::Version)
         throw Failure{RestoreOutcome::NewerVersion,
-                      QString("The backup %1 was made by a newer version of Haverlet.").arg(shown(file))};
+                      QString("The backup %1 was made by a newer version of Haverlet.").arg(ShownPath(file))};
     // Only the two entries of the format are ever unpacked, under names of our
     // own; an archive that holds anything else was not made by this program.
     for (int i = 0; i < names.size(); ++i)
         if (i != manifestIndex && i != storeIndex)
-            throw Failure{RestoreOutcome::NotABackup,
-                          QString("The file %1 is not a Haverlet backup: it holds \"%2\".").arg(shown(file), names[i])};
+            throw Failure{
+                RestoreOutcome::NotABackup,
+                QString("The file %1 is not a Haverlet backup: it holds \"%2\".").arg(ShownPath(file), names[i])};
 
     unpackStore(*archive, storeIndex);
     checkStore(manifest);
@@ -141,7 +136,7 @@ BackupManifest Restore::readManifest(const ArchiveReader& archive, int index, co
             if (attempt == 0)
                 throw Failure{RestoreOutcome::Cancelled, "The restore was cancelled."};
             throw Failure{RestoreOutcome::WrongPassword,
-                          QString("The password does not open the backup %1.").arg(shown(m_file))};
+                          QString("The password does not open the backup %1.").arg(ShownPath(m_file))};
         }
         QByteArray bytes;
         try {
@@ -154,12 +149,12 @@ BackupManifest Restore::readManifest(const ArchiveReader& archive, int index, co
             // end: a checksum failure here is a wrong password.
             if (e.fault() == ArchiveFault::WrongPassword || e.fault() == ArchiveFault::BadChecksum)
                 continue;
-            throw Failure{RestoreOutcome::Damaged, QString("The backup %1 is damaged.").arg(shown(m_file))};
+            throw damaged();
         }
         m_password = *password;
         if (std::optional<BackupManifest> manifest = ParseManifest(bytes))
             return *manifest;
-        throw Failure{RestoreOutcome::NotABackup, QString("The file %1 is not a Haverlet backup.").arg(shown(m_file))};
+        throw notABackup();
     }
 }
 
@@ -168,20 +163,17 @@ void Restore::unpackStore(const ArchiveReader& archive, int index)
     QFile out(m_restore.filePath(incoming));
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)
         || !out.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
-        throw Failure{RestoreOutcome::Failed,
-                      QString("The backup can not be unpacked into %1: %2").arg(restoreFolder(), out.errorString())};
+        throw unpackFailed(out.errorString());
     try {
         archive.read(index, m_password, [&](const char* data, qint64 n) { return out.write(data, n) == n; });
     } catch (const ArchiveError& e) {
         if (e.fault() == ArchiveFault::Unwritable)
-            throw Failure{
-                RestoreOutcome::Failed,
-                QString("The backup can not be unpacked into %1: %2").arg(restoreFolder(), out.errorString())};
-        throw Failure{RestoreOutcome::Damaged, QString("The backup %1 is damaged.").arg(shown(m_file))};
+            throw unpackFailed(out.errorString());
+        throw damaged();
     }
-    if (!out.flush())
-        throw Failure{RestoreOutcome::Failed,
-                      QString("The backup can not be unpacked into %1: %2").arg(restoreFolder(), out.errorString())};
+    // On the disk before it can replace the books.
+    if (!out.flush() || !SyncToDisk(out.fileName()))
+        throw unpackFailed(out.errorString());
 }
 
 // The unpacked store counts as restored only when it opens as a Haverlet store
@@ -189,7 +181,7 @@ void Restore::unpackStore(const ArchiveReader& archive, int index)
 // SQLite's integrity check and holds what its manifest says.
 void Restore::checkStore(const BackupManifest& manifest)
 {
-    const QString damaged = QString("The books in the backup %1 are damaged.").arg(shown(m_file));
+    const QString damaged = QString("The books in the backup %1 are damaged.").arg(ShownPath(m_file));
     const QString path = m_restore.filePath(incoming);
     // An empty file would open as new, empty books.
     if (QFileInfo(path).size() == 0)
@@ -217,16 +209,19 @@ void Restore::putInPlace()
     for (const QString& name : storeFiles) {
         if (!m_data.exists(name))
             continue;
-        if (!moveFile(m_data.filePath(name), m_restore.filePath(name)))
-            throw Failure{RestoreOutcome::Failed,
-                          QString("The books in %1 can not be set aside: %2").arg(shown(m_data.path()), lastError())};
+        if (!MoveReplacing(m_data.filePath(name), m_restore.filePath(name)))
+            throw Failure{
+                RestoreOutcome::Failed,
+                QString("The books in %1 can not be set aside: %2").arg(ShownPath(m_data.path()), LastSystemError())};
         m_setAside << name;
     }
-    if (!moveFile(m_restore.filePath(incoming), m_data.filePath(storeFiles[0])))
-        throw Failure{
-            RestoreOutcome::Failed,
-            QString("The restored books can not be moved into %1: %2").arg(shown(m_data.path()), lastError())};
-    // Restored: what was set aside is no longer needed.
+    if (!MoveReplacing(m_restore.filePath(incoming), m_data.filePath(storeFiles[0])))
+        throw Failure{RestoreOutcome::Failed,
+                      QString("The restored books can not be moved into %1: %2")
+                          .arg(ShownPath(m_data.path()), LastSystemError())};
+    // Restored, once the new name is on the disk: what was set aside is no
+    // longer needed.
+    SyncToDisk(m_data.path());
     for (const QString& name : m_setAside)
         m_restore.remove(name);
     m_setAside.clear();
@@ -244,7 +239,7 @@ bool Restore::RollBackRestore()
     bool complete = true;
     while (!m_setAside.isEmpty()) {
         const QString name = m_setAside.takeLast();
-        if (!moveFile(m_restore.filePath(name), m_data.filePath(name)))
+        if (!MoveReplacing(m_restore.filePath(name), m_data.filePath(name)))
             complete = false;
     }
     return complete;
@@ -258,7 +253,7 @@ RestoreResult RestoreBackup(const QString& home, const QString& file, const Pass
         throw Refusal("Please select the source file.");
     const QFileInfo source(file);
     if (!source.isFile())
-        throw Refusal(QString("The file %1 does not exist.").arg(shown(file)));
+        throw Refusal(QString("The file %1 does not exist.").arg(ShownPath(file)));
 
     Restore restore(home);
     RestoreResult result;
