@@ -1,13 +1,16 @@
 // The tenant fast editor: its buttons and refusals, switching between
 // tenants, abandoning a new one, and the private-bill grid.
-#include "TenantBooks.h"
+#include "TestBooks.h"
+#include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/TBandedHeader.h"
+#include "ui/shell/THelpViewer.h"
 #include "ui/tenants/TPrivateBillGrid.h"
 #include "ui/tenants/TTenantForm.h"
 #include "ui/tenants/TTenantLookup.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QtTest>
 
 class TestTenantForm : public QObject
 {

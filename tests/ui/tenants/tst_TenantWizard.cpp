@@ -1,19 +1,23 @@
 // The tenant wizard: entering, editing and deleting a tenant step by step,
 // the refusals of its steps, and the ways into it.
-#include "TenantBooks.h"
+#include "TestBooks.h"
+#include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/ModalRun.h"
+#include "ui/shell/THelpViewer.h"
 #include "ui/tenants/TPrivateBillGrid.h"
 #include "ui/tenants/TTenantForm.h"
 #include "ui/tenants/TTenantLookup.h"
 #include "ui/tenants/TTenantWizard.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QtTest>
 
 namespace {
 
