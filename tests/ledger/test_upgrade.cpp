@@ -1,6 +1,7 @@
 // A store made at schema version 1 (tests/store/fixtures/haverlet-v1.db),
 // opened by this version: upgraded in place, its entries and items as they
 // were, and the rules for what it stored before the upgrade.
+#include "LedgerFixture.h"
 #include "ledger/BillEntries.h"
 #include "ledger/BillEntryEditing.h"
 #include "ledger/Startup.h"
@@ -8,46 +9,28 @@
 #include "store/Schema.h"
 #include "store/Statement.h"
 
+#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <memory>
+#include <QFileInfo>
 
-class Upgrade : public ::testing::Test
+class Upgrade : public LedgerTest
 {
 protected:
-    void SetUp() override
+    Upgrade() : LedgerTest(QDate(2026, 4, 2))
     {
-        ASSERT_TRUE(dir.isValid());
-        file = dir.filePath("haverlet.db");
-        ASSERT_TRUE(QFile::copy(HAVERLET_FIXTURES "/haverlet-v1.db", file));
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-        Clock::setToday({2026, 4, 2});
-        store = std::make_unique<Store>(file);
+        QDir().mkpath(QFileInfo(storeFile()).path());
+        if (!QFile::copy(HAVERLET_FIXTURES "/haverlet-v1.db", storeFile()))
+            throw std::runtime_error("no fixture");
+        QFile::setPermissions(storeFile(), QFile::ReadOwner | QFile::WriteOwner);
     }
-    void TearDown() override
-    {
-        store.reset();
-        Clock::setToday({});
-    }
-    QVariant scalar(const QString& sql) { return Statement(*store, sql).scalar(); }
-    qint64 count(const QString& tableAndWhere) { return scalar("SELECT count(*) FROM " + tableAndWhere).toLongLong(); }
     // Every tenant's stored balance against the ledger's definition of it.
     void expectBalancesAsDefined()
     {
-        Statement q(*store,
-                    "SELECT b.TenantID, b.Balance, coalesce((SELECT d.Balance FROM deposit d WHERE"
-                    " d.TenantID = b.TenantID ORDER BY d.xNo DESC LIMIT 1), 0) + (SELECT total(AmtPaid) -"
-                    " total(Amount) + total(LFPaid) - total(LateFee) FROM baldetail i WHERE i.TenantID = b.TenantID)"
-                    " FROM balance b");
+        Statement q(store(), "SELECT TenantID, Balance FROM balance");
         q.exec();
         while (q.next())
-            EXPECT_NEAR(q.number(1), q.number(2), 1e-9) << q.text(0).toStdString();
+            EXPECT_NEAR(q.number(1), definedBalance(q.text(0)), 1e-9) << q.text(0).toStdString();
     }
-
-    QTemporaryDir dir;
-    QString file;
-    std::unique_ptr<Store> store;
 };
 
 TEST_F(Upgrade, AVersionOneStoreIsUpgradedInPlace)
@@ -69,7 +52,7 @@ TEST_F(Upgrade, AVersionOneStoreIsUpgradedInPlace)
 // A bill entered now is removed alone.
 TEST_F(Upgrade, EntriesStoredBeforeKeepTheRuleOfTypeAndDueDate)
 {
-    RemoveBillEntry(*store, 7);
+    RemoveBillEntry(store(), 7);
     EXPECT_EQ(count("billentry WHERE BillID = 'INTERNET'"), 0);
     EXPECT_EQ(count("baldetail WHERE BillID = 'INTERNET'"), 0);
     EXPECT_EQ(count("billentry"), 6);
@@ -81,10 +64,10 @@ TEST_F(Upgrade, EntriesStoredBeforeKeepTheRuleOfTypeAndDueDate)
               "H001-R2 10.0,H001-R2 15.0");
     expectBalancesAsDefined();
 
-    const qint64 entry = EnterGeneralBill(*store, {"INTERNET", 60, {2026, 5, 15}, ""});
+    const qint64 entry = EnterGeneralBill(store(), {"INTERNET", 60, {2026, 5, 15}, ""});
     EXPECT_EQ(count("baldetail WHERE EntryNo = " + QString::number(entry)), 6);
-    const qint64 other = EnterGeneralBill(*store, {"WATER", 120, {2026, 5, 15}, ""});
-    RemoveBillEntry(*store, entry);
+    const qint64 other = EnterGeneralBill(store(), {"WATER", 120, {2026, 5, 15}, ""});
+    RemoveBillEntry(store(), entry);
     EXPECT_EQ(count("baldetail WHERE BillID = 'INTERNET'"), 0);
     EXPECT_EQ(count("baldetail WHERE EntryNo = " + QString::number(other)), 6);
 }
@@ -94,13 +77,13 @@ TEST_F(Upgrade, EntriesStoredBeforeKeepTheRuleOfTypeAndDueDate)
 TEST_F(Upgrade, SkippedMonthsAreChargedAtStartUp)
 {
     Clock::setToday({2026, 6, 2});
-    RunStartupRecalculations(*store);
+    RunStartupRecalculations(store());
     EXPECT_EQ(count("baldetail WHERE BillID IN ('Rent', 'Parking') AND DateDue >= '2026-04-01'"), 7 * 3);
     EXPECT_EQ(scalar("SELECT group_concat(DateDue) FROM baldetail WHERE TenantID = 'H001-R5' AND BillID = 'Parking'"
                      " AND DateDue >= '2026-04-01'")
                   .toString(),
               "2026-04-05,2026-05-05,2026-06-05");
     expectBalancesAsDefined();
-    RunStartupRecalculations(*store);
+    RunStartupRecalculations(store());
     EXPECT_EQ(count("baldetail"), 69 + 21);
 }
