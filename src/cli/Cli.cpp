@@ -32,7 +32,7 @@ const char* const usageText =
     "  init | startup | recalc | balances\n"
     "  tenant add ID [--first S] [--last S] [--email S] [--notify-by S] [--notify-before N] [--html yes|no]\n"
     "                [--take-over]\n"
-    "  tenant edit ID [same options but --take-over]\n"
+    "  tenant edit ID [the same options, without --take-over]\n"
     "  tenant delete ID\n"
     "  private add TENANT BILL --amount X --day N [--latefee X] [--pct yes|no] [--monthly yes|no]\n"
     "  private edit TENANT BILL [--amount X] [--day N] [--latefee X] [--pct yes|no] [--monthly yes|no] [--name NEW]\n"
