@@ -39,7 +39,8 @@ struct PayDivisionRow
 // The proposed division of one payment over a tenant's open items, oldest
 // first, with at most one deposit row after them. Invariants: every item row
 // has 0 <= AmtPaid <= Amount and LFPaid 0 or LateFee; the AmtPaid and LFPaid
-// of the items plus the deposit row's Amount add up to the payment.
+// of the items plus the deposit row's Amount add up to the payment (what is
+// left below half a cent goes nowhere). Only RemoveLateFee changes a division.
 struct PaymentDivision
 {
     QString TenantID;
