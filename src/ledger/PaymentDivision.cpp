@@ -140,7 +140,8 @@ void checkDivision(Store& store, const PayEntryRow& payment, const PaymentDivisi
             refuse(QString("the late fee of %1 can only be paid whole or not at all").arg(r.BillID));
         total += r.AmtPaid + r.LFPaid;
     }
-    if (MovesMoney(total - payment.Amount))
+    // What is left below half a cent goes nowhere; a rounding on top of it is no fault.
+    if (std::abs(total - payment.Amount) > HalfCent + 1e-9)
         refuse("its rows do not add up to the payment");
 }
 

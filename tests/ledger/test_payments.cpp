@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <tuple>
 
 namespace {
 const QDate Today(2024, 3, 15);
@@ -318,6 +319,21 @@ TEST_F(Payments, PayingTheCentsShownSettlesAnUnroundedShare)
     PostPaymentDivision(store(), payment("A", 100), DividePayment(store(), "A", 100));
     EXPECT_EQ(count("baldetail WHERE Paid = 'No'"), 0);
     EXPECT_TRUE(deposits("A").empty());
+}
+
+// Paying exactly what is owed can leave half a cent give or take a rounding
+// (found by the demo): no fault, the division posts.
+TEST_F(Payments, ARoundingAtHalfACentIsNoFault)
+{
+    for (const auto& [bill, amount, fee] : {std::tuple{"Rent", 425.0, 25.0},
+                                            {"ELECTRIC", 44.19, 5.0},
+                                            {"GAS", 31.22, 3.0},
+                                            {"Rent", 425.0, 0.0},
+                                            {"ELECTRIC", 39.375, 0.0},
+                                            {"GAS", 28.42, 0.0}})
+        addItem("A", bill, amount, 0, fee);
+    PostPaymentDivision(store(), payment("A", 1026.21), DividePayment(store(), "A", 1026.21));
+    EXPECT_EQ(count("baldetail WHERE Paid = 'No'"), 0);
 }
 
 // A division is a value its caller could alter before posting it: one that
