@@ -216,6 +216,12 @@ int main(int argc, char* argv[])
         p.setPen(QPen(white, 1.8, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(QPointF(1, 7.5), QPointF(8, 7.5));
     });
+    save("strip-maximize.png", 9, 9, 9, [](QPainter& p) {
+        p.setPen(QPen(white, 1));
+        p.drawRect(QRectF(1.5, 1.5, 6, 6));
+        p.setPen(QPen(white, 1.4, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(1, 2.4), QPointF(8, 2.4));
+    });
     save("strip-tray.png", 9, 9, 9, [](QPainter& p) {
         p.setPen(QPen(white, 1.4));
         p.drawLine(QPointF(1, 8), QPointF(8, 8));

@@ -1,6 +1,7 @@
 #include "Navigation.h"
 
 #include "TMainForm.h"
+#include "TReportPage.h"
 #include "TTenantPage.h"
 #include "ui/bills/TChooseBillForm.h"
 #include "ui/shell/Help.h"
@@ -34,10 +35,11 @@ Opener OpenerOf(Action action)
     switch (action) {
     case Action::Tenants: return [](TMainForm& main) { TTenantWizard::Run(main.dm(), &main); };
     case Action::BillSettings: return [](TMainForm& main) { RunChooseBillForm(main.dm(), &main); };
-    case Action::PaymentsEntry: return {};    // TPayWizard
-    case Action::BillEntry: return {};        // TBillEntryWizard
-    case Action::BackupRestore: return {};    // TBackUpForm
-    case Action::Reports: return {};          // the page "report"
+    case Action::PaymentsEntry: return {}; // TPayWizard
+    case Action::BillEntry: return {};     // TBillEntryWizard
+    case Action::BackupRestore: return {}; // TBackUpForm
+    case Action::Reports:
+        return [](TMainForm& main) { main.showPage("report", [&main] { return new TReportPage(main); }); };
     case Action::Settings: return {};         // TOptionForm
     case Action::SendPrintBills: return {};   // TSendBillForm
     case Action::PaymentHistory: return {};   // the page "payedit"

@@ -28,6 +28,7 @@ public:
     std::optional<QString> inputQuery(const QString& caption, const QString& prompt, const QString& initial) override;
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& folder, const QString& filter) override;
+    bool choosePrinter(QPrinter& printer) override;
     void openUrl(const QUrl& url) override;
 
 private:
