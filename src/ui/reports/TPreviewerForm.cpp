@@ -6,6 +6,7 @@
 #include "reports/ReportExport.h"
 #include "store/StoreError.h"
 #include "ui/shell/BusyCursor.h"
+#include "ui/shell/Look.h"
 #include "ui/shell/MessageService.h"
 
 #include <QButtonGroup>
@@ -43,14 +44,14 @@ TPreviewerForm::TPreviewerForm(ReportPages pages, std::function<CsvTable()> tabl
     auto* tools = new QHBoxLayout(bar);
     tools->setContentsMargins(6, 3, 6, 3);
     tools->setSpacing(2);
-    auto gap = [tools] { tools->addSpacing(10); };
+    auto gap = [tools] { tools->addSpacing(8); };
 
-    QToolButton* print = tool("Print", "PrintButton", "Print");
+    QToolButton* print = tool("preview-print.png", "PrintButton", "Print");
     tools->addWidget(print);
     gap();
-    m_wholePage = tool("Whole Page", "WholePageButton", "Whole Page");
-    m_pageWidth = tool("Page Width", "PageWidthButton", "Page Width");
-    m_actualSize = tool("100 %", "ActualSizeButton", "100 %");
+    m_wholePage = tool("preview-whole-page.png", "WholePageButton", "Whole Page");
+    m_pageWidth = tool("preview-page-width.png", "PageWidthButton", "Page Width");
+    m_actualSize = tool("preview-actual-size.png", "ActualSizeButton", "100 %");
     m_zoomButtons = new QButtonGroup(this);
     for (QToolButton* b : {m_wholePage, m_pageWidth, m_actualSize}) {
         b->setCheckable(true);
@@ -58,31 +59,31 @@ TPreviewerForm::TPreviewerForm(ReportPages pages, std::function<CsvTable()> tabl
         tools->addWidget(b);
     }
     gap();
-    QToolButton* zoomOut = tool("-", "ZoomOutButton", "Zoom Out");
+    QToolButton* zoomOut = tool("preview-zoom-out.png", "ZoomOutButton", "Zoom Out");
     m_zoomEdit = new QLineEdit(bar);
     m_zoomEdit->setObjectName("ZoomEdit");
     m_zoomEdit->setAccessibleName("Zoom percentage");
-    m_zoomEdit->setFixedWidth(52);
+    m_zoomEdit->setFixedWidth(46);
     m_zoomEdit->setAlignment(Qt::AlignRight);
-    QToolButton* zoomIn = tool("+", "ZoomInButton", "Zoom In");
+    QToolButton* zoomIn = tool("preview-zoom-in.png", "ZoomInButton", "Zoom In");
     tools->addWidget(zoomOut);
     tools->addWidget(m_zoomEdit);
     tools->addWidget(zoomIn);
     gap();
-    QToolButton* first = tool("|<", "FirstPageButton", "First Page");
-    QToolButton* prior = tool("<", "PriorPageButton", "Prior Page");
+    QToolButton* first = tool("preview-first.png", "FirstPageButton", "First Page");
+    QToolButton* prior = tool("preview-prior.png", "PriorPageButton", "Prior Page");
     m_pageEdit = new QLineEdit(bar);
     m_pageEdit->setObjectName("PageEdit");
     m_pageEdit->setAccessibleName("Page number");
-    m_pageEdit->setFixedWidth(48);
+    m_pageEdit->setFixedWidth(42);
     m_pageEdit->setAlignment(Qt::AlignRight);
-    QToolButton* next = tool(">", "NextPageButton", "Next Page");
-    QToolButton* last = tool(">|", "LastPageButton", "Last Page");
+    QToolButton* next = tool("preview-next.png", "NextPageButton", "Next Page");
+    QToolButton* last = tool("preview-last.png", "LastPageButton", "Last Page");
     for (QWidget* w : std::initializer_list<QWidget*>{first, prior, m_pageEdit, next, last})
         tools->addWidget(w);
     gap();
-    QToolButton* pdf = tool("Export PDF", "ExportPdfButton", "Export PDF");
-    QToolButton* csv = tool("Export CSV", "ExportCsvButton", "Export CSV");
+    QToolButton* pdf = tool({}, "ExportPdfButton", "Export PDF");
+    QToolButton* csv = tool({}, "ExportCsvButton", "Export CSV");
     tools->addWidget(pdf);
     tools->addWidget(csv);
     tools->addStretch(1);
@@ -164,14 +165,22 @@ TPreviewerForm::TPreviewerForm(ReportPages pages, std::function<CsvTable()> tabl
 
 TPreviewerForm::~TPreviewerForm() = default;
 
-QToolButton* TPreviewerForm::tool(const QString& text, const QString& name, const QString& hint)
+// A toolbar button showing `picture`, or its hint as text when it has none.
+QToolButton* TPreviewerForm::tool(const QString& picture, const QString& name, const QString& hint)
 {
     auto* b = new QToolButton(body());
-    b->setText(text);
     b->setObjectName(name);
     b->setToolTip(hint);
     b->setAccessibleName(hint);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setText(hint);
+    const QPixmap icon = picture.isEmpty() ? QPixmap() : Picture(picture);
+    if (icon.isNull()) {
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    } else {
+        b->setIcon(icon);
+        b->setIconSize(QSize(16, 16));
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
     b->setAutoRaise(true);
     return b;
 }

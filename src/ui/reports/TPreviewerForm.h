@@ -62,7 +62,7 @@ protected:
     void reject() override;
 
 private:
-    QToolButton* tool(const QString& text, const QString& name, const QString& hint);
+    QToolButton* tool(const QString& picture, const QString& name, const QString& hint);
     void setZoom(int percent);
     void releaseZoomButtons();
     void showViewerState();
