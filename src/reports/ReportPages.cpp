@@ -1,6 +1,7 @@
 #include "ReportPages.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
@@ -45,6 +46,19 @@ struct ReportPages::Metrics
     double bodyTop = 0;                            // where the lines start on every page
     double footerTop = 0;                          // where they must end
     std::vector<std::vector<double>> left, widths; // per column set
+    // Widths of the texts measured so far, plain and bold: reports repeat
+    // the same dates, amounts and names, and shaping text is what costs.
+    QHash<QString, double> plainWidths, boldWidths;
+
+    // The width of `text` in the body font `f` (plain or bold).
+    double advance(const QFont& f, const QString& text)
+    {
+        QHash<QString, double>& cache = f.bold() ? boldWidths : plainWidths;
+        auto it = cache.constFind(text);
+        if (it != cache.constEnd())
+            return *it;
+        return *cache.insert(text, QFontMetricsF(f).horizontalAdvance(text));
+    }
 };
 
 ReportPages::ReportPages(ReportDocument document) :
@@ -152,8 +166,7 @@ int ReportPages::cellLines(const QString& text, const QFont& font, double width)
 {
     if (text.isEmpty())
         return 1;
-    const QFontMetricsF fm(font);
-    if (fm.horizontalAdvance(text) <= width)
+    if (m->advance(font, text) <= width)
         return 1;
     QTextLayout layout(text, font);
     layout.setTextOption(cellOption(Qt::AlignLeft));
@@ -326,7 +339,7 @@ void ReportPages::drawCells(QPainter& p, int columnSet, const QStringList& cells
         }
         if (text.isEmpty())
             continue;
-        const double advance = fm.horizontalAdvance(text);
+        const double advance = m->advance(font, text);
         const Qt::Alignment align = column.tick ? Qt::AlignHCenter : column.align;
         double textWidth = advance;
         double x = left;

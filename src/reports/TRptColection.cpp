@@ -54,7 +54,7 @@ ReportDocument paymentHistory(Store& store, const ReportParams& p)
     ReportDocument doc("Payment History");
     doc.captions << PeriodCaption(p.period);
     doc.columnSets = {
-        {{"No", 1, Right}, {"Date", 1.6}, {"Tenant", 2.4}, {"Amount", 2, Right}, {"Method", 1.3}, {"Note", 3.7}}};
+        {{"No", 1.3, Right}, {"Date", 1.6}, {"Tenant", 2.1}, {"Amount", 1.9, Right}, {"Method", 1.2}, {"Note", 3.9}}};
     double total = 0;
     for (const PaymentLine& r : ReadPaymentHistory(store, p.period)) {
         doc.addRow({QString::number(r.xNo), ReportDate(r.xDate), r.TenantID, money(r.Amount), r.Method, r.xNote});

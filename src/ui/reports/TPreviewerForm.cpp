@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -99,9 +100,11 @@ TPreviewerForm::TPreviewerForm(ReportPages pages, std::function<CsvTable()> tabl
     m_viewer = new QPrintPreviewWidget(&m_screen, body());
     m_viewer->setObjectName("Viewer");
     m_viewer->setAccessibleName("Report pages");
-    connect(m_viewer, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* printer) { m_pages.print(*printer); });
-    connect(m_viewer, &QPrintPreviewWidget::previewChanged, this, &TPreviewerForm::showViewerState);
+    connect(m_viewer, &QPrintPreviewWidget::paintRequested, this, &TPreviewerForm::paintPages);
+    connect(m_viewer, &QPrintPreviewWidget::previewChanged, this, [this] {
+        drawAroundCurrentPage();
+        showViewerState();
+    });
     m_viewer->installEventFilter(this);
     if (auto* view = m_viewer->findChild<QGraphicsView*>()) {
         view->installEventFilter(this);
@@ -164,6 +167,42 @@ TPreviewerForm::TPreviewerForm(ReportPages pages, std::function<CsvTable()> tabl
 }
 
 TPreviewerForm::~TPreviewerForm() = default;
+
+// The viewer asks for every page at once and keeps what it is given. Only
+// the pages around the one shown are drawn; the others stay blank until the
+// user comes near them, so a long report shows its first page at once.
+void TPreviewerForm::paintPages(QPrinter* printer)
+{
+    QPainter painter;
+    if (!painter.begin(printer))
+        return;
+    for (int page = 1; page <= m_pages.count(); ++page) {
+        if (page > 1)
+            printer->newPage();
+        if (page >= m_drawnFrom && page <= m_drawnTo)
+            m_pages.paint(painter, page - 1, printer->logicalDpiX(), printer->logicalDpiY());
+    }
+    painter.end();
+}
+
+void TPreviewerForm::drawAroundCurrentPage()
+{
+    const int page = currentPage();
+    if (page < 1 || m_redrawing)
+        return;
+    if (std::max(1, page - DrawnBefore) >= m_drawnFrom && std::min(m_pages.count(), page + DrawnAfter) <= m_drawnTo)
+        return;
+    // Once the viewer has finished telling of the change, around the page
+    // shown by then.
+    m_redrawing = true;
+    QTimer::singleShot(0, this, [this] {
+        const int shown = std::max(1, currentPage());
+        m_drawnFrom = std::max(1, shown - 2 * DrawnBefore);
+        m_drawnTo = std::min(m_pages.count(), shown + 2 * DrawnAfter);
+        m_viewer->updatePreview();
+        m_redrawing = false;
+    });
+}
 
 // A toolbar button showing `picture`, or its hint as text when it has none.
 QToolButton* TPreviewerForm::tool(const QString& picture, const QString& name, const QString& hint)

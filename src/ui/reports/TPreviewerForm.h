@@ -62,6 +62,8 @@ protected:
     void reject() override;
 
 private:
+    void paintPages(QPrinter* printer);
+    void drawAroundCurrentPage();
     QToolButton* tool(const QString& picture, const QString& name, const QString& hint);
     void setZoom(int percent);
     void releaseZoomButtons();
@@ -84,6 +86,13 @@ private:
     QPushButton* m_close;
     QLabel* m_status;
     QString m_message; // the last thing done (saved, printed), shown after the page
+    // The pages drawn in the viewer (1-based); more are drawn as the user
+    // comes within DrawnBefore or DrawnAfter pages of the edge.
+    static constexpr int DrawnBefore = 3;
+    static constexpr int DrawnAfter = 6;
+    int m_drawnFrom = 1;
+    int m_drawnTo = 2 * DrawnAfter + 1;
+    bool m_redrawing = false;
     bool m_printing = false;
     bool m_cancelPrinting = false;
 };
