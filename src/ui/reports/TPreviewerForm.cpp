@@ -135,20 +135,20 @@ TPreviewerForm::TPreviewerForm(ReportPages pages, std::function<CsvTable()> tabl
     connect(zoomIn, &QToolButton::clicked, this, &TPreviewerForm::ZoomInButtonClick);
     connect(m_zoomEdit, &QLineEdit::returnPressed, this, &TPreviewerForm::ZoomEditReturn);
     connect(m_pageEdit, &QLineEdit::returnPressed, this, &TPreviewerForm::PageEditReturn);
-    connect(first, &QToolButton::clicked, m_viewer, [this] { m_viewer->setCurrentPage(1); });
-    connect(prior, &QToolButton::clicked, m_viewer, [this] { m_viewer->setCurrentPage(currentPage() - 1); });
-    connect(next, &QToolButton::clicked, m_viewer, [this] { m_viewer->setCurrentPage(currentPage() + 1); });
-    connect(last, &QToolButton::clicked, m_viewer, [this] { m_viewer->setCurrentPage(m_viewer->pageCount()); });
+    connect(first, &QToolButton::clicked, this, [this] { goToPage(1); });
+    connect(prior, &QToolButton::clicked, this, [this] { goToPage(currentPage() - 1); });
+    connect(next, &QToolButton::clicked, this, [this] { goToPage(currentPage() + 1); });
+    connect(last, &QToolButton::clicked, this, [this] { goToPage(m_viewer->pageCount()); });
     connect(pdf, &QToolButton::clicked, this, &TPreviewerForm::ExportPdfButtonClick);
     connect(csv, &QToolButton::clicked, this, &TPreviewerForm::ExportCsvButtonClick);
     connect(m_close, &QPushButton::clicked, this, &TPreviewerForm::CloseButtonClick);
 
     // Pages by keyboard, wherever the focus is.
     const std::pair<QKeySequence, std::function<void()>> keys[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), [this] { m_viewer->setCurrentPage(currentPage() - 1); }},
-        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), [this] { m_viewer->setCurrentPage(currentPage() + 1); }},
-        {QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { m_viewer->setCurrentPage(1); }},
-        {QKeySequence(Qt::CTRL | Qt::Key_End), [this] { m_viewer->setCurrentPage(m_viewer->pageCount()); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), [this] { goToPage(currentPage() - 1); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), [this] { goToPage(currentPage() + 1); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { goToPage(1); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_End), [this] { goToPage(m_viewer->pageCount()); }},
     };
     for (const auto& [key, action] : keys)
         connect(new QShortcut(key, this), &QShortcut::activated, this, action);
@@ -222,6 +222,14 @@ QToolButton* TPreviewerForm::tool(const QString& picture, const QString& name, c
     }
     b->setAutoRaise(true);
     return b;
+}
+
+void TPreviewerForm::goToPage(int page)
+{
+    // The viewer tells of a page change only when scrolling made it.
+    m_viewer->setCurrentPage(std::clamp(page, 1, std::max(1, m_viewer->pageCount())));
+    drawAroundCurrentPage();
+    showViewerState();
 }
 
 int TPreviewerForm::zoomPercent() const
@@ -336,8 +344,7 @@ void TPreviewerForm::PageEditReturn()
         showViewerState();
         return;
     }
-    m_viewer->setCurrentPage(std::clamp(page, 1, std::max(1, m_viewer->pageCount())));
-    showViewerState();
+    goToPage(page);
 }
 
 void TPreviewerForm::setPrinting(bool printing)

@@ -63,6 +63,8 @@ protected:
 
 private:
     void paintPages(QPrinter* printer);
+    // Shows page `page` (1-based), the nearest page there is.
+    void goToPage(int page);
     void drawAroundCurrentPage();
     QToolButton* tool(const QString& picture, const QString& name, const QString& hint);
     void setZoom(int percent);
