@@ -278,13 +278,15 @@ private slots:
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         QVERIFY(preview.viewer()->pageCount() > 20);
+        // Dark pixels with white paper on both sides: type, not the page's shadow.
         const auto inked = [&] {
             QCoreApplication::processEvents();
             const QImage shown = preview.viewer()->grab().toImage();
             int dark = 0;
             for (int y = 0; y < shown.height(); ++y)
-                for (int x = 0; x < shown.width(); ++x)
-                    dark += qGray(shown.pixel(x, y)) < 160;
+                for (int x = 3; x < shown.width() - 3; ++x)
+                    dark += qGray(shown.pixel(x, y)) < 128 && qGray(shown.pixel(x - 3, y)) > 240
+                        && qGray(shown.pixel(x + 3, y)) > 240;
             return dark;
         };
         const int first = inked();
