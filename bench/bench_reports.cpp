@@ -1,7 +1,8 @@
 // Times one report on an existing store: reading and laying it out, writing
 // it as a PDF file, or showing its first page in the previewer. Each run is
 // its own process, so the peak memory is that report's.
-// Usage: bench_reports STORE_FILE CODE YEAR (pdf | preview)
+// A period is the twelve months ending this month (the demo books end then).
+// Usage: bench_reports STORE_FILE CODE (pdf | preview)
 #include "reports/ReportExport.h"
 #include "reports/ReportPages.h"
 #include "reports/TRptColection.h"
@@ -31,15 +32,15 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: bench_reports STORE_FILE CODE YEAR (pdf | preview)\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: bench_reports STORE_FILE CODE (pdf | preview)\n");
         return 2;
     }
     const QString code = argv[2];
-    const int year = QString(argv[3]).toInt();
-    const bool preview = QString(argv[4]) == "preview";
+    const bool preview = QString(argv[3]) == "preview";
+    const QDate first = Clock::today().addMonths(-11);
     ReportParams params;
-    params.period = {1, year, 12, year};
+    params.period = {first.month(), first.year(), Clock::today().month(), Clock::today().year()};
 
     QElapsedTimer timer;
     timer.start();
