@@ -84,13 +84,26 @@ BillChartData ReadBillChart(Store& store, const QString& billId, int year)
     return chart;
 }
 
+namespace {
+
+// One tenant's rows of a table whose date column lies in the period, in the
+// order written.
+Statement tenantRows(Store& store, const QString& columns, const QString& table, const QString& dateColumn,
+                     const QString& tenantId, const ReportPeriod& period)
+{
+    Statement q(store,
+                QString("select %1 from %2 where TenantID = :id and %3 >= :d1 and %3 <= :d2 order by xNo")
+                    .arg(columns, table, dateColumn));
+    q.bind(":id", tenantId).bind(":d1", period.start()).bind(":d2", period.end()).exec();
+    return q;
+}
+
+} // namespace
+
 std::vector<DepositLine> ReadTenantDeposit(Store& store, const QString& tenantId, const ReportPeriod& period)
 {
     std::vector<DepositLine> rows;
-    Statement q(store,
-                "select xDate, xDesc, Credit, Debit, Balance from deposit"
-                " where TenantID = :id and xDate >= :d1 and xDate <= :d2 order by xNo");
-    q.bind(":id", tenantId).bind(":d1", period.start()).bind(":d2", period.end()).exec();
+    Statement q = tenantRows(store, "xDate, xDesc, Credit, Debit, Balance", "deposit", "xDate", tenantId, period);
     while (q.next())
         rows.push_back({q.date(0), q.text(1), q.number(2), q.number(3), q.number(4)});
     return rows;
@@ -99,10 +112,8 @@ std::vector<DepositLine> ReadTenantDeposit(Store& store, const QString& tenantId
 std::vector<PaidBillLine> ReadTenantPaidBills(Store& store, const QString& tenantId, const ReportPeriod& period)
 {
     std::vector<PaidBillLine> rows;
-    Statement q(store,
-                "select BillID, DateDue, AmtPaid, LFPaid, Shared from baldetail"
-                " where TenantID = :id and DateDue >= :d1 and DateDue <= :d2 order by xNo");
-    q.bind(":id", tenantId).bind(":d1", period.start()).bind(":d2", period.end()).exec();
+    Statement q = tenantRows(store, "BillID, DateDue, AmtPaid, LFPaid, Shared", "baldetail", "DateDue", tenantId,
+                             period);
     while (q.next())
         rows.push_back({q.text(0), q.date(1), q.number(2), q.number(3), q.text(4) == "Yes"});
     return rows;

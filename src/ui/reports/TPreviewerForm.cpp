@@ -61,11 +61,7 @@ TPreviewerForm::TPreviewerForm(ReportPages pages, std::function<CsvTable()> tabl
     }
     gap();
     QToolButton* zoomOut = tool("preview-zoom-out.png", "ZoomOutButton", "Zoom Out");
-    m_zoomEdit = new QLineEdit(bar);
-    m_zoomEdit->setObjectName("ZoomEdit");
-    m_zoomEdit->setAccessibleName("Zoom percentage");
-    m_zoomEdit->setFixedWidth(46);
-    m_zoomEdit->setAlignment(Qt::AlignRight);
+    m_zoomEdit = numberBox("ZoomEdit", "Zoom percentage", 46);
     QToolButton* zoomIn = tool("preview-zoom-in.png", "ZoomInButton", "Zoom In");
     tools->addWidget(zoomOut);
     tools->addWidget(m_zoomEdit);
@@ -73,11 +69,7 @@ TPreviewerForm::TPreviewerForm(ReportPages pages, std::function<CsvTable()> tabl
     gap();
     QToolButton* first = tool("preview-first.png", "FirstPageButton", "First Page");
     QToolButton* prior = tool("preview-prior.png", "PriorPageButton", "Prior Page");
-    m_pageEdit = new QLineEdit(bar);
-    m_pageEdit->setObjectName("PageEdit");
-    m_pageEdit->setAccessibleName("Page number");
-    m_pageEdit->setFixedWidth(42);
-    m_pageEdit->setAlignment(Qt::AlignRight);
+    m_pageEdit = numberBox("PageEdit", "Page number", 42);
     QToolButton* next = tool("preview-next.png", "NextPageButton", "Next Page");
     QToolButton* last = tool("preview-last.png", "LastPageButton", "Last Page");
     for (QWidget* w : std::initializer_list<QWidget*>{first, prior, m_pageEdit, next, last})
@@ -202,6 +194,16 @@ void TPreviewerForm::drawAroundCurrentPage()
         m_viewer->updatePreview();
         m_redrawing = false;
     });
+}
+
+QLineEdit* TPreviewerForm::numberBox(const QString& name, const QString& what, int width)
+{
+    auto* box = new QLineEdit(body());
+    box->setObjectName(name);
+    box->setAccessibleName(what);
+    box->setFixedWidth(width);
+    box->setAlignment(Qt::AlignRight);
+    return box;
 }
 
 // A toolbar button showing `picture`, or its hint as text when it has none.
@@ -416,43 +418,36 @@ void TPreviewerForm::reject()
         TForm::reject();
 }
 
-QString TPreviewerForm::exportFileName(const QString& caption, const QString& suffix, const QString& filter)
+// Asks for a file through the message service (the suffix is added when
+// none is typed) and writes it; says how it went.
+void TPreviewerForm::exportTo(const QString& caption, const QString& suffix, const QString& filter,
+                              const std::function<void(const QString&)>& write)
 {
-    QString name = Messages().saveFileName(caption, QDir::home().filePath(m_pages.document().title + '.' + suffix),
+    QString file = Messages().saveFileName(caption, QDir::home().filePath(m_pages.document().title + '.' + suffix),
                                            filter);
-    if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty())
-        name += '.' + suffix;
-    return name;
-}
-
-void TPreviewerForm::ExportPdfButtonClick()
-{
-    const QString file = exportFileName("Export PDF", "pdf", "PDF files (*.pdf)");
     if (file.isEmpty())
         return;
+    if (QFileInfo(file).suffix().isEmpty())
+        file += '.' + suffix;
     try {
         BusyCursor busy;
-        WritePdf(m_pages, file);
-        setStatus("Saved " + QDir::toNativeSeparators(file));
-    } catch (const Refusal& e) {
-        ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
-    }
-}
-
-void TPreviewerForm::ExportCsvButtonClick()
-{
-    const QString file = exportFileName("Export CSV", "csv", "CSV files (*.csv)");
-    if (file.isEmpty())
-        return;
-    try {
-        BusyCursor busy;
-        WriteCsv(m_table(), file);
+        write(file);
         setStatus("Saved " + QDir::toNativeSeparators(file));
     } catch (const Refusal& e) {
         ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
     } catch (const StoreError& e) {
         Messages().showError(e.message());
     }
+}
+
+void TPreviewerForm::ExportPdfButtonClick()
+{
+    exportTo("Export PDF", "pdf", "PDF files (*.pdf)", [this](const QString& file) { WritePdf(m_pages, file); });
+}
+
+void TPreviewerForm::ExportCsvButtonClick()
+{
+    exportTo("Export CSV", "csv", "CSV files (*.csv)", [this](const QString& file) { WriteCsv(m_table(), file); });
 }
 
 bool TPreviewerForm::scrollKey(int key)

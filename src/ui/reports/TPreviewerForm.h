@@ -67,13 +67,15 @@ private:
     void goToPage(int page);
     void drawAroundCurrentPage();
     QToolButton* tool(const QString& picture, const QString& name, const QString& hint);
+    QLineEdit* numberBox(const QString& name, const QString& what, int width);
     void setZoom(int percent);
     void releaseZoomButtons();
     void showViewerState();
     void setPrinting(bool printing);
     void setStatus(const QString& text);
     bool scrollKey(int key);
-    QString exportFileName(const QString& caption, const QString& suffix, const QString& filter);
+    void exportTo(const QString& caption, const QString& suffix, const QString& filter,
+                  const std::function<void(const QString&)>& write);
 
     ReportPages m_pages;
     std::function<CsvTable()> m_table;
