@@ -2,6 +2,7 @@
 
 #include "Args.h"
 #include "Demo.h"
+#include "backup/Backup.h"
 #include "ledger/BillEntries.h"
 #include "ledger/BillEntryEditing.h"
 #include "ledger/BillTypes.h"
@@ -20,6 +21,7 @@
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -49,6 +51,7 @@ const char* const usageText =
     "  payment edit XNO [--amount X] [--discount X] [--check-no S] [--method Cash|Check] [--note S]\n"
     "  payment remove XNO\n"
     "  demo [--tenants N] [--months M] [--seed S]\n"
+    "  backup create FILE --password P | backup restore FILE --password P\n"
     "  report CODE [--from YYYY-MM] [--to YYYY-MM] [--tenant ID] [--bill CODE] [--year YYYY] (--pdf FILE | --csv "
     "FILE)\n"
     "         CODE: CURBAL PAYHIST BELIST BILLCHART TNDEP PAIDBILL\n";
@@ -70,6 +73,10 @@ struct Command
     std::function<void(Context&)> run;
     // Kinds of the leading positional arguments, checked before the store opens.
     std::vector<OptionSpec> positionalKinds = {};
+    // Instead of run, for a command that must not open the store (it replaces it).
+    std::function<void(const QString& home, QTextStream& out, const Args& args)> runOnHome = {};
+    // Options that must be given, checked before the store opens.
+    QStringList requiredOptions = {};
     // Further usage checks, before the store opens.
     std::function<void(const Args&)> usage = {};
 };
@@ -459,6 +466,28 @@ void report(Context& c)
     }
 }
 
+void backupCreate(Context& c)
+{
+    const BackupManifest made = CreateBackup(c.store, c.arg(0), c.args.text("password"));
+    c.out << QFileInfo(c.arg(0)).absoluteFilePath() << ": " << made.counts() << '\n';
+}
+
+// One password, tried once: a wrong one fails the restore. The restored books
+// are brought up to date as at start-up.
+void backupRestore(const QString& home, QTextStream& out, const Args& args)
+{
+    const QString password = args.text("password");
+    const RestoreResult result = RestoreBackup(home, args.positional()[0], [&](int attempt) {
+        return attempt == 0 ? std::optional<QString>(password) : std::nullopt;
+    });
+    if (!result.restored())
+        throw Refusal(result.message);
+    Store store(Store::fileIn(home));
+    RunStartupRecalculations(store);
+    out << "restored " << result.manifest.counts() << " of " << result.manifest.created.toString("yyyy-MM-dd hh:mm")
+        << '\n';
+}
+
 const std::vector<Command>& commands()
 {
     static const std::vector<Command> table = {
@@ -494,11 +523,15 @@ const std::vector<Command>& commands()
          xNoArgument},
         {"payment remove", {}, 1, 1, paymentRemove, xNoArgument},
         {"demo", {{"tenants", K::Integer}, {"months", K::Integer}, {"seed", K::Integer}}, 0, 0, demo},
+        {"backup create", {{"password"}}, 1, 1, backupCreate, {}, {}, {"password"}},
+        {"backup restore", {{"password"}}, 1, 1, {}, {}, backupRestore, {"password"}},
         {"report",
          {{"from"}, {"to"}, {"tenant"}, {"bill"}, {"year", K::Integer}, {"pdf"}, {"csv"}},
          1,
          1,
          report,
+         {},
+         {},
          {},
          reportUsage},
     };
@@ -569,9 +602,17 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
             else if (expected.kind == K::Integer)
                 Args::integer(args.positional()[p], expected.name);
         }
+        for (const QString& option : command.requiredOptions)
+            if (!args.has(option))
+                throw UsageError(QString("%1 needs --%2").arg(command.name, option));
         if (command.usage)
             command.usage(args);
-        Store store(Store::fileIn(ResolveHomeFolder(home)));
+        const QString homeFolder = ResolveHomeFolder(home);
+        if (command.runOnHome) {
+            command.runOnHome(homeFolder, out, args);
+            return 0;
+        }
+        Store store(Store::fileIn(homeFolder));
         Context context{store, out, args};
         command.run(context);
         return 0;
@@ -582,6 +623,9 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         err << e.message() << '\n';
         return 1;
     } catch (const StoreError& e) {
+        err << e.message() << '\n';
+        return 1;
+    } catch (const BackupError& e) {
         err << e.message() << '\n';
         return 1;
     }

@@ -3,10 +3,13 @@
 #include "TMainForm.h"
 #include "TReportPage.h"
 #include "TTenantPage.h"
+#include "app/TDM.h"
 #include "ui/bills/TChooseBillForm.h"
+#include "ui/settings/TBackUpForm.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/MessageService.h"
+#include "ui/shell/ModalRun.h"
 #include "ui/shell/TAboutForm.h"
 #include "ui/tenants/TPrivBillWizard.h"
 #include "ui/tenants/TTenantWizard.h"
@@ -37,7 +40,15 @@ Opener OpenerOf(Action action)
     case Action::BillSettings: return [](TMainForm& main) { RunChooseBillForm(main.dm(), &main); };
     case Action::PaymentsEntry: return {}; // TPayWizard
     case Action::BillEntry: return {};     // TBillEntryWizard
-    case Action::BackupRestore: return {}; // TBackUpForm
+    case Action::BackupRestore:
+        return [](TMainForm& main) {
+            {
+                TBackUpForm window(main.dm(), &main);
+                RunModal(window);
+            }
+            // Restored books bring their own idle-lock delay.
+            main.setIdleLockMinutes(main.dm().LockTrayIconMinutes());
+        };
     case Action::Reports:
         return [](TMainForm& main) { main.showPage("report", [&main] { return new TReportPage(main); }); };
     case Action::Settings: return {};         // TOptionForm
