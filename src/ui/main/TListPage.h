@@ -36,6 +36,8 @@ signals:
     void backRequested();
 
 private:
+    void followLayoutWithTab();
+
     QVBoxLayout* m_layout;
     QVBoxLayout* m_top;
     QHBoxLayout* m_buttons;

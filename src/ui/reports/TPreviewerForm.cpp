@@ -102,6 +102,7 @@ TPreviewerForm::TPreviewerForm(ReportPages pages, std::function<CsvTable()> tabl
         view->installEventFilter(this);
         view->setFocusPolicy(Qt::StrongFocus);
         view->setAccessibleName("Report pages");
+        view->viewport()->setAccessibleName("Report pages");
     }
 
     auto* statusBar = new QFrame(body());

@@ -55,6 +55,7 @@ TSelectionForm::TSelectionForm(TDM& dm, ReportAsks asks, Producer produce, QWidg
         m_tenant = new TTenantLookup(dm, true, body());
         m_tenant->setObjectName("TenantBox");
         m_tenant->setAccessibleName("Tenant");
+        m_tenant->lineEdit()->setAccessibleName("Tenant");
         m_tenant->setMinimumWidth(180);
         label("&Tenant", m_tenant, 0);
         grid->addWidget(m_tenant, 0, 1, 1, 2);
@@ -120,10 +121,12 @@ void TSelectionForm::addPeriod(QGridLayout* grid, int row)
     m_fromMonth->setAccessibleName("Period From month");
     m_fromYear = yearBox("FromYearBox", true);
     m_fromYear->setAccessibleName("Period From year");
+    m_fromYear->lineEdit()->setAccessibleName("Period From year");
     m_toMonth = monthBox("ToMonthBox");
     m_toMonth->setAccessibleName("To month");
     m_toYear = yearBox("ToYearBox", true);
     m_toYear->setAccessibleName("To year");
+    m_toYear->lineEdit()->setAccessibleName("To year");
     auto* from = new QLabel("Period &From", body());
     from->setBuddy(m_fromMonth);
     auto* to = new QLabel("T&o", body());

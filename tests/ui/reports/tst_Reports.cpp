@@ -93,6 +93,12 @@ private slots:
                  (QStringList{"Current Balances", "Payment History", "Entered Bills", "Bill Chart", "Tenant's Deposit",
                               "Tenant's Paid Bills"}));
         QCOMPARE(page->selectedReport(), QString("CURBAL"));
+        QStringList tabOrder; // from the list on, as the layout reads
+        QWidget* w = child<QListView>(page, "List");
+        for (; tabOrder.size() < 5; w = w->nextInFocusChain())
+            if (w->focusPolicy() & Qt::TabFocus && page->isAncestorOf(w))
+                tabOrder << w->objectName();
+        QCOMPARE(tabOrder, (QStringList{"List", "PreviewButton", "PrintButton", "HelpButton", "BackButton"}));
 
         // The balance report asks nothing: straight into the previewer, over the main window.
         drive = [&](QDialog& window) {
