@@ -46,7 +46,6 @@ void TListPage::setList(QAbstractItemView* list)
     }
     ScrollBarWhileFocused(list);
     m_layout->insertWidget(m_layout->indexOf(m_buttons), list, 1);
-    followLayoutWithTab();
 }
 
 QPushButton* TListPage::addButton(const QString& text, const QString& objectName, const std::function<void()>& onClick)
@@ -55,20 +54,5 @@ QPushButton* TListPage::addButton(const QString& text, const QString& objectName
     button->setObjectName(objectName);
     connect(button, &QPushButton::clicked, this, onClick);
     m_buttons->insertWidget(m_buttons->count() - 2, button); // before the stretch and Back
-    followLayoutWithTab();
     return button;
-}
-
-// Tab goes down the page: the list, the buttons left to right, then Back.
-// Widgets join the tab chain as they are made, and Back was made first, so
-// it joins again at the end. (QWidget::setTabOrder leaves a widget in place
-// when it already stands just before the one it should follow.)
-void TListPage::followLayoutWithTab()
-{
-    const int at = m_buttons->indexOf(m_back);
-    m_buttons->removeWidget(m_back);
-    m_back->setParent(nullptr);
-    m_back->setParent(this);
-    m_buttons->insertWidget(at, m_back);
-    m_back->show();
 }

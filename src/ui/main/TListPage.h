@@ -36,8 +36,6 @@ signals:
     void backRequested();
 
 private:
-    void followLayoutWithTab();
-
     QVBoxLayout* m_layout;
     QVBoxLayout* m_top;
     QHBoxLayout* m_buttons;

@@ -93,10 +93,10 @@ private slots:
                  (QStringList{"Current Balances", "Payment History", "Entered Bills", "Bill Chart", "Tenant's Deposit",
                               "Tenant's Paid Bills"}));
         QCOMPARE(page->selectedReport(), QString("CURBAL"));
-        QStringList tabOrder; // from the list on, as the layout reads
+        QStringList tabOrder; // from the list on, as the layout reads, round to the list again
         QWidget* w = child<QListView>(page, "List");
         for (; tabOrder.size() < 5; w = w->nextInFocusChain())
-            if (w->focusPolicy() & Qt::TabFocus && page->isAncestorOf(w))
+            if (w->focusPolicy() & Qt::TabFocus && w->isVisible())
                 tabOrder << w->objectName();
         QCOMPARE(tabOrder, (QStringList{"List", "PreviewButton", "PrintButton", "HelpButton", "BackButton"}));
 
