@@ -22,7 +22,12 @@ class QRectF;
 //     ReportBlock& total = doc.addBlock(2); // the line and the total stay together
 //     total.rule();
 //     total.row({"Total", "", FormatMoneyParens(sum)}, ReportLine::Bold);
-//     WritePdf(doc, "payments.pdf");
+//     WritePdf(ReportPages(std::move(doc)), "payments.pdf");
+//
+// Other printed pages are made the same way: a tenant's bill sets its own
+// margins and type size (pageLayout.setMargins, fontPoints), puts its
+// salutation in title and captions, and prints a paragraph (the note on
+// bills) as a row of a one-column set, whose text wraps.
 
 struct ReportColumn
 {

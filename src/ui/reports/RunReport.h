@@ -16,7 +16,12 @@ void RunReport(TDM& dm, const TRptColection& reports, const QString& code, Repor
 
 // Makes a report whose values are known and shows it in TPreviewerForm or
 // prints it (after the print dialog). A refusal or a store failure is shown
-// to the user; returns whether the report was made.
+// to the user; returns whether the report was made. The bill entry wizard's
+// "&Print" previews its chart so:
+//     ReportParams p;
+//     p.billId = code;
+//     p.year = Clock::today().year();
+//     ProduceReport(dm, TRptColection(), "BILLCHART", p, ReportDevice::Screen, this);
 bool ProduceReport(TDM& dm, const TRptColection& reports, const QString& code, const ReportParams& params,
                    ReportDevice device, QWidget* parent = nullptr);
 
