@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrinter>
 #include <QTextLayout>
 #include <algorithm>
 
@@ -409,6 +410,9 @@ bool ReportPages::print(QPagedPaintDevice& device, const Progress& progress, int
         return false;
     for (int page = first; page <= last; ++page) {
         if (progress && !progress(page, count())) {
+            // A printer drops the job rather than print part of it.
+            if (auto* printer = dynamic_cast<QPrinter*>(&device))
+                printer->abort();
             painter.end();
             return false;
         }
