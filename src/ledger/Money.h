@@ -27,3 +27,8 @@ inline bool MovesMoney(double difference)
 // Negative amounts follow the locale (in the US, in parentheses); an amount
 // below half a cent shows as zero rather than as a negative zero.
 QString FormatMoney(double amount);
+
+// The reports' form of the same format, "$#,0.00;($#,0.00)": a negative
+// amount in parentheses whatever the locale. An amount that rounds to zero
+// cents is "$0.00", never "($0.00)".
+QString FormatMoneyParens(double amount);
