@@ -6,8 +6,6 @@
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
 
-#include <QSet>
-
 namespace {
 
 // `bills` names the bill table and the condition that pairs it with item d;
@@ -18,21 +16,32 @@ void runPass(Store& store, const QString& bills, const QString& rate)
     const QString term = QString("(CASE WHEN b.UsePct = 'Yes' THEN d.Amount * b.%1 / 100 ELSE b.%1 END)").arg(rate);
     const QString fee = QString("CASE WHEN b.OnceLF = 'No' THEN %1 * %2 ELSE (%1 / 30 + 1) * %2 END").arg(days, term);
 
+    // The items whose fee changes, with their new fee. An item whose amount
+    // is paid, to within half a cent, draws no fee.
+    const QString changes = QString("SELECT d.xNo AS xno, d.TenantID AS tenant, coalesce(d.LateFee, 0) AS old,"
+                                    " %1 AS fee FROM baldetail d JOIN %2"
+                                    " WHERE d.Paid = 'No' AND d.DateDue < :today AND b.%3 <> 0"
+                                    " AND d.Amount - d.AmtPaid >= :half")
+                                .arg(fee, bills, rate);
+
     UnitOfWork unit(store);
-    // An item whose amount is paid, to within half a cent, draws no fee.
-    Statement charge(store,
-                     QString("UPDATE baldetail SET LateFee = f.fee FROM ("
-                             " SELECT d.xNo AS xno, %1 AS fee FROM baldetail d JOIN %2"
-                             " WHERE d.Paid = 'No' AND d.DateDue < :today AND b.%3 <> 0"
-                             " AND d.Amount - d.AmtPaid >= :half"
-                             ") f WHERE baldetail.xNo = f.xno AND baldetail.LateFee IS NOT f.fee"
-                             " RETURNING baldetail.TenantID")
-                         .arg(fee, bills, rate));
-    charge.bind(":today", Clock::today()).bind(":half", HalfCent).exec();
-    // Only the balances of tenants whose fees changed move.
-    QSet<QString> changed;
-    while (charge.next())
-        changed.insert(charge.text(0));
+    // A fee is a charge: the stored balance moves by each change, as it does
+    // by each posted item, without reading every item of the tenant again.
+    Statement(store,
+              QString("UPDATE balance SET Balance = Balance - c.delta FROM ("
+                      " SELECT tenant, total(fee - old) AS delta FROM (%1) WHERE old IS NOT fee GROUP BY tenant"
+                      ") c WHERE balance.TenantID = c.tenant")
+                  .arg(changes))
+        .bind(":today", Clock::today())
+        .bind(":half", HalfCent)
+        .exec();
+    Statement(store,
+              QString("UPDATE baldetail SET LateFee = c.fee FROM (%1) c"
+                      " WHERE baldetail.xNo = c.xno AND c.old IS NOT c.fee")
+                  .arg(changes))
+        .bind(":today", Clock::today())
+        .bind(":half", HalfCent)
+        .exec();
     // An open item with nothing left to pay, amount and fee below half a
     // cent, is settled: it closes (a residue of an unrounded share, or an item
     // stored open before this rule).
@@ -42,7 +51,6 @@ void runPass(Store& store, const QString& bills, const QString& rate)
               " AND coalesce(LateFee, 0) - coalesce(LFPaid, 0) < :half")
         .bind(":half", HalfCent)
         .exec();
-    RecalculateBalances(store, QStringList(changed.begin(), changed.end()));
     unit.commit();
 }
 

@@ -5,8 +5,8 @@ class Store;
 // Each pass recomputes, from the due date and today, the late fee of every
 // overdue open item whose bill has a rate other than 0 and whose amount is
 // not yet settled (half a cent or more outstanding), closes the open items
-// on which nothing is left to pay, then recalculates the balances of the
-// tenants whose fees changed:
+// on which nothing is left to pay; the stored balances move by the fees'
+// changes (as they do by posted items):
 //   days = today − DateDue (≥ 1); term = rate, or Amount × rate / 100 with UsePct "Yes";
 //   fee = days × term when OnceLF is "No", otherwise (days div 30 + 1) × term.
 void RecalculateGeneralLateFees(Store& store);
