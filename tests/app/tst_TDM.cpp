@@ -28,6 +28,7 @@ private slots:
             Store store(books.storeFile());
             TenantRow t;
             t.ID = "A1";
+            t.FirstName = "Ann";
             StoreTenant(store, t, true);
             PrivateBillRow rent;
             rent.TenantID = "A1";
@@ -94,6 +95,7 @@ private slots:
 
         TenantRow t;
         t.ID = "ZZ";
+        t.FirstName = "Ann";
         StoreTenant(dm.store(), t, true);
         QVERIFY(tenants->rowCount() < 10000);
         dm.reread({TDM::Data::LookTenant});
@@ -123,6 +125,7 @@ private slots:
             Store store(Store::fileIn(other.path()));
             TenantRow t;
             t.ID = "FROM-BACKUP";
+            t.FirstName = "Ann";
             StoreTenant(store, t, true);
         }
         QVERIFY(QFile::remove(books.storeFile()));

@@ -401,7 +401,10 @@ private slots:
         next();
         type(field<QDoubleSpinBox>("LateFeeEdit"), "4");
         next();
-        QCOMPARE(messages->texts("dlg"), QStringList{"Saving Data was failed"});
+        QCOMPARE(messages->texts("dlg").size(), 1);
+        const QStringList lines = messages->texts("dlg").first().split('\n');
+        QCOMPARE(lines.first(), QString("Saving Data was failed"));
+        QVERIFY2(lines.last().contains("disk full"), qPrintable(lines.last())); // the store's own words
         QCOMPARE(wizard->currentIndex(), int(TPrivBillWizard::LateFeeStep));
         QCOMPARE(field<QDoubleSpinBox>("LateFeeEdit")->value(), 4.0);
         QCOMPARE(bills(), 3);
