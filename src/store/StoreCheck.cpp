@@ -54,9 +54,12 @@ StoreCheckResult CheckStoreFile(const QString& file, CheckDepth depth)
         db.setDatabaseName(file);
         db.setConnectOptions("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000");
         try {
-            if (!db.open())
+            if (db.open())
+                result = check(db, file, depth);
+            else if (IsDamage(db.lastError()))
+                result = {false, {db.lastError().text().trimmed()}};
+            else
                 throw StoreFailure(file, db.lastError());
-            result = check(db, file, depth);
         } catch (...) {
             db.close();
             db = {};

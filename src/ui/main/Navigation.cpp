@@ -36,7 +36,10 @@ Opener OpenerOf(Action action)
     case Action::BillSettings: return [](TMainForm& main) { RunChooseBillForm(main.dm(), &main); };
     case Action::PaymentsEntry: return {};    // TPayWizard
     case Action::BillEntry: return {};        // TBillEntryWizard
-    case Action::BackupRestore: return {};    // TBackUpForm
+    // TBackUpForm. It is also the way out of books that cannot be used: the
+    // page "problem" offers it once it opens here, so it must work while the
+    // store is closed or damaged.
+    case Action::BackupRestore: return {};
     case Action::Reports: return {};          // the page "report"
     case Action::Settings: return {};         // TOptionForm
     case Action::SendPrintBills: return {};   // TSendBillForm
@@ -58,6 +61,19 @@ Opener OpenerOf(Action action)
     case Action::Exit: return [](TMainForm& main) { main.close(); };
     }
     return {};
+}
+
+bool WorksWithoutBooks(Action action)
+{
+    switch (action) {
+    case Action::BackupRestore:
+    case Action::HelpHowTo:
+    case Action::HelpContent:
+    case Action::HelpIndex:
+    case Action::About:
+    case Action::Exit: return true;
+    default: return false;
+    }
 }
 
 void OpenPrivateBillWizardFor(TMainForm& main, const QString& tenantId)
