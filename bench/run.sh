@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Benchmarks on demo books of two sizes: the start-up recalculations, and the
 # operations that move money (a payment over 1,000 open items and its removal,
-# revising and removing an entered bill shared by 1,000 tenants), and the
-# tenant page and drop-downs over every tenant.
+# revising and removing an entered bill shared by 1,000 tenants), the
+# integrity checks of the store, and the tenant page and drop-downs over
+# every tenant.
 # Usage: bench/run.sh BIN_DIR. Generated stores are cached in bench/data/.
 set -euo pipefail
 bin=${1:-build/bin}
@@ -38,6 +39,8 @@ for size in "small 2000 12" "large 10000 24"; do
   cp "$store" "$work"
   echo -n "money moves ($1) : "
   "$bin/bench_ledger_moves" "$work" "$today"
+  echo -n "store checks ($1) : "
+  "$bin/bench_store_check" "$store"
   rm -f "$work" "$work-wal" "$work-shm"
   cp "$store" "$work"
   echo -n "tenant page ($1) : "

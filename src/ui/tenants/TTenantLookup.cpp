@@ -13,6 +13,8 @@
 TTenantLookup::TTenantLookup(TDM& dm, bool typing, QWidget* parent) :
     QComboBox(parent), m_dm(dm), m_model(new ReadModel("select ID, FirstName, LastName from tenant order by ID", this))
 {
+    // Its failures count as the shared lists' do: damage is known at once.
+    connect(m_model, &ReadModel::failed, &dm, &TDM::listFailed);
     m_model->setHeaderData(0, Qt::Horizontal, "ID");
     m_model->setHeaderData(1, Qt::Horizontal, "First Name");
     m_model->setHeaderData(2, Qt::Horizontal, "Last Name");
