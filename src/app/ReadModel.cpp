@@ -41,6 +41,7 @@ void ReadModel::reread(const QSqlDatabase& db)
     }
     m_failed = false;
     setQuery(std::move(query));
+    m_read = true;
     checkFetched();
 }
 
@@ -61,8 +62,10 @@ void ReadModel::checkFetched()
 {
     // A fetch that failed would otherwise still answer that more rows can be
     // fetched, and a view asking for them would spin for ever.
+    if (m_failed || !m_read) // a list never read has no statement to fail
+        return;
     const QSqlError error = query().lastError();
-    if (m_failed || !error.isValid())
+    if (!error.isValid())
         return;
     m_failed = true;
     emit failed(error, true);
@@ -72,6 +75,7 @@ void ReadModel::release()
 {
     clear();
     m_failed = false;
+    m_read = false;
 }
 
 bool ReadModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)

@@ -47,5 +47,6 @@ private:
     QString m_statement;
     QVariantMap m_values;
     QString m_connection;
+    bool m_read = false;
     bool m_failed = false;
 };

@@ -98,7 +98,7 @@ QString TDM::damageMessage() const
 void TDM::listFailed(const QSqlError& error, bool whileFetching)
 {
     if (IsDamage(error) && m_store)
-        m_store->markDamaged(error.text());
+        m_store->markDamaged(ErrorDetail(error));
     else if (whileFetching)
         emit readFailed(StoreFailure(m_storeFile, error).message());
 }

@@ -54,7 +54,7 @@ void Store::exec(const QString& sql)
 void Store::fail(const QSqlError& error)
 {
     if (IsDamage(error))
-        markDamaged(error.text());
+        markDamaged(ErrorDetail(error));
     // Once damage is known, a refused write is the damage too, not a read-only file.
     if (m_damaged)
         throw StoreError(m_damageMessage, true);
@@ -78,7 +78,7 @@ QVariant Store::readOnOpen(const QString& sql)
     QSqlQuery q(database());
     if (!q.exec(sql) || !q.next()) {
         if (IsDamage(q.lastError()))
-            throw StoreError(DamageText(m_filePath, q.lastError().text()), true);
+            throw StoreError(DamageText(m_filePath, ErrorDetail(q.lastError())), true);
         throw StoreError(QString("The file %1 is not a Haverlet data store or is damaged (%2).")
                              .arg(m_filePath, q.lastError().text()));
     }
@@ -221,6 +221,12 @@ bool IsDamage(const QSqlError& error)
     return ok && (code == 11 || code == 26);
 }
 
+QString ErrorDetail(const QSqlError& error)
+{
+    const QString detail = error.databaseText().trimmed();
+    return detail.isEmpty() ? error.text().trimmed() : detail;
+}
+
 QString DamageText(const QString& file, const QString& detail)
 {
     return QString("The data store %1 is damaged (%2). Nothing more is written to it: restore your books from a "
@@ -231,7 +237,7 @@ QString DamageText(const QString& file, const QString& detail)
 StoreError StoreFailure(const QString& file, const QSqlError& error)
 {
     if (IsDamage(error))
-        return StoreError(DamageText(file, error.text()), true);
+        return StoreError(DamageText(file, ErrorDetail(error)), true);
     return StoreError(QString("%1: %2").arg(file, error.text()));
 }
 

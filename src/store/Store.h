@@ -67,6 +67,8 @@ private:
 
 // SQLite's own verdict on a damaged file: "corrupt" (11) or "not a database" (26).
 bool IsDamage(const QSqlError& error);
+// SQLite's own words for a failure, without the driver's note on what it was doing.
+QString ErrorDetail(const QSqlError& error);
 // What the user reads about a damaged store file.
 QString DamageText(const QString& file, const QString& detail);
 // The StoreError of a failed statement on `file`.

@@ -17,7 +17,7 @@ StoreCheckResult check(QSqlDatabase& db, const QString& file, CheckDepth depth)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    auto damaged = [](const QSqlError& error) { return StoreCheckResult{false, {error.text().trimmed()}}; };
+    auto damaged = [](const QSqlError& error) { return StoreCheckResult{false, {ErrorDetail(error)}}; };
     if (!q.exec("PRAGMA application_id") || !q.next())
         return damaged(q.lastError());
     const int appId = q.value(0).toInt();
@@ -36,7 +36,7 @@ StoreCheckResult check(QSqlDatabase& db, const QString& file, CheckDepth depth)
                 result.problems << line.trimmed();
     }
     if (q.lastError().isValid() && result.problems.isEmpty()) // the check itself stopped on the damage
-        result.problems << q.lastError().text().trimmed();
+        result.problems << ErrorDetail(q.lastError());
     result.sound = result.problems.isEmpty();
     return result;
 }
@@ -57,7 +57,7 @@ StoreCheckResult CheckStoreFile(const QString& file, CheckDepth depth)
             if (db.open())
                 result = check(db, file, depth);
             else if (IsDamage(db.lastError()))
-                result = {false, {db.lastError().text().trimmed()}};
+                result = {false, {ErrorDetail(db.lastError())}};
             else
                 throw StoreFailure(file, db.lastError());
         } catch (...) {

@@ -13,8 +13,7 @@ TStoreProblemPage::TStoreProblemPage(QWidget* parent) : QFrame(parent)
     m_message->setObjectName("ProblemMessage");
     m_message->setWordWrap(true);
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse); // the file name can be copied
-    auto* advice = new QLabel("Nothing that reads or writes the books is offered until sound books are back in "
-                              "place: restore them from a backup with Backup/Restore.",
+    auto* advice = new QLabel("Nothing that reads or writes the books is offered until sound books are back in place.",
                               this);
     advice->setObjectName("PageText");
     advice->setWordWrap(true);

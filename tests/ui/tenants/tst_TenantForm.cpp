@@ -85,6 +85,7 @@ class TestTenantForm : public QObject
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         idBox = child<TTenantLookup>(form.get(), "IDBox");
         grid = child<TPrivateBillGrid>(form.get(), "PrivateBillGrid");
+        QCOMPARE(t->messages.texts("error"), QStringList{}); // its lists read without a failure
     }
 
 private slots:
