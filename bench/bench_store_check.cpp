@@ -16,7 +16,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     try {
-        for (const auto& [depth, name] : {std::pair{CheckDepth::Quick, "quick check"}, {CheckDepth::Full, "full check"}}) {
+        for (const auto& [depth, name] :
+             {std::pair{CheckDepth::Quick, "quick check"}, {CheckDepth::Full, "full check"}}) {
             QElapsedTimer timer;
             timer.start();
             const StoreCheckResult result = CheckStoreFile(argv[1], depth);

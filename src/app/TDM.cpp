@@ -67,7 +67,8 @@ void TDM::OpenDataStore()
     m_store = std::make_unique<Store>(m_storeFile);
     m_store->setDamageHandler([this](const QString& message) {
         // The windows switch once the operation that found it has ended.
-        QMetaObject::invokeMethod(this, [this, message] { emit damaged(message); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, message] { emit damaged(message); }, Qt::QueuedConnection);
     });
     for (auto& [which, model] : m_models)
         model->reread(m_store->database());

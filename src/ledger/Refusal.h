@@ -11,8 +11,7 @@ class Refusal : public std::runtime_error
 public:
     explicit Refusal(const QString& message, const QString& field = {}) :
         std::runtime_error(message.toStdString()), m_message(message), m_field(field)
-    {
-    }
+    {}
     const QString& message() const { return m_message; }
     const QString& field() const { return m_field; }
 

@@ -96,8 +96,7 @@ void CheckTenant(Store& store, const TenantRow& entered, bool isNew)
     if (!row.NotifyBy.isEmpty() && !NotifyByChoices().contains(row.NotifyBy) && !keptAsStored)
         throw Refusal(QString("Notify By must be one of %1").arg(NotifyByChoices().join(", ")), "NotifyBy");
     if (row.NotifyBefore && (*row.NotifyBefore < 0 || *row.NotifyBefore > MaxNotifyBefore))
-        throw Refusal(QString("Notify Day must be a whole number from 0 to %1").arg(MaxNotifyBefore),
-                      "NotifyBefore");
+        throw Refusal(QString("Notify Day must be a whole number from 0 to %1").arg(MaxNotifyBefore), "NotifyBefore");
     RequireYesNo(row.SendHTML, "Use HTML Formatted E-mail", true);
 }
 

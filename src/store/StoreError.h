@@ -10,8 +10,7 @@ class StoreError : public std::runtime_error
 public:
     explicit StoreError(const QString& message, bool damage = false) :
         std::runtime_error(message.toStdString()), m_message(message), m_damage(damage)
-    {
-    }
+    {}
     const QString& message() const { return m_message; }
     bool isDamage() const { return m_damage; }
 

@@ -28,7 +28,8 @@ protected:
     {
         Result r{};
         QTextStream out(&r.out), err(&r.err);
-        const QStringList global = withHome ? QStringList{"--home", home.path(), "--today", "2026-05-10"} : QStringList{};
+        const QStringList global = withHome ? QStringList{"--home", home.path(), "--today", "2026-05-10"}
+                                            : QStringList{};
         r.code = RunCli(global + words, out, err);
         out.flush();
         err.flush();
@@ -229,8 +230,8 @@ TEST_F(CliInput, DamagedStoreIsNeverWritten)
         f.close();
         ASSERT_GT(DamagePage(file(), index), 0) << index;
         const QByteArray damaged = bytes();
-        for (const QStringList& words : {QStringList{"startup"}, QStringList{"tenant", "add", "C", "--first", "Cy"},
-                                         QStringList{"check"}}) {
+        for (const QStringList& words :
+             {QStringList{"startup"}, QStringList{"tenant", "add", "C", "--first", "Cy"}, QStringList{"check"}}) {
             const Result r = run(words);
             EXPECT_EQ(r.code, 1) << index << " " << words.join(' ').toStdString();
             EXPECT_TRUE(r.err.startsWith(QString("The data store %1 is damaged").arg(file()))) << r.err.toStdString();

@@ -34,8 +34,9 @@ Opener OpenerOf(Action action)
     switch (action) {
     case Action::Tenants: return [](TMainForm& main) { TTenantWizard::Run(main.dm(), &main); };
     case Action::BillSettings: return [](TMainForm& main) { RunChooseBillForm(main.dm(), &main); };
-    case Action::PaymentsEntry: return {};    // TPayWizard
-    case Action::BillEntry: return {};        // TBillEntryWizard
+    case Action::PaymentsEntry: return {}; // TPayWizard
+    case Action::BillEntry:
+        return {}; // TBillEntryWizard
     // TBackUpForm. It is also the way out of books that cannot be used: the
     // page "problem" offers it once it opens here, so it must work while the
     // store is closed or damaged.

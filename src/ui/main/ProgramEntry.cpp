@@ -39,7 +39,7 @@ void ProgramEntry::start()
     try {
         m_dm->DataModuleCreate();
     } catch (const std::exception& e) {
-        splash->hide();                              // it stays on top: it would cover the error box
+        splash->hide();                                      // it stays on top: it would cover the error box
         const QString message = QString::fromUtf8(e.what()); // the store's own message
         Messages().showError(message);
         // Books that could not be opened, or were found damaged, are not

@@ -19,7 +19,8 @@ bool Perform(TDM& dm, std::initializer_list<TDM::Data> changed, const std::funct
     try {
         dm.reread(changed);
     } catch (const StoreError& e) {
-        Messages().showError(QString("The change was saved, but the lists could not be read again: %1").arg(e.message()));
+        Messages().showError(
+            QString("The change was saved, but the lists could not be read again: %1").arg(e.message()));
     }
     return true;
 }

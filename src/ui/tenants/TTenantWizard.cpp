@@ -450,14 +450,13 @@ void TTenantWizard::focusField(const QString& field)
 {
     // A field of an earlier step (a too long address found when storing)
     // takes the user back to that step.
-    const std::tuple<const char*, Step, QWidget*> boxes[] = {
-        {"ID", Names, m_id},
-        {"FirstName", Names, m_firstName},
-        {"LastName", Names, m_lastName},
-        {"Email", Email, m_email},
-        {"SendHTML", Email, m_sendHtml},
-        {"NotifyBy", Notification, m_notifyBy},
-        {"NotifyBefore", Notification, m_notifyBefore}};
+    const std::tuple<const char*, Step, QWidget*> boxes[] = {{"ID", Names, m_id},
+                                                             {"FirstName", Names, m_firstName},
+                                                             {"LastName", Names, m_lastName},
+                                                             {"Email", Email, m_email},
+                                                             {"SendHTML", Email, m_sendHtml},
+                                                             {"NotifyBy", Notification, m_notifyBy},
+                                                             {"NotifyBefore", Notification, m_notifyBefore}};
     for (const auto& [name, step, box] : boxes) {
         if (field != name)
             continue;
