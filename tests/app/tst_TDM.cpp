@@ -18,6 +18,17 @@ class TestTDM : public QObject
 {
     Q_OBJECT
 
+    // `count` tenants T00000, T00001, ... in a new store.
+    static void tenantsInto(const QString& storeFile, int count)
+    {
+        Store store(storeFile);
+        UnitOfWork unit(store);
+        Statement insert(store, "insert into tenant(ID, FirstName) values(:id, 'Pat')");
+        for (int i = 0; i < count; ++i)
+            insert.bind(":id", QString("T%1").arg(i, 5, 10, QChar('0'))).exec();
+        unit.commit();
+    }
+
 private slots:
     void init() { Clock::setToday(QDate(2024, 3, 10)); }
     void cleanup() { Clock::setToday({}); }
@@ -79,14 +90,7 @@ private slots:
     void longListsLoadLazilyAndAreReRead()
     {
         TestBooks books;
-        {
-            Store store(books.storeFile());
-            UnitOfWork unit(store);
-            Statement insert(store, "insert into tenant(ID, FirstName) values(:id, :first)");
-            for (int i = 0; i < 10000; ++i)
-                insert.bind(":id", QString("T%1").arg(i, 5, 10, QChar('0'))).bind(":first", "Pat").exec();
-            unit.commit();
-        }
+        tenantsInto(books.storeFile(), 10000);
         TDM dm(books.storeFile());
         dm.OpenDataStore();
         ReadModel* tenants = dm.LookTenant();
@@ -112,14 +116,7 @@ private slots:
     void aListStoppedByDamageFetchesNoMore()
     {
         TestBooks books;
-        {
-            Store store(books.storeFile());
-            UnitOfWork unit(store);
-            Statement insert(store, "insert into tenant(ID, FirstName) values(:id, 'Pat')");
-            for (int i = 0; i < 3000; ++i)
-                insert.bind(":id", QString("T%1").arg(i, 5, 10, QChar('0'))).exec();
-            unit.commit();
-        }
+        tenantsInto(books.storeFile(), 3000);
         QVERIFY(DamagePage(books.storeFile(), "tenant", true) > 0);
         TDM dm(books.storeFile());
         QStringList damage;

@@ -2,45 +2,20 @@
 // empty, blank, too long, negative, huge, non-numbers, wrong words and
 // unknown rows. Each is refused with a message and changes nothing, or is
 // valid. Also damaged stores, which are never written.
+#include "CliTest.h"
 #include "DamagedStore.h"
-#include "cli/Cli.h"
 #include "ledger/Tenants.h"
-#include "store/Clock.h"
 #include "store/Schema.h"
-#include "store/Statement.h"
 
 #include <QFile>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
-struct Result
-{
-    int code;
-    QString out, err;
-};
-
-class CliInput : public ::testing::Test
+class CliInput : public CliTest
 {
 protected:
-    Result run(const QStringList& words, bool withHome = true)
-    {
-        Result r{};
-        QTextStream out(&r.out), err(&r.err);
-        const QStringList global = withHome ? QStringList{"--home", home.path(), "--today", "2026-05-10"}
-                                            : QStringList{};
-        r.code = RunCli(global + words, out, err);
-        out.flush();
-        err.flush();
-        return r;
-    }
-    void ok(const QStringList& words)
-    {
-        const Result r = run(words);
-        ASSERT_EQ(r.code, 0) << words.join(' ').toStdString() << ": " << r.err.toStdString();
-    }
-    QString file() const { return Store::fileIn(home.path()); }
+    CliInput() : CliTest("2026-05-10") {}
+
     // Every row of every table, to show that a refusal wrote nothing.
     QString books()
     {
@@ -74,9 +49,6 @@ protected:
         ok({"bill", "enter", "WATER", "--amount", "40", "--due", "2026-05-20"});
         ok({"pay", "A", "50"});
     }
-    void TearDown() override { Clock::setToday({}); }
-
-    QTemporaryDir home;
 };
 
 } // namespace
@@ -86,7 +58,7 @@ TEST_F(CliInput, CarelessInputIsRefusedAndWritesNothing)
     const QString s21(21, 'x'), s26(26, 'x'), s41(41, 'x'), s51(51, 'x');
     struct Case
     {
-        QStringList words; // those starting with a global option are run as they stand
+        QStringList words; // those starting with a global option run as they stand
         int code;          // 1 refused, 2 usage error
         QString err;
     };
@@ -183,7 +155,7 @@ TEST_F(CliInput, CarelessInputIsRefusedAndWritesNothing)
     };
     const QString before = books();
     for (const Case& c : cases) {
-        const Result r = run(c.words, !c.words.first().startsWith("--")); // global options as given
+        const Result r = run(c.words, c.words.first().startsWith("--")); // global options as given
         const std::string what = c.words.join(' ').toStdString();
         EXPECT_EQ(r.code, c.code) << what << ": " << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(c.err)) << what << ": " << r.err.toStdString();
@@ -196,14 +168,18 @@ TEST_F(CliInput, CarelessInputIsRefusedAndWritesNothing)
 TEST_F(CliInput, CarelessButPlainInputIsStoredClean)
 {
     ok({"tenant", "add", " B ", "--first", " Bo ", "--notify-by", "printed", "--html", "YES", "--notify-before", " 7"});
-    const std::optional<TenantRow> b = FindTenant(*std::make_unique<Store>(file()), "B");
+    auto tenant = [this](const QString& id) {
+        Store store(file());
+        return FindTenant(store, id);
+    };
+    const std::optional<TenantRow> b = tenant("B");
     ASSERT_TRUE(b);
     EXPECT_EQ(b->FirstName, "Bo");
     EXPECT_EQ(b->NotifyBy, "Printed");
     EXPECT_EQ(b->SendHTML, "Yes");
     EXPECT_EQ(b->NotifyBefore, 7);
     ok({"tenant", "edit", "A", "--notify-before", ""}); // no days of notice
-    EXPECT_FALSE(FindTenant(*std::make_unique<Store>(file()), "A")->NotifyBefore);
+    EXPECT_FALSE(tenant("A")->NotifyBefore);
     ok({"private", "add", "B", " Fridge ", "--amount", "20", "--day", "3"});
     ok({"billtype", "add", " GAS ", "--desc", "Gas"});
     ok({"bill", "enter", "WATER", "--amount", "5", "--due", "2026-06-01", "--status", "paid"});
