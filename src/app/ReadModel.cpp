@@ -74,6 +74,9 @@ void ReadModel::checkFetched()
 void ReadModel::release()
 {
     clear();
+    // clear() leaves an empty statement of the connection's driver behind,
+    // which a later clear() would use after the connection is gone.
+    setQuery(QSqlQuery());
     m_failed = false;
     m_read = false;
 }

@@ -121,7 +121,12 @@ void TDM::startQuickCheck()
         QThread* done = m_check.release();
         done->wait();
         done->deleteLater();
-        if (!result->sound && m_store && opening == m_opening)
+        if (opening != m_opening) {
+            // The store was closed meanwhile (a restore): check what is open now.
+            startQuickCheck();
+            return;
+        }
+        if (!result->sound && m_store)
             m_store->markDamaged(result->problems.value(0));
         emit quickCheckFinished(result->sound);
     });

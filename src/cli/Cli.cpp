@@ -2,6 +2,7 @@
 
 #include "Args.h"
 #include "Demo.h"
+#include "backup/Backup.h"
 #include "ledger/BillEntries.h"
 #include "ledger/BillEntryEditing.h"
 #include "ledger/BillTypes.h"
@@ -18,6 +19,7 @@
 #include "store/StoreCheck.h"
 #include "store/UnitOfWork.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -45,7 +47,8 @@ const char* const usageText =
     "  pay TENANT AMOUNT [--date DATE] [--method Cash|Check] [--check-no S] [--note S] [--waive N]... [--dry-run]\n"
     "  payment edit XNO [--amount X] [--discount X] [--check-no S] [--method Cash|Check] [--note S]\n"
     "  payment remove XNO\n"
-    "  demo [--tenants N] [--months M] [--seed S]\n";
+    "  demo [--tenants N] [--months M] [--seed S]\n"
+    "  backup create FILE --password P | backup restore FILE --password P\n";
 
 struct Context
 {
@@ -64,10 +67,13 @@ struct Command
     std::function<void(Context&)> run;
     // Kinds of the leading positional arguments, checked before the store opens.
     std::vector<OptionDef> positionalKinds = {};
+    // Instead of run, for a command that must not open the store (it replaces
+    // or only checks it).
+    std::function<void(const QString& home, QTextStream& out, const Args& args)> runOnHome = {};
+    // Options that must be given, checked before the store opens.
+    QStringList requiredOptions = {};
     // A command that may write runs only on a store a quick check finds sound.
     bool writes = true;
-    // A command on the store file itself, run instead of opening the store.
-    std::function<void(const QString& file, QTextStream& out)> onFile = {};
 };
 
 using K = ValueKind;
@@ -361,8 +367,9 @@ void balances(Context& c)
 }
 
 // The full check, on the file as it is: it neither creates nor upgrades it.
-void checkStore(const QString& file, QTextStream& out)
+void checkStore(const QString& home, QTextStream& out, const Args&)
 {
+    const QString file = Store::fileIn(home);
     const StoreCheckResult result = CheckStoreFile(file, CheckDepth::Full);
     if (!result.sound)
         throw StoreError(DamageText(file, result.problems.join("; ")), true);
@@ -387,14 +394,36 @@ void demo(Context& c)
                  .arg(s.payments);
 }
 
+void backupCreate(Context& c)
+{
+    const BackupManifest made = CreateBackup(c.store, c.arg(0), c.args.text("password"));
+    c.out << QFileInfo(c.arg(0)).absoluteFilePath() << ": " << made.counts() << '\n';
+}
+
+// One password, tried once: a wrong one fails the restore. The restored books
+// are brought up to date as at start-up.
+void backupRestore(const QString& home, QTextStream& out, const Args& args)
+{
+    const QString password = args.text("password");
+    const RestoreResult result = RestoreBackup(home, args.positional()[0], [&](int attempt) {
+        return attempt == 0 ? std::optional<QString>(password) : std::nullopt;
+    });
+    if (!result.restored())
+        throw Refusal(result.message);
+    Store store(Store::fileIn(home));
+    RunStartupRecalculations(store);
+    out << "restored " << result.manifest.counts() << " of " << result.manifest.created.toString("yyyy-MM-dd hh:mm")
+        << '\n';
+}
+
 const std::vector<Command>& commands()
 {
     static const std::vector<Command> table = {
-        {"init", {}, 0, 0, [](Context& c) { c.out << c.store.filePath() << '\n'; }, {}, false},
+        {"init", {}, 0, 0, [](Context& c) { c.out << c.store.filePath() << '\n'; }, {}, {}, {}, false},
         {"startup", {}, 0, 0, [](Context& c) { RunStartupRecalculations(c.store); }},
         {"recalc", {}, 0, 0, [](Context& c) { RecalculateLateFees(c.store); }},
-        {"balances", {}, 0, 0, balances, {}, false},
-        {"check", {}, 0, 0, {}, {}, false, checkStore},
+        {"balances", {}, 0, 0, balances, {}, {}, {}, false},
+        {"check", {}, 0, 0, {}, {}, checkStore},
         {"tenant add", tenantOptions, 1, 1, tenantAdd},
         {"tenant edit", tenantOptions, 1, 1, tenantEdit},
         {"tenant delete", {}, 1, 1, [](Context& c) { DeleteTenant(c.store, c.arg(0)); }},
@@ -423,6 +452,9 @@ const std::vector<Command>& commands()
          xNoArgument},
         {"payment remove", {}, 1, 1, paymentRemove, xNoArgument},
         {"demo", {{"tenants", K::Integer}, {"months", K::Integer}, {"seed", K::Integer}}, 0, 0, demo},
+        // A backup reads the books only; saving what it can of damaged books is the user's call.
+        {"backup create", {{"password"}}, 1, 1, backupCreate, {}, {}, {"password"}, false},
+        {"backup restore", {{"password"}}, 1, 1, {}, {}, backupRestore, {"password"}},
     };
     return table;
 }
@@ -490,11 +522,15 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
             else if (expected.kind == K::Integer)
                 Args::integer(args.positional()[p], expected.name);
         }
-        const QString file = Store::fileIn(ResolveHomeFolder(home.value_or(QString())));
-        if (command.onFile) {
-            command.onFile(file, out);
+        for (const QString& option : command.requiredOptions)
+            if (!args.has(option))
+                throw UsageError(QString("%1 needs --%2").arg(command.name, option));
+        const QString homeFolder = ResolveHomeFolder(home.value_or(QString()));
+        if (command.runOnHome) {
+            command.runOnHome(homeFolder, out, args);
             return 0;
         }
+        const QString file = Store::fileIn(homeFolder);
         // Opening may already write (an upgrade, the journal mode), so a damaged
         // file is refused before it is opened.
         if (command.writes)
@@ -510,6 +546,9 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         err << e.message() << '\n';
         return 1;
     } catch (const StoreError& e) {
+        err << e.message() << '\n';
+        return 1;
+    } catch (const BackupError& e) {
         err << e.message() << '\n';
         return 1;
     }

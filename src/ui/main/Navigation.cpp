@@ -2,10 +2,13 @@
 
 #include "TMainForm.h"
 #include "TTenantPage.h"
+#include "app/TDM.h"
 #include "ui/bills/TChooseBillForm.h"
+#include "ui/settings/TBackUpForm.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/MessageService.h"
+#include "ui/shell/ModalRun.h"
 #include "ui/shell/TAboutForm.h"
 #include "ui/tenants/TPrivBillWizard.h"
 #include "ui/tenants/TTenantWizard.h"
@@ -37,10 +40,17 @@ Opener OpenerOf(Action action)
     case Action::PaymentsEntry: return {}; // TPayWizard
     case Action::BillEntry:
         return {}; // TBillEntryWizard
-    // TBackUpForm. It is also the way out of books that cannot be used: the
-    // page "problem" offers it once it opens here, so it must work while the
-    // store is closed or damaged.
-    case Action::BackupRestore: return {};
+    // Also the way out of books that cannot be used: the page "problem"
+    // offers it, so the window works while the store is closed or damaged.
+    case Action::BackupRestore:
+        return [](TMainForm& main) {
+            {
+                TBackUpForm window(main.dm(), &main);
+                RunModal(window);
+            }
+            // Restored books bring their own idle-lock delay.
+            main.setIdleLockMinutes(main.dm().LockTrayIconMinutes());
+        };
     case Action::Reports: return {};          // the page "report"
     case Action::Settings: return {};         // TOptionForm
     case Action::SendPrintBills: return {};   // TSendBillForm

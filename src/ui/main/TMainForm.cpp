@@ -67,6 +67,16 @@ TMainForm::TMainForm(TDM& dm, QWidget* parent) : QWidget(parent), m_dm(dm)
     makeTray();
 
     connect(&m_dm, &TDM::damaged, this, &TMainForm::showStoreProblem);
+    // Books reopened while they could not be used (a restore) are offered
+    // again once the quick check finds them sound.
+    connect(&m_dm, &TDM::storeOpened, this, [this] {
+        if (m_storeProblem)
+            m_dm.startQuickCheck();
+    });
+    connect(&m_dm, &TDM::quickCheckFinished, this, [this](bool sound) {
+        if (sound && m_storeProblem && m_dm.isOpen() && !m_dm.isDamaged())
+            leaveStoreProblem();
+    });
     connect(&m_dm, &TDM::readFailed, this, [](const QString& message) { Messages().showError(message); });
 
     resize(780, 520);
@@ -189,16 +199,31 @@ void TMainForm::showStoreProblem(const QString& message)
         m_problem = new TStoreProblemPage;
         connect(m_problem, &TStoreProblemPage::actionRequested, this, &TMainForm::RunAction);
         addPage("problem", m_problem);
-        for (const auto& [entry, action] : m_entries)
-            if (!WorksWithoutBooks(action))
-                entry->setEnabled(false);
-        for (int a = 0; a <= int(Action::Exit); ++a)
-            if (THomeEntry* entry = m_home->entry(Action(a)); entry && !WorksWithoutBooks(Action(a)))
-                entry->setEnabled(false);
-        m_recalc->setEnabled(false);
     }
+    m_storeProblem = true;
+    enableEntries();
     m_problem->setMessage(message);
     showPage("problem");
+}
+
+void TMainForm::leaveStoreProblem()
+{
+    m_storeProblem = false;
+    enableEntries();
+    showPage("home");
+}
+
+void TMainForm::enableEntries()
+{
+    auto offered = [this](Action action) {
+        return bool(OpenerOf(action)) && (!m_storeProblem || WorksWithoutBooks(action));
+    };
+    for (const auto& [entry, action] : m_entries)
+        entry->setEnabled(offered(action));
+    for (int a = 0; a <= int(Action::Exit); ++a)
+        if (THomeEntry* entry = m_home->entry(Action(a)))
+            entry->setEnabled(offered(Action(a)));
+    m_recalc->setEnabled(!m_storeProblem);
 }
 
 void TMainForm::addPage(const QString& name, QWidget* page)

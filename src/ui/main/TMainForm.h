@@ -49,9 +49,10 @@ public:
     // The books cannot be used (not opened, or damaged): the page "problem"
     // takes the home page's place with `message`, and every entry of the
     // home page, the menus and the tray that reads or writes the books is
-    // disabled for the rest of the run.
+    // disabled, until books that open and pass the quick check are back
+    // (restored from a backup).
     void showStoreProblem(const QString& message);
-    bool storeProblem() const { return m_problem != nullptr; }
+    bool storeProblem() const { return m_storeProblem; }
 
     // The page area. A list page (see TListPage; its Back returns to "home")
     // is made on first use and kept between visits:
@@ -136,4 +137,9 @@ private:
     QList<QPair<QAction*, Action>> m_entries;
     QAction* m_recalc = nullptr;
     TStoreProblemPage* m_problem = nullptr;
+    bool m_storeProblem = false;
+
+    // Sound books are back: every entry as far as its window exists, and home.
+    void leaveStoreProblem();
+    void enableEntries();
 };

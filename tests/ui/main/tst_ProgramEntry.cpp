@@ -111,6 +111,19 @@ private slots:
         offersOnlyWhatCanHelp(entry.mainForm());
         QCOMPARE(qobject_cast<TStoreProblemPage*>(entry.mainForm().page("problem"))->message(), message);
         QCOMPARE(messages.texts("error").size(), 1);
+        QVERIFY(qobject_cast<TStoreProblemPage*>(entry.mainForm().page("problem"))
+                    ->button(Action::BackupRestore)
+                    ->isEnabled());
+
+        // Sound books put in place (as a restore does) are offered again once checked.
+        QVERIFY(QFile::remove(books.storeFile()));
+        Store(books.storeFile()).exec("insert into optional(FirstName) values('Lee')");
+        QSignalSpy checked(&entry.dm(), &TDM::quickCheckFinished);
+        entry.dm().OpenDataStore();
+        QVERIFY(checked.wait(20000));
+        QCOMPARE(entry.mainForm().currentPageName(), QString("home"));
+        QVERIFY(entry.mainForm().homePage()->entry(Action::TenantData)->isEnabled());
+        QVERIFY(entry.mainForm().trayMenu()->findChild<QAction*>("ReCalculate1")->isEnabled());
     }
 
     // Damage that start-up does not run into is found by the check that runs
