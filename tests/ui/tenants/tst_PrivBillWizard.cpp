@@ -346,6 +346,11 @@ private slots:
                                                 << "300"
                                                 << "5"
                                                 << "Bill Name is already used";
+        // The box takes a 21st character, for the ledger to refuse by name.
+        QTest::newRow("name of 21 characters") << false << "Refrigerator-Freezers"
+                                               << "10"
+                                               << "5"
+                                               << "Bill Name can not be longer than 20 characters";
         QTest::newRow("day 29") << false << "Fridge"
                                 << "10"
                                 << "29" << dayRefusal;
