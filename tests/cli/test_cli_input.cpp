@@ -180,6 +180,8 @@ TEST_F(CliInput, CarelessButPlainInputIsStoredClean)
     EXPECT_EQ(b->NotifyBefore, 7);
     ok({"tenant", "edit", "A", "--notify-before", ""}); // no days of notice
     EXPECT_FALSE(tenant("A")->NotifyBefore);
+    ok({"tenant", "add", QString::fromUtf8("Zoë-Ørsted-Łódź-Ünal"), "--first", QString::fromUtf8("Zoë")}); // 20 letters
+    EXPECT_EQ(tenant(QString::fromUtf8("Zoë-Ørsted-Łódź-Ünal"))->FirstName, QString::fromUtf8("Zoë"));
     ok({"private", "add", "B", " Fridge ", "--amount", "20", "--day", "3"});
     ok({"billtype", "add", " GAS ", "--desc", "Gas"});
     ok({"bill", "enter", "WATER", "--amount", "5", "--due", "2026-06-01", "--status", "paid"});
