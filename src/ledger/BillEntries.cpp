@@ -17,6 +17,12 @@ void CheckBillEntryCode(const QString& code)
         throw Refusal("Bill ID can not be blank");
 }
 
+void CheckBillStatus(const QString& status)
+{
+    if (status != "UNPAID" && status != "PAID" && status != "PARTIAL")
+        throw Refusal("Status must be UNPAID, PAID or PARTIAL");
+}
+
 void RefuseSecondEntry(Store& store, const QString& code, const QDate& dueDate)
 {
     const bool taken = Statement(store,
@@ -94,8 +100,9 @@ qint64 EnterGeneralBill(Store& store, const BillEntryInput& entry)
     RefuseSecondEntry(store, entry.BillID, entry.xDueDate);
     if (!(entry.Amount > 0) || !std::isfinite(entry.Amount))
         throw Refusal("Bill Amount must be higher than zero");
-    if (!entry.xStatus.isEmpty() && entry.xStatus != "UNPAID" && entry.xStatus != "PAID" && entry.xStatus != "PARTIAL")
-        throw Refusal("Status must be UNPAID, PAID or PARTIAL");
+    RequireMoneyLimit(entry.Amount, "Bill Amount");
+    if (!entry.xStatus.isEmpty()) // none chosen
+        CheckBillStatus(entry.xStatus);
 
     const qint64 xNo = RecordGeneralBill(store, entry.BillID, entry.Amount, entry.xDueDate, Clock::today(),
                                          entry.xStatus);

@@ -262,6 +262,7 @@ private slots:
         Store& store = dm->store();
         TenantRow tenant;
         tenant.ID = "A1";
+        tenant.FirstName = "Ann";
         StoreTenant(store, tenant, true);
         BillTypeRow water = BillTypeRow::wizardDefaults("WATER");
         water.xDesc = "Water";
@@ -290,6 +291,7 @@ private slots:
         Store& store = dm->store();
         TenantRow tenant;
         tenant.ID = "A1";
+        tenant.FirstName = "Ann";
         StoreTenant(store, tenant, true);
         AddPrivateBill(store, {"A1", "Rent", 500, 1});
         auto rents = [&] { return Statement(store, "select count(*) from baldetail").scalar().toInt(); };
