@@ -337,7 +337,8 @@ void TMainForm::ClockTimerTimer()
     // A program left running (in the tray, overnight, across a month end)
     // brings the books up to date as a new start would. Not under an open
     // dialog, which may hold values read before: the next tick does it.
-    if (m_dm.isOpen() && Clock::today() != m_dm.recalculatedOn() && !QApplication::activeModalWidget()) {
+    if (m_dm.isOpen() && !m_dm.isDamaged() && Clock::today() != m_dm.recalculatedOn()
+        && !QApplication::activeModalWidget()) {
         BusyCursor busy;
         Perform(m_dm, {TDM::Data::Balance}, [this](Store&) { m_dm.CatchUpNewDay(); });
     }
