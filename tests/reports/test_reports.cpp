@@ -150,7 +150,7 @@ TEST_F(Reports, CurrentBalancesListEachTenantsOpenItemsOldestFirst)
     addItem("A", "Rent", 100, 40, 10, 0, "No", date("2026-04-05"));
     addItem("A", "Parking", 50, 50, 0, 0, "Yes", date("2026-03-05"));               // paid: not listed
     addItem("A", "GAS", 33.333333333333336, 33.33, 0, 0, "No", date("2026-03-20")); // residue: settled
-    addItem("GONE", "Rent", 80, 0, 0, 0, "No", date("2026-04-05"));                          // no balance row
+    addItem("GONE", "Rent", 80, 0, 0, 0, "No", date("2026-04-05"));                 // no balance row
     const std::vector<QStringList> expected = {
         {"A", "-75.50", "2026-04-20", "Rent", "60.00", "10.00", "2026-04-05"},
         {"A", "-75.50", "2026-04-20", "WATER", "30.00", "0.00", "2026-05-01"},
@@ -193,7 +193,8 @@ TEST_F(Reports, PaymentHistoryTakesWholeMonthsByPaymentDate)
 
 TEST_F(Reports, BillEntriesByEntryDateWithTheBillTypesDescription)
 {
-    Statement(store(), "INSERT INTO billtype(xCode, xDesc, Shared, DivBy) VALUES('WATER', 'Water and sewage', 'Yes', 1)")
+    Statement(store(),
+              "INSERT INTO billtype(xCode, xDesc, Shared, DivBy) VALUES('WATER', 'Water and sewage', 'Yes', 1)")
         .exec();
     entry("WATER", 90, "2026-04-30", "2026-05-15"); // entered in April, due in May: listed
     entry("Rent", 500, "2026-04-02", "2026-04-05"); // no bill type of that code

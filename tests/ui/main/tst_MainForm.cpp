@@ -289,10 +289,7 @@ private slots:
     void aNewDayBringsTheBooksUpToDate()
     {
         Store& store = dm->store();
-        TenantRow tenant;
-        tenant.ID = "A1";
-        tenant.FirstName = "Ann";
-        StoreTenant(store, tenant, true);
+        books->tenant("A1");
         AddPrivateBill(store, {"A1", "Rent", 500, 1});
         auto rents = [&] { return Statement(store, "select count(*) from baldetail").scalar().toInt(); };
         QCOMPARE(rents(), 1);

@@ -1,18 +1,18 @@
 // The report gallery, the selection dialog and the previewer, driven by
 // their controls; questions, file and print dialogs answered by the
 // scripted message service.
-#include "TestBooks.h"
-#include "ui/shell/Help.h"
-#include "ui/shell/THelpViewer.h"
 #include "PdfText.h"
+#include "TestBooks.h"
 #include "reports/ReportPages.h"
 #include "ui/main/TMainForm.h"
 #include "ui/main/TReportPage.h"
 #include "ui/reports/RunReport.h"
 #include "ui/reports/TPreviewerForm.h"
 #include "ui/reports/TSelectionForm.h"
+#include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/ModalRun.h"
+#include "ui/shell/THelpViewer.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
