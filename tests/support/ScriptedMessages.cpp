@@ -82,7 +82,8 @@ QString ScriptedMessages::saveFileName(const QString& caption, const QString&, c
     return files.isEmpty() ? QString() : files.dequeue();
 }
 
-void ScriptedMessages::openUrl(const QUrl& url)
+bool ScriptedMessages::openUrl(const QUrl& url)
 {
     urls << url;
+    return browser;
 }

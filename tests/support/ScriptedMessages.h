@@ -29,6 +29,7 @@ public:
     QQueue<QString> files;                 // for the file dialogs
     QList<Shown> shown;
     QList<QUrl> urls;
+    bool browser = true; // whether the desktop can open a web page
     int unanswered = 0;
 
     bool boxVisible = false;
@@ -47,7 +48,7 @@ public:
     std::optional<QString> inputQuery(const QString& caption, const QString& prompt, const QString& initial) override;
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& folder, const QString& filter) override;
-    void openUrl(const QUrl& url) override;
+    bool openUrl(const QUrl& url) override;
 
 private:
     MessageService* m_before;

@@ -12,12 +12,16 @@ THomeEntry::THomeEntry(const QString& title, const QString& description, const Q
                        QWidget* parent) :
     QWidget(parent)
 {
+    // A screen reader finds the entry by its title; the link is what acts.
+    setAccessibleName(QString(title).replace('\n', ' '));
+    setAccessibleDescription(description);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
 
     m_link = new TLinkLabel(title, this);
     m_link->setObjectName(description.isEmpty() ? "EntryLink" : "EntryTitle");
+    m_link->setAccessibleDescription(description);
     connect(m_link, &TLinkLabel::clicked, this, &THomeEntry::activated);
 
     if (!icon.isEmpty()) {
@@ -26,6 +30,7 @@ THomeEntry::THomeEntry(const QString& title, const QString& description, const Q
         m_icon->setFixedSize(iconSize, iconSize);
         m_icon->setPixmap(Picture(icon));
         m_icon->setCursor(Qt::PointingHandCursor);
+        m_icon->setAccessibleName(accessibleName());
         m_icon->installEventFilter(this);
         row->addWidget(m_icon, 0, description.isEmpty() ? Qt::AlignVCenter : Qt::AlignTop);
     }

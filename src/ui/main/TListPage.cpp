@@ -1,6 +1,6 @@
 #include "TListPage.h"
 
-#include "ui/shell/Look.h"
+#include "app/ReadModel.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,7 +9,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-TListPage::TListPage(const QString& heading, const QString& subheading, QWidget* parent) : QFrame(parent)
+TListPage::TListPage(const QString& heading, const QString& subheading, QWidget* parent) :
+    QFrame(parent), m_heading(heading)
 {
     auto* title = new QLabel(heading, this);
     title->setObjectName("PageHeading");
@@ -44,7 +45,12 @@ void TListPage::setList(QAbstractItemView* list)
         table->verticalHeader()->hide();
         table->horizontalHeader()->setStretchLastSection(true);
     }
-    ScrollBarWhileFocused(list);
+    list->setAccessibleName(m_heading);
+    // The scroll bar shows as soon as the list is longer than its room,
+    // focused or not, so a long list looks long; its thumb covers the whole
+    // list, since the list reads all its rows at once.
+    if (auto* rows = qobject_cast<ReadModel*>(list->model()))
+        rows->setWholeList(true);
     m_layout->insertWidget(m_layout->indexOf(m_buttons), list, 1);
 }
 

@@ -104,6 +104,7 @@ private:
     void makeTray();
     void connectEntry(QAction* entry, Action action);
     QLabel* menuLabelAt(const QPoint& globalPos) const;
+    void placeInTabOrder(QWidget* page);
 
     TDM& m_dm;
     QString m_userName;
@@ -118,6 +119,8 @@ private:
     QMap<QString, QWidget*> m_pageByName;
     THomePage* m_home = nullptr;
     QLabel* m_clock = nullptr;
+    TLinkLabel* m_lastMenuLabel = nullptr;
+    TLinkLabel* m_webLink = nullptr;
     QTimer* m_clockTimer = nullptr;
     QTimer* m_lockTimer = nullptr;
     bool m_locked = false;

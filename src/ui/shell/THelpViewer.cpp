@@ -15,6 +15,7 @@ THelpViewer::THelpViewer(const QString& folder, QWidget* parent) : TForm("Haverl
 
     m_text = new QTextBrowser(body());
     m_text->setObjectName("HelpText");
+    m_text->setAccessibleName("Help page");
     m_text->setOpenExternalLinks(true);
     m_text->setSearchPaths({folder});
 

@@ -94,7 +94,7 @@ QString WidgetMessageService::saveFileName(const QString& caption, const QString
     return QFileDialog::getSaveFileName(owner(), caption, folder, filter);
 }
 
-void WidgetMessageService::openUrl(const QUrl& url)
+bool WidgetMessageService::openUrl(const QUrl& url)
 {
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }

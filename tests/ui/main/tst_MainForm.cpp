@@ -403,7 +403,7 @@ private slots:
         QCOMPARE(main->currentPageName(), QString("tenant"));
     }
 
-    void aListPageGoesBackHomeAndScrollsOnlyWithFocus()
+    void aListPageGoesBackHome()
     {
         auto* page = new TListPage("Bill Issuer", "Add, Edit and Remove your Bill Issuer");
         auto* grid = new QTableView;
@@ -424,12 +424,6 @@ private slots:
         QCOMPARE(buttons, (QStringList{"&Add", "&Edit", "&Back"}));
         QTest::mouseClick(page->findChild<QPushButton*>("AddButton"), Qt::LeftButton);
         QCOMPARE(added, 1);
-
-        QCOMPARE(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        grid->setFocus();
-        QCOMPARE(grid->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-        page->BackButton()->setFocus();
-        QCOMPARE(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 
         QTest::mouseClick(page->BackButton(), Qt::LeftButton);
         QCOMPARE(main->currentPageName(), QString("home"));

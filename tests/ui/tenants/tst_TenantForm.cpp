@@ -170,7 +170,7 @@ private slots:
         typeId("A");
         QCOMPARE(t->messages.texts("dlg").join("|"), QString());
         QCOMPARE(note(), QString());
-        QCOMPARE(buttons(), QString("&Save &Cancel")); // being changed
+        QCOMPARE(buttons(), QString("&New &Delete")); // shown, not changed
         QCOMPARE(edit("FirstNameEdit")->text(), QString("Ann"));
         QCOMPARE(gridBills(), QStringList{"Room"});
         QCOMPARE(t->billsOf("A"), QStringList{"Room"});
@@ -196,7 +196,7 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 1)).center());
         QCOMPARE(idBox->tenantId(), QString("A"));
         QCOMPARE(note(), QString());
-        QCOMPARE(buttons(), QString("&Save &Cancel"));
+        QCOMPARE(buttons(), QString("&New &Delete"));
 
         // Leaving the box on the tenant already shown keeps its changes.
         type(edit("FirstNameEdit"), "Zed");
@@ -232,9 +232,10 @@ private slots:
         button("DeleteCancelButton")->click();
         QVERIFY(TenantExists(t->store(), "A"));
         button("DeleteCancelButton")->click();
-        QCOMPARE(
-            t->messages.texts("dlg"),
-            (QStringList{"Are you sure you want to delete this data", "Are you sure you want to delete this data"}));
+        // The question names the tenant under the system's text.
+        QCOMPARE(t->messages.texts("dlg"),
+                 (QStringList{"Are you sure you want to delete this data\nA (Ann)",
+                              "Are you sure you want to delete this data\nA (Ann)"}));
         QCOMPARE(t->messages.shown[0].kind, MsgKind::Confirmation);
         QVERIFY(!TenantExists(t->store(), "A"));
         QCOMPARE(t->count("balance") + t->count("privatebill"), 0);
