@@ -250,6 +250,36 @@ private slots:
         QCOMPARE(t->count("tenant") + t->count("privatebill"), 0);
     }
 
+    // A double click is one click: the second click of a double click on
+    // "&Cancel" (or "&Save") does not land on the "&Delete" (or "&New") the
+    // button has just become. A click after the double-click interval does.
+    void aDoubleClickActsOnce()
+    {
+        t->tenant("A", "Ann");
+        open();
+        QWindow* window = form->windowHandle();
+        const auto at = [&](const char* name) {
+            QWidget* b = button(name);
+            return b->mapTo(form.get(), b->rect().center());
+        };
+        typeId("A");
+        type(edit("FirstNameEdit"), "Zed");
+        QTest::mouseDClick(window, Qt::LeftButton, {}, at("DeleteCancelButton"));
+        QCOMPARE(buttons(), QString("&New &Delete"));
+        QVERIFY(t->messages.shown.isEmpty()); // no delete question
+        QCOMPARE(edit("FirstNameEdit")->text(), QString("Ann"));
+
+        type(edit("FirstNameEdit"), "Bea");
+        QTest::mouseDClick(window, Qt::LeftButton, {}, at("NewSaveButton"));
+        QCOMPARE(FindTenant(t->store(), "A")->FirstName, QString("Bea"));
+        QCOMPARE(idBox->tenantId(), QString("A")); // still on the tenant, no new row
+        QCOMPARE(buttons(), QString("&New &Delete"));
+
+        t->messages.answers << mrNo;
+        QTest::mouseClick(window, Qt::LeftButton, {}, at("DeleteCancelButton"));
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"Are you sure you want to delete this data\nA (Bea)"});
+    }
+
     void gridWritesTheRowsOfAStoredTenant()
     {
         t->tenant("A", "Ann", {"Room"}); // Room 100, this month's item posted

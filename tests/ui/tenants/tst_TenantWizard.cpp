@@ -138,6 +138,23 @@ private slots:
         QVERIFY(t->messages.shown.isEmpty());
     }
 
+    // One click, one step: a double click on "&Next" of the notification
+    // step stores the tenant once and shows the "saved" step.
+    void aDoubleClickOnNextIsOneStep()
+    {
+        TTenantWizard w(t->dm);
+        w.startNewTenant("T1");
+        w.show();
+        type(edit(w, "FirstNameEdit"), "Ann");
+        next(w);
+        next(w);
+        QCOMPARE(page(w), QString("NotificationPage"));
+        QWidget* nextButton = w.NextButton();
+        QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, nextButton->mapTo(&w, nextButton->rect().center()));
+        QCOMPARE(page(w), QString("DonePage"));
+        QVERIFY(TenantExists(t->store(), "T1"));
+    }
+
     void namesStepRefuses_data()
     {
         QTest::addColumn<QString>("id");
