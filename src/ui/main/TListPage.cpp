@@ -52,6 +52,7 @@ void TListPage::setList(QAbstractItemView* list)
     if (auto* rows = qobject_cast<ReadModel*>(list->model()))
         rows->setWholeList(true);
     m_layout->insertWidget(m_layout->indexOf(m_buttons), list, 1);
+    keepTabOrder();
 }
 
 QPushButton* TListPage::addButton(const QString& text, const QString& objectName, const std::function<void()>& onClick)
@@ -60,5 +61,21 @@ QPushButton* TListPage::addButton(const QString& text, const QString& objectName
     button->setObjectName(objectName);
     connect(button, &QPushButton::clicked, this, onClick);
     m_buttons->insertWidget(m_buttons->count() - 2, button); // before the stretch and Back
+    keepTabOrder();
     return button;
+}
+
+void TListPage::keepTabOrder()
+{
+    // Tab follows the page: the list, then the buttons from the left,
+    // "&Back" last (it was made first).
+    QList<QWidget*> order;
+    if (m_list)
+        order << m_list;
+    for (int i = 0; i < m_buttons->count(); ++i)
+        if (QWidget* w = m_buttons->itemAt(i)->widget(); w && w != m_back)
+            order << w;
+    order << m_back;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }

@@ -32,6 +32,10 @@ public:
     // Room above the list for a page's own controls (a period, a search box).
     QVBoxLayout* topLayout() const { return m_top; }
 
+    // Puts the page's tab order back in layout order (moving the page into
+    // a window rebuilds it in the order its controls were made).
+    void keepTabOrder();
+
 signals:
     void backRequested();
 

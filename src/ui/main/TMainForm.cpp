@@ -207,6 +207,8 @@ void TMainForm::placeInTabOrder(QWidget* page)
 {
     // A widget made later joins the end of the window's tab order: bring the
     // page's controls, in their own order, between the menu bar and the status bar.
+    if (auto* list = qobject_cast<TListPage*>(page))
+        list->keepTabOrder();
     QList<QWidget*> controls;
     for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain())
         if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())

@@ -40,6 +40,8 @@ THelpViewer::THelpViewer(const QString& folder, QWidget* parent) : TForm("Haverl
     layout->addLayout(buttons);
     layout->addWidget(m_text, 1);
 
+    setTabOrder(close, m_text); // the buttons are above the page
+
     connect(contents, &QPushButton::clicked, this, [this] { openPage(m_folder + "/contents.html"); });
     connect(index, &QPushButton::clicked, this, [this] { openPage(m_folder + "/index.html"); });
     connect(back, &QPushButton::clicked, m_text, &QTextBrowser::backward);

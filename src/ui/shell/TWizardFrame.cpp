@@ -134,6 +134,27 @@ void TWizardFrame::showPage(int index)
     }
     m_pages->setCurrentIndex(index);
     m_back->setVisible(index > 0);
+    keepButtonsLast();
+}
+
+void TWizardFrame::keepButtonsLast()
+{
+    // Pages and their fields are made after the buttons; Tab goes through
+    // the page first, then to the buttons below it.
+    QWidget* last = previousInFocusChain();
+    while (last != this && last->focusPolicy() == Qt::NoFocus) // setTabOrder takes focusable widgets only
+        last = last->previousInFocusChain();
+    for (QWidget* button : std::initializer_list<QWidget*>{m_help, m_back, m_next, m_cancel})
+        if (button != last) {
+            setTabOrder(last, button);
+            last = button;
+        }
+}
+
+void TWizardFrame::showEvent(QShowEvent* event)
+{
+    keepButtonsLast();
+    TForm::showEvent(event);
 }
 
 void TWizardFrame::showPage(QWidget* page)

@@ -81,8 +81,11 @@ protected:
     virtual void CancelButtonClick();
     // Help: the help topic; see setHelpTopic.
     virtual void HelpButtonClick();
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void keepButtonsLast();
+
     QLabel* m_picture;
     QStackedWidget* m_pages;
     QPushButton* m_help;
