@@ -156,6 +156,10 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
+        // A window opens with the focus on its content, not on its title strip's buttons.
+        QWidget* focus = window->focusWidget();
+        QVERIFY2(!focus || !focus->objectName().startsWith("Title"), qPrintable(focus ? focus->objectName() : ""));
+
         QList<QAccessibleInterface*> controls;
         collect(QAccessible::queryAccessibleInterface(window.get()), controls);
         for (QAccessibleInterface* control : controls) {
@@ -163,7 +167,9 @@ private slots:
                      qPrintable("no name: " + describe(control)));
             auto* widget = qobject_cast<QWidget*>(control->object());
             const bool readOnly = control->state().readOnly && control->role() == QAccessible::EditableText;
-            if (widget && widget->isEnabled() && !readOnly)
+            // Tab stops at the chosen button of a group of choices; the arrow keys move between them.
+            const bool choice = control->role() == QAccessible::RadioButton;
+            if (widget && widget->isEnabled() && !readOnly && !choice)
                 QVERIFY2(widget->focusPolicy() & Qt::TabFocus, qPrintable("Tab does not reach " + describe(control)));
         }
 

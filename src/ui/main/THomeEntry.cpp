@@ -35,7 +35,7 @@ THomeEntry::THomeEntry(const QString& title, const QString& description, const Q
         row->addWidget(m_icon, 0, description.isEmpty() ? Qt::AlignVCenter : Qt::AlignTop);
     }
     if (description.isEmpty()) {
-        row->addWidget(m_link, 1, Qt::AlignVCenter);
+        row->addWidget(m_link, 1, Qt::AlignLeft | Qt::AlignVCenter); // its focus frame hugs the text
         return;
     }
     // Title and description stacked from the top, so every title of a row

@@ -361,6 +361,12 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void TMainForm::showEvent(QShowEvent* event)
+{
+    m_frame.focusBody();
+    QWidget::showEvent(event);
+}
+
 void TMainForm::closeEvent(QCloseEvent* event)
 {
     m_tray->hide();
