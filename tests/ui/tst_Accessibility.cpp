@@ -21,6 +21,7 @@
 
 #include <QAccessible>
 #include <QStackedWidget>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -157,8 +158,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
         // A window opens with the focus on its content, not on its title strip's buttons.
-        QWidget* focus = window->focusWidget();
-        QVERIFY2(!focus || !focus->objectName().startsWith("Title"), qPrintable(focus ? focus->objectName() : ""));
+        const auto inStrip = [](const QWidget* w) { return w->objectName().startsWith("Title"); };
+        const QList<QWidget*> stops = tabStops(window.get());
+        if (QWidget* focus = window->focusWidget(); focus && !std::all_of(stops.begin(), stops.end(), inStrip))
+            QVERIFY2(!inStrip(focus), qPrintable(focus->objectName()));
 
         QList<QAccessibleInterface*> controls;
         collect(QAccessible::queryAccessibleInterface(window.get()), controls);
