@@ -13,8 +13,46 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QTableView>
+
+namespace {
+
+// The tenants found, read-only; replaced as a whole at each search, so even
+// the whole register shows at once.
+class FoundTenants : public QAbstractTableModel
+{
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setRows(std::vector<TenantListRow> rows)
+    {
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
+    }
+    const TenantListRow& row(int i) const { return m_rows[size_t(i)]; }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 3; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        const TenantListRow& r = row(index.row());
+        return index.column() == 0 ? r.ID : index.column() == 1 ? r.FirstName : r.LastName;
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return QAbstractTableModel::headerData(section, orientation, role);
+        return QStringList{"ID", "First Name", "Last Name"}.value(section);
+    }
+
+private:
+    std::vector<TenantListRow> m_rows;
+};
+
+} // namespace
 
 TTenantLookupDialog::TTenantLookupDialog(TDM& dm, QWidget* parent) : TForm("Lookup", parent), m_dm(dm)
 {
@@ -29,8 +67,7 @@ TTenantLookupDialog::TTenantLookupDialog(TDM& dm, QWidget* parent) : TForm("Look
     caption->setBuddy(m_search);
     m_search->installEventFilter(this);
 
-    m_rows = new QStandardItemModel(0, 3, this);
-    m_rows->setHorizontalHeaderLabels({"ID", "First Name", "Last Name"});
+    m_rows = new FoundTenants(this);
     m_list = new QTableView(body());
     m_list->setObjectName("LookupList");
     m_list->setAccessibleName("Tenants found");
@@ -76,16 +113,15 @@ TTenantLookupDialog::TTenantLookupDialog(TDM& dm, QWidget* parent) : TForm("Look
 void TTenantLookupDialog::showTenant(const QString& id)
 {
     search({});
-    select(0);
     for (int row = 0; row < m_rows->rowCount(); ++row)
-        if (m_rows->item(row, 0)->text() == id)
+        if (static_cast<FoundTenants*>(m_rows)->row(row).ID == id)
             select(row);
 }
 
 QString TTenantLookupDialog::chosenId() const
 {
     const QModelIndex current = m_list->currentIndex();
-    return current.isValid() ? m_rows->item(current.row(), 0)->text() : QString();
+    return current.isValid() ? static_cast<FoundTenants*>(m_rows)->row(current.row()).ID : QString();
 }
 
 void TTenantLookupDialog::search(const QString& text)
@@ -96,13 +132,7 @@ void TTenantLookupDialog::search(const QString& text)
     } catch (const StoreError& e) {
         Messages().showError(e.message());
     }
-    m_rows->removeRows(0, m_rows->rowCount());
-    m_rows->setRowCount(int(found.size()));
-    for (int row = 0; row < int(found.size()); ++row) {
-        m_rows->setItem(row, 0, new QStandardItem(found[row].ID));
-        m_rows->setItem(row, 1, new QStandardItem(found[row].FirstName));
-        m_rows->setItem(row, 2, new QStandardItem(found[row].LastName));
-    }
+    static_cast<FoundTenants*>(m_rows)->setRows(std::move(found));
     select(0);
 }
 

@@ -2,7 +2,7 @@
 #include "ui/shell/TForm.h"
 
 class QLineEdit;
-class QStandardItemModel;
+class QAbstractTableModel;
 class QTableView;
 class TDM;
 
@@ -31,5 +31,5 @@ private:
     TDM& m_dm;
     QLineEdit* m_search;
     QTableView* m_list;
-    QStandardItemModel* m_rows;
+    QAbstractTableModel* m_rows;
 };
