@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Benchmarks on demo books of two sizes: the start-up recalculations, and the
 # operations that move money (a payment over 1,000 open items and its removal,
-# revising and removing an entered bill shared by 1,000 tenants), and the
-# tenant page and drop-downs over every tenant.
+# revising and removing an entered bill shared by 1,000 tenants), the
+# tenant page and drop-downs over every tenant, and a backup of the books and
+# its restore in place of books of the same size.
 # Usage: bench/run.sh BIN_DIR. Generated stores are cached in bench/data/.
 set -euo pipefail
 bin=${1:-build/bin}
@@ -43,4 +44,13 @@ for size in "small 2000 12" "large 10000 24"; do
   echo -n "tenant page ($1) : "
   "$bin/bench_tenant_page" "$work"
   rm -f "$work" "$work-wal" "$work-shm"
+  cp "$store" "$work"
+  rm -rf "$data/restore-home" "$data/work.hvbk"
+  echo -n "backup ($1) : "
+  "$bin/bench_backup" create "$work" "$data/work.hvbk"
+  mkdir -p "$data/restore-home/Data"
+  mv "$work" "$data/restore-home/Data/haverlet.db"
+  echo -n "restore ($1) : "
+  "$bin/bench_backup" restore "$data/restore-home" "$data/work.hvbk"
+  rm -rf "$data/restore-home" "$data/work.hvbk"
 done

@@ -238,6 +238,14 @@ int main(int argc, char* argv[])
         p.setBrush(ink);
         p.drawEllipse(QPointF(5.5, 5.5), 3.6, 3.6);
     });
+    // A finished backup or restore (48 px).
+    save("done.png", 48, 48, 48, [](QPainter& p) {
+        p.setPen(outline(2.2));
+        p.setBrush(white);
+        p.drawEllipse(QPointF(24, 24), 19, 19);
+        p.setPen(QPen(QColor("#2E9E4F"), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({QPointF(14, 25), QPointF(21, 32), QPointF(34, 16)}));
+    });
     save("arrow-down.png", 9, 9, 9, [](QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(ink);

@@ -92,6 +92,9 @@ void ReadModel::reread(const QSqlDatabase& db)
 void ReadModel::release()
 {
     clear();
+    // clear() leaves an empty statement of the connection's driver behind,
+    // which a later clear() would use after the connection is gone.
+    setQuery(QSqlQuery());
 }
 
 bool ReadModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)

@@ -2,6 +2,7 @@
 
 #include "Args.h"
 #include "Demo.h"
+#include "backup/Backup.h"
 #include "ledger/BillEntries.h"
 #include "ledger/BillEntryEditing.h"
 #include "ledger/BillTypes.h"
@@ -17,6 +18,7 @@
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,7 +46,8 @@ const char* const usageText =
     "  pay TENANT AMOUNT [--date DATE] [--method Cash|Check] [--check-no S] [--note S] [--waive N]... [--dry-run]\n"
     "  payment edit XNO [--amount X] [--discount X] [--check-no S] [--method Cash|Check] [--note S]\n"
     "  payment remove XNO\n"
-    "  demo [--tenants N] [--months M] [--seed S]\n";
+    "  demo [--tenants N] [--months M] [--seed S]\n"
+    "  backup create FILE --password P | backup restore FILE --password P\n";
 
 struct Context
 {
@@ -63,6 +66,10 @@ struct Command
     std::function<void(Context&)> run;
     // Kinds of the leading positional arguments, checked before the store opens.
     std::vector<OptionSpec> positionalKinds = {};
+    // Instead of run, for a command that must not open the store (it replaces it).
+    std::function<void(const QString& home, QTextStream& out, const Args& args)> runOnHome = {};
+    // Options that must be given, checked before the store opens.
+    QStringList requiredOptions = {};
 };
 
 using K = ValueKind;
@@ -372,6 +379,28 @@ void demo(Context& c)
                  .arg(s.payments);
 }
 
+void backupCreate(Context& c)
+{
+    const BackupManifest made = CreateBackup(c.store, c.arg(0), c.args.text("password"));
+    c.out << QFileInfo(c.arg(0)).absoluteFilePath() << ": " << made.counts() << '\n';
+}
+
+// One password, tried once: a wrong one fails the restore. The restored books
+// are brought up to date as at start-up.
+void backupRestore(const QString& home, QTextStream& out, const Args& args)
+{
+    const QString password = args.text("password");
+    const RestoreResult result = RestoreBackup(home, args.positional()[0], [&](int attempt) {
+        return attempt == 0 ? std::optional<QString>(password) : std::nullopt;
+    });
+    if (!result.restored())
+        throw Refusal(result.message);
+    Store store(Store::fileIn(home));
+    RunStartupRecalculations(store);
+    out << "restored " << result.manifest.counts() << " of " << result.manifest.created.toString("yyyy-MM-dd hh:mm")
+        << '\n';
+}
+
 const std::vector<Command>& commands()
 {
     static const std::vector<Command> table = {
@@ -407,6 +436,8 @@ const std::vector<Command>& commands()
          xNoArgument},
         {"payment remove", {}, 1, 1, paymentRemove, xNoArgument},
         {"demo", {{"tenants", K::Integer}, {"months", K::Integer}, {"seed", K::Integer}}, 0, 0, demo},
+        {"backup create", {{"password"}}, 1, 1, backupCreate, {}, {}, {"password"}},
+        {"backup restore", {{"password"}}, 1, 1, {}, {}, backupRestore, {"password"}},
     };
     return table;
 }
@@ -467,7 +498,15 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
             else if (expected.kind == K::Integer)
                 Args::integer(args.positional()[p], expected.name);
         }
-        Store store(Store::fileIn(ResolveHomeFolder(home)));
+        for (const QString& option : command.requiredOptions)
+            if (!args.has(option))
+                throw UsageError(QString("%1 needs --%2").arg(command.name, option));
+        const QString homeFolder = ResolveHomeFolder(home);
+        if (command.runOnHome) {
+            command.runOnHome(homeFolder, out, args);
+            return 0;
+        }
+        Store store(Store::fileIn(homeFolder));
         Context context{store, out, args};
         command.run(context);
         return 0;
@@ -478,6 +517,9 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         err << e.message() << '\n';
         return 1;
     } catch (const StoreError& e) {
+        err << e.message() << '\n';
+        return 1;
+    } catch (const BackupError& e) {
         err << e.message() << '\n';
         return 1;
     }

@@ -133,6 +133,17 @@ private slots:
         QCOMPARE(dm.Tenant()->headerData(0, Qt::Horizontal).toString(), QString("Tenant ID"));
     }
 
+    // The backup window can leave the data module closed when the books it
+    // reopens fail; the program must still end cleanly.
+    void aClosedDataModuleIsDestroyedCleanly()
+    {
+        TestBooks books;
+        TDM dm(books.storeFile());
+        dm.OpenDataStore();
+        dm.CloseDataStore();
+        dm.reread({TDM::Data::Tenant});
+    }
+
     void settingsReadAtStart_data()
     {
         QTest::addColumn<QString>("userRow"); // values of (enabled, LockTrayIcon), empty: no row

@@ -154,3 +154,51 @@ TEST_F(Cli, DemoBuildsBooksEndingThisMonth)
     EXPECT_GT(count("baldetail WHERE DateDue < '2026-04-01'"), 30);
     EXPECT_EQ(run({"demo"}).code, 1); // only into an empty store
 }
+
+// A refused restore leaves the books byte for byte; a right one replaces them,
+// even books too damaged to open.
+TEST_F(Cli, BackupCreateAndRestore)
+{
+    ok({"tenant", "add", "A", "--first", "Ann"});
+    const QString archive = home.filePath("books.hvbk");
+    EXPECT_TRUE(ok({"backup", "create", archive, "--password", "pw"}).contains("1 tenants, 0 items, 0 payments"));
+    ok({"tenant", "add", "B", "--first", "Bob"});
+
+    QFile letter(home.filePath("letter.hvbk"));
+    ASSERT_TRUE(letter.open(QIODevice::WriteOnly));
+    letter.write("Dear tenant,");
+    letter.close();
+    QFile books(Store::fileIn(home.path()));
+    ASSERT_TRUE(books.open(QIODevice::ReadOnly));
+    const QByteArray before = books.readAll();
+    books.close();
+    struct Case
+    {
+        QStringList args;
+        int code;
+        const char* err;
+    };
+    const Case cases[] = {
+        {{"backup", "restore", archive, "--password", "wrong"}, 1, "The password does not open the backup"},
+        {{"backup", "restore", letter.fileName(), "--password", "pw"}, 1, "is not a Haverlet backup"},
+        {{"backup", "restore", home.filePath("none.hvbk"), "--password", "pw"}, 1, "does not exist"},
+        {{"backup", "restore", archive}, 2, "backup restore needs --password"},
+        {{"backup", "create", home.filePath("new.hvbk")}, 2, "backup create needs --password"},
+        {{"backup", "create", home.filePath("new.hvbk"), "--password", ""}, 1, "The password can not be empty."},
+    };
+    for (const Case& c : cases) {
+        const Result r = run(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(c.err)) << c.args.join(' ').toStdString() << ": " << r.err.toStdString();
+    }
+    ASSERT_TRUE(books.open(QIODevice::ReadOnly));
+    EXPECT_EQ(books.readAll(), before);
+    books.close();
+    EXPECT_FALSE(QFile::exists(home.filePath("new.hvbk")));
+
+    ASSERT_TRUE(books.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    books.write("damaged books");
+    books.close();
+    EXPECT_TRUE(ok({"backup", "restore", archive, "--password", "pw"}).contains("restored 1 tenants"));
+    EXPECT_EQ(count("tenant"), 1);
+}

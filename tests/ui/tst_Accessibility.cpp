@@ -7,6 +7,7 @@
 #include "tenants/TenantBooks.h"
 #include "ui/bills/TChooseBillForm.h"
 #include "ui/main/TMainForm.h"
+#include "ui/settings/TBackUpForm.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/TAboutForm.h"
 #include "ui/shell/THelpViewer.h"
@@ -45,6 +46,7 @@ QList<std::pair<QString, Make>> windows()
         {"tenant lookup", [](TDM& dm) { return new TTenantLookupDialog(dm); }},
         {"private-bill wizard", [](TDM& dm) { return new TPrivBillWizard(dm, "A"); }},
         {"bill-type chooser", [](TDM&) { return new TChooseBillForm; }},
+        {"backup and restore", [](TDM& dm) { return new TBackUpForm(dm); }},
         {"message dialog",
          [](TDM&) {
              auto* dlg = new TMsgDlg;

@@ -2,7 +2,9 @@
 
 #include "TMainForm.h"
 #include "TTenantPage.h"
+#include "app/TDM.h"
 #include "ui/bills/TChooseBillForm.h"
+#include "ui/settings/TBackUpForm.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/MessageService.h"
@@ -35,9 +37,17 @@ Opener OpenerOf(Action action)
     switch (action) {
     case Action::Tenants: return [](TMainForm& main) { TTenantWizard::Run(main.dm(), &main); };
     case Action::BillSettings: return [](TMainForm& main) { RunChooseBillForm(main.dm(), &main); };
-    case Action::PaymentsEntry: return {};    // TPayWizard
-    case Action::BillEntry: return {};        // TBillEntryWizard
-    case Action::BackupRestore: return {};    // TBackUpForm
+    case Action::PaymentsEntry: return {}; // TPayWizard
+    case Action::BillEntry: return {};     // TBillEntryWizard
+    case Action::BackupRestore:
+        return [](TMainForm& main) {
+            {
+                TBackUpForm window(main.dm(), &main);
+                RunModal(window);
+            }
+            // Restored books bring their own idle-lock delay.
+            main.setIdleLockMinutes(main.dm().LockTrayIconMinutes());
+        };
     case Action::Reports: return {};          // the page "report"
     case Action::Settings: return {};         // TOptionForm
     case Action::SendPrintBills: return {};   // TSendBillForm

@@ -34,6 +34,11 @@ public:
     // The platform's one-line input dialog; empty when cancelled.
     virtual std::optional<QString> inputQuery(const QString& caption, const QString& prompt,
                                               const QString& initial = {}) = 0;
+    // The same dialog asking for a password: the typed text is not shown.
+    virtual std::optional<QString> inputPassword(const QString& caption, const QString& prompt)
+    {
+        return inputQuery(caption, prompt);
+    }
     // The platform's file dialogs; an empty text when cancelled.
     virtual QString openFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual QString saveFileName(const QString& caption, const QString& folder, const QString& filter) = 0;

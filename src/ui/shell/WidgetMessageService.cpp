@@ -14,6 +14,16 @@ QWidget* owner()
 {
     return QApplication::activeWindow();
 }
+
+std::optional<QString> askText(const QString& caption, const QString& prompt, QLineEdit::EchoMode echo,
+                               const QString& initial)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(owner(), caption, prompt, echo, initial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
 } // namespace
 
 WidgetMessageService::WidgetMessageService() = default;
@@ -77,11 +87,12 @@ void WidgetMessageService::showError(const QString& text)
 std::optional<QString> WidgetMessageService::inputQuery(const QString& caption, const QString& prompt,
                                                         const QString& initial)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(owner(), caption, prompt, QLineEdit::Normal, initial, &ok);
-    if (!ok)
-        return std::nullopt;
-    return text;
+    return askText(caption, prompt, QLineEdit::Normal, initial);
+}
+
+std::optional<QString> WidgetMessageService::inputPassword(const QString& caption, const QString& prompt)
+{
+    return askText(caption, prompt, QLineEdit::Password, {});
 }
 
 QString WidgetMessageService::openFileName(const QString& caption, const QString& folder, const QString& filter)

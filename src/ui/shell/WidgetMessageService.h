@@ -26,6 +26,7 @@ public:
     void showMessage(const QString& text) override;
     void showError(const QString& text) override;
     std::optional<QString> inputQuery(const QString& caption, const QString& prompt, const QString& initial) override;
+    std::optional<QString> inputPassword(const QString& caption, const QString& prompt) override;
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& folder, const QString& filter) override;
     bool openUrl(const QUrl& url) override;

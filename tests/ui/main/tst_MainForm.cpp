@@ -122,7 +122,7 @@ private slots:
             true);
         row("PaymentsEntry", "Payments Entry", "Enter your tenants' payments into Haverlet.");
         row("BillEntry", "Bill Entry", "Enter bills into Haverlet.");
-        row("BackupRestore", "Backup/Restore", "Backup and Restore your Haverlet data.");
+        row("BackupRestore", "Backup/Restore", "Backup and Restore your Haverlet data.", true);
         row("Reports", "Reports", "View and Print Haverlet Reports.");
         row("Settings", "Settings", "Change the settings for various Haverlet features.");
         row("SendPrintBills", "Send/Print Bills", "Send Bills out to your tenants through e-mail or your printer.");
@@ -215,8 +215,12 @@ private slots:
         QCOMPARE(tabFrom(main->findChild<QWidget*>("TitleCloseButton")), QString("FileLabel"));
         QCOMPARE(tabFrom(help), QString("EntryLink")); // "Tenant Data", the first entry that acts
         QCOMPARE(QApplication::focusWidget()->parentWidget()->objectName(), QString("TenantData"));
-        QCOMPARE(tabFrom(main->homePage()->findChild<QWidget*>("BillSettings")->findChild<QLabel*>("EntryTitle")),
-                 QString("WebLink"));
+        QWidget* lastEntry = nullptr; // the last of the right area that acts
+        for (const char* name : {"Tenants", "BillSettings", "PaymentsEntry", "BillEntry", "BackupRestore", "Reports",
+                                 "Settings", "SendPrintBills"})
+            if (auto* entry = main->homePage()->findChild<THomeEntry*>(name); entry->isEnabled())
+                lastEntry = entry->link();
+        QCOMPARE(tabFrom(lastEntry), QString("WebLink"));
 
         main->RunAction(Action::TenantData); // a page made later takes the same place
 
@@ -252,7 +256,7 @@ private slots:
         QCOMPARE(entriesOf(main->helpMenu()), (QStringList{"Content", "Index", "", "About"}));
         QCOMPARE(entriesOf(main->bookMenu()), (QStringList{"Bill Issuer", "Pay Bill"}));
         // Entries whose windows come later stay disabled until then.
-        QCOMPARE(enabledEntriesOf(main->fileMenu()), QStringList{"Exit1"});
+        QCOMPARE(enabledEntriesOf(main->fileMenu()), (QStringList{"BackupRestore1", "Exit1"}));
         QCOMPARE(enabledEntriesOf(main->helpMenu()), (QStringList{"Content1", "Index1", "About1"}));
         QCOMPARE(enabledEntriesOf(main->bookMenu()), QStringList{});
     }

@@ -1,0 +1,99 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+class Store;
+
+// A backup archive (".hvbk") is one ZIP file with two entries, both AES-256
+// encrypted with the backup's password: the manifest (what the archive is and
+// what it holds) and a consistent snapshot of the store. The user and log
+// tables live in the store, so they travel with it.
+namespace BackupFormat {
+// Raised when the archive's layout changes; a restore refuses a newer one.
+constexpr int Version = 1;
+inline const QString Suffix = "hvbk";
+inline const QString ManifestEntry = "manifest.json";
+inline const QString StoreEntry = "haverlet.db";
+} // namespace BackupFormat
+
+// What the manifest says about an archive.
+struct BackupManifest
+{
+    int format = 0;  // BackupFormat::Version of the program that made it
+    int schema = 0;  // the stored layout's version of the store inside
+    QString program; // the program's version
+    QDateTime created;
+    qint64 tenants = 0;
+    qint64 items = 0;
+    qint64 payments = 0;
+
+    // "12 tenants, 340 items, 95 payments"
+    QString counts() const;
+};
+
+// A backup that could not be written, with the reason in the program's words.
+// Nothing is left under the chosen name.
+class BackupError : public std::runtime_error
+{
+public:
+    explicit BackupError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
+    const QString& message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// The lock password (user.firstpass) when the lock is on and a password is
+// set; empty otherwise. A new backup offers it, and a restore tries it first.
+QString LockPassword(Store& store);
+
+// Refuses (Refusal) an empty file name, an empty password or a confirmation
+// that differs from the password, before anything is written.
+void CheckBackupRequest(const QString& file, const QString& password, const QString& confirm);
+
+// Writes a backup of the books into `file`. The snapshot is taken by SQLite
+// itself, so it is consistent while the store is in use; the archive is
+// written owner-only to a temporary file beside `file` and renamed into place
+// when complete. Refuses (Refusal) what CheckBackupRequest refuses, a folder
+// that does not exist, and the store's own files; throws BackupError when the
+// archive cannot be written and StoreError when the store cannot be read.
+BackupManifest CreateBackup(Store& store, const QString& file, const QString& password);
+// The same for the store file `storeFile` while no one has it open.
+BackupManifest CreateBackup(const QString& storeFile, const QString& file, const QString& password);
+
+enum class RestoreOutcome {
+    Restored,
+    Cancelled,     // the password request was cancelled before any password was tried
+    WrongPassword, // no password given opened the archive
+    NotABackup,    // not a Haverlet backup (any other ZIP, or not a ZIP at all)
+    Damaged,       // cut short or corrupted, or the books inside do not pass the check
+    NewerVersion,  // made by a newer version of Haverlet
+    Failed,        // the files could not be read or put in place
+};
+
+struct RestoreResult
+{
+    RestoreOutcome outcome = RestoreOutcome::Failed;
+    QString message; // why it failed, in the program's words; empty when restored
+    BackupManifest manifest;
+
+    bool restored() const { return outcome == RestoreOutcome::Restored; }
+};
+
+// Asked for each password to try: attempt 0 first, then once after every
+// wrong one. Returning nothing gives up.
+using PasswordProvider = std::function<std::optional<QString>(int attempt)>;
+
+// Puts the books of the backup `file` in place of the books in `home`.
+// Refuses (Refusal) an empty file name or a file that does not exist, before
+// anything is touched. The store entry is extracted under a fixed name into
+// `home`/restore/ (no name from the archive is ever used as a path) and must
+// open as a Haverlet store of a version this program reads and pass SQLite's
+// integrity check; only then are the current files of the store set aside in
+// restore/ and the new store moved into Data/. Every failure rolls back
+// (RollBackRestore) and leaves the books as they were. The caller reopens the
+// store and runs the start-up recalculations after a restore.
+RestoreResult RestoreBackup(const QString& home, const QString& file, const PasswordProvider& password);

@@ -1,0 +1,59 @@
+#include "Manifest.h"
+
+#include "store/Statement.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+const QString Application = "Haverlet";
+} // namespace
+
+QString BackupManifest::counts() const
+{
+    return QString("%1 tenants, %2 items, %3 payments").arg(tenants).arg(items).arg(payments);
+}
+
+QByteArray ManifestBytes(const BackupManifest& m)
+{
+    QJsonObject o;
+    o["application"] = Application;
+    o["format"] = m.format;
+    o["schema"] = m.schema;
+    o["program"] = m.program;
+    o["created"] = m.created.toString(Qt::ISODate);
+    o["tenants"] = m.tenants;
+    o["items"] = m.items;
+    o["payments"] = m.payments;
+    return QJsonDocument(o).toJson(QJsonDocument::Indented);
+}
+
+std::optional<BackupManifest> ParseManifest(const QByteArray& bytes)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    const QJsonObject o = doc.object();
+    if (o["application"].toString() != Application)
+        return std::nullopt;
+    BackupManifest m;
+    m.format = o["format"].toInt();
+    m.schema = o["schema"].toInt();
+    m.program = o["program"].toString();
+    m.created = QDateTime::fromString(o["created"].toString(), Qt::ISODate);
+    m.tenants = o["tenants"].toInteger(-1);
+    m.items = o["items"].toInteger(-1);
+    m.payments = o["payments"].toInteger(-1);
+    if (m.format < 1 || m.schema < 1 || m.tenants < 0 || m.items < 0 || m.payments < 0)
+        return std::nullopt;
+    return m;
+}
+
+void CountBooks(Store& store, BackupManifest& m)
+{
+    m.schema = Statement(store, "PRAGMA user_version").scalar().toInt();
+    m.tenants = Statement(store, "SELECT count(*) FROM tenant").scalar().toLongLong();
+    m.items = Statement(store, "SELECT count(*) FROM baldetail").scalar().toLongLong();
+    m.payments = Statement(store, "SELECT count(*) FROM payentry").scalar().toLongLong();
+}

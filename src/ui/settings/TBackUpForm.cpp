@@ -1,0 +1,316 @@
+#include "TBackUpForm.h"
+
+#include "app/TDM.h"
+#include "backup/Backup.h"
+#include "ledger/Refusal.h"
+#include "store/StoreError.h"
+#include "ui/shell/BusyCursor.h"
+#include "ui/shell/Look.h"
+#include "ui/shell/MessageService.h"
+
+#include <QButtonGroup>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString DoneText = "Backup / Restore Done";
+const QString FailedText = "The restoration process has failed. ";
+const QString PasswordAgainText = "You may press the back button to try your password again.";
+const QString Filter = "Haverlet Backup (*.hvbk)";
+
+// A read-only box for a file name with its "..." button beside it.
+QLineEdit* fileRow(QWidget* page, const QString& name, const QString& what, QPushButton** button)
+{
+    auto* edit = new QLineEdit(page);
+    edit->setObjectName(name + "Edit");
+    edit->setReadOnly(true);
+    edit->setAccessibleName(what);
+    *button = new QPushButton("...", page);
+    (*button)->setObjectName(name + "Button");
+    (*button)->setProperty("browse", true);
+    (*button)->setAccessibleName("Choose " + what);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(4);
+    row->addWidget(edit, 1);
+    row->addWidget(*button);
+    TWizardFrame::pageLayout(page)->addLayout(row);
+    return edit;
+}
+
+QLineEdit* passwordEdit(const QString& name, const QString& what, QWidget* page)
+{
+    auto* edit = new QLineEdit(page);
+    edit->setObjectName(name);
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setAccessibleName(what);
+    edit->setFixedWidth(200);
+    return edit;
+}
+
+QString folderOf(const QString& file)
+{
+    return file.isEmpty() ? QDir::homePath() : QFileInfo(file).absolutePath();
+}
+
+} // namespace
+
+TBackUpForm::TBackUpForm(TDM& dm, QWidget* parent) : TWizardFrame("Backup/Restore", parent), m_dm(dm)
+{
+    setObjectName("BackUpForm");
+    setSidePicture("backup.png");
+    setHelpTopic(51);
+    // The lock password is read while the store is still open: a new backup
+    // offers it and a restore tries it first.
+    m_wasOpen = m_dm.isOpen();
+    if (m_wasOpen) {
+        try {
+            m_lockPassword = LockPassword(m_dm.store());
+        } catch (const StoreError&) {
+            // unreadable books: nothing to offer
+        }
+    }
+    m_dm.CloseDataStore();
+
+    makeChoicePage();
+    makeBackupPage();
+    makeRestorePage();
+    makeDonePage();
+    m_password->setText(m_lockPassword);
+    m_confirm->setText(m_lockPassword);
+
+    QWidget* order[] = {m_backupChoice, m_restoreChoice, m_destination, m_destinationButton,
+                        m_password,     m_confirm,       m_source,      m_sourceButton,
+                        HelpButton(),   BackButton(),    NextButton(),  CancelButton()};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    resize(600, 360);
+    m_backupChoice->setFocus();
+}
+
+TBackUpForm::~TBackUpForm()
+{
+    if (!m_reopened) {
+        try {
+            m_dm.OpenDataStore();
+        } catch (const std::exception&) {
+            // the window is gone; the main window reports books it cannot open
+        }
+    }
+}
+
+void TBackUpForm::makeChoicePage()
+{
+    m_ch1 = makePage("ch1", "What would you like to do?");
+    auto* group = new QButtonGroup(m_ch1);
+    m_backupChoice = new QRadioButton("Backup", m_ch1);
+    m_backupChoice->setObjectName("BackupChoice");
+    m_backupChoice->setAccessibleName("Backup");
+    m_backupChoice->setChecked(true);
+    m_restoreChoice = new QRadioButton("Restore", m_ch1);
+    m_restoreChoice->setObjectName("RestoreChoice");
+    m_restoreChoice->setAccessibleName("Restore");
+    group->addButton(m_backupChoice);
+    group->addButton(m_restoreChoice);
+    pageLayout(m_ch1)->addSpacing(6);
+    pageLayout(m_ch1)->addWidget(m_backupChoice);
+    pageLayout(m_ch1)->addWidget(m_restoreChoice);
+    pageLayout(m_ch1)->addStretch(1);
+}
+
+void TBackUpForm::makeBackupPage()
+{
+    m_ch2 = makePage("ch2", "Please Select Destination File :");
+    m_destination = fileRow(m_ch2, "Destination", "Destination File", &m_destinationButton);
+    connect(m_destinationButton, &QPushButton::clicked, this, &TBackUpForm::chooseDestination);
+
+    auto* note = new QLabel("The backup is locked with this password. Keep it safe: the backup can not be "
+                            "restored without it.",
+                            m_ch2);
+    note->setObjectName("PageText");
+    note->setWordWrap(true);
+    pageLayout(m_ch2)->addSpacing(10);
+    pageLayout(m_ch2)->addWidget(note);
+    auto* form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    form->setHorizontalSpacing(10);
+    form->addRow("Password :", m_password = passwordEdit("PasswordEdit", "Password", m_ch2));
+    form->addRow("Confirm :", m_confirm = passwordEdit("ConfirmEdit", "Confirm Password", m_ch2));
+    pageLayout(m_ch2)->addLayout(form);
+    pageLayout(m_ch2)->addStretch(1);
+}
+
+void TBackUpForm::makeRestorePage()
+{
+    m_ch3 = makePage("ch3",
+                     "Please Select Source File :", "The books of the backup take the place of the present books.");
+    m_source = fileRow(m_ch3, "Source", "Source File", &m_sourceButton);
+    connect(m_sourceButton, &QPushButton::clicked, this, &TBackUpForm::chooseSource);
+    pageLayout(m_ch3)->addStretch(1);
+}
+
+void TBackUpForm::makeDonePage()
+{
+    m_fn = makePage("fn", DoneText);
+    m_outcome = m_fn->findChild<QLabel*>("PageHeading");
+    m_donePicture = new QLabel(m_fn);
+    m_donePicture->setObjectName("DonePicture");
+    m_donePicture->setPixmap(Picture("done.png"));
+    pageLayout(m_fn)->addSpacing(10);
+    pageLayout(m_fn)->addWidget(m_donePicture, 0, Qt::AlignLeft);
+    pageLayout(m_fn)->addStretch(1);
+}
+
+QString TBackUpForm::outcomeText() const
+{
+    return m_outcome->text();
+}
+
+void TBackUpForm::chooseDestination()
+{
+    QString file = Messages().saveFileName("Backup To...", folderOf(m_destination->text()), Filter);
+    if (file.isEmpty())
+        return;
+    // The dialog asked before replacing the name as typed; a suffix added here
+    // can name another file that exists.
+    if (QFileInfo(file).suffix().isEmpty()) {
+        file += "." + BackupFormat::Suffix;
+        if (QFileInfo::exists(file)
+            && ShowMsgDlg(QString("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(file)),
+                          MsgKind::Confirmation, MsgButtons::YesNo)
+                != mrYes)
+            return;
+    }
+    m_destination->setText(QDir::toNativeSeparators(file));
+}
+
+void TBackUpForm::chooseSource()
+{
+    const QString file = Messages().openFileName("Restore From...", folderOf(m_source->text()), Filter);
+    if (!file.isEmpty())
+        m_source->setText(QDir::toNativeSeparators(file));
+}
+
+void TBackUpForm::NextButtonClick()
+{
+    QWidget* page = currentPage();
+    if (page == m_ch1) {
+        m_restoreChosen = m_restoreChoice->isChecked();
+        showPage(m_restoreChosen ? m_ch3 : m_ch2);
+    } else if (page == m_ch2) {
+        MakeBackup();
+    } else if (page == m_ch3) {
+        MakeRestore();
+    } else {
+        accept();
+    }
+}
+
+void TBackUpForm::BackButtonClick()
+{
+    if (currentPage() == m_fn) {
+        showPage(m_restoreChosen ? m_ch3 : m_ch2);
+        setFinish(false);
+    } else {
+        showPage(m_ch1);
+    }
+}
+
+void TBackUpForm::MakeBackup()
+{
+    try {
+        CheckBackupRequest(m_destination->text(), m_password->text(), m_confirm->text());
+        BusyCursor busy;
+        CreateBackup(m_dm.storeFile(), QDir::fromNativeSeparators(m_destination->text()), m_password->text());
+    } catch (const Refusal& e) {
+        ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
+        return;
+    } catch (const BackupError& e) {
+        ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
+        return;
+    } catch (const StoreError& e) {
+        Messages().showError(e.message());
+        return;
+    }
+    showDone(DoneText, true);
+}
+
+void TBackUpForm::MakeRestore()
+{
+    const QString home = QDir::cleanPath(QFileInfo(m_dm.storeFile()).absolutePath() + "/..");
+    RestoreResult result;
+    try {
+        BusyCursor busy;
+        result = RestoreBackup(home, QDir::fromNativeSeparators(m_source->text()),
+                               [this](int attempt) { return askPassword(attempt); });
+    } catch (const Refusal& e) {
+        ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
+        return;
+    }
+    switch (result.outcome) {
+    case RestoreOutcome::Restored:
+        m_restored = true;
+        showDone(DoneText, true);
+        break;
+    case RestoreOutcome::Cancelled:
+    case RestoreOutcome::WrongPassword: RollBackRestore(FailedText + "\n" + PasswordAgainText); break;
+    default: RollBackRestore(FailedText + "\n" + result.message); break;
+    }
+}
+
+std::optional<QString> TBackUpForm::askPassword(int attempt)
+{
+    if (attempt == 0 && !m_lockPassword.isEmpty())
+        return m_lockPassword;
+    // The arrow while the user answers; the hourglass again while the restore goes on.
+    QGuiApplication::restoreOverrideCursor();
+    std::optional<QString> answer = Messages().inputPassword("Password Required", "Enter Your Password");
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    return answer;
+}
+
+void TBackUpForm::RollBackRestore(const QString& text)
+{
+    showDone(text, false);
+}
+
+void TBackUpForm::showDone(const QString& text, bool success)
+{
+    m_outcome->setText(text);
+    m_donePicture->setVisible(success);
+    showPage(m_fn);
+    setFinish(true);
+}
+
+void TBackUpForm::done(int result)
+{
+    reopenStore();
+    TWizardFrame::done(result);
+}
+
+void TBackUpForm::reopenStore()
+{
+    if (m_reopened)
+        return;
+    m_reopened = true;
+    try {
+        // Restored books are brought up to date as at start-up.
+        if (m_restored)
+            m_dm.DataModuleCreate();
+        else
+            m_dm.OpenDataStore();
+    } catch (const std::exception& e) {
+        // Books that could not be opened before need not be reported again.
+        if (m_wasOpen || m_restored)
+            Messages().showError(QString::fromUtf8(e.what()));
+    }
+}

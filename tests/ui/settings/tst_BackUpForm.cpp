@@ -1,0 +1,288 @@
+// The backup window: its page flow, the password request of a restore, the
+// rollback text, and the store closed while it is open.
+#include "ScriptedMessages.h"
+#include "TestBooks.h"
+#include "app/TDM.h"
+#include "backup/Backup.h"
+#include "ledger/PrivateBills.h"
+#include "ledger/Tenants.h"
+#include "store/Clock.h"
+#include "store/Statement.h"
+#include "ui/main/TMainForm.h"
+#include "ui/settings/TBackUpForm.h"
+#include "ui/shell/ModalRun.h"
+#include "ui/shell/TFileMenu.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+
+const QString FailedAskAgain =
+    "The restoration process has failed. \nYou may press the back button to try your password again.";
+
+struct Books
+{
+    ScriptedMessages messages;
+    TestBooks books;
+    TDM dm{books.storeFile()};
+    QTemporaryDir out;
+
+    // One tenant with a monthly rent due on the 5th, as of 10 March 2024.
+    Books()
+    {
+        Clock::setToday(QDate(2024, 3, 10));
+        dm.DataModuleCreate();
+        TenantRow row;
+        row.ID = "A1";
+        row.FirstName = "Ann";
+        StoreTenant(dm.store(), row, true, {{"", "Rent", 100, 5}});
+    }
+    ~Books() { Clock::setToday({}); }
+
+    void lockWith(const QString& password)
+    {
+        Statement(dm.store(), "INSERT INTO user(firstpass, enabled) VALUES(:p, 'Yes')").bind(":p", password).exec();
+    }
+    qint64 count(const QString& tableAndWhere)
+    {
+        return Statement(dm.store(), "SELECT count(*) FROM " + tableAndWhere).scalar().toLongLong();
+    }
+};
+
+template <class W> W* child(QWidget& form, const char* name)
+{
+    W* w = form.findChild<W*>(name);
+    if (!w)
+        qFatal("no %s", name);
+    return w;
+}
+
+void next(TBackUpForm& form)
+{
+    QTest::mouseClick(form.NextButton(), Qt::LeftButton);
+}
+
+void back(TBackUpForm& form)
+{
+    QTest::mouseClick(form.BackButton(), Qt::LeftButton);
+}
+
+// On ch3 with `file` chosen through its "..." button.
+void chooseSource(TBackUpForm& form, ScriptedMessages& messages, const QString& file)
+{
+    if (form.currentPage() == form.ch1()) {
+        child<QRadioButton>(form, "RestoreChoice")->setChecked(true);
+        next(form);
+    }
+    messages.files << file;
+    QTest::mouseClick(child<QPushButton>(form, "SourceButton"), Qt::LeftButton);
+}
+
+} // namespace
+
+class TestBackUpForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cancelReopensTheStoreUnchanged()
+    {
+        Books b;
+        TBackUpForm form(b.dm);
+        form.show();
+        QVERIFY(!b.dm.isOpen());
+        QCOMPARE(form.currentPage(), form.ch1());
+        QVERIFY(!form.BackButton()->isVisible());
+        QTest::mouseClick(form.CancelButton(), Qt::LeftButton);
+        QVERIFY(b.dm.isOpen());
+        QCOMPARE(b.count("tenant"), 1);
+        QCOMPARE(b.dm.Tenant()->rowCount(), 1);
+    }
+
+    void backupPageFlow()
+    {
+        Books b;
+        b.lockWith("lockpw");
+        TBackUpForm form(b.dm);
+        form.show();
+        auto* password = child<QLineEdit>(form, "PasswordEdit");
+        auto* confirm = child<QLineEdit>(form, "ConfirmEdit");
+        QCOMPARE(password->text(), QString("lockpw"));
+        QCOMPARE(confirm->text(), QString("lockpw"));
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+
+        next(form);
+        QCOMPARE(form.currentPage(), form.ch2());
+        QVERIFY(form.BackButton()->isVisible());
+        next(form);
+        QCOMPARE(b.messages.texts("dlg"), QStringList{"Please select the destination file."});
+        QCOMPARE(form.currentPage(), form.ch2());
+
+        // A name typed without its extension gets ".hvbk".
+        const QString file = b.out.filePath("mybooks");
+        b.messages.files << file;
+        QTest::mouseClick(child<QPushButton>(form, "DestinationButton"), Qt::LeftButton);
+        QCOMPARE(b.messages.texts("save"), QStringList{"Backup To..."});
+        QCOMPARE(child<QLineEdit>(form, "DestinationEdit")->text(), file + ".hvbk");
+
+        confirm->setText("lockpW");
+        next(form);
+        QCOMPARE(b.messages.texts("dlg").last(), QString("The password and its confirmation do not match."));
+        QCOMPARE(form.currentPage(), form.ch2());
+        QVERIFY(!QFile::exists(file + ".hvbk"));
+
+        confirm->setText("lockpw");
+        next(form);
+        QCOMPARE(form.currentPage(), form.fn());
+        QCOMPARE(form.outcomeText(), QString("Backup / Restore Done"));
+        QCOMPARE(form.NextButton()->text(), QString("&Finish"));
+        QVERIFY(QFile::exists(file + ".hvbk"));
+
+        back(form);
+        QCOMPARE(form.currentPage(), form.ch2());
+        QCOMPARE(form.NextButton()->text(), QString("&Next"));
+        back(form);
+        QCOMPARE(form.currentPage(), form.ch1());
+        QVERIFY(!form.BackButton()->isVisible());
+        form.reject();
+        QVERIFY(b.dm.isOpen());
+
+        // The archive opens with the lock password.
+        b.dm.CloseDataStore();
+        QVERIFY(RestoreBackup(b.books.home.path(), file + ".hvbk", [](int) { return QString("lockpw"); }).restored());
+    }
+
+    // The lock password is tried first without a question, then the user is
+    // asked until a password opens the backup. The restored books are brought
+    // up to date: April's rent is posted when the window closes.
+    void restoreAsksForThePasswordAndRecalculates()
+    {
+        Books b;
+        b.lockWith("lockpw");
+        const QString file = b.out.filePath("march.hvbk");
+        CreateBackup(b.dm.store(), file, "other");
+        TenantRow later;
+        later.ID = "B2";
+        later.FirstName = "Bob";
+        StoreTenant(b.dm.store(), later, true);
+        Clock::setToday(QDate(2024, 4, 10));
+
+        TBackUpForm form(b.dm);
+        form.show();
+        child<QRadioButton>(form, "RestoreChoice")->setChecked(true);
+        next(form);
+        QCOMPARE(form.currentPage(), form.ch3());
+        next(form);
+        QCOMPARE(b.messages.texts("dlg"), QStringList{"Please select the source file."});
+        QCOMPARE(form.currentPage(), form.ch3());
+
+        chooseSource(form, b.messages, file);
+        QCOMPARE(child<QLineEdit>(form, "SourceEdit")->text(), file);
+        b.messages.inputs << QString("wrong") << QString("other");
+        next(form);
+        QCOMPARE(b.messages.texts("input"), (QStringList{"Enter Your Password", "Enter Your Password"}));
+        QCOMPARE(form.currentPage(), form.fn());
+        QCOMPARE(form.outcomeText(), QString("Backup / Restore Done"));
+        QVERIFY(!b.dm.isOpen());
+
+        next(form); // Finish
+        QVERIFY(b.dm.isOpen());
+        QCOMPARE(b.count("tenant"), 1);
+        QCOMPARE(b.count("baldetail WHERE DateDue = '2024-04-05'"), 1);
+        QCOMPARE(b.dm.Tenant()->rowCount(), 1);
+    }
+
+    void cancelledPasswordRollsBackAndBackReturnsToTheSource()
+    {
+        Books b;
+        const QString file = b.out.filePath("march.hvbk");
+        CreateBackup(b.dm.store(), file, "pw");
+        Statement(b.dm.store(), "DELETE FROM privatebill").exec();
+
+        TBackUpForm form(b.dm);
+        form.show();
+        chooseSource(form, b.messages, file);
+        b.messages.inputs << std::nullopt;
+        next(form);
+        QCOMPARE(form.currentPage(), form.fn());
+        QCOMPARE(form.outcomeText(), FailedAskAgain);
+        QCOMPARE(form.NextButton()->text(), QString("&Finish"));
+        QVERIFY(!child<QLabel>(form, "DonePicture")->isVisible());
+
+        back(form);
+        QCOMPARE(form.currentPage(), form.ch3());
+        QCOMPARE(child<QLineEdit>(form, "SourceEdit")->text(), file);
+        QCOMPARE(form.NextButton()->text(), QString("&Next"));
+
+        // Another kind of failure says why.
+        const QString letter = b.out.filePath("letter.hvbk");
+        QFile f(letter);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Dear tenant,");
+        f.close();
+        chooseSource(form, b.messages, letter);
+        next(form);
+        QVERIFY(form.outcomeText().startsWith("The restoration process has failed. \n"));
+        QVERIFY(form.outcomeText().contains("is not a Haverlet backup"));
+
+        form.reject();
+        QVERIFY(!form.restored());
+        QCOMPARE(b.count("privatebill"), 0);
+    }
+
+    // Books too damaged to open can still be replaced by a backup; leaving the
+    // window without a restore does not report them again.
+    void damagedBooksAreRestored()
+    {
+        Books b;
+        const QString file = b.out.filePath("march.hvbk");
+        CreateBackup(b.dm.store(), file, "pw");
+        b.dm.CloseDataStore();
+        QFile books(b.books.storeFile());
+        QVERIFY(books.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        books.write("damaged");
+        books.close();
+        {
+            TBackUpForm form(b.dm);
+            form.reject();
+        }
+        QCOMPARE(b.messages.texts("error"), QStringList{});
+
+        TBackUpForm form(b.dm);
+        form.show();
+        chooseSource(form, b.messages, file);
+        b.messages.inputs << QString("pw");
+        next(form);
+        QCOMPARE(form.outcomeText(), QString("Backup / Restore Done"));
+        next(form);
+        QVERIFY(b.dm.isOpen());
+        QCOMPARE(b.count("tenant"), 1);
+        QCOMPARE(b.messages.texts("error"), QStringList{});
+    }
+
+    // The home entry and the File menu open the window; the store is closed
+    // while it runs and open again after.
+    void theMainWindowOpensIt()
+    {
+        Books b;
+        TMainForm main(b.dm);
+        QStringList opened;
+        const ModalRunner before = SetModalRunner([&](QDialog& window) {
+            opened << window.objectName() + (b.dm.isOpen() ? " with the store open" : "");
+            return int(QDialog::Rejected);
+        });
+        main.RunAction(Action::BackupRestore);
+        main.fileMenu()->entry("BackupRestore1")->trigger();
+        SetModalRunner(before);
+        QCOMPARE(opened, (QStringList{"BackUpForm", "BackUpForm"}));
+        QVERIFY(b.dm.isOpen());
+    }
+};
+
+QTEST_MAIN(TestBackUpForm)
+#include "tst_BackUpForm.moc"
