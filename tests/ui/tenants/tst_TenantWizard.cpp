@@ -38,6 +38,17 @@ void type(QLineEdit* edit, const QString& text)
     QTest::keyClicks(edit, text);
 }
 
+// A new tenant "T1" named Ann, walked up to the notification step.
+void toNotificationStep(TTenantWizard& w)
+{
+    w.startNewTenant("T1");
+    w.show();
+    type(edit(w, "FirstNameEdit"), "Ann");
+    next(w);
+    next(w);
+    QCOMPARE(w.currentPage()->objectName(), QString("NotificationPage"));
+}
+
 // Help opens on the topic of the wizard's mode.
 QString helpPage(TTenantWizard& w)
 {
@@ -143,12 +154,7 @@ private slots:
     void aDoubleClickOnNextIsOneStep()
     {
         TTenantWizard w(t->dm);
-        w.startNewTenant("T1");
-        w.show();
-        type(edit(w, "FirstNameEdit"), "Ann");
-        next(w);
-        next(w);
-        QCOMPARE(page(w), QString("NotificationPage"));
+        toNotificationStep(w);
         QWidget* nextButton = w.NextButton();
         QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, nextButton->mapTo(&w, nextButton->rect().center()));
         QCOMPARE(page(w), QString("DonePage"));
@@ -315,11 +321,7 @@ private slots:
     void failedStoreStaysOnTheStep()
     {
         TTenantWizard w(t->dm);
-        w.startNewTenant("T1");
-        w.show();
-        type(edit(w, "FirstNameEdit"), "Ann");
-        next(w);
-        next(w);
+        toNotificationStep(w);
         Statement(t->store(), "DROP TABLE balance").exec();
         next(w);
         QCOMPARE(t->messages.texts("dlg"), QStringList{"Some error(s) is raised, can not save this data"});
