@@ -4,9 +4,12 @@
 // a window in the order of its layout (each stop below or right of the last).
 //
 // A window added to the program adds its line to windows() below.
+#include "reports/ReportPages.h"
 #include "tenants/TenantBooks.h"
 #include "ui/bills/TChooseBillForm.h"
 #include "ui/main/TMainForm.h"
+#include "ui/reports/TPreviewerForm.h"
+#include "ui/reports/TSelectionForm.h"
 #include "ui/settings/TBackUpForm.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/TAboutForm.h"
@@ -40,6 +43,22 @@ QList<std::pair<QString, Make>> windows()
              auto* main = new TMainForm(dm);
              main->RunAction(Action::TenantData);
              return main;
+         }},
+        {"main window, report page",
+         [](TDM& dm) {
+             auto* main = new TMainForm(dm);
+             main->RunAction(Action::Reports);
+             return main;
+         }},
+        {"report selection, tenant", [](TDM& dm) { return new TSelectionForm(dm, ReportAsks::Tenant, nullptr); }},
+        {"report selection, bill chart",
+         [](TDM& dm) { return new TSelectionForm(dm, ReportAsks::BillChart, nullptr); }},
+        {"report previewer",
+         [](TDM&) {
+             ReportDocument doc("Numbers");
+             doc.columnSets = {{{"Number", 1, Qt::AlignRight}}};
+             doc.addRow({"1"});
+             return new TPreviewerForm(ReportPages(std::move(doc)), [] { return CsvTable(); });
          }},
         {"tenant wizard", [](TDM& dm) { return new TTenantWizard(dm); }},
         {"tenant fast editor", [](TDM& dm) { return new TTenantForm(dm); }},

@@ -1,6 +1,7 @@
 #include "Navigation.h"
 
 #include "TMainForm.h"
+#include "TReportPage.h"
 #include "TTenantPage.h"
 #include "app/TDM.h"
 #include "ui/bills/TChooseBillForm.h"
@@ -48,7 +49,8 @@ Opener OpenerOf(Action action)
             // Restored books bring their own idle-lock delay.
             main.setIdleLockMinutes(main.dm().LockTrayIconMinutes());
         };
-    case Action::Reports: return {};          // the page "report"
+    case Action::Reports:
+        return [](TMainForm& main) { main.showPage("report", [&main] { return new TReportPage(main); }); };
     case Action::Settings: return {};         // TOptionForm
     case Action::SendPrintBills: return {};   // TSendBillForm
     case Action::PaymentHistory: return {};   // the page "payedit"
