@@ -1,4 +1,5 @@
 #pragma once
+#include <QSqlError>
 #include <QSqlQueryModel>
 #include <QVariantMap>
 
@@ -6,6 +7,8 @@
 // scrolls to them, so a list of any length opens at once. Windows never edit
 // through it: changes go through the ledger, then the list is re-read.
 // A list with fixed columns names them; windows read its columns by name.
+// A reading that fails is told once (failed()) and fetches no more rows
+// until the list is read again.
 class ReadModel : public QSqlQueryModel
 {
     Q_OBJECT
@@ -21,7 +24,6 @@ public:
     // A list a window shows reads all its rows at once: its scroll bar then
     // shows the whole list, and the last row is one key or one drag away.
     void setWholeList(bool whole);
-    void fetchMore(const QModelIndex& parent = {}) override;
 
     const QString& statement() const { return m_statement; }
     // A list page may narrow its list (a period, a tenant); the new statement
@@ -31,7 +33,8 @@ public:
     // them ("from payentry where xDate between :from and :to").
     void setRest(const QString& rest, const QVariantMap& values = {});
 
-    // Runs the statement again on `db` (the last one given when `db` is invalid).
+    // Runs the statement again on `db` (the last one given when `db` is
+    // invalid). Throws StoreError when the statement fails, after failed().
     void reread(const QSqlDatabase& db = {});
     // Lets go of the statement and its rows, so the store can be closed.
     void release();
@@ -41,7 +44,18 @@ public:
                        int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+    bool canFetchMore(const QModelIndex& parent = {}) const override;
+    void fetchMore(const QModelIndex& parent = {}) override;
+    bool hasFailed() const { return m_failed; }
+
+signals:
+    // Reading failed: running the statement, or fetching further rows as a
+    // view scrolls (`whileFetching`).
+    void failed(const QSqlError& error, bool whileFetching);
+
 private:
+    // Notes a failure of the rows fetched so far, once.
+    void checkFetched();
     void fetchAll();
 
     QStringList m_columns;
@@ -51,4 +65,6 @@ private:
     QString m_statement;
     QVariantMap m_values;
     QString m_connection;
+    bool m_read = false;
+    bool m_failed = false;
 };

@@ -68,7 +68,8 @@ TTenantLookup::TTenantLookup(TDM& dm, bool typing, QWidget* parent) :
     setEditable(typing);
     if (typing) {
         setInsertPolicy(QComboBox::NoInsert);
-        lineEdit()->setMaxLength(20);
+        // No length limit of its own: a new ID too long is refused by the
+        // ledger, naming the field, rather than cut off unseen.
         // Typing completes a listed ID of the same letter case.
         auto* completer = new QCompleter(m_model, this);
         completer->setCompletionColumn(m_model->column("ID"));
