@@ -4,13 +4,14 @@
 // a window in the order of its layout (each stop below or right of the last).
 //
 // A window added to the program adds its line to windows() below.
+#include "TestBooks.h"
 #include "reports/ReportPages.h"
-#include "tenants/TenantBooks.h"
 #include "ui/bills/TChooseBillForm.h"
 #include "ui/main/TMainForm.h"
 #include "ui/reports/TPreviewerForm.h"
 #include "ui/reports/TSelectionForm.h"
 #include "ui/settings/TBackUpForm.h"
+#include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/TAboutForm.h"
 #include "ui/shell/THelpViewer.h"
@@ -25,6 +26,7 @@
 
 #include <QAccessible>
 #include <QStackedWidget>
+#include <QtTest>
 #include <algorithm>
 #include <functional>
 
