@@ -1,10 +1,12 @@
 #include "Navigation.h"
 
 #include "TMainForm.h"
+#include "TPayHistoryPage.h"
 #include "TReportPage.h"
 #include "TTenantPage.h"
 #include "app/TDM.h"
 #include "ui/bills/TChooseBillForm.h"
+#include "ui/payments/TPayWizard.h"
 #include "ui/settings/TBackUpForm.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
@@ -38,7 +40,7 @@ Opener OpenerOf(Action action)
     switch (action) {
     case Action::Tenants: return [](TMainForm& main) { TTenantWizard::Run(main.dm(), &main); };
     case Action::BillSettings: return [](TMainForm& main) { RunChooseBillForm(main.dm(), &main); };
-    case Action::PaymentsEntry: return {}; // TPayWizard
+    case Action::PaymentsEntry: return OpenModal<TPayWizard>;
     case Action::BillEntry:
         return {}; // TBillEntryWizard
     // Also the way out of books that cannot be used: the page "problem"
@@ -54,9 +56,17 @@ Opener OpenerOf(Action action)
         };
     case Action::Reports:
         return [](TMainForm& main) { main.showPage("report", [&main] { return new TReportPage(main); }); };
-    case Action::Settings: return {};         // TOptionForm
-    case Action::SendPrintBills: return {};   // TSendBillForm
-    case Action::PaymentHistory: return {};   // the page "payedit"
+    case Action::Settings: return {};       // TOptionForm
+    case Action::SendPrintBills: return {}; // TSendBillForm
+    case Action::PaymentHistory:
+        // Opening the page again from home starts on the current month.
+        return [](TMainForm& main) {
+            if (!main.page("payedit") && !main.storeProblem())
+                main.addPage("payedit", new TPayHistoryPage(main));
+            if (auto* page = qobject_cast<TPayHistoryPage*>(main.page("payedit")))
+                page->openCurrentMonth();
+            main.showPage("payedit");
+        };
     case Action::EditEnteredBills: return {}; // the page "billentry"
     case Action::TenantData:
         return [](TMainForm& main) { main.showPage("tenant", [&main] { return new TTenantPage(main); }); };

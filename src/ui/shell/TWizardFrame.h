@@ -2,8 +2,11 @@
 #include "TForm.h"
 #include "TRoleButton.h"
 
+class QButtonGroup;
+class QFormLayout;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QStackedWidget;
 class QVBoxLayout;
 
@@ -48,6 +51,10 @@ public:
     // Adds a page built elsewhere; returns its index.
     int addPage(QWidget* page);
     static QVBoxLayout* pageLayout(QWidget* page);
+    // A form of captions and fields added to a page: captions left, fields at their own width.
+    static QFormLayout* pageForm(QWidget* page);
+    // A choice of `group` added to a page under what it has.
+    static QRadioButton* addChoice(QWidget* page, QButtonGroup* group, const QString& text, const QString& name);
 
     int pageCount() const;
     int currentIndex() const;

@@ -1,0 +1,143 @@
+#include "TPayHistoryPage.h"
+
+#include "TMainForm.h"
+#include "app/TDM.h"
+#include "ledger/Money.h"
+#include "ledger/PaymentCorrections.h"
+#include "reports/ReportDocument.h"
+#include "store/Clock.h"
+#include "store/StoreError.h"
+#include "ui/payments/TPayEditForm.h"
+#include "ui/payments/TPayWizard.h"
+#include "ui/shell/BusyCursor.h"
+#include "ui/shell/ListFormat.h"
+#include "ui/shell/ListRows.h"
+#include "ui/shell/MessageService.h"
+#include "ui/shell/ModalRun.h"
+#include "ui/shell/Operation.h"
+#include "ui/shell/TPeriodBar.h"
+
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QTableView>
+#include <QVBoxLayout>
+
+TPayHistoryPage::TPayHistoryPage(TMainForm& main, QWidget* parent) :
+    TListPage("Payment History", "Edit or Remove Payment History, Remember this will effect some data.", parent),
+    m_main(main)
+{
+    ReadModel* payments = main.dm().QPayEntry();
+    m_period = new TPeriodBar(this);
+    topLayout()->addWidget(m_period);
+
+    m_table = new QTableView;
+    m_table->setModel(payments);
+    m_table->setWordWrap(false);
+    setList(m_table);
+    // A year of a large house is a hundred thousand payments: rows are
+    // fetched as the list scrolls to them.
+    payments->setWholeList(false);
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+
+    // The columns shown, in this order; the others are hidden.
+    struct Shown
+    {
+        const char* column;
+        const char* caption;
+        int width;
+    };
+    const Shown shown[] = {{"xDate", "Date", 90},  {"TenantID", "Tenant", 110}, {"Amount", "Amount", 110},
+                           {"xNote", "Note", 260}, {"Method", "Method", 70},    {"CheckNo", "Check No", 100}};
+    QHeaderView* header = m_table->horizontalHeader();
+    for (int c = 0; c < payments->columnCount(); ++c)
+        m_table->setColumnHidden(c, true);
+    int visual = 0;
+    for (const Shown& s : shown) {
+        const int c = payments->column(s.column);
+        payments->setHeaderData(c, Qt::Horizontal, s.caption);
+        m_table->setColumnHidden(c, false);
+        m_table->setColumnWidth(c, s.width);
+        header->moveSection(header->visualIndex(c), visual++);
+    }
+    ShowDateColumn(m_table, payments->column("xDate"));
+    ShowMoneyColumn(m_table, payments->column("Amount"));
+
+    addButton("&Add", "AddButton", [this] { AddButtonClick(); });
+    addButton("&Edit", "EditButton", [this] { EditButtonClick(); });
+    addButton("&Remove", "RemoveButton", [this] { RemoveButtonClick(); });
+
+    connect(m_period, &TPeriodBar::periodChanged, this, [this] { PeriodChange(); });
+    KeepRowOnReread(m_table);
+    setTabOrder(m_period->toBox(), m_table);
+}
+
+void TPayHistoryPage::openCurrentMonth()
+{
+    BusyCursor busy;
+    ShowMsgBox("Please Wait...", "Querying...");
+    m_period->setMonthOf(Clock::today());
+    CloseMsgBox();
+}
+
+void TPayHistoryPage::PeriodChange()
+{
+    // Both ends belong to the period; "To" before "Period From" lists nothing.
+    try {
+        m_main.dm().QPayEntry()->setRest(
+            "from payentry where xDate >= :d1 and xDate <= :d2 order by xNo",
+            {{":d1", m_period->from().toString(Qt::ISODate)}, {":d2", m_period->to().toString(Qt::ISODate)}});
+    } catch (const StoreError& e) {
+        Messages().showError(e.message());
+    }
+}
+
+std::optional<PayEntryRow> TPayHistoryPage::selectedPayment() const
+{
+    const QModelIndex current = m_table->currentIndex();
+    ReadModel* payments = m_main.dm().QPayEntry();
+    if (payments->rowCount() == 0 || !current.isValid())
+        return std::nullopt;
+    const int row = current.row();
+    PayEntryRow p;
+    p.xNo = payments->value(row, "xNo").toLongLong();
+    p.TenantID = payments->value(row, "TenantID").toString();
+    p.xDate = QDate::fromString(payments->value(row, "xDate").toString().left(10), Qt::ISODate);
+    p.Amount = payments->value(row, "Amount").toDouble();
+    p.Discount = payments->value(row, "Discount").toDouble();
+    p.Method = payments->value(row, "Method").toString();
+    p.CheckNo = payments->value(row, "CheckNo").toString();
+    p.xNote = payments->value(row, "xNote").toString();
+    return p;
+}
+
+void TPayHistoryPage::AddButtonClick()
+{
+    TPayWizard wizard(m_main.dm(), &m_main);
+    RunModal(wizard);
+}
+
+void TPayHistoryPage::EditButtonClick()
+{
+    const std::optional<PayEntryRow> payment = selectedPayment();
+    if (!payment)
+        return;
+    auto* form = new TPayEditForm(m_main.dm(), *payment, &m_main);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->show();
+}
+
+void TPayHistoryPage::RemoveButtonClick()
+{
+    const std::optional<PayEntryRow> payment = selectedPayment();
+    if (!payment)
+        return;
+    QString what =
+        QString("%1, %2, %3").arg(ReportDate(payment->xDate), payment->TenantID, FormatMoney(payment->Amount));
+    if (MovesMoney(payment->Discount))
+        what += QString(" and a discount of %1").arg(FormatMoney(payment->Discount));
+    if (!AskDelete("Are you sure to delete this Payment", what))
+        return;
+    Perform(m_main.dm(), {TDM::Data::QPayEntry, TDM::Data::Balance},
+            [&](Store& store) { RemovePayment(store, payment->xNo); });
+}

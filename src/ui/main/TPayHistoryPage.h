@@ -1,0 +1,37 @@
+#pragma once
+#include "TListPage.h"
+
+#include <optional>
+
+class QTableView;
+class TMainForm;
+class TPeriodBar;
+struct PayEntryRow;
+
+// The main window's page "payedit": the payments recorded in a period (the
+// current month when the page is opened), with "&Add" (the payment wizard),
+// "&Edit" (the editing window, beside the page) and "&Remove" on the
+// selected payment. The list is the data module's shared `QPayEntry`,
+// narrowed to the period; it is re-read after every change.
+class TPayHistoryPage : public TListPage
+{
+    Q_OBJECT
+public:
+    explicit TPayHistoryPage(TMainForm& main, QWidget* parent = nullptr);
+
+    // Shows the current month (opening the page from the home page).
+    void openCurrentMonth();
+    TPeriodBar* period() const { return m_period; }
+    // The selected payment; none when the list is empty.
+    std::optional<PayEntryRow> selectedPayment() const;
+
+private:
+    void PeriodChange();
+    void AddButtonClick();
+    void EditButtonClick();
+    void RemoveButtonClick();
+
+    TMainForm& m_main;
+    TPeriodBar* m_period;
+    QTableView* m_table;
+};

@@ -1,0 +1,107 @@
+#include "TPayDivForm.h"
+
+#include "TPayDivModel.h"
+#include "ledger/Money.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+// The tick is reached and changed by the keyboard: Space toggles the current
+// row's tick, wherever in the row the cursor is.
+class DivisionGrid : public QTableView
+{
+public:
+    using QTableView::QTableView;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Space && currentIndex().isValid()) {
+            const QModelIndex tick = model()->index(currentIndex().row(), TPayDivModel::ColRMLateFee);
+            if (tick.flags() & Qt::ItemIsUserCheckable) {
+                const bool ticked = tick.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+                model()->setData(tick, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+            }
+            return;
+        }
+        QTableView::keyPressEvent(event);
+    }
+};
+
+} // namespace
+
+TPayDivForm::TPayDivForm(PaymentDivision division, QWidget* parent) : TForm("Payments Division", parent)
+{
+    setObjectName("PayDivForm");
+    m_model = new TPayDivModel(std::move(division), this);
+
+    auto* note = new QLabel("This is how the payment will be divided. Tick \"Remove Late Fee\" to waive a bill's "
+                            "late fee: its money goes to the other bills or to the deposit.",
+                            body());
+    note->setWordWrap(true);
+
+    m_grid = new DivisionGrid(body());
+    m_grid->setObjectName("DivisionGrid");
+    m_grid->setAccessibleName("Payments Division");
+    m_grid->setModel(m_model);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setWordWrap(false);
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
+    // Fixed widths: measuring a thousand rows would make a long division slow to open.
+    const QFontMetrics metrics = m_grid->fontMetrics();
+    m_grid->horizontalHeader()->setSectionResizeMode(TPayDivModel::ColDescription, QHeaderView::Stretch);
+    for (int c = TPayDivModel::ColAmount; c < TPayDivModel::ColumnCount; ++c) {
+        const QString caption = m_model->headerData(c, Qt::Horizontal).toString();
+        m_grid->setColumnWidth(
+            c, std::max(metrics.horizontalAdvance(caption), metrics.horizontalAdvance("$99,999.99")) + 20);
+    }
+    m_grid->setMinimumWidth(640);
+    m_grid->setMinimumHeight(220);
+
+    m_sums = new QLabel(body());
+    m_sums->setObjectName("DivisionSums");
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &TPayDivForm::showSums);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &TPayDivForm::showSums);
+    showSums();
+
+    m_ok = new QPushButton("&OK", body());
+    m_ok->setObjectName("OKButton");
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_sums, 1);
+    buttons->addWidget(m_ok);
+    auto* layout = new QVBoxLayout(body());
+    layout->setContentsMargins(12, 10, 12, 10);
+    layout->addWidget(note);
+    layout->addWidget(m_grid, 1);
+    layout->addLayout(buttons);
+    setTabOrder(m_grid, m_ok);
+    m_grid->setFocus();
+    if (m_model->rowCount() > 0)
+        m_grid->setCurrentIndex(m_model->index(0, TPayDivModel::ColDescription));
+    resize(720, 420);
+}
+
+const PaymentDivision& TPayDivForm::division() const
+{
+    return m_model->division();
+}
+
+void TPayDivForm::showSums()
+{
+    const PaymentDivision& d = m_model->division();
+    m_sums->setText(
+        QString("Payment: %1    To the deposit: %2").arg(FormatMoney(d.Payment), FormatMoney(d.depositAmount())));
+}

@@ -1,0 +1,91 @@
+#include "TPayDivModel.h"
+
+#include "ledger/Money.h"
+#include "reports/ReportDocument.h"
+
+TPayDivModel::TPayDivModel(PaymentDivision division, QObject* parent) :
+    QAbstractTableModel(parent), m_division(std::move(division))
+{}
+
+int TPayDivModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_division.rows.size());
+}
+
+int TPayDivModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant TPayDivModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const PayDivisionRow& r = m_division.rows[index.row()];
+    const int c = index.column();
+    if (c == ColRMLateFee) {
+        if (role == Qt::CheckStateRole && !r.isDeposit())
+            return r.RMLateFee == "Yes" ? Qt::Checked : Qt::Unchecked;
+        return {};
+    }
+    const double money[] = {0, r.Amount, r.LateFee, r.AmtPaid, r.LFPaid};
+    switch (role) {
+    case Qt::DisplayRole: return c == ColDescription ? r.BillID : FormatMoney(money[c]);
+    case Qt::EditRole: return c == ColDescription ? QVariant(r.BillID) : QVariant(money[c]);
+    case Qt::TextAlignmentRole: return c == ColDescription ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::ToolTipRole:
+        // Two items of one bill are told apart by their due date.
+        return r.isDeposit() ? QString("What is left goes to the tenant's deposit")
+                             : QString("%1, due %2").arg(r.BillID, ReportDate(r.DateDue));
+    default: return {};
+    }
+}
+
+QVariant TPayDivModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    static const char* const captions[] = {"Description", "Amount",        "Late Fee",
+                                           "Amt Paid",    "Late Fee Paid", "Remove Late Fee"};
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < ColumnCount)
+        return QString(captions[section]);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags TPayDivModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() == ColRMLateFee && !m_division.rows[index.row()].isDeposit())
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+bool TPayDivModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::CheckStateRole || !(flags(index) & Qt::ItemIsUserCheckable))
+        return false;
+    const bool tick = value.toInt() == Qt::Checked;
+    const int row = index.row();
+    if (!tick) {
+        // The money stays where the tick moved it.
+        m_division.rows[row].RMLateFee = "No";
+        emit dataChanged(index, index);
+        return true;
+    }
+    if (m_division.rows[row].RMLateFee == "Yes")
+        return true;
+    PaymentDivision changed = m_division;
+    RemoveLateFee(changed, row);
+    const int before = rowCount();
+    const int after = int(changed.rows.size());
+    if (after > before) {
+        // The freed money opened a deposit row.
+        beginInsertRows({}, before, after - 1);
+        m_division = std::move(changed);
+        endInsertRows();
+    } else {
+        m_division = std::move(changed);
+    }
+    emit dataChanged(this->index(0, 0), this->index(before - 1, ColumnCount - 1));
+    return true;
+}

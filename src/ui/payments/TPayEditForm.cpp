@@ -1,0 +1,140 @@
+#include "TPayEditForm.h"
+
+#include "app/TDM.h"
+#include "ledger/PaymentCorrections.h"
+#include "reports/ReportDocument.h"
+#include "ui/shell/MessageService.h"
+#include "ui/shell/MoneyBox.h"
+#include "ui/shell/Operation.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+QLineEdit* textBox(const QString& name, const QString& caption, int width, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setAccessibleName(caption);
+    box->setFixedWidth(width);
+    return box;
+}
+
+// A box shows cents; a stored amount with more places is kept unless the
+// user changed what the box shows.
+double keptOrTyped(double stored, const QDoubleSpinBox* box)
+{
+    return std::round(stored * 100) / 100 == box->value() ? stored : box->value();
+}
+
+} // namespace
+
+TPayEditForm::TPayEditForm(TDM& dm, const PayEntryRow& stored, QWidget* parent) :
+    TForm("Payment Editing", parent), m_dm(dm), m_stored(stored)
+{
+    setObjectName("PayEditForm");
+    m_date = textBox("DateBox", "Date", 130, body());
+    m_date->setText(ReportDate(stored.xDate));
+    m_tenant = textBox("TenantBox", "Tenant", 200, body());
+    m_tenant->setText(stored.TenantID);
+    for (QLineEdit* shown : {m_date, m_tenant}) {
+        shown->setReadOnly(true);
+        shown->setFocusPolicy(Qt::NoFocus);
+    }
+    m_amount = MakeMoneyBox("AmountBox", body(), true);
+    m_amount->setAccessibleName("Amount");
+    m_amount->setValue(stored.Amount);
+    m_discount = MakeMoneyBox("DiscountBox", body(), true);
+    m_discount->setAccessibleName("Discount");
+    m_discount->setValue(stored.Discount);
+    m_checkNo = textBox("CheckNoEdit", "Check No", 200, body());
+    m_checkNo->setText(stored.CheckNo);
+    m_method = new QComboBox(body());
+    m_method->setObjectName("MethodBox");
+    m_method->setAccessibleName("Method");
+    m_method->addItems({"Cash", "Check"});
+    m_method->setCurrentIndex(m_method->findText(stored.Method)); // none for a method stored otherwise
+    m_method->setFixedWidth(130);
+    m_note = textBox("NoteEdit", "Note", 320, body());
+    m_note->setText(stored.xNote);
+
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    form->setHorizontalSpacing(12);
+    form->addRow("Date", m_date);
+    form->addRow("Tenant", m_tenant);
+    form->addRow("&Amount", m_amount);
+    form->addRow("&Discount", m_discount);
+    form->addRow("Check &No", m_checkNo);
+    form->addRow("&Method", m_method);
+    form->addRow("No&te", m_note);
+
+    m_ok = new QPushButton("&OK", body());
+    m_ok->setObjectName("OKButton");
+    m_ok->setDefault(true);
+    m_close = new QPushButton("&Close", body());
+    m_close->setObjectName("CloseButton");
+    connect(m_ok, &QPushButton::clicked, this, &TPayEditForm::OKButtonClick);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_close);
+
+    auto* layout = new QVBoxLayout(body());
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->addLayout(form);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+    setTabOrder(m_amount, m_discount);
+    setTabOrder(m_discount, m_checkNo);
+    setTabOrder(m_checkNo, m_method);
+    setTabOrder(m_method, m_note);
+    setTabOrder(m_note, m_ok);
+    setTabOrder(m_ok, m_close);
+
+    connect(m_amount, &QDoubleSpinBox::editingFinished, this, &TPayEditForm::AmountExit);
+    m_amount->setFocus();
+}
+
+PayEntryRow TPayEditForm::editedPayment() const
+{
+    PayEntryRow row = m_stored;
+    row.Amount = keptOrTyped(m_stored.Amount, m_amount);
+    row.Discount = keptOrTyped(m_stored.Discount, m_discount);
+    row.CheckNo = m_checkNo->text();
+    if (m_method->currentIndex() >= 0)
+        row.Method = m_method->currentText();
+    row.xNote = m_note->text();
+    return row;
+}
+
+void TPayEditForm::AmountExit()
+{
+    if (m_refusing || m_amount->value() > 0)
+        return;
+    m_refusing = true;
+    ShowMsgDlg("Amount must has greater than zero", MsgKind::Information, MsgButtons::Ok);
+    m_amount->setValue(m_stored.Amount);
+    m_amount->setFocus();
+    m_amount->selectAll();
+    m_refusing = false;
+}
+
+void TPayEditForm::OKButtonClick()
+{
+    if (ShowMsgDlg("Process This Modification...?", MsgKind::Confirmation, MsgButtons::YesNo) != mrYes) {
+        reject();
+        return;
+    }
+    const PayEntryRow changed = editedPayment();
+    if (Perform(m_dm, {TDM::Data::QPayEntry, TDM::Data::Balance}, [&](Store& store) { UpdatePayment(store, changed); }))
+        accept();
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include "ledger/PaymentDivision.h"
+#include "ui/shell/TForm.h"
+
+class QComboBox;
+class QDoubleSpinBox;
+class QLineEdit;
+class QPushButton;
+class TDM;
+
+// "Payment Editing": corrects a stored payment's amount, discount, check
+// number, method and note; its date and tenant are shown only. A changed
+// value (amount + discount) is carried into the tenant's ledger when the
+// change is stored. Shown beside the main window, not modally; it holds the
+// payment as it was handed over and does not read it again.
+class TPayEditForm : public TForm
+{
+    Q_OBJECT
+public:
+    TPayEditForm(TDM& dm, const PayEntryRow& stored, QWidget* parent = nullptr);
+
+    // The payment as the fields hold it.
+    PayEntryRow editedPayment() const;
+    const PayEntryRow& storedPayment() const { return m_stored; }
+
+private:
+    void AmountExit();
+    void OKButtonClick();
+
+    TDM& m_dm;
+    PayEntryRow m_stored;
+    QLineEdit* m_date;
+    QLineEdit* m_tenant;
+    QDoubleSpinBox* m_amount;
+    QDoubleSpinBox* m_discount;
+    QLineEdit* m_checkNo;
+    QComboBox* m_method;
+    QLineEdit* m_note;
+    QPushButton* m_ok;
+    QPushButton* m_close;
+    bool m_refusing = false;
+};

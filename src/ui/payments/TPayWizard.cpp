@@ -1,0 +1,264 @@
+#include "TPayWizard.h"
+
+#include "TPayDivForm.h"
+#include "app/TDM.h"
+#include "ledger/Refusal.h"
+#include "ledger/Tenants.h"
+#include "store/Clock.h"
+#include "store/StoreError.h"
+#include "ui/shell/BusyCursor.h"
+#include "ui/shell/MessageService.h"
+#include "ui/shell/ModalRun.h"
+#include "ui/shell/MoneyBox.h"
+#include "ui/shell/Operation.h"
+#include "ui/tenants/TTenantLookup.h"
+#include "ui/tenants/TTenantWizard.h"
+
+#include <QButtonGroup>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TPayWizard::TPayWizard(TDM& dm, QWidget* parent) : TWizardFrame("Payments Entry Wizard", parent), m_dm(dm)
+{
+    setObjectName("PayWizard");
+    setSidePicture("side.png");
+    setHelpTopic(31, HelpMissing::Say);
+    makeTenantStep();
+    makeAmountStep();
+    makeMethodStep();
+    makeNoteStep();
+    makeDoneStep();
+    startNewPayment();
+    resize(600, 400);
+}
+
+void TPayWizard::makeTenantStep()
+{
+    QWidget* page = makePage("TenantPage", "Select Your Tenant ID :",
+                             "Choose the tenant who made the payment, or type the tenant's ID. F2 finds a tenant "
+                             "by ID or name.");
+    m_tenant = new TTenantLookup(m_dm, true, page);
+    m_tenant->setObjectName("TenantBox");
+    m_tenant->setAccessibleName("Tenant ID");
+    m_tenant->setFixedWidth(220);
+    pageLayout(page)->addSpacing(6);
+    pageLayout(page)->addWidget(m_tenant->withSearchButton());
+    pageLayout(page)->addStretch(1);
+}
+
+void TPayWizard::makeAmountStep()
+{
+    QWidget* page = makePage("AmountPage", "Enter the date of the payment and its amount.");
+    QFormLayout* form = pageForm(page);
+    m_date = new QDateEdit(page);
+    m_date->setObjectName("DateBox");
+    m_date->setAccessibleName("Date");
+    m_date->setCalendarPopup(true);
+    m_date->setDisplayFormat("MM/dd/yyyy");
+    m_date->setFixedWidth(130);
+    m_amount = MakeMoneyBox("AmountBox", page, true);
+    m_amount->setAccessibleName("Amount");
+    form->addRow("Date :", m_date);
+    form->addRow("Amount :", m_amount);
+    pageLayout(page)->addStretch(1);
+}
+
+void TPayWizard::makeMethodStep()
+{
+    QWidget* page = makePage("MethodPage", "Please Select Payment Method");
+    auto* group = new QButtonGroup(page);
+    m_cash = addChoice(page, group, "Cash", "CashChoice");
+    m_check = addChoice(page, group, "Check", "CheckChoice");
+
+    m_checkNoRow = new QWidget(page);
+    auto* row = new QHBoxLayout(m_checkNoRow);
+    row->setContentsMargins(22, 6, 0, 0);
+    m_checkNo = new QLineEdit(m_checkNoRow);
+    m_checkNo->setObjectName("CheckNoEdit");
+    m_checkNo->setAccessibleName("Check No");
+    m_checkNo->setFixedWidth(200);
+    auto* caption = new QLabel("Check No :", m_checkNoRow);
+    caption->setBuddy(m_checkNo);
+    row->addWidget(caption);
+    row->addWidget(m_checkNo);
+    row->addStretch(1);
+    pageLayout(page)->addWidget(m_checkNoRow);
+    pageLayout(page)->addStretch(1);
+
+    // A cash payment carries no check number.
+    connect(m_check, &QRadioButton::toggled, this, [this](bool check) {
+        m_checkNoRow->setVisible(check);
+        if (!check)
+            m_checkNo->clear();
+    });
+}
+
+void TPayWizard::makeNoteStep()
+{
+    QWidget* page = makePage("NotePage", "Enter a note for this payment",
+                             "The note only helps you recognise the payment in lists and reports; it does not "
+                             "change how the payment is divided. For example: \"Partial Payment for Rent\".");
+    QFormLayout* form = pageForm(page);
+    m_note = new QLineEdit(page);
+    m_note->setObjectName("NoteEdit");
+    m_note->setAccessibleName("Note");
+    m_note->setFixedWidth(340);
+    form->addRow("Note :", m_note);
+    pageLayout(page)->addStretch(1);
+}
+
+void TPayWizard::makeDoneStep()
+{
+    QWidget* page = makePage("DonePage", "Payment Entry has been saved.");
+    auto* question = new QLabel("Do you want to enter Another Payment Entry?", page);
+    pageLayout(page)->addSpacing(10);
+    pageLayout(page)->addWidget(question);
+    auto* group = new QButtonGroup(page);
+    m_yes = addChoice(page, group, "Yes", "YesChoice");
+    m_no = addChoice(page, group, "No", "NoChoice");
+    connect(m_no, &QRadioButton::toggled, this, [this](bool no) { setFinish(no); });
+    pageLayout(page)->addStretch(1);
+}
+
+PayEntryRow TPayWizard::enteredPayment() const
+{
+    PayEntryRow row;
+    row.TenantID = m_tenant->tenantId();
+    row.xDate = m_date->date();
+    row.Amount = m_amount->value();
+    row.Method = m_check->isChecked() ? "Check" : "Cash";
+    row.CheckNo = m_check->isChecked() ? m_checkNo->text() : QString();
+    row.xNote = m_note->text();
+    return row;
+}
+
+void TPayWizard::startNewPayment()
+{
+    m_tenant->setTenantId({});
+    m_date->setDate(Clock::today());
+    m_amount->setValue(0);
+    m_cash->setChecked(true);
+    m_checkNo->clear();
+    m_checkNoRow->setVisible(false);
+    m_note->clear();
+    m_yes->setChecked(true);
+    setFinish(false);
+    go(TenantStep);
+}
+
+void TPayWizard::go(Step step)
+{
+    showPage(step);
+    // What is posted is posted: there is no way back from the last step.
+    BackButton()->setEnabled(step != DoneStep);
+    QWidget* first = nullptr;
+    switch (step) {
+    case TenantStep: first = m_tenant; break;
+    case AmountStep: first = m_amount; break;
+    case MethodStep: first = m_cash->isChecked() ? m_cash : m_check; break;
+    case NoteStep: first = m_note; break;
+    case DoneStep: first = m_yes; break;
+    }
+    first->setFocus();
+    if (auto* box = qobject_cast<QDoubleSpinBox*>(first))
+        box->selectAll();
+}
+
+bool TPayWizard::checkTenant()
+{
+    const QString id = m_tenant->tenantId();
+    if (id.trimmed().isEmpty()) {
+        ShowMsgDlg("Tenant ID can not be blank", MsgKind::Information, MsgButtons::Ok);
+        return false;
+    }
+    try {
+        if (TenantExists(m_dm.store(), id))
+            return true;
+    } catch (const StoreError& e) {
+        Messages().showError(e.message());
+        return false;
+    }
+    if (ShowMsgDlg("Tenant ID does not exists. Do you want create new one?", MsgKind::Information, MsgButtons::YesNo)
+        == mrYes) {
+        TTenantWizard::RunNew(m_dm, this, id);
+        // The next Next looks the tenant up again.
+        m_tenant->reread();
+        m_tenant->setTenantId(id);
+        m_tenant->setFocus();
+    }
+    return false;
+}
+
+bool TPayWizard::checkAmount()
+{
+    try {
+        CheckPaymentAmount(m_amount->value());
+        return true;
+    } catch (const Refusal& e) {
+        ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
+        m_amount->setFocus();
+        m_amount->selectAll();
+        return false;
+    }
+}
+
+bool TPayWizard::dividePayment()
+{
+    const PayEntryRow payment = enteredPayment();
+    PaymentDivision division;
+    {
+        BusyCursor busy;
+        bool divided = false;
+        // The same checks as the command line, before anything is shown.
+        Perform(m_dm, {}, [&](Store& store) {
+            CheckPayEntry(store, payment);
+            division = DividePayment(store, payment.TenantID, payment.Amount);
+            divided = true;
+        });
+        if (!divided)
+            return false;
+    }
+    TPayDivForm review(std::move(division), this);
+    RunModal(review);
+    BusyCursor busy;
+    return Perform(m_dm, {TDM::Data::Balance, TDM::Data::QPayEntry},
+                   [&](Store& store) { m_posted = PostPaymentDivision(store, payment, review.division()); });
+}
+
+void TPayWizard::NextButtonClick()
+{
+    switch (Step(currentIndex())) {
+    case TenantStep:
+        if (checkTenant())
+            go(AmountStep);
+        return;
+    case AmountStep:
+        if (checkAmount())
+            go(MethodStep);
+        return;
+    case MethodStep: go(NoteStep); return;
+    case NoteStep:
+        if (dividePayment())
+            go(DoneStep);
+        return;
+    case DoneStep:
+        if (m_no->isChecked())
+            accept();
+        else
+            startNewPayment();
+        return;
+    }
+}
+
+void TPayWizard::BackButtonClick()
+{
+    if (currentIndex() > TenantStep && currentIndex() < DoneStep)
+        go(Step(currentIndex() - 1));
+}
