@@ -5,7 +5,10 @@
 
 TPayDivModel::TPayDivModel(PaymentDivision division, QObject* parent) :
     QAbstractTableModel(parent), m_division(std::move(division))
-{}
+{
+    for (const PayDivisionRow& r : m_division.rows)
+        m_fees.push_back(r.LateFee);
+}
 
 int TPayDivModel::rowCount(const QModelIndex& parent) const
 {
@@ -67,7 +70,9 @@ bool TPayDivModel::setData(const QModelIndex& index, const QVariant& value, int 
     const bool tick = value.toInt() == Qt::Checked;
     const int row = index.row();
     if (!tick) {
-        // The money stays where the tick moved it.
+        // A tick that moved nothing can be cleared; a removed fee stays removed.
+        if (m_division.rows[row].LateFee != m_fees[row])
+            return false;
         m_division.rows[row].RMLateFee = "No";
         emit dataChanged(index, index);
         return true;
