@@ -1,0 +1,245 @@
+// The payment history page "payedit" and the payment editing window: the
+// period, editing a payment up and down, removing one, and the home entries.
+#include "TestBooks.h"
+#include "ledger/Money.h"
+#include "ledger/PaymentDivision.h"
+#include "ui/main/TMainForm.h"
+#include "ui/main/TPayHistoryPage.h"
+#include "ui/payments/TPayEditForm.h"
+#include "ui/payments/TPayWizard.h"
+#include "ui/shell/Look.h"
+#include "ui/shell/ModalRun.h"
+#include "ui/shell/TPeriodBar.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QtTest>
+
+class TestPayHistoryPage : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TenantBooks> t;
+    std::unique_ptr<TMainForm> main;
+    ModalRunner before;
+    QStringList opened;
+
+    TPayHistoryPage* page() { return qobject_cast<TPayHistoryPage*>(main->page("payedit")); }
+    QTableView* list() { return child<QTableView>(page(), "List"); }
+    void click(const char* button) { child<QPushButton>(page(), button)->click(); }
+    void showPage()
+    {
+        main->RunAction(Action::PaymentHistory);
+        QCOMPARE(main->currentPageName(), QString("payedit"));
+    }
+    // A payment divided and posted as the wizard posts it.
+    qint64 pay(const QString& tenant, double amount, const char* day, const QString& note = {})
+    {
+        PayEntryRow p;
+        p.TenantID = tenant;
+        p.Amount = amount;
+        p.xDate = TestBooks::date(day);
+        p.xNote = note;
+        const qint64 xNo = PostPaymentDivision(t->store(), p, DividePayment(t->store(), tenant, amount));
+        t->dm.rereadAll();
+        return xNo;
+    }
+    // The list as shown: the visible columns in their order.
+    QStringList shownRows()
+    {
+        QStringList rows;
+        QHeaderView* header = list()->horizontalHeader();
+        for (int r = 0; r < list()->model()->rowCount(); ++r) {
+            QStringList cells;
+            for (int v = 0; v < header->count(); ++v) {
+                const int c = header->logicalIndex(v);
+                const QModelIndex cell = list()->model()->index(r, c);
+                if (!header->isSectionHidden(c))
+                    cells << qobject_cast<QStyledItemDelegate*>(list()->itemDelegateForIndex(cell))
+                                 ->displayText(cell.data(), QLocale());
+            }
+            rows << cells.join(" | ");
+        }
+        return rows;
+    }
+    TPayEditForm* editForm() { return main->findChild<TPayEditForm*>(); }
+    // Edits the selected payment's amount and answers the question.
+    void editAmount(double amount, int answer)
+    {
+        click("EditButton");
+        TPayEditForm* form = editForm();
+        QVERIFY(form && form->isVisible());
+        QVERIFY(!form->isModal());
+        child<QDoubleSpinBox>(form, "AmountBox")->setValue(amount);
+        t->messages.answers << answer;
+        QPointer<TPayEditForm> gone(form);
+        child<QPushButton>(form, "OKButton")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!gone);
+    }
+
+private slots:
+    void initTestCase() { ApplyLook(*qApp); }
+    void init()
+    {
+        t = std::make_unique<TenantBooks>();
+        main = std::make_unique<TMainForm>(t->dm);
+        main->show();
+        opened.clear();
+        before = SetModalRunner([this](QDialog& window) {
+            opened << window.metaObject()->className();
+            return int(QDialog::Rejected);
+        });
+    }
+    void cleanup()
+    {
+        SetModalRunner(before);
+        main.reset();
+        t.reset();
+    }
+
+    // The current month at first, both ends included; a "To" before
+    // "Period From" lists nothing; opening the page again goes back to the month.
+    void listsThePaymentsOfThePeriod()
+    {
+        t->tenant("A");
+        t->tenant("B");
+        pay("A", 10, "2024-02-29");
+        pay("A", 20, "2024-03-01", "Rent");
+        pay("B", 30.5, "2024-03-31");
+        pay("B", 40, "2024-04-01");
+        showPage();
+        QCOMPARE(child<QLabel>(page(), "PageHeading")->text(), QString("Payment History"));
+        QCOMPARE(page()->period()->from(), TestBooks::date("2024-03-01"));
+        QCOMPARE(page()->period()->to(), TestBooks::date("2024-03-31"));
+        QStringList captions;
+        QHeaderView* header = list()->horizontalHeader();
+        for (int v = 0; v < header->count(); ++v)
+            if (!header->isSectionHidden(header->logicalIndex(v)))
+                captions << list()->model()->headerData(header->logicalIndex(v), Qt::Horizontal).toString();
+        QCOMPARE(captions, (QStringList{"Date", "Tenant", "Amount", "Note", "Method", "Check No"}));
+        QCOMPARE(shownRows(),
+                 (QStringList{"03/01/2024 | A | $20.00 | Rent | Cash | ", "03/31/2024 | B | $30.50 |  | Cash | "}));
+        QCOMPARE(t->messages.boxTitle, QString("Please Wait..."));
+        QVERIFY(!t->messages.boxVisible);
+
+        page()->period()->fromBox()->setDate(TestBooks::date("2024-02-01"));
+        QCOMPARE(list()->model()->rowCount(), 3);
+        page()->period()->toBox()->setDate(TestBooks::date("2024-01-31"));
+        QCOMPARE(list()->model()->rowCount(), 0);
+        click("EditButton"); // an empty list: nothing happens
+        click("RemoveButton");
+        QVERIFY(!editForm());
+        QVERIFY(t->messages.texts("dlg").isEmpty());
+
+        click("BackButton");
+        QCOMPARE(main->currentPageName(), QString("home"));
+        showPage();
+        QCOMPARE(list()->model()->rowCount(), 2);
+        click("AddButton");
+        QCOMPARE(opened, QStringList{"TPayWizard"});
+    }
+
+    // Raising a payment divides the difference over the open items, lowering
+    // it takes it back from the deposit and then the newest paid items; the
+    // list is re-read with the edited payment still selected.
+    void editingRaisesAndLowersAPayment()
+    {
+        t->tenant("A");
+        const qint64 item = t->addItem("A", "Rent", 100, 0, 0, 0, "No", TestBooks::date("2024-03-05"));
+        pay("A", 5, "2024-03-02");
+        const qint64 xNo = pay("A", 60, "2024-03-03");
+        pay("A", 5, "2024-03-04");
+        showPage();
+        list()->setCurrentIndex(list()->model()->index(1, 1));
+        QCOMPARE(page()->selectedPayment()->xNo, xNo);
+
+        editAmount(95, mrYes); // +35: the item is paid, 5 goes to the deposit
+        QCOMPARE(t->item(item).AmtPaid, 100.0);
+        QCOMPARE(t->item(item).Paid, QString("Yes"));
+        QCOMPARE(t->deposits("A").back().Debit, 5.0);
+        QCOMPARE(list()->currentIndex().row(), 1);
+        QCOMPARE(shownRows()[1], QString("03/03/2024 | A | $95.00 |  | Cash | "));
+
+        editAmount(40, mrYes); // -55: 5 from the deposit, 50 from the item, reopened
+        QCOMPARE(t->deposits("A").back().Credit, 5.0);
+        QCOMPARE(t->item(item).AmtPaid, 50.0);
+        QCOMPARE(t->item(item).Paid, QString("No"));
+        QCOMPARE(t->storedBalance("A"), t->definedBalance("A"));
+        QCOMPARE(list()->currentIndex().row(), 1);
+
+        editAmount(10, mrNo); // No: nothing is stored
+        QCOMPARE(t->number(QString("SELECT Amount FROM payentry WHERE xNo = %1").arg(xNo)), 40.0);
+        QCOMPARE(t->messages.texts("dlg"), QStringList(3, "Process This Modification...?"));
+    }
+
+    // Leaving the amount at zero is refused at once and the stored amount
+    // comes back; the other fields are stored as typed.
+    void theEditingWindowChecksTheAmountAndStoresTheRest()
+    {
+        t->tenant("A");
+        const qint64 xNo = pay("A", 25, "2024-03-03", "Rent");
+        showPage();
+        click("EditButton");
+        TPayEditForm* form = editForm();
+        QCOMPARE(form->windowTitle(), QString("Payment Editing"));
+        QCOMPARE(child<QLineEdit>(form, "DateBox")->text(), QString("03/03/2024"));
+        QVERIFY(child<QLineEdit>(form, "TenantBox")->isReadOnly());
+        auto* amount = child<QDoubleSpinBox>(form, "AmountBox");
+        amount->setValue(0);
+        emit amount->editingFinished();
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"Amount must has greater than zero"});
+        QCOMPARE(amount->value(), 25.0);
+
+        child<QDoubleSpinBox>(form, "DiscountBox")->setValue(5);
+        child<QComboBox>(form, "MethodBox")->setCurrentText("Check");
+        child<QLineEdit>(form, "CheckNoEdit")->setText("77");
+        child<QLineEdit>(form, "NoteEdit")->setText("Rent, late");
+        t->messages.answers << mrYes;
+        child<QPushButton>(form, "OKButton")->click();
+        QCOMPARE(t->count(QString("payentry WHERE xNo = %1 AND Amount = 25 AND Discount = 5 AND Method = 'Check'"
+                                  " AND CheckNo = '77' AND xNote = 'Rent, late'")
+                              .arg(xNo)),
+                 1);
+        QCOMPARE(t->deposits("A").back().xDesc, DepositText::paymentAdded(TestBooks::date("2024-03-03")));
+    }
+
+    // Removing a payment takes its value (amount and discount) back out of
+    // the ledger: from the deposit, then the newest paid items.
+    void removesAPayment()
+    {
+        t->tenant("A");
+        const qint64 item = t->addItem("A", "Rent", 100, 0, 0, 0, "No", TestBooks::date("2024-03-05"));
+        pay("A", 30, "2024-03-02");
+        const qint64 xNo = pay("A", 90, "2024-03-03"); // closes the item, 20 to the deposit
+        showPage();
+        list()->setCurrentIndex(list()->model()->index(1, 0));
+        click("RemoveButton"); // No
+        QCOMPARE(list()->model()->rowCount(), 2);
+
+        t->messages.answers << mrYes;
+        click("RemoveButton");
+        QVERIFY(t->messages.texts("dlg").last().startsWith("Are you sure to delete this Payment\n03/03/2024, A, "));
+        QCOMPARE(t->count(QString("payentry WHERE xNo = %1").arg(xNo)), 0);
+        QCOMPARE(list()->model()->rowCount(), 1);
+        QCOMPARE(list()->currentIndex().row(), 0);
+        const DepositRow taken = t->deposits("A").back();
+        QCOMPARE(taken.xDesc, DepositText::paymentDeleted(TestBooks::date("2024-03-03")));
+        QCOMPARE(taken.Credit, 20.0);
+        QCOMPARE(t->item(item).AmtPaid, 30.0);
+        QCOMPARE(t->item(item).Paid, QString("No"));
+        QCOMPARE(t->storedBalance("A"), t->definedBalance("A"));
+    }
+};
+
+QTEST_MAIN(TestPayHistoryPage)
+#include "tst_PayHistoryPage.moc"
