@@ -8,6 +8,9 @@
 #include "reports/ReportPages.h"
 #include "ui/bills/TChooseBillForm.h"
 #include "ui/main/TMainForm.h"
+#include "ui/payments/TPayDivForm.h"
+#include "ui/payments/TPayEditForm.h"
+#include "ui/payments/TPayWizard.h"
 #include "ui/reports/TPreviewerForm.h"
 #include "ui/reports/TSelectionForm.h"
 #include "ui/settings/TBackUpForm.h"
@@ -66,6 +69,23 @@ QList<std::pair<QString, Make>> windows()
         {"tenant fast editor", [](TDM& dm) { return new TTenantForm(dm); }},
         {"tenant lookup", [](TDM& dm) { return new TTenantLookupDialog(dm); }},
         {"private-bill wizard", [](TDM& dm) { return new TPrivBillWizard(dm, "A"); }},
+        {"main window, payment history page",
+         [](TDM& dm) {
+             auto* main = new TMainForm(dm);
+             main->RunAction(Action::PaymentHistory);
+             return main;
+         }},
+        {"payment wizard", [](TDM& dm) { return new TPayWizard(dm); }},
+        {"payment division",
+         [](TDM&) {
+             PaymentDivision d{"A", 150, {{"Room", 100, 10, 100, 10, "No", QDate(2024, 3, 5), 1}}};
+             d.rows.push_back({DepositRowText, 40, 0, 0, 0, "No", {}, 0});
+             return new TPayDivForm(d);
+         }},
+        {"payment editing",
+         [](TDM& dm) {
+             return new TPayEditForm(dm, {1, "A", QDate(2024, 3, 5), 150, 0, "Check", "12", "Rent"});
+         }},
         {"bill-type chooser", [](TDM&) { return new TChooseBillForm; }},
         {"backup and restore", [](TDM& dm) { return new TBackUpForm(dm); }},
         {"message dialog",
