@@ -1,6 +1,7 @@
 // Times the operations that move money on an existing store (a copy: it is
 // changed): paying a tenant with 1,000 open items and removing that payment,
 // and removing and revising an entered bill shared by 1,000 tenants.
+#include "BenchBooks.h"
 #include "ledger/BillEntries.h"
 #include "ledger/BillEntryEditing.h"
 #include "ledger/BillTypes.h"
@@ -24,30 +25,6 @@ qint64 timed(const std::function<void()>& work)
     timer.start();
     work();
     return timer.elapsed();
-}
-
-// A tenant with `count` open items of assorted amounts, some partly paid, some with late fees.
-void tenantWithOpenItems(Store& store, const QString& id, int count)
-{
-    UnitOfWork unit(store);
-    TenantRow tenant;
-    tenant.ID = id;
-    tenant.FirstName = "Bench";
-    StoreTenant(store, tenant, true);
-    Statement insert(store,
-                     "INSERT INTO baldetail(BillID, Amount, Shared, DateDue, LateFee, Paid, TenantID, AmtPaid,"
-                     " LFPaid) VALUES(:b, :a, 'No', :dd, :lf, 'No', :t, :ap, 0)");
-    for (int i = 0; i < count; ++i) {
-        const double amount = 20 + (i * 37) % 500 + (i % 3) / 3.0;
-        insert.bind(":b", QString("B%1").arg(i % 40))
-            .bind(":a", amount)
-            .bind(":dd", Clock::today().addDays(-count + i))
-            .bind(":lf", i % 4 == 0 ? 25.0 : 0.0)
-            .bind(":t", id)
-            .bind(":ap", i % 5 == 0 ? amount / 2 : 0.0)
-            .exec();
-    }
-    unit.commit();
 }
 
 // A bill type assigned to `count` tenants (the store's first ones, made up

@@ -5,8 +5,9 @@
 # operations that move money (a payment over 1,000 open items and its removal,
 # revising and removing an entered bill shared by 1,000 tenants), the
 # integrity checks of the store, the tenant page and drop-downs over every
-# tenant, the reports ("CURBAL" and twelve months of "PAYHIST" to PDF and into
-# the previewer), and a backup of the books and its restore in place of books
+# tenant, the payment history page (a month and a year) and the division
+# review of 1,000 open items with its posting, the reports ("CURBAL" and
+# twelve months of "PAYHIST" to PDF and into the previewer), and a backup of the books and its restore in place of books
 # of the same size.
 # Usage: bench/run.sh BIN_DIR. Generated stores are cached in bench/data/.
 set -euo pipefail
@@ -54,6 +55,10 @@ for size in "small 2000 12" "large 10000 24"; do
   cp "$store" "$work"
   echo -n "tenant page ($1) : "
   "$bin/bench_tenant_page" "$work"
+  rm -f "$work" "$work-wal" "$work-shm"
+  cp "$store" "$work"
+  echo -n "payment windows ($1) : "
+  "$bin/bench_payment_windows" "$work" "$today"
   rm -f "$work" "$work-wal" "$work-shm"
   cp "$store" "$work"
   for output in pdf preview; do

@@ -33,7 +33,7 @@ TListPage::TListPage(const QString& heading, const QString& subheading, QWidget*
     m_layout->addLayout(m_buttons);
 }
 
-void TListPage::setList(QAbstractItemView* list)
+void TListPage::setList(QAbstractItemView* list, bool wholeList)
 {
     m_list = list;
     list->setParent(this);
@@ -50,7 +50,7 @@ void TListPage::setList(QAbstractItemView* list)
     // focused or not, so a long list looks long; its thumb covers the whole
     // list, since the list reads all its rows at once.
     if (auto* rows = qobject_cast<ReadModel*>(list->model()))
-        rows->setWholeList(true);
+        rows->setWholeList(wholeList);
     m_layout->insertWidget(m_layout->indexOf(m_buttons), list, 1);
     keepTabOrder();
 }

@@ -10,7 +10,8 @@ class QVBoxLayout;
 // A list page of the main window: a heading with a line under it, the list,
 // and a row of buttons ending with "&Back", which returns to the home page.
 // The list is read-only, one row selected at a time; a data module list
-// shown here reads all its rows (ReadModel::setWholeList).
+// shown here reads all its rows (ReadModel::setWholeList), unless the page
+// asks for its rows to be fetched as the list scrolls to them.
 //
 //     auto* page = new TListPage("Bill Issuer", "Add, Edit and Remove your Bill Issuer");
 //     auto* grid = new QTableView;
@@ -24,7 +25,7 @@ class TListPage : public QFrame
 public:
     TListPage(const QString& heading, const QString& subheading, QWidget* parent = nullptr);
 
-    void setList(QAbstractItemView* list);
+    void setList(QAbstractItemView* list, bool wholeList = true);
     QAbstractItemView* list() const { return m_list; }
     // A button left of "&Back", in the order added.
     QPushButton* addButton(const QString& text, const QString& objectName, const std::function<void()>& onClick);

@@ -33,10 +33,9 @@ TPayHistoryPage::TPayHistoryPage(TMainForm& main, QWidget* parent) :
     m_table = new QTableView;
     m_table->setModel(payments);
     m_table->setWordWrap(false);
-    setList(m_table);
     // A year of a large house is a hundred thousand payments: rows are
     // fetched as the list scrolls to them.
-    payments->setWholeList(false);
+    setList(m_table, false);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
 
