@@ -47,7 +47,7 @@ TPayHistoryPage::TPayHistoryPage(TMainForm& main, QWidget* parent) :
         int width;
     };
     const Shown shown[] = {{"xDate", "Date", 90},  {"TenantID", "Tenant", 110}, {"Amount", "Amount", 110},
-                           {"xNote", "Note", 260}, {"Method", "Method", 70},    {"CheckNo", "Check No", 100}};
+                           {"xNote", "Note", 230}, {"Method", "Method", 70},    {"CheckNo", "Check No", 100}};
     QHeaderView* header = m_table->horizontalHeader();
     for (int c = 0; c < payments->columnCount(); ++c)
         m_table->setColumnHidden(c, true);

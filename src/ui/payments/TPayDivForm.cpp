@@ -59,13 +59,16 @@ TPayDivForm::TPayDivForm(PaymentDivision division, QWidget* parent) : TForm("Pay
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     // Fixed widths: measuring a thousand rows would make a long division slow to open.
     const QFontMetrics metrics = m_grid->fontMetrics();
+    const QFontMetrics captions = m_grid->horizontalHeader()->fontMetrics();
     m_grid->horizontalHeader()->setSectionResizeMode(TPayDivModel::ColDescription, QHeaderView::Stretch);
     for (int c = TPayDivModel::ColAmount; c < TPayDivModel::ColumnCount; ++c) {
         const QString caption = m_model->headerData(c, Qt::Horizontal).toString();
         m_grid->setColumnWidth(
-            c, std::max(metrics.horizontalAdvance(caption), metrics.horizontalAdvance("$99,999.99")) + 20);
+            c, std::max(captions.horizontalAdvance(caption), metrics.horizontalAdvance("$99,999.99")) + 20);
+        // The style sheet sets the captions in bold, which the header learns only when shown.
+        m_grid->setColumnWidth(TPayDivModel::ColRMLateFee, m_grid->columnWidth(TPayDivModel::ColRMLateFee) + 24);
     }
-    m_grid->setMinimumWidth(640);
+    m_grid->setMinimumWidth(700);
     m_grid->setMinimumHeight(220);
 
     m_sums = new QLabel(body());
@@ -91,7 +94,7 @@ TPayDivForm::TPayDivForm(PaymentDivision division, QWidget* parent) : TForm("Pay
     m_grid->setFocus();
     if (m_model->rowCount() > 0)
         m_grid->setCurrentIndex(m_model->index(0, TPayDivModel::ColDescription));
-    resize(720, 420);
+    resize(780, 440);
 }
 
 const PaymentDivision& TPayDivForm::division() const

@@ -54,7 +54,7 @@ TPayEditForm::TPayEditForm(TDM& dm, const PayEntryRow& stored, QWidget* parent) 
     m_discount = MakeMoneyBox("DiscountBox", body(), true);
     m_discount->setAccessibleName("Discount");
     m_discount->setValue(stored.Discount);
-    m_checkNo = textBox("CheckNoEdit", "Check No", 200, body());
+    m_checkNo = textBox("CheckNoEdit", "Check No", 270, body());
     m_checkNo->setText(stored.CheckNo);
     m_method = new QComboBox(body());
     m_method->setObjectName("MethodBox");
@@ -62,7 +62,7 @@ TPayEditForm::TPayEditForm(TDM& dm, const PayEntryRow& stored, QWidget* parent) 
     m_method->addItems({"Cash", "Check"});
     m_method->setCurrentIndex(m_method->findText(stored.Method)); // none for a method stored otherwise
     m_method->setFixedWidth(130);
-    m_note = textBox("NoteEdit", "Note", 320, body());
+    m_note = textBox("NoteEdit", "Note", 360, body());
     m_note->setText(stored.xNote);
 
     auto* form = new QFormLayout;

@@ -83,7 +83,7 @@ void TPayWizard::makeMethodStep()
     m_checkNo = new QLineEdit(m_checkNoRow);
     m_checkNo->setObjectName("CheckNoEdit");
     m_checkNo->setAccessibleName("Check No");
-    m_checkNo->setFixedWidth(200);
+    m_checkNo->setFixedWidth(270);
     auto* caption = new QLabel("Check No :", m_checkNoRow);
     caption->setBuddy(m_checkNo);
     row->addWidget(caption);
