@@ -138,6 +138,9 @@ std::vector<TableDef> build()
          {autoNumber("XNo"), dateTime("LogTime"), text("CompUser", 30), text("Status", 10), text("CompName", 30)},
          "XNo",
          {}});
+    // The login at the landlord's mail server (one row): a table of its own,
+    // beside `optional`, so the password is never part of the owner's details.
+    t.push_back({"smtpauth", {text("SmtpUser", 100), text("SmtpPassword", 100)}, {}, {}});
     t.push_back({"report", {text("ReportCode", 20), text("ReportName", 30), text("Description", 250)}, {}, {}});
     t.push_back({"incometemp", {integer("xmonth"), flt("value")}, {}, {}});
     return t;
@@ -225,7 +228,10 @@ QStringList createStatements()
 
 const std::vector<Upgrade>& upgrades()
 {
-    static const std::vector<Upgrade> steps = {};
+    static const std::vector<Upgrade> steps = {
+        // The login at the mail server.
+        {2, {"CREATE TABLE \"smtpauth\" (\"SmtpUser\" TEXT, \"SmtpPassword\" TEXT)"}},
+    };
     return steps;
 }
 
