@@ -113,10 +113,10 @@ DeliverySummary DeliverByMail(Store& store, const DeliveryPlan& plan, MailSender
 {
     DeliverySummary summary;
     summary.skipped = plan.skipped;
-    QString noConnection;
+    QString unsent; // the reason of every bill after a connection failed
     for (const TenantBill& bill : plan.bills) {
-        if (!noConnection.isEmpty()) {
-            summary.failed.push_back({bill.TenantID, noConnection});
+        if (summary.noConnection) {
+            summary.failed.push_back({bill.TenantID, unsent});
             continue;
         }
         // An address the server can never take fails this bill alone.
@@ -129,8 +129,10 @@ DeliverySummary DeliverByMail(Store& store, const DeliveryPlan& plan, MailSender
             summary.delivered << bill.TenantID;
         else
             summary.failed.push_back({bill.TenantID, result.reason});
-        if (result.outcome == MailResult::NotConnected)
-            noConnection = "Not sent: no connection to the server (" + result.reason + ")";
+        if (result.outcome == MailResult::NotConnected) {
+            summary.noConnection = true;
+            unsent = "Not sent: no connection to the server (" + result.reason + ")";
+        }
     }
     return summary;
 }

@@ -31,7 +31,8 @@ struct DeliverySummary
     QStringList delivered;
     std::vector<DeliveryNote> failed;
     std::vector<DeliveryNote> skipped;
-    bool cancelled = false; // the print dialog was closed without printing
+    bool cancelled = false;    // the print dialog was closed without printing
+    bool noConnection = false; // mail: no connection to the server could be made
 
     bool allWent() const { return failed.empty() && !cancelled; }
     // For the message dialog: the counts and the reasons, the lists cut

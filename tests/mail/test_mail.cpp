@@ -3,7 +3,6 @@
 #include "SmtpServer.h"
 #include "mail/MailSender.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
@@ -197,11 +196,4 @@ TEST(MailSender, RefusesSettingsAndAddressesItCanNotUse)
     const MailResult r = sender.send(message("ann@example.com\r\nBcc: all@example.com"));
     EXPECT_EQ(r.outcome, MailResult::NotSent);
     EXPECT_EQ(sender.connectionsMade(), 0);
-}
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

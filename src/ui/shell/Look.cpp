@@ -64,6 +64,16 @@ QUrl ProductTourPage()
     return QUrl("https://haverlet.example.org/tour");
 }
 
+QString ReferralServiceMailbox()
+{
+    return "referrals@haverlet.example.org";
+}
+
+QString ReferralMemberNumber()
+{
+    return "1000000000001";
+}
+
 void ScrollBarWhileFocused(QAbstractScrollArea* list)
 {
     list->setVerticalScrollBarPolicy(list->hasFocus() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);

@@ -23,6 +23,10 @@ QIcon ProgramIcon();
 // The product's web page and its online tour.
 QUrl ProductWebPage();
 QUrl ProductTourPage();
+// The tenant-referral service: its mailbox, and the member number every
+// installation sends (13 digits).
+QString ReferralServiceMailbox();
+QString ReferralMemberNumber();
 
 // Lists show their vertical scroll bar only while they have the focus.
 void ScrollBarWhileFocused(QAbstractScrollArea* list);
