@@ -16,12 +16,6 @@ bool hasControl(const QString& text)
     return false;
 }
 
-void requireOneLine(const QString& value, const QString& caption)
-{
-    if (hasControl(value))
-        throw Refusal(QString("%1 can not hold line breaks or other control characters").arg(caption));
-}
-
 bool hasRow(Store& store, const char* table)
 {
     return Statement(store, QString("SELECT 1 FROM %1 LIMIT 1").arg(table)).scalar().isValid();
@@ -79,15 +73,13 @@ void CheckMailSettings(const MailSettings& s)
     RequireWidth("optional", "EmailName", s.EmailName, "Name");
     RequireWidth("smtpauth", "SmtpUser", s.SmtpUser, "SMTP User");
     RequireWidth("smtpauth", "SmtpPassword", s.SmtpPassword, "SMTP Password");
-    requireOneLine(s.EmailName, "Name");
-    requireOneLine(s.SmtpUser, "SMTP User");
-    requireOneLine(s.SmtpPassword, "SMTP Password");
     if (!s.MailServer.isEmpty() && !ParseMailServer(s.MailServer))
-        throw Refusal("SMTP Server must be a server name, or a server name and a port (mail.example.com:587)");
+        throw Refusal("SMTP Server must be a server name, or a server name and a port (mail.example.com:587)",
+                      "MailServer");
     if (!s.EmailAddress.isEmpty() && !IsMailAddress(s.EmailAddress))
-        throw Refusal(QString("Your E-Mail %1 is not an e-mail address").arg(s.EmailAddress));
+        throw Refusal(QString("Your E-Mail %1 is not an e-mail address").arg(s.EmailAddress), "EmailAddress");
     if (s.SmtpUser.isEmpty() && !s.SmtpPassword.isEmpty())
-        throw Refusal("Enter the SMTP User that goes with the SMTP Password");
+        throw Refusal("Enter the SMTP User that goes with the SMTP Password", "SmtpUser");
 }
 
 void SaveMailSettings(Store& store, const MailSettings& s)

@@ -1,5 +1,5 @@
 // haverlet-cli settings mail, bills send and archive, as a user runs them.
-#include "CliTest.h"
+#include "CliProcessTest.h"
 #include "SmtpServer.h"
 
 #include <QFile>
@@ -9,7 +9,7 @@
 
 namespace {
 
-class CliMail : public CliTest
+class CliMail : public CliProcessTest
 {
 protected:
     // Two tenants with this month's rent due on the 5th (today is the 10th),

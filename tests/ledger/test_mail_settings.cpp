@@ -56,7 +56,7 @@ TEST(MailSettings, RefusesWhatCanNotSendAndWritesNothing)
          "SMTP Server must be a server name, or a server name and a port (mail.example.com:587)"},
         {{"", "me at example.com", "", "", ""}, "Your E-Mail me at example.com is not an e-mail address"},
         {{"", "me@example.com", "Lana\r\nBcc: x@y.z", "", ""},
-         "Name can not hold line breaks or other control characters"},
+         "Name can not hold a line break or another control character"},
         {{"", "", "", "", "pw"}, "Enter the SMTP User that goes with the SMTP Password"},
         {{"", "", QString(26, 'n'), "", ""}, "Name can not be longer than 25 characters"},
         {{"", "", "", QString(101, 'u'), ""}, "SMTP User can not be longer than 100 characters"},

@@ -39,8 +39,13 @@ void ProgramEntry::start()
     try {
         m_dm->DataModuleCreate();
     } catch (const std::exception& e) {
-        splash->hide();                                    // it stays on top: it would cover the error box
-        Messages().showError(QString::fromUtf8(e.what())); // the store's own message
+        splash->hide();                                      // it stays on top: it would cover the error box
+        const QString message = QString::fromUtf8(e.what()); // the store's own message
+        Messages().showError(message);
+        // Books that could not be opened, or were found damaged, are not
+        // offered: the main window says why instead of its home page.
+        if (!m_dm->isOpen() || m_dm->isDamaged())
+            m_main->showStoreProblem(m_dm->isDamaged() ? m_dm->damageMessage() : message);
     }
     // Read apart from the recalculations: a failed recalculation must not
     // leave a password-protected program without its idle lock.
@@ -63,11 +68,13 @@ void ProgramEntry::start()
         }
         // The wizard's closing brings the main window, unless the password
         // gate holds it back: then only a right password does.
-        if (!m_dm->HasOptionalRow() && m_dm->isOpen())
+        if (!m_main->storeProblem() && !m_dm->HasOptionalRow() && m_dm->isOpen())
             RunFirstRunWizard(*m_main);
     } catch (const StoreError& e) {
         Messages().showError(e.message());
     }
     if (showMain)
         m_main->show();
+    // Damage that start-up did not run into: looked for while the user works.
+    m_dm->startQuickCheck();
 }
