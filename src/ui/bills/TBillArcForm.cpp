@@ -28,6 +28,7 @@ QDateEdit* dateBox(const QString& name, const QString& what, QWidget* parent)
     box->setAccessibleName(what);
     box->setCalendarPopup(true);
     box->setDisplayFormat("MM/dd/yyyy");
+    box->setMinimumWidth(120);
     return box;
 }
 

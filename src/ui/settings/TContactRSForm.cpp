@@ -121,16 +121,19 @@ TContactRSForm::TContactRSForm(TDM& dm, QWidget* parent) : TWizardFrame("Contact
     pageLayout(m_rq3)->addWidget(new QLabel("Your Note :", m_rq3));
     pageLayout(m_rq3)->addWidget(m_note, 1);
 
-    m_rq4 = makePage("rq4", "");
+    m_rq4 = makePage("rq4", "Your Request has been sent!");
     m_sent = m_rq4->findChild<QLabel*>("PageHeading");
     auto* picture = new QLabel(m_rq4);
     picture->setObjectName("DonePicture");
     picture->setPixmap(Picture("done.png"));
-    pageLayout(m_rq4)->insertWidget(0, picture, 0, Qt::AlignLeft);
+    pageLayout(m_rq4)->addSpacing(10);
+    pageLayout(m_rq4)->addWidget(picture, 0, Qt::AlignLeft);
     pageLayout(m_rq4)->addStretch(1);
 
     m_sn1 = makePage("sn1", "Your Message");
     m_from = lineEdit("FromEdit", "From", m_sn1);
+    // The sender is always the address of the settings: shown, not changed here.
+    m_from->setReadOnly(true);
     m_to = lineEdit("ToEdit", "To", m_sn1);
     m_subject = lineEdit("SubjectEdit", "Subject", m_sn1);
     m_body = textEdit("MessageEdit", "Message", m_sn1);
@@ -140,6 +143,7 @@ TContactRSForm::TContactRSForm(TDM& dm, QWidget* parent) : TWizardFrame("Contact
     message->addRow("Subject", m_subject);
     message->addRow("Message", m_body);
     pageLayout(m_sn1)->addLayout(message, 1);
+    pageLayout(m_sn1)->addSpacing(6);
 
     QWidget* order[] = {m_request,  m_message,    m_phone,      m_timeFrom,   m_timeTo,      m_anytime,
                         m_memberId, m_mailbox,    m_note,       m_from,       m_to,          m_subject,
