@@ -5,6 +5,7 @@
 #include "store/Statement.h"
 
 #include <QHash>
+#include <numeric>
 
 namespace {
 
@@ -91,18 +92,14 @@ QString TenantBill::salutation() const
 
 double TenantBill::totalAmount() const
 {
-    double sum = 0;
-    for (const BillLine& l : lines)
-        sum += l.Amount;
-    return sum;
+    return std::accumulate(lines.begin(), lines.end(), 0.0,
+                           [](double sum, const BillLine& l) { return sum + l.Amount; });
 }
 
 double TenantBill::totalLateFee() const
 {
-    double sum = 0;
-    for (const BillLine& l : lines)
-        sum += l.LateFee;
-    return sum;
+    return std::accumulate(lines.begin(), lines.end(), 0.0,
+                           [](double sum, const BillLine& l) { return sum + l.LateFee; });
 }
 
 QString TenantBill::summaryLine() const

@@ -11,24 +11,9 @@
 #include "ui/shell/Operation.h"
 #include "ui/tenants/TTenantLookup.h"
 
-#include <QButtonGroup>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QRadioButton* choice(QWidget* page, const QString& text, const char* name, QButtonGroup* group)
-{
-    auto* button = new QRadioButton(text, page);
-    button->setObjectName(name);
-    button->setAccessibleName(QString(text).remove('&'));
-    group->addButton(button);
-    TWizardFrame::pageLayout(page)->addWidget(button);
-    return button;
-}
-
-} // namespace
 
 TSendBillForm::TSendBillForm(TDM& dm, QWidget* parent) : TWizardFrame("Send/Print Bills", parent), m_dm(dm)
 {
@@ -37,19 +22,15 @@ TSendBillForm::TSendBillForm(TDM& dm, QWidget* parent) : TWizardFrame("Send/Prin
     setHelpTopic(91);
 
     m_kind = makePage("kind", "Which type of bill notification would you like to send?");
-    auto* kinds = new QButtonGroup(m_kind);
-    pageLayout(m_kind)->addSpacing(6);
-    m_email = choice(m_kind, "E-mail", "EmailChoice", kinds);
-    m_print = choice(m_kind, "Print out", "PrintChoice", kinds);
-    m_email->setChecked(true);
+    const auto kinds = addChoices(m_kind, {{"E-mail", "EmailChoice"}, {"Print out", "PrintChoice"}});
+    m_email = kinds[0];
+    m_print = kinds[1];
     pageLayout(m_kind)->addStretch(1);
 
     m_whom = makePage("whom", "Would you like to send bills out to all your tenants, or select one from a list?");
-    auto* whom = new QButtonGroup(m_whom);
-    pageLayout(m_whom)->addSpacing(6);
-    m_fromList = choice(m_whom, "Select from list", "FromListChoice", whom);
-    m_allTenants = choice(m_whom, "All Tenants", "AllTenantsChoice", whom);
-    m_fromList->setChecked(true);
+    const auto whom = addChoices(m_whom, {{"Select from list", "FromListChoice"}, {"All Tenants", "AllTenantsChoice"}});
+    m_fromList = whom[0];
+    m_allTenants = whom[1];
     pageLayout(m_whom)->addStretch(1);
 
     m_tenant = makePage("tenant", "Select Tenant ID :");
@@ -62,11 +43,9 @@ TSendBillForm::TSendBillForm(TDM& dm, QWidget* parent) : TWizardFrame("Send/Prin
     pageLayout(m_tenant)->addStretch(1);
 
     m_again = makePage("again", "Do you want Send/Print Bills again?");
-    auto* again = new QButtonGroup(m_again);
-    pageLayout(m_again)->addSpacing(6);
-    m_yes = choice(m_again, "Yes", "YesChoice", again);
-    m_no = choice(m_again, "No", "NoChoice", again);
-    m_yes->setChecked(true);
+    const auto again = addChoices(m_again, {{"Yes", "YesChoice"}, {"No", "NoChoice"}});
+    m_yes = again[0];
+    m_no = again[1];
     pageLayout(m_again)->addStretch(1);
     connect(m_no, &QRadioButton::toggled, this, [this](bool no) { setFinish(no); });
 

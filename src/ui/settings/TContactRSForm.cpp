@@ -9,7 +9,6 @@
 #include "ui/shell/MessageService.h"
 #include "ui/shell/Operation.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -23,19 +22,23 @@
 
 namespace {
 
-QLineEdit* lineEdit(const QString& name, const QString& what, QWidget* parent)
+// A box of the window, found by its name and read out by what it holds.
+template <class Box> Box* box(const QString& name, const QString& what, QWidget* parent)
 {
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new Box(parent);
     edit->setObjectName(name);
     edit->setAccessibleName(what);
     return edit;
 }
 
+QLineEdit* lineEdit(const QString& name, const QString& what, QWidget* parent)
+{
+    return box<QLineEdit>(name, what, parent);
+}
+
 QPlainTextEdit* textEdit(const QString& name, const QString& what, QWidget* parent)
 {
-    auto* edit = new QPlainTextEdit(parent);
-    edit->setObjectName(name);
-    edit->setAccessibleName(what);
+    auto* edit = box<QPlainTextEdit>(name, what, parent);
     edit->setTabChangesFocus(true);
     return edit;
 }
@@ -43,9 +46,7 @@ QPlainTextEdit* textEdit(const QString& name, const QString& what, QWidget* pare
 // A time box that can also show no time: its lowest value, shown empty.
 QTimeEdit* timeEdit(const QString& name, const QString& what, QWidget* parent)
 {
-    auto* edit = new QTimeEdit(parent);
-    edit->setObjectName(name);
-    edit->setAccessibleName(what);
+    auto* edit = box<QTimeEdit>(name, what, parent);
     edit->setDisplayFormat("h:mm AP");
     edit->setMinimumTime(QTime(0, 0));
     edit->setSpecialValueText(" ");
@@ -72,19 +73,9 @@ TContactRSForm::TContactRSForm(TDM& dm, QWidget* parent) : TWizardFrame("Contact
     setHelpTopic(0); // the contents
 
     m_ch1 = makePage("ch1", "What would you like to do?");
-    auto* choices = new QButtonGroup(m_ch1);
-    m_request = new QRadioButton("Request Tenant", m_ch1);
-    m_request->setObjectName("RequestChoice");
-    m_request->setAccessibleName("Request Tenant");
-    m_request->setChecked(true);
-    m_message = new QRadioButton("Send Message", m_ch1);
-    m_message->setObjectName("MessageChoice");
-    m_message->setAccessibleName("Send Message");
-    choices->addButton(m_request);
-    choices->addButton(m_message);
-    pageLayout(m_ch1)->addSpacing(6);
-    pageLayout(m_ch1)->addWidget(m_request);
-    pageLayout(m_ch1)->addWidget(m_message);
+    const auto choices = addChoices(m_ch1, {{"Request Tenant", "RequestChoice"}, {"Send Message", "MessageChoice"}});
+    m_request = choices[0];
+    m_message = choices[1];
     pageLayout(m_ch1)->addStretch(1);
 
     m_rq1 = makePage("rq1", "Your Contact Information ");

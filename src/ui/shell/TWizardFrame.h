@@ -3,6 +3,7 @@
 
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QStackedWidget;
 class QVBoxLayout;
 
@@ -64,6 +65,10 @@ public:
     int helpTopic() const { return m_helpTopic; }
     // A picture from resources/images; the place stays empty when it is missing.
     void setSidePicture(const QString& name);
+
+    // Choice buttons of one group, one under another on `page`, the first one
+    // chosen: each {caption, object name}. Returns them in order.
+    static QList<QRadioButton*> addChoices(QWidget* page, const QList<std::pair<QString, QString>>& choices);
 
     QPushButton* NextButton() const { return m_next; }
     QPushButton* BackButton() const { return m_back; }

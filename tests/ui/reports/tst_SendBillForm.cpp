@@ -1,6 +1,7 @@
 // The send-bills wizard: its pages, a delivery to one tenant and to all by
 // mail (a real SMTP server on 127.0.0.1) and on the printer (a PDF file).
 #include "BillBooks.h"
+#include "Child.h"
 #include "PdfText.h"
 #include "ScriptedMessages.h"
 #include "SmtpServer.h"
@@ -42,14 +43,6 @@ struct Books
     qint64 archived() { return count(dm.store(), "BillArchive"); }
 };
 
-template <class W> W* child(QWidget& w, const char* name)
-{
-    W* found = w.findChild<W*>(name);
-    if (!found)
-        qFatal("no %s", name);
-    return found;
-}
-
 void next(TSendBillForm& form)
 {
     QTest::mouseClick(form.NextButton(), Qt::LeftButton);
@@ -58,17 +51,17 @@ void next(TSendBillForm& form)
 // On the tenant page with `id` chosen, by mail or on the printer.
 void chooseTenant(TSendBillForm& form, const QString& id, bool print = false)
 {
-    child<QRadioButton>(form, print ? "PrintChoice" : "EmailChoice")->setChecked(true);
+    child<QRadioButton>(&form, print ? "PrintChoice" : "EmailChoice")->setChecked(true);
     next(form);
     next(form); // "Select from list" is preselected
-    child<TTenantLookup>(form, "TenantBox")->setTenantId(id);
+    child<TTenantLookup>(&form, "TenantBox")->setTenantId(id);
 }
 
 void chooseAll(TSendBillForm& form, bool print = false)
 {
-    child<QRadioButton>(form, print ? "PrintChoice" : "EmailChoice")->setChecked(true);
+    child<QRadioButton>(&form, print ? "PrintChoice" : "EmailChoice")->setChecked(true);
     next(form);
-    child<QRadioButton>(form, "AllTenantsChoice")->setChecked(true);
+    child<QRadioButton>(&form, "AllTenantsChoice")->setChecked(true);
 }
 
 } // namespace
@@ -84,11 +77,11 @@ private slots:
         TSendBillForm form(b.dm);
         form.show();
         QCOMPARE(form.currentPage(), form.kindPage());
-        QVERIFY(child<QRadioButton>(form, "EmailChoice")->isChecked());
+        QVERIFY(child<QRadioButton>(&form, "EmailChoice")->isChecked());
         QVERIFY(!form.BackButton()->isVisible());
         next(form);
         QCOMPARE(form.currentPage(), form.whomPage());
-        QVERIFY(child<QRadioButton>(form, "FromListChoice")->isChecked());
+        QVERIFY(child<QRadioButton>(&form, "FromListChoice")->isChecked());
         QVERIFY(form.BackButton()->isVisible());
         next(form);
         QCOMPARE(form.currentPage(), form.tenantPage());
@@ -122,9 +115,9 @@ private slots:
                              "  A2: Notify By is E-mail"});
         QVERIFY(!form.BackButton()->isVisible());
         QCOMPARE(form.NextButton()->text(), QString("&Next"));
-        child<QRadioButton>(form, "NoChoice")->setChecked(true);
+        child<QRadioButton>(&form, "NoChoice")->setChecked(true);
         QCOMPARE(form.NextButton()->text(), QString("&Finish"));
-        child<QRadioButton>(form, "YesChoice")->setChecked(true);
+        child<QRadioButton>(&form, "YesChoice")->setChecked(true);
         next(form);
         QCOMPARE(form.currentPage(), form.kindPage());
         QVERIFY(form.isVisible());
@@ -132,7 +125,7 @@ private slots:
         chooseAll(form, true);
         b.messages.printFiles << out.filePath("again.pdf");
         next(form);
-        child<QRadioButton>(form, "NoChoice")->setChecked(true);
+        child<QRadioButton>(&form, "NoChoice")->setChecked(true);
         next(form);
         QVERIFY(!form.isVisible());
         QCOMPARE(form.result(), int(QDialog::Accepted));
@@ -173,7 +166,7 @@ private slots:
         QVERIFY(form.isEnabled());
 
         b.messages.clear();
-        child<TTenantLookup>(form, "TenantBox")->setTenantId("A1");
+        child<TTenantLookup>(&form, "TenantBox")->setTenantId("A1");
         next(form);
         QCOMPARE(form.currentPage(), form.againPage());
         QCOMPARE(server.messages().size(), 1);

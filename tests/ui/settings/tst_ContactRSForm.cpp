@@ -1,6 +1,7 @@
 // The referral-service contact: its pages and checks, the request and the
 // message as a real SMTP server on 127.0.0.1 receives them, a failed send.
 #include "BillBooks.h"
+#include "Child.h"
 #include "ScriptedMessages.h"
 #include "SmtpServer.h"
 #include "TestBooks.h"
@@ -37,14 +38,6 @@ struct Books
     }
 };
 
-template <class W> W* child(QWidget& w, const char* name)
-{
-    W* found = w.findChild<W*>(name);
-    if (!found)
-        qFatal("no %s", name);
-    return found;
-}
-
 void next(TContactRSForm& form)
 {
     QTest::mouseClick(form.NextButton(), Qt::LeftButton);
@@ -72,18 +65,18 @@ private slots:
         QCOMPARE(form.currentPage(), form.rq1());
 
         // A phone and a first time are needed, "Anytime" or not.
-        auto* phone = child<QLineEdit>(form, "PhoneEdit");
+        auto* phone = child<QLineEdit>(&form, "PhoneEdit");
         phone->setText("555-0100");
-        child<QCheckBox>(form, "AnytimeCheck")->setChecked(true);
+        child<QCheckBox>(&form, "AnytimeCheck")->setChecked(true);
         next(form);
         QCOMPARE(form.currentPage(), form.rq1());
         QCOMPARE(b.messages.texts("dlg"), QStringList{"All information can not be blank"});
         QCOMPARE(b.messages.shown.last().buttons, MsgButtons::YesNo);
-        child<QTimeEdit>(form, "TimeFrom")->setTime(QTime(9, 0));
+        child<QTimeEdit>(&form, "TimeFrom")->setTime(QTime(9, 0));
         next(form);
         QCOMPARE(form.currentPage(), form.rq2());
-        QCOMPARE(child<QLineEdit>(form, "MailboxEdit")->text(), ReferralServiceMailbox());
-        QCOMPARE(child<QLineEdit>(form, "MemberIdEdit")->text().size(), 13);
+        QCOMPARE(child<QLineEdit>(&form, "MailboxEdit")->text(), ReferralServiceMailbox());
+        QCOMPARE(child<QLineEdit>(&form, "MemberIdEdit")->text().size(), 13);
 
         // The request's lines are added each time rq2 is left forward.
         next(form);
@@ -92,7 +85,7 @@ private slots:
         QCOMPARE(form.NextButton()->text(), QString("&Next"));
         next(form);
         const QString added = "I would like Request Tenants\nThank You\n \nKind regards";
-        QCOMPARE(child<QPlainTextEdit>(form, "NoteEdit")->toPlainText(), added + "\n" + added);
+        QCOMPARE(child<QPlainTextEdit>(&form, "NoteEdit")->toPlainText(), added + "\n" + added);
 
         next(form);
         QCOMPARE(form.currentPage(), form.rq4());
@@ -120,20 +113,20 @@ private slots:
         Books b(server.address());
         TContactRSForm form(b.dm);
         form.show();
-        child<QRadioButton>(form, "MessageChoice")->setChecked(true);
+        child<QRadioButton>(&form, "MessageChoice")->setChecked(true);
         next(form);
         QCOMPARE(form.currentPage(), form.sn1());
-        QCOMPARE(child<QLineEdit>(form, "FromEdit")->text(), QString("landlord@example.com"));
-        QCOMPARE(child<QLineEdit>(form, "ToEdit")->text(), ReferralServiceMailbox());
+        QCOMPARE(child<QLineEdit>(&form, "FromEdit")->text(), QString("landlord@example.com"));
+        QCOMPARE(child<QLineEdit>(&form, "ToEdit")->text(), ReferralServiceMailbox());
         QCOMPARE(form.NextButton()->text(), QString("&Send"));
 
-        child<QLineEdit>(form, "SubjectEdit")->setText("   ");
-        child<QPlainTextEdit>(form, "MessageEdit")->setPlainText("Two rooms free from May.");
+        child<QLineEdit>(&form, "SubjectEdit")->setText("   ");
+        child<QPlainTextEdit>(&form, "MessageEdit")->setPlainText("Two rooms free from May.");
         next(form);
         QCOMPARE(b.messages.texts("dlg"), QStringList{"All fields must be filled with information"});
         QCOMPARE(form.currentPage(), form.sn1());
 
-        child<QLineEdit>(form, "SubjectEdit")->setText("Rooms");
+        child<QLineEdit>(&form, "SubjectEdit")->setText("Rooms");
         next(form);
         QCOMPARE(form.sentText(), QString("Your Message has been sent!"));
         QCOMPARE(server.messages().value(0)["text"].toString(),
@@ -148,9 +141,9 @@ private slots:
         TContactRSForm form(b.dm);
         form.show();
         next(form);
-        child<QLineEdit>(form, "PhoneEdit")->setText("555-0100");
-        child<QTimeEdit>(form, "TimeFrom")->setTime(QTime(9, 0));
-        child<QTimeEdit>(form, "TimeTo")->setTime(QTime(17, 0));
+        child<QLineEdit>(&form, "PhoneEdit")->setText("555-0100");
+        child<QTimeEdit>(&form, "TimeFrom")->setTime(QTime(9, 0));
+        child<QTimeEdit>(&form, "TimeTo")->setTime(QTime(17, 0));
         next(form);
         next(form);
         next(form);
@@ -159,7 +152,7 @@ private slots:
         QCOMPARE(b.messages.texts("box"), QStringList{"Connecting to server..."});
         QVERIFY(!b.messages.boxVisible);
         QVERIFY(form.isEnabled());
-        QVERIFY(child<QPlainTextEdit>(form, "NoteEdit")->toPlainText().startsWith("I would like Request Tenants"));
+        QVERIFY(child<QPlainTextEdit>(&form, "NoteEdit")->toPlainText().startsWith("I would like Request Tenants"));
 
         // Send again once the server is there: the times as the boxes show them.
         SmtpServer server;
