@@ -41,9 +41,9 @@ qint64 AppendBillArchive(Store& store, const QDateTime& delivered, const QString
         .lastInsertId();
 }
 
-QString ArchivePeriodStatement()
+QString ArchivePeriodRest()
 {
-    return QString("SELECT xNo, xDate, Content, Checked FROM BillArchive%1 ORDER BY xNo").arg(periodCondition);
+    return QString("FROM BillArchive%1 ORDER BY xNo").arg(periodCondition);
 }
 
 std::pair<QString, QString> ArchivePeriodBounds(const ArchivePeriod& period)
@@ -58,7 +58,7 @@ std::pair<QString, QString> ArchivePeriodBounds(const ArchivePeriod& period)
 
 std::vector<ArchivedBill> ReadBillArchive(Store& store, const ArchivePeriod& period)
 {
-    Statement q(store, ArchivePeriodStatement());
+    Statement q(store, "SELECT xNo, xDate, Content, Checked " + ArchivePeriodRest());
     bindPeriod(q, period).exec();
     std::vector<ArchivedBill> rows;
     while (q.next())

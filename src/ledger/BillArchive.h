@@ -28,10 +28,10 @@ struct ArchivePeriod
     QDate to;
 };
 
-// The statement of the rows of a period, oldest first, with the parameters
-// ":from" and ":until" (bind them with ArchivePeriodBounds); for lists that
-// read as they scroll.
-QString ArchivePeriodStatement();
+// What follows the columns (xNo, xDate, Content, Checked) in the statement
+// of the rows of a period, oldest first, with the parameters ":from" and
+// ":until" (bind them with ArchivePeriodBounds): for the shared list.
+QString ArchivePeriodRest();
 std::pair<QString, QString> ArchivePeriodBounds(const ArchivePeriod& period);
 
 std::vector<ArchivedBill> ReadBillArchive(Store& store, const ArchivePeriod& period);

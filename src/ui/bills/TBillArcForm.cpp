@@ -5,7 +5,6 @@
 #include "app/ReadModel.h"
 #include "app/TDM.h"
 #include "store/Clock.h"
-#include "ui/shell/Look.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/ModalRun.h"
 #include "ui/shell/Operation.h"
@@ -70,7 +69,6 @@ TBillArcForm::TBillArcForm(TDM& dm, QWidget* parent) :
     m_list->setColumnWidth(TArchiveModel::No, 60);
     m_list->setColumnWidth(TArchiveModel::Date, 150);
     m_list->setColumnWidth(TArchiveModel::Checked, 70);
-    ScrollBarWhileFocused(m_list);
 
     m_from = dateBox("PeriodFrom", "Period From", body());
     m_to = dateBox("PeriodTo", "To", body());
@@ -149,7 +147,9 @@ void TBillArcForm::PeriodChange()
     storeTicks();
     const auto [from, until] = ArchivePeriodBounds(period());
     Perform(m_dm, {}, [&](Store&) {
-        m_dm.BillArchive()->setStatement(ArchivePeriodStatement(), {{":from", from}, {":until", until}});
+        m_dm.BillArchive()->setRest(ArchivePeriodRest(), {{":from", from}, {":until", until}});
+        // The whole period at once, so the scroll bar shows all of it.
+        m_dm.BillArchive()->setWholeList(true);
     });
     m_model->forget();
     if (m_model->rowCount() > 0)
@@ -222,7 +222,10 @@ void TBillArcForm::listDoubleClick(const QModelIndex& index)
 void TBillArcForm::done(int result)
 {
     storeTicks();
-    // The shared list goes back to the whole archive.
-    Perform(m_dm, {}, [&](Store&) { m_dm.BillArchive()->setStatement(m_listStatement); });
+    // The shared list goes back to the whole archive, read as it is scrolled.
+    Perform(m_dm, {}, [&](Store&) {
+        m_dm.BillArchive()->setWholeList(false);
+        m_dm.BillArchive()->setStatement(m_listStatement);
+    });
     TForm::done(result);
 }

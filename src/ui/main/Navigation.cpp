@@ -69,7 +69,7 @@ Opener OpenerOf(Action action)
     case Action::BillArchives: return OpenModal<TBillArcForm>;
     case Action::BillIssuers: return {}; // the page "billissuer"
     case Action::PayBills: return {};    // the page "paybill"
-    case Action::GetTour: return [](TMainForm&) { Messages().openUrl(ProductTourPage()); };
+    case Action::GetTour: return [](TMainForm&) { OpenWebPage(ProductTourPage()); };
     case Action::HelpHowTo: return [](TMainForm&) { ShowHelpOrSay(HelpRequest::Contents); };
     case Action::HelpContent: return [](TMainForm&) { ShowHelpOrSay(HelpRequest::Contents); };
     case Action::HelpIndex: return [](TMainForm&) { ShowHelpOrSay(HelpRequest::Index); };

@@ -13,6 +13,7 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TSendBillForm::TSendBillForm(TDM& dm, QWidget* parent) : TWizardFrame("Send/Print Bills", parent), m_dm(dm)
@@ -39,7 +40,7 @@ TSendBillForm::TSendBillForm(TDM& dm, QWidget* parent) : TWizardFrame("Send/Prin
     m_tenantBox->setAccessibleName("Tenant ID");
     m_tenantBox->setMinimumWidth(200);
     pageLayout(m_tenant)->addSpacing(6);
-    pageLayout(m_tenant)->addWidget(m_tenantBox, 0, Qt::AlignLeft);
+    pageLayout(m_tenant)->addWidget(m_tenantBox->withSearchButton(), 0, Qt::AlignLeft);
     pageLayout(m_tenant)->addStretch(1);
 
     m_again = makePage("again", "Do you want Send/Print Bills again?");
@@ -49,8 +50,8 @@ TSendBillForm::TSendBillForm(TDM& dm, QWidget* parent) : TWizardFrame("Send/Prin
     pageLayout(m_again)->addStretch(1);
     connect(m_no, &QRadioButton::toggled, this, [this](bool no) { setFinish(no); });
 
-    QWidget* order[] = {m_email, m_print,      m_fromList,   m_allTenants, m_tenantBox,   m_yes,
-                        m_no,    HelpButton(), BackButton(), NextButton(), CancelButton()};
+    QWidget* order[] = {m_email, m_print, m_fromList,   m_allTenants, m_tenantBox,  m_tenantBox->searchButton(),
+                        m_yes,   m_no,    HelpButton(), BackButton(), NextButton(), CancelButton()};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     resize(560, 340);

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QUrl>
 
-class QAbstractScrollArea;
 class QApplication;
 
 // The shared look: one style sheet (resources/style/haverlet.qss), the
@@ -27,6 +26,3 @@ QUrl ProductTourPage();
 // installation sends (13 digits).
 QString ReferralServiceMailbox();
 QString ReferralMemberNumber();
-
-// Lists show their vertical scroll bar only while they have the focus.
-void ScrollBarWhileFocused(QAbstractScrollArea* list);

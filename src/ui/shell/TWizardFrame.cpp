@@ -2,6 +2,7 @@
 
 #include "Help.h"
 #include "Look.h"
+#include "TRoleButton.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -28,9 +29,9 @@ TWizardFrame::TWizardFrame(const QString& title, QWidget* parent, Options option
 
     m_help = new QPushButton("&Help", body());
     m_help->setObjectName("HelpButton");
-    m_back = new QPushButton("&Back", body());
+    m_back = new TRoleButton("&Back", body());
     m_back->setObjectName("BackButton");
-    m_next = new QPushButton("&Next", body());
+    m_next = new TRoleButton("&Next", body());
     m_next->setObjectName("NextButton");
     m_next->setDefault(true);
     m_cancel = new QPushButton("&Cancel", body());
@@ -128,8 +129,34 @@ void TWizardFrame::showPage(int index)
 {
     if (index < 0 || index >= m_pages->count())
         return;
+    if (index != m_pages->currentIndex()) {
+        // Next and Back act on the new step from now on.
+        m_next->roleChanged();
+        m_back->roleChanged();
+    }
     m_pages->setCurrentIndex(index);
     m_back->setVisible(index > 0);
+    keepButtonsLast();
+}
+
+void TWizardFrame::keepButtonsLast()
+{
+    // Pages and their fields are made after the buttons; Tab goes through
+    // the page first, then to the buttons below it.
+    QWidget* last = previousInFocusChain();
+    while (last != this && last->focusPolicy() == Qt::NoFocus) // setTabOrder takes focusable widgets only
+        last = last->previousInFocusChain();
+    for (QWidget* button : std::initializer_list<QWidget*>{m_help, m_back, m_next, m_cancel})
+        if (button != last) {
+            setTabOrder(last, button);
+            last = button;
+        }
+}
+
+void TWizardFrame::showEvent(QShowEvent* event)
+{
+    keepButtonsLast();
+    TForm::showEvent(event);
 }
 
 void TWizardFrame::showPage(QWidget* page)
@@ -144,7 +171,7 @@ void TWizardFrame::setBackVisible(bool visible)
 
 void TWizardFrame::setFinish(bool finish)
 {
-    m_next->setText(finish ? "&Finish" : "&Next");
+    m_next->setRole(finish ? "&Finish" : "&Next");
 }
 
 bool TWizardFrame::isFinish() const
