@@ -78,7 +78,7 @@ int archive(const QString& storeFile)
     form.show();
     QCoreApplication::processEvents();
     const qint64 openMs = timer.elapsed();
-    std::printf("archive window on 2000 bills of this month: open with its first %d rows read in %lld ms  peak %ld "
+    std::printf("archive window on 2000 bills of this month: open with its %d rows read in %lld ms  peak %ld "
                 "MiB\n",
                 form.list()->model()->rowCount(), (long long)openMs, peakMiB());
     return 0;
