@@ -3,6 +3,8 @@
 #include "Args.h"
 #include "Demo.h"
 #include "app/BillDelivery.h"
+#include "app/Product.h"
+#include "app/ReferralContact.h"
 #include "backup/Backup.h"
 #include "ledger/BillArchive.h"
 #include "ledger/BillEntries.h"
@@ -64,7 +66,9 @@ const char* const usageText =
     "  settings mail [--server S] [--email S] [--name S] [--smtp-user S] [--smtp-password S]\n"
     "  bills send (--tenant ID | --all) --by email|print [--pdf FILE]\n"
     "  archive list [--from DATE] [--to DATE]\n"
-    "  archive check XNO yes|no | archive delete (XNO | [--from DATE] [--to DATE] [--checked])\n";
+    "  archive check XNO yes|no | archive delete (XNO | [--from DATE] [--to DATE] [--checked])\n"
+    "  referral request --phone S --time-from S [--time-to S] [--anytime] [--note S] [--member N] [--to ADDRESS]\n"
+    "  referral message --subject S --message S [--to ADDRESS]\n";
 
 struct Context
 {
@@ -646,6 +650,44 @@ void archiveDelete(Context& c)
     c.out << deleted << (deleted == 1 ? " archived bill deleted\n" : " archived bills deleted\n");
 }
 
+// Sends one message to the referral service as the contact window does; a
+// failure is refused with the window's words and the server's reason.
+void sendToReferralService(Context& c, const MailMessage& message, const QString& connectFailed, const QString& sent)
+{
+    const MailSettings settings = LoadMailSettings(c.store);
+    RequireMailSettings(settings);
+    MailSender sender(settings);
+    const MailResult result = sender.send(message);
+    if (!result.sent())
+        throw Refusal(result.failureText(connectFailed));
+    c.out << sent << '\n';
+}
+
+void referralRequest(Context& c)
+{
+    CheckReferralRequest(c.args.text("phone"), c.args.has("time-from"));
+    const ReferralOwner owner = ReadReferralOwner(c.store);
+    QStringList note;
+    if (c.args.has("note"))
+        note << c.args.text("note");
+    note << ReferralNoteLines(owner);
+    const QString time = ReferralTimeLine(c.args.has("anytime"), c.args.text("time-from"), c.args.text("time-to"));
+    sendToReferralService(c,
+                          ReferralRequest(owner, c.args.text("to", ReferralServiceMailbox()),
+                                          c.args.text("member", ReferralMemberNumber()), c.args.text("phone"), time,
+                                          note.join('\n')),
+                          ReferralText::RequestConnectFailed, ReferralText::RequestSent);
+}
+
+void referralMessage(Context& c)
+{
+    CheckReferralMessage(c.args.text("subject"), c.args.text("message"));
+    sendToReferralService(c,
+                          ReferralMessage(ReadReferralOwner(c.store), c.args.text("to", ReferralServiceMailbox()),
+                                          c.args.text("subject"), c.args.text("message")),
+                          ReferralText::MessageConnectFailed, ReferralText::MessageSent);
+}
+
 const std::vector<Command>& commands()
 {
     static const std::vector<Command> table = {
@@ -708,6 +750,17 @@ const std::vector<Command>& commands()
          billsSendUsage},
         {"archive list", {{"from", K::Date}, {"to", K::Date}}, 0, 0, archiveList, {}, {}, {}, {}, false},
         {"archive check", {}, 2, 2, archiveCheck, xNoArgument},
+        {"referral request",
+         {{"phone"}, {"time-from"}, {"time-to"}, {"anytime", K::Flag}, {"note"}, {"member"}, {"to"}},
+         0,
+         0,
+         referralRequest,
+         {},
+         {},
+         {},
+         {},
+         false},
+        {"referral message", {{"subject"}, {"message"}, {"to"}}, 0, 0, referralMessage, {}, {}, {}, {}, false},
         {"archive delete",
          {{"from", K::Date}, {"to", K::Date}, {"checked", K::Flag}},
          0,

@@ -25,4 +25,18 @@ struct MailResult
     QString reason; // the server's own words, or what failed on the way
 
     bool sent() const { return outcome == Sent; }
+    // The words of a failure: `connectFailed` when no connection could be
+    // made, "Send Mail Failed..." otherwise; the reason on the next line.
+    QString failureText(const QString& connectFailed) const;
 };
+
+namespace MailText {
+inline const QString ConnectFailed = "Can not make connection....";
+inline const QString SendFailed = "Send Mail Failed...";
+} // namespace MailText
+
+inline QString MailResult::failureText(const QString& connectFailed) const
+{
+    const QString first = outcome == NotConnected ? connectFailed : MailText::SendFailed;
+    return reason.isEmpty() ? first : first + '\n' + reason;
+}

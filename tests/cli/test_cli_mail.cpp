@@ -100,3 +100,31 @@ TEST_F(CliMail, BillsSendByPrintWritesThePdfAndArchives)
     EXPECT_EQ(count("BillArchive"), 0);
     EXPECT_EQ(run({"bills", "send", "--tenant", "NOPE", "--by", "print", "--pdf", pdf}).code, 1);
 }
+
+// The referral contact's request and message, with the window's checks and words.
+TEST_F(CliMail, ReferralRequestAndMessage)
+{
+    SmtpServer server;
+    books(server.address());
+    EXPECT_EQ(run({"referral", "request", "--phone", "555-0100"}).err, "All information can not be blank\n");
+    EXPECT_EQ(run({"referral", "message", "--subject", " ", "--message", "Hello"}).err,
+              "All fields must be filled with information\n");
+
+    EXPECT_EQ(ok({"referral", "request", "--phone", "555-0100", "--time-from", "9:00 AM", "--time-to", "5:00 PM",
+                  "--note", "Two rooms"}),
+              "Your Request has been sent!\n");
+    EXPECT_EQ(ok({"referral", "message", "--subject", "Rooms", "--message", "Free from May."}),
+              "Your Message has been sent!\n");
+    const QList<QJsonObject> got = server.messages();
+    ASSERT_EQ(got.size(), 2);
+    const QStringList lines = got[0]["text"].toString().split('\n');
+    EXPECT_EQ(lines.value(3), "Name  : Lana Lord");
+    EXPECT_EQ(lines.value(12), "Time : 9:00 AM until 5:00 PM");
+    EXPECT_EQ(lines.mid(14, 5).join('|'), "Two rooms|I would like Request Tenants|Thank You| |");
+    EXPECT_EQ(got[1]["headers"].toObject()["Subject"].toString(), "Rooms");
+
+    ok({"settings", "mail", "--server", QString("127.0.0.1:%1").arg(SmtpServer::closedPort())});
+    const CliResult failed = run({"referral", "message", "--subject", "Rooms", "--message", "Again."});
+    EXPECT_EQ(failed.code, 1);
+    EXPECT_TRUE(failed.err.startsWith("Can not connect to SMTP Server\nFailed to connect")) << failed.err.toStdString();
+}

@@ -1,7 +1,6 @@
 #pragma once
+#include "app/ReferralContact.h"
 #include "ui/shell/TWizardFrame.h"
-
-#include <QStringList>
 
 class QCheckBox;
 class QLabel;
@@ -30,24 +29,13 @@ public:
     QWidget* sn1() const { return m_sn1; }
     QString sentText() const;
 
-    // The owner's details the messages carry (the row of `optional`).
-    struct Owner
-    {
-        QString EmailName, EmailAddress, Address, City, State, Zip, RSMessage;
-    };
-    // What a request says, line by line; `time` is the "Time : ..." line.
-    static QStringList RequestLines(const Owner& owner, const QString& memberId, const QString& phone,
-                                    const QString& time, const QString& note);
-    static QStringList MessageLines(const Owner& owner, const QString& message);
-
 protected:
     void NextButtonClick() override;
     void BackButtonClick() override;
 
 private:
-    Owner owner() const;
-    QString timeLine() const;
-    bool send(const QString& to, const QString& subject, const QStringList& lines, const QString& connectFailed);
+    ReferralOwner owner();
+    bool send(const MailMessage& message, const QString& connectFailed);
     void showSent(const QString& text);
 
     TDM& m_dm;

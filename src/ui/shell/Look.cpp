@@ -34,23 +34,3 @@ QIcon ProgramIcon()
     }
     return icon;
 }
-
-QUrl ProductWebPage()
-{
-    return QUrl("https://haverlet.example.org/");
-}
-
-QUrl ProductTourPage()
-{
-    return QUrl("https://haverlet.example.org/tour");
-}
-
-QString ReferralServiceMailbox()
-{
-    return "referrals@haverlet.example.org";
-}
-
-QString ReferralMemberNumber()
-{
-    return "1000000000001";
-}

@@ -32,8 +32,7 @@ InputPaused::~InputPaused()
 
 void ShowMailFailure(const MailResult& result, const QString& connectFailed)
 {
-    const QString first = result.outcome == MailResult::NotConnected ? connectFailed : MailText::SendFailed;
-    ShowMsgDlg(result.reason.isEmpty() ? first : first + '\n' + result.reason, MsgKind::Information, MsgButtons::Ok);
+    ShowMsgDlg(result.failureText(connectFailed), MsgKind::Information, MsgButtons::Ok);
 }
 
 MailResult SendMailMessage(MailSender& sender, const MailMessage& message, QWidget* window,

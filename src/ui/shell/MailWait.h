@@ -7,12 +7,6 @@
 class MailSender;
 class QWidget;
 
-// The texts of a failed send; the server's reason follows on a second line.
-namespace MailText {
-inline const QString ConnectFailed = "Can not make connection....";
-inline const QString SendFailed = "Send Mail Failed...";
-} // namespace MailText
-
 // The wait box while a sender works: "Please Wait" with "Connecting to
 // server..." when a message sets out, "Sending Mail..." once the connection
 // is up. It closes when this object goes, however the sending ended.
