@@ -93,8 +93,12 @@ ReportDocument PrintedBill(const TenantBill& bill)
     summary.row({TotalDue, "", money(bill.totalAmount()), "", money(bill.totalLateFee()), ""}, ReportLine::Bold);
     summary.row({bill.summaryLine()}, ReportLine::Plain, 1);
     if (!bill.NoteOnBill.trimmed().isEmpty()) {
-        doc.addBlock().row({""}, ReportLine::Plain, 1);
-        doc.addBlock().row({bill.NoteOnBill}, ReportLine::Plain, 1);
+        // One row a line of the note, each wrapping; the note stays together where it fits.
+        const QStringList lines = bill.NoteOnBill.split('\n');
+        ReportBlock& note = doc.addBlock(int(lines.size()) + 1);
+        note.row({""}, ReportLine::Plain, 1);
+        for (const QString& line : lines)
+            note.row({line}, ReportLine::Plain, 1);
     }
     return doc;
 }
