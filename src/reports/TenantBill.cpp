@@ -50,13 +50,12 @@ std::vector<TenantBill> readBills(Store& store, const QString* only)
                                 " LEFT JOIN billtype t ON t.xCode = b.BillID"
                                 " WHERE b.Paid = 'No'%1 ORDER BY b.DateDue, b.xNo",
                                 "b.TenantID");
-    // What is below half a cent is settled, even where an item stored before
-    // that rule still reads as open.
-    auto settled = [](double outstanding) { return !(outstanding >= 0.005); };
     while (items.next()) {
         const double amount = items.number(3);
         const double lateFee = items.number(5);
-        if (settled(amount) && settled(lateFee))
+        // What is below half a cent is settled, even where an item stored
+        // before that rule still reads as open.
+        if (IsSettled(amount) && IsSettled(lateFee))
             continue;
         if (TenantBill* bill = billOf(items.text(0)))
             bill->lines.push_back(

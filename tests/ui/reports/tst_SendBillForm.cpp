@@ -1,7 +1,6 @@
 // The send-bills wizard: its pages, a delivery to one tenant and to all by
 // mail (a real SMTP server on 127.0.0.1) and on the printer (a PDF file).
 #include "BillBooks.h"
-#include "Child.h"
 #include "PdfText.h"
 #include "ScriptedMessages.h"
 #include "SmtpServer.h"

@@ -1,7 +1,6 @@
 // The referral-service contact: its pages and checks, the request and the
 // message as a real SMTP server on 127.0.0.1 receives them, a failed send.
 #include "BillBooks.h"
-#include "Child.h"
 #include "ScriptedMessages.h"
 #include "SmtpServer.h"
 #include "TestBooks.h"
