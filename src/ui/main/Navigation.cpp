@@ -5,9 +5,12 @@
 #include "TReportPage.h"
 #include "TTenantPage.h"
 #include "app/TDM.h"
+#include "ui/bills/TBillArcForm.h"
 #include "ui/bills/TChooseBillForm.h"
 #include "ui/payments/TPayWizard.h"
+#include "ui/reports/TSendBillForm.h"
 #include "ui/settings/TBackUpForm.h"
+#include "ui/settings/TContactRSForm.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/MessageService.h"
@@ -56,8 +59,8 @@ Opener OpenerOf(Action action)
         };
     case Action::Reports:
         return [](TMainForm& main) { main.showPage("report", [&main] { return new TReportPage(main); }); };
-    case Action::Settings: return {};       // TOptionForm
-    case Action::SendPrintBills: return {}; // TSendBillForm
+    case Action::Settings: return {}; // TOptionForm
+    case Action::SendPrintBills: return OpenModal<TSendBillForm>;
     case Action::PaymentHistory:
         // Opening the page again from home starts on the current month.
         return [](TMainForm& main) {
@@ -70,12 +73,12 @@ Opener OpenerOf(Action action)
     case Action::EditEnteredBills: return {}; // the page "billentry"
     case Action::TenantData:
         return [](TMainForm& main) { main.showPage("tenant", [&main] { return new TTenantPage(main); }); };
-    case Action::GeneralBills: return {};           // the page "billtype"
-    case Action::ContactReferralService: return {}; // TContactRSForm
-    case Action::LogFile: return {};                // TLogForm
-    case Action::BillArchives: return {};           // TBillArcForm
-    case Action::BillIssuers: return {};            // the page "billissuer"
-    case Action::PayBills: return {};               // the page "paybill"
+    case Action::GeneralBills: return {}; // the page "billtype"
+    case Action::ContactReferralService: return OpenModal<TContactRSForm>;
+    case Action::LogFile: return {}; // TLogForm
+    case Action::BillArchives: return OpenModal<TBillArcForm>;
+    case Action::BillIssuers: return {}; // the page "billissuer"
+    case Action::PayBills: return {};    // the page "paybill"
     case Action::GetTour: return [](TMainForm&) { OpenWebPage(ProductTourPage()); };
     case Action::HelpHowTo: return [](TMainForm&) { ShowHelpOrSay(HelpRequest::Contents); };
     case Action::HelpContent: return [](TMainForm&) { ShowHelpOrSay(HelpRequest::Contents); };

@@ -73,9 +73,9 @@ void TPayWizard::makeAmountStep()
 void TPayWizard::makeMethodStep()
 {
     QWidget* page = makePage("MethodPage", "Please Select Payment Method");
-    auto* group = new QButtonGroup(page);
-    m_cash = addChoice(page, group, "Cash", "CashChoice");
-    m_check = addChoice(page, group, "Check", "CheckChoice");
+    const auto choices = addChoices(page, {{"Cash", "CashChoice"}, {"Check", "CheckChoice"}});
+    m_cash = choices[0];
+    m_check = choices[1];
 
     m_checkNoRow = new QWidget(page);
     auto* row = new QHBoxLayout(m_checkNoRow);
@@ -120,9 +120,9 @@ void TPayWizard::makeDoneStep()
     auto* question = new QLabel("Do you want to enter Another Payment Entry?", page);
     pageLayout(page)->addSpacing(10);
     pageLayout(page)->addWidget(question);
-    auto* group = new QButtonGroup(page);
-    m_yes = addChoice(page, group, "Yes", "YesChoice");
-    m_no = addChoice(page, group, "No", "NoChoice");
+    const auto choices = addChoices(page, {{"Yes", "YesChoice"}, {"No", "NoChoice"}});
+    m_yes = choices[0];
+    m_no = choices[1];
     connect(m_no, &QRadioButton::toggled, this, [this](bool no) { setFinish(no); });
     pageLayout(page)->addStretch(1);
 }

@@ -117,15 +117,6 @@ QFormLayout* TWizardFrame::pageForm(QWidget* page)
     return form;
 }
 
-QRadioButton* TWizardFrame::addChoice(QWidget* page, QButtonGroup* group, const QString& text, const QString& name)
-{
-    auto* button = new QRadioButton(text, page);
-    button->setObjectName(name);
-    group->addButton(button);
-    pageLayout(page)->addWidget(button);
-    return button;
-}
-
 int TWizardFrame::pageCount() const
 {
     return m_pages->count();
@@ -209,6 +200,24 @@ void TWizardFrame::setHelpTopic(int topic, HelpMissing missing)
 void TWizardFrame::setSidePicture(const QString& name)
 {
     m_picture->setPixmap(Picture(name));
+}
+
+QList<QRadioButton*> TWizardFrame::addChoices(QWidget* page, const QList<std::pair<QString, QString>>& choices)
+{
+    auto* group = new QButtonGroup(page);
+    QList<QRadioButton*> buttons;
+    pageLayout(page)->addSpacing(6);
+    for (const auto& [caption, name] : choices) {
+        auto* button = new QRadioButton(caption, page);
+        button->setObjectName(name);
+        button->setAccessibleName(QString(caption).remove('&'));
+        group->addButton(button);
+        pageLayout(page)->addWidget(button);
+        buttons << button;
+    }
+    if (!buttons.isEmpty())
+        buttons.front()->setChecked(true);
+    return buttons;
 }
 
 void TWizardFrame::NextButtonClick()

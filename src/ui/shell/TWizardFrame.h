@@ -2,7 +2,6 @@
 #include "TForm.h"
 #include "TRoleButton.h"
 
-class QButtonGroup;
 class QFormLayout;
 class QLabel;
 class QPushButton;
@@ -53,8 +52,6 @@ public:
     static QVBoxLayout* pageLayout(QWidget* page);
     // A form of captions and fields added to a page: captions left, fields at their own width.
     static QFormLayout* pageForm(QWidget* page);
-    // A choice of `group` added to a page under what it has.
-    static QRadioButton* addChoice(QWidget* page, QButtonGroup* group, const QString& text, const QString& name);
 
     int pageCount() const;
     int currentIndex() const;
@@ -73,6 +70,10 @@ public:
     int helpTopic() const { return m_helpTopic; }
     // A picture from resources/images; the place stays empty when it is missing.
     void setSidePicture(const QString& name);
+
+    // Choice buttons of one group, one under another on `page`, the first one
+    // chosen: each {caption, object name}. Returns them in order.
+    static QList<QRadioButton*> addChoices(QWidget* page, const QList<std::pair<QString, QString>>& choices);
 
     TRoleButton* NextButton() const { return m_next; }
     TRoleButton* BackButton() const { return m_back; }

@@ -71,11 +71,13 @@ TTenantWizard::TTenantWizard(TDM& dm, QWidget* parent) : TWizardFrame("Tenant Da
 void TTenantWizard::makeChoicePage()
 {
     QWidget* page = makePage("ChoicePage", "What would you like to do?");
-    auto* group = new QButtonGroup(page);
-    m_newChoice = addChoice(page, group, "Enter a New Tenant", "NewChoice");
-    m_editChoice = addChoice(page, group, "Edit an Existing Tenant", "EditChoice");
-    m_deleteChoice = addChoice(page, group, "Delete a Tenant", "DeleteChoice");
-    m_newChoice->setChecked(true);
+    const auto choices = addChoices(page,
+                                    {{"Enter a New Tenant", "NewChoice"},
+                                     {"Edit an Existing Tenant", "EditChoice"},
+                                     {"Delete a Tenant", "DeleteChoice"}});
+    m_newChoice = choices[0];
+    m_editChoice = choices[1];
+    m_deleteChoice = choices[2];
     pageLayout(page)->addStretch(1);
 }
 
@@ -83,10 +85,9 @@ void TTenantWizard::makeMethodPage()
 {
     QWidget* page = makePage("MethodPage", "Do you want use the Wizard or Fast Editor?",
                              "This Wizard is recommended for people who are new to Haverlet");
-    auto* group = new QButtonGroup(page);
-    m_wizardChoice = addChoice(page, group, "Wizard", "WizardChoice");
-    m_fastChoice = addChoice(page, group, "Fast Editor", "FastEditorChoice");
-    m_wizardChoice->setChecked(true);
+    const auto choices = addChoices(page, {{"Wizard", "WizardChoice"}, {"Fast Editor", "FastEditorChoice"}});
+    m_wizardChoice = choices[0];
+    m_fastChoice = choices[1];
     pageLayout(page)->addStretch(1);
 }
 
@@ -168,10 +169,9 @@ void TTenantWizard::makeDonePage()
     m_question->setObjectName("QuestionLabel");
     pageLayout(page)->addSpacing(10);
     pageLayout(page)->addWidget(m_question);
-    auto* group = new QButtonGroup(page);
-    m_yes = addChoice(page, group, "Yes", "YesChoice");
-    m_no = addChoice(page, group, "No", "NoChoice");
-    m_yes->setChecked(true);
+    const auto choices = addChoices(page, {{"Yes", "YesChoice"}, {"No", "NoChoice"}});
+    m_yes = choices[0];
+    m_no = choices[1];
     connect(m_no, &QRadioButton::toggled, this, [this](bool no) { setFinish(no); });
     pageLayout(page)->addStretch(1);
 }

@@ -122,17 +122,18 @@ private slots:
         row("Tenants", "Tenants", "Add, Edit and Delete Tenants.", true);
         row("BillSettings", "Bill Settings", "Bill Settings Setup your tenants' bills. (i.e. Electric, Water, etc.)",
             true);
-        row("PaymentsEntry", "Payments Entry", "Enter your tenants' payments into Haverlet.");
+        row("PaymentsEntry", "Payments Entry", "Enter your tenants' payments into Haverlet.", true);
         row("BillEntry", "Bill Entry", "Enter bills into Haverlet.");
         row("BackupRestore", "Backup/Restore", "Backup and Restore your Haverlet data.", true);
         row("Reports", "Reports", "View and Print Haverlet Reports.", true);
         row("Settings", "Settings", "Change the settings for various Haverlet features.");
-        row("SendPrintBills", "Send/Print Bills", "Send Bills out to your tenants through e-mail or your printer.");
-        row("PaymentHistory", "Payment History", "");
+        row("SendPrintBills", "Send/Print Bills", "Send Bills out to your tenants through e-mail or your printer.",
+            true);
+        row("PaymentHistory", "Payment History", "", true);
         row("EditEnteredBills", "Edit Entered Bills", "");
         row("TenantData", "Tenant Data", "", true);
         row("GeneralBills", "General Bills", "");
-        row("ContactReferralService", "Contact\nReferral Service", "");
+        row("ContactReferralService", "Contact\nReferral Service", "", true);
         row("GetTour", "Get Tour Now!", "", true);
         row("HelpHowTo", "Help & How To", "", true);
     }
@@ -166,7 +167,7 @@ private slots:
         QTest::mouseClick(link("HelpHowTo"), Qt::LeftButton);
         QCOMPARE(messages->texts("message"), QStringList{"Failed to launch help file"});
 
-        QTest::mouseClick(link("PaymentsEntry"), Qt::LeftButton); // disabled: nothing at all
+        QTest::mouseClick(link("BillEntry"), Qt::LeftButton); // disabled: nothing at all
         QCOMPARE(messages->shown.size(), 1);
         QCOMPARE(main->currentPageName(), QString("home"));
 
@@ -215,8 +216,8 @@ private slots:
             return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
         };
         QCOMPARE(tabFrom(main->findChild<QWidget*>("TitleCloseButton")), QString("FileLabel"));
-        QCOMPARE(tabFrom(help), QString("EntryLink")); // "Tenant Data", the first entry that acts
-        QCOMPARE(QApplication::focusWidget()->parentWidget()->objectName(), QString("TenantData"));
+        QCOMPARE(tabFrom(help), QString("EntryLink")); // "Payment History", the first entry that acts
+        QCOMPARE(QApplication::focusWidget()->parentWidget()->objectName(), QString("PaymentHistory"));
         QWidget* lastEntry = nullptr; // the last of the right area that acts
         for (const char* name : {"Tenants", "BillSettings", "PaymentsEntry", "BillEntry", "BackupRestore", "Reports",
                                  "Settings", "SendPrintBills"})
@@ -258,7 +259,8 @@ private slots:
         QCOMPARE(entriesOf(main->helpMenu()), (QStringList{"Content", "Index", "", "About"}));
         QCOMPARE(entriesOf(main->bookMenu()), (QStringList{"Bill Issuer", "Pay Bill"}));
         // Entries whose windows come later stay disabled until then.
-        QCOMPARE(enabledEntriesOf(main->fileMenu()), (QStringList{"BackupRestore1", "Reports1", "Exit1"}));
+        QCOMPARE(enabledEntriesOf(main->fileMenu()),
+                 (QStringList{"BackupRestore1", "Reports1", "BillArchives1", "Exit1"}));
         QCOMPARE(enabledEntriesOf(main->helpMenu()), (QStringList{"Content1", "Index1", "About1"}));
         QCOMPARE(enabledEntriesOf(main->bookMenu()), QStringList{});
     }
