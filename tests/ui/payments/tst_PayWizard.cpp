@@ -83,6 +83,14 @@ class TestPayWizard : public QObject
         QCOMPARE(page(w), QString("NotePage"));
     }
 
+    // Tenant A's open items, oldest first: I1 (100, late fee 10) and I2 (50).
+    std::pair<qint64, qint64> openItems()
+    {
+        t->tenant("A");
+        return {t->addItem("A", "I1", 100, 0, 10, 0, "No", TestBooks::date("2024-01-05")),
+                t->addItem("A", "I2", 50, 0, 0, 0, "No", TestBooks::date("2024-02-05"))};
+    }
+
 private slots:
     void initTestCase() { ApplyLook(*qApp); }
     void init()
@@ -112,9 +120,7 @@ private slots:
     // paid with its fee, I2 gets the 40 left and stays open.
     void dividesThePaymentAfterTheReview()
     {
-        t->tenant("A");
-        const qint64 i1 = t->addItem("A", "I1", 100, 0, 10, 0, "No", TestBooks::date("2024-01-05"));
-        const qint64 i2 = t->addItem("A", "I2", 50, 0, 0, 0, "No", TestBooks::date("2024-02-05"));
+        const auto [i1, i2] = openItems();
         TPayWizard w(t->dm);
         w.show();
         QCOMPARE(w.windowTitle(), QString("Payments Entry Wizard"));
@@ -206,12 +212,11 @@ private slots:
 
     // Ticking "Remove Late Fee" moves the fee's money live in the grid, as the
     // ledger does: to items not yet wholly paid, then to a deposit row made
-    // for it; clearing the tick moves nothing back. The posting carries it.
+    // for it. A tick that moved a fee cannot be cleared; one that moved
+    // nothing can. The posting carries it.
     void removingALateFeeMovesItsMoneyToTheDeposit()
     {
-        t->tenant("A");
-        const qint64 i1 = t->addItem("A", "I1", 100, 0, 10, 0, "No", TestBooks::date("2024-01-05"));
-        const qint64 i2 = t->addItem("A", "I2", 50, 0, 0, 0, "No", TestBooks::date("2024-02-05"));
+        const auto [i1, i2] = openItems();
         TPayWizard w(t->dm);
         w.show();
         enter(w, "A", 160);
