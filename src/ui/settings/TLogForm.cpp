@@ -1,0 +1,125 @@
+#include "TLogForm.h"
+
+#include "app/TDM.h"
+#include "ledger/Protection.h"
+#include "ui/shell/Look.h"
+#include "ui/shell/MessageService.h"
+#include "ui/shell/Operation.h"
+
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLocale>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+class LogTimeDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale&) const override { return TLogForm::LogTimeText(value); }
+};
+
+} // namespace
+
+TLogForm::TLogForm(TDM& dm, QWidget* parent) : TForm("Logs", parent), m_dm(dm)
+{
+    setObjectName("LogForm");
+    setModal(true);
+
+    ReadModel* log = m_dm.tbLog();
+    m_grid = new QTableView(body());
+    m_grid->setObjectName("LogGrid");
+    m_grid->setAccessibleName("Log");
+    m_grid->setModel(log);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setWordWrap(false);
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->setItemDelegateForColumn(1, new LogTimeDelegate(m_grid));
+    ScrollBarWhileFocused(m_grid);
+
+    // The list reads XNo, LogTime, Status, CompUser, CompName, in that order.
+    const std::pair<const char*, int> columns[] = {
+        {"No", 5}, {"Log Time", 18}, {"Status", 10}, {"Comp. User", 20}, {"Comp Name", 20}};
+    const int charWidth = m_grid->fontMetrics().averageCharWidth();
+    const int timeWidth = m_grid->fontMetrics().horizontalAdvance(LogTimeText("2026-12-31T12:59:59"));
+    for (int c = 0; c < 5; ++c) {
+        log->setHeaderData(c, Qt::Horizontal, columns[c].first);
+        m_grid->setColumnWidth(c, columns[c].second * charWidth + 12);
+    }
+    m_grid->setColumnWidth(1, std::max(m_grid->columnWidth(1), timeWidth + 14));
+
+    auto* remove = new QPushButton("&Delete", body());
+    remove->setObjectName("DeleteButton");
+    auto* removeAll = new QPushButton("Delete All", body());
+    removeAll->setObjectName("DeleteAllButton");
+    auto* close = new QPushButton("&Close", body());
+    close->setObjectName("CloseButton");
+    close->setDefault(true);
+    connect(remove, &QPushButton::clicked, this, &TLogForm::DeleteLogEntry);
+    connect(removeAll, &QPushButton::clicked, this, &TLogForm::DeleteAllLogEntries);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(remove);
+    buttons->addWidget(removeAll);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(body());
+    layout->setContentsMargins(12, 10, 12, 10);
+    layout->setSpacing(8);
+    layout->addWidget(m_grid, 1);
+    layout->addLayout(buttons);
+
+    // A re-read keeps the selection on the same row (the next one after a deletion).
+    connect(log, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        if (m_grid->currentIndex().isValid())
+            m_keptRow = m_grid->currentIndex().row();
+    });
+    connect(log, &QAbstractItemModel::modelReset, this, [this] { selectRow(m_keptRow); });
+    m_dm.reread({TDM::Data::tbLog});
+    selectRow(0);
+    resize(620, 380);
+}
+
+QString TLogForm::LogTimeText(const QVariant& stored)
+{
+    const QDateTime at = QDateTime::fromString(stored.toString(), Qt::ISODate);
+    return at.isValid() ? QLocale::c().toString(at, "dd MMM yyyy  hh:mm:ss AP") : stored.toString();
+}
+
+void TLogForm::selectRow(int row)
+{
+    QAbstractItemModel* model = m_grid->model();
+    while (row >= model->rowCount() && model->canFetchMore({}))
+        model->fetchMore({});
+    row = std::min(row, model->rowCount() - 1);
+    if (row >= 0)
+        m_grid->setCurrentIndex(model->index(row, 0));
+}
+
+void TLogForm::DeleteLogEntry()
+{
+    const QModelIndex current = m_grid->currentIndex();
+    if (m_grid->model()->rowCount() == 0 || !current.isValid())
+        return;
+    const qint64 xNo = m_grid->model()->index(current.row(), 0).data().toLongLong();
+    Perform(m_dm, {TDM::Data::tbLog}, [&](Store& store) { ::DeleteLogEntry(store, xNo); });
+}
+
+void TLogForm::DeleteAllLogEntries()
+{
+    if (m_grid->model()->rowCount() == 0)
+        return;
+    if (ShowMsgDlg("Are you sure you want to delete all log", MsgKind::Information, MsgButtons::YesNo) != mrYes)
+        return;
+    Perform(m_dm, {TDM::Data::tbLog}, [](Store& store) { ::DeleteAllLogEntries(store); });
+}
