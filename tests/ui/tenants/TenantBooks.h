@@ -1,6 +1,7 @@
 #pragma once
 // Books for the tenant windows' tests: a data module on a fresh store, the
 // scripted message service, and a few ways to look into the store.
+#include "Child.h"
 #include "ScriptedMessages.h"
 #include "TestBooks.h"
 #include "app/TDM.h"
@@ -60,11 +61,3 @@ struct TenantBooks
         return names;
     }
 };
-
-template <class T> T* child(QObject* parent, const char* name)
-{
-    T* found = parent->findChild<T*>(name);
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
