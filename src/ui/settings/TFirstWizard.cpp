@@ -62,6 +62,7 @@ void TFirstWizard::makePages()
     line("Enjoy!", page);
     pageLayout(page)->addStretch(1);
     line("Haverlet™", page, "ProductLabel");
+    pageLayout(page)->addSpacing(6);
 
     page = makePage("ch2", "Enter Your Personal Information : ",
                     "\nYour Private information will be stored within Haverlet and not shared Externally of this "
@@ -123,6 +124,7 @@ void TFirstWizard::makePages()
     m_note->setAccessibleName("Memo on Bill");
     m_note->setTabChangesFocus(true);
     pageLayout(page)->addWidget(m_note, 1);
+    pageLayout(page)->addSpacing(4);
 
     page = makePage("ch7", "You have completed the Inital Setup. ", "\nThank you");
     line("Enjoy!", page);

@@ -180,6 +180,7 @@ QWidget* TOptionForm::makeProtectionPage()
     m_minutes->setFixedWidth(56);
     lockLabel->setBuddy(m_minutes);
     auto* minutesRow = new QHBoxLayout;
+    minutesRow->setSpacing(6);
     minutesRow->addWidget(m_minutes);
     minutesRow->addWidget(new QLabel("Minutes", page));
     minutesRow->addStretch(1);
@@ -200,6 +201,7 @@ QWidget* TOptionForm::makeMessagesPage()
     caption->setBuddy(m_note);
     layoutOf(page)->addWidget(caption);
     layoutOf(page)->addWidget(m_note, 1);
+    layoutOf(page)->addSpacing(4);
     return page;
 }
 

@@ -100,7 +100,7 @@ TProtectForm::TProtectForm(TDM& dm, const QString& userName, const QString& comp
     setTabOrder(m_reminder, m_ok);
     setTabOrder(m_ok, m_cancel);
     m_password->setFocus();
-    resize(470, 220);
+    resize(580, 230);
 }
 
 void TProtectForm::endAfter(const QString& message)
