@@ -4,6 +4,7 @@
 #include "TMainForm.h"
 #include "app/TDM.h"
 #include "ledger/Tenants.h"
+#include "ui/shell/ListRows.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/Operation.h"
 #include "ui/shell/TBandedHeader.h"
@@ -58,25 +59,7 @@ TTenantPage::TTenantPage(TMainForm& main, QWidget* parent) :
     addButton("&Remove", "RemoveButton", [this] { RemoveButtonClick(); });
     addButton("&View Private Bill", "ViewPrivateBillButton", [this] { ViewPrivateBillButtonClick(); });
 
-    // A re-read keeps the selection on the same row (the next one after a removal).
-    connect(tenants, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
-        if (m_table->currentIndex().isValid())
-            m_keptRow = m_table->currentIndex().row();
-    });
-    connect(tenants, &QAbstractItemModel::modelReset, this, [this] { selectRow(m_keptRow); });
-    selectRow(0);
-}
-
-void TTenantPage::selectRow(int row)
-{
-    QAbstractItemModel* model = m_table->model();
-    while (row >= model->rowCount() && model->canFetchMore({}))
-        model->fetchMore({});
-    row = std::min(row, model->rowCount() - 1);
-    if (row < 0)
-        return;
-    const int firstShown = m_table->horizontalHeader()->logicalIndexAt(0);
-    m_table->setCurrentIndex(model->index(row, std::max(0, firstShown)));
+    KeepRowOnReread(m_table);
 }
 
 QString TTenantPage::selectedTenant() const

@@ -22,9 +22,7 @@ private:
     void EditButtonClick();
     void RemoveButtonClick();
     void ViewPrivateBillButtonClick();
-    void selectRow(int row);
 
     TMainForm& m_main;
     QTableView* m_table;
-    int m_keptRow = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "app/TDM.h"
 #include "ledger/Protection.h"
+#include "ui/shell/ListRows.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/Operation.h"
@@ -79,14 +80,8 @@ TLogForm::TLogForm(TDM& dm, QWidget* parent) : TForm("Logs", parent), m_dm(dm)
     layout->addWidget(m_grid, 1);
     layout->addLayout(buttons);
 
-    // A re-read keeps the selection on the same row (the next one after a deletion).
-    connect(log, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
-        if (m_grid->currentIndex().isValid())
-            m_keptRow = m_grid->currentIndex().row();
-    });
-    connect(log, &QAbstractItemModel::modelReset, this, [this] { selectRow(m_keptRow); });
     m_dm.reread({TDM::Data::tbLog});
-    selectRow(0);
+    KeepRowOnReread(m_grid);
     resize(620, 380);
 }
 
@@ -94,16 +89,6 @@ QString TLogForm::LogTimeText(const QVariant& stored)
 {
     const QDateTime at = QDateTime::fromString(stored.toString(), Qt::ISODate);
     return at.isValid() ? QLocale::c().toString(at, "dd MMM yyyy  hh:mm:ss AP") : stored.toString();
-}
-
-void TLogForm::selectRow(int row)
-{
-    QAbstractItemModel* model = m_grid->model();
-    while (row >= model->rowCount() && model->canFetchMore({}))
-        model->fetchMore({});
-    row = std::min(row, model->rowCount() - 1);
-    if (row >= 0)
-        m_grid->setCurrentIndex(model->index(row, 0));
 }
 
 void TLogForm::DeleteLogEntry()

@@ -21,9 +21,6 @@ public:
     void DeleteAllLogEntries();
 
 private:
-    void selectRow(int row);
-
     TDM& m_dm;
     QTableView* m_grid = nullptr;
-    int m_keptRow = 0;
 };

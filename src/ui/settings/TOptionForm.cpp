@@ -7,6 +7,7 @@
 #include "ui/shell/MessageService.h"
 #include "ui/shell/ModalRun.h"
 #include "ui/shell/Operation.h"
+#include "ui/shell/TWizardFrame.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -27,21 +28,9 @@ const QStringList Questions = {"Mothers Maiden Name", "City of Birth", "Most Des
 
 QWidget* pageWithHeading(const QString& name, const QString& heading, QStackedWidget* stack)
 {
-    auto* page = new QWidget(stack);
-    page->setObjectName(name);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    auto* title = new QLabel(heading, page);
-    title->setObjectName("PageHeading");
-    layout->addWidget(title);
+    QWidget* page = TWizardFrame::headedPage(name, heading, {}, stack);
     stack->addWidget(page);
     return page;
-}
-
-QVBoxLayout* layoutOf(QWidget* page)
-{
-    return qobject_cast<QVBoxLayout*>(page->layout());
 }
 
 } // namespace
@@ -139,8 +128,8 @@ QWidget* TOptionForm::makeIdentificationPage()
     form->addRow("City", m_city = SettingEdit("CityEdit", "City", "optional", "City", 200, page));
     form->addRow("State", m_state = SettingEdit("StateEdit", "State", "optional", "State", 160, page));
     form->addRow("Zip", m_zip = SettingEdit("ZipEdit", "Zip", "optional", "Zip", 100, page));
-    layoutOf(page)->addLayout(form);
-    layoutOf(page)->addStretch(1);
+    TWizardFrame::pageLayout(page)->addLayout(form);
+    TWizardFrame::pageLayout(page)->addStretch(1);
     return page;
 }
 
@@ -152,8 +141,8 @@ QWidget* TOptionForm::makeEmailPage()
                  m_server = SettingEdit("SMTPServerEdit", "SMTP Server", "optional", "MailServer", 260, page));
     form->addRow("Your E-Mail",
                  m_email = SettingEdit("EmailEdit", "Your E-Mail", "optional", "EmailAddress", 260, page));
-    layoutOf(page)->addLayout(form);
-    layoutOf(page)->addStretch(1);
+    TWizardFrame::pageLayout(page)->addLayout(form);
+    TWizardFrame::pageLayout(page)->addStretch(1);
     return page;
 }
 
@@ -185,8 +174,8 @@ QWidget* TOptionForm::makeProtectionPage()
     minutesRow->addWidget(new QLabel("Minutes", page));
     minutesRow->addStretch(1);
     form->addRow(lockLabel, minutesRow);
-    layoutOf(page)->addLayout(form);
-    layoutOf(page)->addStretch(1);
+    TWizardFrame::pageLayout(page)->addLayout(form);
+    TWizardFrame::pageLayout(page)->addStretch(1);
     return page;
 }
 
@@ -199,9 +188,9 @@ QWidget* TOptionForm::makeMessagesPage()
     m_note->setAccessibleName("Bill Message");
     m_note->setTabChangesFocus(true);
     caption->setBuddy(m_note);
-    layoutOf(page)->addWidget(caption);
-    layoutOf(page)->addWidget(m_note, 1);
-    layoutOf(page)->addSpacing(4);
+    TWizardFrame::pageLayout(page)->addWidget(caption);
+    TWizardFrame::pageLayout(page)->addWidget(m_note, 1);
+    TWizardFrame::pageLayout(page)->addSpacing(4);
     return page;
 }
 

@@ -19,8 +19,6 @@
 
 namespace {
 
-const QString TooManyText = "Can not continue, you have failed with 3 time attemps";
-
 void notice(const QString& text)
 {
     ShowMsgDlg(text, MsgKind::Information, MsgButtons::Ok);
@@ -103,10 +101,23 @@ TProtectForm::TProtectForm(TDM& dm, const QString& userName, const QString& comp
     resize(580, 230);
 }
 
-void TProtectForm::endAfter(const QString& message)
+bool TProtectForm::refusedAfter(unsigned failures)
 {
-    notice(message);
+    if (failures < MaxFailures)
+        return false;
+    notice("Can not continue, you have failed with 3 time attemps");
     emit endProgram();
+    return true;
+}
+
+std::optional<UserRow> TProtectForm::storedUser()
+{
+    try {
+        return FindUser(m_dm.store()).value_or(UserRow{});
+    } catch (const StoreError& e) {
+        Messages().showError(e.message());
+        return std::nullopt;
+    }
 }
 
 void TProtectForm::log(const QString& status)
@@ -116,18 +127,12 @@ void TProtectForm::log(const QString& status)
 
 void TProtectForm::CheckLockPassword()
 {
-    if (m_failedPasswords >= MaxFailures) {
-        endAfter(TooManyText);
+    if (refusedAfter(m_failedPasswords))
         return;
-    }
-    UserRow user;
-    try {
-        user = FindUser(m_dm.store()).value_or(UserRow{});
-    } catch (const StoreError& e) {
-        Messages().showError(e.message());
+    const std::optional<UserRow> user = storedUser();
+    if (!user)
         return;
-    }
-    if (PasswordUnlocks(user, m_password->text())) {
+    if (PasswordUnlocks(*user, m_password->text())) {
         log(LogStatus::Success);
         m_password->clear();
         hide();
@@ -142,27 +147,21 @@ void TProtectForm::CheckLockPassword()
 
 void TProtectForm::ShowPasswordReminder()
 {
-    if (m_failedAnswers >= MaxFailures) {
-        endAfter(TooManyText);
+    if (refusedAfter(m_failedAnswers))
         return;
-    }
-    UserRow user;
-    try {
-        user = FindUser(m_dm.store()).value_or(UserRow{});
-    } catch (const StoreError& e) {
-        Messages().showError(e.message());
+    const std::optional<UserRow> user = storedUser();
+    if (!user)
         return;
-    }
     // Without a stored answer any answer would do: the password stays hidden.
-    if (user.passkey.isEmpty()) {
+    if (user->passkey.isEmpty()) {
         notice("No reminder answer was set, so the password can not be shown");
         return;
     }
-    const std::optional<QString> answer = Messages().inputQuery("Please Enter Correct Answer", user.passquestion);
+    const std::optional<QString> answer = Messages().inputQuery("Please Enter Correct Answer", user->passquestion);
     if (!answer)
         return;
-    if (AnswerMatches(user, *answer)) {
-        notice("Your password is : " + user.firstpass);
+    if (AnswerMatches(*user, *answer)) {
+        notice("Your password is : " + user->firstpass);
     } else {
         notice("Invalid Answer");
         ++m_failedAnswers;

@@ -1,5 +1,8 @@
 #pragma once
+#include "ledger/Settings.h"
 #include "ui/shell/TForm.h"
+
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -43,7 +46,10 @@ signals:
     void endProgram();
 
 private:
-    void endAfter(const QString& message);
+    // After three failures of a kind the program ends, saying so.
+    bool refusedAfter(unsigned failures);
+    // The stored lock settings; nullopt (the failure shown) when the books can not be read.
+    std::optional<UserRow> storedUser();
     void log(const QString& status);
 
     TDM& m_dm;

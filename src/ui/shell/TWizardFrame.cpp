@@ -70,7 +70,14 @@ TWizardFrame::TWizardFrame(const QString& title, QWidget* parent, Options option
 
 QWidget* TWizardFrame::makePage(const QString& name, const QString& heading, const QString& text)
 {
-    auto* page = new QWidget(m_pages);
+    QWidget* page = headedPage(name, heading, text, m_pages);
+    addPage(page);
+    return page;
+}
+
+QWidget* TWizardFrame::headedPage(const QString& name, const QString& heading, const QString& text, QWidget* parent)
+{
+    auto* page = new QWidget(parent);
     page->setObjectName(name);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -85,7 +92,6 @@ QWidget* TWizardFrame::makePage(const QString& name, const QString& heading, con
         note->setWordWrap(true);
         layout->addWidget(note);
     }
-    addPage(page);
     return page;
 }
 

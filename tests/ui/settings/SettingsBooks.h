@@ -2,47 +2,14 @@
 // Books for the tests of the settings, first-run, lock and log windows: a
 // data module on a fresh store, the scripted message service, and ways to
 // look into the settings rows.
-#include "Child.h"
-#include "ScriptedMessages.h"
-#include "TestBooks.h"
-#include "app/TDM.h"
+#include "WindowBooks.h"
 #include "ledger/Settings.h"
-#include "store/Clock.h"
-#include "store/Statement.h"
-#include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
-#include "ui/shell/ModalRun.h"
-#include "ui/shell/THelpViewer.h"
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QtTest>
 
-struct SettingsBooks
+struct SettingsBooks : WindowBooks
 {
-    ScriptedMessages messages;
-    TestBooks books;
-    TDM dm{books.storeFile()};
-
-    SettingsBooks()
-    {
-        Clock::setToday(QDate(2024, 3, 10));
-        BindHelp();
-        dm.DataModuleCreate();
-    }
-    ~SettingsBooks()
-    {
-        SetModalRunner({});
-        if (THelpViewer* viewer = OpenHelpViewer())
-            viewer->close();
-        Clock::setToday({});
-    }
-
-    Store& store() { return dm.store(); }
-    qint64 count(const QString& tableAndWhere)
-    {
-        return Statement(store(), "SELECT count(*) FROM " + tableAndWhere).scalar().toLongLong();
-    }
     // Protection on with these passwords and reminder.
     void protect(const QString& password, const QString& backup = {}, const QString& question = {},
                  const QString& answer = {})
