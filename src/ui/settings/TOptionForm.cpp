@@ -116,6 +116,7 @@ TOptionForm::TOptionForm(TDM& dm, QWidget* parent) : TForm("Settings", parent), 
 
     load();
     showPage(Identification);
+    m_name->setFocus();
     resize(560, 360);
 }
 
