@@ -2,8 +2,9 @@
 # Benchmarks on demo books of two sizes: the start-up recalculations, and the
 # operations that move money (a payment over 1,000 open items and its removal,
 # revising and removing an entered bill shared by 1,000 tenants), the
-# tenant page and drop-downs over every tenant, and a backup of the books and
-# its restore in place of books of the same size.
+# tenant page and drop-downs over every tenant, the reports ("CURBAL" and
+# twelve months of "PAYHIST" to PDF and into the previewer), and a backup of
+# the books and its restore in place of books of the same size.
 # Usage: bench/run.sh BIN_DIR. Generated stores are cached in bench/data/.
 set -euo pipefail
 bin=${1:-build/bin}
@@ -43,6 +44,14 @@ for size in "small 2000 12" "large 10000 24"; do
   cp "$store" "$work"
   echo -n "tenant page ($1) : "
   "$bin/bench_tenant_page" "$work"
+  rm -f "$work" "$work-wal" "$work-shm"
+  cp "$store" "$work"
+  for output in pdf preview; do
+    for report in CURBAL PAYHIST; do
+      echo -n "report $output ($1) : "
+      "$bin/bench_reports" "$work" "$report" "$output"
+    done
+  done
   rm -f "$work" "$work-wal" "$work-shm"
   cp "$store" "$work"
   rm -rf "$data/restore-home" "$data/work.hvbk"

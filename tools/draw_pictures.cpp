@@ -216,6 +216,12 @@ int main(int argc, char* argv[])
         p.setPen(QPen(white, 1.8, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(QPointF(1, 7.5), QPointF(8, 7.5));
     });
+    save("strip-maximize.png", 9, 9, 9, [](QPainter& p) {
+        p.setPen(QPen(white, 1));
+        p.drawRect(QRectF(1.5, 1.5, 6, 6));
+        p.setPen(QPen(white, 1.4, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(1, 2.4), QPointF(8, 2.4));
+    });
     save("strip-tray.png", 9, 9, 9, [](QPainter& p) {
         p.setPen(QPen(white, 1.4));
         p.drawLine(QPointF(1, 8), QPointF(8, 8));
@@ -227,6 +233,89 @@ int main(int argc, char* argv[])
         arrow.lineTo(4.5, 6);
         arrow.closeSubpath();
         p.drawPath(arrow);
+    });
+    // The report previewer's toolbar: white line drawings on the blue bar, 16 units.
+    const auto tool = [](const QString& name, const std::function<void(QPainter&)>& draw) {
+        save("preview-" + name + ".png", 32, 32, 16, [draw](QPainter& p) {
+            p.setPen(outline(1.3, white));
+            p.setBrush(Qt::NoBrush);
+            draw(p);
+        });
+    };
+    const auto page = [](QPainter& p, QRectF r) {
+        p.setBrush(white);
+        p.setPen(outline(1, deep));
+        p.drawRect(r);
+        p.setBrush(Qt::NoBrush);
+    };
+    const auto triangle = [](QPainter& p, double x, bool left) {
+        QPainterPath t;
+        t.moveTo(x, 8);
+        t.lineTo(x + (left ? 5 : -5), 3.5);
+        t.lineTo(x + (left ? 5 : -5), 12.5);
+        t.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        p.drawPath(t);
+    };
+    tool("print", [](QPainter& p) {
+        p.setBrush(white);
+        p.setPen(outline(1, deep));
+        p.drawRect(QRectF(4.5, 1.5, 7, 5));
+        p.setBrush(light);
+        p.setPen(outline(1.1, white));
+        p.drawRoundedRect(QRectF(1.5, 6, 13, 6), 1.2, 1.2);
+        p.setBrush(white);
+        p.setPen(outline(1, deep));
+        p.drawRect(QRectF(4.5, 10, 7, 4.5));
+    });
+    tool("whole-page", [page](QPainter& p) {
+        page(p, QRectF(4, 1.5, 8, 13));
+        p.setPen(outline(0.8, deep));
+        for (double y : {4.5, 7.0, 9.5})
+            p.drawLine(QPointF(5.8, y), QPointF(10.2, y));
+    });
+    tool("page-width", [page](QPainter& p) {
+        page(p, QRectF(4.5, 1.5, 7, 13));
+        p.setPen(outline(1.3, white));
+        p.drawLine(QPointF(0.8, 8), QPointF(3.4, 8));
+        p.drawLine(QPointF(12.6, 8), QPointF(15.2, 8));
+        p.drawLine(QPointF(0.8, 8), QPointF(2.2, 6.6));
+        p.drawLine(QPointF(0.8, 8), QPointF(2.2, 9.4));
+        p.drawLine(QPointF(15.2, 8), QPointF(13.8, 6.6));
+        p.drawLine(QPointF(15.2, 8), QPointF(13.8, 9.4));
+    });
+    tool("actual-size", [](QPainter& p) {
+        p.drawLine(QPointF(3, 4), QPointF(4.6, 2.8));
+        p.drawLine(QPointF(4.6, 2.8), QPointF(4.6, 13));
+        p.drawPoint(QPointF(8, 6));
+        p.drawPoint(QPointF(8, 10.5));
+        p.drawLine(QPointF(10.4, 4), QPointF(12, 2.8));
+        p.drawLine(QPointF(12, 2.8), QPointF(12, 13));
+    });
+    const auto lens = [](QPainter& p, bool plus) {
+        p.setPen(outline(1.4, white));
+        p.drawEllipse(QPointF(6.5, 6.5), 4.6, 4.6);
+        p.setPen(outline(2.2, white));
+        p.drawLine(QPointF(10, 10), QPointF(14.5, 14.5));
+        p.setPen(outline(1.3, white));
+        p.drawLine(QPointF(4.2, 6.5), QPointF(8.8, 6.5));
+        if (plus)
+            p.drawLine(QPointF(6.5, 4.2), QPointF(6.5, 8.8));
+    };
+    tool("zoom-out", [lens](QPainter& p) { lens(p, false); });
+    tool("zoom-in", [lens](QPainter& p) { lens(p, true); });
+    tool("first", [triangle](QPainter& p) {
+        p.drawLine(QPointF(3.5, 3.5), QPointF(3.5, 12.5));
+        triangle(p, 5, true);
+        triangle(p, 10, true);
+    });
+    tool("prior", [triangle](QPainter& p) { triangle(p, 5.5, true); });
+    tool("next", [triangle](QPainter& p) { triangle(p, 10.5, false); });
+    tool("last", [triangle](QPainter& p) {
+        p.drawLine(QPointF(12.5, 3.5), QPointF(12.5, 12.5));
+        triangle(p, 11, false);
+        triangle(p, 6, false);
     });
     save("tick.png", 10, 10, 10, [](QPainter& p) {
         p.setPen(QPen(dark, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

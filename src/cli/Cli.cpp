@@ -15,6 +15,9 @@
 #include "ledger/Settings.h"
 #include "ledger/Startup.h"
 #include "ledger/Tenants.h"
+#include "reports/ReportExport.h"
+#include "reports/ReportPages.h"
+#include "reports/TRptColection.h"
 #include "store/Clock.h"
 #include "store/HomeFolder.h"
 #include "store/Statement.h"
@@ -24,6 +27,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <functional>
 
 namespace {
@@ -54,7 +58,10 @@ const char* const usageText =
     "  settings set [--first S] [--last S] [--name S] [--address S] [--city S] [--state S] [--zip S]\n"
     "               [--server S] [--email S] [--note S] [--password S] [--backup-password S]\n"
     "               [--question S] [--answer S] [--protect yes|no] [--lock-minutes N]\n"
-    "  log list | log clear | log delete XNO\n";
+    "  log list | log clear | log delete XNO\n"
+    "  report CODE [--from YYYY-MM] [--to YYYY-MM] [--tenant ID] [--bill CODE] [--year YYYY] (--pdf FILE | --csv "
+    "FILE)\n"
+    "         CODE: CURBAL PAYHIST BELIST BILLCHART TNDEP PAIDBILL\n";
 
 struct Context
 {
@@ -77,6 +84,8 @@ struct Command
     std::function<void(const QString& home, QTextStream& out, const Args& args)> runOnHome = {};
     // Options that must be given, checked before the store opens.
     QStringList requiredOptions = {};
+    // Further usage checks, before the store opens.
+    std::function<void(const Args&)> usage = {};
 };
 
 using K = ValueKind;
@@ -386,6 +395,84 @@ void demo(Context& c)
                  .arg(s.payments);
 }
 
+// "2024-03": the month and year of --from or --to.
+std::pair<int, int> monthOption(const Args& a, const QString& name)
+{
+    const QString text = a.text(name);
+    static const QRegularExpression form("^(\\d{4})-(\\d{1,2})$");
+    const QRegularExpressionMatch m = form.match(text);
+    const int year = m.captured(1).toInt();
+    const int month = m.captured(2).toInt();
+    if (!m.hasMatch() || year < 1 || month < 1 || month > 12)
+        throw UsageError(QString("--%1: '%2' is not a month (YYYY-MM)").arg(name, text));
+    return {month, year};
+}
+
+const TRptColection::Report& reportOf(const Args& a)
+{
+    const QString code = a.positional()[0].toUpper();
+    const TRptColection::Report* report = TRptColection::find(code);
+    if (!report) {
+        QStringList codes;
+        for (const TRptColection::Report& r : TRptColection::reports())
+            codes << r.code;
+        throw UsageError(QString("unknown report '%1' (one of %2)").arg(a.positional()[0], codes.join(' ')));
+    }
+    return *report;
+}
+
+// Each report takes exactly the options its selection page asks for.
+void reportUsage(const Args& a)
+{
+    const TRptColection::Report& report = reportOf(a);
+    QStringList needed;
+    switch (report.asks) {
+    case ReportAsks::Nothing: break;
+    case ReportAsks::Period: needed = {"from", "to"}; break;
+    case ReportAsks::Tenant: needed = {"tenant", "from", "to"}; break;
+    case ReportAsks::BillChart: needed = {"bill", "year"}; break;
+    }
+    for (const char* option : {"from", "to", "tenant", "bill", "year"}) {
+        if (needed.contains(option) && !a.has(option))
+            throw UsageError(QString("%1 needs --%2").arg(report.code, option));
+        if (!needed.contains(option) && a.has(option))
+            throw UsageError(QString("%1 takes no --%2").arg(report.code, option));
+    }
+    if (a.has("pdf") == a.has("csv"))
+        throw UsageError("report needs one of --pdf FILE and --csv FILE");
+    if (a.has("from")) {
+        monthOption(a, "from");
+        monthOption(a, "to");
+    }
+}
+
+// The same report as the gallery previews, written to a PDF or CSV file.
+void report(Context& c)
+{
+    const TRptColection::Report& report = reportOf(c.args);
+    ReportParams params;
+    if (c.args.has("from")) {
+        const auto [fromMonth, fromYear] = monthOption(c.args, "from");
+        const auto [toMonth, toYear] = monthOption(c.args, "to");
+        params.period = {fromMonth, fromYear, toMonth, toYear};
+    }
+    params.tenantId = c.args.text("tenant");
+    params.billId = c.args.text("bill");
+    if (c.args.has("year"))
+        params.year = ParseYear(c.args.text("year"));
+
+    const TRptColection reports;
+    if (c.args.has("csv")) {
+        const CsvTable table = reports.Table(c.store, report.code, params);
+        WriteCsv(table, c.args.text("csv"));
+        c.out << c.args.text("csv") << ": " << table.rows.size() << " rows\n";
+    } else {
+        const ReportPages pages(reports.Document(c.store, report.code, params, Clock::now()));
+        WritePdf(pages, c.args.text("pdf"));
+        c.out << c.args.text("pdf") << ": " << pages.count() << (pages.count() == 1 ? " page\n" : " pages\n");
+    }
+}
+
 void backupCreate(Context& c)
 {
     const BackupManifest made = CreateBackup(c.store, c.arg(0), c.args.text("password"));
@@ -558,6 +645,15 @@ const std::vector<Command>& commands()
         {"demo", {{"tenants", K::Integer}, {"months", K::Integer}, {"seed", K::Integer}}, 0, 0, demo},
         {"backup create", {{"password"}}, 1, 1, backupCreate, {}, {}, {"password"}},
         {"backup restore", {{"password"}}, 1, 1, {}, {}, backupRestore, {"password"}},
+        {"report",
+         {{"from"}, {"to"}, {"tenant"}, {"bill"}, {"year", K::Integer}, {"pdf"}, {"csv"}},
+         1,
+         1,
+         report,
+         {},
+         {},
+         {},
+         reportUsage},
         {"settings show", {}, 0, 0, settingsShow},
         {"settings set", settingsOptions(), 0, 0, settingsSet},
         {"log list", {}, 0, 0, logList},
@@ -581,6 +677,14 @@ const Command& findCommand(const QStringList& words, int& used)
 }
 
 } // namespace
+
+bool CommandDraws(const QStringList& arguments)
+{
+    int i = 0;
+    while (i < arguments.size() && arguments[i].startsWith("--"))
+        i += arguments[i] == "--help" ? 1 : 2;
+    return i < arguments.size() && arguments[i] == "report";
+}
 
 int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
@@ -626,6 +730,8 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         for (const QString& option : command.requiredOptions)
             if (!args.has(option))
                 throw UsageError(QString("%1 needs --%2").arg(command.name, option));
+        if (command.usage)
+            command.usage(args);
         const QString homeFolder = ResolveHomeFolder(home);
         if (command.runOnHome) {
             command.runOnHome(homeFolder, out, args);

@@ -1,6 +1,7 @@
 #include "Money.h"
 
 #include <QLocale>
+#include <cmath>
 
 QString FormatMoney(double amount)
 {
@@ -8,4 +9,14 @@ QString FormatMoney(double amount)
     if (locale.currencySymbol().isEmpty()) // the C locale: show dollars the US way
         locale = QLocale(QLocale::English, QLocale::UnitedStates);
     return locale.toCurrencyString(amount, locale.currencySymbol(), 2);
+}
+
+QString FormatMoneyParens(double amount)
+{
+    // Round first, so that the sign is the sign of what is shown.
+    const double cents = std::round(amount * 100);
+    if (cents == 0)
+        return FormatMoney(0);
+    const QString shown = FormatMoney(std::abs(cents) / 100);
+    return cents < 0 ? '(' + shown + ')' : shown;
 }

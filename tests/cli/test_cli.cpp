@@ -1,3 +1,4 @@
+#include "CliTest.h"
 #include "store/Statement.h"
 #include "store/Store.h"
 
@@ -9,46 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
-
-struct Result
-{
-    int code;
-    QString out, err;
-};
-
-class Cli : public ::testing::Test
-{
-protected:
-    Result run(const QStringList& args, const QString& today = "2026-05-10")
-    {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HAVERLET_HOME", home.path());
-        env.insert("HAVERLET_TODAY", today);
-        p.setProcessEnvironment(env);
-        p.start(HAVERLET_CLI, args);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
-    }
-    // Runs a command that must succeed.
-    QString ok(const QStringList& args)
-    {
-        const Result r = run(args);
-        EXPECT_EQ(r.code, 0) << args.join(' ').toStdString() << ": " << r.err.toStdString();
-        return r.out;
-    }
-    qint64 count(const QString& table)
-    {
-        Store store(Store::fileIn(home.path()));
-        return Statement(store, "SELECT count(*) FROM " + table).scalar().toLongLong();
-    }
-
-    QTemporaryDir home;
-};
-
-} // namespace
+using Cli = CliTest;
+using Result = CliResult;
 
 TEST_F(Cli, ExitCodesAndMessages)
 {

@@ -1,5 +1,7 @@
 #include "ScriptedMessages.h"
 
+#include <QPrinter>
+
 ScriptedMessages::ScriptedMessages() : m_before(SetMessageService(this)) {}
 
 ScriptedMessages::~ScriptedMessages()
@@ -21,6 +23,7 @@ void ScriptedMessages::clear()
     answers.clear();
     inputs.clear();
     files.clear();
+    printFiles.clear();
     shown.clear();
     urls.clear();
     unanswered = 0;
@@ -80,6 +83,16 @@ QString ScriptedMessages::saveFileName(const QString& caption, const QString&, c
 {
     shown << Shown{"save", caption};
     return files.isEmpty() ? QString() : files.dequeue();
+}
+
+bool ScriptedMessages::choosePrinter(QPrinter& printer)
+{
+    shown << Shown{"print", printer.docName()};
+    if (printFiles.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printFiles.dequeue());
+    return true;
 }
 
 void ScriptedMessages::openUrl(const QUrl& url)

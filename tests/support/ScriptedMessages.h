@@ -15,7 +15,7 @@ class ScriptedMessages : public MessageService
 public:
     struct Shown
     {
-        QString what; // "dlg", "box", "message", "error", "input", "open", "save"
+        QString what; // "dlg", "box", "message", "error", "input", "open", "save", "print"
         QString text;
         MsgKind kind = MsgKind::Information;
         MsgButtons buttons = MsgButtons::Ok;
@@ -27,6 +27,8 @@ public:
     QQueue<int> answers;                   // for showMsgDlg
     QQueue<std::optional<QString>> inputs; // for inputQuery
     QQueue<QString> files;                 // for the file dialogs
+    // For the print dialog: the PDF file a test prints to; none cancels.
+    QQueue<QString> printFiles;
     QList<Shown> shown;
     QList<QUrl> urls;
     int unanswered = 0;
@@ -47,6 +49,7 @@ public:
     std::optional<QString> inputQuery(const QString& caption, const QString& prompt, const QString& initial) override;
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& folder, const QString& filter) override;
+    bool choosePrinter(QPrinter& printer) override;
     void openUrl(const QUrl& url) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "Navigation.h"
 
 #include "TMainForm.h"
+#include "TReportPage.h"
 #include "TTenantPage.h"
 #include "app/TDM.h"
 #include "store/StoreError.h"
@@ -62,7 +63,8 @@ Opener OpenerOf(Action action)
             }
             rereadIdleLock(main); // restored books bring their own delay
         };
-    case Action::Reports: return {}; // the page "report"
+    case Action::Reports:
+        return [](TMainForm& main) { main.showPage("report", [&main] { return new TReportPage(main); }); };
     case Action::Settings:
         return [](TMainForm& main) {
             if (TOptionForm::Run(main.dm(), &main))

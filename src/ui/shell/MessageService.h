@@ -3,6 +3,8 @@
 #include <QUrl>
 #include <optional>
 
+class QPrinter;
+
 // Title kinds of the message dialog.
 enum class MsgKind { Information, Confirmation };
 // Button sets of the message dialog: left (default, Enter) and right (Escape).
@@ -42,6 +44,8 @@ public:
     // The platform's file dialogs; an empty text when cancelled.
     virtual QString openFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual QString saveFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
+    // The platform's print dialog on `printer`; whether the user chose to print.
+    virtual bool choosePrinter(QPrinter& printer) = 0;
     // Opens a web page with the desktop's default handler.
     virtual void openUrl(const QUrl& url) = 0;
 };

@@ -37,6 +37,12 @@ TTitleStrip::TTitleStrip(QWidget* window, Buttons buttons) : QFrame(window), m_w
         connect(m_minimize, &QToolButton::clicked, this, &TTitleStrip::minimizeClicked);
         row->addWidget(m_minimize);
     }
+    if (buttons & MaximizeButton) {
+        m_maximize = addButton("TitleMaximizeButton", "Maximize");
+        connect(m_maximize, &QToolButton::clicked, this,
+                [this] { m_window->isMaximized() ? m_window->showNormal() : m_window->showMaximized(); });
+        row->addWidget(m_maximize);
+    }
     if (buttons & CloseButton) {
         m_close = addButton("TitleCloseButton", "Close");
         connect(m_close, &QToolButton::clicked, m_window, &QWidget::close);
@@ -63,6 +69,7 @@ QToolButton* TTitleStrip::button(Button which) const
     case CloseButton: return m_close;
     case MinimizeButton: return m_minimize;
     case TrayButton: return m_tray;
+    case MaximizeButton: return m_maximize;
     }
     return nullptr;
 }

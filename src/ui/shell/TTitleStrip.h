@@ -10,12 +10,13 @@ class QToolButton;
 // Dragging it moves the window. The title follows the window's own title;
 // leading spaces (kept in stored titles to leave room for the icon) are not drawn.
 // The close button closes the window (a window that must do more on closing
-// does it in its closeEvent); the other buttons only signal.
+// does it in its closeEvent) and the maximise button switches it between
+// maximised and normal; the other buttons only signal.
 class TTitleStrip : public QFrame
 {
     Q_OBJECT
 public:
-    enum Button { CloseButton = 0x1, MinimizeButton = 0x2, TrayButton = 0x4 };
+    enum Button { CloseButton = 0x1, MinimizeButton = 0x2, TrayButton = 0x4, MaximizeButton = 0x8 };
     Q_DECLARE_FLAGS(Buttons, Button)
 
     TTitleStrip(QWidget* window, Buttons buttons);
@@ -42,6 +43,7 @@ private:
     QLabel* m_title;
     QToolButton* m_tray = nullptr;
     QToolButton* m_minimize = nullptr;
+    QToolButton* m_maximize = nullptr;
     QToolButton* m_close = nullptr;
     bool m_dragging = false;
     QPoint m_grab;

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 namespace {
 QWidget* owner()
@@ -103,6 +104,12 @@ QString WidgetMessageService::openFileName(const QString& caption, const QString
 QString WidgetMessageService::saveFileName(const QString& caption, const QString& folder, const QString& filter)
 {
     return QFileDialog::getSaveFileName(owner(), caption, folder, filter);
+}
+
+bool WidgetMessageService::choosePrinter(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, owner());
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void WidgetMessageService::openUrl(const QUrl& url)

@@ -29,6 +29,7 @@ public:
     std::optional<QString> inputPassword(const QString& caption, const QString& prompt) override;
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& folder, const QString& filter) override;
+    bool choosePrinter(QPrinter& printer) override;
     void openUrl(const QUrl& url) override;
 
 private:

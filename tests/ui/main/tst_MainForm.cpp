@@ -122,7 +122,7 @@ private slots:
         row("PaymentsEntry", "Payments Entry", "Enter your tenants' payments into Haverlet.");
         row("BillEntry", "Bill Entry", "Enter bills into Haverlet.");
         row("BackupRestore", "Backup/Restore", "Backup and Restore your Haverlet data.", true);
-        row("Reports", "Reports", "View and Print Haverlet Reports.");
+        row("Reports", "Reports", "View and Print Haverlet Reports.", true);
         row("Settings", "Settings", "Change the settings for various Haverlet features.", true);
         row("SendPrintBills", "Send/Print Bills", "Send Bills out to your tenants through e-mail or your printer.");
         row("PaymentHistory", "Payment History", "");
@@ -190,7 +190,8 @@ private slots:
         QCOMPARE(entriesOf(main->helpMenu()), (QStringList{"Content", "Index", "", "About"}));
         QCOMPARE(entriesOf(main->bookMenu()), (QStringList{"Bill Issuer", "Pay Bill"}));
         // Entries whose windows come later stay disabled until then.
-        QCOMPARE(enabledEntriesOf(main->fileMenu()), (QStringList{"BackupRestore1", "LogFile1", "Settings1", "Exit1"}));
+        QCOMPARE(enabledEntriesOf(main->fileMenu()),
+                 (QStringList{"BackupRestore1", "Reports1", "LogFile1", "Settings1", "Exit1"}));
         QCOMPARE(enabledEntriesOf(main->helpMenu()), (QStringList{"Content1", "Index1", "About1"}));
         QCOMPARE(enabledEntriesOf(main->bookMenu()), QStringList{});
     }

@@ -1,0 +1,90 @@
+#pragma once
+#include "ReportPeriod.h"
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+class Store;
+
+// The rows of the six reports, read from the store with parameters. Each
+// read is one pass over what it lists, in the order the report prints it.
+
+// "CURBAL": every balance row in TenantID order, each with its open items.
+struct OpenItem
+{
+    QString BillID;
+    double Amount = 0;  // outstanding: Amount - AmtPaid
+    double LateFee = 0; // outstanding: LateFee - LFPaid
+    QDate DateDue;
+};
+struct TenantBalance
+{
+    QString TenantID;
+    double Balance = 0;
+    QDate LatestPayment;
+    std::vector<OpenItem> items; // oldest due first
+};
+std::vector<TenantBalance> ReadCurrentBalances(Store& store);
+
+// "PAYHIST": payments received in the period, by payment date.
+struct PaymentLine
+{
+    qint64 xNo = 0;
+    QDate xDate;
+    QString TenantID;
+    double Amount = 0;
+    QString Method;
+    QString xNote;
+};
+std::vector<PaymentLine> ReadPaymentHistory(Store& store, const ReportPeriod& period);
+
+// "BELIST": bills entered in the period, by entry date. The description is
+// the bill type's; empty for a code that is no bill type.
+struct BillEntryLine
+{
+    QDate xDate;
+    QString BillID;
+    QString Description;
+    double Amount = 0;
+    QDate xDueDate;
+};
+std::vector<BillEntryLine> ReadBillEntries(Store& store, const ReportPeriod& period);
+
+// "BILLCHART": the entries of one bill type in one year, by month.
+struct ChartBar
+{
+    int XMonth = 0;
+    double Amount = 0;
+};
+struct BillChartData
+{
+    QString BillID;
+    int year = 0;
+    std::vector<ChartBar> bars;
+    double total() const;
+    double average() const; // 0 without entries
+};
+BillChartData ReadBillChart(Store& store, const QString& billId, int year);
+
+// "TNDEP": one tenant's deposit movements in the period, in the order written.
+struct DepositLine
+{
+    QDate xDate;
+    QString xDesc;
+    double Credit = 0;
+    double Debit = 0;
+    double Balance = 0;
+};
+std::vector<DepositLine> ReadTenantDeposit(Store& store, const QString& tenantId, const ReportPeriod& period);
+
+// "PAIDBILL": one tenant's items due in the period, paid or not, in the order posted.
+struct PaidBillLine
+{
+    QString BillID;
+    QDate DateDue;
+    double AmtPaid = 0;
+    double LFPaid = 0;
+    bool Shared = false;
+};
+std::vector<PaidBillLine> ReadTenantPaidBills(Store& store, const QString& tenantId, const ReportPeriod& period);

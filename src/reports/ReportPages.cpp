@@ -1,0 +1,424 @@
+#include "ReportPages.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextLayout>
+#include <algorithm>
+
+namespace {
+
+// Layout units per point: fonts are sized in whole units, so a tenth of a
+// point keeps 8, 9, 10 and 12 point type exact.
+constexpr double Unit = 10;
+constexpr double CellPad = 4 * Unit;     // left and right inside a column
+constexpr double RowPad = 1.5 * Unit;    // above and below a row's text
+constexpr double RuleHeight = 4 * Unit;  // a single line, with room around it
+constexpr double DoubleGap = 1.6 * Unit; // between the two lines of a double line
+constexpr double Pen = 0.6 * Unit;
+
+QFont reportFont(double points, bool bold)
+{
+    QFont font("DejaVu Sans");
+    font.setPixelSize(qRound(points * Unit));
+    font.setBold(bold);
+    // Unhinted, so that widths scale exactly from the layout to any device.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+QTextOption cellOption(Qt::Alignment align)
+{
+    QTextOption option(align | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+} // namespace
+
+struct ReportPages::Metrics
+{
+    QFont font, bold, title, small;
+    double lineSpacing = 0;
+    double ascent = 0;
+    double width = 0, height = 0;                  // the printable area
+    double bodyTop = 0;                            // where the lines start on every page
+    double footerTop = 0;                          // where they must end
+    std::vector<std::vector<double>> left, widths; // per column set
+    // Widths of the texts measured so far, plain and bold: reports repeat
+    // the same dates, amounts and names, and shaping text is what costs.
+    QHash<QString, double> plainWidths, boldWidths;
+
+    // The width of `text` in the body font `f` (plain or bold).
+    double advance(const QFont& f, const QString& text)
+    {
+        QHash<QString, double>& cache = f.bold() ? boldWidths : plainWidths;
+        auto it = cache.constFind(text);
+        if (it != cache.constEnd())
+            return *it;
+        return *cache.insert(text, QFontMetricsF(f).horizontalAdvance(text));
+    }
+};
+
+ReportPages::ReportPages(ReportDocument document) :
+    m_doc(std::make_unique<ReportDocument>(std::move(document))), m(std::make_unique<Metrics>())
+{
+    layOut();
+}
+
+ReportPages::~ReportPages() = default;
+ReportPages::ReportPages(ReportPages&&) noexcept = default;
+ReportPages& ReportPages::operator=(ReportPages&&) noexcept = default;
+
+void ReportPages::layOut()
+{
+    const ReportDocument& doc = *m_doc;
+    m->font = reportFont(doc.fontPoints, false);
+    m->bold = reportFont(doc.fontPoints, true);
+    m->title = reportFont(doc.titlePoints, true);
+    m->small = reportFont(doc.footnotePoints, false);
+    const QFontMetricsF fm(m->font);
+    m->lineSpacing = fm.lineSpacing();
+    m->ascent = fm.ascent();
+
+    const QRectF area = doc.pageLayout.paintRect(QPageLayout::Point);
+    m->width = area.width() * Unit;
+    m->height = area.height() * Unit;
+
+    for (const ReportColumns& set : doc.columnSets) {
+        double total = 0;
+        for (const ReportColumn& c : set)
+            total += c.weight;
+        std::vector<double> left, widths;
+        double x = 0;
+        for (const ReportColumn& c : set) {
+            const double w = total > 0 ? m->width * c.weight / total : 0;
+            left.push_back(x);
+            widths.push_back(w);
+            x += w;
+        }
+        m->left.push_back(left);
+        m->widths.push_back(widths);
+    }
+
+    // Title, caption lines, then the column captions between their lines.
+    double top = QFontMetricsF(m->title).lineSpacing() + doc.captions.size() * m->lineSpacing + 6 * Unit;
+    if (doc.pageCaptions && !doc.columnSets.empty())
+        top += RuleHeight + m->lineSpacing + 2 * RowPad + RuleHeight + DoubleGap;
+    m->bodyTop = top;
+    double footer = 4 * Unit + QFontMetricsF(m->small).lineSpacing();
+    if (doc.footer.printedAt.isValid() || doc.footer.pageNumbers)
+        footer += m->lineSpacing + 2 * Unit;
+    m->footerTop = m->height - footer;
+
+    // Pages: a block goes whole onto the page where it fits, else whole onto
+    // the next; only a block longer than a page breaks, after its first lines.
+    m_pages.clear();
+    m_pages.emplace_back();
+    double y = m->bodyTop;
+    const double room = m->footerTop - m->bodyTop;
+    auto newPage = [&] {
+        m_pages.emplace_back();
+        y = m->bodyTop;
+    };
+    auto place = [&](const ReportLine& line, double h) {
+        m_pages.back().lines.push_back({&line, y, h});
+        y += h;
+    };
+    std::vector<double> heights;
+    for (const ReportBlock& block : doc.blocks) {
+        heights.clear();
+        double whole = 0;
+        for (const ReportLine& line : block.lines) {
+            heights.push_back(lineHeight(line));
+            whole += heights.back();
+        }
+        if (y + whole > m->footerTop && whole <= room)
+            newPage();
+        if (y + whole <= m->footerTop) {
+            for (size_t i = 0; i < block.lines.size(); ++i)
+                place(block.lines[i], heights[i]);
+            continue;
+        }
+        // Longer than a page: its first lines together, then line by line,
+        // each new page opening with the block's continuation lines.
+        double kept = 0;
+        for (int i = 0; i < std::min<int>(block.keepTogether, int(heights.size())); ++i)
+            kept += heights[i];
+        if (y + kept > m->footerTop && !m_pages.back().lines.empty())
+            newPage();
+        bool placedHere = false;
+        for (size_t i = 0; i < block.lines.size(); ++i) {
+            const bool inKept = int(i) < block.keepTogether;
+            if (!inKept && placedHere && y + heights[i] > m->footerTop) {
+                newPage();
+                for (const ReportLine& again : block.continuation)
+                    place(again, lineHeight(again));
+            }
+            place(block.lines[i], heights[i]);
+            placedHere = true;
+        }
+    }
+}
+
+int ReportPages::cellLines(const QString& text, const QFont& font, double width) const
+{
+    if (text.isEmpty())
+        return 1;
+    if (m->advance(font, text) <= width)
+        return 1;
+    QTextLayout layout(text, font);
+    layout.setTextOption(cellOption(Qt::AlignLeft));
+    layout.beginLayout();
+    int lines = 0;
+    while (true) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return std::max(1, lines);
+}
+
+double ReportPages::lineHeight(const ReportLine& line) const
+{
+    switch (line.kind) {
+    case ReportLine::Rule: return RuleHeight;
+    case ReportLine::DoubleRule: return RuleHeight + DoubleGap;
+    case ReportLine::Captions: return m->lineSpacing + 2 * RowPad + Pen;
+    case ReportLine::Row: break;
+    }
+    const QFont& font = line.style & ReportLine::Bold ? m->bold : m->font;
+    int lines = 1;
+    if (line.columnSet < int(m->widths.size())) {
+        const ReportColumns& set = m_doc->columnSets[line.columnSet];
+        for (int c = 0; c < line.cells.size() && c < int(set.size()); ++c)
+            if (!set[c].tick)
+                lines = std::max(lines, cellLines(line.cells[c], font, columnWidth(line.columnSet, c) - 2 * CellPad));
+    }
+    return lines * m->lineSpacing + 2 * RowPad;
+}
+
+double ReportPages::columnLeft(int set, int column) const
+{
+    return m->left[set][column];
+}
+
+double ReportPages::columnWidth(int set, int column) const
+{
+    return m->widths[set][column];
+}
+
+void ReportPages::paint(QPainter& p, int index, double deviceDpiX, double deviceDpiY) const
+{
+    if (index < 0 || index >= count())
+        return;
+    p.save();
+    p.scale(deviceDpiX / (72 * Unit), deviceDpiY / (72 * Unit));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(QPen(Qt::black, Pen));
+    drawHeader(p, index);
+    for (const Placed& placed : m_pages[index].lines)
+        drawLine(p, placed);
+    if (index == 0 && m_doc->figure) {
+        // The figure draws in points.
+        const QRectF area(0, m->bodyTop / Unit, m->width / Unit, (m->footerTop - m->bodyTop) / Unit - 2);
+        p.save();
+        p.scale(Unit, Unit);
+        m_doc->figure(p, area);
+        p.restore();
+    }
+    drawFooter(p, index);
+    p.restore();
+}
+
+void ReportPages::drawHeader(QPainter& p, int) const
+{
+    const ReportDocument& doc = *m_doc;
+    const QFontMetricsF titleMetrics(m->title);
+    p.setFont(m->title);
+    p.drawText(QPointF(0, titleMetrics.ascent()), doc.title);
+    double y = titleMetrics.lineSpacing();
+    p.setFont(m->font);
+    for (const QString& caption : doc.captions) {
+        p.drawText(QPointF(0, y + m->ascent), caption);
+        y += m->lineSpacing;
+    }
+    y += 6 * Unit;
+    if (!doc.pageCaptions || doc.columnSets.empty())
+        return;
+    y += RuleHeight / 2;
+    p.drawLine(QPointF(0, y), QPointF(m->width, y));
+    y += RuleHeight / 2;
+    QStringList captions;
+    for (const ReportColumn& c : doc.columnSets[0])
+        captions << c.caption;
+    drawCells(p, -1, captions, m->bold, y, 0);
+    y += m->lineSpacing + 2 * RowPad + RuleHeight / 2;
+    p.drawLine(QPointF(0, y), QPointF(m->width, y));
+    p.drawLine(QPointF(0, y + DoubleGap), QPointF(m->width, y + DoubleGap));
+}
+
+void ReportPages::drawLine(QPainter& p, const Placed& placed) const
+{
+    const ReportLine& line = *placed.line;
+    switch (line.kind) {
+    case ReportLine::Rule: {
+        const double y = placed.y + RuleHeight / 2;
+        p.drawLine(QPointF(0, y), QPointF(m->width, y));
+        return;
+    }
+    case ReportLine::DoubleRule: {
+        const double y = placed.y + RuleHeight / 2;
+        p.drawLine(QPointF(0, y), QPointF(m->width, y));
+        p.drawLine(QPointF(0, y + DoubleGap), QPointF(m->width, y + DoubleGap));
+        return;
+    }
+    case ReportLine::Captions: {
+        QStringList captions;
+        int firstCaption = -1;
+        const ReportColumns& set = m_doc->columnSets[line.columnSet];
+        for (int c = 0; c < int(set.size()); ++c) {
+            captions << set[c].caption;
+            if (firstCaption < 0 && !set[c].caption.isEmpty())
+                firstCaption = c;
+        }
+        drawCells(p, line.columnSet, captions, m->bold, placed.y, 0);
+        // A thin line under a sub-list's captions, from its first caption on.
+        const double y = placed.y + placed.height - Pen;
+        const double x = firstCaption < 0 ? 0 : columnLeft(line.columnSet, firstCaption);
+        p.save();
+        p.setPen(QPen(Qt::black, Pen / 2));
+        p.drawLine(QPointF(x, y), QPointF(m->width, y));
+        p.restore();
+        return;
+    }
+    case ReportLine::Row:
+        drawCells(p, line.columnSet, line.cells, line.style & ReportLine::Bold ? m->bold : m->font, placed.y,
+                  line.underlined);
+        return;
+    }
+}
+
+// Cells of one row with `top` at the row's top; set -1 is set 0's page captions.
+void ReportPages::drawCells(QPainter& p, int columnSet, const QStringList& cells, const QFont& font, double top,
+                            quint32 underlined) const
+{
+    const bool pageCaptions = columnSet < 0;
+    const int set = pageCaptions ? 0 : columnSet;
+    if (set >= int(m_doc->columnSets.size()))
+        return;
+    const ReportColumns& columns = m_doc->columnSets[set];
+    const QFontMetricsF fm(font);
+    p.setFont(font);
+    const double textTop = top + RowPad;
+    for (int c = 0; c < cells.size() && c < int(columns.size()); ++c) {
+        const ReportColumn& column = columns[c];
+        const double left = columnLeft(set, c) + CellPad;
+        const double width = columnWidth(set, c) - 2 * CellPad;
+        const QString& text = cells[c];
+        if (column.tick && !pageCaptions) {
+            // A tick box, centred in its column; a cell that is neither
+            // "Yes" nor "No" (a totals line) has none.
+            if (text != "Yes" && text != "No")
+                continue;
+            const double side = m->ascent * 0.8;
+            const QRectF box(left + (width - side) / 2, textTop + m->ascent - side, side, side);
+            p.drawRect(box);
+            if (text == "Yes") {
+                const QPointF tick[] = {{box.left() + side * 0.2, box.top() + side * 0.55},
+                                        {box.left() + side * 0.42, box.top() + side * 0.8},
+                                        {box.left() + side * 0.82, box.top() + side * 0.2}};
+                p.drawPolyline(tick, 3);
+            }
+            continue;
+        }
+        if (text.isEmpty())
+            continue;
+        const double advance = m->advance(font, text);
+        const Qt::Alignment align = column.tick ? Qt::AlignHCenter : column.align;
+        double textWidth = advance;
+        double x = left;
+        if (advance <= width) {
+            if (align & Qt::AlignRight)
+                x = left + width - advance;
+            else if (align & Qt::AlignHCenter)
+                x = left + (width - advance) / 2;
+            p.drawText(QPointF(x, textTop + fm.ascent()), text);
+        } else {
+            QTextLayout layout(text, font);
+            layout.setTextOption(cellOption(align & Qt::AlignHorizontal_Mask));
+            layout.beginLayout();
+            double y = 0;
+            textWidth = 0;
+            while (true) {
+                QTextLine line = layout.createLine();
+                if (!line.isValid())
+                    break;
+                line.setLineWidth(width);
+                line.setPosition(QPointF(0, y));
+                y += m->lineSpacing;
+                textWidth = std::max(textWidth, line.naturalTextWidth());
+            }
+            layout.endLayout();
+            layout.draw(&p, QPointF(left, textTop));
+            if (align & Qt::AlignRight)
+                x = left + width - textWidth;
+        }
+        if (underlined & (1u << c)) {
+            const double y = textTop + fm.ascent() + fm.descent() * 0.6;
+            p.drawLine(QPointF(x, y), QPointF(x + textWidth, y));
+        }
+    }
+}
+
+void ReportPages::drawFooter(QPainter& p, int index) const
+{
+    const ReportFooter& footer = m_doc->footer;
+    double y = m->footerTop + 4 * Unit;
+    p.setFont(m->font);
+    const QFontMetricsF fm(m->font);
+    if (footer.printedAt.isValid() || footer.pageNumbers) {
+        if (footer.printedAt.isValid())
+            p.drawText(QPointF(0, y + fm.ascent()), ReportMoment(footer.printedAt));
+        if (footer.pageNumbers) {
+            const QString number = QString("Page %1 of %2").arg(index + 1).arg(count());
+            p.drawText(QPointF(m->width - fm.horizontalAdvance(number), y + fm.ascent()), number);
+        }
+        y += m->lineSpacing + 2 * Unit;
+    }
+    if (footer.generatedBy) {
+        const QFontMetricsF small(m->small);
+        const QString line = GeneratedByLine();
+        p.setFont(m->small);
+        p.drawText(QPointF((m->width - small.horizontalAdvance(line)) / 2, y + small.ascent()), line);
+    }
+}
+
+bool ReportPages::print(QPagedPaintDevice& device, const Progress& progress, int from, int to) const
+{
+    device.setPageLayout(m_doc->pageLayout);
+    const int first = from > 0 ? std::min(from, count()) : 1;
+    const int last = to > 0 ? std::min(to, count()) : count();
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    for (int page = first; page <= last; ++page) {
+        if (progress && !progress(page, count())) {
+            // A printer drops the job rather than print part of it.
+            if (auto* printer = dynamic_cast<QPrinter*>(&device))
+                printer->abort();
+            painter.end();
+            return false;
+        }
+        if (page > first)
+            device.newPage();
+        paint(painter, page - 1, device.logicalDpiX(), device.logicalDpiY());
+    }
+    return painter.end();
+}

@@ -1,0 +1,72 @@
+#pragma once
+#include "ReportDocument.h"
+
+#include <QFont>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPagedPaintDevice;
+class QPainter;
+
+// The layout engine: a ReportDocument laid out on pages once, then drawn
+// page by page on any paged device. Layout works in device-free units (a
+// tenth of a point) with fonts sized in those units, so a preview, a printer
+// and a PDF file break the pages at the same lines.
+//
+//     ReportPages pages(std::move(doc));
+//     QPdfWriter pdf(&file);
+//     pages.print(pdf);
+//     // or, for a preview that draws one page at a time:
+//     pages.paint(painter, 3);
+class ReportPages
+{
+public:
+    explicit ReportPages(ReportDocument document);
+    ~ReportPages();
+    ReportPages(ReportPages&&) noexcept;
+    ReportPages& operator=(ReportPages&&) noexcept;
+
+    const ReportDocument& document() const { return *m_doc; }
+    int count() const { return int(m_pages.size()); }
+
+    // Draws page `index` (0-based) with the painter's origin at the top left
+    // of the printable area, on a device of the given resolution.
+    void paint(QPainter& painter, int index, double deviceDpiX, double deviceDpiY) const;
+
+    // Called before each page is drawn (page 1-based, page count); returning
+    // false stops the printing.
+    using Progress = std::function<bool(int page, int count)>;
+    // Gives the device the document's page layout and draws every page (or
+    // the pages from..to, 1-based, when given). Returns false when stopped
+    // by `progress` or when the device could not be drawn on.
+    bool print(QPagedPaintDevice& device, const Progress& progress = {}, int from = 0, int to = 0) const;
+
+private:
+    struct Placed
+    {
+        const ReportLine* line;
+        double y;
+        double height;
+    };
+    struct Page
+    {
+        std::vector<Placed> lines;
+    };
+    struct Metrics;
+
+    void layOut();
+    double lineHeight(const ReportLine& line) const;
+    int cellLines(const QString& text, const QFont& font, double width) const;
+    void drawHeader(QPainter& p, int index) const;
+    void drawLine(QPainter& p, const Placed& placed) const;
+    void drawCells(QPainter& p, int columnSet, const QStringList& cells, const QFont& font, double top,
+                   quint32 underlined) const;
+    void drawFooter(QPainter& p, int index) const;
+    double columnLeft(int set, int column) const;
+    double columnWidth(int set, int column) const;
+
+    std::unique_ptr<ReportDocument> m_doc;
+    std::unique_ptr<Metrics> m;
+    std::vector<Page> m_pages;
+};

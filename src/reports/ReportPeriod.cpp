@@ -1,0 +1,74 @@
+#include "ReportPeriod.h"
+
+#include "ledger/Dates.h"
+#include "ledger/Refusal.h"
+
+#include <QStringList>
+
+QDate ReportPeriod::start() const
+{
+    return QDate(fromYear, fromMonth, 1);
+}
+
+QDate ReportPeriod::end() const
+{
+    return LastDayOfMonth(toMonth, toYear);
+}
+
+int ReportPeriod::months() const
+{
+    const int count = (toYear - fromYear) * 12 + (toMonth - fromMonth) + 1;
+    return count > 0 ? count : 0;
+}
+
+QString ReportPeriod::fromText() const
+{
+    return MonthName(fromMonth) + ' ' + QString::number(fromYear);
+}
+
+QString ReportPeriod::toText() const
+{
+    return MonthName(toMonth) + ' ' + QString::number(toYear);
+}
+
+ReportPeriod ReportPeriod::monthOf(const QDate& day)
+{
+    return {day.month(), day.year(), day.month(), day.year()};
+}
+
+QString MonthName(int month)
+{
+    static const QStringList names = {"January", "February", "March",     "April",   "May",      "June",
+                                      "July",    "August",   "September", "October", "November", "December"};
+    return month >= 1 && month <= 12 ? names[month - 1] : QString();
+}
+
+int ParseYear(const QString& typed)
+{
+    bool whole = false;
+    const int year = typed.trimmed().toInt(&whole);
+    if (!whole || year < 1 || year > 9999)
+        throw Refusal(QString("'%1' is not a valid year: type a whole number such as 2024").arg(typed.trimmed()));
+    return year;
+}
+
+void CheckPeriod(const ReportPeriod& period)
+{
+    if (period.months() == 0)
+        throw Refusal("The period ends before it begins: choose a To month on or after the From month");
+}
+
+QString PeriodCaption(const ReportPeriod& period)
+{
+    return "Period " + period.fromText() + " -> " + period.toText();
+}
+
+QString TenantCaption(const QString& tenantId)
+{
+    return "Tenant : " + tenantId;
+}
+
+QString TenantPeriodCaption(const ReportPeriod& period)
+{
+    return "Period : " + period.fromText() + " --> " + period.toText();
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include "Csv.h"
+#include "ReportDocument.h"
+#include "ReportPeriod.h"
+
+#include <QString>
+#include <vector>
+
+class Store;
+
+// What a report asks for before it runs (the page of the selection dialog).
+enum class ReportAsks { Nothing, Period, Tenant, BillChart };
+
+// The values chosen for a run; each report reads the ones it asks for.
+struct ReportParams
+{
+    ReportPeriod period;
+    QString tenantId;
+    QString billId;
+    int year = 0;
+};
+
+// The six reports: their codes, titles and parameters, and for each run the
+// data read afresh from the store, laid out for printing or as a table.
+// The report gallery keeps one for the whole run; the command line makes
+// its own. Window-free, so every report runs on the command line too.
+//
+//     TRptColection reports;
+//     ReportParams params;
+//     params.period = {1, 2024, 3, 2024};
+//     reports.Check("PAYHIST", params);                  // throws Refusal
+//     ReportPages pages(reports.Document(store, "PAYHIST", params));
+class TRptColection
+{
+public:
+    struct Report
+    {
+        QString code;
+        QString title;
+        ReportAsks asks;
+    };
+    // CURBAL, PAYHIST, BELIST, BILLCHART, TNDEP, PAIDBILL.
+    static const std::vector<Report>& reports();
+    // nullptr for a code that is none of the six.
+    static const Report* find(const QString& code);
+
+    // Refuses what the selection dialog refuses: a blank tenant or bill
+    // type, a period that ends before it begins.
+    void Check(const QString& code, const ReportParams& params) const;
+
+    // The report as printed, read now; the footer shows `printedAt` where the
+    // report shows a print date.
+    ReportDocument Document(Store& store, const QString& code, const ReportParams& params,
+                            const QDateTime& printedAt) const;
+    // The same report as a table: its detail lines, without totals.
+    CsvTable Table(Store& store, const QString& code, const ReportParams& params) const;
+};

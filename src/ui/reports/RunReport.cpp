@@ -1,0 +1,70 @@
+#include "RunReport.h"
+
+#include "TPreviewerForm.h"
+#include "TSelectionForm.h"
+#include "app/TDM.h"
+#include "store/Clock.h"
+#include "ui/shell/BusyCursor.h"
+#include "ui/shell/MessageService.h"
+#include "ui/shell/ModalRun.h"
+#include "ui/shell/Operation.h"
+
+#include <QPrinter>
+#include <optional>
+
+void RunReport(TDM& dm, const TRptColection& reports, const QString& code, ReportDevice device, QWidget* parent)
+{
+    const TRptColection::Report* report = TRptColection::find(code);
+    if (!report)
+        return;
+    if (report->asks == ReportAsks::Nothing) {
+        ProduceReport(dm, reports, code, {}, device, parent);
+        return;
+    }
+    TSelectionForm selection(
+        dm, report->asks,
+        [&](const ReportParams& params) { return ProduceReport(dm, reports, code, params, device, &selection); },
+        parent);
+    RunModal(selection);
+}
+
+bool ProduceReport(TDM& dm, const TRptColection& reports, const QString& code, const ReportParams& params,
+                   ReportDevice device, QWidget* parent)
+{
+    std::optional<ReportPages> pages;
+    {
+        BusyCursor busy;
+        if (!Perform(dm, {}, [&](Store& store) { pages.emplace(reports.Document(store, code, params, Clock::now())); }))
+            return false;
+    }
+    if (device == ReportDevice::Printer) {
+        std::optional<BusyCursor> busy; // from the first page on, not over the print dialog
+        PrintReport(*pages, [&busy](int, int) {
+            if (!busy)
+                busy.emplace();
+            return true;
+        });
+        return true;
+    }
+    // The preview sits over the main window, whichever window asked for it.
+    QWidget* over = parent ? parent->window() : nullptr;
+    if (over && over->parentWidget())
+        over = over->parentWidget()->window();
+    TPreviewerForm preview(
+        std::move(*pages), [&dm, &reports, code, params] { return reports.Table(dm.store(), code, params); }, over);
+    RunModal(preview);
+    return true;
+}
+
+PrintOutcome PrintReport(const ReportPages& pages, const ReportPages::Progress& progress)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(pages.document().title);
+    printer.setPageLayout(pages.document().pageLayout);
+    printer.setFromTo(1, pages.count());
+    if (!Messages().choosePrinter(printer))
+        return PrintOutcome::NotChosen;
+    const bool range = printer.printRange() == QPrinter::PageRange;
+    const bool done = pages.print(printer, progress, range ? printer.fromPage() : 0, range ? printer.toPage() : 0);
+    return done ? PrintOutcome::Printed : PrintOutcome::Stopped;
+}

@@ -1,0 +1,199 @@
+#include "TSelectionForm.h"
+
+#include "app/TDM.h"
+#include "ledger/Refusal.h"
+#include "store/Clock.h"
+#include "ui/shell/MessageService.h"
+#include "ui/tenants/TTenantLookup.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+// The bill types of the data module's drop-down list, under the captions
+// this dialog gives them.
+class BillTypeCaptions : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < 2)
+            return section == 0 ? "Code" : "Desc";
+        return QIdentityProxyModel::headerData(section, orientation, role);
+    }
+};
+
+} // namespace
+
+TSelectionForm::TSelectionForm(TDM& dm, ReportAsks asks, Producer produce, QWidget* parent) :
+    TForm("Selection", parent), m_dm(dm), m_asks(asks), m_produce(std::move(produce))
+{
+    setObjectName("SelectionForm");
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(8);
+    auto label = [&](const QString& text, QWidget* buddy, int row) {
+        auto* l = new QLabel(text, body());
+        l->setBuddy(buddy);
+        grid->addWidget(l, row, 0);
+    };
+
+    switch (asks) {
+    case ReportAsks::Nothing:
+    case ReportAsks::Period: addPeriod(grid, 0); break;
+    case ReportAsks::Tenant:
+        m_tenant = new TTenantLookup(dm, true, body());
+        m_tenant->setObjectName("TenantBox");
+        m_tenant->setAccessibleName("Tenant");
+        m_tenant->lineEdit()->setAccessibleName("Tenant");
+        m_tenant->setMinimumWidth(180);
+        label("&Tenant", m_tenant, 0);
+        grid->addWidget(m_tenant, 0, 1, 1, 2);
+        addPeriod(grid, 1);
+        break;
+    case ReportAsks::BillChart: {
+        m_bill = new QComboBox(body());
+        m_bill->setObjectName("BillBox");
+        m_bill->setAccessibleName("Bill ID");
+        auto* types = new BillTypeCaptions(m_bill);
+        types->setSourceModel(dm.LookBillType());
+        auto* table = new QTableView(m_bill);
+        table->verticalHeader()->hide();
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setShowGrid(false);
+        table->horizontalHeader()->setStretchLastSection(true);
+        m_bill->setView(table);
+        m_bill->setModel(types);
+        for (int c = 2; c < types->columnCount(); ++c)
+            table->setColumnHidden(c, true);
+        table->setColumnWidth(0, 100);
+        table->setMinimumWidth(300);
+        m_bill->setMinimumWidth(180);
+        label("&Bill ID", m_bill, 0);
+        grid->addWidget(m_bill, 0, 1, 1, 2);
+        m_chartYear = yearBox("YearBox", false);
+        m_chartYear->setAccessibleName("Period year");
+        label("&Period", m_chartYear, 1);
+        grid->addWidget(m_chartYear, 1, 1);
+        break;
+    }
+    }
+    grid->setColumnStretch(3, 1);
+
+    auto* ok = new QPushButton("&OK", body());
+    ok->setObjectName("OKButton");
+    ok->setDefault(true);
+    auto* cancel = new QPushButton("&Cancel", body());
+    cancel->setObjectName("CancelButton");
+    connect(ok, &QPushButton::clicked, this, &TSelectionForm::OKButtonClick);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(body());
+    layout->setContentsMargins(16, 14, 16, 12);
+    layout->setSpacing(14);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+}
+
+int TSelectionForm::lastListedYear()
+{
+    return Clock::today().year() + 5;
+}
+
+void TSelectionForm::addPeriod(QGridLayout* grid, int row)
+{
+    m_fromMonth = monthBox("FromMonthBox");
+    m_fromMonth->setAccessibleName("Period From month");
+    m_fromYear = yearBox("FromYearBox", true);
+    m_fromYear->setAccessibleName("Period From year");
+    m_fromYear->lineEdit()->setAccessibleName("Period From year");
+    m_toMonth = monthBox("ToMonthBox");
+    m_toMonth->setAccessibleName("To month");
+    m_toYear = yearBox("ToYearBox", true);
+    m_toYear->setAccessibleName("To year");
+    m_toYear->lineEdit()->setAccessibleName("To year");
+    auto* from = new QLabel("Period &From", body());
+    from->setBuddy(m_fromMonth);
+    auto* to = new QLabel("T&o", body());
+    to->setBuddy(m_toMonth);
+    grid->addWidget(from, row, 0);
+    grid->addWidget(m_fromMonth, row, 1);
+    grid->addWidget(m_fromYear, row, 2);
+    grid->addWidget(to, row + 1, 0);
+    grid->addWidget(m_toMonth, row + 1, 1);
+    grid->addWidget(m_toYear, row + 1, 2);
+}
+
+QComboBox* TSelectionForm::monthBox(const QString& name)
+{
+    auto* box = new QComboBox(body());
+    box->setObjectName(name);
+    for (int month = 1; month <= 12; ++month)
+        box->addItem(MonthName(month));
+    box->setCurrentIndex(Clock::today().month() - 1);
+    box->setMinimumWidth(110);
+    return box;
+}
+
+QComboBox* TSelectionForm::yearBox(const QString& name, bool typing)
+{
+    auto* box = new QComboBox(body());
+    box->setObjectName(name);
+    for (int year = firstListedYear(); year <= lastListedYear(); ++year)
+        box->addItem(QString::number(year));
+    box->setEditable(typing);
+    if (typing) {
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->lineEdit()->setMaxLength(6);
+    }
+    const int current = box->findText(QString::number(Clock::today().year()));
+    if (current >= 0)
+        box->setCurrentIndex(current);
+    box->setMinimumWidth(80);
+    return box;
+}
+
+ReportPeriod TSelectionForm::period() const
+{
+    ReportPeriod p;
+    p.fromMonth = m_fromMonth->currentIndex() + 1;
+    p.fromYear = ParseYear(m_fromYear->currentText());
+    p.toMonth = m_toMonth->currentIndex() + 1;
+    p.toYear = ParseYear(m_toYear->currentText());
+    return p;
+}
+
+void TSelectionForm::OKButtonClick()
+{
+    ReportParams params;
+    try {
+        if (m_tenant)
+            params.tenantId = m_tenant->tenantId();
+        if (m_fromMonth)
+            params.period = period();
+        if (m_bill) {
+            params.billId = m_bill->currentIndex() >= 0 ? m_bill->currentText() : QString();
+            params.year = m_chartYear->currentText().toInt();
+        }
+    } catch (const Refusal& e) {
+        ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
+        return;
+    }
+    if (m_produce(params))
+        accept();
+}

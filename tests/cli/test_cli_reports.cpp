@@ -1,0 +1,137 @@
+// haverlet-cli report: the same reports as the gallery, as PDF files with real
+// text and as CSV tables, with the same refusals.
+#include "CliTest.h"
+#include "PdfText.h"
+
+#include <QFile>
+
+namespace {
+
+class CliReports : public CliTest
+{
+protected:
+    // Two tenants sharing a water bill of 90 entered today, 10 May; one of
+    // them pays 30 of her share.
+    void SetUp() override
+    {
+        ok({"tenant", "add", "A1", "--first", "Ann"});
+        ok({"tenant", "add", "B2", "--first", "Bob"});
+        ok({"billtype", "add", "WATER", "--desc", "Water, \"hot\" and cold"});
+        ok({"billtype", "assign", "WATER", "--all"});
+        ok({"bill", "enter", "WATER", "--amount", "90", "--due", "2026-05-20"});
+        ok({"pay", "A1", "30", "--note", "Überweisung, \"May\""});
+    }
+    QString file(const QString& name) const { return home.filePath(name); }
+    // Writes the report as a PDF file and reads its text back.
+    QString pdf(QStringList args)
+    {
+        args.prepend("report");
+        args << "--pdf" << file("report.pdf");
+        ok(args);
+        return PdfText(file("report.pdf"));
+    }
+    QString csv(QStringList args)
+    {
+        args.prepend("report");
+        args << "--csv" << file("report.csv");
+        ok(args);
+        QFile f(file("report.csv"));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(f.readAll());
+    }
+};
+
+} // namespace
+
+TEST_F(CliReports, PdfFilesHoldEveryReportAsText)
+{
+    EXPECT_EQ(ok({"report", "CURBAL", "--pdf", file("balances.pdf")}), file("balances.pdf") + ": 1 page\n");
+    const QString balances = PdfText(file("balances.pdf"));
+    EXPECT_TRUE(balances.contains("Balance Information Report"));
+    EXPECT_EQ(LineWith(balances, "Tenant ID"), "Tenant ID Balance Latest Payment");
+    EXPECT_EQ(LineWith(balances, "A1"), "A1 ($15.00) 05/10/2026");
+    EXPECT_EQ(LineWith(balances, "B2"), "B2 ($45.00)");
+    EXPECT_EQ(balances.simplified().count("WATER $15.00 $0.00 05/20/2026"), 1);
+    EXPECT_EQ(balances.simplified().count("WATER $45.00 $0.00 05/20/2026"), 1);
+
+    const QString payments = pdf({"payhist", "--from", "2026-05", "--to", "2026-05"}); // any letter case
+    EXPECT_TRUE(payments.contains("Payment History"));
+    EXPECT_TRUE(payments.contains("Period May 2026 -> May 2026"));
+    EXPECT_EQ(LineWith(payments, "A1"), "1 05/10/2026 A1 $30.00 Cash Überweisung, \"May\"");
+    EXPECT_EQ(LineWith(payments, "Total"), "Total $30.00");
+
+    const QString bills = pdf({"BELIST", "--from", "2026-05", "--to", "2026-05"});
+    EXPECT_EQ(LineWith(bills, "WATER"), "05/10/2026 WATER Water, \"hot\" and cold $90.00 05/20/2026");
+    EXPECT_EQ(LineWith(bills, "Total"), "Total $90.00");
+
+    const QString chart = pdf({"BILLCHART", "--bill", "WATER", "--year", "2026"});
+    EXPECT_TRUE(chart.contains("Bill Chart"));
+    EXPECT_EQ(LineWith(chart, "Average Rate"), "Average Rate : $90.00");
+    EXPECT_EQ(LineWith(chart, "Total :"), "Total : $90.00");
+
+    const QString paid = pdf({"PAIDBILL", "--tenant", "A1", "--from", "2026-05", "--to", "2026-05"});
+    EXPECT_TRUE(paid.contains("Tenant : A1"));
+    EXPECT_TRUE(paid.contains("Period : May 2026 --> May 2026"));
+    EXPECT_EQ(LineWith(paid, "WATER"), "WATER 05/20/2026 $30.00 $0.00");
+    EXPECT_EQ(LineWith(paid, "Total"), "Total $30.00 $0.00");
+
+    const QString deposit = pdf({"TNDEP", "--tenant", "B2", "--from", "2026-05", "--to", "2026-05"});
+    EXPECT_EQ(LineWith(deposit, "Description"), "Date Description Credit Debit Balance");
+}
+
+TEST_F(CliReports, CsvFilesAreUtf8WithQuotedFields)
+{
+    EXPECT_EQ(csv({"PAYHIST", "--from", "2026-05", "--to", "2026-05"}),
+              "No,Date,Tenant,Amount,Method,Note\r\n"
+              "1,2026-05-10,A1,30.00,Cash,\"Überweisung, \"\"May\"\"\"\r\n");
+    EXPECT_EQ(csv({"BELIST", "--from", "2026-04", "--to", "2026-05"}),
+              "Date,Bill ID,Description,Amount,Date Due\r\n"
+              "2026-05-10,WATER,\"Water, \"\"hot\"\" and cold\",90.00,2026-05-20\r\n");
+    EXPECT_EQ(csv({"CURBAL"}),
+              "Tenant ID,Balance,Latest Payment,Bill ID,Amount,Late Fee,Date Due\r\n"
+              "A1,-15.00,2026-05-10,WATER,15.00,0.00,2026-05-20\r\n"
+              "B2,-45.00,,WATER,45.00,0.00,2026-05-20\r\n");
+    EXPECT_EQ(csv({"PAIDBILL", "--tenant", "A1", "--from", "2026-05", "--to", "2026-05"}),
+              "Bill,Due Date,Amount,Late Fee,Shared\r\nWATER,2026-05-20,30.00,0.00,Yes\r\n");
+    EXPECT_EQ(csv({"BILLCHART", "--bill", "WATER", "--year", "2026"}),
+              "Bill ID,Year,Month,Amount\r\nWATER,2026,5,90.00\r\n");
+}
+
+TEST_F(CliReports, UsageErrorsAndRefusals)
+{
+    const QString out = file("out.pdf");
+    struct Case
+    {
+        QStringList args;
+        int code;
+        const char* err;
+    };
+    const Case cases[] = {
+        {{"report"}, 2, "missing argument"},
+        {{"report", "NOPE", "--pdf", out}, 2, "unknown report 'NOPE'"},
+        {{"report", "PAYHIST", "--to", "2026-05", "--pdf", out}, 2, "PAYHIST needs --from"},
+        {{"report", "TNDEP", "--from", "2026-05", "--to", "2026-05", "--pdf", out}, 2, "TNDEP needs --tenant"},
+        {{"report", "BILLCHART", "--bill", "WATER", "--pdf", out}, 2, "BILLCHART needs --year"},
+        {{"report", "CURBAL", "--tenant", "A1", "--pdf", out}, 2, "CURBAL takes no --tenant"},
+        {{"report", "CURBAL"}, 2, "one of --pdf FILE and --csv FILE"},
+        {{"report", "CURBAL", "--pdf", out, "--csv", out}, 2, "one of --pdf FILE and --csv FILE"},
+        {{"report", "PAYHIST", "--from", "2026-13", "--to", "2026-05", "--pdf", out}, 2, "is not a month (YYYY-MM)"},
+        {{"report", "PAYHIST", "--from", "May", "--to", "2026-05", "--pdf", out}, 2, "is not a month (YYYY-MM)"},
+        {{"report", "BILLCHART", "--bill", "WATER", "--year", "20x6", "--pdf", out}, 2, "is not a whole number"},
+        {{"report", "TNDEP", "--tenant", " ", "--from", "2026-05", "--to", "2026-05", "--pdf", out},
+         1,
+         "Tenant ID can not be blank"},
+        {{"report", "PAYHIST", "--from", "2026-05", "--to", "2026-04", "--pdf", out},
+         1,
+         "The period ends before it begins"},
+        {{"report", "BILLCHART", "--bill", "WATER", "--year", "0", "--pdf", out}, 1, "is not a valid year"},
+        {{"report", "BILLCHART", "--bill", "", "--year", "2026", "--pdf", out}, 1, "Bill ID can not be blank"},
+        {{"report", "CURBAL", "--pdf", file("no/such/folder/out.pdf")}, 1, "Could not write"},
+    };
+    for (const Case& c : cases) {
+        const CliResult r = run(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(c.err)) << c.args.join(' ').toStdString() << ": " << r.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(out)) << "no refused report leaves a file";
+}

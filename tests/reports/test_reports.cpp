@@ -1,0 +1,383 @@
+// The six reports' data, the period rules, the reports' money format and the
+// layout engine, read back from real PDF files with pdftotext.
+#include "LedgerFixture.h"
+#include "PdfText.h"
+#include "ledger/Money.h"
+#include "ledger/Refusal.h"
+#include "reports/ReportExport.h"
+#include "reports/ReportPages.h"
+#include "reports/TRptColection.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+TEST(ReportPeriod, RunsFromTheFirstDayOfOneMonthToTheLastDayOfAnother)
+{
+    struct Case
+    {
+        ReportPeriod period;
+        int months;
+        QDate start, end;
+    };
+    const Case cases[] = {
+        {{11, 2024, 2, 2025}, 4, {2024, 11, 1}, {2025, 2, 28}}, // into the next year
+        {{2, 2024, 2, 2024}, 1, {2024, 2, 1}, {2024, 2, 29}},   // a leap year's February
+        {{2, 2100, 2, 2100}, 1, {2100, 2, 1}, {2100, 2, 28}},   // a century is no leap year...
+        {{2, 2000, 2, 2000}, 1, {2000, 2, 1}, {2000, 2, 29}},   // ...unless it divides by 400
+        {{1, 2026, 12, 2026}, 12, {2026, 1, 1}, {2026, 12, 31}}, {{4, 2026, 4, 2026}, 1, {2026, 4, 1}, {2026, 4, 30}},
+        {{3, 2025, 2, 2025}, 0, {2025, 3, 1}, {2025, 2, 28}}, // ends before it begins
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(PeriodCaption(c.period).toStdString());
+        EXPECT_EQ(c.period.months(), c.months);
+        EXPECT_EQ(c.period.start(), c.start);
+        EXPECT_EQ(c.period.end(), c.end);
+    }
+    EXPECT_EQ(PeriodCaption({11, 2024, 2, 2025}), "Period November 2024 -> February 2025");
+    EXPECT_EQ(TenantPeriodCaption({11, 2024, 2, 2025}), "Period : November 2024 --> February 2025");
+    EXPECT_NO_THROW(CheckPeriod({5, 2026, 5, 2026}));
+    EXPECT_THROW(CheckPeriod({3, 2025, 2, 2025}), Refusal);
+}
+
+TEST(ReportPeriod, ATypedYearMustBeAWholeNumber)
+{
+    EXPECT_EQ(ParseYear("2024"), 2024);
+    EXPECT_EQ(ParseYear(" 2031 "), 2031);
+    for (const char* typed : {"", "20x4", "2024.5", "two", "0", "-5", "10000", "99999999999"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_THROW(ParseYear(typed), Refusal);
+    }
+}
+
+TEST(ReportMoney, NegativeAmountsInParentheses)
+{
+    const std::pair<double, const char*> cases[] = {
+        {1234.5, "$1,234.50"}, {-1234.5, "($1,234.50)"},       {0, "$0.00"},
+        {-0.004, "$0.00"}, // no "($0.00)"
+        {-0.006, "($0.01)"},   {33.333333333333336, "$33.33"}, {1e6, "$1,000,000.00"},
+    };
+    for (const auto& [amount, shown] : cases)
+        EXPECT_EQ(FormatMoneyParens(amount), shown) << amount;
+    EXPECT_EQ(CsvMoney(-1234.5), "-1234.50");
+    EXPECT_EQ(CsvMoney(-0.004), "0.00");
+}
+
+namespace {
+
+class Reports : public LedgerTest
+{
+protected:
+    qint64 payment(const QString& tenant, const char* day, double amount, const QString& note = {})
+    {
+        return Statement(*store,
+                         "INSERT INTO payentry(xDate, Amount, xNote, TenantID, Method, Discount)"
+                         " VALUES(:d, :a, :n, :t, 'Cash', 0)")
+            .bind(":d", date(day))
+            .bind(":a", amount)
+            .bind(":n", note)
+            .bind(":t", tenant)
+            .exec()
+            .lastInsertId();
+    }
+    void entry(const QString& bill, double amount, const char* entered, const char* due)
+    {
+        const QDate dueDate = date(due);
+        Statement(*store,
+                  "INSERT INTO billentry(BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus)"
+                  " VALUES(:b, :a, :due, :d, :m, :y, '')")
+            .bind(":b", bill)
+            .bind(":a", amount)
+            .bind(":due", dueDate)
+            .bind(":d", date(entered))
+            .bind(":m", dueDate.month())
+            .bind(":y", dueDate.year())
+            .exec();
+    }
+    void movement(const QString& tenant, const char* day, const QString& desc, double credit, double debit,
+                  double balance)
+    {
+        Statement(*store,
+                  "INSERT INTO deposit(TenantID, xDate, xDesc, Credit, Debit, Balance)"
+                  " VALUES(:t, :d, :x, :c, :b, :bal)")
+            .bind(":t", tenant)
+            .bind(":d", date(day))
+            .bind(":x", desc)
+            .bind(":c", credit)
+            .bind(":b", debit)
+            .bind(":bal", balance)
+            .exec();
+    }
+    void setBalance(const QString& tenant, double balance, const char* latest)
+    {
+        Statement(*store, "UPDATE balance SET Balance = :b, LatestPayment = :l WHERE TenantID = :t")
+            .bind(":b", balance)
+            .bind(":l", date(latest))
+            .bind(":t", tenant)
+            .exec();
+    }
+    std::vector<QStringList> rows(const QString& code, const ReportParams& params = {})
+    {
+        return reports.Table(*store, code, params).rows;
+    }
+    // The report as a PDF file, read back.
+    QString pdf(const QString& code, const ReportParams& params = {})
+    {
+        const QString file = home.filePath(code + ".pdf");
+        const ReportPages pages(reports.Document(*store, code, params, QDateTime({2026, 5, 10}, {14, 30})));
+        WritePdf(pages, file);
+        return PdfText(file);
+    }
+    static ReportParams period(int fromMonth, int fromYear, int toMonth, int toYear, const QString& tenant = {})
+    {
+        ReportParams p;
+        p.period = {fromMonth, fromYear, toMonth, toYear};
+        p.tenantId = tenant;
+        return p;
+    }
+
+    TRptColection reports;
+};
+
+} // namespace
+
+TEST_F(Reports, CurrentBalancesListEachTenantsOpenItemsOldestFirst)
+{
+    tenant("B");
+    tenant("A");
+    setBalance("A", -75.5, "2026-04-20");
+    item("A", "WATER", 30, "2026-05-01");
+    item("A", "Rent", 100, "2026-04-05", 40, "No", 10, 0);
+    item("A", "Parking", 50, "2026-03-05", 50, "Yes");               // paid: not listed
+    item("A", "GAS", 33.333333333333336, "2026-03-20", 33.33, "No"); // residue: settled
+    item("GONE", "Rent", 80, "2026-04-05");                          // no balance row
+    const std::vector<QStringList> expected = {
+        {"A", "-75.50", "2026-04-20", "Rent", "60.00", "10.00", "2026-04-05"},
+        {"A", "-75.50", "2026-04-20", "WATER", "30.00", "0.00", "2026-05-01"},
+        {"B", "0.00", "", "", "", "", ""},
+    };
+    EXPECT_EQ(rows("CURBAL"), expected);
+
+    const QString text = pdf("CURBAL");
+    EXPECT_TRUE(text.contains("Balance Information Report"));
+    EXPECT_EQ(LineWith(text, "Latest Payment"), "Tenant ID Balance Latest Payment");
+    EXPECT_EQ(LineWith(text, "A "), "A ($75.50) 04/20/2026");
+    EXPECT_EQ(LineWith(text, "Bill ID"), "Bill ID Amount Late Fee Date Due");
+    EXPECT_EQ(LineWith(text, "Rent"), "Rent $60.00 $10.00 04/05/2026");
+    EXPECT_FALSE(text.contains("GONE"));
+    EXPECT_FALSE(text.contains("05/10/2026")) << "no print date on the balance report";
+    EXPECT_TRUE(text.contains("Page 1 of 1"));
+    EXPECT_TRUE(text.contains("*** This report was generated by Haverlet ***"));
+}
+
+TEST_F(Reports, PaymentHistoryTakesWholeMonthsByPaymentDate)
+{
+    payment("A", "2024-02-29", 20.25, "leap day");
+    payment("B", "2023-11-01", 100, "first day");
+    payment("A", "2023-10-31", 7, "before");
+    payment("A", "2024-03-01", 9, "after");
+    const ReportParams p = period(11, 2023, 2, 2024);
+    const std::vector<QStringList> got = rows("PAYHIST", p);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].mid(1), (QStringList{"2023-11-01", "B", "100.00", "Cash", "first day"}));
+    EXPECT_EQ(got[1].mid(1), (QStringList{"2024-02-29", "A", "20.25", "Cash", "leap day"}));
+
+    const QString text = pdf("PAYHIST", p);
+    EXPECT_TRUE(text.contains("Payment History"));
+    EXPECT_TRUE(text.contains("Period November 2023 -> February 2024"));
+    EXPECT_EQ(LineWith(text, "Method"), "No Date Tenant Amount Method Note");
+    EXPECT_TRUE(LineWith(text, "leap day").endsWith("02/29/2024 A $20.25 Cash leap day"));
+    EXPECT_EQ(LineWith(text, "Total"), "Total $120.25");
+    EXPECT_TRUE(text.contains("05/10/2026 02:30 PM")) << "the print date and time";
+}
+
+TEST_F(Reports, BillEntriesByEntryDateWithTheBillTypesDescription)
+{
+    Statement(*store, "INSERT INTO billtype(xCode, xDesc, Shared, DivBy) VALUES('WATER', 'Water and sewage', 'Yes', 1)")
+        .exec();
+    entry("WATER", 90, "2026-04-30", "2026-05-15"); // entered in April, due in May: listed
+    entry("Rent", 500, "2026-04-02", "2026-04-05"); // no bill type of that code
+    entry("WATER", 70, "2026-03-31", "2026-04-15"); // due in April, entered in March: not listed
+    const std::vector<QStringList> expected = {
+        {"2026-04-02", "Rent", "", "500.00", "2026-04-05"},
+        {"2026-04-30", "WATER", "Water and sewage", "90.00", "2026-05-15"},
+    };
+    EXPECT_EQ(rows("BELIST", period(4, 2026, 4, 2026)), expected);
+
+    const QString text = pdf("BELIST", period(4, 2026, 4, 2026));
+    EXPECT_TRUE(text.contains("Bill Entry"));
+    EXPECT_EQ(LineWith(text, "Rent"), "04/02/2026 Rent $500.00 04/05/2026");
+    EXPECT_EQ(LineWith(text, "Total"), "Total $590.00");
+}
+
+TEST_F(Reports, BillChartShowsOneYearOfOneBillByMonth)
+{
+    entry("WATER", 60, "2026-03-02", "2026-03-15");
+    entry("WATER", 30, "2026-01-02", "2026-01-15");
+    entry("WATER", 99, "2025-12-02", "2025-12-15"); // another year
+    entry("GAS", 45, "2026-02-02", "2026-02-15");   // another bill
+    ReportParams p;
+    p.billId = "WATER";
+    p.year = 2026;
+    EXPECT_EQ(rows("BILLCHART", p),
+              (std::vector<QStringList>{{"WATER", "2026", "1", "30.00"}, {"WATER", "2026", "3", "60.00"}}));
+
+    const QString text = pdf("BILLCHART", p);
+    EXPECT_EQ(LineWith(text, "Bill ID :"), "Bill ID : WATER, Period : 2026"); // pdftotext makes two spaces one
+    EXPECT_TRUE(text.contains("Average Rate : $45.00"));
+    EXPECT_TRUE(text.contains("Total : $90.00"));
+    EXPECT_TRUE(text.contains("$30.00") && text.contains("$60.00")) << "each bar marked with its value";
+    EXPECT_FALSE(text.contains("Page 1 of 1")) << "only the generated-by line in the footer";
+    EXPECT_TRUE(text.contains("*** This report was generated by Haverlet ***"));
+}
+
+TEST_F(Reports, TenantReportsKeepToTheirTenantAndPeriod)
+{
+    movement("A", "2026-03-10", "Payment on 10 Mar 2026", 0, 50, 50);
+    movement("B", "2026-03-11", "Payment of another tenant", 0, 10, 10);
+    movement("A", "2026-04-01", "Pay bill : Rent", 50, 0, 0);
+    movement("A", "2026-05-01", "after the period", 0, 5, 5);
+    EXPECT_EQ(rows("TNDEP", period(3, 2026, 4, 2026, "A")),
+              (std::vector<QStringList>{{"2026-03-10", "Payment on 10 Mar 2026", "0.00", "50.00", "50.00"},
+                                        {"2026-04-01", "Pay bill : Rent", "50.00", "0.00", "0.00"}}));
+    const QString deposit = pdf("TNDEP", period(3, 2026, 4, 2026, "A"));
+    EXPECT_TRUE(deposit.contains("Tenant : A"));
+    EXPECT_TRUE(deposit.contains("Period : March 2026 --> April 2026"));
+    EXPECT_EQ(LineWith(deposit, "Pay bill"), "04/01/2026 Pay bill : Rent $50.00 $0.00 $0.00");
+
+    // By due date, the unpaid items too, with what was paid of them.
+    item("A", "Rent", 100, "2026-04-05", 100, "Yes", 10, 10);
+    item("A", "WATER", 30, "2026-04-20", 0, "No");
+    item("A", "Rent", 100, "2026-05-05", 100, "Yes"); // due after the period
+    Statement(*store, "UPDATE baldetail SET Shared = 'Yes' WHERE BillID = 'WATER'").exec();
+    EXPECT_EQ(rows("PAIDBILL", period(4, 2026, 4, 2026, "A")),
+              (std::vector<QStringList>{{"Rent", "2026-04-05", "100.00", "10.00", "No"},
+                                        {"WATER", "2026-04-20", "0.00", "0.00", "Yes"}}));
+    const QString paid = pdf("PAIDBILL", period(4, 2026, 4, 2026, "A"));
+    EXPECT_TRUE(paid.contains("Tenant's Paid Bill"));
+    EXPECT_EQ(LineWith(paid, "Due Date"), "Bill Due Date Amount Late Fee Shared");
+    EXPECT_EQ(LineWith(paid, "WATER"), "WATER 04/20/2026 $0.00 $0.00");
+    EXPECT_EQ(LineWith(paid, "Total"), "Total $100.00 $10.00");
+}
+
+TEST_F(Reports, RefusesWhatTheSelectionRefuses)
+{
+    const auto refusal = [this](const QString& code, const ReportParams& p) {
+        try {
+            reports.Document(*store, code, p, {});
+        } catch (const Refusal& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(refusal("TNDEP", period(1, 2026, 2, 2026, "  ")), "Tenant ID can not be blank");
+    EXPECT_EQ(refusal("PAIDBILL", period(1, 2026, 2, 2026)), "Tenant ID can not be blank");
+    EXPECT_TRUE(refusal("PAYHIST", period(3, 2026, 2, 2026)).startsWith("The period ends before it begins"));
+    EXPECT_EQ(refusal("BILLCHART", {}), "Bill ID can not be blank");
+    EXPECT_EQ(refusal("CURBAL", period(3, 2026, 2, 2026)), "") << "the balance report asks for nothing";
+}
+
+// The layout engine on documents made for the purpose.
+namespace {
+
+ReportDocument table(int rows, const QString& note = {})
+{
+    ReportDocument doc("Layout");
+    doc.captions << "Caption line";
+    doc.columnSets = {{{"Number", 1, Qt::AlignRight}, {"Text", 4}}};
+    for (int i = 1; i <= rows; ++i)
+        doc.addRow({QString::number(i), note.isEmpty() ? QString("row %1").arg(i) : note});
+    return doc;
+}
+
+class Layout : public ::testing::Test
+{
+protected:
+    QString write(ReportDocument doc)
+    {
+        const QString file = dir.filePath("layout.pdf");
+        const ReportPages pages(std::move(doc));
+        WritePdf(pages, file);
+        EXPECT_EQ(PdfPages(file), pages.count());
+        return file;
+    }
+    // The page (1-based) holding `text`; 0 when none does.
+    int pageOf(const QString& file, const QString& text)
+    {
+        for (int page = 1; page <= PdfPages(file); ++page)
+            if (PdfText(file, page).contains(text))
+                return page;
+        return 0;
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(Layout, LongReportsRepeatTheirHeadingOnEveryPage)
+{
+    const QString file = write(table(150));
+    const int pages = PdfPages(file);
+    ASSERT_GE(pages, 3);
+    int listed = 0;
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = PdfText(file, page);
+        EXPECT_TRUE(text.contains("Layout") && text.contains("Caption line")) << page;
+        EXPECT_EQ(LineWith(text, "Number"), "Number Text") << page;
+        EXPECT_TRUE(text.contains(QString("Page %1 of %2").arg(page).arg(pages))) << page;
+        listed += int(text.count(QRegularExpression("row \\d+")));
+    }
+    EXPECT_EQ(listed, 150) << "every row once";
+}
+
+TEST_F(Layout, ABlockStaysWithItsHeading)
+{
+    // Fill the first page but for a few lines, then a block of eight lines.
+    const int perPage = [&] {
+        const QString f = write(table(120));
+        return int(PdfText(f, 1).count(QRegularExpression("row \\d+")));
+    }();
+    ReportDocument doc = table(perPage - 3);
+    ReportBlock& block = doc.addBlock(2);
+    block.row({"", "HEADING"});
+    for (int i = 0; i < 7; ++i)
+        block.row({"", QString("member %1").arg(i)});
+    const QString file = write(std::move(doc));
+    EXPECT_EQ(pageOf(file, "HEADING"), 2);
+    EXPECT_EQ(pageOf(file, "member 6"), 2);
+
+    // A block longer than a page breaks, and its next page opens with its heading again.
+    ReportDocument tall = table(1);
+    ReportBlock& longBlock = tall.addBlock(2);
+    longBlock.row({"", "TALL HEADING"});
+    for (int i = 0; i < perPage + 10; ++i)
+        longBlock.row({"", QString("part %1").arg(i)});
+    longBlock.continuation.push_back({ReportLine::Row, 0, {"", "TALL HEADING (continued)"}, ReportLine::Bold, 0});
+    const QString tallFile = write(std::move(tall));
+    EXPECT_EQ(pageOf(tallFile, "TALL HEADING"), 1);
+    EXPECT_EQ(pageOf(tallFile, "part 0"), 1);
+    const int second = pageOf(tallFile, QString("part %1").arg(perPage + 9));
+    EXPECT_EQ(second, 2);
+    EXPECT_TRUE(PdfText(tallFile, 2).contains("TALL HEADING (continued)"));
+}
+
+TEST_F(Layout, ATextTooWideForItsColumnWrapsInsteadOfBeingCut)
+{
+    const QString note = "A note long enough to need three lines in its column, ending in "
+                         "Averyveryverylongwordwithoutanyplacetobreakitatallanywhere";
+    const QString text = PdfText(write(table(1, note))).simplified();
+    EXPECT_TRUE(text.contains("A note long enough"));
+    QString joined = text;
+    joined.remove(' ');
+    EXPECT_TRUE(joined.contains("Averyveryverylongwordwithoutanyplacetobreakitatallanywhere")) << qPrintable(text);
+}
+
+int main(int argc, char** argv)
+{
+    // Type and charts need the GUI application; nothing is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

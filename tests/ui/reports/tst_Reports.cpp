@@ -1,0 +1,356 @@
+// The report gallery, the selection dialog and the previewer, driven by
+// their controls; questions, file and print dialogs answered by the
+// scripted message service.
+#include "../tenants/TenantBooks.h"
+#include "PdfText.h"
+#include "reports/ReportPages.h"
+#include "ui/main/TMainForm.h"
+#include "ui/main/TReportPage.h"
+#include "ui/reports/RunReport.h"
+#include "ui/reports/TPreviewerForm.h"
+#include "ui/reports/TSelectionForm.h"
+#include "ui/shell/Look.h"
+#include "ui/shell/ModalRun.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+// A report of `rows` numbered rows: several pages.
+ReportPages numbered(int rows)
+{
+    ReportDocument doc("Numbers");
+    doc.columnSets = {{{"Number", 1, Qt::AlignRight}, {"Text", 4}}};
+    for (int i = 1; i <= rows; ++i)
+        doc.addRow({QString::number(i), QString("row %1").arg(i)});
+    return ReportPages(std::move(doc));
+}
+
+} // namespace
+
+class TestReports : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TenantBooks> t;
+    ModalRunner before;
+    std::function<void(QDialog&)> drive;
+    QStringList opened; // the windows run modally, by class name
+
+    TReportPage* showGallery(TMainForm& main)
+    {
+        main.RunAction(Action::Reports);
+        return qobject_cast<TReportPage*>(main.page("report"));
+    }
+    void select(TReportPage* page, int row)
+    {
+        auto* list = child<QListView>(page, "List");
+        list->setCurrentIndex(list->model()->index(row, list->modelColumn()));
+    }
+
+private slots:
+    void initTestCase() { ApplyLook(*qApp); }
+    void init()
+    {
+        t = std::make_unique<TenantBooks>(); // today is 10 March 2024
+        opened.clear();
+        drive = nullptr;
+        before = SetModalRunner([this](QDialog& window) {
+            opened << window.metaObject()->className();
+            window.show();
+            if (drive)
+                drive(window);
+            return int(window.result());
+        });
+    }
+    void cleanup()
+    {
+        SetModalRunner(before);
+        t.reset();
+    }
+
+    void galleryListsTheStoredReportsAndPreviewsTheSelectedOne()
+    {
+        TMainForm main(t->dm);
+        main.show();
+        TReportPage* page = showGallery(main);
+        QVERIFY(page);
+        QCOMPARE(main.currentPageName(), QString("report"));
+        QCOMPARE(child<QLabel>(page, "PageHeading")->text(), QString("Report Gallery"));
+        QCOMPARE(child<QLabel>(page, "PageText")->text(), QString("Reports and Informations."));
+        QAbstractItemModel* model = child<QListView>(page, "List")->model();
+        QStringList names;
+        for (int row = 0; row < model->rowCount(); ++row)
+            names << model->index(row, 1).data().toString();
+        QCOMPARE(names,
+                 (QStringList{"Current Balances", "Payment History", "Entered Bills", "Bill Chart", "Tenant's Deposit",
+                              "Tenant's Paid Bills"}));
+        QCOMPARE(page->selectedReport(), QString("CURBAL"));
+        QStringList tabOrder; // from the list on, as the layout reads, round to the list again
+        QWidget* w = child<QListView>(page, "List");
+        for (; tabOrder.size() < 5; w = w->nextInFocusChain())
+            if (w->focusPolicy() & Qt::TabFocus && w->isVisible())
+                tabOrder << w->objectName();
+        QCOMPARE(tabOrder, (QStringList{"List", "PreviewButton", "PrintButton", "HelpButton", "BackButton"}));
+
+        // The balance report asks nothing: straight into the previewer, over the main window.
+        drive = [&](QDialog& window) {
+            auto* preview = qobject_cast<TPreviewerForm*>(&window);
+            QVERIFY(preview);
+            QCOMPARE(preview->geometry(), main.geometry());
+            QCOMPARE(preview->viewer()->pageCount(), preview->pages().count());
+            window.close();
+        };
+        child<QPushButton>(page, "PreviewButton")->click();
+        QCOMPARE(opened, QStringList{"TPreviewerForm"});
+
+        // Other reports ask first; Cancel makes none.
+        select(page, 4);
+        QCOMPARE(page->selectedReport(), QString("TNDEP"));
+        drive = [](QDialog& window) { child<QPushButton>(&window, "CancelButton")->click(); };
+        child<QPushButton>(page, "PreviewButton")->click();
+        QCOMPARE(opened, (QStringList{"TPreviewerForm", "TSelectionForm"}));
+
+        // The page and its reports are made once.
+        main.RunAction(Action::TenantData);
+        QCOMPARE(showGallery(main), page);
+        QCOMPARE(page->selectedReport(), QString("TNDEP"));
+    }
+
+    void printSendsTheReportToThePrinter()
+    {
+        TMainForm main(t->dm);
+        main.show();
+        TReportPage* page = showGallery(main);
+        const QString file = t->books.home.filePath("printed.pdf");
+        t->messages.printFiles << file;
+        child<QPushButton>(page, "PrintButton")->click();
+        QVERIFY(opened.isEmpty()); // no preview on the way
+        QCOMPARE(t->messages.texts("print"), QStringList{"Balance Information Report"});
+        QVERIFY(PdfText(file).contains("Balance Information Report"));
+
+        child<QPushButton>(page, "PrintButton")->click(); // the print dialog cancelled: nothing printed
+        QCOMPARE(t->messages.texts("print").size(), 2);
+    }
+
+    void helpOpensTheReportTopic()
+    {
+        TMainForm main(t->dm);
+        TReportPage* page = showGallery(main);
+        child<QPushButton>(page, "HelpButton")->click();
+        QVERIFY(OpenHelpViewer());
+        QCOMPARE(OpenHelpViewer()->currentPage(), HelpPage(HelpRequest::Topic, 61));
+        OpenHelpViewer()->close();
+        BindHelp("/nonexistent");
+        child<QPushButton>(page, "HelpButton")->click(); // no help: nothing at all
+        QVERIFY(t->messages.shown.isEmpty());
+    }
+
+    void selectionStartsOnThisMonthAndListsTheYears()
+    {
+        TSelectionForm form(t->dm, ReportAsks::Tenant, [](const ReportParams&) { return true; });
+        QCOMPARE(child<QComboBox>(&form, "FromMonthBox")->currentText(), QString("March"));
+        QCOMPARE(child<QComboBox>(&form, "ToMonthBox")->count(), 12);
+        auto* year = child<QComboBox>(&form, "ToYearBox");
+        QCOMPARE(year->currentText(), QString("2024"));
+        QCOMPARE(year->itemText(0), QString("2001"));
+        QCOMPARE(year->itemText(year->count() - 1), QString("2029"));
+        QVERIFY(year->isEditable());
+        TSelectionForm chart(t->dm, ReportAsks::BillChart, [](const ReportParams&) { return true; });
+        QVERIFY(!child<QComboBox>(&chart, "YearBox")->isEditable());
+        QVERIFY(!chart.findChild<QComboBox*>("FromMonthBox"));
+    }
+
+    void selectionRefusesWhatItCannotRun()
+    {
+        t->tenant("T1");
+        QList<ReportParams> produced;
+        const TRptColection reports;
+        TSelectionForm form(t->dm, ReportAsks::Tenant, [&](const ReportParams& p) {
+            produced << p;
+            return ProduceReport(t->dm, reports, "TNDEP", p, ReportDevice::Screen, nullptr);
+        });
+        form.show();
+        auto* ok = child<QPushButton>(&form, "OKButton");
+
+        ok->click(); // no tenant chosen
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"Tenant ID can not be blank"});
+        QVERIFY(form.isVisible());
+        QVERIFY(opened.isEmpty());
+
+        child<QComboBox>(&form, "TenantBox")->setEditText("T1");
+        child<QComboBox>(&form, "FromYearBox")->setEditText("20x3");
+        ok->click();
+        QCOMPARE(t->messages.texts("dlg").size(), 2);
+        QVERIFY(t->messages.texts("dlg").last().startsWith("'20x3' is not a valid year"));
+        QCOMPARE(produced.size(), 1); // the year stopped it before the report
+        QVERIFY(form.isVisible());
+
+        // November of a typed year through February: the report runs and the dialog closes.
+        child<QComboBox>(&form, "FromMonthBox")->setCurrentIndex(10);
+        child<QComboBox>(&form, "FromYearBox")->setEditText("2023");
+        child<QComboBox>(&form, "ToMonthBox")->setCurrentIndex(1);
+        drive = [](QDialog& window) { window.close(); };
+        ok->click();
+        QCOMPARE(produced.size(), 2);
+        QCOMPARE(produced.last().tenantId, QString("T1"));
+        QCOMPARE(produced.last().period.start(), QDate(2023, 11, 1));
+        QCOMPARE(produced.last().period.end(), QDate(2024, 2, 29));
+        QCOMPARE(opened, QStringList{"TPreviewerForm"});
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+    }
+
+    void zoomButtonsAndThePercentageBox()
+    {
+        TPreviewerForm preview(numbered(150), [] { return CsvTable(); });
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        auto* group = child<QToolButton>(&preview, "WholePageButton")->group();
+        QVERIFY(group);
+        QCOMPARE(group->checkedButton(), child<QToolButton>(&preview, "WholePageButton"));
+        auto* box = child<QLineEdit>(&preview, "ZoomEdit");
+        QCOMPARE(box->text(), QString("%1%").arg(preview.zoomPercent()));
+
+        // A free percentage releases the three buttons and shows what the viewer applied.
+        const struct
+        {
+            const char* typed;
+            const char* button; // pressed after typing; nullptr: Enter in the box
+            int percent;
+        } steps[] = {{"80", "ZoomOutButton", 75}, {"abc", "ZoomInButton", 105}, {"abc", "ZoomOutButton", 95},
+                     {"150%", nullptr, 150},      {"x", nullptr, 100},          {"3", "ZoomOutButton", 10},
+                     {"5000", nullptr, 800}};
+        for (const auto& step : steps) {
+            child<QToolButton>(&preview, "PageWidthButton")->click();
+            QCOMPARE(group->checkedButton(), child<QToolButton>(&preview, "PageWidthButton"));
+            box->setText(step.typed);
+            if (step.button)
+                child<QToolButton>(&preview, step.button)->click();
+            else
+                QTest::keyClick(box, Qt::Key_Return);
+            QCOMPARE(preview.zoomPercent(), step.percent);
+            QCOMPARE(box->text(), QString("%1%").arg(step.percent));
+            QCOMPARE(group->checkedButton(), nullptr);
+        }
+        child<QToolButton>(&preview, "ActualSizeButton")->click();
+        QCOMPARE(preview.zoomPercent(), 100);
+        QCOMPARE(group->checkedButton(), child<QToolButton>(&preview, "ActualSizeButton"));
+    }
+
+    void pagesByButtonsKeysAndThePageBox()
+    {
+        TPreviewerForm preview(numbered(150), [] { return CsvTable(); });
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        const int last = preview.viewer()->pageCount();
+        QVERIFY(last >= 3);
+        QCOMPARE(preview.statusText(), QString("Page 1 of %1").arg(last));
+        child<QToolButton>(&preview, "NextPageButton")->click();
+        QCOMPARE(preview.currentPage(), 2);
+        child<QToolButton>(&preview, "LastPageButton")->click();
+        QCOMPARE(preview.currentPage(), last);
+        QTest::keyClick(&preview, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(preview.currentPage(), 1);
+        QTest::keyClick(&preview, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(preview.currentPage(), 2);
+
+        auto* box = child<QLineEdit>(&preview, "PageEdit");
+        QCOMPARE(box->text(), QString("2"));
+        box->setText("two");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(t->messages.texts("dlg"),
+                 QStringList{QString("'two' is not a page number: type a whole number from 1 to %1").arg(last)});
+        QCOMPARE(preview.currentPage(), 2);
+        QCOMPARE(box->text(), QString("2"));
+        box->setText("3");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(preview.currentPage(), 3);
+        box->setText("99");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(preview.currentPage(), last);
+    }
+
+    // Pages far from the first are drawn when the user comes to them.
+    void everyPageShowsItsTextWhenReached()
+    {
+        TPreviewerForm preview(numbered(900), [] { return CsvTable(); });
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        QVERIFY(preview.viewer()->pageCount() > 20);
+        // Dark pixels with white paper on both sides: type, not the page's shadow.
+        const auto inked = [&] {
+            QCoreApplication::processEvents();
+            const QImage shown = preview.viewer()->grab().toImage();
+            int dark = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 3; x < shown.width() - 3; ++x)
+                    dark += qGray(shown.pixel(x, y)) < 128 && qGray(shown.pixel(x - 3, y)) > 240
+                        && qGray(shown.pixel(x + 3, y)) > 240;
+            return dark;
+        };
+        const int first = inked();
+        child<QToolButton>(&preview, "LastPageButton")->click();
+        child<QToolButton>(&preview, "PriorPageButton")->click(); // a full page
+        QCOMPARE(preview.currentPage(), preview.viewer()->pageCount() - 1);
+        QVERIFY2(inked() > first / 2, "the page is drawn, not left blank");
+    }
+
+    void closeWhilePrintingCancelsThePrinting()
+    {
+        TPreviewerForm preview(numbered(150), [] { return CsvTable(); });
+        preview.show();
+        auto* close = child<QPushButton>(&preview, "CloseButton");
+        t->messages.printFiles << t->books.home.filePath("printed.pdf");
+        QStringList captions;
+        connect(&preview, &TPreviewerForm::pagePrinted, &preview, [&](int page) {
+            captions << close->text();
+            if (page == 1)
+                close->click();
+        });
+        child<QToolButton>(&preview, "PrintButton")->click();
+        QCOMPARE(captions, (QStringList{"Cancel", "Cancel"})); // stopped before the third page
+        QVERIFY(preview.isVisible());
+        QVERIFY(!preview.printing());
+        QCOMPARE(close->text(), QString("Close"));
+        QVERIFY(preview.statusText().endsWith("Printing cancelled."));
+
+        t->messages.printFiles << t->books.home.filePath("all.pdf");
+        disconnect(&preview, &TPreviewerForm::pagePrinted, nullptr, nullptr);
+        child<QToolButton>(&preview, "PrintButton")->click();
+        QCOMPARE(PdfPages(t->books.home.filePath("all.pdf")), preview.pages().count());
+        close->click();
+        QVERIFY(!preview.isVisible());
+    }
+
+    void exportsThePdfAndTheCsvTable()
+    {
+        CsvTable table{{"Number"}, {{"1"}, {"2"}}};
+        TPreviewerForm preview(numbered(150), [&] { return table; });
+        const QString pdf = t->books.home.filePath("numbers"); // the suffix is added
+        const QString csv = t->books.home.filePath("numbers.csv");
+        t->messages.files << pdf << csv << "";
+        child<QToolButton>(&preview, "ExportPdfButton")->click();
+        child<QToolButton>(&preview, "ExportCsvButton")->click();
+        child<QToolButton>(&preview, "ExportCsvButton")->click(); // cancelled: nothing
+        QCOMPARE(t->messages.texts("save"), (QStringList{"Export PDF", "Export CSV", "Export CSV"}));
+        QCOMPARE(PdfPages(pdf + ".pdf"), preview.pages().count());
+        QVERIFY(PdfText(pdf + ".pdf").contains("row 150"));
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("Number\r\n1\r\n2\r\n"));
+
+        t->messages.files << t->books.home.filePath("no/such/folder/x.pdf");
+        child<QToolButton>(&preview, "ExportPdfButton")->click();
+        QVERIFY(t->messages.texts("dlg").value(0).startsWith("Could not write"));
+    }
+};
+
+QTEST_MAIN(TestReports)
+#include "tst_Reports.moc"
