@@ -2,9 +2,10 @@
 # Benchmarks on demo books of two sizes: the start-up recalculations, and the
 # operations that move money (a payment over 1,000 open items and its removal,
 # revising and removing an entered bill shared by 1,000 tenants), the
-# tenant page and drop-downs over every tenant, the reports ("CURBAL" and
-# twelve months of "PAYHIST" to PDF and into the previewer), and a backup of
-# the books and its restore in place of books of the same size.
+# integrity checks of the store, the tenant page and drop-downs over every
+# tenant, the reports ("CURBAL" and twelve months of "PAYHIST" to PDF and into
+# the previewer), and a backup of the books and its restore in place of books
+# of the same size.
 # Usage: bench/run.sh BIN_DIR. Generated stores are cached in bench/data/.
 set -euo pipefail
 bin=${1:-build/bin}
@@ -40,6 +41,8 @@ for size in "small 2000 12" "large 10000 24"; do
   cp "$store" "$work"
   echo -n "money moves ($1) : "
   "$bin/bench_ledger_moves" "$work" "$today"
+  echo -n "store checks ($1) : "
+  "$bin/bench_store_check" "$store"
   rm -f "$work" "$work-wal" "$work-shm"
   cp "$store" "$work"
   echo -n "tenant page ($1) : "

@@ -1,5 +1,6 @@
 #include "ReadModel.h"
 
+#include "store/Store.h"
 #include "store/StoreError.h"
 
 #include <QSqlError>
@@ -25,13 +26,49 @@ void ReadModel::reread(const QSqlDatabase& db)
         return;
     }
     QSqlQuery query(target);
-    if (!query.prepare(m_statement))
-        throw StoreError(QString("%1: %2").arg(m_statement, query.lastError().text()));
-    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
-        query.bindValue(it.key(), it.value());
-    if (!query.exec())
-        throw StoreError(QString("%1: %2").arg(m_statement, query.lastError().text()));
+    bool ran = query.prepare(m_statement);
+    if (ran) {
+        for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+            query.bindValue(it.key(), it.value());
+        ran = query.exec();
+    }
+    if (!ran) {
+        const QSqlError error = query.lastError();
+        release();
+        m_failed = true;
+        emit failed(error, false);
+        throw StoreFailure(target.databaseName(), error);
+    }
+    m_failed = false;
     setQuery(std::move(query));
+    m_read = true;
+    checkFetched();
+}
+
+bool ReadModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !m_failed && QSqlQueryModel::canFetchMore(parent);
+}
+
+void ReadModel::fetchMore(const QModelIndex& parent)
+{
+    if (m_failed)
+        return;
+    QSqlQueryModel::fetchMore(parent);
+    checkFetched();
+}
+
+void ReadModel::checkFetched()
+{
+    // A fetch that failed would otherwise still answer that more rows can be
+    // fetched, and a view asking for them would spin for ever.
+    if (m_failed || !m_read) // a list never read has no statement to fail
+        return;
+    const QSqlError error = query().lastError();
+    if (!error.isValid())
+        return;
+    m_failed = true;
+    emit failed(error, true);
 }
 
 void ReadModel::release()
@@ -40,6 +77,8 @@ void ReadModel::release()
     // clear() leaves an empty statement of the connection's driver behind,
     // which a later clear() would use after the connection is gone.
     setQuery(QSqlQuery());
+    m_failed = false;
+    m_read = false;
 }
 
 bool ReadModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)

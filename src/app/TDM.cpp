@@ -3,7 +3,9 @@
 #include "ledger/Startup.h"
 #include "store/Statement.h"
 #include "store/Store.h"
+#include "store/StoreCheck.h"
 
+#include <QThread>
 #include <algorithm>
 
 namespace {
@@ -34,12 +36,17 @@ QString statementOf(TDM::Data which)
 
 TDM::TDM(const QString& storeFile, QObject* parent) : QObject(parent), m_storeFile(storeFile)
 {
-    for (int i = 0; i < DataCount; ++i)
-        m_models.emplace(Data(i), std::make_unique<ReadModel>(statementOf(Data(i))));
+    for (int i = 0; i < DataCount; ++i) {
+        auto model = std::make_unique<ReadModel>(statementOf(Data(i)));
+        connect(model.get(), &ReadModel::failed, this, &TDM::listFailed);
+        m_models.emplace(Data(i), std::move(model));
+    }
 }
 
 TDM::~TDM()
 {
+    if (m_check)
+        m_check->wait();
     // The lists hold statements of the store's connection: let go of them first.
     for (auto& [which, model] : m_models)
         model->release();
@@ -56,7 +63,13 @@ void TDM::DataModuleCreate()
 void TDM::OpenDataStore()
 {
     CloseDataStore();
+    ++m_opening;
     m_store = std::make_unique<Store>(m_storeFile);
+    m_store->setDamageHandler([this](const QString& message) {
+        // The windows switch once the operation that found it has ended.
+        QMetaObject::invokeMethod(
+            this, [this, message] { emit damaged(message); }, Qt::QueuedConnection);
+    });
     for (auto& [which, model] : m_models)
         model->reread(m_store->database());
     emit storeOpened();
@@ -69,7 +82,55 @@ void TDM::CloseDataStore()
     for (auto& [which, model] : m_models)
         model->release();
     m_store.reset();
+    ++m_opening;
     emit storeClosed();
+}
+
+bool TDM::isDamaged() const
+{
+    return m_store && m_store->damaged();
+}
+
+QString TDM::damageMessage() const
+{
+    return m_store ? m_store->damageMessage() : QString();
+}
+
+void TDM::listFailed(const QSqlError& error, bool whileFetching)
+{
+    if (IsDamage(error) && m_store)
+        m_store->markDamaged(ErrorDetail(error));
+    else if (whileFetching)
+        emit readFailed(StoreFailure(m_storeFile, error).message());
+}
+
+void TDM::startQuickCheck()
+{
+    if (!m_store || m_store->damaged() || m_check)
+        return;
+    const QString file = m_store->filePath();
+    auto result = std::make_shared<StoreCheckResult>();
+    m_check.reset(QThread::create([file, result] {
+        try {
+            *result = CheckStoreFile(file, CheckDepth::Quick);
+        } catch (const StoreError&) {
+            // Not checkable (the file went away meanwhile): nothing to report.
+        }
+    }));
+    connect(m_check.get(), &QThread::finished, this, [this, result, opening = m_opening] {
+        QThread* done = m_check.release();
+        done->wait();
+        done->deleteLater();
+        if (opening != m_opening) {
+            // The store was closed meanwhile (a restore): check what is open now.
+            startQuickCheck();
+            return;
+        }
+        if (!result->sound && m_store)
+            m_store->markDamaged(result->problems.value(0));
+        emit quickCheckFinished(result->sound);
+    });
+    m_check->start(QThread::LowPriority);
 }
 
 Store& TDM::store()

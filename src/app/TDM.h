@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+class QThread;
 class Store;
 
 // The data module: the one place windows reach the books. It owns the store
@@ -49,6 +50,20 @@ public:
     void CloseDataStore();
     bool isOpen() const { return m_store != nullptr; }
     const QString& storeFile() const { return m_storeFile; }
+    // Damage found by a statement, a list or the check: nothing more is written.
+    bool isDamaged() const;
+    QString damageMessage() const;
+
+    // The quick integrity check of the open store, in a worker thread on a
+    // connection of its own, so the windows stay usable meanwhile. Damage it
+    // finds marks the store (damaged()). Nothing happens while one runs.
+    void startQuickCheck();
+    bool quickCheckRunning() const { return m_check != nullptr; }
+
+    // A list that failed to read: damage marks the store; another failure
+    // while fetching rows is told once (readFailed). Every list of the
+    // windows reports here, the shared ones and those a window reads itself.
+    void listFailed(const QSqlError& error, bool whileFetching);
 
     // The store for ledger operations; throws StoreError while it is closed.
     Store& store();
@@ -83,9 +98,18 @@ signals:
     // The store was opened or closed (backup and restore close it for a while).
     void storeOpened();
     void storeClosed();
+    // The store was found damaged; told once, after the operation that found it.
+    void damaged(const QString& message);
+    // A list could not read further rows.
+    void readFailed(const QString& message);
+    // The quick check ended; `sound` is false when it found damage.
+    void quickCheckFinished(bool sound);
 
 private:
     QString m_storeFile;
     std::unique_ptr<Store> m_store;
     std::map<Data, std::unique_ptr<ReadModel>> m_models;
+    std::unique_ptr<QThread> m_check;
+    // Counts openings and closings: a check's finding is for the store it began on.
+    int m_opening = 0;
 };

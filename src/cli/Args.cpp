@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <cmath>
 
-Args::Args(const QStringList& words, const std::vector<OptionSpec>& options, int minPositional, int maxPositional)
+Args::Args(const QStringList& words, const std::vector<OptionDef>& options, int minPositional, int maxPositional)
 {
     for (int i = 0; i < words.size(); ++i) {
         const QString& word = words[i];
@@ -20,7 +20,7 @@ Args::Args(const QStringList& words, const std::vector<OptionSpec>& options, int
             name = name.left(eq);
         }
         const auto option = std::find_if(options.begin(), options.end(),
-                                         [&](const OptionSpec& o) { return o.name == name; });
+                                         [&](const OptionDef& o) { return o.name == name; });
         if (option == options.end())
             throw UsageError(QString("unknown option --%1").arg(name));
         if (m_values.contains(name) && !option->repeatable)
@@ -39,9 +39,13 @@ Args::Args(const QStringList& words, const std::vector<OptionSpec>& options, int
         switch (option->kind) {
         case ValueKind::Number: number(*inlineValue, "--" + name); break;
         case ValueKind::Integer: integer(*inlineValue, "--" + name); break;
+        case ValueKind::IntegerOrEmpty:
+            if (!inlineValue->trimmed().isEmpty())
+                integer(*inlineValue, "--" + name);
+            break;
         case ValueKind::Date: date(*inlineValue, "--" + name); break;
         case ValueKind::YesNo:
-            if (inlineValue->toLower() != "yes" && inlineValue->toLower() != "no")
+            if (inlineValue->trimmed().toLower() != "yes" && inlineValue->trimmed().toLower() != "no")
                 throw UsageError(QString("--%1 must be yes or no").arg(name));
             break;
         case ValueKind::Text:
@@ -92,7 +96,14 @@ std::optional<QString> Args::optYesNo(const QString& name) const
 {
     if (!has(name))
         return std::nullopt;
-    return text(name).toLower() == "yes" ? QString("Yes") : QString("No");
+    return text(name).trimmed().toLower() == "yes" ? QString("Yes") : QString("No");
+}
+
+std::optional<int> Args::integerOrEmpty(const QString& name) const
+{
+    if (text(name).trimmed().isEmpty())
+        return std::nullopt;
+    return integer(text(name), "--" + name);
 }
 
 double Args::number(const QString& word, const QString& what)

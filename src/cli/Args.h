@@ -12,9 +12,10 @@ public:
     explicit UsageError(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
-enum class ValueKind { Text, Number, Integer, Date, YesNo, Flag };
+// IntegerOrEmpty: a whole number, or an empty value that clears the field.
+enum class ValueKind { Text, Number, Integer, IntegerOrEmpty, Date, YesNo, Flag };
 
-struct OptionSpec
+struct OptionDef
 {
     QString name; // without the leading "--"
     ValueKind kind = ValueKind::Text;
@@ -26,7 +27,7 @@ struct OptionSpec
 class Args
 {
 public:
-    Args(const QStringList& words, const std::vector<OptionSpec>& options, int minPositional, int maxPositional);
+    Args(const QStringList& words, const std::vector<OptionDef>& options, int minPositional, int maxPositional);
 
     const QStringList& positional() const { return m_positional; }
     bool has(const QString& name) const { return m_values.contains(name); }
@@ -36,6 +37,8 @@ public:
     std::optional<QString> optText(const QString& name) const;
     std::optional<double> optNumber(const QString& name) const;
     std::optional<int> optInteger(const QString& name) const;
+    // An IntegerOrEmpty option that was given: its number, or none when empty.
+    std::optional<int> integerOrEmpty(const QString& name) const;
     std::optional<QDate> optDate(const QString& name) const;
     // "yes"/"no" in any letter case, returned as "Yes"/"No".
     std::optional<QString> optYesNo(const QString& name) const;

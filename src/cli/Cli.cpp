@@ -21,6 +21,7 @@
 #include "store/Clock.h"
 #include "store/HomeFolder.h"
 #include "store/Statement.h"
+#include "store/StoreCheck.h"
 #include "store/UnitOfWork.h"
 
 #include <QFileInfo>
@@ -35,7 +36,7 @@ namespace {
 const char* const usageText =
     "usage: haverlet-cli [--home DIR] [--today YYYY-MM-DD] COMMAND ...\n"
     "commands:\n"
-    "  init | startup | recalc | balances\n"
+    "  init | startup | recalc | balances | check\n"
     "  tenant add|edit ID [--first S] [--last S] [--email S] [--notify-by S] [--notify-before N] [--html yes|no]\n"
     "  tenant delete ID\n"
     "  private add TENANT BILL --amount X --day N [--latefee X] [--pct yes|no] [--monthly yes|no]\n"
@@ -74,30 +75,33 @@ struct Context
 struct Command
 {
     QString name; // one word, or a word and its verb
-    std::vector<OptionSpec> options;
+    std::vector<OptionDef> options;
     int minPositional = 0;
     int maxPositional = 0;
     std::function<void(Context&)> run;
     // Kinds of the leading positional arguments, checked before the store opens.
-    std::vector<OptionSpec> positionalKinds = {};
-    // Instead of run, for a command that must not open the store (it replaces it).
+    std::vector<OptionDef> positionalKinds = {};
+    // Instead of run, for a command that must not open the store (it replaces
+    // or only checks it).
     std::function<void(const QString& home, QTextStream& out, const Args& args)> runOnHome = {};
     // Options that must be given, checked before the store opens.
     QStringList requiredOptions = {};
     // Further usage checks, before the store opens.
     std::function<void(const Args&)> usage = {};
+    // A command that may write runs only on a store a quick check finds sound.
+    bool writes = true;
 };
 
 using K = ValueKind;
 
-const std::vector<OptionSpec> tenantOptions = {
-    {"first"}, {"last"}, {"email"}, {"notify-by"}, {"notify-before", K::Integer}, {"html", K::YesNo}};
-const std::vector<OptionSpec> privateOptions = {
+const std::vector<OptionDef> tenantOptions = {
+    {"first"}, {"last"}, {"email"}, {"notify-by"}, {"notify-before", K::IntegerOrEmpty}, {"html", K::YesNo}};
+const std::vector<OptionDef> privateOptions = {
     {"amount", K::Number}, {"day", K::Integer}, {"latefee", K::Number}, {"pct", K::YesNo}, {"monthly", K::YesNo}};
-const std::vector<OptionSpec> billTypeOptions = {
+const std::vector<OptionDef> billTypeOptions = {
     {"desc"}, {"latefee", K::Number}, {"pct", K::YesNo}, {"monthly", K::YesNo}};
 
-std::vector<OptionSpec> plus(std::vector<OptionSpec> options, const OptionSpec& more)
+std::vector<OptionDef> plus(std::vector<OptionDef> options, const OptionDef& more)
 {
     options.push_back(more);
     return options;
@@ -109,8 +113,8 @@ void applyTenantOptions(TenantRow& row, const Args& a)
     row.LastName = a.optText("last").value_or(row.LastName);
     row.Email = a.optText("email").value_or(row.Email);
     row.NotifyBy = a.optText("notify-by").value_or(row.NotifyBy);
-    if (auto v = a.optInteger("notify-before"))
-        row.NotifyBefore = *v;
+    if (a.has("notify-before"))
+        row.NotifyBefore = a.integerOrEmpty("notify-before");
     row.SendHTML = a.optYesNo("html").value_or(row.SendHTML);
 }
 
@@ -146,10 +150,7 @@ void tenantAdd(Context& c)
     TenantRow row;
     row.ID = c.arg(0);
     applyTenantOptions(row, c.args);
-    UnitOfWork unit(c.store);
-    CheckTenantNames(c.store, row, true);
     StoreTenant(c.store, row, true);
-    unit.commit();
 }
 
 void tenantEdit(Context& c)
@@ -232,7 +233,9 @@ void billEnter(Context& c)
     entry.BillID = c.arg(0);
     entry.Amount = c.args.optNumber("amount").value_or(0);
     entry.xDueDate = c.args.optDate("due").value_or(Clock::today());
-    entry.xStatus = c.args.text("status").toUpper();
+    entry.xStatus = c.args.text("status").trimmed().toUpper();
+    if (c.args.has("status")) // given, it must be one; left out, none is chosen
+        CheckBillStatus(entry.xStatus);
     UnitOfWork unit(c.store);
     const qint64 xNo = EnterGeneralBill(c.store, entry);
     RecalculateGeneralLateFees(c.store);
@@ -245,7 +248,7 @@ qint64 xNoArg(const Context& c)
     return Args::integer(c.arg(0), "XNO");
 }
 
-const std::vector<OptionSpec> xNoArgument = {{"XNO", K::Integer}};
+const std::vector<OptionDef> xNoArgument = {{"XNO", K::Integer}};
 
 BillEntryRow storedBillEntry(Store& store, qint64 xNo)
 {
@@ -379,14 +382,26 @@ void balances(Context& c)
     c.out << QJsonDocument(rows).toJson(QJsonDocument::Indented);
 }
 
+// The full check, on the file as it is: it neither creates nor upgrades it.
+void checkStore(const QString& home, QTextStream& out, const Args&)
+{
+    const QString file = Store::fileIn(home);
+    const StoreCheckResult result = CheckStoreFile(file, CheckDepth::Full);
+    if (!result.sound)
+        throw StoreError(DamageText(file, result.problems.join("; ")), true);
+    out << QString("The data store %1 is sound.\n").arg(file);
+}
+
 void demo(Context& c)
 {
     DemoOptions options;
     options.tenants = c.args.optInteger("tenants").value_or(options.tenants);
     options.months = c.args.optInteger("months").value_or(options.months);
     options.seed = c.args.optInteger("seed").value_or(options.seed);
-    if (options.tenants < 1 || options.months < 1)
-        throw UsageError("--tenants and --months must be 1 or more");
+    if (options.tenants < 1 || options.tenants > DemoOptions::MaxTenants)
+        throw UsageError(QString("--tenants must be from 1 to %1").arg(DemoOptions::MaxTenants));
+    if (options.months < 1 || options.months > DemoOptions::MaxMonths)
+        throw UsageError(QString("--months must be from 1 to %1").arg(DemoOptions::MaxMonths));
     const DemoSummary s = BuildDemo(c.store, options);
     c.out << QString("%1 tenants, %2 items, %3 bill entries, %4 payments\n")
                  .arg(s.tenants)
@@ -498,7 +513,7 @@ void backupRestore(const QString& home, QTextStream& out, const Args& args)
 // The options of `settings set`: each sets one column of its row.
 template <class Row> struct SettingOption
 {
-    OptionSpec spec;
+    OptionDef spec;
     const char* column;
     QString Row::*field;
 };
@@ -519,14 +534,14 @@ const std::vector<SettingOption<UserRow>> userOptions = {{{"password"}, "firstpa
                                                          {{"answer"}, "passkey", &UserRow::passkey},
                                                          {{"protect", K::YesNo}, "enabled", &UserRow::enabled}};
 
-std::vector<OptionSpec> settingsOptions()
+std::vector<OptionDef> settingsOptions()
 {
-    std::vector<OptionSpec> options;
+    std::vector<OptionDef> options;
     for (const auto& o : optionalOptions)
         options.push_back(o.spec);
     for (const auto& o : userOptions)
         options.push_back(o.spec);
-    options.push_back({"lock-minutes", K::Integer});
+    options.push_back({"lock-minutes", K::IntegerOrEmpty});
     return options;
 }
 
@@ -586,8 +601,8 @@ void settingsSet(Context& c)
         for (const auto& o : userOptions)
             if (c.args.has(o.spec.name))
                 (*user).*o.field = o.spec.kind == K::YesNo ? *c.args.optYesNo(o.spec.name) : c.args.text(o.spec.name);
-        if (const std::optional<int> minutes = c.args.optInteger("lock-minutes"))
-            user->LockTrayIcon = *minutes;
+        if (c.args.has("lock-minutes"))
+            user->LockTrayIcon = c.args.integerOrEmpty("lock-minutes"); // empty: never
     }
     SaveSettings(c.store, optional, user);
     unit.commit();
@@ -611,10 +626,11 @@ void logList(Context& c)
 const std::vector<Command>& commands()
 {
     static const std::vector<Command> table = {
-        {"init", {}, 0, 0, [](Context& c) { c.out << c.store.filePath() << '\n'; }},
+        {"init", {}, 0, 0, [](Context& c) { c.out << c.store.filePath() << '\n'; }, {}, {}, {}, {}, false},
         {"startup", {}, 0, 0, [](Context& c) { RunStartupRecalculations(c.store); }},
         {"recalc", {}, 0, 0, [](Context& c) { RecalculateLateFees(c.store); }},
-        {"balances", {}, 0, 0, balances},
+        {"balances", {}, 0, 0, balances, {}, {}, {}, {}, false},
+        {"check", {}, 0, 0, {}, {}, checkStore},
         {"tenant add", tenantOptions, 1, 1, tenantAdd},
         {"tenant edit", tenantOptions, 1, 1, tenantEdit},
         {"tenant delete", {}, 1, 1, [](Context& c) { DeleteTenant(c.store, c.arg(0)); }},
@@ -643,7 +659,8 @@ const std::vector<Command>& commands()
          xNoArgument},
         {"payment remove", {}, 1, 1, paymentRemove, xNoArgument},
         {"demo", {{"tenants", K::Integer}, {"months", K::Integer}, {"seed", K::Integer}}, 0, 0, demo},
-        {"backup create", {{"password"}}, 1, 1, backupCreate, {}, {}, {"password"}},
+        // A backup reads the books only; saving what it can of damaged books is the user's call.
+        {"backup create", {{"password"}}, 1, 1, backupCreate, {}, {}, {"password"}, {}, false},
         {"backup restore", {{"password"}}, 1, 1, {}, {}, backupRestore, {"password"}},
         {"report",
          {{"from"}, {"to"}, {"tenant"}, {"bill"}, {"year", K::Integer}, {"pdf"}, {"csv"}},
@@ -653,10 +670,11 @@ const std::vector<Command>& commands()
          {},
          {},
          {},
-         reportUsage},
-        {"settings show", {}, 0, 0, settingsShow},
+         reportUsage,
+         false},
+        {"settings show", {}, 0, 0, settingsShow, {}, {}, {}, {}, false},
         {"settings set", settingsOptions(), 0, 0, settingsSet},
-        {"log list", {}, 0, 0, logList},
+        {"log list", {}, 0, 0, logList, {}, {}, {}, {}, false},
         {"log clear", {}, 0, 0, [](Context& c) { c.out << DeleteAllLogEntries(c.store) << " log entries deleted\n"; }},
         {"log delete", {}, 1, 1, [](Context& c) { DeleteLogEntry(c.store, xNoArg(c)); }, xNoArgument},
     };
@@ -689,7 +707,7 @@ bool CommandDraws(const QStringList& arguments)
 int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     try {
-        QString home;
+        std::optional<QString> home;
         bool todayGiven = false;
         int i = 0;
         for (; i < arguments.size() && arguments[i].startsWith("--"); ++i) {
@@ -704,8 +722,15 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
                 throw UsageError(QString("option %1 needs a value").arg(option));
             const QString& value = arguments[++i];
             if (option == "--home") {
+                if (home)
+                    throw UsageError("option --home given twice");
+                // An empty folder would silently mean the default one.
+                if (value.trimmed().isEmpty())
+                    throw UsageError("--home needs a folder");
                 home = value;
             } else {
+                if (todayGiven)
+                    throw UsageError("option --today given twice");
                 Clock::setToday(Args::date(value, "--today"));
                 todayGiven = true;
             }
@@ -721,7 +746,7 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         // Parse everything before the store is touched: a usage error writes nothing.
         const Args args(words.mid(used), command.options, command.minPositional, command.maxPositional);
         for (int p = 0; p < int(command.positionalKinds.size()) && p < args.positional().size(); ++p) {
-            const OptionSpec& expected = command.positionalKinds[p];
+            const OptionDef& expected = command.positionalKinds[p];
             if (expected.kind == K::Number)
                 Args::number(args.positional()[p], expected.name);
             else if (expected.kind == K::Integer)
@@ -732,12 +757,17 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
                 throw UsageError(QString("%1 needs --%2").arg(command.name, option));
         if (command.usage)
             command.usage(args);
-        const QString homeFolder = ResolveHomeFolder(home);
+        const QString homeFolder = ResolveHomeFolder(home.value_or(QString()));
         if (command.runOnHome) {
             command.runOnHome(homeFolder, out, args);
             return 0;
         }
-        Store store(Store::fileIn(homeFolder));
+        const QString file = Store::fileIn(homeFolder);
+        // Opening may already write (an upgrade, the journal mode), so a damaged
+        // file is refused before it is opened.
+        if (command.writes)
+            RefuseDamagedStore(file);
+        Store store(file);
         Context context{store, out, args};
         command.run(context);
         return 0;

@@ -58,6 +58,9 @@ DemoSummary BuildDemo(Store& store, const DemoOptions& options)
 {
     if (Statement(store, "SELECT 1 FROM tenant LIMIT 1").scalar().isValid())
         throw Refusal("The demo fills an empty store only; this store already has tenants.");
+    // All or nothing: a demo stopped part-way (killed, or a failure) leaves
+    // the store empty, ready for the next try.
+    UnitOfWork whole(store);
 
     std::mt19937 random(options.seed);
     auto uniform = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
@@ -217,5 +220,6 @@ DemoSummary BuildDemo(Store& store, const DemoOptions& options)
     Clock::setToday(realToday);
     RunStartupRecalculations(store);
     summary.items = Statement(store, "SELECT count(*) FROM baldetail").scalar().toLongLong();
+    whole.commit();
     return summary;
 }

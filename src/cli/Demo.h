@@ -5,6 +5,11 @@ class Store;
 
 struct DemoOptions
 {
+    // Ten thousand tenants over five years: more than any landlord keeps,
+    // some two and a half million items.
+    static constexpr int MaxTenants = 10000;
+    static constexpr int MaxMonths = 60;
+
     int tenants = 40;
     int months = 12;
     int seed = 1;
@@ -23,5 +28,6 @@ struct DemoSummary
 // rent (and sometimes parking), shared general bills entered and divided every
 // month, private bills posted and late fees charged every month, and the
 // tenants' payments (some late, some partial, some more than they owe, now
-// and then a late fee removed). Refuses a store that has tenants.
+// and then a late fee removed). Refuses a store that has tenants. One unit of
+// work: stopped part-way, it leaves the store as it was.
 DemoSummary BuildDemo(Store& store, const DemoOptions& options);

@@ -17,6 +17,12 @@ void CheckBillEntryCode(const QString& code)
         throw Refusal("Bill ID can not be blank");
 }
 
+void CheckBillStatus(const QString& status)
+{
+    if (status != "UNPAID" && status != "PAID" && status != "PARTIAL")
+        throw Refusal("Status must be UNPAID, PAID or PARTIAL");
+}
+
 void RefuseSecondEntry(Store& store, const QString& code, const QDate& dueDate)
 {
     const QDate first(dueDate.year(), dueDate.month(), 1);
@@ -88,8 +94,9 @@ qint64 EnterGeneralBill(Store& store, const BillEntryInput& entry)
     RefuseSecondEntry(store, entry.BillID, entry.xDueDate);
     if (!(entry.Amount > 0) || !std::isfinite(entry.Amount))
         throw Refusal("Bill Amount must be higher than zero");
-    if (!entry.xStatus.isEmpty() && entry.xStatus != "UNPAID" && entry.xStatus != "PAID" && entry.xStatus != "PARTIAL")
-        throw Refusal("Status must be UNPAID, PAID or PARTIAL");
+    RequireMoneyLimit(entry.Amount, "Bill Amount");
+    if (!entry.xStatus.isEmpty()) // none chosen
+        CheckBillStatus(entry.xStatus);
 
     DivideGeneralBill(store, entry.BillID, entry.Amount, entry.xDueDate);
     const qint64 xNo = Statement(store,

@@ -16,6 +16,9 @@ struct BillEntryInput
 // The bill entry wizard's first check: a blank code.
 void CheckBillEntryCode(const QString& code);
 
+// A status chosen for an entered bill: "UNPAID", "PAID" or "PARTIAL".
+void CheckBillStatus(const QString& status);
+
 // Refuses a second entry of the type whose entry date lies in the month of
 // the new due date.
 void RefuseSecondEntry(Store& store, const QString& code, const QDate& dueDate);

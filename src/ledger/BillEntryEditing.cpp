@@ -72,6 +72,7 @@ qint64 ReviseBillEntry(Store& store, const BillEntryRow& stored, double amount, 
     // deposits from nothing.
     if (!(amount > 0) || !std::isfinite(amount))
         throw Refusal("Bill Amount must be higher than zero");
+    RequireMoneyLimit(amount, "Bill Amount");
     if (!dueDate.isValid())
         throw Refusal("Due Date is not a valid date");
     if (!entryDate.isValid())

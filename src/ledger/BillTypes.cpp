@@ -29,6 +29,8 @@ void checkRow(const BillTypeRow& row)
     RequireWidth("billtype", "xDesc", row.xDesc, "Description");
     if (row.LateFee && (!(*row.LateFee >= 0) || !std::isfinite(*row.LateFee)))
         throw Refusal("Late Fee can not be below zero");
+    if (row.LateFee)
+        RequireMoneyLimit(*row.LateFee, "Late Fee");
     RequireYesNo(row.Shared, "Shared Bill", true);
     RequireYesNo(row.UsePct, "Use Percentage", true);
     RequireYesNo(row.OnceLF, "Per Month Charge", true);
@@ -100,12 +102,14 @@ void CheckNewBillType(Store& store, const BillTypeRow& row)
         throw Refusal("Bill ID CANNOT BE BLANK");
     if (row.xDesc.trimmed().isEmpty())
         throw Refusal("Bill Description CANNOT BE BLANK");
-    if (BillTypeExists(store, row.xCode))
+    if (BillTypeExists(store, row.xCode.trimmed()))
         throw Refusal("This Bill ID Exists - Please Select A New Name");
 }
 
 void StoreBillType(Store& store, BillTypeRow& row, bool isNew)
 {
+    if (isNew) // codes are stored without leading or trailing spaces
+        row.xCode = row.xCode.trimmed();
     checkRow(row);
     UnitOfWork unit(store);
     const bool exists = BillTypeExists(store, row.xCode);

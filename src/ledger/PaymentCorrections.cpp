@@ -179,7 +179,10 @@ void UpdatePayment(Store& store, const PayEntryRow& changed)
     // A discount counts like money paid; a negative one would be a charge.
     if (!(changed.Discount >= 0) || !std::isfinite(changed.Discount))
         throw Refusal("Discount can not be below zero");
-    if (!changed.Method.isEmpty() && changed.Method != "Cash" && changed.Method != "Check")
+    RequireMoneyLimit(changed.Amount, "Amount");
+    RequireMoneyLimit(changed.Discount, "Discount");
+    // A method stored before it was checked is kept; a changed one must be valid.
+    if (changed.Method != stored->Method && changed.Method != "Cash" && changed.Method != "Check")
         throw Refusal("Payment Method must be Cash or Check");
     RequireWidth("payentry", "CheckNo", changed.CheckNo, "Check No");
     RequireWidth("payentry", "xNote", changed.xNote, "Note");

@@ -23,6 +23,7 @@ void CheckPaymentAmount(double amount)
 {
     if (!(amount > 0) || !std::isfinite(amount))
         throw Refusal("Payment Amount must be higher than zero");
+    RequireMoneyLimit(amount, "Payment Amount");
 }
 
 void CheckPayEntry(Store& store, const PayEntryRow& payment)

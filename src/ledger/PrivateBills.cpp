@@ -56,6 +56,13 @@ void requireTenant(Store& store, const QString& tenantId)
         throw Refusal(RefusalText::unknownTenant(tenantId));
 }
 
+// Bill names are stored without leading or trailing spaces.
+PrivateBillRow trimmed(PrivateBillRow row)
+{
+    row.BillID = row.BillID.trimmed();
+    return row;
+}
+
 void requireBill(Store& store, const QString& tenantId, const QString& billId)
 {
     if (!billExists(store, tenantId, billId))
@@ -83,12 +90,14 @@ std::optional<PrivateBillRow> FindPrivateBill(Store& store, const QString& tenan
     return read(q);
 }
 
-void CheckPrivateBill(Store& store, const PrivateBillRow& row, const QString& originalName)
+void CheckPrivateBill(Store& store, const PrivateBillRow& entered, const QString& originalName)
 {
-    if (row.BillID.trimmed().isEmpty())
+    const PrivateBillRow row = trimmed(entered);
+    if (row.BillID.isEmpty())
         throw Refusal("Bill Name could not be empty");
     if (!(row.Amount > 0) || !std::isfinite(row.Amount))
         throw Refusal("Amount must be higher than zero");
+    RequireMoneyLimit(row.Amount, "Amount");
     if (row.BillID != originalName && billExists(store, row.TenantID, row.BillID))
         throw Refusal("Bill Name is already used");
     if (row.DateDue < 1 || row.DateDue > 28)
@@ -101,6 +110,7 @@ void CheckPrivateBillLateFee(const PrivateBillRow& row)
 {
     if (!(row.Latefee >= 0) || !std::isfinite(row.Latefee))
         throw Refusal("Late Fee can not be below zero");
+    RequireMoneyLimit(row.Latefee, "Late Fee");
     RequireYesNo(row.UsePct, "Use Percentage on Late Fee Value");
     RequireYesNo(row.OnceLF, "Per Month Charge");
 }
@@ -109,13 +119,14 @@ void CheckKeptPrivateBill(Store& store, const PrivateBillRow& row, const std::ve
 {
     CheckPrivateBill(store, row);
     for (const PrivateBillRow& other : others)
-        if (other.BillID == row.BillID)
+        if (other.BillID.trimmed() == row.BillID.trimmed())
             throw Refusal("Bill Name is already used");
     CheckPrivateBillLateFee(row);
 }
 
-void InsertPrivateBill(Store& store, const PrivateBillRow& row)
+void InsertPrivateBill(Store& store, const PrivateBillRow& entered)
 {
+    const PrivateBillRow row = trimmed(entered);
     CheckPrivateBill(store, row);
     CheckPrivateBillLateFee(row);
     writeRow(
@@ -123,8 +134,9 @@ void InsertPrivateBill(Store& store, const PrivateBillRow& row)
         QString("INSERT INTO privatebill(%1) VALUES(:id, :bid, :amt, :day, :lf, :pct, :once, :desc)").arg(columns));
 }
 
-void AddPrivateBill(Store& store, const PrivateBillRow& row)
+void AddPrivateBill(Store& store, const PrivateBillRow& entered)
 {
+    const PrivateBillRow row = trimmed(entered);
     UnitOfWork unit(store);
     requireTenant(store, row.TenantID);
     InsertPrivateBill(store, row);
@@ -132,8 +144,9 @@ void AddPrivateBill(Store& store, const PrivateBillRow& row)
     unit.commit();
 }
 
-QString UpdatePrivateBill(Store& store, const QString& originalName, const PrivateBillRow& row)
+QString UpdatePrivateBill(Store& store, const QString& originalName, const PrivateBillRow& entered)
 {
+    const PrivateBillRow row = trimmed(entered);
     UnitOfWork unit(store);
     requireTenant(store, row.TenantID);
     const std::optional<PrivateBillRow> stored = FindPrivateBill(store, row.TenantID, originalName);

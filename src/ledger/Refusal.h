@@ -4,14 +4,20 @@
 
 // An input the ledger refuses, with the message shown to the user. Thrown
 // before anything is written; the unit of work around it writes nothing.
+// `field` names the column the refusal is about, where it is one, so that a
+// window can put the cursor into its box.
 class Refusal : public std::runtime_error
 {
 public:
-    explicit Refusal(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit Refusal(const QString& message, const QString& field = {}) :
+        std::runtime_error(message.toStdString()), m_message(message), m_field(field)
+    {}
     const QString& message() const { return m_message; }
+    const QString& field() const { return m_field; }
 
 private:
     QString m_message;
+    QString m_field;
 };
 
 // Refusals of a row that is not (or no longer) stored.
@@ -38,7 +44,15 @@ inline QString unknownPayment(qint64 xNo)
 }
 } // namespace RefusalText
 
-// Refuses a text longer than its column allows, naming the field.
+// Refuses a text that does not fit its column, naming the field: longer than
+// the column allows, or (a text column holds one line) with a line break or
+// another control character.
 void RequireWidth(const QString& table, const QString& column, const QString& value, const QString& caption);
+
+// The largest amount of money the ledger takes: far above any landlord's bill,
+// and far below where sums of such amounts would lose their cents.
+constexpr double MaxMoney = 999999999.99;
+// Refuses an amount above MaxMoney, naming the field.
+void RequireMoneyLimit(double value, const QString& caption);
 // Refuses a yes/no value other than exactly "Yes" or "No" (empty allowed when `allowEmpty`).
 void RequireYesNo(const QString& value, const QString& caption, bool allowEmpty = false);

@@ -111,11 +111,11 @@ void CheckUser(const UserRow& row)
     RequireWidth("user", "passkey", row.passkey, "Your Answer");
     RequireYesNo(row.enabled, "Enable Protection");
     if (row.enabled == "Yes" && row.firstpass.isEmpty())
-        throw Refusal("Enter a password before you enable protection");
+        throw Refusal("Enter a password before you enable protection", "firstpass");
     if (row.LockTrayIcon && *row.LockTrayIcon < 0)
-        throw Refusal("The lock delay can not be below zero minutes");
+        throw Refusal("The lock delay can not be below zero minutes", "LockTrayIcon");
     if (row.LockTrayIcon && *row.LockTrayIcon > MaxLockMinutes)
-        throw Refusal(QString("The lock delay can not be longer than %1 minutes").arg(MaxLockMinutes));
+        throw Refusal(QString("The lock delay can not be longer than %1 minutes").arg(MaxLockMinutes), "LockTrayIcon");
 }
 
 void SaveSettings(Store& store, const std::optional<OptionalRow>& optional, const std::optional<UserRow>& user)

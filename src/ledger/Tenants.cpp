@@ -12,20 +12,6 @@ QVariant nullable(const std::optional<int>& v)
     return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Int));
 }
 
-void checkRow(const TenantRow& row)
-{
-    if (row.ID.trimmed().isEmpty())
-        throw Refusal("Tenant ID field can not be empty");
-    RequireWidth("tenant", "ID", row.ID, "Tenant ID");
-    RequireWidth("tenant", "FirstName", row.FirstName, "First Name");
-    RequireWidth("tenant", "LastName", row.LastName, "Last Name");
-    RequireWidth("tenant", "Email", row.Email, "Email");
-    RequireWidth("tenant", "NotifyBy", row.NotifyBy, "Notify Using");
-    if (row.NotifyBefore && *row.NotifyBefore < 0)
-        throw Refusal("Notify Day can not be below zero");
-    RequireYesNo(row.SendHTML, "Use HTML Formatted E-mail", true);
-}
-
 void writeRow(Store& store, const TenantRow& row, const char* sql)
 {
     Statement(store, sql)
@@ -39,7 +25,40 @@ void writeRow(Store& store, const TenantRow& row, const char* sql)
         .exec();
 }
 
+// The names step's checks on a normalized row.
+void checkNames(Store& store, const TenantRow& row, bool isNew)
+{
+    if (row.ID.isEmpty())
+        throw Refusal("Tenant ID field can not be empty", "ID");
+    RequireWidth("tenant", "ID", row.ID, "Tenant ID");
+    if (row.FirstName.isEmpty())
+        throw Refusal("First Name field can not be empty", "FirstName");
+    RequireWidth("tenant", "FirstName", row.FirstName, "First Name");
+    RequireWidth("tenant", "LastName", row.LastName, "Last Name");
+    if (isNew && TenantExists(store, row.ID))
+        throw Refusal("Tenant ID was already taken, try to use another one", "ID");
+}
+
 } // namespace
+
+const QStringList& NotifyByChoices()
+{
+    static const QStringList choices = {"E-mail", "Printer", "Printed"};
+    return choices;
+}
+
+TenantRow NormalizedTenant(const TenantRow& row)
+{
+    TenantRow out = row;
+    out.ID = row.ID.trimmed();
+    out.FirstName = row.FirstName.trimmed();
+    out.LastName = row.LastName.trimmed();
+    out.Email = row.Email.trimmed();
+    for (const QString& choice : NotifyByChoices())
+        if (row.NotifyBy.trimmed().compare(choice, Qt::CaseInsensitive) == 0)
+            out.NotifyBy = choice;
+    return out;
+}
 
 std::optional<TenantRow> FindTenant(Store& store, const QString& id)
 {
@@ -62,31 +81,30 @@ bool TenantExists(Store& store, const QString& id)
 
 void CheckTenantNames(Store& store, const TenantRow& row, bool isNew)
 {
-    if (row.ID.trimmed().isEmpty())
-        throw Refusal("Tenant ID field can not be empty");
-    if (row.FirstName.trimmed().isEmpty())
-        throw Refusal("First Name field can not be empty");
-    if (isNew && TenantExists(store, row.ID))
-        throw Refusal("Tenant ID was already taken, try to use another one");
+    checkNames(store, NormalizedTenant(row), isNew);
 }
 
-void CheckTenantRequired(const TenantRow& row)
+void CheckTenant(Store& store, const TenantRow& entered, bool isNew)
 {
-    if (row.ID.trimmed().isEmpty())
-        throw Refusal("ID field can not be empty");
-    if (!row.NotifyBefore)
-        throw Refusal("Notify Day field can not be empty");
-}
-
-void StoreTenant(Store& store, const TenantRow& row, bool isNew, const std::vector<PrivateBillRow>& newBills)
-{
-    checkRow(row);
-    UnitOfWork unit(store);
-    const bool exists = TenantExists(store, row.ID);
-    if (isNew && exists)
-        throw Refusal("Tenant ID was already taken, try to use another one");
-    if (!isNew && !exists)
+    const TenantRow row = NormalizedTenant(entered);
+    checkNames(store, row, isNew);
+    const std::optional<TenantRow> stored = isNew ? std::nullopt : FindTenant(store, row.ID);
+    if (!isNew && !stored)
         throw Refusal(RefusalText::unknownTenant(row.ID));
+    RequireWidth("tenant", "Email", row.Email, "Email");
+    const bool keptAsStored = stored && row.NotifyBy == stored->NotifyBy;
+    if (!row.NotifyBy.isEmpty() && !NotifyByChoices().contains(row.NotifyBy) && !keptAsStored)
+        throw Refusal(QString("Notify By must be one of %1").arg(NotifyByChoices().join(", ")), "NotifyBy");
+    if (row.NotifyBefore && (*row.NotifyBefore < 0 || *row.NotifyBefore > MaxNotifyBefore))
+        throw Refusal(QString("Notify Day must be a whole number from 0 to %1").arg(MaxNotifyBefore), "NotifyBefore");
+    RequireYesNo(row.SendHTML, "Use HTML Formatted E-mail", true);
+}
+
+void StoreTenant(Store& store, const TenantRow& entered, bool isNew, const std::vector<PrivateBillRow>& newBills)
+{
+    const TenantRow row = NormalizedTenant(entered);
+    UnitOfWork unit(store);
+    CheckTenant(store, row, isNew);
 
     if (isNew) {
         Statement(store, "INSERT INTO balance(TenantID, Balance) VALUES(:id, 0)").bind(":id", row.ID).exec();

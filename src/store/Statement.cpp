@@ -6,7 +6,7 @@ Statement::Statement(Store& store, const QString& sql) : m_store(store), m_query
 {
     m_query.setForwardOnly(true);
     if (!m_query.prepare(sql))
-        throw StoreError(QString("%1: %2").arg(store.filePath(), m_query.lastError().text()));
+        store.fail(m_query.lastError());
 }
 
 Statement& Statement::bind(const QString& placeholder, const QVariant& value)
@@ -18,14 +18,24 @@ Statement& Statement::bind(const QString& placeholder, const QVariant& value)
 Statement& Statement::exec()
 {
     if (!m_query.exec())
-        throw StoreError(QString("%1: %2").arg(m_store.filePath(), m_query.lastError().text()));
+        m_store.fail(m_query.lastError());
     return *this;
+}
+
+bool Statement::next()
+{
+    if (m_query.next())
+        return true;
+    // A walk that stops on a damaged page must not pass for the end of the rows.
+    if (m_query.lastError().isValid())
+        m_store.fail(m_query.lastError());
+    return false;
 }
 
 QVariant Statement::scalar(const QVariant& fallback)
 {
     exec();
-    QVariant v = m_query.next() ? m_query.value(0) : fallback;
+    QVariant v = next() ? m_query.value(0) : fallback;
     m_query.finish();
     return v;
 }

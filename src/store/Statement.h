@@ -22,9 +22,10 @@ public:
     Statement& bind(const QString& placeholder, int value) { return bind(placeholder, QVariant(value)); }
     Statement& bind(const QString& placeholder, qint64 value) { return bind(placeholder, QVariant(value)); }
 
-    // Runs the statement; a query is then walked with next().
+    // Runs the statement; a query is then walked with next(), which throws
+    // when reading a row fails.
     Statement& exec();
-    bool next() { return m_query.next(); }
+    bool next();
     QVariant value(int i) const { return m_query.value(i); }
     QString text(int i) const { return m_query.value(i).toString(); }
     double number(int i) const { return m_query.value(i).toDouble(); }

@@ -49,15 +49,40 @@ void Store::exec(const QString& sql)
 {
     QSqlQuery q(database());
     if (!q.exec(sql))
-        throw StoreError(QString("%1: %2").arg(m_filePath, q.lastError().text()));
+        fail(q.lastError());
 }
 
-QVariant Store::pragma(const QString& name)
+void Store::fail(const QSqlError& error)
+{
+    if (IsDamage(error))
+        markDamaged(ErrorDetail(error));
+    // Once damage is known, a refused write is the damage too, not a read-only file.
+    if (m_damaged)
+        throw StoreError(m_damageMessage, true);
+    throw StoreFailure(m_filePath, error);
+}
+
+void Store::markDamaged(const QString& detail)
+{
+    if (m_damaged)
+        return;
+    m_damaged = true;
+    m_damageMessage = DamageText(m_filePath, detail);
+    // SQLite itself refuses every write from now on, inside a unit of work or not.
+    QSqlQuery(database()).exec("PRAGMA query_only = 1");
+    if (m_onDamage)
+        m_onDamage(m_damageMessage);
+}
+
+QVariant Store::readOnOpen(const QString& sql)
 {
     QSqlQuery q(database());
-    if (!q.exec("PRAGMA " + name) || !q.next())
+    if (!q.exec(sql) || !q.next()) {
+        if (IsDamage(q.lastError()))
+            throw StoreError(DamageText(m_filePath, ErrorDetail(q.lastError())), true);
         throw StoreError(QString("The file %1 is not a Haverlet data store or is damaged (%2).")
                              .arg(m_filePath, q.lastError().text()));
+    }
     return q.value(0);
 }
 
@@ -80,14 +105,9 @@ void Store::openOrCreate()
         throw StoreError(QString("The data store %1 cannot be opened: %2").arg(m_filePath, db.lastError().text()));
 
     // Read before writing anything: a foreign or damaged file must stay as it is.
-    const int appId = pragma("application_id").toInt();
-    const int version = pragma("user_version").toInt();
-    QSqlQuery q(db);
-    if (!q.exec("SELECT count(*) FROM sqlite_master") || !q.next())
-        throw StoreError(QString("The file %1 is not a Haverlet data store or is damaged (%2).")
-                             .arg(m_filePath, q.lastError().text()));
-    const int objects = q.value(0).toInt();
-    q.finish();
+    const int appId = readOnOpen("PRAGMA application_id").toInt();
+    const int version = readOnOpen("PRAGMA user_version").toInt();
+    const int objects = readOnOpen("SELECT count(*) FROM sqlite_master").toInt();
 
     if (appId == 0 && version == 0 && objects == 0) {
         create();
@@ -99,7 +119,7 @@ void Store::openOrCreate()
         upgrade(version);
     }
     checkTables();
-    if (pragma("journal_mode=WAL").toString().compare("wal", Qt::CaseInsensitive) != 0)
+    if (readOnOpen("PRAGMA journal_mode=WAL").toString().compare("wal", Qt::CaseInsensitive) != 0)
         throw StoreError(QString("The data store %1 cannot be opened for writing.").arg(m_filePath));
     exec("PRAGMA synchronous=NORMAL");
 }
@@ -158,6 +178,8 @@ void Store::upgrade(int fromVersion)
 
 void Store::begin()
 {
+    if (m_damaged)
+        throw StoreError(m_damageMessage, true);
     if (m_depth++ > 0)
         return;
     m_failed = false;
@@ -175,8 +197,10 @@ void Store::commit()
         throw StoreError("commit without a unit of work");
     if (--m_depth > 0)
         return;
-    if (m_failed) {
-        exec("ROLLBACK");
+    if (m_failed || m_damaged) {
+        QSqlQuery(database()).exec("ROLLBACK");
+        if (m_damaged)
+            throw StoreError(m_damageMessage, true);
         throw StoreError("The change was rolled back after an earlier failure.");
     }
     exec("COMMIT");
@@ -192,6 +216,34 @@ void Store::rollback()
     }
     QSqlQuery q(database());
     q.exec("ROLLBACK");
+}
+
+bool IsDamage(const QSqlError& error)
+{
+    bool ok = false;
+    // The low byte is the primary code, also when SQLite reports an extended one.
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && (code == 11 || code == 26);
+}
+
+QString ErrorDetail(const QSqlError& error)
+{
+    const QString detail = error.databaseText().trimmed();
+    return detail.isEmpty() ? error.text().trimmed() : detail;
+}
+
+QString DamageText(const QString& file, const QString& detail)
+{
+    return QString("The data store %1 is damaged (%2). Nothing more is written to it: restore your books from a "
+                   "backup.")
+        .arg(file, detail.trimmed());
+}
+
+StoreError StoreFailure(const QString& file, const QSqlError& error)
+{
+    if (IsDamage(error))
+        return StoreError(DamageText(file, ErrorDetail(error)), true);
+    return StoreError(QString("%1: %2").arg(file, error.text()));
 }
 
 QVariant dateValue(const QDate& d)

@@ -5,10 +5,15 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <functional>
+
+class QSqlError;
 
 // The store: one SQLite file holding every table of the data model.
 // Opening creates a missing or empty file, upgrades an older one, and refuses
 // (without writing) a file that is not a Haverlet store or is damaged.
+// A statement that finds the file damaged marks the store: from then on
+// nothing more is written to it, and every failure says to restore a backup.
 class Store
 {
 public:
@@ -26,6 +31,17 @@ public:
     // Runs a statement without parameters; throws StoreError on failure.
     void exec(const QString& sql);
 
+    // Throws the StoreError of a failed statement; damage marks the store first.
+    [[noreturn]] void fail(const QSqlError& error);
+
+    bool damaged() const { return m_damaged; }
+    const QString& damageMessage() const { return m_damageMessage; }
+    // Marks the store damaged (once; later calls change nothing): the
+    // connection turns read-only and every unit of work is refused.
+    void markDamaged(const QString& detail);
+    // Called once, when damage is first found (the data module tells the windows).
+    void setDamageHandler(std::function<void(const QString& message)> handler) { m_onDamage = std::move(handler); }
+
     // Unit-of-work bookkeeping, used by UnitOfWork.
     void begin();
     void commit();
@@ -37,13 +53,26 @@ private:
     void create();
     void checkTables();
     void upgrade(int fromVersion);
-    QVariant pragma(const QString& name);
+    // The first value of a statement run while opening; a failure refuses the file.
+    QVariant readOnOpen(const QString& sql);
 
     QString m_filePath;
     QString m_connection;
     int m_depth = 0;
     bool m_failed = false;
+    bool m_damaged = false;
+    QString m_damageMessage;
+    std::function<void(const QString&)> m_onDamage;
 };
+
+// SQLite's own verdict on a damaged file: "corrupt" (11) or "not a database" (26).
+bool IsDamage(const QSqlError& error);
+// SQLite's own words for a failure, without the driver's note on what it was doing.
+QString ErrorDetail(const QSqlError& error);
+// What the user reads about a damaged store file.
+QString DamageText(const QString& file, const QString& detail);
+// The StoreError of a failed statement on `file`.
+StoreError StoreFailure(const QString& file, const QSqlError& error);
 
 // Store-side text of a date: ISO `YYYY-MM-DD`, NULL when unset.
 QVariant dateValue(const QDate& d);

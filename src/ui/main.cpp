@@ -6,14 +6,14 @@
 #include "ui/main/TMainForm.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
+#include "ui/shell/TApplication.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 #include <cstdio>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    TApplication app(argc, argv); // an exception escaping a slot is shown, not fatal
     // Only the application name, so the data lives in ~/.local/share/Haverlet.
     QApplication::setApplicationName("Haverlet");
     QApplication::setApplicationVersion(GetFileVersion().text);

@@ -1,6 +1,7 @@
 // The data module: opening and closing the store, the start-up
 // recalculations, the shared lists (lazy, re-read after changes) and the
 // settings start-up reads.
+#include "DamagedStore.h"
 #include "TestBooks.h"
 #include "app/TDM.h"
 #include "ledger/PrivateBills.h"
@@ -17,6 +18,17 @@ class TestTDM : public QObject
 {
     Q_OBJECT
 
+    // `count` tenants T00000, T00001, ... in a new store.
+    static void tenantsInto(const QString& storeFile, int count)
+    {
+        Store store(storeFile);
+        UnitOfWork unit(store);
+        Statement insert(store, "insert into tenant(ID, FirstName) values(:id, 'Pat')");
+        for (int i = 0; i < count; ++i)
+            insert.bind(":id", QString("T%1").arg(i, 5, 10, QChar('0'))).exec();
+        unit.commit();
+    }
+
 private slots:
     void init() { Clock::setToday(QDate(2024, 3, 10)); }
     void cleanup() { Clock::setToday({}); }
@@ -28,6 +40,7 @@ private slots:
             Store store(books.storeFile());
             TenantRow t;
             t.ID = "A1";
+            t.FirstName = "Ann";
             StoreTenant(store, t, true);
             PrivateBillRow rent;
             rent.TenantID = "A1";
@@ -77,14 +90,7 @@ private slots:
     void longListsLoadLazilyAndAreReRead()
     {
         TestBooks books;
-        {
-            Store store(books.storeFile());
-            UnitOfWork unit(store);
-            Statement insert(store, "insert into tenant(ID, FirstName) values(:id, :first)");
-            for (int i = 0; i < 10000; ++i)
-                insert.bind(":id", QString("T%1").arg(i, 5, 10, QChar('0'))).bind(":first", "Pat").exec();
-            unit.commit();
-        }
+        tenantsInto(books.storeFile(), 10000);
         TDM dm(books.storeFile());
         dm.OpenDataStore();
         ReadModel* tenants = dm.LookTenant();
@@ -94,6 +100,7 @@ private slots:
 
         TenantRow t;
         t.ID = "ZZ";
+        t.FirstName = "Ann";
         StoreTenant(dm.store(), t, true);
         QVERIFY(tenants->rowCount() < 10000);
         dm.reread({TDM::Data::LookTenant});
@@ -102,6 +109,35 @@ private slots:
         QCOMPARE(tenants->rowCount(), 10001);
         QCOMPARE(tenants->record(10000).value("ID").toString(), QString("ZZ"));
         QVERIFY(!tenants->flags(tenants->index(0, 0)).testFlag(Qt::ItemIsEditable));
+    }
+
+    // A list whose reading stops on a damaged page says so once and fetches
+    // no more; the store is then known to be damaged and takes no writes.
+    void aListStoppedByDamageFetchesNoMore()
+    {
+        TestBooks books;
+        tenantsInto(books.storeFile(), 3000);
+        QVERIFY(DamagePage(books.storeFile(), "tenant", true) > 0);
+        TDM dm(books.storeFile());
+        QStringList damage;
+        connect(&dm, &TDM::damaged, this, [&](const QString& message) { damage << message; });
+        dm.OpenDataStore();
+        ReadModel* tenants = dm.Tenant();
+        QSignalSpy failed(tenants, &ReadModel::failed);
+        int rounds = 0;
+        while (tenants->canFetchMore() && ++rounds < 1000)
+            tenants->fetchMore();
+        QVERIFY2(rounds < 1000, "the list kept asking for more rows");
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(tenants->rowCount() < 3000);
+        QTRY_COMPARE(damage.size(), 1);
+        QVERIFY(damage.first().contains(books.storeFile()));
+        QVERIFY(damage.first().contains("restore your books from a backup"));
+        QVERIFY(dm.store().damaged());
+        TenantRow t;
+        t.ID = "NEW";
+        t.FirstName = "Ann";
+        QVERIFY_THROWS_EXCEPTION(StoreError, StoreTenant(dm.store(), t, true));
     }
 
     // Restore replaces the store file between closing and opening.
@@ -123,6 +159,7 @@ private slots:
             Store store(Store::fileIn(other.path()));
             TenantRow t;
             t.ID = "FROM-BACKUP";
+            t.FirstName = "Ann";
             StoreTenant(store, t, true);
         }
         QVERIFY(QFile::remove(books.storeFile()));

@@ -1,8 +1,9 @@
-#include "CliTest.h"
+#include "CliProcessTest.h"
 #include "store/Statement.h"
 #include "store/Store.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,7 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using Cli = CliTest;
+using Cli = CliProcessTest;
 using Result = CliResult;
 
 TEST_F(Cli, ExitCodesAndMessages)
@@ -107,6 +108,31 @@ TEST_F(Cli, DamagedStoreIsNamedAndLeftAlone)
     EXPECT_TRUE(r.err.contains(home.filePath("Data/haverlet.db"))) << r.err.toStdString();
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "not a database at all");
+}
+
+// A demo killed part-way leaves the store as it was, so the next one runs.
+TEST_F(Cli, DemoKilledPartWayLeavesAnEmptyStore)
+{
+    ok({"init"});
+    QProcess demo;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HAVERLET_HOME", home.path());
+    demo.setProcessEnvironment(env);
+    demo.start(HAVERLET_CLI, {"demo", "--tenants", "2000", "--months", "24"});
+    ASSERT_TRUE(demo.waitForStarted());
+    // Killed once it has written a good part of its rows.
+    const QFileInfo wal(home.filePath("Data/haverlet.db-wal"));
+    for (int i = 0; i < 1200 && demo.state() == QProcess::Running; ++i) {
+        if (QFileInfo(wal.filePath()).size() > 4 * 1024 * 1024)
+            break;
+        demo.waitForFinished(50);
+    }
+    ASSERT_EQ(demo.state(), QProcess::Running) << "the demo ended before it could be stopped";
+    demo.kill();
+    demo.waitForFinished();
+    EXPECT_EQ(count("tenant"), 0);
+    EXPECT_EQ(count("baldetail"), 0);
+    EXPECT_TRUE(ok({"demo", "--tenants", "5", "--months", "2"}).contains("5 tenants"));
 }
 
 TEST_F(Cli, DemoBuildsBooksEndingThisMonth)
@@ -217,6 +243,8 @@ TEST_F(Cli, SettingsAndTheLog)
         EXPECT_TRUE(r.err.contains(c.err)) << c.args.join(' ').toStdString() << ": " << r.err.toStdString();
     }
     EXPECT_EQ(QJsonDocument::fromJson(ok({"settings", "show"}).toUtf8()).object(), settings);
+    ok({"settings", "set", "--lock-minutes", ""});
+    EXPECT_TRUE(QJsonDocument::fromJson(ok({"settings", "show"}).toUtf8())["user"]["LockTrayIcon"].isNull());
 
     {
         Store store(Store::fileIn(home.path()));

@@ -1,47 +1,17 @@
 // haverlet-cli's commands for payments and entered bills, run in-process on a
 // store in a temporary home folder.
-#include "cli/Cli.h"
-#include "store/Clock.h"
-#include "store/Statement.h"
+#include "CliTest.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
-struct Result
-{
-    int code;
-    QString out, err;
-};
-
-class CliPayments : public ::testing::Test
+class CliPayments : public CliTest
 {
 protected:
-    Result run(const QStringList& words)
-    {
-        Result r{};
-        QTextStream out(&r.out), err(&r.err);
-        r.code = RunCli(QStringList{"--home", home.path(), "--today", "2024-03-15"} + words, out, err);
-        out.flush();
-        err.flush();
-        return r;
-    }
-
-    void ok(const QStringList& words)
-    {
-        const Result r = run(words);
-        ASSERT_EQ(r.code, 0) << words.join(' ').toStdString() << ": " << r.err.toStdString();
-    }
-
-    QVariant scalar(const QString& sql)
-    {
-        Store store(Store::fileIn(home.path()));
-        return Statement(store, sql).scalar();
-    }
+    CliPayments() : CliTest("2024-03-15") {}
 
     // Tenant A owes this month's rent of 100 with a late fee of 25, and a
     // water bill of 40.
@@ -55,9 +25,6 @@ protected:
         ok({"bill", "enter", "WATER", "--amount", "40", "--due", "2024-03-02"});
         ok({"recalc"});
     }
-    void TearDown() override { Clock::setToday({}); }
-
-    QTemporaryDir home;
 };
 
 QJsonObject row(const QJsonValue& v)

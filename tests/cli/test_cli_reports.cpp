@@ -1,13 +1,13 @@
 // haverlet-cli report: the same reports as the gallery, as PDF files with real
 // text and as CSV tables, with the same refusals.
-#include "CliTest.h"
+#include "CliProcessTest.h"
 #include "PdfText.h"
 
 #include <QFile>
 
 namespace {
 
-class CliReports : public CliTest
+class CliReports : public CliProcessTest
 {
 protected:
     // Two tenants sharing a water bill of 90 entered today, 10 May; one of

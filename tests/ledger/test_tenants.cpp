@@ -3,7 +3,9 @@
 
 using Tenants = LedgerTest;
 
-TEST_F(Tenants, WizardChecksInOrder)
+// One set of checks for every window and the command line, in order; the
+// names step of the wizard runs the first of them.
+TEST_F(Tenants, OneSetOfChecksInOrder)
 {
     tenant("T1");
     struct Case
@@ -11,49 +13,73 @@ TEST_F(Tenants, WizardChecksInOrder)
         const char* id;
         const char* first;
         bool isNew;
-        const char* message;
+        const char* message; // nullptr: accepted
+        const char* notifyBy = "";
+        std::optional<int> days = std::nullopt;
+        const char* html = "No";
+        const char* field = nullptr; // the column a refusal names
     };
     const Case cases[] = {
-        {"  ", "Ann", true, "Tenant ID field can not be empty"},
-        {"T2", " ", true, "First Name field can not be empty"},
-        {"T1", "Ann", true, "Tenant ID was already taken, try to use another one"},
+        {"  ", "Ann", true, "Tenant ID field can not be empty", "", {}, "No", "ID"},
+        {"ABCDEFGHIJKLMNOPQRSTU", "Ann", true, "Tenant ID can not be longer than 20 characters", "", {}, "No", "ID"},
+        {"A\tB", "Ann", true, "Tenant ID can not hold a line break or another control character"},
+        {"T2", " ", true, "First Name field can not be empty", "", {}, "No", "FirstName"},
+        {"T2", "Annabelle-Marie-Josephine", true, nullptr}, // 25 characters fit
+        {"T2", "Annabelle-Marie-Josephine!", true, "First Name can not be longer than 25 characters"},
+        {"T1", "Ann", true, "Tenant ID was already taken, try to use another one", "", {}, "No", "ID"},
+        {" T1 ", "Ann", true, "Tenant ID was already taken, try to use another one"}, // IDs are trimmed
         {"T1", "Ann", false, nullptr},
         {"t1", "Ann", true, nullptr}, // letter case makes another tenant
+        {"T2", "Ann", true, "Notify By must be one of E-mail, Printer, Printed", "Fax", {}, "No", "NotifyBy"},
+        {"T2", "Ann", true, nullptr, " printed "}, // the list's own spelling is stored
+        {"T2", "Ann", true, nullptr, "Printer", 0},
+        {"T2", "Ann", true, nullptr, "E-mail", 365},
+        {"T2", "Ann", true, "Notify Day must be a whole number from 0 to 365", "", -1},
+        {"T2", "Ann", true, "Notify Day must be a whole number from 0 to 365", "", 366, "No", "NotifyBefore"},
+        {"T2", "Ann", true, "Use HTML Formatted E-mail must be Yes or No", "", {}, "yes"},
+        {"T9", "Ann", false, "Tenant ID T9 does not exist"},
     };
     for (const Case& c : cases) {
         TenantRow row;
         row.ID = c.id;
         row.FirstName = c.first;
-        if (c.message) {
-            try {
-                CheckTenantNames(*store, row, c.isNew);
-                ADD_FAILURE() << c.id;
-            } catch (const Refusal& e) {
-                EXPECT_EQ(e.message(), c.message);
+        row.NotifyBy = c.notifyBy;
+        row.NotifyBefore = c.days;
+        row.SendHTML = c.html;
+        try {
+            CheckTenant(*store, row, c.isNew);
+            EXPECT_EQ(c.message, nullptr) << c.id << " was accepted";
+        } catch (const Refusal& e) {
+            EXPECT_EQ(e.message(), c.message) << c.id;
+            if (c.field) {
+                EXPECT_EQ(e.field(), c.field) << c.id;
             }
-        } else {
-            EXPECT_NO_THROW(CheckTenantNames(*store, row, c.isNew));
         }
     }
 }
 
-// The fast editor requires an ID and a Notify Day, and nothing else.
-TEST_F(Tenants, FastEditorRequiresIdAndNotifyDay)
+// Stored as entered by a careless hand: spaces around, the choice in
+// another letter case; a stored text the list lacks is kept while unchanged.
+TEST_F(Tenants, StoredNormalizedAndOldNotificationKept)
 {
-    auto refused = [](const QString& id, std::optional<int> days) {
-        TenantRow row;
-        row.ID = id;
-        row.NotifyBefore = days;
-        try {
-            CheckTenantRequired(row);
-        } catch (const Refusal& e) {
-            return e.message();
-        }
-        return QString();
-    };
-    EXPECT_EQ(refused(" ", 3), "ID field can not be empty");
-    EXPECT_EQ(refused("T1", std::nullopt), "Notify Day field can not be empty");
-    EXPECT_EQ(refused("T1", 0), "");
+    TenantRow row;
+    row.ID = " R2 ";
+    row.FirstName = " Ann ";
+    row.NotifyBy = "e-mail";
+    StoreTenant(*store, row, true);
+    const std::optional<TenantRow> stored = FindTenant(*store, "R2");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->FirstName, "Ann");
+    EXPECT_EQ(stored->NotifyBy, "E-mail");
+    EXPECT_EQ(count("balance WHERE TenantID = 'R2'"), 1);
+
+    Statement(*store, "UPDATE tenant SET NotifyBy = 'Phone' WHERE ID = 'R2'").exec();
+    TenantRow edited = *FindTenant(*store, "R2");
+    edited.LastName = "Berg";
+    EXPECT_NO_THROW(StoreTenant(*store, edited, false));
+    EXPECT_EQ(FindTenant(*store, "R2")->NotifyBy, "Phone");
+    edited.NotifyBy = "Pigeon";
+    EXPECT_THROW(StoreTenant(*store, edited, false), Refusal);
 }
 
 TEST_F(Tenants, NewTenantGetsBalanceRowAndItsBillsPosted)
@@ -86,6 +112,7 @@ TEST_F(Tenants, RefusedStoreWritesNothing)
 
     TenantRow row;
     row.ID = "T1";
+    row.FirstName = "Ann";
     EXPECT_THROW(StoreTenant(*store, row, true, {{"", "Room", 450, 28}, {"", "", 10, 3}}), Refusal);
     EXPECT_EQ(count("tenant"), 0);
     EXPECT_EQ(count("balance"), 0);

@@ -1,52 +1,49 @@
 #pragma once
-// Tests of haverlet-cli as a user runs it: one process per command, on a home
-// folder of the test's own, today pinned. HAVERLET_CLI names the program.
+#include "cli/Cli.h"
+#include "store/Clock.h"
 #include "store/Statement.h"
-#include "store/Store.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// Texts in failure messages as text.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
-struct CliResult
-{
-    int code;
-    QString out, err;
-};
-
+// haverlet-cli run in-process on a store in a temporary home folder, on a
+// fixed day (`today`, set by the test).
 class CliTest : public ::testing::Test
 {
 protected:
-    CliResult run(const QStringList& args, const QString& today = "2026-05-10")
+    struct Result
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HAVERLET_HOME", home.path());
-        env.insert("HAVERLET_TODAY", today);
-        p.setProcessEnvironment(env);
-        p.start(HAVERLET_CLI, args);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
+        int code;
+        QString out, err;
+    };
+
+    explicit CliTest(const char* day) : today(day) {}
+
+    // The command with --home and --today in front, unless `asGiven`.
+    Result run(const QStringList& words, bool asGiven = false)
+    {
+        Result r{};
+        QTextStream out(&r.out), err(&r.err);
+        const QStringList global = asGiven ? QStringList{} : QStringList{"--home", home.path(), "--today", today};
+        r.code = RunCli(global + words, out, err);
+        out.flush();
+        err.flush();
+        return r;
     }
     // Runs a command that must succeed.
-    QString ok(const QStringList& args)
+    void ok(const QStringList& words)
     {
-        const CliResult r = run(args);
-        EXPECT_EQ(r.code, 0) << args.join(' ').toStdString() << ": " << r.err.toStdString();
-        return r.out;
+        const Result r = run(words);
+        ASSERT_EQ(r.code, 0) << words.join(' ').toStdString() << ": " << r.err.toStdString();
     }
-    qint64 count(const QString& table)
+    QString file() const { return Store::fileIn(home.path()); }
+    QVariant scalar(const QString& sql)
     {
-        Store store(Store::fileIn(home.path()));
-        return Statement(store, "SELECT count(*) FROM " + table).scalar().toLongLong();
+        Store store(file());
+        return Statement(store, sql).scalar();
     }
+    void TearDown() override { Clock::setToday({}); }
 
     QTemporaryDir home;
+    QString today;
 };

@@ -54,7 +54,10 @@ Opener OpenerOf(Action action)
     case Action::Tenants: return [](TMainForm& main) { TTenantWizard::Run(main.dm(), &main); };
     case Action::BillSettings: return [](TMainForm& main) { RunChooseBillForm(main.dm(), &main); };
     case Action::PaymentsEntry: return {}; // TPayWizard
-    case Action::BillEntry: return {};     // TBillEntryWizard
+    case Action::BillEntry:
+        return {}; // TBillEntryWizard
+    // Also the way out of books that cannot be used: the page "problem"
+    // offers it, so the window works while the store is closed or damaged.
     case Action::BackupRestore:
         return [](TMainForm& main) {
             {
@@ -89,6 +92,19 @@ Opener OpenerOf(Action action)
     case Action::Exit: return [](TMainForm& main) { main.close(); };
     }
     return {};
+}
+
+bool WorksWithoutBooks(Action action)
+{
+    switch (action) {
+    case Action::BackupRestore:
+    case Action::HelpHowTo:
+    case Action::HelpContent:
+    case Action::HelpIndex:
+    case Action::About:
+    case Action::Exit: return true;
+    default: return false;
+    }
 }
 
 void OpenPrivateBillWizardFor(TMainForm& main, const QString& tenantId)

@@ -43,6 +43,11 @@ using Opener = std::function<void(TMainForm&)>;
 // window of every action in one place.
 Opener OpenerOf(Action action);
 
+// Whether an action is of use while the books cannot be used (a store that
+// could not be opened or is damaged): restoring a backup, help, About, Exit.
+// Every other action reads or writes the books.
+bool WorksWithoutBooks(Action action);
+
 // The private-bill wizard for one tenant, already showing its bills (the
 // tenant page's "&View Private Bill").
 void OpenPrivateBillWizardFor(TMainForm& main, const QString& tenantId);

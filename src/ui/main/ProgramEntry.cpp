@@ -40,8 +40,13 @@ void ProgramEntry::start()
     try {
         m_dm->DataModuleCreate();
     } catch (const std::exception& e) {
-        splash->hide();                                    // it stays on top: it would cover the error box
-        Messages().showError(QString::fromUtf8(e.what())); // the store's own message
+        splash->hide();                                      // it stays on top: it would cover the error box
+        const QString message = QString::fromUtf8(e.what()); // the store's own message
+        Messages().showError(message);
+        // Books that could not be opened, or were found damaged, are not
+        // offered: the main window says why instead of its home page.
+        if (!m_dm->isOpen() || m_dm->isDamaged())
+            m_main->showStoreProblem(m_dm->isDamaged() ? m_dm->damageMessage() : message);
     }
     // Read apart from the recalculations: a failed recalculation must not
     // leave a password-protected program without its idle lock.
@@ -59,7 +64,8 @@ void ProgramEntry::start()
     // wizard holds the main window back at once.
     bool showMain = true;
     try {
-        const bool firstRun = m_dm->isOpen() && !m_dm->HasOptionalRow();
+        // Books that cannot be used are not set up: the main window says why.
+        const bool firstRun = !m_main->storeProblem() && m_dm->isOpen() && !m_dm->HasOptionalRow();
         auto* lock = qobject_cast<TProtectForm*>(m_passwordWindow.data());
         if (lock && m_dm->PasswordEnabled()) {
             showMain = false;
@@ -68,7 +74,7 @@ void ProgramEntry::start()
                 QObject::connect(
                     lock, &TProtectForm::unlocked, m_main.get(),
                     [this] {
-                        if (m_dm->isOpen() && !m_dm->HasOptionalRow())
+                        if (!m_main->storeProblem() && m_dm->isOpen() && !m_dm->HasOptionalRow())
                             RunFirstRunWizard(*m_main);
                     },
                     Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
@@ -84,4 +90,6 @@ void ProgramEntry::start()
     }
     if (showMain)
         m_main->show();
+    // Damage that start-up did not run into: looked for while the user works.
+    m_dm->startQuickCheck();
 }

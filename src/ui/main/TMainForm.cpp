@@ -1,7 +1,9 @@
 #include "TMainForm.h"
 
+#include "THomeEntry.h"
 #include "THomePage.h"
 #include "TListPage.h"
+#include "TStoreProblemPage.h"
 #include "app/TDM.h"
 #include "app/Workstation.h"
 #include "ledger/LateFees.h"
@@ -63,6 +65,19 @@ TMainForm::TMainForm(TDM& dm, QWidget* parent) : QWidget(parent), m_dm(dm)
     connect(m_lockTimer, &QTimer::timeout, this, &TMainForm::LockTimerTimer);
 
     makeTray();
+
+    connect(&m_dm, &TDM::damaged, this, &TMainForm::showStoreProblem);
+    // Books reopened while they could not be used (a restore) are offered
+    // again once the quick check finds them sound.
+    connect(&m_dm, &TDM::storeOpened, this, [this] {
+        if (m_storeProblem)
+            m_dm.startQuickCheck();
+    });
+    connect(&m_dm, &TDM::quickCheckFinished, this, [this](bool sound) {
+        if (sound && m_storeProblem && m_dm.isOpen() && !m_dm.isDamaged())
+            leaveStoreProblem();
+    });
+    connect(&m_dm, &TDM::readFailed, this, [](const QString& message) { Messages().showError(message); });
 
     resize(780, 520);
     if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -140,7 +155,7 @@ void TMainForm::makeTray()
     m_trayMenu->setObjectName("TrayMenu");
     QAction* show = m_trayMenu->addAction("Show Haverlet");
     show->setObjectName("ShowHaverlet1");
-    QAction* recalc = m_trayMenu->addAction("Re-Calculate ");
+    QAction* recalc = m_recalc = m_trayMenu->addAction("Re-Calculate ");
     recalc->setObjectName("ReCalculate1");
     m_trayMenu->addSeparator();
     QAction* exit = m_trayMenu->addAction("Exit");
@@ -167,12 +182,48 @@ void TMainForm::connectEntry(QAction* entry, Action action)
 {
     entry->setEnabled(bool(OpenerOf(action)));
     connect(entry, &QAction::triggered, this, [this, action] { RunAction(action); });
+    m_entries.append({entry, action});
 }
 
 void TMainForm::RunAction(Action action)
 {
+    if (storeProblem() && !WorksWithoutBooks(action))
+        return;
     if (const Opener open = OpenerOf(action))
         open(*this);
+}
+
+void TMainForm::showStoreProblem(const QString& message)
+{
+    if (!m_problem) {
+        m_problem = new TStoreProblemPage;
+        connect(m_problem, &TStoreProblemPage::actionRequested, this, &TMainForm::RunAction);
+        addPage("problem", m_problem);
+    }
+    m_storeProblem = true;
+    enableEntries();
+    m_problem->setMessage(message);
+    showPage("problem");
+}
+
+void TMainForm::leaveStoreProblem()
+{
+    m_storeProblem = false;
+    enableEntries();
+    showPage("home");
+}
+
+void TMainForm::enableEntries()
+{
+    auto offered = [this](Action action) {
+        return bool(OpenerOf(action)) && (!m_storeProblem || WorksWithoutBooks(action));
+    };
+    for (const auto& [entry, action] : m_entries)
+        entry->setEnabled(offered(action));
+    for (int a = 0; a <= int(Action::Exit); ++a)
+        if (THomeEntry* entry = m_home->entry(Action(a)))
+            entry->setEnabled(offered(Action(a)));
+    m_recalc->setEnabled(!m_storeProblem);
 }
 
 void TMainForm::addPage(const QString& name, QWidget* page)
@@ -189,8 +240,10 @@ QWidget* TMainForm::page(const QString& name) const
     return m_pageByName.value(name);
 }
 
-void TMainForm::showPage(const QString& name, const std::function<QWidget*()>& make)
+void TMainForm::showPage(const QString& requested, const std::function<QWidget*()>& make)
 {
+    // While the books cannot be used, no other page is shown.
+    const QString name = storeProblem() ? QString("problem") : requested;
     if (!m_pageByName.contains(name) && make)
         addPage(name, make());
     if (QWidget* p = page(name))
@@ -243,6 +296,8 @@ void TMainForm::ShowMainWindow()
 
 void TMainForm::ReCalculate1Click()
 {
+    if (storeProblem())
+        return;
     BusyCursor busy;
     Perform(m_dm, {TDM::Data::Balance}, [](Store& store) { RecalculateLateFees(store); });
 }

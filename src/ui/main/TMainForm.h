@@ -22,6 +22,7 @@ class TFileMenu;
 class THelpMenu;
 class THomePage;
 class TLinkLabel;
+class TStoreProblemPage;
 
 // The hub window: the drawn title strip, the menu bar whose labels drop their
 // menus on hover, the page area (the page "home" and the list pages), the
@@ -41,8 +42,17 @@ public:
     const QString& userName() const { return m_userName; }
     const QString& computerName() const { return m_computerName; }
 
-    // Runs what an action opens (nothing while it has no window yet).
+    // Runs what an action opens (nothing while it has no window yet, nor,
+    // while the books cannot be used, when it needs them).
     void RunAction(Action action);
+
+    // The books cannot be used (not opened, or damaged): the page "problem"
+    // takes the home page's place with `message`, and every entry of the
+    // home page, the menus and the tray that reads or writes the books is
+    // disabled, until books that open and pass the quick check are back
+    // (restored from a backup).
+    void showStoreProblem(const QString& message);
+    bool storeProblem() const { return m_storeProblem; }
 
     // The page area. A list page (see TListPage; its Back returns to "home")
     // is made on first use and kept between visits:
@@ -124,4 +134,12 @@ private:
     QSystemTrayIcon* m_tray = nullptr;
     QMenu* m_trayMenu = nullptr;
     QPointer<QWidget> m_passwordWindow;
+    QList<QPair<QAction*, Action>> m_entries;
+    QAction* m_recalc = nullptr;
+    TStoreProblemPage* m_problem = nullptr;
+    bool m_storeProblem = false;
+
+    // Sound books are back: every entry as far as its window exists, and home.
+    void leaveStoreProblem();
+    void enableEntries();
 };

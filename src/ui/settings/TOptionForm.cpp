@@ -2,6 +2,7 @@
 
 #include "SettingsFields.h"
 #include "app/TDM.h"
+#include "ledger/Refusal.h"
 #include "store/StoreError.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/MessageService.h"
@@ -280,10 +281,44 @@ void TOptionForm::SaveSettings()
         changedOptional = optional;
     if (user != m_storedUser.value_or(UserRow{}))
         changedUser = user;
-    if (changedOptional || changedUser) {
-        if (!Perform(m_dm, {TDM::Data::Optional, TDM::Data::tbluser},
-                     [&](Store& store) { ::SaveSettings(store, changedOptional, changedUser); }))
-            return;
+    if (!changedOptional && !changedUser) {
+        accept();
+        return;
     }
-    accept();
+    // Checked here first, so that a refusal shows the page and box it is about.
+    try {
+        if (changedOptional)
+            CheckOptional(*changedOptional);
+        if (changedUser)
+            CheckUser(*changedUser);
+    } catch (const Refusal& e) {
+        ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
+        focusField(e.field());
+        return;
+    }
+    if (Perform(m_dm, {TDM::Data::Optional, TDM::Data::tbluser},
+                [&](Store& store) { ::SaveSettings(store, changedOptional, changedUser); }))
+        accept();
+}
+
+void TOptionForm::focusField(const QString& field)
+{
+    const std::tuple<const char*, Page, QWidget*> boxes[] = {{"EmailName", Identification, m_name},
+                                                             {"Address", Identification, m_address},
+                                                             {"City", Identification, m_city},
+                                                             {"State", Identification, m_state},
+                                                             {"Zip", Identification, m_zip},
+                                                             {"MailServer", Email, m_server},
+                                                             {"EmailAddress", Email, m_email},
+                                                             {"firstpass", Protection, m_password},
+                                                             {"secondpass", Protection, m_backupPassword},
+                                                             {"passquestion", Protection, m_question},
+                                                             {"passkey", Protection, m_answer},
+                                                             {"LockTrayIcon", Protection, m_minutes}};
+    for (const auto& [name, page, box] : boxes) {
+        if (field != name)
+            continue;
+        showPage(page);
+        box->setFocus();
+    }
 }

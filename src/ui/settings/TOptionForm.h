@@ -47,6 +47,8 @@ private:
     QWidget* makeProtectionPage();
     QWidget* makeMessagesPage();
     void load();
+    // Shows the page of a refused field with the cursor in its box.
+    void focusField(const QString& field);
 
     TDM& m_dm;
     std::optional<OptionalRow> m_storedOptional;

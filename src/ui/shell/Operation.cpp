@@ -8,12 +8,19 @@ bool Perform(TDM& dm, std::initializer_list<TDM::Data> changed, const std::funct
 {
     try {
         operation(dm.store());
-        dm.reread(changed);
-        return true;
     } catch (const Refusal& e) {
         ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
+        return false;
     } catch (const StoreError& e) {
         Messages().showError(e.message());
+        return false;
     }
-    return false;
+    // The change is stored: a list that cannot be read again does not undo it.
+    try {
+        dm.reread(changed);
+    } catch (const StoreError& e) {
+        Messages().showError(
+            QString("The change was saved, but the lists could not be read again: %1").arg(e.message()));
+    }
+    return true;
 }

@@ -201,8 +201,7 @@ void TPrivBillWizard::buildBillStep()
                              "(i.e. 1. Bill Name = Room\n2. Amount =  $300\n3. Due Date = 28)");
 
     m_nameEdit = new QLineEdit(page);
-    m_nameEdit->setObjectName("BillNameEdit");
-    m_nameEdit->setMaxLength(20);
+    m_nameEdit->setObjectName("BillNameEdit"); // a name too long is refused by the ledger
     m_nameEdit->setFixedWidth(180);
     m_amountEdit = moneyBox("AmountEdit", page);
     // The day a bill falls due must exist in every month: the list offers 1 to
@@ -493,8 +492,11 @@ bool TPrivBillWizard::lateFeeNext()
     } catch (const Refusal& e) {
         ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
         return false;
-    } catch (const StoreError&) {
-        ShowMsgDlg("Saving Data was failed", MsgKind::Information, MsgButtons::Ok);
+    } catch (const StoreError& e) {
+        // The store's own words under the notice, so the cause can be acted on.
+        qWarning("Storing private bill %s of %s failed: %s", qPrintable(row.BillID), qPrintable(m_tenantId),
+                 qPrintable(e.message()));
+        ShowMsgDlg("Saving Data was failed\n" + e.message(), MsgKind::Information, MsgButtons::Ok);
         return false;
     }
     // Posting and a carried-over amount change the balances.

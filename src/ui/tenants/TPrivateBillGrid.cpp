@@ -35,11 +35,7 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
         switch (index.column()) {
-        case Column::Bill: {
-            auto* edit = new QLineEdit(parent);
-            edit->setMaxLength(20);
-            return edit;
-        }
+        case Column::Bill: return new QLineEdit(parent); // a name too long is refused by the ledger
         case Column::Amount:
         case Column::LateFee: {
             auto* spin = new QDoubleSpinBox(parent);

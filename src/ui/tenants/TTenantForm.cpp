@@ -1,5 +1,6 @@
 #include "TTenantForm.h"
 
+#include "TNotifyByBox.h"
 #include "TPrivateBillGrid.h"
 #include "TTenantLookup.h"
 #include "app/TDM.h"
@@ -9,7 +10,6 @@
 #include "ui/shell/Operation.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,11 +21,12 @@
 
 namespace {
 
-QLineEdit* lineEdit(const QString& name, int maxLength, QWidget* parent)
+// No length limit of its own: a text too long is refused by the ledger,
+// naming the field, rather than cut off unseen.
+QLineEdit* lineEdit(const QString& name, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    edit->setMaxLength(maxLength);
     return edit;
 }
 
@@ -50,16 +51,16 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TForm("Tenant Data", parent
     m_note = new QLabel(body);
     m_note->setObjectName("NewTenantNote");
     m_note->setStyleSheet("font-weight: bold;");
-    m_firstName = lineEdit("FirstNameEdit", 25, body);
-    m_lastName = lineEdit("LastNameEdit", 25, body);
-    m_email = lineEdit("EmailEdit", 50, body);
-    m_notifyBy = new QComboBox(body);
+    m_firstName = lineEdit("FirstNameEdit", body);
+    m_lastName = lineEdit("LastNameEdit", body);
+    m_email = lineEdit("EmailEdit", body);
+    m_notifyBy = new TNotifyByBox(body);
     m_notifyBy->setObjectName("NotifyByBox");
-    m_notifyBy->addItems({"E-mail", "Printed"});
     m_notifyBy->setFixedWidth(110);
     m_sendHtml = new QCheckBox("Use HTML Formatted E-mail", body);
     m_sendHtml->setObjectName("SendHTMLCheck");
-    m_notifyBefore = lineEdit("NotifyBeforeEdit", 4, body);
+    m_notifyBefore = lineEdit("NotifyBeforeEdit", body);
+    m_notifyBefore->setMaxLength(4);
     m_notifyBefore->setValidator(new QIntValidator(0, 9999, m_notifyBefore));
     m_notifyBefore->setFixedWidth(50);
 
@@ -173,7 +174,7 @@ void TTenantForm::startNewRow(const QString& id)
     m_firstName->clear();
     m_lastName->clear();
     m_email->clear();
-    m_notifyBy->setCurrentIndex(-1);
+    m_notifyBy->setValue({});
     m_sendHtml->setChecked(false);
     m_notifyBefore->clear();
     m_grid->showNewTenant(id);
@@ -187,8 +188,7 @@ void TTenantForm::showTenant(const TenantRow& row, State state)
     m_firstName->setText(row.FirstName);
     m_lastName->setText(row.LastName);
     m_email->setText(row.Email);
-    // A notification the list does not offer shows empty and stays stored as it is.
-    m_notifyBy->setCurrentIndex(m_notifyBy->findText(row.NotifyBy));
+    m_notifyBy->setValue(row.NotifyBy);
     m_sendHtml->setChecked(row.SendHTML == "Yes");
     m_notifyBefore->setText(row.NotifyBefore ? QString::number(*row.NotifyBefore) : QString());
     m_grid->showStoredTenant(row.ID);
@@ -217,7 +217,7 @@ TenantRow TTenantForm::enteredRow() const
     row.FirstName = m_firstName->text();
     row.LastName = m_lastName->text();
     row.Email = m_email->text();
-    row.NotifyBy = m_notifyBy->currentIndex() >= 0 ? m_notifyBy->currentText() : m_loaded.NotifyBy;
+    row.NotifyBy = m_notifyBy->value();
     if (!m_notifyBefore->text().isEmpty())
         row.NotifyBefore = m_notifyBefore->text().toInt();
     row.SendHTML = m_sendHtml->isChecked()                     ? "Yes"
@@ -266,10 +266,7 @@ void TTenantForm::save()
     const bool isNew = m_state == State::New;
     const std::vector<PrivateBillRow> bills = isNew ? m_grid->keptBills() : std::vector<PrivateBillRow>{};
     const bool stored = Perform(m_dm, {TDM::Data::Tenant, TDM::Data::LookTenant, TDM::Data::Balance},
-                                [&](Store& store) {
-                                    CheckTenantRequired(row);
-                                    StoreTenant(store, row, isNew, bills);
-                                });
+                                [&](Store& store) { StoreTenant(store, row, isNew, bills); });
     if (!stored)
         return;
     m_id->reread();

@@ -3,11 +3,11 @@
 #include "ui/shell/TForm.h"
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class TDM;
+class TNotifyByBox;
 class TPrivateBillGrid;
 class TTenantLookup;
 
@@ -65,7 +65,7 @@ private:
     QLineEdit* m_firstName;
     QLineEdit* m_lastName;
     QLineEdit* m_email;
-    QComboBox* m_notifyBy;
+    TNotifyByBox* m_notifyBy;
     QCheckBox* m_sendHtml;
     QLineEdit* m_notifyBefore;
     TPrivateBillGrid* m_grid;

@@ -13,6 +13,8 @@
 TTenantLookup::TTenantLookup(TDM& dm, bool typing, QWidget* parent) :
     QComboBox(parent), m_dm(dm), m_model(new ReadModel("select ID, FirstName, LastName from tenant order by ID", this))
 {
+    // Its failures count as the shared lists' do: damage is known at once.
+    connect(m_model, &ReadModel::failed, &dm, &TDM::listFailed);
     m_model->setHeaderData(0, Qt::Horizontal, "ID");
     m_model->setHeaderData(1, Qt::Horizontal, "First Name");
     m_model->setHeaderData(2, Qt::Horizontal, "Last Name");
@@ -37,7 +39,8 @@ TTenantLookup::TTenantLookup(TDM& dm, bool typing, QWidget* parent) :
     setEditable(typing);
     if (typing) {
         setInsertPolicy(QComboBox::NoInsert);
-        lineEdit()->setMaxLength(20);
+        // No length limit of its own: a new ID too long is refused by the
+        // ledger, naming the field, rather than cut off unseen.
         // Typing completes a listed ID of the same letter case.
         auto* completer = new QCompleter(m_model, this);
         completer->setCaseSensitivity(Qt::CaseSensitive);

@@ -1,5 +1,6 @@
 #include "TTenantWizard.h"
 
+#include "TNotifyByBox.h"
 #include "TTenantForm.h"
 #include "TTenantLookup.h"
 #include "app/TDM.h"
@@ -11,7 +12,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFormLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -39,11 +39,12 @@ QFormLayout* formOn(QWidget* page)
     return form;
 }
 
-QLineEdit* lineEdit(const QString& name, int maxLength, int width, QWidget* parent)
+// No length limit of its own: a text too long is refused by the ledger,
+// naming the field, rather than cut off unseen.
+QLineEdit* lineEdit(const QString& name, int width, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    edit->setMaxLength(maxLength);
     edit->setFixedWidth(width);
     return edit;
 }
@@ -125,9 +126,9 @@ void TTenantWizard::makeNamesPage()
                              "A tenant ID is any set of letters, numbers, or spaces that your would like to use "
                              "throughout Haverlet to refer to this tenant.");
     QFormLayout* form = formOn(page);
-    form->addRow("Tenant Code/ID :", m_id = lineEdit("IDEdit", 20, 160, page));
-    form->addRow("First Name :", m_firstName = lineEdit("FirstNameEdit", 25, 200, page));
-    form->addRow("Last Name :", m_lastName = lineEdit("LastNameEdit", 25, 200, page));
+    form->addRow("Tenant Code/ID :", m_id = lineEdit("IDEdit", 160, page));
+    form->addRow("First Name :", m_firstName = lineEdit("FirstNameEdit", 200, page));
+    form->addRow("Last Name :", m_lastName = lineEdit("LastNameEdit", 200, page));
     pageLayout(page)->addStretch(1);
 }
 
@@ -137,7 +138,7 @@ void TTenantWizard::makeEmailPage()
                              "(i.e. jsmith@example.com)\n"
                              "Haverlet will use this e-mail address for sending e-mail notification of bills "
                              "and other information");
-    m_email = lineEdit("EmailEdit", 50, 300, page);
+    m_email = lineEdit("EmailEdit", 300, page);
     pageLayout(page)->addWidget(m_email);
     auto* html = new QLabel("Some e-mail programs support the use of special formatting codes in e-mail messages "
                             "so that users can receive e-mail that resembles full webpages. Check this box if "
@@ -159,16 +160,13 @@ void TTenantWizard::makeNotificationPage()
                              "Please select the method by which the tenant would like to receive any Haverlet "
                              "notifications.");
     QFormLayout* form = formOn(page);
-    m_notifyBy = new QComboBox(page);
+    m_notifyBy = new TNotifyByBox(page);
     m_notifyBy->setObjectName("NotifyByBox");
-    m_notifyBy->setEditable(true); // the list's choices, or any text
-    m_notifyBy->setInsertPolicy(QComboBox::NoInsert);
-    m_notifyBy->addItems({"E-mail", "Printer"});
-    m_notifyBy->lineEdit()->setMaxLength(10);
     m_notifyBy->setFixedWidth(120);
     form->addRow("Notify Using :", m_notifyBy);
 
-    m_notifyBefore = lineEdit("NotifyBeforeEdit", 4, 50, page);
+    m_notifyBefore = lineEdit("NotifyBeforeEdit", 50, page);
+    m_notifyBefore->setMaxLength(4);
     m_notifyBefore->setValidator(new QIntValidator(0, 9999, m_notifyBefore));
     auto* days = new QHBoxLayout;
     days->setSpacing(8);
@@ -199,7 +197,7 @@ void TTenantWizard::makeDeletePage()
     QWidget* page = makePage("DeletePage", "Are you sure to delete this Tenant?");
     QFormLayout* form = formOn(page);
     auto readOnly = [&](const QString& name, int width) {
-        QLineEdit* edit = lineEdit(name, 50, width, page);
+        QLineEdit* edit = lineEdit(name, width, page);
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::ClickFocus);
         return edit;
@@ -291,8 +289,7 @@ void TTenantWizard::startNewRow(const QString& id)
     m_lastName->clear();
     m_email->clear();
     m_sendHtml->setChecked(false);
-    m_notifyBy->setCurrentIndex(-1);
-    m_notifyBy->setEditText({});
+    m_notifyBy->setValue({});
     m_notifyBefore->clear();
 }
 
@@ -311,8 +308,7 @@ bool TTenantWizard::loadRow(const QString& id)
     m_lastName->setText(row->LastName);
     m_email->setText(row->Email);
     m_sendHtml->setChecked(row->SendHTML == "Yes");
-    m_notifyBy->setCurrentIndex(m_notifyBy->findText(row->NotifyBy));
-    m_notifyBy->setEditText(row->NotifyBy);
+    m_notifyBy->setValue(row->NotifyBy);
     m_notifyBefore->setText(row->NotifyBefore ? QString::number(*row->NotifyBefore) : QString());
     return true;
 }
@@ -331,7 +327,7 @@ TenantRow TTenantWizard::enteredRow() const
     row.FirstName = m_firstName->text();
     row.LastName = m_lastName->text();
     row.Email = m_email->text();
-    row.NotifyBy = m_notifyBy->currentText();
+    row.NotifyBy = m_notifyBy->value();
     if (!m_notifyBefore->text().isEmpty())
         row.NotifyBefore = m_notifyBefore->text().toInt();
     // A tenant stored without the tick keeps its empty value until it is ticked.
@@ -441,14 +437,33 @@ void TTenantWizard::checkNames()
         CheckTenantNames(m_dm.store(), row, m_rowIsNew);
     } catch (const Refusal& e) {
         ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
-        // Only the first name's refusal is about the first name.
-        (row.ID.trimmed().isEmpty() || !row.FirstName.trimmed().isEmpty() ? m_id : m_firstName)->setFocus();
+        focusField(e.field());
         return;
     } catch (const StoreError& e) {
         Messages().showError(e.message());
         return;
     }
     go(Email);
+}
+
+void TTenantWizard::focusField(const QString& field)
+{
+    // A field of an earlier step (a too long address found when storing)
+    // takes the user back to that step.
+    const std::tuple<const char*, Step, QWidget*> boxes[] = {{"ID", Names, m_id},
+                                                             {"FirstName", Names, m_firstName},
+                                                             {"LastName", Names, m_lastName},
+                                                             {"Email", Email, m_email},
+                                                             {"SendHTML", Email, m_sendHtml},
+                                                             {"NotifyBy", Notification, m_notifyBy},
+                                                             {"NotifyBefore", Notification, m_notifyBefore}};
+    for (const auto& [name, step, box] : boxes) {
+        if (field != name)
+            continue;
+        if (currentIndex() != step)
+            go(step);
+        box->setFocus();
+    }
 }
 
 void TTenantWizard::storeRow()
@@ -460,15 +475,19 @@ void TTenantWizard::storeRow()
             StoreTenant(m_dm.store(), row, m_rowIsNew);
         } catch (const Refusal& e) {
             ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
+            focusField(e.field());
             return;
-        } catch (const StoreError&) {
-            ShowMsgDlg("Some error(s) is raised, can not save this data", MsgKind::Information, MsgButtons::YesNo);
+        } catch (const StoreError& e) {
+            // The store's own words under the notice, so the cause can be acted on.
+            qWarning("Storing tenant %s failed: %s", qPrintable(row.ID), qPrintable(e.message()));
+            ShowMsgDlg("Some error(s) is raised, can not save this data\n" + e.message(), MsgKind::Information,
+                       MsgButtons::YesNo);
             return;
         }
         m_dm.reread({TDM::Data::Tenant, TDM::Data::LookTenant, TDM::Data::Balance});
         m_pick->reread();
     }
-    m_loaded = row;
+    m_loaded = NormalizedTenant(row);
     abandonRow();
     m_question->setText(m_mode == Mode::New ? "Do you want create new Tenant again?"
                                             : "Do you want edit Tenant Data again?");

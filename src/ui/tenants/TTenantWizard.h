@@ -5,11 +5,11 @@
 #include <optional>
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 class TDM;
+class TNotifyByBox;
 class TTenantLookup;
 
 // "Tenant Data Wizard": enters a new tenant, edits or deletes one, step by
@@ -68,6 +68,8 @@ private:
     void abandonRow();
     TenantRow enteredRow() const;
     void checkNames();
+    // Puts the cursor into the box of the field a refusal is about, on its step.
+    void focusField(const QString& field);
     void storeRow();
     void deleteTenant();
 
@@ -91,7 +93,7 @@ private:
     QLineEdit* m_lastName;
     QLineEdit* m_email;
     QCheckBox* m_sendHtml;
-    QComboBox* m_notifyBy;
+    TNotifyByBox* m_notifyBy;
     QLineEdit* m_notifyBefore;
     QLabel* m_question;
     QRadioButton* m_yes;

@@ -261,6 +261,7 @@ private slots:
         Store& store = dm->store();
         TenantRow tenant;
         tenant.ID = "A1";
+        tenant.FirstName = "Ann";
         StoreTenant(store, tenant, true);
         BillTypeRow water = BillTypeRow::wizardDefaults("WATER");
         water.xDesc = "Water";

@@ -1,22 +1,58 @@
 // From start to the first window: the password and first-run gates, the
 // idle-lock delay and a store failure during start-up.
+#include "DamagedStore.h"
 #include "ScriptedMessages.h"
 #include "TestBooks.h"
 #include "app/TDM.h"
+#include "ledger/Tenants.h"
+#include "store/Statement.h"
 #include "store/Store.h"
 #include "ui/main/ProgramEntry.h"
+#include "ui/main/THomeEntry.h"
+#include "ui/main/THomePage.h"
 #include "ui/main/TMainForm.h"
+#include "ui/main/TStoreProblemPage.h"
 #include "ui/settings/TFirstWizard.h"
 #include "ui/settings/TProtectForm.h"
 #include "ui/shell/ModalRun.h"
+#include "ui/shell/Operation.h"
+#include "ui/shell/TFileMenu.h"
+#include "ui/shell/THelpMenu.h"
 #include "ui/shell/TSplashForm.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+namespace {
+
+// The main window offers only what helps with books that cannot be used.
+void offersOnlyWhatCanHelp(TMainForm& main)
+{
+    QCOMPARE(main.currentPageName(), QString("problem"));
+    main.RunAction(Action::TenantData);
+    QCOMPARE(main.currentPageName(), QString("problem"));
+    main.showPage("home");
+    QCOMPARE(main.currentPageName(), QString("problem"));
+    for (Action action : {Action::Tenants, Action::BillSettings, Action::TenantData})
+        QVERIFY(!main.homePage()->entry(action)->isEnabled());
+    QVERIFY(!main.trayMenu()->findChild<QAction*>("ReCalculate1")->isEnabled());
+    QVERIFY(main.helpMenu()->entry("Content1")->isEnabled());
+    QVERIFY(main.helpMenu()->entry("About1")->isEnabled());
+    QVERIFY(main.fileMenu()->entry("Exit1")->isEnabled());
+    auto* page = qobject_cast<TStoreProblemPage*>(main.page("problem"));
+    QVERIFY(page);
+    QVERIFY(page->button(Action::HelpContent)->isEnabled());
+    QVERIFY(page->button(Action::About)->isEnabled());
+    QVERIFY(page->button(Action::Exit)->isEnabled());
+}
+
+} // namespace
 
 class TestProgramEntry : public QObject
 {
@@ -132,7 +168,9 @@ private slots:
         SetModalRunner({});
     }
 
-    void aStoreFailureIsShownAndStartGoesOn()
+    // A store that cannot be opened is shown with its message, once, and the
+    // main window says so in place of its home page.
+    void aStoreThatCannotBeOpenedIsNotOffered()
     {
         ScriptedMessages messages;
         TestBooks books;
@@ -145,10 +183,59 @@ private slots:
         ProgramEntry entry(books.storeFile());
         entry.start();
         QCOMPARE(messages.texts("error").size(), 1);
-        QVERIFY2(messages.texts("error").first().contains("not a Haverlet data store"),
-                 qPrintable(messages.texts("error").first()));
+        const QString message = messages.texts("error").first();
+        QVERIFY2(message.contains(books.storeFile()) && message.contains("restore your books from a backup"),
+                 qPrintable(message));
         QVERIFY(!entry.dm().isOpen());
         QVERIFY(entry.mainForm().isVisible());
+        offersOnlyWhatCanHelp(entry.mainForm());
+        QCOMPARE(qobject_cast<TStoreProblemPage*>(entry.mainForm().page("problem"))->message(), message);
+        QCOMPARE(messages.texts("error").size(), 1);
+        QVERIFY(qobject_cast<TStoreProblemPage*>(entry.mainForm().page("problem"))
+                    ->button(Action::BackupRestore)
+                    ->isEnabled());
+
+        // Sound books put in place (as a restore does) are offered again once checked.
+        QVERIFY(QFile::remove(books.storeFile()));
+        Store(books.storeFile()).exec("insert into optional(FirstName) values('Lee')");
+        QSignalSpy checked(&entry.dm(), &TDM::quickCheckFinished);
+        entry.dm().OpenDataStore();
+        QVERIFY(checked.wait(20000));
+        QCOMPARE(entry.mainForm().currentPageName(), QString("home"));
+        QVERIFY(entry.mainForm().homePage()->entry(Action::TenantData)->isEnabled());
+        QVERIFY(entry.mainForm().trayMenu()->findChild<QAction*>("ReCalculate1")->isEnabled());
+    }
+
+    // Damage that start-up does not run into is found by the check that runs
+    // once the window is up; from then on nothing is written.
+    void damageFoundAfterTheStartIsNotOffered()
+    {
+        ScriptedMessages messages;
+        TestBooks books;
+        {
+            Store store(books.storeFile());
+            store.exec("insert into optional(FirstName) values('Lee')"); // set up: no first-run wizard
+            Statement insert(store, "insert into BillArchive(xDate, Content) values('2024-01-01', :c)");
+            for (int i = 0; i < 50; ++i)
+                insert.bind(":c", QString(500, 'x')).exec();
+        }
+        QVERIFY(DamagePage(books.storeFile(), "BillArchive_xDate") > 0);
+
+        ProgramEntry entry(books.storeFile());
+        entry.start();
+        QVERIFY(messages.texts("error").isEmpty()); // start-up did not read it
+        QCOMPARE(entry.mainForm().currentPageName(), QString("home"));
+        QSignalSpy checked(&entry.dm(), &TDM::quickCheckFinished);
+        QVERIFY(checked.wait(20000));
+        QCOMPARE(checked.first().first().toBool(), false);
+        QCoreApplication::processEvents(); // the window is told after the check
+        offersOnlyWhatCanHelp(entry.mainForm());
+
+        TenantRow tenant;
+        tenant.ID = "T1";
+        tenant.FirstName = "Ann";
+        QVERIFY(!Perform(entry.dm(), {}, [&](Store& store) { StoreTenant(store, tenant, true); }));
+        QVERIFY(messages.texts("error").last().contains("restore your books from a backup"));
     }
 };
 

@@ -171,9 +171,12 @@ private slots:
         type(edit(w, "CityEdit"), "York");
         child<QPushButton>(&w, "ProtectionButton")->click();
         child<QCheckBox>(&w, "EnableProtectionCheck")->setChecked(true);
+        child<QPushButton>(&w, "MessagesButton")->click();
         child<QPushButton>(&w, "OKButton")->click();
         QCOMPARE(t->messages.texts("dlg"), QStringList{"Enter a password before you enable protection"});
         QVERIFY(w.isVisible());
+        QCOMPARE(w.currentPage(), TOptionForm::Protection); // where the password goes
+        QCOMPARE(w.focusWidget(), edit(w, "PasswordEdit"));
         QCOMPARE(edit(w, "CityEdit")->text(), QString("York"));
         QCOMPARE(FindOptional(t->store())->City, QString("Leeds"));
         QCOMPARE(t->count("user"), 0);

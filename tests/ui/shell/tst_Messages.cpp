@@ -5,6 +5,7 @@
 #include "app/TDM.h"
 #include "ledger/Refusal.h"
 #include "store/Statement.h"
+#include "store/StoreError.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/Operation.h"
 #include "ui/shell/TMsgBox.h"
@@ -129,6 +130,18 @@ private slots:
         QVERIFY(Perform(dm, {TDM::Data::Balance},
                         [](Store& s) { s.exec("insert into balance(TenantID, Balance) values('A', 0)"); }));
         QCOMPARE(dm.Balance()->rowCount(), 1);
+
+        // A list that cannot be read again after the write is reported; the
+        // write stands and is not reported as failed.
+        QVERIFY_THROWS_EXCEPTION(StoreError, dm.BillEntry()->setStatement("select * from nosuchtable"));
+        messages.clear();
+        QVERIFY(Perform(dm, {TDM::Data::Balance, TDM::Data::BillEntry},
+                        [](Store& s) { s.exec("insert into balance(TenantID, Balance) values('B', 0)"); }));
+        QCOMPARE(messages.texts("error").size(), 1);
+        QVERIFY2(messages.texts("error").first().startsWith("The change was saved, but the lists could not be read"),
+                 qPrintable(messages.texts("error").first()));
+        QCOMPARE(Statement(dm.store(), "select count(*) from balance").scalar().toInt(), 2);
+        QCOMPARE(dm.Balance()->rowCount(), 2);
     }
 };
 

@@ -346,6 +346,11 @@ private slots:
                                                 << "300"
                                                 << "5"
                                                 << "Bill Name is already used";
+        // The box takes a 21st character, for the ledger to refuse by name.
+        QTest::newRow("name of 21 characters") << false << "Refrigerator-Freezers"
+                                               << "10"
+                                               << "5"
+                                               << "Bill Name can not be longer than 20 characters";
         QTest::newRow("day 29") << false << "Fridge"
                                 << "10"
                                 << "29" << dayRefusal;
@@ -401,7 +406,10 @@ private slots:
         next();
         type(field<QDoubleSpinBox>("LateFeeEdit"), "4");
         next();
-        QCOMPARE(messages->texts("dlg"), QStringList{"Saving Data was failed"});
+        QCOMPARE(messages->texts("dlg").size(), 1);
+        const QStringList lines = messages->texts("dlg").first().split('\n');
+        QCOMPARE(lines.first(), QString("Saving Data was failed"));
+        QVERIFY2(lines.last().contains("disk full"), qPrintable(lines.last())); // the store's own words
         QCOMPARE(wizard->currentIndex(), int(TPrivBillWizard::LateFeeStep));
         QCOMPARE(field<QDoubleSpinBox>("LateFeeEdit")->value(), 4.0);
         QCOMPARE(bills(), 3);

@@ -6,6 +6,7 @@
 #include "ui/tenants/TPrivateBillGrid.h"
 #include "ui/tenants/TTenantForm.h"
 #include "ui/tenants/TTenantLookup.h"
+#include "ui/tenants/TTenantWizard.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -84,6 +85,7 @@ class TestTenantForm : public QObject
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         idBox = child<TTenantLookup>(form.get(), "IDBox");
         grid = child<TPrivateBillGrid>(form.get(), "PrivateBillGrid");
+        QCOMPARE(t->messages.texts("error"), QStringList{}); // its lists read without a failure
     }
 
 private slots:
@@ -95,7 +97,7 @@ private slots:
         t.reset();
     }
 
-    void startsNewAndRefusesAnEmptyIdOrNotifyDay()
+    void startsNewAndRefusesAnEmptyIdOrFirstName()
     {
         open();
         QCOMPARE(form->windowTitle(), QString("Tenant Data"));
@@ -103,7 +105,8 @@ private slots:
         QCOMPARE(buttons(), QString("&Save &Cancel"));
         auto* notifyBy = child<QComboBox>(form.get(), "NotifyByBox");
         QVERIFY(!notifyBy->isEditable());
-        QCOMPARE(notifyBy->itemText(0) + "," + notifyBy->itemText(1), QString("E-mail,Printed"));
+        QCOMPARE(notifyBy->itemText(0) + "," + notifyBy->itemText(1) + "," + notifyBy->itemText(2),
+                 QString("E-mail,Printer,Printed"));
         QCOMPARE(child<QGroupBox>(form.get(), "PrivateBills")->title(), QString("Private Bills"));
         QCOMPARE(grid->toolTip(), QString("Right Click to see menu"));
         auto* header = qobject_cast<TBandedHeader*>(grid->horizontalHeader());
@@ -118,8 +121,9 @@ private slots:
         typeId("N1");
         QCOMPARE(note(), QString("New Tenant")); // an unknown ID stays the new row's
         button("NewSaveButton")->click();
+        // The ledger's checks, the same as the wizard's; the notification day may stay empty.
         QCOMPARE(t->messages.texts("dlg"),
-                 (QStringList{"ID field can not be empty", "Notify Day field can not be empty"}));
+                 (QStringList{"Tenant ID field can not be empty", "First Name field can not be empty"}));
         QCOMPARE(t->count("tenant") + t->count("balance"), 0);
         QCOMPARE(idBox->tenantId(), QString("N1"));
 
@@ -137,7 +141,7 @@ private slots:
         typeId("N1");
         type(edit("FirstNameEdit"), "Nina");
         type(edit("NotifyBeforeEdit"), "5");
-        child<QComboBox>(form.get(), "NotifyByBox")->setCurrentIndex(1);
+        child<QComboBox>(form.get(), "NotifyByBox")->setCurrentIndex(2);
         typeBill("Room", "300", "12");
         QCOMPARE(grid->currentIndex().column(), int(TPrivateBillModel::LateFee)); // Enter moved on
         typeBill("Parking", "40", "28");
@@ -158,6 +162,34 @@ private slots:
         QCOMPARE(t->billsOf("N1"), (QStringList{"Room", "Parking"}));
         QCOMPARE(t->count("baldetail WHERE TenantID = 'N1'"), 2); // posted at once, whatever their day
         QCOMPARE(t->dm.Tenant()->rowCount(), 1);
+    }
+
+    // The wizard and the fast editor offer the same choices, so each shows
+    // what the other stored; a text stored before there was a list is shown
+    // and kept as it is.
+    void eachWindowShowsWhatTheOtherStored()
+    {
+        t->tenant("P1");
+        t->tenant("Q1");
+        Statement(t->store(), "UPDATE tenant SET NotifyBy = 'Printer' WHERE ID = 'P1'").exec();
+        Statement(t->store(), "UPDATE tenant SET NotifyBy = 'Post' WHERE ID = 'Q1'").exec();
+        open();
+        auto* notifyBy = child<QComboBox>(form.get(), "NotifyByBox");
+        typeId("P1");
+        QCOMPARE(notifyBy->currentText(), QString("Printer"));
+        typeId("Q1");
+        QCOMPARE(notifyBy->currentText(), QString("Post"));
+        type(edit("LastNameEdit"), "Berg");
+        button("NewSaveButton")->click();
+        QCOMPARE(t->messages.texts("dlg").join("|"), QString());
+        QCOMPARE(FindTenant(t->store(), "Q1")->NotifyBy, QString("Post"));
+        QCOMPARE(FindTenant(t->store(), "Q1")->LastName, QString("Berg"));
+        typeId("P1"); // the former tenant's own text is no choice for another
+        QCOMPARE(notifyBy->count(), 3);
+
+        TTenantWizard wizard(t->dm);
+        wizard.startEditTenant("Q1");
+        QCOMPARE(child<QComboBox>(&wizard, "NotifyByBox")->currentText(), QString("Post"));
     }
 
     void switchesBetweenTenants()

@@ -89,9 +89,9 @@ private slots:
         next(w);
         QCOMPARE(page(w), QString("NotificationPage"));
         auto* notifyBy = child<QComboBox>(&w, "NotifyByBox");
-        QCOMPARE(notifyBy->itemText(0), QString("E-mail"));
-        QCOMPARE(notifyBy->itemText(1), QString("Printer"));
-        QTest::keyClicks(notifyBy->lineEdit(), "Post"); // typed text is accepted
+        QVERIFY(!notifyBy->isEditable()); // the choices every window offers
+        QCOMPARE(notifyBy->count(), 3);
+        notifyBy->setCurrentIndex(2);
         type(edit(w, "NotifyBeforeEdit"), "3");
         next(w);
 
@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(stored->LastName, QString("Berg"));
         QCOMPARE(stored->Email, QString("ann@example.com"));
         QCOMPARE(stored->SendHTML, QString("Yes"));
-        QCOMPARE(stored->NotifyBy, QString("Post"));
+        QCOMPARE(stored->NotifyBy, QString("Printed"));
         QCOMPARE(*stored->NotifyBefore, 3);
         QCOMPARE(t->count("balance WHERE TenantID = 'T1'"), 1);
         QCOMPARE(t->dm.Tenant()->rowCount(), 1); // the shared lists were re-read
@@ -156,6 +156,19 @@ private slots:
                                   << "Ann"
                                   << "Tenant ID was already taken, try to use another one"
                                   << "IDEdit";
+        // IDs are trimmed, and a 21st character is refused, not cut off.
+        QTest::newRow("taken ID with spaces") << " T1 "
+                                              << "Ann"
+                                              << "Tenant ID was already taken, try to use another one"
+                                              << "IDEdit";
+        QTest::newRow("ID of 21 characters") << "ABCDEFGHIJKLMNOPQRSTU"
+                                             << "Ann"
+                                             << "Tenant ID can not be longer than 20 characters"
+                                             << "IDEdit";
+        QTest::newRow("first name of 26 characters") << "T2"
+                                                     << "Annabelle-Marie-Josephine!"
+                                                     << "First Name can not be longer than 25 characters"
+                                                     << "FirstNameEdit";
         QTest::newRow("another letter case") << "t1"
                                              << "Ann"
                                              << ""
@@ -294,7 +307,8 @@ private slots:
         QCOMPARE(t->dm.Tenant()->rowCount(), 0);
     }
 
-    // A store that fails on the last data step keeps the row under entry.
+    // A store that fails on the last data step keeps the row under entry and
+    // shows the store's own message under the notice.
     void failedStoreStaysOnTheStep()
     {
         TTenantWizard w(t->dm);
@@ -305,7 +319,10 @@ private slots:
         next(w);
         Statement(t->store(), "DROP TABLE balance").exec();
         next(w);
-        QCOMPARE(t->messages.texts("dlg"), QStringList{"Some error(s) is raised, can not save this data"});
+        QCOMPARE(t->messages.texts("dlg").size(), 1);
+        const QStringList lines = t->messages.texts("dlg").first().split('\n');
+        QCOMPARE(lines.first(), QString("Some error(s) is raised, can not save this data"));
+        QVERIFY2(lines.last().contains("no such table: balance"), qPrintable(lines.last()));
         QCOMPARE(t->messages.shown[0].buttons, MsgButtons::YesNo);
         QCOMPARE(page(w), QString("NotificationPage"));
         QCOMPARE(t->count("tenant"), 0);
