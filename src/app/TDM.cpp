@@ -23,7 +23,7 @@ QString statementOf(TDM::Data which)
     case D::BillEntry: return "select * from billentry";
     case D::Optional: return "select * from optional";
     case D::tbluser: return "select * from user";
-    case D::tbLog: return "select XNo, LogTime, Status, CompUser, CompName from log order by XNo";
+    case D::tbLog: return "select * from log order by XNo";
     case D::Report: return "select * from report";
     case D::BillArchive: return "select * from BillArchive order by xNo";
     case D::BillIssuer: return "select * from BillIssuer order by CompanyName";

@@ -29,7 +29,7 @@ public:
         BillEntry,    // billentry: the entered-bills page narrows it to a period
         Optional,     // optional: the owner's details and mail settings (one row)
         tbluser,      // user: the password lock and idle-lock delay (one row)
-        tbLog,        // log: XNo, LogTime, Status, CompUser, CompName (the log window's order)
+        tbLog,        // log
         Report,       // report
         BillArchive,  // BillArchive
         BillIssuer,   // BillIssuer, by CompanyName

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
+#include <QSqlRecord>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -32,6 +33,7 @@ TLogForm::TLogForm(TDM& dm, QWidget* parent) : TForm("Logs", parent), m_dm(dm)
     setObjectName("LogForm");
     setModal(true);
 
+    m_dm.reread({TDM::Data::tbLog});
     ReadModel* log = m_dm.tbLog();
     m_grid = new QTableView(body());
     m_grid->setObjectName("LogGrid");
@@ -44,19 +46,36 @@ TLogForm::TLogForm(TDM& dm, QWidget* parent) : TForm("Logs", parent), m_dm(dm)
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     m_grid->horizontalHeader()->setStretchLastSection(true);
-    m_grid->setItemDelegateForColumn(1, new LogTimeDelegate(m_grid));
     ScrollBarWhileFocused(m_grid);
 
-    // The list reads XNo, LogTime, Status, CompUser, CompName, in that order.
-    const std::pair<const char*, int> columns[] = {
-        {"No", 5}, {"Log Time", 18}, {"Status", 10}, {"Comp. User", 20}, {"Comp Name", 20}};
+    // The columns in the order shown, found by name; widths in characters.
+    struct Shown
+    {
+        const char* column;
+        const char* caption;
+        int width;
+    };
+    const Shown shown[] = {{"XNo", "No", 5},
+                           {"LogTime", "Log Time", 18},
+                           {"Status", "Status", 10},
+                           {"CompUser", "Comp. User", 20},
+                           {"CompName", "Comp Name", 20}};
+    const QSqlRecord record = log->record();
     const int charWidth = m_grid->fontMetrics().averageCharWidth();
-    const int timeWidth = m_grid->fontMetrics().horizontalAdvance(LogTimeText("2026-12-31T12:59:59"));
-    for (int c = 0; c < 5; ++c) {
-        log->setHeaderData(c, Qt::Horizontal, columns[c].first);
-        m_grid->setColumnWidth(c, columns[c].second * charWidth + 12);
+    for (int shownAt = 0; shownAt < int(std::size(shown)); ++shownAt) {
+        const int c = record.indexOf(shown[shownAt].column);
+        if (c < 0)
+            continue;
+        log->setHeaderData(c, Qt::Horizontal, shown[shownAt].caption);
+        m_grid->setColumnWidth(c, shown[shownAt].width * charWidth + 12);
+        m_grid->horizontalHeader()->moveSection(m_grid->horizontalHeader()->visualIndex(c), shownAt);
     }
-    m_grid->setColumnWidth(1, std::max(m_grid->columnWidth(1), timeWidth + 14));
+    if (const int time = record.indexOf("LogTime"); time >= 0) {
+        m_grid->setItemDelegateForColumn(time, new LogTimeDelegate(m_grid));
+        const int needed = m_grid->fontMetrics().horizontalAdvance(LogTimeText("2026-12-31T12:59:59")) + 14;
+        m_grid->setColumnWidth(time, std::max(m_grid->columnWidth(time), needed));
+    }
+    m_xNoColumn = std::max(0, record.indexOf("XNo"));
 
     auto* remove = new QPushButton("&Delete", body());
     remove->setObjectName("DeleteButton");
@@ -80,7 +99,6 @@ TLogForm::TLogForm(TDM& dm, QWidget* parent) : TForm("Logs", parent), m_dm(dm)
     layout->addWidget(m_grid, 1);
     layout->addLayout(buttons);
 
-    m_dm.reread({TDM::Data::tbLog});
     KeepRowOnReread(m_grid);
     resize(620, 380);
 }
@@ -96,7 +114,7 @@ void TLogForm::DeleteLogEntry()
     const QModelIndex current = m_grid->currentIndex();
     if (m_grid->model()->rowCount() == 0 || !current.isValid())
         return;
-    const qint64 xNo = m_grid->model()->index(current.row(), 0).data().toLongLong();
+    const qint64 xNo = m_grid->model()->index(current.row(), m_xNoColumn).data().toLongLong();
     Perform(m_dm, {TDM::Data::tbLog}, [&](Store& store) { ::DeleteLogEntry(store, xNo); });
 }
 

@@ -23,4 +23,5 @@ public:
 private:
     TDM& m_dm;
     QTableView* m_grid = nullptr;
+    int m_xNoColumn = 0;
 };

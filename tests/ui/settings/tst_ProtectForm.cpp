@@ -9,6 +9,7 @@
 #include "ui/settings/TProtectForm.h"
 #include "ui/shell/TLinkLabel.h"
 
+#include <QHeaderView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -222,14 +223,17 @@ private slots:
         t->dm.reread({TDM::Data::tbLog});
         QTableView* grid = w.grid();
         QCOMPARE(grid->model()->rowCount(), 4);
+        // Shown in this order, whatever the order of the list's columns.
+        QHeaderView* header = grid->horizontalHeader();
+        const auto shown = [&](int row, int at) { return grid->model()->index(row, header->logicalIndex(at)).data(); };
         QStringList captions;
-        for (int c = 0; c < 5; ++c)
-            captions << grid->model()->headerData(c, Qt::Horizontal).toString();
+        for (int at = 0; at < 5; ++at)
+            captions << grid->model()->headerData(header->logicalIndex(at), Qt::Horizontal).toString();
         QCOMPARE(captions, QStringList({"No", "Log Time", "Status", "Comp. User", "Comp Name"}));
-        QCOMPARE(grid->model()->index(0, 2).data().toString(), QString("Fail"));
-        QCOMPARE(grid->model()->index(0, 3).data().toString(), QString("lee"));
-        QCOMPARE(grid->model()->index(0, 4).data().toString(), QString("desk"));
-        QVERIFY(TLogForm::LogTimeText(grid->model()->index(0, 1).data()).startsWith("10 Mar 2024"));
+        QCOMPARE(shown(0, 2).toString(), QString("Fail"));
+        QCOMPARE(shown(0, 3).toString(), QString("lee"));
+        QCOMPARE(shown(0, 4).toString(), QString("desk"));
+        QVERIFY(TLogForm::LogTimeText(shown(0, 1)).startsWith("10 Mar 2024"));
 
         grid->setCurrentIndex(grid->model()->index(1, 0));
         child<QPushButton>(&w, "DeleteButton")->click();
