@@ -1,6 +1,7 @@
 // Times the tenant windows on an existing store: showing the main window's
 // tenant page, re-reading it after a removal with a row far down selected,
-// and finding the last tenant in a tenant drop-down.
+// finding the last tenant in a tenant drop-down, and the "Lookup" dialog
+// listing every tenant and narrowing to those whose ID begins alike.
 #include "app/TDM.h"
 #include "ledger/Tenants.h"
 #include "store/Store.h"
@@ -9,6 +10,9 @@
 #include "ui/shell/Operation.h"
 #include "ui/tenants/TTenantForm.h"
 #include "ui/tenants/TTenantLookup.h"
+#include "ui/tenants/TTenantLookupDialog.h"
+
+#include <QLineEdit>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -50,15 +54,26 @@ int main(int argc, char* argv[])
     const qint64 removeMs = timer.restart();
 
     TTenantForm form(dm);
-    auto* lookup = form.findChild<TTenantLookup*>("IDBox");
+    auto* box = form.findChild<TTenantLookup*>("IDBox");
     const QString last = model->index(model->rowCount() - 1, 0).data().toString();
     timer.restart();
     form.openTenant(last);
     const qint64 findMs = timer.elapsed();
 
+    TTenantLookupDialog lookup(dm);
+    timer.restart();
+    lookup.showTenant(last);
+    const qint64 listAllMs = timer.restart();
+    auto* search = lookup.findChild<QLineEdit*>("SearchEdit");
+    const QString prefix = last.left(3);
+    search->setText(prefix);
+    const qint64 searchMs = timer.elapsed();
+    const int found = lookup.findChild<QTableView*>("LookupList")->model()->rowCount();
+
     std::printf("tenants %d  page shown %lld ms  removal and re-read (row %d kept) %lld ms  "
-                "last tenant in the drop-down %lld ms (%s)\n",
+                "last tenant in the drop-down %lld ms (%s)  lookup: all listed %lld ms, \"%s\" %lld ms (%d found)\n",
                 rows, (long long)showMs, middle, (long long)removeMs, (long long)findMs,
-                lookup->currentIndex() >= 0 ? "found" : "NOT FOUND");
+                box->currentIndex() >= 0 ? "found" : "NOT FOUND", (long long)listAllMs, qPrintable(prefix),
+                (long long)searchMs, found);
     return 0;
 }

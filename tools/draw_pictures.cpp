@@ -321,6 +321,12 @@ int main(int argc, char* argv[])
         p.setPen(QPen(dark, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(QPolygonF({QPointF(2, 5.2), QPointF(4.2, 7.6), QPointF(8.2, 2.4)}));
     });
+    // The dot of a chosen choice button, drawn inside its 13-pixel ring.
+    save("radio-dot.png", 11, 11, 11, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawEllipse(QPointF(5.5, 5.5), 3.6, 3.6);
+    });
     // A finished backup or restore (48 px).
     save("done.png", 48, 48, 48, [](QPainter& p) {
         p.setPen(outline(2.2));

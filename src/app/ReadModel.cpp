@@ -5,11 +5,53 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 ReadModel::ReadModel(const QString& statement, QObject* parent) : QSqlQueryModel(parent), m_statement(statement) {}
 
+ReadModel::ReadModel(const QStringList& columns, const QString& rest, QObject* parent) :
+    QSqlQueryModel(parent), m_columns(columns)
+{
+    m_statement = "select " + columns.join(", ") + " " + rest;
+}
+
+int ReadModel::column(const QString& name) const
+{
+    return m_columns.isEmpty() ? record().indexOf(name) : int(m_columns.indexOf(name));
+}
+
+QVariant ReadModel::value(int row, const QString& name) const
+{
+    return index(row, column(name)).data();
+}
+
+void ReadModel::setWholeList(bool whole)
+{
+    m_wholeList = whole;
+    if (whole)
+        fetchAll();
+}
+
+void ReadModel::fetchAll()
+{
+    // Stops as soon as a fetch brings nothing more, whatever canFetchMore says.
+    for (int before = -1; canFetchMore() && rowCount() != before;) {
+        before = rowCount();
+        QSqlQueryModel::fetchMore();
+        checkFetched();
+    }
+}
+
+void ReadModel::setRest(const QString& rest, const QVariantMap& values)
+{
+    const QStringList columns = m_columns;
+    setStatement("select " + columns.join(", ") + " " + rest, values);
+    m_columns = columns;
+}
+
 void ReadModel::setStatement(const QString& statement, const QVariantMap& values)
 {
+    m_columns.clear(); // the statement names its own columns
     m_statement = statement;
     m_values = values;
     if (!m_connection.isEmpty())
@@ -40,9 +82,15 @@ void ReadModel::reread(const QSqlDatabase& db)
         throw StoreFailure(target.databaseName(), error);
     }
     m_failed = false;
+    // setQuery fetches the first rows while the list is being reset; the
+    // rest of a whole list follows once the reset is over.
+    m_settingQuery = true;
     setQuery(std::move(query));
+    m_settingQuery = false;
     m_read = true;
     checkFetched();
+    if (m_wholeList)
+        fetchAll();
 }
 
 bool ReadModel::canFetchMore(const QModelIndex& parent) const
@@ -54,6 +102,10 @@ void ReadModel::fetchMore(const QModelIndex& parent)
 {
     if (m_failed)
         return;
+    if (m_wholeList && !m_settingQuery) {
+        fetchAll();
+        return;
+    }
     QSqlQueryModel::fetchMore(parent);
     checkFetched();
 }

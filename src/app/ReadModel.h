@@ -6,6 +6,7 @@
 // A read-only list over one fixed statement. Rows are fetched as a view
 // scrolls to them, so a list of any length opens at once. Windows never edit
 // through it: changes go through the ledger, then the list is re-read.
+// A list with fixed columns names them; windows read its columns by name.
 // A reading that fails is told once (failed()) and fetches no more rows
 // until the list is read again.
 class ReadModel : public QSqlQueryModel
@@ -13,11 +14,24 @@ class ReadModel : public QSqlQueryModel
     Q_OBJECT
 public:
     explicit ReadModel(const QString& statement, QObject* parent = nullptr);
+    // "select <columns> <rest>": the columns stay as named whatever the table holds.
+    ReadModel(const QStringList& columns, const QString& rest, QObject* parent = nullptr);
+
+    // The position of a named column (known before the list is first read); -1 when it has none.
+    int column(const QString& name) const;
+    QVariant value(int row, const QString& column) const;
+
+    // A list a window shows reads all its rows at once: its scroll bar then
+    // shows the whole list, and the last row is one key or one drag away.
+    void setWholeList(bool whole);
 
     const QString& statement() const { return m_statement; }
     // A list page may narrow its list (a period, a tenant); the new statement
     // is kept for every later re-read. Values bind to the named parameters.
     void setStatement(const QString& statement, const QVariantMap& values = {});
+    // The same for a list with fixed columns, which it keeps: `rest` follows
+    // them ("from payentry where xDate between :from and :to").
+    void setRest(const QString& rest, const QVariantMap& values = {});
 
     // Runs the statement again on `db` (the last one given when `db` is
     // invalid). Throws StoreError when the statement fails, after failed().
@@ -42,7 +56,11 @@ signals:
 private:
     // Notes a failure of the rows fetched so far, once.
     void checkFetched();
+    void fetchAll();
 
+    QStringList m_columns;
+    bool m_wholeList = false;
+    bool m_settingQuery = false;
     QMap<int, QVariant> m_captions;
     QString m_statement;
     QVariantMap m_values;

@@ -10,24 +10,44 @@
 
 namespace {
 
-QString statementOf(TDM::Data which)
+// Every shared list names its columns: windows read them by name, and a
+// column added to a table later changes no list.
+std::unique_ptr<ReadModel> listOf(TDM::Data which)
 {
     using D = TDM::Data;
+    const auto list = [](const QStringList& columns, const QString& rest) {
+        return std::make_unique<ReadModel>(columns, rest);
+    };
+    const QStringList tenant{"ID", "FirstName", "LastName", "Email", "NotifyBy", "NotifyBefore", "SendHTML"};
+    const QStringList billType{"xCode", "xDesc", "Shared", "LateFee", "UsePct", "OnceLF", "DivBy"};
     switch (which) {
-    case D::Tenant: return "select * from tenant order by ID";
-    case D::LookTenant: return "select * from tenant order by ID";
-    case D::BillType: return "select * from billtype order by xCode";
-    case D::LookBillType: return "select * from billtype order by xCode";
-    case D::Balance: return "select tenantID, balance, latestpayment from balance";
-    case D::QPayEntry: return "select * from payentry";
-    case D::BillEntry: return "select * from billentry";
-    case D::Optional: return "select * from optional";
-    case D::tbluser: return "select * from user";
-    case D::tbLog: return "select * from log order by XNo";
-    case D::Report: return "select * from report";
-    case D::BillArchive: return "select * from BillArchive order by xNo";
-    case D::BillIssuer: return "select * from BillIssuer order by CompanyName";
-    case D::PayBill: return "select * from PayBill order by xNo";
+    case D::Tenant: return list(tenant, "from tenant order by ID");
+    case D::LookTenant: return list({"ID", "FirstName", "LastName"}, "from tenant order by ID");
+    case D::BillType: return list(billType, "from billtype order by xCode");
+    case D::LookBillType: return list({"xCode", "xDesc"}, "from billtype order by xCode");
+    case D::Balance: return list({"TenantID", "Balance", "LatestPayment"}, "from balance");
+    case D::QPayEntry:
+        return list({"xNo", "xDate", "TenantID", "Amount", "Discount", "Method", "CheckNo", "xNote", "xDueDate"},
+                    "from payentry");
+    case D::BillEntry:
+        return list({"xNo", "BillID", "Amount", "xDate", "xDueDate", "XMonth", "XYear", "xStatus"}, "from billentry");
+    case D::Optional:
+        return list({"NoteOnBill", "MailServer", "EmailAddress", "EmailName", "Address", "City", "Zip", "State",
+                     "avgcost", "newversion", "internet", "Phone", "RSMessage", "FirstName", "LastName"},
+                    "from optional");
+    case D::tbluser:
+        return list({"firstpass", "secondpass", "enabled", "passquestion", "passkey", "tgl", "LockTrayIcon"},
+                    "from user");
+    case D::tbLog: return list({"XNo", "LogTime", "CompUser", "Status", "CompName"}, "from log order by XNo");
+    case D::Report: return list({"ReportCode", "ReportName", "Description"}, "from report");
+    case D::BillArchive: return list({"xNo", "xDate", "Content", "Checked"}, "from BillArchive order by xNo");
+    case D::BillIssuer:
+        return list({"CompanyName", "Address1", "Address2", "City", "Zip", "State", "Phone", "Fax", "Email",
+                     "ContactPerson", "URL"},
+                    "from BillIssuer order by CompanyName");
+    case D::PayBill:
+        return list({"xNo", "xDate", "DateBill", "Amount", "xStatus", "SettledDate", "PayType", "BillID"},
+                    "from PayBill order by xNo");
     }
     return {};
 }
@@ -37,7 +57,7 @@ QString statementOf(TDM::Data which)
 TDM::TDM(const QString& storeFile, QObject* parent) : QObject(parent), m_storeFile(storeFile)
 {
     for (int i = 0; i < DataCount; ++i) {
-        auto model = std::make_unique<ReadModel>(statementOf(Data(i)));
+        std::unique_ptr<ReadModel> model = listOf(Data(i));
         connect(model.get(), &ReadModel::failed, this, &TDM::listFailed);
         m_models.emplace(Data(i), std::move(model));
     }

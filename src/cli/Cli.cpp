@@ -14,6 +14,7 @@
 #include "ledger/Refusal.h"
 #include "ledger/Settings.h"
 #include "ledger/Startup.h"
+#include "ledger/TenantSearch.h"
 #include "ledger/Tenants.h"
 #include "reports/ReportExport.h"
 #include "reports/ReportPages.h"
@@ -382,6 +383,20 @@ void balances(Context& c)
     c.out << QJsonDocument(rows).toJson(QJsonDocument::Indented);
 }
 
+// The tenant look-up's search: tenants whose ID or name begins with TEXT.
+void tenantSearch(Context& c)
+{
+    QJsonArray rows;
+    for (const TenantListRow& t : SearchTenants(c.store, c.args.positional().value(0))) {
+        QJsonObject row;
+        row["ID"] = t.ID;
+        row["FirstName"] = t.FirstName;
+        row["LastName"] = t.LastName;
+        rows.append(row);
+    }
+    c.out << QJsonDocument(rows).toJson(QJsonDocument::Indented);
+}
+
 // The full check, on the file as it is: it neither creates nor upgrades it.
 void checkStore(const QString& home, QTextStream& out, const Args&)
 {
@@ -634,6 +649,7 @@ const std::vector<Command>& commands()
         {"tenant add", tenantOptions, 1, 1, tenantAdd},
         {"tenant edit", tenantOptions, 1, 1, tenantEdit},
         {"tenant delete", {}, 1, 1, [](Context& c) { DeleteTenant(c.store, c.arg(0)); }},
+        {"tenant search", {}, 0, 1, tenantSearch},
         {"private add", privateOptions, 2, 2, privateAdd},
         {"private edit", plus(privateOptions, {"name"}), 2, 2, privateEdit},
         {"private delete", {}, 2, 2, [](Context& c) { DeletePrivateBill(c.store, c.arg(0), c.arg(1)); }},

@@ -192,6 +192,18 @@ TEST_F(Cli, BackupCreateAndRestore)
     EXPECT_EQ(count("tenant"), 1);
 }
 
+TEST_F(Cli, TenantSearchListsWhatTheLookupFinds)
+{
+    ok({"tenant", "add", "H300-R1", "--first", "Ann", "--last", "Smith"});
+    ok({"tenant", "add", "H301", "--first", "Bo"});
+    const QJsonArray found = QJsonDocument::fromJson(ok({"tenant", "search", "smi"}).toUtf8()).array();
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0].toObject()["ID"].toString(), "H300-R1");
+    EXPECT_EQ(found[0].toObject()["LastName"].toString(), "Smith");
+    EXPECT_EQ(QJsonDocument::fromJson(ok({"tenant", "search", "H30"}).toUtf8()).array().size(), 2);
+    EXPECT_EQ(QJsonDocument::fromJson(ok({"tenant", "search"}).toUtf8()).array().size(), 2);
+}
+
 // Settings: only the rows options were given for change, the window's
 // refusals write nothing, and `show` keeps the passwords and the answer to itself.
 TEST_F(Cli, SettingsAndTheLog)

@@ -95,7 +95,8 @@ bool ScriptedMessages::choosePrinter(QPrinter& printer)
     return true;
 }
 
-void ScriptedMessages::openUrl(const QUrl& url)
+bool ScriptedMessages::openUrl(const QUrl& url)
 {
     urls << url;
+    return browser;
 }

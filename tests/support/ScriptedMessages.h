@@ -31,6 +31,7 @@ public:
     QQueue<QString> printFiles;
     QList<Shown> shown;
     QList<QUrl> urls;
+    bool browser = true; // whether the desktop can open a web page
     int unanswered = 0;
 
     bool boxVisible = false;
@@ -50,7 +51,7 @@ public:
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& folder, const QString& filter) override;
     bool choosePrinter(QPrinter& printer) override;
-    void openUrl(const QUrl& url) override;
+    bool openUrl(const QUrl& url) override;
 
 private:
     MessageService* m_before;

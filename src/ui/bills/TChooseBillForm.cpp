@@ -1,5 +1,6 @@
 #include "TChooseBillForm.h"
 
+#include "ui/shell/ModalRun.h"
 #include "ui/tenants/TPrivBillWizard.h"
 
 #include <QGridLayout>
@@ -80,12 +81,12 @@ void TChooseBillForm::OKButtonClick()
 void RunChooseBillForm(TDM& dm, QWidget* parent)
 {
     TChooseBillForm chooser(parent);
-    if (chooser.exec() != QDialog::Accepted)
+    if (RunModal(chooser) != QDialog::Accepted)
         return;
     switch (chooser.choice()) {
     case TChooseBillForm::Choice::PrivateBills: {
         TPrivBillWizard wizard(dm, parent);
-        wizard.exec();
+        RunModal(wizard);
         break;
     }
     case TChooseBillForm::Choice::GeneralBills: break; // TGenBillWizard

@@ -29,10 +29,10 @@ template <class Window> void OpenModal(TMainForm& main)
 {
     if constexpr (std::is_constructible_v<Window, TDM&, QWidget*>) {
         Window window(main.dm(), &main);
-        window.exec();
+        RunModal(window);
     } else {
         Window window(&main);
-        window.exec();
+        RunModal(window);
     }
 }
 
@@ -84,7 +84,7 @@ Opener OpenerOf(Action action)
     case Action::BillArchives: return {}; // TBillArcForm
     case Action::BillIssuers: return {};  // the page "billissuer"
     case Action::PayBills: return {};     // the page "paybill"
-    case Action::GetTour: return [](TMainForm&) { Messages().openUrl(ProductTourPage()); };
+    case Action::GetTour: return [](TMainForm&) { OpenWebPage(ProductTourPage()); };
     case Action::HelpHowTo: return [](TMainForm&) { ShowHelpOrSay(HelpRequest::Contents); };
     case Action::HelpContent: return [](TMainForm&) { ShowHelpOrSay(HelpRequest::Contents); };
     case Action::HelpIndex: return [](TMainForm&) { ShowHelpOrSay(HelpRequest::Index); };

@@ -12,12 +12,16 @@ THomeEntry::THomeEntry(const QString& title, const QString& description, const Q
                        QWidget* parent) :
     QWidget(parent)
 {
+    // A screen reader finds the entry by its title; the link is what acts.
+    setAccessibleName(QString(title).replace('\n', ' '));
+    setAccessibleDescription(description);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
 
     m_link = new TLinkLabel(title, this);
     m_link->setObjectName(description.isEmpty() ? "EntryLink" : "EntryTitle");
+    m_link->setAccessibleDescription(description);
     connect(m_link, &TLinkLabel::clicked, this, &THomeEntry::activated);
 
     if (!icon.isEmpty()) {
@@ -26,11 +30,12 @@ THomeEntry::THomeEntry(const QString& title, const QString& description, const Q
         m_icon->setFixedSize(iconSize, iconSize);
         m_icon->setPixmap(Picture(icon));
         m_icon->setCursor(Qt::PointingHandCursor);
+        m_icon->setAccessibleName(accessibleName());
         m_icon->installEventFilter(this);
         row->addWidget(m_icon, 0, description.isEmpty() ? Qt::AlignVCenter : Qt::AlignTop);
     }
     if (description.isEmpty()) {
-        row->addWidget(m_link, 1, Qt::AlignVCenter);
+        row->addWidget(m_link, 1, Qt::AlignLeft | Qt::AlignVCenter); // its focus frame hugs the text
         return;
     }
     // Title and description stacked from the top, so every title of a row

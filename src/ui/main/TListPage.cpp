@@ -1,6 +1,6 @@
 #include "TListPage.h"
 
-#include "ui/shell/Look.h"
+#include "app/ReadModel.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,7 +9,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-TListPage::TListPage(const QString& heading, const QString& subheading, QWidget* parent) : QFrame(parent)
+TListPage::TListPage(const QString& heading, const QString& subheading, QWidget* parent) :
+    QFrame(parent), m_heading(heading)
 {
     auto* title = new QLabel(heading, this);
     title->setObjectName("PageHeading");
@@ -44,8 +45,14 @@ void TListPage::setList(QAbstractItemView* list)
         table->verticalHeader()->hide();
         table->horizontalHeader()->setStretchLastSection(true);
     }
-    ScrollBarWhileFocused(list);
+    list->setAccessibleName(m_heading);
+    // The scroll bar shows as soon as the list is longer than its room,
+    // focused or not, so a long list looks long; its thumb covers the whole
+    // list, since the list reads all its rows at once.
+    if (auto* rows = qobject_cast<ReadModel*>(list->model()))
+        rows->setWholeList(true);
     m_layout->insertWidget(m_layout->indexOf(m_buttons), list, 1);
+    keepTabOrder();
 }
 
 QPushButton* TListPage::addButton(const QString& text, const QString& objectName, const std::function<void()>& onClick)
@@ -54,5 +61,21 @@ QPushButton* TListPage::addButton(const QString& text, const QString& objectName
     button->setObjectName(objectName);
     connect(button, &QPushButton::clicked, this, onClick);
     m_buttons->insertWidget(m_buttons->count() - 2, button); // before the stretch and Back
+    keepTabOrder();
     return button;
+}
+
+void TListPage::keepTabOrder()
+{
+    // Tab follows the page: the list, then the buttons from the left,
+    // "&Back" last (it was made first).
+    QList<QWidget*> order;
+    if (m_list)
+        order << m_list;
+    for (int i = 0; i < m_buttons->count(); ++i)
+        if (QWidget* w = m_buttons->itemAt(i)->widget(); w && w != m_back)
+            order << w;
+    order << m_back;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }

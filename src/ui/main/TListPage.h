@@ -9,8 +9,8 @@ class QVBoxLayout;
 
 // A list page of the main window: a heading with a line under it, the list,
 // and a row of buttons ending with "&Back", which returns to the home page.
-// The list is read-only, one row selected at a time, and shows its vertical
-// scroll bar only while it has the focus.
+// The list is read-only, one row selected at a time; a data module list
+// shown here reads all its rows (ReadModel::setWholeList).
 //
 //     auto* page = new TListPage("Bill Issuer", "Add, Edit and Remove your Bill Issuer");
 //     auto* grid = new QTableView;
@@ -32,10 +32,15 @@ public:
     // Room above the list for a page's own controls (a period, a search box).
     QVBoxLayout* topLayout() const { return m_top; }
 
+    // Puts the page's tab order back in layout order (moving the page into
+    // a window rebuilds it in the order its controls were made).
+    void keepTabOrder();
+
 signals:
     void backRequested();
 
 private:
+    QString m_heading;
     QVBoxLayout* m_layout;
     QVBoxLayout* m_top;
     QHBoxLayout* m_buttons;

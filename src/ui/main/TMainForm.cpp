@@ -40,9 +40,9 @@ TMainForm::TMainForm(TDM& dm, QWidget* parent) : QWidget(parent), m_dm(dm)
     m_userName = CurrentUserName();
     m_computerName = ComputerName();
     m_frame = TFrame::apply(this, TTitleStrip::TrayButton | TTitleStrip::MinimizeButton | TTitleStrip::CloseButton);
-    m_frame.strip->button(TTitleStrip::TrayButton)->setToolTip("Minimize to Tray Icon");
-    m_frame.strip->button(TTitleStrip::MinimizeButton)->setToolTip("Minimize");
-    m_frame.strip->button(TTitleStrip::CloseButton)->setToolTip("Close Program");
+    m_frame.strip->setHint(TTitleStrip::TrayButton, "Minimize to Tray Icon");
+    m_frame.strip->setHint(TTitleStrip::MinimizeButton, "Minimize");
+    m_frame.strip->setHint(TTitleStrip::CloseButton, "Close Program");
     connect(m_frame.strip, &TTitleStrip::trayClicked, this, &TMainForm::TrayButtonClick);
     connect(m_frame.strip, &TTitleStrip::minimizeClicked, this, &TMainForm::MinimizeButtonClick);
 
@@ -79,6 +79,12 @@ TMainForm::TMainForm(TDM& dm, QWidget* parent) : QWidget(parent), m_dm(dm)
     });
     connect(&m_dm, &TDM::readFailed, this, [](const QString& message) { Messages().showError(message); });
 
+    // Tab goes from the title strip over the menu bar into the page, then to
+    // the status bar (the home page was made before the menu bar).
+    placeInTabOrder(m_home);
+    // Small enough for a small screen, never so small that the home page's
+    // texts run into each other.
+    setMinimumSize(layout->totalMinimumSize().expandedTo(QSize(740, 500)));
     resize(780, 520);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -101,11 +107,22 @@ QWidget* TMainForm::makeMenuBar(QWidget* parent)
          {std::tuple<const char*, const char*, TDropMenu*>{"FileLabel", "File", m_fileMenu},
           {"BookLabel", "Book Keeping", m_bookMenu},
           {"HelpLabel", "Help", m_helpMenu}}) {
-        auto* label = new QLabel(text, m_menuBar);
+        auto* label = new TLinkLabel(text, m_menuBar);
         label->setObjectName(name);
         label->setProperty("menuLabel", true);
-        label->setAttribute(Qt::WA_Hover);
+        label->setAccessibleRole(QAccessible::ButtonMenu);
         label->installEventFilter(this);
+        // A click, or Enter or Space on the focused label, opens it too,
+        // with its first entry ready for the arrow keys.
+        connect(label, &TLinkLabel::clicked, this, [this, menu] {
+            showMenu(menu);
+            for (QAction* entry : menu->actions())
+                if (!entry->isSeparator() && entry->isEnabled()) {
+                    menu->setActiveAction(entry);
+                    break;
+                }
+        });
+        m_lastMenuLabel = label;
         menu->installEventFilter(this);
         m_menus.insert(label, menu);
         row->addWidget(label);
@@ -134,9 +151,9 @@ QWidget* TMainForm::makeStatusBar(QWidget* parent)
     row->setContentsMargins(8, 2, 8, 2);
     m_clock = new QLabel(bar);
     m_clock->setObjectName("ClockLabel");
-    auto* link = new TLinkLabel(ProductWebPage().host(), bar);
+    auto* link = m_webLink = new TLinkLabel(ProductWebPage().host(), bar);
     link->setObjectName("WebLink");
-    connect(link, &TLinkLabel::clicked, this, [] { Messages().openUrl(ProductWebPage()); });
+    connect(link, &TLinkLabel::clicked, this, [] { OpenWebPage(ProductWebPage()); });
     row->addWidget(m_clock);
     row->addStretch(1);
     row->addWidget(link);
@@ -233,6 +250,26 @@ void TMainForm::addPage(const QString& name, QWidget* page)
         connect(list, &TListPage::backRequested, this, [this] { showPage("home"); });
     m_pages->addWidget(page);
     m_pageByName.insert(name, page);
+    if (m_webLink)
+        placeInTabOrder(page);
+}
+
+void TMainForm::placeInTabOrder(QWidget* page)
+{
+    // A widget made later joins the end of the window's tab order: bring the
+    // page's controls, in their own order, between the menu bar and the status bar.
+    if (auto* list = qobject_cast<TListPage*>(page))
+        list->keepTabOrder();
+    QList<QWidget*> controls;
+    for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            controls << w;
+    QWidget* previous = m_lastMenuLabel;
+    for (QWidget* w : controls) {
+        setTabOrder(previous, w);
+        previous = w;
+    }
+    setTabOrder(previous, m_webLink);
 }
 
 QWidget* TMainForm::page(const QString& name) const
@@ -377,6 +414,12 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    m_frame.focusBody();
+    QWidget::showEvent(event);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -107,6 +107,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* makeMenuBar(QWidget* parent);
@@ -114,6 +115,7 @@ private:
     void makeTray();
     void connectEntry(QAction* entry, Action action);
     QLabel* menuLabelAt(const QPoint& globalPos) const;
+    void placeInTabOrder(QWidget* page);
 
     TDM& m_dm;
     QString m_userName;
@@ -128,6 +130,8 @@ private:
     QMap<QString, QWidget*> m_pageByName;
     THomePage* m_home = nullptr;
     QLabel* m_clock = nullptr;
+    TLinkLabel* m_lastMenuLabel = nullptr;
+    TLinkLabel* m_webLink = nullptr;
     QTimer* m_clockTimer = nullptr;
     QTimer* m_lockTimer = nullptr;
     bool m_locked = false;

@@ -8,11 +8,11 @@
 #include "ui/shell/MessageService.h"
 #include "ui/shell/Operation.h"
 #include "ui/shell/TBandedHeader.h"
+#include "ui/tenants/TTenantLookup.h"
 #include "ui/tenants/TTenantWizard.h"
 
 #include <QHeaderView>
 #include <QPushButton>
-#include <QSqlRecord>
 #include <QTableView>
 
 TTenantPage::TTenantPage(TMainForm& main, QWidget* parent) :
@@ -26,7 +26,7 @@ TTenantPage::TTenantPage(TMainForm& main, QWidget* parent) :
     m_table->setWordWrap(false);
     setList(m_table);
 
-    // The register's columns shown, in this order; the others stay hidden.
+    // The register's columns, in the list's order.
     struct Shown
     {
         const char* column;
@@ -40,18 +40,12 @@ TTenantPage::TTenantPage(TMainForm& main, QWidget* parent) :
                            {"NotifyBy", "Notify By", 75},
                            {"NotifyBefore", "Day Not.", 60},
                            {"SendHTML", "Use HTML", 70}};
-    const QSqlRecord record = tenants->record();
-    for (int c = 0; c < record.count(); ++c)
-        m_table->setColumnHidden(c, true);
     for (const Shown& s : shown) {
-        const int c = record.indexOf(s.column);
-        if (c < 0)
-            continue;
+        const int c = tenants->column(s.column);
         tenants->setHeaderData(c, Qt::Horizontal, s.caption);
-        m_table->setColumnHidden(c, false);
         m_table->setColumnWidth(c, s.width);
     }
-    header->addBand(record.indexOf("NotifyBy"), record.indexOf("SendHTML"), "Notification");
+    header->addBand(tenants->column("NotifyBy"), tenants->column("SendHTML"), "Notification");
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
 
     addButton("&Add", "AddButton", [this] { AddButtonClick(); });
@@ -67,7 +61,7 @@ QString TTenantPage::selectedTenant() const
     const QModelIndex current = m_table->currentIndex();
     if (m_table->model()->rowCount() == 0 || !current.isValid())
         return {};
-    return m_table->model()->index(current.row(), 0).data().toString(); // ID is the first column
+    return m_main.dm().Tenant()->value(current.row(), "ID").toString();
 }
 
 void TTenantPage::AddButtonClick()
@@ -87,7 +81,11 @@ void TTenantPage::RemoveButtonClick()
     const QString id = selectedTenant();
     if (id.isEmpty())
         return;
-    if (ShowMsgDlg("Are you sure to delete this Tenant", MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)
+    ReadModel* tenants = m_main.dm().Tenant();
+    const int row = m_table->currentIndex().row();
+    if (!AskDelete(
+            "Are you sure to delete this Tenant",
+            TenantCaption(id, tenants->value(row, "FirstName").toString(), tenants->value(row, "LastName").toString())))
         return;
     Perform(m_main.dm(), {TDM::Data::Tenant, TDM::Data::LookTenant, TDM::Data::Balance},
             [&](Store& store) { DeleteTenant(store, id); });

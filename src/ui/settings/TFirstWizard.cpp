@@ -129,12 +129,6 @@ void TFirstWizard::makePages()
     page = makePage("ch7", "You have completed the Inital Setup. ", "\nThank you");
     line("Enjoy!", page);
     pageLayout(page)->addStretch(1);
-
-    QWidget* order[] = {m_firstName,      m_lastName, m_address, m_city,  m_zip,        m_state,
-                        m_addMe,          m_internet, m_server,  m_email, m_protect,    m_password,
-                        m_backupPassword, m_question, m_answer,  m_note,  BackButton(), NextButton()};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
 }
 
 bool TFirstWizard::internet() const

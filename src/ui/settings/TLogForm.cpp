@@ -3,7 +3,6 @@
 #include "app/TDM.h"
 #include "ledger/Protection.h"
 #include "ui/shell/ListRows.h"
-#include "ui/shell/Look.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/Operation.h"
 
@@ -12,7 +11,6 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
-#include <QSqlRecord>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -46,7 +44,8 @@ TLogForm::TLogForm(TDM& dm, QWidget* parent) : TForm("Logs", parent), m_dm(dm)
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     m_grid->horizontalHeader()->setStretchLastSection(true);
-    ScrollBarWhileFocused(m_grid);
+    // The whole log at once: its scroll bar shows how long it is.
+    log->setWholeList(true);
 
     // The columns in the order shown, found by name; widths in characters.
     struct Shown
@@ -60,22 +59,21 @@ TLogForm::TLogForm(TDM& dm, QWidget* parent) : TForm("Logs", parent), m_dm(dm)
                            {"Status", "Status", 10},
                            {"CompUser", "Comp. User", 20},
                            {"CompName", "Comp Name", 20}};
-    const QSqlRecord record = log->record();
     const int charWidth = m_grid->fontMetrics().averageCharWidth();
     for (int shownAt = 0; shownAt < int(std::size(shown)); ++shownAt) {
-        const int c = record.indexOf(shown[shownAt].column);
+        const int c = log->column(shown[shownAt].column);
         if (c < 0)
             continue;
         log->setHeaderData(c, Qt::Horizontal, shown[shownAt].caption);
         m_grid->setColumnWidth(c, shown[shownAt].width * charWidth + 12);
         m_grid->horizontalHeader()->moveSection(m_grid->horizontalHeader()->visualIndex(c), shownAt);
     }
-    if (const int time = record.indexOf("LogTime"); time >= 0) {
+    if (const int time = log->column("LogTime"); time >= 0) {
         m_grid->setItemDelegateForColumn(time, new LogTimeDelegate(m_grid));
         const int needed = m_grid->fontMetrics().horizontalAdvance(LogTimeText("2026-12-31T12:59:59")) + 14;
         m_grid->setColumnWidth(time, std::max(m_grid->columnWidth(time), needed));
     }
-    m_xNoColumn = std::max(0, record.indexOf("XNo"));
+    m_xNoColumn = std::max(0, log->column("XNo"));
 
     auto* remove = new QPushButton("&Delete", body());
     remove->setObjectName("DeleteButton");

@@ -33,8 +33,7 @@ TProtectForm::TProtectForm(TDM& dm, const QString& userName, const QString& comp
     m_computerName(computerName)
 {
     setObjectName("ProtectForm");
-    titleStrip()->button(TTitleStrip::TrayButton)->setToolTip("Minimize to Tray Icon");
-    titleStrip()->button(TTitleStrip::TrayButton)->setAccessibleName("Minimize to Tray Icon");
+    titleStrip()->setHint(TTitleStrip::TrayButton, "Minimize to Tray Icon");
     connect(titleStrip(), &TTitleStrip::trayClicked, this, &TProtectForm::TrayButtonClick);
 
     auto* picture = new QLabel(body());

@@ -3,6 +3,8 @@
 #include "MessageService.h"
 #include "THelpViewer.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -10,6 +12,46 @@ namespace {
 QString boundFolder;
 bool available = false;
 QPointer<THelpViewer> viewer;
+
+// A modal window blocks every other window but its own children, so the
+// viewer opened from one (a wizard, the fast editor) becomes its child, and
+// is handed on when that window goes, so that reading goes on.
+class ViewerOwner : public QObject
+{
+public:
+    static void follow(QWidget* owner)
+    {
+        static ViewerOwner* watcher = new ViewerOwner(qApp);
+        if (owner)
+            owner->installEventFilter(watcher);
+    }
+
+    static void adopt(QWidget* owner)
+    {
+        if (!viewer || viewer->parentWidget() == owner)
+            return;
+        const bool shown = viewer->isVisible();
+        const QRect where = viewer->geometry();
+        viewer->setParent(owner, viewer->windowFlags()); // still a window of its own
+        viewer->setGeometry(where);
+        follow(owner);
+        if (shown)
+            viewer->show();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && viewer && viewer->parentWidget() == watched) {
+            QWidget* next = QApplication::activeModalWidget();
+            adopt(next == watched ? nullptr : next);
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+};
 } // namespace
 
 void BindHelp(const QString& folder)
@@ -39,8 +81,13 @@ void ShowHelp(HelpRequest request, int context)
 {
     if (!available)
         return;
-    if (!viewer)
-        viewer = new THelpViewer(boundFolder); // deletes itself when closed
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!viewer) {
+        viewer = new THelpViewer(boundFolder, owner); // deletes itself when closed
+        ViewerOwner::follow(owner);
+    } else {
+        ViewerOwner::adopt(owner);
+    }
     viewer->openPage(HelpPage(request, context));
 }
 

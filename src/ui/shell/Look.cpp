@@ -1,28 +1,9 @@
 #include "Look.h"
 
-#include <QAbstractScrollArea>
 #include <QApplication>
-#include <QEvent>
 #include <QFile>
 #include <QFont>
 #include <QStyleFactory>
-
-namespace {
-
-class FocusScrollBar : public QObject
-{
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-            static_cast<QAbstractScrollArea*>(watched)->setVerticalScrollBarPolicy(
-                event->type() == QEvent::FocusIn ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-        return false;
-    }
-};
-
-} // namespace
 
 void ApplyLook(QApplication& app)
 {
@@ -62,10 +43,4 @@ QUrl ProductWebPage()
 QUrl ProductTourPage()
 {
     return QUrl("https://haverlet.example.org/tour");
-}
-
-void ScrollBarWhileFocused(QAbstractScrollArea* list)
-{
-    list->setVerticalScrollBarPolicy(list->hasFocus() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    list->installEventFilter(new FocusScrollBar(list));
 }

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QUrl>
 
-class QAbstractScrollArea;
 class QApplication;
 
 // The shared look: one style sheet (resources/style/haverlet.qss), the
@@ -23,6 +22,3 @@ QIcon ProgramIcon();
 // The product's web page and its online tour.
 QUrl ProductWebPage();
 QUrl ProductTourPage();
-
-// Lists show their vertical scroll bar only while they have the focus.
-void ScrollBarWhileFocused(QAbstractScrollArea* list);

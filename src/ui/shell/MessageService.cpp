@@ -44,3 +44,16 @@ void CloseMsgBox()
 {
     Messages().closeMsgBox();
 }
+
+bool AskDelete(const QString& question, const QString& what)
+{
+    const QString text = what.isEmpty() ? question : question + "\n" + what;
+    return ShowMsgDlg(text, MsgKind::Confirmation, MsgButtons::YesNo) == mrYes;
+}
+
+void OpenWebPage(const QUrl& url)
+{
+    if (!Messages().openUrl(url))
+        Messages().showMessage(QString("No web browser could be started to open %1. Open it in your browser yourself.")
+                                   .arg(url.toString()));
+}

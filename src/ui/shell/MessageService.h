@@ -46,8 +46,9 @@ public:
     virtual QString saveFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
     // The platform's print dialog on `printer`; whether the user chose to print.
     virtual bool choosePrinter(QPrinter& printer) = 0;
-    // Opens a web page with the desktop's default handler.
-    virtual void openUrl(const QUrl& url) = 0;
+    // Opens a web page with the desktop's default handler; false when none
+    // could be started.
+    virtual bool openUrl(const QUrl& url) = 0;
 };
 
 // The service in use. Until one is installed, the windowed service is made on
@@ -63,3 +64,9 @@ MessageService* InstalledMessageService();
 int ShowMsgDlg(const QString& text, MsgKind kind, MsgButtons buttons);
 void ShowMsgBox(const QString& title, const QString& text);
 void CloseMsgBox();
+
+// Asks a delete question (Confirmation, Yes/No): the system's question, and
+// under it what would be deleted. True on Yes.
+bool AskDelete(const QString& question, const QString& what);
+// Opens a web page; where the desktop has no browser to open it, says so.
+void OpenWebPage(const QUrl& url);

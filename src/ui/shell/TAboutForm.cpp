@@ -26,7 +26,7 @@ TAboutForm::TAboutForm(QWidget* parent) : TForm("About", parent)
     version->setObjectName("VersionLabel");
     auto* link = new TLinkLabel(ProductWebPage().host(), body());
     link->setObjectName("WebLink");
-    connect(link, &TLinkLabel::clicked, this, [] { Messages().openUrl(ProductWebPage()); });
+    connect(link, &TLinkLabel::clicked, this, [] { OpenWebPage(ProductWebPage()); });
 
     auto* close = new QPushButton("&Close", body());
     close->setObjectName("CloseButton");

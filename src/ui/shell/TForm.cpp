@@ -5,3 +5,9 @@ TForm::TForm(const QString& title, QWidget* parent, TTitleStrip::Buttons buttons
     setWindowTitle(title);
     m_frame = TFrame::apply(this, buttons);
 }
+
+void TForm::showEvent(QShowEvent* event)
+{
+    m_frame.focusBody();
+    QDialog::showEvent(event);
+}

@@ -23,6 +23,9 @@ public:
     QFrame* body() const { return m_frame.body; }
     TTitleStrip* titleStrip() const { return m_frame.strip; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     TFrame m_frame;
 };

@@ -25,3 +25,17 @@ TFrame TFrame::apply(QWidget* window, TTitleStrip::Buttons buttons)
     inner->addWidget(frame.body, 1);
     return frame;
 }
+
+void TFrame::focusBody() const
+{
+    QWidget* window = body->window();
+    QWidget* focus = window->focusWidget();
+    if (focus && !strip->isAncestorOf(focus))
+        return;
+    for (QWidget* w = body->nextInFocusChain(); w != body; w = w->nextInFocusChain()) {
+        if (body->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}

@@ -14,4 +14,9 @@ struct TFrame
 
     // Makes `window` borderless and puts the frame in as its whole content.
     static TFrame apply(QWidget* window, TTitleStrip::Buttons buttons);
+
+    // The strip's buttons come first in the tab order, but a window opens
+    // with the focus in its body: on the first control there, unless the
+    // window has put it somewhere already.
+    void focusBody() const;
 };

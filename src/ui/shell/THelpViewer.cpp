@@ -15,6 +15,7 @@ THelpViewer::THelpViewer(const QString& folder, QWidget* parent) : TForm("Haverl
 
     m_text = new QTextBrowser(body());
     m_text->setObjectName("HelpText");
+    m_text->setAccessibleName("Help page");
     m_text->setOpenExternalLinks(true);
     m_text->setSearchPaths({folder});
 
@@ -38,6 +39,8 @@ THelpViewer::THelpViewer(const QString& folder, QWidget* parent) : TForm("Haverl
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addLayout(buttons);
     layout->addWidget(m_text, 1);
+
+    setTabOrder(close, m_text); // the buttons are above the page
 
     connect(contents, &QPushButton::clicked, this, [this] { openPage(m_folder + "/contents.html"); });
     connect(index, &QPushButton::clicked, this, [this] { openPage(m_folder + "/index.html"); });

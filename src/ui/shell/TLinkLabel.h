@@ -1,13 +1,20 @@
 #pragma once
+#include <QAccessible>
 #include <QLabel>
 
 // A link: white text that turns blue and underlined under the mouse; a
-// click runs its action.
+// click, or Enter or Space while it has the focus, runs its action. Tab
+// reaches it, and a screen reader finds it as a link (or as the role given)
+// named by its text.
 class TLinkLabel : public QLabel
 {
     Q_OBJECT
 public:
     explicit TLinkLabel(const QString& text, QWidget* parent = nullptr);
+
+    void click();
+    QAccessible::Role accessibleRole() const { return m_role; }
+    void setAccessibleRole(QAccessible::Role role) { m_role = role; }
 
 signals:
     void clicked();
@@ -19,4 +26,5 @@ protected:
 
 private:
     bool m_pressed = false;
+    QAccessible::Role m_role = QAccessible::Link;
 };

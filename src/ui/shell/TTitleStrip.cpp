@@ -58,7 +58,8 @@ QToolButton* TTitleStrip::addButton(const QString& objectName, const QString& hi
     auto* b = new QToolButton(this);
     b->setObjectName(objectName);
     b->setToolTip(hint);
-    b->setFocusPolicy(Qt::NoFocus);
+    b->setAccessibleName(hint);
+    b->setFocusPolicy(Qt::TabFocus); // the keyboard reaches it too
     b->setFixedSize(15, 13);
     return b;
 }
@@ -72,6 +73,14 @@ QToolButton* TTitleStrip::button(Button which) const
     case MaximizeButton: return m_maximize;
     }
     return nullptr;
+}
+
+void TTitleStrip::setHint(Button which, const QString& hint)
+{
+    if (QToolButton* b = button(which)) {
+        b->setToolTip(hint);
+        b->setAccessibleName(hint);
+    }
 }
 
 QString TTitleStrip::shownTitle() const

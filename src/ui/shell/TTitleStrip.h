@@ -23,6 +23,8 @@ public:
 
     // nullptr when the strip was made without that button.
     QToolButton* button(Button which) const;
+    // What a button does, as its hint and as the name a screen reader reads.
+    void setHint(Button which, const QString& hint);
     QString shownTitle() const;
 
 signals:

@@ -2,12 +2,14 @@
 
 #include "Help.h"
 #include "Look.h"
+#include "TRoleButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TWizardFrame::TWizardFrame(const QString& title, QWidget* parent, Options options) :
     TForm(title, parent, options & NoCloseButton ? TTitleStrip::Buttons{} : TTitleStrip::CloseButton)
@@ -26,9 +28,9 @@ TWizardFrame::TWizardFrame(const QString& title, QWidget* parent, Options option
 
     m_help = new QPushButton("&Help", body());
     m_help->setObjectName("HelpButton");
-    m_back = new QPushButton("&Back", body());
+    m_back = new TRoleButton("&Back", body());
     m_back->setObjectName("BackButton");
-    m_next = new QPushButton("&Next", body());
+    m_next = new TRoleButton("&Next", body());
     m_next->setObjectName("NextButton");
     m_next->setDefault(true);
     m_cancel = new QPushButton("&Cancel", body());
@@ -132,8 +134,40 @@ void TWizardFrame::showPage(int index)
 {
     if (index < 0 || index >= m_pages->count())
         return;
+    if (index != m_pages->currentIndex()) {
+        // Next and Back act on the new step from now on.
+        m_next->roleChanged();
+        m_back->roleChanged();
+    }
     m_pages->setCurrentIndex(index);
     m_back->setVisible(index > 0);
+    keepButtonsLast();
+}
+
+void TWizardFrame::keepButtonsLast()
+{
+    // Pages and their fields are made after the buttons; Tab goes through
+    // the page first, then to the buttons below it. A hidden button is no Tab
+    // stop and stays where it is: Qt does not move the first widget of a
+    // window without a close button to the end of its chain.
+    const std::initializer_list<QWidget*> buttons{m_help, m_back, m_next, m_cancel};
+    QWidget* last = previousInFocusChain();
+    // setTabOrder takes focusable widgets only
+    while (last != this
+           && (last->focusPolicy() == Qt::NoFocus || std::find(buttons.begin(), buttons.end(), last) != buttons.end()))
+        last = last->previousInFocusChain();
+    for (QWidget* button : buttons) {
+        if (button->isHidden())
+            continue;
+        setTabOrder(last, button);
+        last = button;
+    }
+}
+
+void TWizardFrame::showEvent(QShowEvent* event)
+{
+    keepButtonsLast();
+    TForm::showEvent(event);
 }
 
 void TWizardFrame::showPage(QWidget* page)
@@ -148,7 +182,7 @@ void TWizardFrame::setBackVisible(bool visible)
 
 void TWizardFrame::setFinish(bool finish)
 {
-    m_next->setText(finish ? "&Finish" : "&Next");
+    m_next->setRole(finish ? "&Finish" : "&Next");
 }
 
 bool TWizardFrame::isFinish() const

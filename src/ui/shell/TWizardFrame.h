@@ -1,5 +1,6 @@
 #pragma once
 #include "TForm.h"
+#include "TRoleButton.h"
 
 class QLabel;
 class QPushButton;
@@ -9,7 +10,8 @@ class QVBoxLayout;
 // The frame of every wizard: a side picture, pages shown one at a time, and
 // the buttons "&Help", "&Back", "&Next" and "&Cancel" (object names
 // HelpButton, BackButton, NextButton, CancelButton). Back is hidden on the
-// first page; Next can be renamed "&Finish" and back.
+// first page; Next can be renamed "&Finish" and back. Next and Back take one
+// click as one step: a double click moves one page (see TRoleButton).
 //
 // A wizard adds its pages and overrides the button handlers it needs. The
 // defaults walk the pages in order, finish on the last and cancel by closing:
@@ -67,8 +69,8 @@ public:
     // A picture from resources/images; the place stays empty when it is missing.
     void setSidePicture(const QString& name);
 
-    QPushButton* NextButton() const { return m_next; }
-    QPushButton* BackButton() const { return m_back; }
+    TRoleButton* NextButton() const { return m_next; }
+    TRoleButton* BackButton() const { return m_back; }
     QPushButton* CancelButton() const { return m_cancel; }
     QPushButton* HelpButton() const { return m_help; }
 
@@ -81,13 +83,16 @@ protected:
     virtual void CancelButtonClick();
     // Help: the help topic; see setHelpTopic.
     virtual void HelpButtonClick();
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void keepButtonsLast();
+
     QLabel* m_picture;
     QStackedWidget* m_pages;
     QPushButton* m_help;
-    QPushButton* m_back;
-    QPushButton* m_next;
+    TRoleButton* m_back;
+    TRoleButton* m_next;
     QPushButton* m_cancel;
     int m_helpTopic = 0;
     HelpMissing m_helpMissing = HelpMissing::Silent;

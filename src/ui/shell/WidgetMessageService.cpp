@@ -112,7 +112,7 @@ bool WidgetMessageService::choosePrinter(QPrinter& printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
-void WidgetMessageService::openUrl(const QUrl& url)
+bool WidgetMessageService::openUrl(const QUrl& url)
 {
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }

@@ -1,5 +1,6 @@
 #include "TPrivBillWizard.h"
 
+#include "TTenantLookup.h"
 #include "app/TDM.h"
 #include "ledger/LateFees.h"
 #include "ledger/Money.h"
@@ -20,8 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQueryModel>
-#include <QSqlRecord>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -99,51 +98,14 @@ void TPrivBillWizard::buildTenantStep()
                              "Note: This wizard is only for bills that apply to a single tenant in the Haverlet "
                              "system. If this is not what you want, please use the General Bill Wizard.");
 
-    // The shared tenant look-up list, shown as ID, First Name and Last Name.
-    QSqlQueryModel* tenants = m_dm.LookTenant();
-    const QSqlRecord record = tenants->record();
-    const int id = record.indexOf("ID");
-    const int first = record.indexOf("FirstName");
-    const int last = record.indexOf("LastName");
-    tenants->setHeaderData(id, Qt::Horizontal, "ID");
-    tenants->setHeaderData(first, Qt::Horizontal, "First Name");
-    tenants->setHeaderData(last, Qt::Horizontal, "Last Name");
-
-    m_tenantBox = new QComboBox(page);
+    m_tenantBox = new TTenantLookup(m_dm, false, page);
     m_tenantBox->setObjectName("TenantBox");
-    auto* view = new QTableView(m_tenantBox);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
-    view->horizontalHeader()->setStretchLastSection(true);
-    view->setShowGrid(false);
-    view->setMinimumWidth(340);
-    m_tenantBox->setView(view);
-    m_tenantBox->setModel(tenants);
-    m_tenantBox->setModelColumn(id);
-    m_tenantBox->setMaxVisibleItems(12);
     m_tenantBox->setFixedWidth(180);
-    const auto showColumns = [view, tenants, id, first, last] {
-        for (int c = 0; c < tenants->columnCount(); ++c)
-            view->setColumnHidden(c, c != id && c != first && c != last);
-        view->horizontalHeader()->moveSection(view->horizontalHeader()->visualIndex(id), 0);
-        view->setColumnWidth(id, 90);
-        view->setColumnWidth(first, 120);
-    };
-    showColumns();
-    // A re-read resets the list: the columns are set again and nothing is chosen.
-    connect(tenants, &QAbstractItemModel::modelReset, m_tenantBox, [this, showColumns] {
-        showColumns();
-        m_tenantBox->setCurrentIndex(-1);
-    });
-    m_tenantBox->setCurrentIndex(-1);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(10);
     row->addWidget(fieldLabel("Tenant ID :", m_tenantBox, page));
-    row->addWidget(m_tenantBox);
-    row->addStretch(1);
+    row->addWidget(m_tenantBox->withSearchButton(), 1);
     pageLayout(page)->addSpacing(8);
     pageLayout(page)->addLayout(row);
     pageLayout(page)->addStretch(1);
@@ -158,6 +120,7 @@ void TPrivBillWizard::buildListStep()
     m_listModel->setHorizontalHeaderLabels({"Bill", "Amount", "Date Due", "Amount", "Percent.", "Per Month"});
     m_list = new QTableView(page);
     m_list->setObjectName("BillList");
+    m_list->setAccessibleName("Private Bills");
     auto* header = new TBandedHeader(m_list);
     header->addBand(ColLateFee, ColUsePct, "Late Fee");
     m_list->setHorizontalHeader(header);
@@ -279,20 +242,8 @@ void TPrivBillWizard::buildDoneStep()
 
 bool TPrivBillWizard::selectTenant(const QString& tenantId)
 {
-    QAbstractItemModel* tenants = m_tenantBox->model();
-    const int column = m_tenantBox->modelColumn();
-    int row = 0;
-    for (;;) {
-        for (; row < tenants->rowCount(); ++row) {
-            if (tenants->index(row, column).data().toString() == tenantId) {
-                m_tenantBox->setCurrentIndex(row);
-                return true;
-            }
-        }
-        if (!tenants->canFetchMore({}))
-            return false;
-        tenants->fetchMore({});
-    }
+    m_tenantBox->setTenantId(tenantId);
+    return !m_tenantBox->tenantId().isEmpty();
 }
 
 void TPrivBillWizard::NextButtonClick()
@@ -343,13 +294,12 @@ void TPrivBillWizard::BackButtonClick()
 
 bool TPrivBillWizard::tenantNext()
 {
-    const int row = m_tenantBox->currentIndex();
-    if (row < 0) {
+    if (m_tenantBox->tenantId().isEmpty()) {
         ShowMsgDlg("Tenant ID could not be empty ", MsgKind::Information, MsgButtons::Ok);
         m_tenantBox->setFocus();
         return false;
     }
-    m_tenantId = m_tenantBox->model()->index(row, m_tenantBox->modelColumn()).data().toString();
+    m_tenantId = m_tenantBox->tenantId();
     m_listHeading->setText("Tenant ID : " + m_tenantId);
     loadBills();
     showList();
@@ -414,9 +364,9 @@ void TPrivBillWizard::DeleteButtonClick()
     const int row = selectedBill();
     if (row < 0)
         return;
-    if (ShowMsgDlg("Are you sure to delete this Private Bill", MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)
-        return;
     const QString bill = m_bills[row].BillID;
+    if (!AskDelete("Are you sure to delete this Private Bill", QString("%1 of tenant %2").arg(bill, m_tenantId)))
+        return;
     Perform(m_dm, {}, [&](Store& s) { DeletePrivateBill(s, m_tenantId, bill); });
     loadBills();
     if (!m_bills.empty())

@@ -13,6 +13,7 @@ class QRadioButton;
 class QStandardItemModel;
 class QTableView;
 class TDM;
+class TTenantLookup;
 
 // "Private Bills": a tenant's recurring monthly bills (rent, parking, ...).
 // Step 1 picks the tenant, step 2 lists its bills with "&Add", "&Edit" and
@@ -78,7 +79,7 @@ private:
     double m_amountShown = 0;
     double m_lateFeeShown = 0;
 
-    QComboBox* m_tenantBox;
+    TTenantLookup* m_tenantBox;
     QLabel* m_listHeading;
     QTableView* m_list;
     QStandardItemModel* m_listModel;

@@ -8,6 +8,7 @@
 #include "ui/shell/Help.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/Operation.h"
+#include "ui/shell/TRoleButton.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,9 +32,9 @@ QLineEdit* lineEdit(const QString& name, QWidget* parent)
     return edit;
 }
 
-QPushButton* button(const QString& text, const QString& name, QWidget* parent)
+template <class Button = QPushButton> Button* button(const QString& text, const QString& name, QWidget* parent)
 {
-    auto* b = new QPushButton(text, parent);
+    auto* b = new Button(text, parent);
     b->setObjectName(name);
     b->setAutoDefault(false); // Enter in a field never presses a button here
     return b;
@@ -68,20 +70,26 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TForm("Tenant Data", parent
     fields->setHorizontalSpacing(10);
     fields->setVerticalSpacing(6);
     fields->setColumnStretch(3, 1);
-    auto label = [&](const QString& text, int row) { fields->addWidget(new QLabel(text, body), row, 0); };
-    label("Tenant ID", 0);
-    fields->addWidget(m_id, 0, 1);
+    auto label = [&](const QString& text, int row, QWidget* buddy) {
+        auto* caption = new QLabel(text, body);
+        caption->setBuddy(buddy); // a screen reader names the field by it
+        fields->addWidget(caption, row, 0);
+    };
+    label("Tenant ID", 0, m_id);
+    fields->addWidget(m_id->withSearchButton(), 0, 1);
     fields->addWidget(m_note, 0, 2, 1, 2);
-    label("First Name", 1);
+    label("First Name", 1, m_firstName);
     fields->addWidget(m_firstName, 1, 1);
-    label("Last Name", 2);
+    label("Last Name", 2, m_lastName);
     fields->addWidget(m_lastName, 2, 1);
-    label("Email", 3);
+    label("Email", 3, m_email);
     fields->addWidget(m_email, 3, 1, 1, 3);
-    label("Notification By", 4);
+    label("Notification By", 4, m_notifyBy);
+    m_notifyBy->setAccessibleName("Notification By");
     fields->addWidget(m_notifyBy, 4, 1, Qt::AlignLeft);
     fields->addWidget(m_sendHtml, 4, 2, 1, 2);
-    label("Notify", 5);
+    label("Notify", 5, m_notifyBefore);
+    m_notifyBefore->setAccessibleName("Notify Days Before Date Due");
     auto* days = new QHBoxLayout;
     days->setSpacing(8);
     days->addWidget(m_notifyBefore);
@@ -92,12 +100,13 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TForm("Tenant Data", parent
     auto* bills = new QGroupBox("Private Bills", body);
     bills->setObjectName("PrivateBills");
     m_grid = new TPrivateBillGrid(dm, bills);
+    m_grid->setAccessibleName("Private Bills");
     auto* billsLayout = new QVBoxLayout(bills);
     billsLayout->setContentsMargins(8, 8, 8, 8);
     billsLayout->addWidget(m_grid);
 
-    m_newSave = button("&New", "NewSaveButton", body);
-    m_deleteCancel = button("&Delete", "DeleteCancelButton", body);
+    m_newSave = button<TRoleButton>("&New", "NewSaveButton", body);
+    m_deleteCancel = button<TRoleButton>("&Delete", "DeleteCancelButton", body);
     m_help = button("&Help", "HelpButton", body);
     m_close = button("&Close", "CloseButton", body);
     auto* buttons = new QHBoxLayout;
@@ -114,7 +123,8 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TForm("Tenant Data", parent
     layout->addWidget(bills, 1);
     layout->addLayout(buttons);
 
-    setTabOrder(m_id, m_firstName);
+    setTabOrder(m_id, m_id->searchButton());
+    setTabOrder(m_id->searchButton(), m_firstName);
     setTabOrder(m_firstName, m_lastName);
     setTabOrder(m_lastName, m_email);
     setTabOrder(m_email, m_notifyBy);
@@ -162,7 +172,9 @@ void TTenantForm::SwitchEditedTenant()
     // Leaving the box on the tenant already on screen keeps its changes.
     if (m_state != State::New && stored->ID == m_loaded.ID)
         return;
-    showTenant(*stored, State::Changed); // a new row on screen is abandoned: nothing of it was written
+    // Showing a tenant is no change to it; a new row on screen is abandoned:
+    // nothing of it was written.
+    showTenant(*stored, State::Shown);
 }
 
 void TTenantForm::startNewRow(const QString& id)
@@ -200,8 +212,8 @@ void TTenantForm::setState(State state)
     m_state = state;
     m_note->setText(state == State::New ? "New Tenant" : QString());
     const bool shown = state == State::Shown;
-    m_newSave->setText(shown ? "&New" : "&Save");
-    m_deleteCancel->setText(shown ? "&Delete" : "&Cancel");
+    m_newSave->setRole(shown ? "&New" : "&Save");
+    m_deleteCancel->setRole(shown ? "&Delete" : "&Cancel");
 }
 
 void TTenantForm::beginChange()
@@ -294,7 +306,8 @@ void TTenantForm::deleteTenant()
 {
     if (!idBoxOnRow())
         return;
-    if (ShowMsgDlg("Are you sure you want to delete this data", MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)
+    if (!AskDelete("Are you sure you want to delete this data",
+                   TenantCaption(m_loaded.ID, m_loaded.FirstName, m_loaded.LastName)))
         return;
     const QString id = m_loaded.ID;
     if (!Perform(m_dm, {TDM::Data::Tenant, TDM::Data::LookTenant, TDM::Data::Balance},

@@ -9,6 +9,7 @@ class QPushButton;
 class TDM;
 class TNotifyByBox;
 class TPrivateBillGrid;
+class TRoleButton;
 class TTenantLookup;
 
 // "Tenant Data", the fast editor: one tenant and its private bills in one
@@ -69,8 +70,8 @@ private:
     QCheckBox* m_sendHtml;
     QLineEdit* m_notifyBefore;
     TPrivateBillGrid* m_grid;
-    QPushButton* m_newSave;
-    QPushButton* m_deleteCancel;
+    TRoleButton* m_newSave;
+    TRoleButton* m_deleteCancel;
     QPushButton* m_help;
     QPushButton* m_close;
 };

@@ -1,23 +1,48 @@
 #include "TTenantLookup.h"
 
+#include "TTenantLookupDialog.h"
 #include "app/ReadModel.h"
 #include "app/TDM.h"
-#include "store/Store.h"
+#include "ui/shell/ModalRun.h"
 
+#include <QApplication>
 #include <QCompleter>
+#include <QDateTime>
 #include <QFocusEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+
+// Typed letters add up to one beginning while they follow each other within
+// this time; a landlord looking for "H300" among 2,000 IDs may type slowly.
+qint64 typingPause()
+{
+    return std::max(QApplication::keyboardInputInterval(), 1000);
+}
+
+bool isTyping(const QKeyEvent* event)
+{
+    const QString text = event->text();
+    return !text.isEmpty() && text.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+} // namespace
 
 TTenantLookup::TTenantLookup(TDM& dm, bool typing, QWidget* parent) :
-    QComboBox(parent), m_dm(dm), m_model(new ReadModel("select ID, FirstName, LastName from tenant order by ID", this))
+    QComboBox(parent), m_dm(dm), m_model(dm.LookTenant())
 {
-    // Its failures count as the shared lists' do: damage is known at once.
-    connect(m_model, &ReadModel::failed, &dm, &TDM::listFailed);
-    m_model->setHeaderData(0, Qt::Horizontal, "ID");
-    m_model->setHeaderData(1, Qt::Horizontal, "First Name");
-    m_model->setHeaderData(2, Qt::Horizontal, "Last Name");
+    m_model->setHeaderData(m_model->column("ID"), Qt::Horizontal, "ID");
+    m_model->setHeaderData(m_model->column("FirstName"), Qt::Horizontal, "First Name");
+    m_model->setHeaderData(m_model->column("LastName"), Qt::Horizontal, "Last Name");
+    // Every tenant at once: the list's scroll bar shows them all, and typing
+    // finds a tenant anywhere in it.
+    m_model->setWholeList(true);
 
     m_table = new QTableView(this);
     m_table->setObjectName("TenantLookupList");
@@ -31,10 +56,14 @@ TTenantLookup::TTenantLookup(TDM& dm, bool typing, QWidget* parent) :
     setView(m_table);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setModel(m_model);
+    setModelColumn(m_model->column("ID"));
     m_table->setColumnWidth(0, 110);
     m_table->setColumnWidth(1, 120);
     m_table->setMinimumWidth(360);
+    m_table->installEventFilter(this);
     setMaxVisibleItems(12);
+    setAccessibleName("Tenant ID");
+    setToolTip("Type the beginning of an ID, or press F2 to search the tenants");
 
     setEditable(typing);
     if (typing) {
@@ -43,6 +72,7 @@ TTenantLookup::TTenantLookup(TDM& dm, bool typing, QWidget* parent) :
         // ledger, naming the field, rather than cut off unseen.
         // Typing completes a listed ID of the same letter case.
         auto* completer = new QCompleter(m_model, this);
+        completer->setCompletionColumn(m_model->column("ID"));
         completer->setCaseSensitivity(Qt::CaseSensitive);
         completer->setCompletionMode(QCompleter::InlineCompletion);
         setCompleter(completer);
@@ -51,16 +81,22 @@ TTenantLookup::TTenantLookup(TDM& dm, bool typing, QWidget* parent) :
         disconnect(lineEdit(), SIGNAL(returnPressed()), this, nullptr);
         connect(lineEdit(), &QLineEdit::returnPressed, this, &TTenantLookup::left);
     }
-    reread();
+    // The list is shared: while it is re-read the box keeps what it shows,
+    // and says nothing of the passing change.
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_keptId = tenantId();
+        blockSignals(true);
+    });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        setTenantId(m_keptId);
+        blockSignals(false);
+    });
     setTenantId({});
 }
 
 void TTenantLookup::reread()
 {
-    const QString shown = tenantId();
-    if (m_dm.isOpen())
-        m_model->reread(m_dm.store().database());
-    setTenantId(shown);
+    m_dm.reread({TDM::Data::LookTenant});
 }
 
 QString TTenantLookup::tenantId() const
@@ -78,20 +114,115 @@ void TTenantLookup::setTenantId(const QString& id)
         setEditText(id);
 }
 
-int TTenantLookup::rowOf(const QString& id)
+int TTenantLookup::firstRowFrom(const QString& prefix) const
 {
-    // Each row is looked at once, however far down the list reading goes.
-    int from = 0;
-    for (;;) {
-        const int count = m_model->rowCount();
-        for (int row = from; row < count; ++row)
-            if (m_model->index(row, 0).data().toString() == id)
-                return row;
-        if (!m_model->canFetchMore())
-            return -1;
-        from = count;
-        m_model->fetchMore();
+    // The lookup is in ID order as the store sorts it (byte order of UTF-8):
+    // a binary search finds the first ID not below `prefix`.
+    const int column = m_model->column("ID");
+    const QByteArray key = prefix.toUtf8();
+    int low = 0;
+    int high = m_model->rowCount();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (m_model->index(middle, column).data().toString().toUtf8() < key)
+            low = middle + 1;
+        else
+            high = middle;
     }
+    if (low < m_model->rowCount() && m_model->index(low, column).data().toString().startsWith(prefix))
+        return low;
+    return -1;
+}
+
+int TTenantLookup::rowOf(const QString& id) const
+{
+    const int row = firstRowFrom(id);
+    return row >= 0 && m_model->index(row, m_model->column("ID")).data().toString() == id ? row : -1;
+}
+
+bool TTenantLookup::typeAhead(const QString& text)
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now - m_typedAt > typingPause())
+        m_typed.clear();
+    m_typedAt = now;
+    int row = firstRowFrom(m_typed + text);
+    if (row >= 0) {
+        m_typed += text;
+    } else if ((row = firstRowFrom(text)) >= 0) {
+        m_typed = text; // a fresh beginning
+    } else {
+        return false;
+    }
+    if (view()->isVisible()) {
+        // In the open list: move there; Enter or a click chooses.
+        m_table->setCurrentIndex(m_model->index(row, modelColumn()));
+        m_table->scrollTo(m_table->currentIndex());
+    } else if (row != currentIndex()) {
+        choose(row);
+    }
+    return true;
+}
+
+void TTenantLookup::choose(int row)
+{
+    setCurrentIndex(row);
+    if (isEditable())
+        setEditText(m_model->index(row, modelColumn()).data().toString());
+    emit activated(row);
+}
+
+void TTenantLookup::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
+        openLookup();
+        return;
+    }
+    if (!isEditable() && isTyping(event)) {
+        typeAhead(event->text());
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+bool TTenantLookup::eventFilter(QObject* watched, QEvent* event)
+{
+    // Typing into the open list finds by the whole typed beginning too.
+    if (watched == m_table && event->type() == QEvent::KeyPress && isTyping(static_cast<QKeyEvent*>(event)))
+        return typeAhead(static_cast<QKeyEvent*>(event)->text()) || !isEditable();
+    return QComboBox::eventFilter(watched, event);
+}
+
+void TTenantLookup::openLookup()
+{
+    TTenantLookupDialog lookup(m_dm, window());
+    lookup.showTenant(tenantId());
+    if (RunModal(lookup) != QDialog::Accepted || lookup.chosenId().isEmpty())
+        return;
+    const int row = rowOf(lookup.chosenId());
+    if (row >= 0)
+        choose(row);
+    setFocus();
+}
+
+QWidget* TTenantLookup::withSearchButton()
+{
+    auto* row = new QWidget(parentWidget());
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(3);
+    layout->addWidget(this);
+    auto* search = m_searchButton = new QToolButton(row);
+    search->setObjectName("LookupButton");
+    search->setText("...");
+    search->setToolTip("Search the tenants (F2)");
+    search->setAccessibleName("Search the tenants");
+    search->setFocusPolicy(Qt::TabFocus);
+    connect(search, &QToolButton::clicked, this, &TTenantLookup::openLookup);
+    layout->addWidget(search);
+    layout->addStretch(1);
+    QWidget::setTabOrder(this, search);
+    return row;
 }
 
 void TTenantLookup::focusOutEvent(QFocusEvent* event)
@@ -100,4 +231,10 @@ void TTenantLookup::focusOutEvent(QFocusEvent* event)
     // Its own drop-down and a message window over this one are no leaving.
     if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
         emit left();
+}
+
+QString TenantCaption(const QString& id, const QString& firstName, const QString& lastName)
+{
+    const QString name = (firstName.trimmed() + " " + lastName.trimmed()).trimmed();
+    return name.isEmpty() ? id : QString("%1 (%2)").arg(id, name);
 }

@@ -116,7 +116,7 @@ void TTenantWizard::makePickPage()
     m_pick->setObjectName("TenantPick");
     m_pick->setFixedWidth(220);
     pageLayout(page)->addSpacing(6);
-    pageLayout(page)->addWidget(m_pick);
+    pageLayout(page)->addWidget(m_pick->withSearchButton());
     pageLayout(page)->addStretch(1);
 }
 
@@ -139,6 +139,7 @@ void TTenantWizard::makeEmailPage()
                              "Haverlet will use this e-mail address for sending e-mail notification of bills "
                              "and other information");
     m_email = lineEdit("EmailEdit", 300, page);
+    m_email->setAccessibleName("Email Address");
     pageLayout(page)->addWidget(m_email);
     auto* html = new QLabel("Some e-mail programs support the use of special formatting codes in e-mail messages "
                             "so that users can receive e-mail that resembles full webpages. Check this box if "
@@ -163,10 +164,12 @@ void TTenantWizard::makeNotificationPage()
     m_notifyBy = new TNotifyByBox(page);
     m_notifyBy->setObjectName("NotifyByBox");
     m_notifyBy->setFixedWidth(120);
+    m_notifyBy->setAccessibleName("Notify Using");
     form->addRow("Notify Using :", m_notifyBy);
 
     m_notifyBefore = lineEdit("NotifyBeforeEdit", 50, page);
     m_notifyBefore->setMaxLength(4);
+    m_notifyBefore->setAccessibleName("Notify Days Before Due Date");
     m_notifyBefore->setValidator(new QIntValidator(0, 9999, m_notifyBefore));
     auto* days = new QHBoxLayout;
     days->setSpacing(8);

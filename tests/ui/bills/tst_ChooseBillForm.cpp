@@ -1,7 +1,10 @@
 // The chooser between the private-bill and the general-bill wizard.
 #include "ScriptedMessages.h"
+#include "TestBooks.h"
+#include "app/TDM.h"
 #include "ui/bills/TChooseBillForm.h"
 #include "ui/shell/Look.h"
+#include "ui/shell/ModalRun.h"
 #include "ui/shell/TTitleStrip.h"
 
 #include <QLabel>
@@ -58,6 +61,23 @@ private slots:
         QVERIFY(!chooser.isVisible());
         QCOMPARE(chooser.result(), result);
         QCOMPARE(chooser.choice(), TChooseBillForm::Choice::PrivateBills);
+    }
+
+    // The chooser and the wizard it opens run through the replaceable runner.
+    void theChosenWizardRunsThroughTheModalRunner()
+    {
+        ScriptedMessages messages;
+        TestBooks books;
+        TDM dm(books.storeFile());
+        dm.DataModuleCreate();
+        QStringList ran;
+        const ModalRunner before = SetModalRunner([&ran](QDialog& window) {
+            ran << window.metaObject()->className();
+            return int(ran.size() == 1 ? QDialog::Accepted : QDialog::Rejected);
+        });
+        RunChooseBillForm(dm, nullptr);
+        SetModalRunner(before);
+        QCOMPARE(ran, (QStringList{"TChooseBillForm", "TPrivBillWizard"}));
     }
 };
 

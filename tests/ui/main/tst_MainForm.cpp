@@ -14,6 +14,7 @@
 #include "ui/main/TMainForm.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
+#include "ui/shell/ModalRun.h"
 #include "ui/shell/TBookMenu.h"
 #include "ui/shell/TFileMenu.h"
 #include "ui/shell/THelpMenu.h"
@@ -166,6 +167,71 @@ private slots:
         QTest::mouseClick(link("PaymentsEntry"), Qt::LeftButton); // disabled: nothing at all
         QCOMPARE(messages->shown.size(), 1);
         QCOMPARE(main->currentPageName(), QString("home"));
+
+        // Without a browser the tour says so.
+        messages->browser = false;
+        QTest::mouseClick(link("GetTour"), Qt::LeftButton);
+        QCOMPARE(messages->texts("message").last(),
+                 QString("No web browser could be started to open https://haverlet.example.org/tour. "
+                         "Open it in your browser yourself."));
+    }
+
+    // At its smallest the main window still shows every text of its home page
+    // whole, none over another.
+    void theSmallestWindowFitsTheHomePage()
+    {
+        main->resize(200, 150);
+        QVERIFY(main->width() >= 700 && main->height() >= 480); // the minimum holds
+        main->resize(main->minimumSize());
+        main->layout()->activate();
+        QCoreApplication::processEvents();
+        QList<QRect> placed;
+        for (QLabel* label : main->homePage()->findChildren<QLabel*>()) {
+            if (label->text().isEmpty())
+                continue;
+            const QSize need = label->wordWrap()
+                ? QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()))
+                : label->sizeHint();
+            QVERIFY2(label->width() >= need.width() && label->height() >= need.height(), qPrintable(label->text()));
+            const QRect at(label->mapTo(main.get(), QPoint()), label->size());
+            for (const QRect& other : placed)
+                QVERIFY2(!at.intersects(other), qPrintable(label->text()));
+            placed << at;
+        }
+    }
+
+    // Tab goes over the title strip and the menu bar into the page shown, then
+    // to the status bar; a menu label opens its menu from the keyboard.
+    void theKeyboardReachesEverythingInLayoutOrder()
+    {
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        auto* help = main->findChild<QLabel*>("HelpLabel");
+        const auto tabFrom = [](QWidget* from) {
+            from->setFocus();
+            QTest::keyClick(from, Qt::Key_Tab);
+            return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        };
+        QCOMPARE(tabFrom(main->findChild<QWidget*>("TitleCloseButton")), QString("FileLabel"));
+        QCOMPARE(tabFrom(help), QString("EntryLink")); // "Tenant Data", the first entry that acts
+        QCOMPARE(QApplication::focusWidget()->parentWidget()->objectName(), QString("TenantData"));
+        QWidget* lastEntry = nullptr; // the last of the right area that acts
+        for (const char* name : {"Tenants", "BillSettings", "PaymentsEntry", "BillEntry", "BackupRestore", "Reports",
+                                 "Settings", "SendPrintBills"})
+            if (auto* entry = main->homePage()->findChild<THomeEntry*>(name); entry->isEnabled())
+                lastEntry = entry->link();
+        QCOMPARE(tabFrom(lastEntry), QString("WebLink"));
+
+        main->RunAction(Action::TenantData); // a page made later takes the same place
+
+        QCOMPARE(tabFrom(help), QString("List"));
+        QCOMPARE(tabFrom(main->page("tenant")->findChild<QWidget*>("BackButton")), QString("WebLink"));
+
+        help->setFocus();
+        QTest::keyClick(help, Qt::Key_Return);
+        QVERIFY(main->helpMenu()->isVisible());
+        QCOMPARE(main->helpMenu()->activeAction(), main->helpMenu()->entry("Content1"));
+        main->helpMenu()->hide();
     }
 
     void anEntryActsOnItsIconAndLinkWhileEnabled()
@@ -239,6 +305,19 @@ private slots:
         menu = main->fileMenu();
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(main->fileMenu()->entry("Exit1")).center());
         QCOMPARE(closed.count(), 1);
+    }
+
+    // Modal windows run through the replaceable runner, so nothing blocks.
+    void aboutRunsThroughTheModalRunner()
+    {
+        QStringList ran;
+        const ModalRunner before = SetModalRunner([&ran](QDialog& window) {
+            ran << window.metaObject()->className();
+            return int(QDialog::Rejected);
+        });
+        main->RunAction(Action::About);
+        SetModalRunner(before);
+        QCOMPARE(ran, QStringList{"TAboutForm"});
     }
 
     void trayMenu()
@@ -405,7 +484,7 @@ private slots:
         QCOMPARE(main->currentPageName(), QString("tenant"));
     }
 
-    void aListPageGoesBackHomeAndScrollsOnlyWithFocus()
+    void aListPageGoesBackHome()
     {
         auto* page = new TListPage("Bill Issuer", "Add, Edit and Remove your Bill Issuer");
         auto* grid = new QTableView;
@@ -426,12 +505,6 @@ private slots:
         QCOMPARE(buttons, (QStringList{"&Add", "&Edit", "&Back"}));
         QTest::mouseClick(page->findChild<QPushButton*>("AddButton"), Qt::LeftButton);
         QCOMPARE(added, 1);
-
-        QCOMPARE(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        grid->setFocus();
-        QCOMPARE(grid->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-        page->BackButton()->setFocus();
-        QCOMPARE(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 
         QTest::mouseClick(page->BackButton(), Qt::LeftButton);
         QCOMPARE(main->currentPageName(), QString("home"));

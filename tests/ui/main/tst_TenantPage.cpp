@@ -166,8 +166,10 @@ private slots:
         click("RemoveButton");
         QCOMPARE(list()->model()->rowCount(), 3);
         click("RemoveButton");
+        // The question names the tenant under the system's text.
         QCOMPARE(t->messages.texts("dlg"),
-                 (QStringList{"Are you sure to delete this Tenant", "Are you sure to delete this Tenant"}));
+                 (QStringList{"Are you sure to delete this Tenant\nT2 (Bo)",
+                              "Are you sure to delete this Tenant\nT2 (Bo)"}));
         QCOMPARE(t->messages.shown[0].kind, MsgKind::Confirmation);
         QCOMPARE(t->messages.shown[0].buttons, MsgButtons::YesNo);
         QVERIFY(!TenantExists(t->store(), "T2"));

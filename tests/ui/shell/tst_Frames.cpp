@@ -10,6 +10,7 @@
 #include "ui/shell/TWizardFrame.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
@@ -98,6 +99,60 @@ private slots:
         wizard.HelpButton()->click();
         QCOMPARE(messages.shown.size(), 1);
         BindHelp();
+    }
+
+    // One click, one step: the second click of a double click on Next or
+    // Back does not move on again; a click after the double-click interval does.
+    void aDoubleClickMovesOnePage()
+    {
+        ThreeSteps wizard;
+        wizard.show();
+        QWindow* window = wizard.windowHandle();
+        const auto at = [&](QWidget* b) { return b->mapTo(&wizard, b->rect().center()); };
+        QTest::mouseDClick(window, Qt::LeftButton, {}, at(wizard.NextButton()));
+        QCOMPARE(wizard.currentIndex(), 1);
+        QTest::mouseClick(window, Qt::LeftButton, {}, at(wizard.NextButton()));
+        QCOMPARE(wizard.currentIndex(), 2);
+        QTest::mouseDClick(window, Qt::LeftButton, {}, at(wizard.BackButton()));
+        QCOMPARE(wizard.currentIndex(), 1);
+        QVERIFY(wizard.isVisible());
+    }
+
+    // Help opened from a modal window can be read while that window stays
+    // open, and closing the help touches nothing of it.
+    void helpFromAModalWindowIsUsable()
+    {
+        ThreeSteps wizard;
+        wizard.show(); // modal, as when it runs
+        QCOMPARE(QApplication::activeModalWidget(), &wizard);
+        wizard.setHelpTopic(31);
+        wizard.HelpButton()->click();
+        THelpViewer* viewer = OpenHelpViewer();
+        QVERIFY(viewer && viewer->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        // Real clicks on the viewer's window: a window a modal one blocks ignores them.
+        const auto clickOn = [&viewer](const char* name) {
+            QWidget* b = viewer->findChild<QPushButton*>(name);
+            QTest::mouseClick(viewer->windowHandle(), Qt::LeftButton, {}, b->mapTo(viewer, b->rect().center()));
+        };
+        clickOn("IndexButton");
+        QCOMPARE(viewer->currentPage(), QString(":/help/index.html"));
+        QPointer<THelpViewer> open = viewer;
+        clickOn("CloseButton");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!open);
+        QVERIFY(wizard.isVisible());
+        QCOMPARE(wizard.result(), 0); // neither accepted nor rejected
+
+        // Help still open when the modal window closes stays, and can be used.
+        wizard.HelpButton()->click();
+        viewer = OpenHelpViewer();
+        wizard.CancelButton()->click();
+        QVERIFY(viewer && viewer->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        clickOn("ContentsButton");
+        QCOMPARE(viewer->currentPage(), QString(":/help/contents.html"));
+        viewer->close();
     }
 
     void aMissingPictureLeavesAnEmptyPlace()

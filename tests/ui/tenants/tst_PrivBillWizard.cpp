@@ -503,7 +503,7 @@ private slots:
         openForA();
         field<QTableView>("BillList")->selectRow(1);
         QTest::mouseClick(button("DeleteButton"), Qt::LeftButton); // answered No
-        QCOMPARE(messages->texts("dlg"), QStringList{"Are you sure to delete this Private Bill"});
+        QCOMPARE(messages->texts("dlg"), QStringList{"Are you sure to delete this Private Bill\nParking of tenant A"});
         QCOMPARE(messages->shown[0].kind, MsgKind::Confirmation);
         QCOMPARE(messages->shown[0].buttons, MsgButtons::YesNo);
         QCOMPARE(bills(), 3);

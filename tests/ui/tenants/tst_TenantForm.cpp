@@ -202,7 +202,7 @@ private slots:
         typeId("A");
         QCOMPARE(t->messages.texts("dlg").join("|"), QString());
         QCOMPARE(note(), QString());
-        QCOMPARE(buttons(), QString("&Save &Cancel")); // being changed
+        QCOMPARE(buttons(), QString("&New &Delete")); // shown, not changed
         QCOMPARE(edit("FirstNameEdit")->text(), QString("Ann"));
         QCOMPARE(gridBills(), QStringList{"Room"});
         QCOMPARE(t->billsOf("A"), QStringList{"Room"});
@@ -228,7 +228,7 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 1)).center());
         QCOMPARE(idBox->tenantId(), QString("A"));
         QCOMPARE(note(), QString());
-        QCOMPARE(buttons(), QString("&Save &Cancel"));
+        QCOMPARE(buttons(), QString("&New &Delete"));
 
         // Leaving the box on the tenant already shown keeps its changes.
         type(edit("FirstNameEdit"), "Zed");
@@ -264,9 +264,10 @@ private slots:
         button("DeleteCancelButton")->click();
         QVERIFY(TenantExists(t->store(), "A"));
         button("DeleteCancelButton")->click();
-        QCOMPARE(
-            t->messages.texts("dlg"),
-            (QStringList{"Are you sure you want to delete this data", "Are you sure you want to delete this data"}));
+        // The question names the tenant under the system's text.
+        QCOMPARE(t->messages.texts("dlg"),
+                 (QStringList{"Are you sure you want to delete this data\nA (Ann)",
+                              "Are you sure you want to delete this data\nA (Ann)"}));
         QCOMPARE(t->messages.shown[0].kind, MsgKind::Confirmation);
         QVERIFY(!TenantExists(t->store(), "A"));
         QCOMPARE(t->count("balance") + t->count("privatebill"), 0);
@@ -279,6 +280,36 @@ private slots:
         QVERIFY(!form->isVisible());
         QCOMPARE(form->result(), int(QDialog::Rejected));
         QCOMPARE(t->count("tenant") + t->count("privatebill"), 0);
+    }
+
+    // A double click is one click: the second click of a double click on
+    // "&Cancel" (or "&Save") does not land on the "&Delete" (or "&New") the
+    // button has just become. A click after the double-click interval does.
+    void aDoubleClickActsOnce()
+    {
+        t->tenant("A", "Ann");
+        open();
+        QWindow* window = form->windowHandle();
+        const auto at = [&](const char* name) {
+            QWidget* b = button(name);
+            return b->mapTo(form.get(), b->rect().center());
+        };
+        typeId("A");
+        type(edit("FirstNameEdit"), "Zed");
+        QTest::mouseDClick(window, Qt::LeftButton, {}, at("DeleteCancelButton"));
+        QCOMPARE(buttons(), QString("&New &Delete"));
+        QVERIFY(t->messages.shown.isEmpty()); // no delete question
+        QCOMPARE(edit("FirstNameEdit")->text(), QString("Ann"));
+
+        type(edit("FirstNameEdit"), "Bea");
+        QTest::mouseDClick(window, Qt::LeftButton, {}, at("NewSaveButton"));
+        QCOMPARE(FindTenant(t->store(), "A")->FirstName, QString("Bea"));
+        QCOMPARE(idBox->tenantId(), QString("A")); // still on the tenant, no new row
+        QCOMPARE(buttons(), QString("&New &Delete"));
+
+        t->messages.answers << mrNo;
+        QTest::mouseClick(window, Qt::LeftButton, {}, at("DeleteCancelButton"));
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"Are you sure you want to delete this data\nA (Bea)"});
     }
 
     void gridWritesTheRowsOfAStoredTenant()

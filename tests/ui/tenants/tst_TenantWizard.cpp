@@ -38,6 +38,17 @@ void type(QLineEdit* edit, const QString& text)
     QTest::keyClicks(edit, text);
 }
 
+// A new tenant "T1" named Ann, walked up to the notification step.
+void toNotificationStep(TTenantWizard& w)
+{
+    w.startNewTenant("T1");
+    w.show();
+    type(edit(w, "FirstNameEdit"), "Ann");
+    next(w);
+    next(w);
+    QCOMPARE(w.currentPage()->objectName(), QString("NotificationPage"));
+}
+
 // Help opens on the topic of the wizard's mode.
 QString helpPage(TTenantWizard& w)
 {
@@ -136,6 +147,18 @@ private slots:
         next(w);
         QCOMPARE(w.result(), int(QDialog::Accepted));
         QVERIFY(t->messages.shown.isEmpty());
+    }
+
+    // One click, one step: a double click on "&Next" of the notification
+    // step stores the tenant once and shows the "saved" step.
+    void aDoubleClickOnNextIsOneStep()
+    {
+        TTenantWizard w(t->dm);
+        toNotificationStep(w);
+        QWidget* nextButton = w.NextButton();
+        QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, nextButton->mapTo(&w, nextButton->rect().center()));
+        QCOMPARE(page(w), QString("DonePage"));
+        QVERIFY(TenantExists(t->store(), "T1"));
     }
 
     void namesStepRefuses_data()
@@ -312,11 +335,7 @@ private slots:
     void failedStoreStaysOnTheStep()
     {
         TTenantWizard w(t->dm);
-        w.startNewTenant("T1");
-        w.show();
-        type(edit(w, "FirstNameEdit"), "Ann");
-        next(w);
-        next(w);
+        toNotificationStep(w);
         Statement(t->store(), "DROP TABLE balance").exec();
         next(w);
         QCOMPARE(t->messages.texts("dlg").size(), 1);
