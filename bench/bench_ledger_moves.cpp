@@ -114,9 +114,10 @@ int main(int argc, char* argv[])
         const qint64 removePaymentMs = timed([&] { RemovePayment(store, xNo); });
 
         const BillEntryRow entry = sharedBill(store, "BENCH-BILL", 1000);
+        qint64 revised = 0;
         const qint64 reviseMs = timed(
-            [&] { ReviseBillEntry(store, entry, entry.Amount * 1.1, entry.xDueDate, entry.xDate); });
-        const qint64 removeBillMs = timed([&] { RemoveBillEntry(store, entry.BillID, entry.xDueDate); });
+            [&] { revised = ReviseBillEntry(store, entry, entry.Amount * 1.1, entry.xDueDate, entry.xDate); });
+        const qint64 removeBillMs = timed([&] { RemoveBillEntry(store, revised); });
 
         std::printf("tenants %lld  items %lld  pay 1000 open items %lld ms  remove that payment %lld ms  "
                     "revise a bill of 1000 tenants %lld ms  remove it %lld ms\n",

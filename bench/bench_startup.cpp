@@ -1,19 +1,25 @@
 // Times the start-up recalculations on an existing store and prints the wall
-// time and the peak memory of the process.
+// time, the checkpoint that follows them (the program runs it on a worker
+// thread) and the peak memory of the process.
+#include "ledger/Balances.h"
+#include "ledger/LateFees.h"
+#include "ledger/Posting.h"
 #include "ledger/Startup.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
+#include "store/UnitOfWork.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>
+#include <ctime>
 #include <sys/resource.h>
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_startup STORE_FILE [YYYY-MM-DD]\n");
+        std::fprintf(stderr, "usage: bench_startup STORE_FILE [YYYY-MM-DD]  (BENCH_STEPS=1 times each step)\n");
         return 2;
     }
     if (argc > 2)
@@ -23,15 +29,46 @@ int main(int argc, char* argv[])
         timer.start();
         Store store(argv[1]);
         const qint64 openMs = timer.elapsed();
-        RunStartupRecalculations(store);
+        if (qEnvironmentVariableIsSet("BENCH_STEPS")) {
+            // The steps of RunStartupRecalculations, each timed.
+            QElapsedTimer step;
+            step.start();
+            std::clock_t cpu = std::clock();
+            // Wall and processor time of the step just ended.
+            auto lap = [&](const char* what) {
+                const std::clock_t now = std::clock();
+                std::printf("%s %lld ms (cpu %lld), ", what, (long long)step.restart(),
+                            (long long)((now - cpu) * 1000 / CLOCKS_PER_SEC));
+                cpu = now;
+            };
+            DeferredCheckpoint deferred(store);
+            UnitOfWork unit(store);
+            DeferredBalances batch(store);
+            PostAllPrivateBills(store);
+            lap("posting");
+            RecalculateGeneralLateFees(store);
+            RecalculatePrivateLateFees(store);
+            lap("late fees");
+            batch.finish();
+            lap("balances");
+            unit.commit();
+            lap("commit");
+            std::printf("\n");
+        } else {
+            RunStartupRecalculations(store);
+        }
         const qint64 totalMs = timer.elapsed();
+        // The program copies start-up's writes into the main file on a worker thread.
+        store.checkpoint();
+        const qint64 checkpointMs = timer.elapsed() - totalMs;
         const qint64 items = Statement(store, "SELECT count(*) FROM baldetail").scalar().toLongLong();
         const qint64 tenants = Statement(store, "SELECT count(*) FROM tenant").scalar().toLongLong();
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        std::printf("tenants %lld  items %lld  today %s  open %lld ms  start-up %lld ms  peak memory %ld MiB\n",
+        std::printf("tenants %lld  items %lld  today %s  open %lld ms  start-up %lld ms  (then checkpoint %lld ms)"
+                    "  peak memory %ld MiB\n",
                     (long long)tenants, (long long)items, qPrintable(Clock::today().toString(Qt::ISODate)),
-                    (long long)openMs, (long long)(totalMs - openMs), usage.ru_maxrss / 1024);
+                    (long long)openMs, (long long)(totalMs - openMs), (long long)checkpointMs, usage.ru_maxrss / 1024);
     } catch (const StoreError& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Benchmarks on demo books of two sizes: the start-up recalculations, and the
+# Benchmarks on demo books of two sizes: the start-up recalculations (the same
+# day, a new month, and a start after three months in which the program was
+# never opened) next to a read-only SQL pass over the rows start-up reads, and the
 # operations that move money (a payment over 1,000 open items and its removal,
 # revising and removing an entered bill shared by 1,000 tenants), the
 # integrity checks of the store, the tenant page and drop-downs over every
@@ -14,6 +16,7 @@ data="$here/data"
 mkdir -p "$data"
 today=$(date +%F)
 next_month=$(date -d "$(date +%Y-%m-01) +1 month" +%F)
+three_skipped=$(date -d "$(date +%Y-%m-01) +4 month" +%F)
 
 # make_store NAME TENANTS MONTHS: builds (once per day) demo books and prints the store file.
 make_store() {
@@ -31,7 +34,11 @@ for size in "small 2000 12" "large 10000 24"; do
   set -- $size
   store=$(make_store "$@")
   work="$data/work.db"
-  for run in "same month:$today" "new month:$next_month"; do
+  rm -f "$work" "$work-wal" "$work-shm"
+  cp "$store" "$work"
+  echo -n "read pass ($1) : "
+  "$bin/bench_read_pass" "$work"
+  for run in "same month:$today" "new month:$next_month" "three months skipped:$three_skipped"; do
     rm -f "$work" "$work-wal" "$work-shm"
     cp "$store" "$work"
     echo -n "startup $1, ${run%%:*}: "

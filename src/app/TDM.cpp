@@ -1,6 +1,7 @@
 #include "TDM.h"
 
 #include "ledger/Startup.h"
+#include "store/Clock.h"
 #include "store/Statement.h"
 #include "store/Store.h"
 #include "store/StoreCheck.h"
@@ -65,6 +66,7 @@ TDM::TDM(const QString& storeFile, QObject* parent) : QObject(parent), m_storeFi
 
 TDM::~TDM()
 {
+    waitForCheckpoint();
     if (m_check)
         m_check->wait();
     // The lists hold statements of the store's connection: let go of them first.
@@ -76,8 +78,31 @@ TDM::~TDM()
 void TDM::DataModuleCreate()
 {
     OpenDataStore();
+    recalculate();
+}
+
+bool TDM::CatchUpNewDay()
+{
+    // Damaged books are never written to.
+    if (!m_store || m_store->damaged() || Clock::today() == m_recalculatedOn)
+        return false;
+    recalculate();
+    return true;
+}
+
+void TDM::recalculate()
+{
+    m_recalculatedOn = Clock::today();
+    waitForCheckpoint();
     RunStartupRecalculations(*m_store);
+    m_checkpoint = std::async(std::launch::async, [file = m_storeFile] { Store::checkpoint(file); });
     reread({Data::Balance});
+}
+
+void TDM::waitForCheckpoint()
+{
+    if (m_checkpoint.valid())
+        m_checkpoint.wait();
 }
 
 void TDM::OpenDataStore()
@@ -97,6 +122,7 @@ void TDM::OpenDataStore()
 
 void TDM::CloseDataStore()
 {
+    waitForCheckpoint(); // a restore may replace the file
     if (!m_store)
         return;
     for (auto& [which, model] : m_models)

@@ -1,8 +1,10 @@
 #pragma once
 #include "ReadModel.h"
 
+#include <QDate>
 #include <QObject>
 #include <QString>
+#include <future>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -44,6 +46,14 @@ public:
     // Opens the store and runs the start-up recalculations (posting, both
     // late-fee passes, balances). Throws StoreError; what was opened stays open.
     void DataModuleCreate();
+    // The day the start-up recalculations last ran (or were last tried: a
+    // failure is reported once, not on every later check).
+    QDate recalculatedOn() const { return m_recalculatedOn; }
+    // A program left running sees the date move on: once the day differs from
+    // the one they last ran on, the start-up recalculations run again (a new
+    // month's private bills, the day's late fees, the balances) and the
+    // balance list is re-read. Returns whether they ran. Throws StoreError.
+    bool CatchUpNewDay();
     // Connects to the store (creating it when missing) and opens every list.
     void OpenDataStore();
     // Closes every list and the store, so its file can be replaced (restore).
@@ -106,7 +116,14 @@ signals:
     void quickCheckFinished(bool sound);
 
 private:
+    void recalculate();
+    void waitForCheckpoint();
+
     QString m_storeFile;
+    // The checkpoint that follows the start-up recalculations, run on a
+    // worker thread so the window does not wait for the disk.
+    std::future<void> m_checkpoint;
+    QDate m_recalculatedOn;
     std::unique_ptr<Store> m_store;
     std::map<Data, std::unique_ptr<ReadModel>> m_models;
     std::unique_ptr<QThread> m_check;

@@ -38,7 +38,9 @@ const char* const usageText =
     "usage: haverlet-cli [--home DIR] [--today YYYY-MM-DD] COMMAND ...\n"
     "commands:\n"
     "  init | startup | recalc | balances | check\n"
-    "  tenant add|edit ID [--first S] [--last S] [--email S] [--notify-by S] [--notify-before N] [--html yes|no]\n"
+    "  tenant add ID [--first S] [--last S] [--email S] [--notify-by S] [--notify-before N] [--html yes|no]\n"
+    "                [--take-over]\n"
+    "  tenant edit ID [the same options, without --take-over]\n"
     "  tenant delete ID\n"
     "  private add TENANT BILL --amount X --day N [--latefee X] [--pct yes|no] [--monthly yes|no]\n"
     "  private edit TENANT BILL [--amount X] [--day N] [--latefee X] [--pct yes|no] [--monthly yes|no] [--name NEW]\n"
@@ -151,7 +153,11 @@ void tenantAdd(Context& c)
     TenantRow row;
     row.ID = c.arg(0);
     applyTenantOptions(row, c.args);
-    StoreTenant(c.store, row, true);
+    try {
+        StoreTenant(c.store, row, true, {}, c.args.has("take-over"));
+    } catch (const KeptHistoryRefusal& e) {
+        throw Refusal(TenantText::keptHistory(e.id()) + " Give them to this new tenant with --take-over.");
+    }
 }
 
 void tenantEdit(Context& c)
@@ -292,10 +298,7 @@ void billRevise(Context& c)
 void billRemove(Context& c)
 {
     const qint64 xNo = xNoArg(c);
-    UnitOfWork unit(c.store);
-    const BillEntryRow stored = storedBillEntry(c.store, xNo);
-    RemoveBillEntry(c.store, stored.BillID, stored.xDueDate);
-    unit.commit();
+    RemoveBillEntry(c.store, xNo);
 }
 
 QJsonObject divisionRow(const PayDivisionRow& r)
@@ -646,7 +649,7 @@ const std::vector<Command>& commands()
         {"recalc", {}, 0, 0, [](Context& c) { RecalculateLateFees(c.store); }},
         {"balances", {}, 0, 0, balances, {}, {}, {}, {}, false},
         {"check", {}, 0, 0, {}, {}, checkStore},
-        {"tenant add", tenantOptions, 1, 1, tenantAdd},
+        {"tenant add", plus(tenantOptions, {"take-over", K::Flag}), 1, 1, tenantAdd},
         {"tenant edit", tenantOptions, 1, 1, tenantEdit},
         {"tenant delete", {}, 1, 1, [](Context& c) { DeleteTenant(c.store, c.arg(0)); }},
         {"tenant search", {}, 0, 1, tenantSearch},

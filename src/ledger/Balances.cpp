@@ -5,30 +5,29 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 #include <unordered_map>
 
 namespace {
 
 // Batches (start-up, the demo) run many operations that each end with a
-// recalculation; while a store's batch is open only the last one runs. The
-// state is the ledger's, kept beside the store rather than in it.
+// recalculation; while a store's batch is open they only note whose balances
+// went stale, and the batch recalculates those once at its end. The state is
+// the ledger's, kept beside the store rather than in it.
 struct Batch
 {
     int depth = 0;
-    bool stale = false;
+    bool all = false;
+    QSet<QString> tenants;
 };
 std::unordered_map<const Store*, Batch> batches;
 
 // `tenants` restricts the run to some tenants; a null value means all. Each
-// tenant's items are summed along the money index, so the full and the
+// tenant's items are summed along the tenant index, so the full and the
 // restricted run add in the same order and agree to the last digit, and the
 // cost stays linear in the items read. Only balances that change are written.
 void recalculate(Store& store, const QVariant& tenants)
 {
-    if (const auto batch = batches.find(&store); batch != batches.end()) {
-        batch->second.stale = true;
-        return;
-    }
     UnitOfWork unit(store);
     Statement(
         store,
@@ -36,7 +35,7 @@ void recalculate(Store& store, const QVariant& tenants)
         " SELECT t.ID AS id,"
         "  coalesce((SELECT d.Balance FROM deposit d WHERE d.TenantID = t.ID ORDER BY d.xNo DESC LIMIT 1), 0)"
         "  + coalesce((SELECT (total(b.AmtPaid) - total(b.Amount)) + (total(b.LFPaid) - total(b.LateFee))"
-        "   FROM baldetail b INDEXED BY baldetail_Money WHERE b.TenantID = t.ID), 0) AS bal"
+        "   FROM baldetail b INDEXED BY baldetail_TenantID WHERE b.TenantID = t.ID), 0) AS bal"
         " FROM tenant t WHERE :ids IS NULL OR t.ID IN (SELECT value FROM json_each(:ids)))"
         " UPDATE balance SET Balance = c.bal FROM c WHERE balance.TenantID = c.id AND balance.Balance IS NOT c.bal")
         .bind(":ids", tenants)
@@ -44,19 +43,37 @@ void recalculate(Store& store, const QVariant& tenants)
     unit.commit();
 }
 
+QVariant allTenants()
+{
+    return QVariant(QMetaType(QMetaType::QString));
+}
+
+QVariant onlyTenants(const QStringList& ids)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(ids)).toJson(QJsonDocument::Compact));
+}
+
 } // namespace
 
 void RecalculateBalances(Store& store)
 {
-    recalculate(store, QVariant(QMetaType(QMetaType::QString)));
+    if (const auto batch = batches.find(&store); batch != batches.end()) {
+        batch->second.all = true;
+        return;
+    }
+    recalculate(store, allTenants());
 }
 
 void RecalculateBalances(Store& store, const QStringList& tenantIds)
 {
     if (tenantIds.isEmpty())
         return;
-    recalculate(store,
-                QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(tenantIds)).toJson(QJsonDocument::Compact)));
+    if (const auto batch = batches.find(&store); batch != batches.end()) {
+        for (const QString& id : tenantIds)
+            batch->second.tenants.insert(id);
+        return;
+    }
+    recalculate(store, onlyTenants(tenantIds));
 }
 
 DeferredBalances::DeferredBalances(Store& store) : m_store(store)
@@ -66,8 +83,10 @@ DeferredBalances::DeferredBalances(Store& store) : m_store(store)
 
 DeferredBalances::~DeferredBalances()
 {
+    // Left by an exception: the batch's unit of work is rolled back, and no
+    // later operation may find the batch still open.
     if (m_active && --batches[&m_store].depth == 0)
-        batches.erase(&m_store); // left by an exception: the unit of work is rolled back anyway
+        batches.erase(&m_store);
 }
 
 void DeferredBalances::finish()
@@ -78,8 +97,10 @@ void DeferredBalances::finish()
     Batch& batch = batches[&m_store];
     if (--batch.depth > 0)
         return;
-    const bool stale = batch.stale;
+    const Batch ended = std::move(batch);
     batches.erase(&m_store);
-    if (stale)
-        RecalculateBalances(m_store);
+    if (ended.all)
+        recalculate(m_store, allTenants());
+    else if (!ended.tenants.isEmpty())
+        recalculate(m_store, onlyTenants(QStringList(ended.tenants.begin(), ended.tenants.end())));
 }

@@ -12,9 +12,10 @@ void RecalculateBalances(Store& store);
 // rather than the size of the whole ledger.
 void RecalculateBalances(Store& store, const QStringList& tenantIds);
 
-// Collapses the recalculations of a batch of operations into one. Call
-// finish() at the end of the batch; leaving by an exception skips the run
-// (the unit of work is rolled back anyway).
+// Collapses the recalculations of a batch of operations into one, of the
+// tenants they named (all, if one of them asked for all). Call finish() at
+// the end of the batch; leaving by an exception skips the run (the unit of
+// work is rolled back anyway) and leaves no batch open.
 class DeferredBalances
 {
 public:

@@ -1,15 +1,15 @@
 #include "BillEntries.h"
 
 #include "BillTypes.h"
+#include "Charging.h"
 #include "Dates.h"
-#include "Deposit.h"
-#include "DepositWriter.h"
 #include "Refusal.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
 
 #include <cmath>
+#include <vector>
 
 void CheckBillEntryCode(const QString& code)
 {
@@ -25,12 +25,11 @@ void CheckBillStatus(const QString& status)
 
 void RefuseSecondEntry(Store& store, const QString& code, const QDate& dueDate)
 {
-    const QDate first(dueDate.year(), dueDate.month(), 1);
     const bool taken = Statement(store,
                                  "SELECT 1 FROM billentry WHERE xDate >= :d1 AND xDate <= :d2"
                                  " AND BillID = :id LIMIT 1")
-                           .bind(":d1", first)
-                           .bind(":d2", LastDayOfMonth(dueDate.month(), dueDate.year()))
+                           .bind(":d1", FirstDayOfMonth(dueDate))
+                           .bind(":d2", LastDayOfMonth(dueDate))
                            .bind(":id", code)
                            .scalar()
                            .isValid();
@@ -39,7 +38,7 @@ void RefuseSecondEntry(Store& store, const QString& code, const QDate& dueDate)
                       "month, we suggest you add 2 seperate bill types");
 }
 
-void DivideGeneralBill(Store& store, const QString& code, double amount, const QDate& dueDate)
+void DivideGeneralBill(Store& store, const QString& code, double amount, const QDate& dueDate, qint64 entryNo)
 {
     UnitOfWork unit(store);
     double share = amount;
@@ -62,25 +61,32 @@ void DivideGeneralBill(Store& store, const QString& code, double amount, const Q
     while (sharers.next())
         tenants.push_back(sharers.text(0));
 
-    Statement charge(store, "UPDATE balance SET Balance = Balance - :s WHERE TenantID = :id");
-    Statement insert(store,
-                     "INSERT INTO baldetail(BillID, Amount, Shared, DateDue, LateFee, Paid, TenantID, AmtPaid,"
-                     " LFPaid) VALUES(:id, :amt, :shr, :dd, 0, :paid, :tntid, :amtpaid, 0)");
-    DepositWriter deposits(store);
-    for (const QString& tenant : tenants) {
-        charge.bind(":s", share).bind(":id", tenant).exec();
-        const double deposit = deposits.balance(tenant);
-        const double paid = deposits.take(tenant, DepositText::payBill(code), share, deposit);
-        insert.bind(":id", code)
-            .bind(":amt", share)
-            .bind(":shr", shared)
-            .bind(":dd", dueDate)
-            .bind(":paid", deposit > 0 && share <= deposit ? "Yes" : "No")
-            .bind(":tntid", tenant)
-            .bind(":amtpaid", paid)
-            .exec();
-    }
+    ItemCharger charger(store);
+    for (const QString& tenant : tenants)
+        charger.charge({tenant, code, share, shared, dueDate, entryNo});
     unit.commit();
+}
+
+qint64 RecordGeneralBill(Store& store, const QString& code, double amount, const QDate& dueDate, const QDate& entryDate,
+                         const QString& status)
+{
+    UnitOfWork unit(store);
+    // The row first, so that every item divided from it carries its number.
+    const qint64 xNo = Statement(store,
+                                 "INSERT INTO billentry(BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus)"
+                                 " VALUES(:id, :amt, :xdd, :xdt, :xmonth, :xyear, :st)")
+                           .bind(":id", code)
+                           .bind(":amt", amount)
+                           .bind(":xdd", dueDate)
+                           .bind(":xdt", entryDate)
+                           .bind(":xmonth", dueDate.month())
+                           .bind(":xyear", dueDate.year())
+                           .bind(":st", status)
+                           .exec()
+                           .lastInsertId();
+    DivideGeneralBill(store, code, amount, dueDate, xNo);
+    unit.commit();
+    return xNo;
 }
 
 qint64 EnterGeneralBill(Store& store, const BillEntryInput& entry)
@@ -98,19 +104,8 @@ qint64 EnterGeneralBill(Store& store, const BillEntryInput& entry)
     if (!entry.xStatus.isEmpty()) // none chosen
         CheckBillStatus(entry.xStatus);
 
-    DivideGeneralBill(store, entry.BillID, entry.Amount, entry.xDueDate);
-    const qint64 xNo = Statement(store,
-                                 "INSERT INTO billentry(BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus)"
-                                 " VALUES(:id, :amt, :xdd, :xdt, :xmonth, :xyear, :st)")
-                           .bind(":id", entry.BillID)
-                           .bind(":amt", entry.Amount)
-                           .bind(":xdd", entry.xDueDate)
-                           .bind(":xdt", Clock::today())
-                           .bind(":xmonth", entry.xDueDate.month())
-                           .bind(":xyear", entry.xDueDate.year())
-                           .bind(":st", entry.xStatus)
-                           .exec()
-                           .lastInsertId();
+    const qint64 xNo = RecordGeneralBill(store, entry.BillID, entry.Amount, entry.xDueDate, Clock::today(),
+                                         entry.xStatus);
     unit.commit();
     return xNo;
 }

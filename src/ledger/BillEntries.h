@@ -26,8 +26,14 @@ void RefuseSecondEntry(Store& store, const QString& code, const QDate& dueDate);
 // Charges each tenant assigned to the type its item — the amount divided by
 // DivBy for a shared type, the whole amount otherwise — adjusts its stored
 // balance by the charge and pays the item from its deposit as far as it
-// reaches. Writes no billentry row. A shared type with DivBy 0 is refused.
-void DivideGeneralBill(Store& store, const QString& code, double amount, const QDate& dueDate);
+// reaches. Each item carries `entryNo`, the billentry it is divided from.
+// Writes no billentry row. A shared type with DivBy 0 is refused.
+void DivideGeneralBill(Store& store, const QString& code, double amount, const QDate& dueDate, qint64 entryNo);
+
+// A new billentry row and its division, as one unit of work, without the
+// wizard's checks (entering and revising a bill both end here). Returns its xNo.
+qint64 RecordGeneralBill(Store& store, const QString& code, double amount, const QDate& dueDate, const QDate& entryDate,
+                         const QString& status);
 
 // The wizard's entry of one bill: its checks in order (code, type exists,
 // second entry in the month, amount, divisor), the division and the entry

@@ -4,6 +4,7 @@
 #include "BillEntries.h"
 #include "Deposit.h"
 #include "DepositWriter.h"
+#include "Money.h"
 #include "Refusal.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
@@ -23,43 +24,67 @@ std::optional<BillEntryRow> FindBillEntry(Store& store, qint64 xNo)
                         q.date(4),    int(q.integer(5)), int(q.integer(6)), q.text(7)};
 }
 
-void RemoveBillEntry(Store& store, const QString& billId, const QDate& dueDate)
+void RemoveBillEntry(Store& store, qint64 entryNo)
 {
     UnitOfWork unit(store);
+    const std::optional<BillEntryRow> entry = FindBillEntry(store, entryNo);
+    if (!entry)
+        throw Refusal(RefusalText::unknownBillEntry(entryNo));
+
+    // An entry's items carry its number. Items stored before they did have no
+    // number: those of an entry without numbered items are found by the old
+    // rule, bill type and due date, and since nothing tells them apart, every
+    // such entry of that type and due date goes with them.
+    const QString sameBill = "BillID = :id AND DateDue = :dd";
+    const bool linked = Statement(store, "SELECT 1 FROM baldetail WHERE " + sameBill + " AND EntryNo = :x LIMIT 1")
+                            .bind(":id", entry->BillID)
+                            .bind(":dd", entry->xDueDate)
+                            .bind(":x", entryNo)
+                            .scalar()
+                            .isValid();
+    const QString items = sameBill + (linked ? " AND EntryNo = :x" : " AND EntryNo IS NULL");
+
+    // What was paid on an item, amount and late fee, goes back to the
+    // tenant's deposit, whatever the tenant owes elsewhere: the payment that
+    // paid it stays recorded.
     struct Refund
     {
         QString tenant;
         double paid;
     };
-    // The refunds are decided on the items and stored balances as they are
-    // before anything is written; a tenant without a balance row counts as 0.
     std::vector<Refund> refunds;
     QStringList tenants;
-    Statement items(store,
-                    "SELECT d.TenantID, d.AmtPaid, d.LFPaid, b.Balance FROM baldetail d"
-                    " LEFT JOIN balance b ON b.TenantID = d.TenantID"
-                    " WHERE d.BillID = :id AND d.DateDue = :dd ORDER BY d.xNo");
-    items.bind(":id", billId).bind(":dd", dueDate).exec();
-    while (items.next()) {
-        tenants << items.text(0);
-        const double paid = items.number(1) + items.number(2);
-        const double balance = items.number(3);
-        if (paid > 0 && balance >= 0)
-            refunds.push_back({items.text(0), paid});
+    Statement read(store, "SELECT TenantID, AmtPaid, LFPaid FROM baldetail WHERE " + items + " ORDER BY xNo");
+    read.bind(":id", entry->BillID).bind(":dd", entry->xDueDate);
+    if (linked)
+        read.bind(":x", entryNo);
+    read.exec();
+    while (read.next()) {
+        tenants << read.text(0);
+        const double paid = read.number(1) + read.number(2);
+        if (MovesMoney(paid))
+            refunds.push_back({read.text(0), paid});
     }
 
     DepositWriter deposits(store);
     for (const Refund& r : refunds)
-        deposits.append(r.tenant, DepositText::billRemoved(billId), 0, r.paid);
-    Statement(store, "DELETE FROM baldetail WHERE BillID = :id AND DateDue = :dd")
-        .bind(":id", billId)
-        .bind(":dd", dueDate)
-        .exec();
-    Statement(store, "DELETE FROM billentry WHERE BillID = :id AND xDueDate = :dd")
-        .bind(":id", billId)
-        .bind(":dd", dueDate)
-        .exec();
-    // Only the balances of the tenants who had items of this bill change.
+        deposits.append(r.tenant, DepositText::billRemoved(entry->BillID), 0, r.paid);
+    Statement erase(store, "DELETE FROM baldetail WHERE " + items);
+    erase.bind(":id", entry->BillID).bind(":dd", entry->xDueDate);
+    if (linked)
+        erase.bind(":x", entryNo);
+    erase.exec();
+    if (linked)
+        Statement(store, "DELETE FROM billentry WHERE xNo = :x").bind(":x", entryNo).exec();
+    else
+        Statement(store,
+                  "DELETE FROM billentry WHERE BillID = :id AND xDueDate = :dd AND NOT EXISTS"
+                  " (SELECT 1 FROM baldetail d WHERE d.BillID = billentry.BillID"
+                  "  AND d.DateDue = billentry.xDueDate AND d.EntryNo = billentry.xNo)")
+            .bind(":id", entry->BillID)
+            .bind(":dd", entry->xDueDate)
+            .exec();
+    // Only the balances of the tenants who had items of this entry change.
     tenants.removeDuplicates();
     RecalculateBalances(store, tenants);
     unit.commit();
@@ -79,23 +104,9 @@ qint64 ReviseBillEntry(Store& store, const BillEntryRow& stored, double amount, 
         throw Refusal("Date is not a valid date");
 
     UnitOfWork unit(store);
-    if (stored.xNo > 0 && !FindBillEntry(store, stored.xNo))
-        throw Refusal(RefusalText::unknownBillEntry(stored.xNo));
     // Removal first, so the refunds reach the deposits that then pay the new items.
-    RemoveBillEntry(store, stored.BillID, stored.xDueDate);
-    DivideGeneralBill(store, stored.BillID, amount, dueDate);
-    const qint64 xNo = Statement(store,
-                                 "INSERT INTO billentry(BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus)"
-                                 " VALUES(:id, :amt, :xdd, :xdt, :xmonth, :xyear, :st)")
-                           .bind(":id", stored.BillID)
-                           .bind(":amt", amount)
-                           .bind(":xdd", dueDate)
-                           .bind(":xdt", entryDate)
-                           .bind(":xmonth", dueDate.month())
-                           .bind(":xyear", dueDate.year())
-                           .bind(":st", stored.xStatus)
-                           .exec()
-                           .lastInsertId();
+    RemoveBillEntry(store, stored.xNo);
+    const qint64 xNo = RecordGeneralBill(store, stored.BillID, amount, dueDate, entryDate, stored.xStatus);
     unit.commit();
     return xNo;
 }

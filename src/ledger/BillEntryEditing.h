@@ -20,15 +20,15 @@ struct BillEntryRow
 
 std::optional<BillEntryRow> FindBillEntry(Store& store, qint64 xNo);
 
-// Removes an entered bill: every entry of the bill type with this due date and
-// all their items (an item does not tell which entry it came from). What a
-// tenant had paid on an item, amount and late fee, goes back into the tenant's
-// deposit ("Bill : <code> was removed") when the tenant's stored balance is 0
-// or more; a tenant who owes keeps no refund. Then the balances of the
-// tenants who had items of the bill are recalculated.
-void RemoveBillEntry(Store& store, const QString& billId, const QDate& dueDate);
+// Removes an entered bill with its items. What a tenant had paid on an item,
+// amount and late fee, goes back into the tenant's deposit ("Bill : <code> was
+// removed"). Items carry the number of their entry; items stored before they
+// did are found by bill type and due date, and then every entry of that type
+// and due date whose items carry no number is removed with them. The
+// balances of the tenants who had items of the entry are recalculated.
+void RemoveBillEntry(Store& store, qint64 entryNo);
 
-// Corrects an entered bill by removing it (refunds reach the deposits first),
+// Corrects an entered bill by removing it (RemoveBillEntry: refunds reach the deposits first),
 // dividing it again with the new amount and due date among the tenants
 // assigned to the type now (the deposits pay the new items at once), and
 // writing a new entry with the new values that keeps the former xStatus.

@@ -1,6 +1,7 @@
 #include "BillTypes.h"
 
 #include "Refusal.h"
+#include "Tenants.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
 
@@ -141,6 +142,9 @@ bool AssignTenant(Store& store, const QString& code, const QString& tenantText)
         return false;
     RequireWidth("tenantbill", "TenantID", tenantText, "Tenant ID");
     UnitOfWork unit(store);
+    // A typo would be a sharer nobody pays for: its share of every bill lost.
+    if (!TenantExists(store, tenantText))
+        throw Refusal(RefusalText::unknownTenant(tenantText));
     const bool added = Statement(store, "INSERT OR IGNORE INTO tenantbill(BillID, TenantID) VALUES(:id, :tid)")
                            .bind(":id", code)
                            .bind(":tid", tenantText)
@@ -167,10 +171,14 @@ int AssignAllTenants(Store& store, const QString& code)
 void UnassignTenant(Store& store, const QString& code, const QString& tenantId)
 {
     UnitOfWork unit(store);
-    Statement(store, "DELETE FROM tenantbill WHERE BillID = :id AND TenantID = :tid")
-        .bind(":id", code)
-        .bind(":tid", tenantId)
-        .exec();
+    // An assignment kept from a deleted tenant (or a typo of old) is removed like any other.
+    const int removed = Statement(store, "DELETE FROM tenantbill WHERE BillID = :id AND TenantID = :tid")
+                            .bind(":id", code)
+                            .bind(":tid", tenantId)
+                            .exec()
+                            .rowsAffected();
+    if (removed == 0)
+        throw Refusal(QString("Tenant ID %1 is not assigned to %2").arg(tenantId, code));
     unit.commit();
 }
 

@@ -36,11 +36,14 @@ void CheckNewBillType(Store& store, const BillTypeRow& row);
 // (inserting it when `isNew`). Shared is stored as it stands.
 void StoreBillType(Store& store, BillTypeRow& row, bool isNew);
 
-// Assigns the typed text as a tenant of the type (not looked up in `tenant`);
-// an empty text or an existing assignment is passed over. Returns whether a row was added.
+// Assigns the typed text as a tenant of the type; a text that is no tenant ID
+// is refused, an empty text or an existing assignment is passed over.
+// Returns whether a row was added.
 bool AssignTenant(Store& store, const QString& code, const QString& tenantText);
 // Assigns every tenant not yet assigned, in ID order; returns how many were added.
 int AssignAllTenants(Store& store, const QString& code);
+// Removes an assignment (also one whose tenant was deleted); refuses an ID
+// that is not assigned to the type.
 void UnassignTenant(Store& store, const QString& code, const QString& tenantId);
 
 // The row on screen after an assignment changed: DivBy = the number of

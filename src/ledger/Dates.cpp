@@ -11,6 +11,16 @@ QDate LastDayOfMonth(int month, int year)
     return QDate(year, month, last);
 }
 
+QDate FirstDayOfMonth(const QDate& day)
+{
+    return QDate(day.year(), day.month(), 1);
+}
+
+QDate LastDayOfMonth(const QDate& day)
+{
+    return LastDayOfMonth(day.month(), day.year());
+}
+
 QDate DayOfMonth(int year, int month, int day)
 {
     const int last = LastDayOfMonth(month, year).day();

@@ -52,6 +52,6 @@ double DepositBalance(Store& store, const QString& tenantId);
 void AppendDepositMovement(Store& store, const QString& tenantId, const QString& description, double credit,
                            double debit);
 
-// Takes up to `amount` out of a positive deposit and returns what was taken;
-// writes nothing and returns 0 when the deposit is 0 or less.
+// Takes up to `amount` out of a deposit that holds money and returns what was
+// taken; writes nothing and returns 0 when the deposit is below half a cent.
 double TakeFromDeposit(Store& store, const QString& tenantId, const QString& description, double amount);

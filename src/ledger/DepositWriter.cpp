@@ -1,8 +1,11 @@
 #include "DepositWriter.h"
 
+#include "Money.h"
 #include "store/Clock.h"
+#include "store/UnitOfWork.h"
 
 DepositWriter::DepositWriter(Store& store) :
+    m_store(store),
     m_balance(store, "SELECT Balance FROM deposit WHERE TenantID=:id ORDER BY xNo DESC LIMIT 1"),
     m_insert(store,
              "INSERT INTO deposit(TenantID, xDate, xDesc, Credit, Debit, Balance) "
@@ -14,7 +17,7 @@ double DepositWriter::balance(const QString& tenantId)
     return m_balance.bind(":id", tenantId).scalar(0.0).toDouble();
 }
 
-void DepositWriter::append(const QString& tenantId, const QString& description, double credit, double debit,
+void DepositWriter::insert(const QString& tenantId, const QString& description, double credit, double debit,
                            double previousBalance)
 {
     m_insert.bind(":id", tenantId)
@@ -26,11 +29,22 @@ void DepositWriter::append(const QString& tenantId, const QString& description, 
         .exec();
 }
 
-double DepositWriter::take(const QString& tenantId, const QString& description, double amount, double previousBalance)
+void DepositWriter::append(const QString& tenantId, const QString& description, double credit, double debit)
 {
-    if (!(previousBalance > 0))
-        return 0;
-    const double taken = amount > previousBalance ? previousBalance : amount;
-    append(tenantId, description, taken, 0, previousBalance);
+    UnitOfWork unit(m_store);
+    insert(tenantId, description, credit, debit, balance(tenantId));
+    unit.commit();
+}
+
+double DepositWriter::take(const QString& tenantId, const QString& description, double amount)
+{
+    UnitOfWork unit(m_store);
+    const double previous = balance(tenantId);
+    double taken = 0;
+    if (MovesMoney(previous) && previous > 0) {
+        taken = amount > previous ? previous : amount;
+        insert(tenantId, description, taken, 0, previous);
+    }
+    unit.commit();
     return taken;
 }

@@ -2,27 +2,26 @@
 #include "store/Statement.h"
 
 // The deposit-ledger rules with their statements prepared once, for the
-// operations that move many deposits in one run (posting, division).
+// operations that move many deposits in one run (posting, division). Each
+// movement reads the running balance and appends its row inside one unit of
+// work (the caller's, or its own), so no other write comes in between.
 class DepositWriter
 {
 public:
     explicit DepositWriter(Store& store);
 
     double balance(const QString& tenantId);
-    // Appends a movement after a balance the caller has just read.
-    void append(const QString& tenantId, const QString& description, double credit, double debit,
-                double previousBalance);
-    void append(const QString& tenantId, const QString& description, double credit, double debit)
-    {
-        append(tenantId, description, credit, debit, balance(tenantId));
-    }
-    double take(const QString& tenantId, const QString& description, double amount, double previousBalance);
-    double take(const QString& tenantId, const QString& description, double amount)
-    {
-        return take(tenantId, description, amount, balance(tenantId));
-    }
+    // Appends a movement whose Balance continues the tenant's ledger.
+    void append(const QString& tenantId, const QString& description, double credit, double debit);
+    // Takes up to `amount` from a deposit that holds money and returns what
+    // was taken; a deposit below half a cent gives nothing and writes nothing.
+    double take(const QString& tenantId, const QString& description, double amount);
 
 private:
+    void insert(const QString& tenantId, const QString& description, double credit, double debit,
+                double previousBalance);
+
+    Store& m_store;
     Statement m_balance;
     Statement m_insert;
 };

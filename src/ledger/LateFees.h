@@ -3,12 +3,15 @@
 class Store;
 
 // Each pass recomputes, from the due date and today, the late fee of every
-// overdue open item whose bill has a rate other than 0, then recalculates
-// the balances:
+// overdue open item whose bill has a rate other than 0 and whose amount is
+// not yet settled (half a cent or more outstanding), closes the open items
+// on which nothing is left to pay; the stored balances move by the fees'
+// changes (as they do by posted items):
 //   days = today − DateDue (≥ 1); term = rate, or Amount × rate / 100 with UsePct "Yes";
 //   fee = days × term when OnceLF is "No", otherwise (days div 30 + 1) × term.
 void RecalculateGeneralLateFees(Store& store);
 // Items are matched with their own tenant's private bill (tenant and BillID).
 void RecalculatePrivateLateFees(Store& store);
-// Both passes, general first, so a private bill's fee wins for a BillID used by both.
+// Both passes, general first, so a private bill's fee wins for a BillID used
+// by both, then the balances of every tenant (the tray's "Re-Calculate").
 void RecalculateLateFees(Store& store);

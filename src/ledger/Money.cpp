@@ -8,7 +8,7 @@ QString FormatMoney(double amount)
     QLocale locale;
     if (locale.currencySymbol().isEmpty()) // the C locale: show dollars the US way
         locale = QLocale(QLocale::English, QLocale::UnitedStates);
-    return locale.toCurrencyString(amount, locale.currencySymbol(), 2);
+    return locale.toCurrencyString(MovesMoney(amount) ? amount : 0.0, locale.currencySymbol(), 2);
 }
 
 QString FormatMoneyParens(double amount)

@@ -1,6 +1,8 @@
 #include "PaymentCorrections.h"
 
 #include "Deposit.h"
+#include "Money.h"
+#include "OpenItems.h"
 #include "Refusal.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
@@ -38,7 +40,7 @@ void giveBack(double& paid, double& rest)
 double takeBack(Store& store, const QString& tenantId, double amount, const QString& description)
 {
     double rest = amount - TakeFromDeposit(store, tenantId, description, amount);
-    if (!(rest > 0))
+    if (!MovesMoney(rest))
         return amount;
 
     struct Item
@@ -56,7 +58,7 @@ double takeBack(Store& store, const QString& tenantId, double amount, const QStr
         items.push_back({read.integer(0), read.text(1) == "Yes", read.number(2), read.number(3)});
 
     for (Item& item : items) {
-        if (!(rest > 0))
+        if (!MovesMoney(rest))
             break;
         if (!item.closed)
             continue;
@@ -64,7 +66,7 @@ double takeBack(Store& store, const QString& tenantId, double amount, const QStr
         item.changed = true; // reopened, even when nothing was paid on it
     }
     for (Item& item : items) {
-        if (!(rest > 0))
+        if (!MovesMoney(rest))
             break;
         if (item.closed || !(item.AmtPaid > 0))
             continue;
@@ -73,7 +75,7 @@ double takeBack(Store& store, const QString& tenantId, double amount, const QStr
     }
     // Every closed item has been reopened before anything reaches this point.
     for (Item& item : items) {
-        if (!(rest > 0))
+        if (!MovesMoney(rest))
             break;
         if (!(item.LFPaid > 0))
             continue;
@@ -108,52 +110,27 @@ void IncreasePayment(Store& store, const QString& tenantId, const QDate& payment
     UnitOfWork unit(store);
     adjustBalance(store, tenantId, increase);
     double D = increase;
-    if (D > 0) {
-        struct Item
-        {
-            qint64 xNo;
-            double Amount, AmtPaid, LateFee, LFPaid;
-        };
-        std::vector<Item> items;
-        // "+Paid" keeps SQLite on the tenant index instead of walking every open item.
-        Statement open(store,
-                       "SELECT xNo, Amount, AmtPaid, LateFee, LFPaid FROM baldetail"
-                       " WHERE TenantID = :id AND +Paid = 'No' ORDER BY xNo");
-        open.bind(":id", tenantId).exec();
-        while (open.next())
-            items.push_back({open.integer(0), open.number(1), open.number(2), open.number(3), open.number(4)});
-
+    if (MovesMoney(D)) {
         Statement update(store, "UPDATE baldetail SET AmtPaid = :amt, LFPaid = :lf, Paid = :pd WHERE xNo = :xno");
-        for (const Item& item : items) {
-            if (!(D > 0))
+        for (const OpenItem& item : OpenItemsOf(store, tenantId)) {
+            if (!MovesMoney(D))
                 break;
-            const double A = item.Amount - item.AmtPaid;
-            const double F = item.LateFee - item.LFPaid;
-            const double T = A + F;
-            double a = 0, f = 0;
-            if (T < D) {
-                a = A;
-                f = F;
-                D = D - T;
-            } else if (A <= D) {
-                a = A;
-                D = D - A;
-            } else {
-                a = D;
-                D = 0;
-            }
+            const ItemPayment paid = PayItem(item.outstanding(), item.outstandingFee(), D);
             // Paying the whole outstanding part sets the paid column to the
-            // charge itself, so a rounding cannot keep a paid item open.
-            const bool amountPaid = a == A;
-            const bool feePaid = f == F;
-            update.bind(":amt", amountPaid ? item.Amount : item.AmtPaid + a)
-                .bind(":lf", feePaid ? item.LateFee : item.LFPaid + f)
-                .bind(":pd", amountPaid && feePaid ? "Yes" : "No")
+            // charge itself, so a rounding cannot keep a paid item open. A
+            // raised payment closes an item only with its late fee paid too.
+            const bool amountWhole = paid.amount == item.outstanding();
+            const bool feeWhole = paid.fee == item.outstandingFee();
+            const bool closes = IsSettled(item.outstanding() - paid.amount)
+                && IsSettled(item.outstandingFee() - paid.fee);
+            update.bind(":amt", amountWhole ? item.Amount : item.AmtPaid + paid.amount)
+                .bind(":lf", feeWhole ? item.LateFee : item.LFPaid + paid.fee)
+                .bind(":pd", closes ? "Yes" : "No")
                 .bind(":xno", item.xNo)
                 .exec();
         }
     }
-    if (D > 0)
+    if (MovesMoney(D))
         AppendDepositMovement(store, tenantId, DepositText::paymentAdded(paymentDate), 0, D);
     unit.commit();
 }
@@ -187,12 +164,15 @@ void UpdatePayment(Store& store, const PayEntryRow& changed)
     RequireWidth("payentry", "CheckNo", changed.CheckNo, "Check No");
     RequireWidth("payentry", "xNote", changed.xNote, "Note");
 
+    // 50.01 + 0.01 edited to 50.02 + 0 differs by a rounding, not by money.
     const double oldValue = stored->Amount + stored->Discount;
     const double newValue = changed.Amount + changed.Discount;
-    if (oldValue > newValue)
-        DecreasePayment(store, stored->TenantID, stored->xDate, oldValue - newValue);
-    else
-        IncreasePayment(store, stored->TenantID, stored->xDate, newValue - oldValue);
+    if (MovesMoney(oldValue - newValue)) {
+        if (oldValue > newValue)
+            DecreasePayment(store, stored->TenantID, stored->xDate, oldValue - newValue);
+        else
+            IncreasePayment(store, stored->TenantID, stored->xDate, newValue - oldValue);
+    }
     Statement(store,
               "UPDATE payentry SET Amount = :amt, Discount = :disc, CheckNo = :chk, Method = :mtd, xNote = :nt"
               " WHERE xNo = :xno")
@@ -214,7 +194,7 @@ void RemovePayment(Store& store, qint64 xNo)
         throw Refusal(RefusalText::unknownPayment(xNo));
     Statement(store, "DELETE FROM payentry WHERE xNo = :xno").bind(":xno", xNo).exec();
     const double value = payment->Amount + payment->Discount;
-    if (value > 0) {
+    if (MovesMoney(value)) {
         const double taken = takeBack(store, payment->TenantID, value, DepositText::paymentDeleted(payment->xDate));
         adjustBalance(store, payment->TenantID, -taken);
     }

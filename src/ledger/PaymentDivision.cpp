@@ -2,14 +2,18 @@
 
 #include "Balances.h"
 #include "Deposit.h"
+#include "Money.h"
+#include "OpenItems.h"
 #include "Refusal.h"
 #include "Tenants.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 void CheckPaymentTenant(Store& store, const QString& tenantId)
 {
@@ -47,31 +51,13 @@ PaymentDivision DividePayment(Store& store, const QString& tenantId, double amou
 
     PaymentDivision division{tenantId, amount, {}};
     double P = amount;
-    // "+Paid" keeps SQLite on the tenant index instead of walking every open item.
-    Statement items(store,
-                    "SELECT xNo, BillID, Amount, AmtPaid, LFPaid, LateFee, DateDue FROM baldetail"
-                    " WHERE TenantID = :id AND +Paid = 'No' ORDER BY xNo");
-    items.bind(":id", tenantId).exec();
-    while (items.next()) {
-        const double A = items.number(2) - items.number(3);
-        const double F = items.number(5) - items.number(4);
-        const double T = A + F;
-        double paid = 0, feePaid = 0;
-        if (T < P) {
-            paid = A;
-            feePaid = F;
-            P = P - T;
-        } else if (A <= P) {
-            // Also when T equals P: the fee stays unpaid and its money moves on.
-            paid = A;
-            P = P - A;
-        } else {
-            paid = P;
-            P = 0;
-        }
-        division.rows.push_back({items.text(1), A, F, paid, feePaid, "No", items.date(6), items.integer(0)});
+    // Every open item gets a row, also those the money does not reach.
+    for (const OpenItem& item : OpenItemsOf(store, tenantId)) {
+        const ItemPayment paid = PayItem(item.outstanding(), item.outstandingFee(), P);
+        division.rows.push_back({item.BillID, item.outstanding(), item.outstandingFee(), paid.amount, paid.fee, "No",
+                                 item.DateDue, item.xNo});
     }
-    if (P > 0)
+    if (MovesMoney(P))
         division.rows.push_back({DepositRowText, P, 0, 0, 0, "No", {}, 0});
     return division;
 }
@@ -83,17 +69,16 @@ void RemoveLateFee(PaymentDivision& division, int row)
                           .arg(row + 1));
     PayDivisionRow& waived = division.rows[row];
     waived.RMLateFee = "Yes";
-    // Only a fee this payment pays frees money (a negative LFPaid, a fee paid
-    // beyond a since lowered rate, is left alone so the division keeps its sum).
+    // Only a fee this payment pays frees money.
     if (!(waived.LFPaid > 0))
         return;
     double Q = waived.LFPaid;
     waived.LateFee = 0;
     waived.LFPaid = 0;
     for (PayDivisionRow& r : division.rows) {
-        if (!(Q > 0))
+        if (IsSettled(Q)) // nothing (or less than half a cent) left to give
             break;
-        if (r.isDeposit() || !(r.AmtPaid < r.Amount))
+        if (r.isDeposit() || IsSettled(r.Amount - r.AmtPaid))
             continue;
         const double R = r.Amount - r.AmtPaid;
         // Covering the rest sets AmtPaid to Amount itself, so the item closes.
@@ -103,7 +88,7 @@ void RemoveLateFee(PaymentDivision& division, int row)
             r.AmtPaid = r.AmtPaid + Q;
         Q = Q - R;
     }
-    if (Q > 0) {
+    if (!IsSettled(Q)) {
         if (division.rows.back().isDeposit())
             division.rows.back().Amount += Q;
         else
@@ -111,54 +96,85 @@ void RemoveLateFee(PaymentDivision& division, int row)
     }
 }
 
+namespace {
+
+void refuse(const QString& why)
+{
+    throw Refusal(QString("The payment division is not valid: %1; divide the payment again").arg(why));
+}
+
+// A division reaches the posting as a value a caller could have altered:
+// check it against its own rules and against the tenant's open items as they
+// are now. Only RemoveLateFee may have changed what DividePayment proposed.
+void checkDivision(Store& store, const PayEntryRow& payment, const PaymentDivision& division)
+{
+    if (division.TenantID != payment.TenantID || division.Payment != payment.Amount)
+        throw Refusal("The payment division does not belong to this payment; divide the payment again");
+
+    std::unordered_map<qint64, OpenItem> open;
+    for (const OpenItem& item : OpenItemsOf(store, payment.TenantID))
+        open.emplace(item.xNo, item);
+    std::unordered_set<qint64> seen;
+    double total = 0;
+    for (size_t i = 0; i < division.rows.size(); ++i) {
+        const PayDivisionRow& r = division.rows[i];
+        for (double v : {r.Amount, r.LateFee, r.AmtPaid, r.LFPaid})
+            if (!std::isfinite(v))
+                refuse("a row holds a number that is not a number");
+        if (r.isDeposit()) {
+            if (i + 1 != division.rows.size())
+                refuse("the deposit row must be the last row, and there can be only one");
+            if (r.Amount < 0 || r.LateFee != 0 || r.AmtPaid != 0 || r.LFPaid != 0)
+                refuse("the deposit row may only carry what goes to the deposit");
+            total += r.Amount;
+            continue;
+        }
+        const auto item = open.find(r.xNo);
+        if (item == open.end() || !seen.insert(r.xNo).second || r.Amount != item->second.outstanding()
+            || (r.RMLateFee == "Yes" ? r.LateFee != 0 && r.LateFee != item->second.outstandingFee()
+                                     : r.LateFee != item->second.outstandingFee()))
+            throw Refusal("The tenant's open bills have changed since the payment was divided; divide the payment "
+                          "again");
+        if (r.AmtPaid < 0 || r.AmtPaid > std::max(r.Amount, 0.0))
+            refuse(QString("%1 is paid more than it owes, or less than nothing").arg(r.BillID));
+        if (r.LFPaid != 0 && r.LFPaid != r.LateFee)
+            refuse(QString("the late fee of %1 can only be paid whole or not at all").arg(r.BillID));
+        total += r.AmtPaid + r.LFPaid;
+    }
+    // What is left below half a cent goes nowhere; a rounding on top of it is no fault.
+    if (std::abs(total - payment.Amount) > HalfCent + 1e-9)
+        refuse("its rows do not add up to the payment");
+}
+
+} // namespace
+
 qint64 PostPaymentDivision(Store& store, const PayEntryRow& payment, const PaymentDivision& division)
 {
     UnitOfWork unit(store);
     CheckPayEntry(store, payment);
-    if (division.TenantID != payment.TenantID || division.Payment != payment.Amount)
-        throw Refusal("The payment division does not belong to this payment; divide the payment again");
-
-    // A division is proposed before it is reviewed; refuse it when its items
-    // have been paid or changed since, rather than paying them twice.
-    std::unordered_map<qint64, std::pair<double, double>> outstanding;
-    // "+Paid" keeps SQLite on the tenant index instead of walking every open item.
-    Statement open(store,
-                   "SELECT xNo, Amount, AmtPaid, LateFee, LFPaid FROM baldetail"
-                   " WHERE TenantID = :id AND +Paid = 'No'");
-    open.bind(":id", payment.TenantID).exec();
-    while (open.next())
-        outstanding.emplace(open.integer(0),
-                            std::pair(open.number(1) - open.number(2), open.number(3) - open.number(4)));
-    for (const PayDivisionRow& r : division.rows) {
-        if (r.isDeposit())
-            continue;
-        const auto it = outstanding.find(r.xNo);
-        if (it == outstanding.end() || it->second.first != r.Amount || (r.LFPaid != 0 && it->second.second != r.LFPaid))
-            throw Refusal("The tenant's open bills have changed since the payment was divided; divide the payment "
-                          "again");
-    }
+    checkDivision(store, payment, division);
 
     const QDate today = Clock::today();
     const double toDeposit = division.depositAmount();
-    if (toDeposit > 0)
+    if (MovesMoney(toDeposit))
         AppendDepositMovement(store, payment.TenantID, DepositText::paymentOn(today), 0, toDeposit);
 
-    // An item whose outstanding amount is covered gets AmtPaid = Amount
+    // An item whose whole outstanding amount is paid gets AmtPaid = Amount
     // exactly (adding the outstanding part could miss it by a rounding), and
-    // a late fee paid whole gets LFPaid = LateFee.
+    // a late fee paid whole gets LFPaid = LateFee. The item closes once what
+    // is left of its amount is settled, even with a late fee left on it.
     Statement update(store,
                      "UPDATE baldetail SET"
-                     " AmtPaid = CASE WHEN :covered = 1 THEN Amount ELSE coalesce(AmtPaid, 0) + :amt END,"
+                     " AmtPaid = CASE WHEN :whole = 1 THEN Amount ELSE coalesce(AmtPaid, 0) + :amt END,"
                      " LFPaid = CASE WHEN :feepaid = 1 THEN LateFee ELSE LFPaid END,"
                      " Paid = :pd WHERE xNo = :xno");
     for (const PayDivisionRow& r : division.rows) {
         if (r.isDeposit())
             continue;
-        const bool covered = r.AmtPaid == r.Amount;
-        update.bind(":covered", covered ? 1 : 0)
+        update.bind(":whole", r.AmtPaid == r.Amount ? 1 : 0)
             .bind(":amt", r.AmtPaid)
             .bind(":feepaid", r.LFPaid != 0 ? 1 : 0)
-            .bind(":pd", covered ? "Yes" : "No")
+            .bind(":pd", IsSettled(r.Amount - r.AmtPaid) ? "Yes" : "No")
             .bind(":xno", r.xNo)
             .exec();
     }

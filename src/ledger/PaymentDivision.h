@@ -39,7 +39,8 @@ struct PayDivisionRow
 // The proposed division of one payment over a tenant's open items, oldest
 // first, with at most one deposit row after them. Invariants: every item row
 // has 0 <= AmtPaid <= Amount and LFPaid 0 or LateFee; the AmtPaid and LFPaid
-// of the items plus the deposit row's Amount add up to the payment.
+// of the items plus the deposit row's Amount add up to the payment (what is
+// left below half a cent goes nowhere). Only RemoveLateFee changes a division.
 struct PaymentDivision
 {
     QString TenantID;
@@ -57,10 +58,11 @@ void CheckPaymentAmount(double amount);
 // payment carries no check number) and the widths of the texts.
 void CheckPayEntry(Store& store, const PayEntryRow& payment);
 
-// Divides the amount over the tenant's open items, oldest first: an item's
-// outstanding amount is paid first, its outstanding late fee only from money
-// that exceeds the item's whole outstanding total; what is left becomes the
-// deposit row. Items the money does not reach are listed with 0. Writes nothing.
+// Divides the amount over the tenant's open items, oldest first, by PayItem
+// (OpenItems.h): an item's outstanding amount is paid first, its outstanding
+// late fee only from money that exceeds the item's whole outstanding total;
+// what is left (half a cent or more) becomes the deposit row. Items the money
+// does not reach are listed with 0. Writes nothing.
 PaymentDivision DividePayment(Store& store, const QString& tenantId, double amount);
 
 // The "Remove Late Fee" tick on item row `row` (0-based). When the row's late
@@ -72,8 +74,11 @@ void RemoveLateFee(PaymentDivision& division, int row);
 
 // Writes a reviewed division and stores the payment, as one unit of work:
 // the deposit movement ("Payment on " + today), each item updated by its xNo
-// (closed when its outstanding amount is covered, even if a late fee is left
-// on it), the tenant's LatestPayment (today), the payentry row (without
-// discount), then the tenant's balance recalculated. Refuses a division of another tenant or amount,
-// or one whose items have changed since it was made. Returns the payment's xNo.
+// (closed when what is left of its amount is settled, even if a late fee is
+// left on it), the tenant's LatestPayment (today), the payentry row (without
+// discount), then the tenant's balance recalculated. Before writing anything
+// it refuses a division of another tenant or amount, one whose items have
+// changed since it was made, and one that breaks the invariants above (its
+// rows must add up to the payment to within half a cent). Returns the
+// payment's xNo.
 qint64 PostPaymentDivision(Store& store, const PayEntryRow& payment, const PaymentDivision& division);

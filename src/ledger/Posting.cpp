@@ -1,60 +1,83 @@
 #include "Posting.h"
 
 #include "Balances.h"
+#include "Charging.h"
 #include "Dates.h"
-#include "Deposit.h"
-#include "DepositWriter.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
-// `tenantFilter` restricts the run to one tenant; empty means all tenants.
-void post(Store& store, const QString* tenantFilter)
+struct Filter
 {
-    const QDate today = Clock::today();
-    const QDate first(today.year(), today.month(), 1);
-    const QDate last = LastDayOfMonth(today.month(), today.year());
+    const QString* tenant = nullptr;
+    const QString* bill = nullptr; // a new bill: its first month is this one
+};
+
+// Charges one tenant's due months, the oldest month first (bills in their
+// stored order within a month), so the deposit pays the oldest first.
+void chargeTenant(ItemCharger& charger, const QString& tenant, std::vector<Charge>& due)
+{
+    std::stable_sort(due.begin(), due.end(), [](const Charge& a, const Charge& b) {
+        return FirstDayOfMonth(a.DateDue) < FirstDayOfMonth(b.DateDue);
+    });
+    charger.charge(tenant, due);
+    due.clear();
+}
+
+void post(Store& store, const Filter& filter)
+{
+    const QDate thisMonth = FirstDayOfMonth(Clock::today());
 
     UnitOfWork unit(store);
+    // With each bill the newest month posted for it: its newest item of
+    // this tenant and name that no general bill entry posted.
+    QString where;
+    if (filter.tenant)
+        where = filter.bill ? "WHERE t.ID = :id AND p.BillID = :bid" : "WHERE t.ID = :id";
     Statement bills(store,
-                    QString("SELECT p.TenantID, p.BillID, p.Amount, p.DateDue"
+                    QString("SELECT p.TenantID, p.BillID, p.Amount, p.DateDue,"
+                            " (SELECT d.DateDue FROM baldetail d WHERE d.TenantID = p.TenantID"
+                            "  AND d.BillID = p.BillID AND d.EntryNo IS NULL ORDER BY d.DateDue DESC LIMIT 1)"
                             " FROM tenant t JOIN privatebill p ON p.TenantID = t.ID %1"
                             " ORDER BY t.ID, p.rowid")
-                        .arg(tenantFilter ? "WHERE t.ID = :id" : ""));
-    if (tenantFilter)
-        bills.bind(":id", *tenantFilter);
+                        .arg(where));
+    if (filter.tenant)
+        bills.bind(":id", *filter.tenant);
+    if (filter.bill)
+        bills.bind(":bid", *filter.bill);
     bills.exec();
 
-    Statement posted(store,
-                     "SELECT 1 FROM baldetail WHERE TenantID = :tid AND BillID = :bid"
-                     " AND DateDue >= :d1 AND DateDue <= :d2 LIMIT 1");
-    Statement insert(store,
-                     "INSERT INTO baldetail(BillID, Amount, Shared, DateDue, LateFee, Paid, TenantID, AmtPaid,"
-                     " LFPaid) VALUES(:bid, :amt, 'No', :dd, 0, :pd, :tid, :amtpaid, 0)");
-    DepositWriter deposits(store);
+    ItemCharger charger(store);
+    std::vector<Charge> due;
+    QString tenant;
     while (bills.next()) {
-        const QString tenant = bills.text(0);
-        const QString billId = bills.text(1);
-        const double amount = bills.number(2);
-        const QDate due = DayOfMonth(today.year(), today.month(), int(bills.integer(3)));
-
-        posted.bind(":tid", tenant).bind(":bid", billId).bind(":d1", first).bind(":d2", last);
-        if (posted.scalar().isValid())
-            continue;
-
-        const double deposit = deposits.balance(tenant);
-        const double paid = deposits.take(tenant, DepositText::payBill(billId), amount, deposit);
-        insert.bind(":bid", billId)
-            .bind(":amt", amount)
-            .bind(":dd", due)
-            .bind(":pd", deposit > 0 && amount <= deposit ? "Yes" : "No")
-            .bind(":tid", tenant)
-            .bind(":amtpaid", paid)
-            .exec();
+        if (bills.text(0) != tenant) {
+            chargeTenant(charger, tenant, due);
+            tenant = bills.text(0);
+        }
+        const QDate newest = bills.date(4);
+        QDate month = newest.isValid() ? FirstDayOfMonth(newest).addMonths(1) : thisMonth;
+        if (filter.bill && newest.isValid() && month < thisMonth)
+            month = thisMonth;
+        for (; month <= thisMonth; month = month.addMonths(1)) {
+            Charge item;
+            item.TenantID = tenant;
+            item.BillID = bills.text(1);
+            item.Amount = bills.number(2);
+            item.DateDue = DayOfMonth(month.year(), month.month(), int(bills.integer(3)));
+            due.push_back(item);
+        }
     }
-    RecalculateBalances(store);
+    chargeTenant(charger, tenant, due);
+    // Each charge moved the stored balance; one tenant's posting also
+    // recalculates it from its items, which costs little.
+    if (filter.tenant)
+        RecalculateBalances(store, {*filter.tenant});
     unit.commit();
 }
 
@@ -62,10 +85,15 @@ void post(Store& store, const QString* tenantFilter)
 
 void PostPrivateBills(Store& store, const QString& tenantId)
 {
-    post(store, &tenantId);
+    post(store, {&tenantId});
 }
 
 void PostAllPrivateBills(Store& store)
 {
-    post(store, nullptr);
+    post(store, {});
+}
+
+void PostNewPrivateBill(Store& store, const QString& tenantId, const QString& billId)
+{
+    post(store, {&tenantId, &billId});
 }

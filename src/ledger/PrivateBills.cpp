@@ -4,6 +4,7 @@
 #include "Dates.h"
 #include "Deposit.h"
 #include "DepositWriter.h"
+#include "Money.h"
 #include "Posting.h"
 #include "Refusal.h"
 #include "Tenants.h"
@@ -129,9 +130,12 @@ void InsertPrivateBill(Store& store, const PrivateBillRow& entered)
     const PrivateBillRow row = trimmed(entered);
     CheckPrivateBill(store, row);
     CheckPrivateBillLateFee(row);
+    UnitOfWork unit(store);
     writeRow(
         store, row,
         QString("INSERT INTO privatebill(%1) VALUES(:id, :bid, :amt, :day, :lf, :pct, :once, :desc)").arg(columns));
+    PostNewPrivateBill(store, row.TenantID, row.BillID);
+    unit.commit();
 }
 
 void AddPrivateBill(Store& store, const PrivateBillRow& entered)
@@ -158,8 +162,17 @@ QString UpdatePrivateBill(Store& store, const QString& originalName, const Priva
              "UPDATE privatebill SET BillID = :bid, Amount = :amt, DateDue = :day, Latefee = :lf, UsePct = :pct,"
              " OnceLF = :once, xDesc = :desc WHERE TenantID = :id AND BillID = :old",
              originalName);
+    // A renamed bill takes its items along: they keep its late-fee terms, and
+    // this month's item still counts as posted.
+    if (row.BillID != originalName)
+        Statement(store,
+                  "UPDATE baldetail SET BillID = :bid WHERE TenantID = :id AND BillID = :old AND EntryNo IS NULL")
+            .bind(":bid", row.BillID)
+            .bind(":id", row.TenantID)
+            .bind(":old", originalName)
+            .exec();
     QString message;
-    if (stored->Amount != row.Amount)
+    if (MovesMoney(stored->Amount - row.Amount))
         message = ChangePrivateBillAmount(store, row.TenantID, row.BillID, row.Amount);
     unit.commit();
     return message;
@@ -169,13 +182,14 @@ QString ChangePrivateBillAmount(Store& store, const QString& tenantId, const QSt
 {
     const QDate today = Clock::today();
     UnitOfWork unit(store);
-    const bool settled = Statement(store,
-                                   "SELECT 1 FROM baldetail WHERE TenantID = :id AND BillID = :bid"
-                                   " AND DateDue >= :d1 AND DateDue <= :d2 AND Paid = 'Yes' LIMIT 1")
+    const bool settled = Statement(
+                             store,
+                             "SELECT 1 FROM baldetail WHERE TenantID = :id AND BillID = :bid"
+                             " AND DateDue >= :d1 AND DateDue <= :d2 AND Paid = 'Yes' AND EntryNo IS NULL LIMIT 1")
                              .bind(":id", tenantId)
                              .bind(":bid", billId)
-                             .bind(":d1", QDate(today.year(), today.month(), 1))
-                             .bind(":d2", LastDayOfMonth(today.month(), today.year()))
+                             .bind(":d1", FirstDayOfMonth(today))
+                             .bind(":d2", LastDayOfMonth(today))
                              .scalar()
                              .isValid();
     if (settled) {
@@ -183,17 +197,19 @@ QString ChangePrivateBillAmount(Store& store, const QString& tenantId, const QSt
         return billId + " was already paid, This change will be effected for next period";
     }
 
-    // Items of which more than the new amount is paid are covered: close them
-    // and give the excess back through the deposit.
+    // Items of which the new amount is paid (to within half a cent) are
+    // covered: close them and give any excess back through the deposit.
     Statement over(store,
                    "SELECT xNo, AmtPaid FROM baldetail WHERE TenantID = :id AND BillID = :bid"
-                   " AND Paid = 'No' AND AmtPaid >= :amt ORDER BY xNo");
-    over.bind(":id", tenantId).bind(":bid", billId).bind(":amt", newAmount).exec();
+                   " AND Paid = 'No' AND EntryNo IS NULL AND AmtPaid > :amt - :half ORDER BY xNo");
+    over.bind(":id", tenantId).bind(":bid", billId).bind(":amt", newAmount).bind(":half", HalfCent).exec();
     std::vector<std::pair<qint64, double>> covered;
     while (over.next())
         covered.emplace_back(over.integer(0), over.number(1));
 
-    Statement(store, "UPDATE baldetail SET Amount = :amt WHERE TenantID = :id AND BillID = :bid AND Paid = 'No'")
+    Statement(store,
+              "UPDATE baldetail SET Amount = :amt WHERE TenantID = :id AND BillID = :bid AND Paid = 'No'"
+              " AND EntryNo IS NULL")
         .bind(":id", tenantId)
         .bind(":bid", billId)
         .bind(":amt", newAmount)
@@ -201,11 +217,11 @@ QString ChangePrivateBillAmount(Store& store, const QString& tenantId, const QSt
     Statement close(store, "UPDATE baldetail SET AmtPaid = :amt, Paid = 'Yes' WHERE xNo = :xno");
     DepositWriter deposits(store);
     for (const auto& [xno, paid] : covered) {
-        close.bind(":amt", newAmount).bind(":xno", xno).exec();
-        if (paid > newAmount)
+        close.bind(":amt", std::min(paid, newAmount)).bind(":xno", xno).exec();
+        if (MovesMoney(paid - newAmount) && paid > newAmount)
             deposits.append(tenantId, DepositText::billLowered(billId), 0, paid - newAmount);
     }
-    RecalculateBalances(store);
+    RecalculateBalances(store, {tenantId});
     unit.commit();
     return {};
 }

@@ -32,14 +32,18 @@ void CheckPrivateBillLateFee(const PrivateBillRow& row);
 // the checks of a stored bill, and a name no other kept bill of it uses.
 void CheckKeptPrivateBill(Store& store, const PrivateBillRow& row, const std::vector<PrivateBillRow>& others);
 
-// Writes a checked new row without posting it (the fast editor's grid).
+// Writes a checked new row and posts it for this month (PostNewPrivateBill),
+// so its months are counted from now on (the fast editor's grid).
 void InsertPrivateBill(Store& store, const PrivateBillRow& row);
 
-// The wizard's store of a new bill: the row, then this month's posting for the tenant.
+// The wizard's store of a new bill: the row with its item of this month, then
+// the tenant's posting.
 void AddPrivateBill(Store& store, const PrivateBillRow& row);
 
-// Stores a changed bill (possibly renamed). When its amount differs from the
-// stored one, ChangePrivateBillAmount runs; its message is returned.
+// Stores a changed bill. A renamed bill takes the tenant's items of it along
+// (those no general bill entry posted). When its amount differs from the
+// stored one by half a cent or more, ChangePrivateBillAmount runs; its
+// message is returned.
 QString UpdatePrivateBill(Store& store, const QString& originalName, const PrivateBillRow& row);
 
 // Carries a new amount over to the open items of the bill, unless this

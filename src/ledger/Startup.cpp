@@ -7,6 +7,7 @@
 
 void RunStartupRecalculations(Store& store)
 {
+    DeferredCheckpoint deferred(store);
     UnitOfWork unit(store);
     DeferredBalances batch(store);
     PostAllPrivateBills(store);

@@ -100,11 +100,26 @@ void CheckTenant(Store& store, const TenantRow& entered, bool isNew)
     RequireYesNo(row.SendHTML, "Use HTML Formatted E-mail", true);
 }
 
-void StoreTenant(Store& store, const TenantRow& entered, bool isNew, const std::vector<PrivateBillRow>& newBills)
+bool HasKeptHistory(Store& store, const QString& id)
+{
+    return Statement(store,
+                     "SELECT EXISTS(SELECT 1 FROM baldetail WHERE TenantID = :id)"
+                     " OR EXISTS(SELECT 1 FROM payentry WHERE TenantID = :id)"
+                     " OR EXISTS(SELECT 1 FROM tenantbill WHERE TenantID = :id)")
+        .bind(":id", id)
+        .scalar()
+        .toBool();
+}
+
+void StoreTenant(Store& store, const TenantRow& entered, bool isNew, const std::vector<PrivateBillRow>& newBills,
+                 bool takeOver)
 {
     const TenantRow row = NormalizedTenant(entered);
     UnitOfWork unit(store);
     CheckTenant(store, row, isNew);
+    // A new tenant would silently inherit a deleted one's bills and payments.
+    if (isNew && !takeOver && HasKeptHistory(store, row.ID))
+        throw KeptHistoryRefusal(row.ID);
 
     if (isNew) {
         Statement(store, "INSERT INTO balance(TenantID, Balance) VALUES(:id, 0)").bind(":id", row.ID).exec();

@@ -1,5 +1,6 @@
 #include "ReportData.h"
 
+#include "ledger/Money.h"
 #include "store/Statement.h"
 
 #include <QHash>
@@ -24,12 +25,11 @@ std::vector<TenantBalance> ReadCurrentBalances(Store& store)
     items.bind(":no", "No").exec();
     // What is below half a cent is settled, even where an item stored before
     // that rule still reads as open.
-    auto settled = [](double outstanding) { return !(outstanding >= 0.005); };
     while (items.next()) {
         const auto found = byTenant.constFind(items.text(0));
         const double amount = items.number(2);
         const double lateFee = items.number(3);
-        if (found != byTenant.constEnd() && !(settled(amount) && settled(lateFee)))
+        if (found != byTenant.constEnd() && !(IsSettled(amount) && IsSettled(lateFee)))
             tenants[*found].items.push_back({items.text(1), amount, lateFee, items.date(4)});
     }
     return tenants;

@@ -66,10 +66,11 @@ std::vector<TableDef> build()
                   text("UsePct", 3), integer("DivBy"), flt("IRT"), text("OnceLF", 3)},
                  "xCode",
                  {}});
+    // By tenant too: storing a tenant asks whether its ID has kept assignments.
     t.push_back({"tenantbill",
                  {text("BillID", 20), text("TenantID", 20)},
                  {},
-                 {{"tenantbill_BillID", {"BillID", "TenantID"}, true}}});
+                 {{"tenantbill_BillID", {"BillID", "TenantID"}, true}, {"tenantbill_TenantID", {"TenantID"}}}});
     t.push_back({"billentry",
                  {autoNumber("xNo"), text("BillID", 20), money("Amount"), date("xDueDate"), date("xDate"),
                   integer("XMonth"), integer("XYear"), text("xStatus", 10)},
@@ -77,17 +78,23 @@ std::vector<TableDef> build()
                  {{"billentry_BillID_xDate", {"BillID", "xDate"}},
                   {"billentry_BillID_xDueDate", {"BillID", "xDueDate"}},
                   {"billentry_xDate", {"xDate"}}}});
-    t.push_back({"baldetail",
-                 {autoNumber("xNo"), text("BillID", 20), money("Amount"), text("Shared", 3), date("DateDue"),
-                  money("LateFee"), text("Paid", 3), text("TenantID", 20), money("AmtPaid"), money("LFPaid")},
-                 "xNo",
-                 // by tenant (posting check, payments), the money columns by tenant (so the
-                 // balance recalculation reads the index alone), open items by due date
-                 // (late-fee passes), by bill and due date (an entered bill's items)
-                 {{"baldetail_TenantID", {"TenantID", "BillID", "DateDue"}},
-                  {"baldetail_Money", {"TenantID", "Amount", "AmtPaid", "LateFee", "LFPaid"}},
-                  {"baldetail_Paid", {"Paid", "DateDue"}},
-                  {"baldetail_BillID", {"BillID", "DateDue"}}}});
+    // EntryNo: the billentry an item was divided from, so that two entries of
+    // one type and due date are told apart; empty for private bills and for
+    // items stored before it existed.
+    t.push_back(
+        {"baldetail",
+         {autoNumber("xNo"), text("BillID", 20), money("Amount"), text("Shared", 3), date("DateDue"), money("LateFee"),
+          text("Paid", 3), text("TenantID", 20), money("AmtPaid"), money("LFPaid"), integer("EntryNo")},
+         "xNo",
+         // By tenant with the posting's and the balances' columns, so that the
+         // posting check and the balance recalculation read this index alone
+         // (one index by tenant: a new month's items touch every tenant's
+         // pages); open items by due date (late-fee passes); by bill and due
+         // date (an entered bill's items).
+         {{"baldetail_TenantID",
+           {"TenantID", "BillID", "DateDue", "EntryNo", "Amount", "AmtPaid", "LateFee", "LFPaid"}},
+          {"baldetail_Paid", {"Paid", "DateDue"}},
+          {"baldetail_BillID", {"BillID", "DateDue"}}}});
     t.push_back({"balance", {text("TenantID", 20), money("Balance"), date("LatestPayment")}, "TenantID", {}});
     t.push_back({"deposit",
                  {autoNumber("xNo"), text("TenantID", 20), text("xDesc", 50), money("Credit"), money("Debit"),
@@ -225,7 +232,16 @@ QStringList createStatements()
 
 const std::vector<Upgrade>& upgrades()
 {
-    static const std::vector<Upgrade> steps = {};
+    static const std::vector<Upgrade> steps = {
+        // Items remember the entry they were divided from; the two indexes of
+        // items by tenant become one; a tenant's assignments are found by tenant.
+        {2,
+         {"ALTER TABLE \"baldetail\" ADD COLUMN \"EntryNo\" INTEGER", "DROP INDEX \"baldetail_Money\"",
+          "DROP INDEX \"baldetail_TenantID\"",
+          "CREATE INDEX \"baldetail_TenantID\" ON \"baldetail\" (\"TenantID\", \"BillID\", \"DateDue\","
+          " \"EntryNo\", \"Amount\", \"AmtPaid\", \"LateFee\", \"LFPaid\")",
+          "CREATE INDEX \"tenantbill_TenantID\" ON \"tenantbill\" (\"TenantID\")"}},
+    };
     return steps;
 }
 

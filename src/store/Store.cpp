@@ -176,6 +176,42 @@ void Store::upgrade(int fromVersion)
     }
 }
 
+void Store::checkpoint()
+{
+    QSqlQuery q(database());
+    q.exec("PRAGMA wal_checkpoint(PASSIVE)");
+}
+
+void Store::checkpoint(const QString& filePath)
+{
+    if (!QFileInfo(filePath).isFile())
+        return;
+    const QString name = "haverlet-checkpoint-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setDatabaseName(filePath);
+        db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=5000");
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.exec("PRAGMA wal_checkpoint(PASSIVE)");
+            q.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+DeferredCheckpoint::DeferredCheckpoint(Store& store) : m_store(store)
+{
+    m_store.exec("PRAGMA wal_autocheckpoint=0");
+}
+
+DeferredCheckpoint::~DeferredCheckpoint()
+{
+    QSqlQuery q(m_store.database());
+    q.exec("PRAGMA wal_autocheckpoint=1000"); // SQLite's default
+}
+
 void Store::begin()
 {
     if (m_damaged)
@@ -198,12 +234,26 @@ void Store::commit()
     if (--m_depth > 0)
         return;
     if (m_failed || m_damaged) {
-        QSqlQuery(database()).exec("ROLLBACK");
+        rollbackNow();
         if (m_damaged)
             throw StoreError(m_damageMessage, true);
         throw StoreError("The change was rolled back after an earlier failure.");
     }
-    exec("COMMIT");
+    QSqlQuery q(database());
+    if (!q.exec("COMMIT")) {
+        // A refused COMMIT (a busy file, a deferred constraint, damage) leaves
+        // SQLite's transaction open: end it, so the connection takes the next unit.
+        const QSqlError error = q.lastError();
+        q.finish();
+        rollbackNow();
+        fail(error);
+    }
+}
+
+void Store::rollbackNow()
+{
+    QSqlQuery q(database());
+    q.exec("ROLLBACK");
 }
 
 void Store::rollback()
@@ -214,8 +264,7 @@ void Store::rollback()
         m_failed = true; // the outermost unit must not commit half a change
         return;
     }
-    QSqlQuery q(database());
-    q.exec("ROLLBACK");
+    rollbackNow();
 }
 
 bool IsDamage(const QSqlError& error)

@@ -31,6 +31,16 @@ public:
     // Runs a statement without parameters; throws StoreError on failure.
     void exec(const QString& sql);
 
+    // SQLite copies committed pages from the write-ahead log into the main
+    // file, flushing both to disk, at the commit that takes the log past a
+    // threshold. A large unit of work (the first start of a month writes into
+    // every tenant's pages) can leave that to a checkpoint run afterwards,
+    // off the user's path: see DeferredCheckpoint.
+    void checkpoint();
+    // The same on a connection of its own, for a worker thread; does nothing
+    // when the file does not exist. Failures are left for a later checkpoint.
+    static void checkpoint(const QString& filePath);
+
     // Throws the StoreError of a failed statement; damage marks the store first.
     [[noreturn]] void fail(const QSqlError& error);
 
@@ -53,6 +63,8 @@ private:
     void create();
     void checkTables();
     void upgrade(int fromVersion);
+    void rollbackNow();
+
     // The first value of a statement run while opening; a failure refuses the file.
     QVariant readOnOpen(const QString& sql);
 
@@ -63,6 +75,20 @@ private:
     bool m_damaged = false;
     QString m_damageMessage;
     std::function<void(const QString&)> m_onDamage;
+};
+
+// While it lives, commits on the store leave the copy into the main file to
+// a later Store::checkpoint() (or to closing the store).
+class DeferredCheckpoint
+{
+public:
+    explicit DeferredCheckpoint(Store& store);
+    ~DeferredCheckpoint();
+    DeferredCheckpoint(const DeferredCheckpoint&) = delete;
+    DeferredCheckpoint& operator=(const DeferredCheckpoint&) = delete;
+
+private:
+    Store& m_store;
 };
 
 // SQLite's own verdict on a damaged file: "corrupt" (11) or "not a database" (26).

@@ -105,9 +105,9 @@ protected:
     void SetUp() override
     {
         LedgerTest::SetUp();
-        BuildDemo(*store, {6, 3, 5});
-        Statement(*store, "INSERT INTO user(firstpass, enabled, LockTrayIcon) VALUES('lockpw', 'Yes', 5)").exec();
-        Statement(*store,
+        BuildDemo(store(), {6, 3, 5});
+        Statement(store(), "INSERT INTO user(firstpass, enabled, LockTrayIcon) VALUES('lockpw', 'Yes', 5)").exec();
+        Statement(store(),
                   "INSERT INTO log(LogTime, CompUser, Status, CompName) VALUES('2026-05-01T10:00:00', "
                   "'landlord', 'Success', 'desk')")
             .exec();
@@ -121,14 +121,14 @@ protected:
     // The books as they lie on disk, with the store closed.
     QMap<QString, QByteArray> booksOnDisk()
     {
-        store.reset();
+        closeStore();
         return filesUnder(home.path());
     }
-    void reopen() { store = std::make_unique<Store>(Store::fileIn(home.path())); }
+    void reopen() { closeStore(); }
 
     RestoreResult restoreWith(const QString& file, QList<std::optional<QString>> script)
     {
-        store.reset();
+        closeStore();
         Answers answers{script};
         return RestoreBackup(home.path(), file, answers.provider());
     }
@@ -152,8 +152,8 @@ protected:
 
 TEST_F(Backup, RoundTripRestoresEveryTableRowByRow)
 {
-    const QMap<QString, QStringList> before = tablesOf(*store);
-    const BackupManifest made = CreateBackup(*store, archive, "pw");
+    const QMap<QString, QStringList> before = tablesOf(store());
+    const BackupManifest made = CreateBackup(store(), archive, "pw");
     EXPECT_EQ(made.format, BackupFormat::Version);
     EXPECT_EQ(made.schema, Schema::Version);
     EXPECT_EQ(made.tenants, 6);
@@ -167,22 +167,22 @@ TEST_F(Backup, RoundTripRestoresEveryTableRowByRow)
     EXPECT_EQ(QDir(data()).entryList(QDir::Files | QDir::Hidden).filter("snapshot"), QStringList{});
 
     tenant("NEW");
-    Statement(*store, "DELETE FROM payentry WHERE xNo IN (SELECT xNo FROM payentry LIMIT 3)").exec();
-    Statement(*store, "UPDATE user SET firstpass = 'changed'").exec();
-    Statement(*store, "DELETE FROM log").exec();
-    ASSERT_NE(tablesOf(*store), before);
+    Statement(store(), "DELETE FROM payentry WHERE xNo IN (SELECT xNo FROM payentry LIMIT 3)").exec();
+    Statement(store(), "UPDATE user SET firstpass = 'changed'").exec();
+    Statement(store(), "DELETE FROM log").exec();
+    ASSERT_NE(tablesOf(store()), before);
 
     const RestoreResult result = restoreWith(archive, {"pw"});
     ASSERT_TRUE(result.restored()) << result.message.toStdString();
     EXPECT_EQ(result.manifest.items, made.items);
     reopen();
-    EXPECT_EQ(tablesOf(*store), before);
+    EXPECT_EQ(tablesOf(store()), before);
     EXPECT_EQ(QDir(restoreFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 
 TEST_F(Backup, SevenZipReadsTheArchiveOnlyWithItsPassword)
 {
-    CreateBackup(*store, archive, "s3cret pw");
+    CreateBackup(store(), archive, "s3cret pw");
     const QString listing = output7z({"l", "-slt", "-ps3cret pw", archive});
     EXPECT_EQ(listing.count("Method = AES-256"), 2) << listing.toStdString();
     EXPECT_EQ(run7z({"t", "-ps3cret pw", archive}), 0);
@@ -193,12 +193,12 @@ TEST_F(Backup, SevenZipReadsTheArchiveOnlyWithItsPassword)
     ASSERT_EQ(run7z({"x", "-ps3cret pw", "-o" + unpacked, archive}), 0);
     EXPECT_TRUE(ParseManifest(readAll(unpacked + "/manifest.json")).has_value());
     Store copy(unpacked + "/haverlet.db");
-    EXPECT_EQ(tablesOf(copy), tablesOf(*store));
+    EXPECT_EQ(tablesOf(copy), tablesOf(store()));
 }
 
 TEST_F(Backup, PasswordAnswers)
 {
-    CreateBackup(*store, archive, "pw");
+    CreateBackup(store(), archive, "pw");
     tenant("AFTER");
     const QMap<QString, QByteArray> books = booksOnDisk();
     struct Case
@@ -226,7 +226,7 @@ TEST_F(Backup, PasswordAnswers)
 
 TEST_F(Backup, RefusedArchivesLeaveTheBooksUntouched)
 {
-    const BackupManifest made = CreateBackup(*store, archive, "pw");
+    const BackupManifest made = CreateBackup(store(), archive, "pw");
     const QByteArray real = readAll(archive);
     const QByteArray storeBytes = readAll(Store::fileIn(home.path()));
     BackupManifest newerFormat = made;
@@ -324,7 +324,7 @@ TEST_F(Backup, CreateRefusesBeforeWritingAnything)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
         try {
-            CreateBackup(*store, c.file, c.password);
+            CreateBackup(store(), c.file, c.password);
             ADD_FAILURE() << "not refused";
         } catch (const Refusal& e) {
             EXPECT_TRUE(e.message().contains(c.says)) << e.message().toStdString();
@@ -338,8 +338,8 @@ TEST_F(Backup, CreateRefusesBeforeWritingAnything)
 // The set-aside files are put back when moving the books aside fails half-way.
 TEST_F(Backup, ASetAsideThatFailsHalfWayIsRolledBack)
 {
-    CreateBackup(*store, archive, "pw");
-    store.reset();
+    CreateBackup(store(), archive, "pw");
+    closeStore();
     writeFile(data() + "/haverlet.db-wal", "log of the books");
     writeFile(data() + "/haverlet.db-shm", "shared memory");
     // A folder where the last file would be set aside.
@@ -356,8 +356,8 @@ TEST_F(Backup, ASetAsideThatFailsHalfWayIsRolledBack)
 // restore/ (or in its subfolders) never replace the books.
 TEST_F(Backup, OnlyFilesTheRestoreSetAsideGoBack)
 {
-    CreateBackup(*store, archive, "pw");
-    store.reset();
+    CreateBackup(store(), archive, "pw");
+    closeStore();
     writeFile(restoreFolder() + "/sub/haverlet.db", "stale books");
     writeFile(restoreFolder() + "/notes.txt", "mine");
     const QMap<QString, QByteArray> books = filesUnder(home.path());
@@ -374,8 +374,8 @@ TEST_F(Backup, OnlyFilesTheRestoreSetAsideGoBack)
 // are put back first.
 TEST_F(Backup, BooksLeftInRestoreByAnInterruptedRestoreArePutBack)
 {
-    CreateBackup(*store, archive, "pw");
-    store.reset();
+    CreateBackup(store(), archive, "pw");
+    closeStore();
     const QByteArray books = readAll(Store::fileIn(home.path()));
     QDir().mkpath(restoreFolder());
     ASSERT_TRUE(QFile::rename(Store::fileIn(home.path()), restoreFolder() + "/haverlet.db"));
@@ -411,9 +411,9 @@ TEST_F(Backup, OlderBooksAreUpgradedOnRestore)
 
 TEST_F(Backup, LockPasswordOnlyWhileTheLockIsOn)
 {
-    EXPECT_EQ(LockPassword(*store), "lockpw");
-    Statement(*store, "UPDATE user SET enabled = 'No'").exec();
-    EXPECT_EQ(LockPassword(*store), "");
-    Statement(*store, "DELETE FROM user").exec();
-    EXPECT_EQ(LockPassword(*store), "");
+    EXPECT_EQ(LockPassword(store()), "lockpw");
+    Statement(store(), "UPDATE user SET enabled = 'No'").exec();
+    EXPECT_EQ(LockPassword(store()), "");
+    Statement(store(), "DELETE FROM user").exec();
+    EXPECT_EQ(LockPassword(store()), "");
 }

@@ -43,6 +43,8 @@ TEST_F(Cli, ExitCodesAndMessages)
         {{"bill", "enter", "WATER", "--amount", "-5", "--due", "2026-06-01"},
          1,
          "Bill Amount must be higher than zero"},
+        {{"billtype", "assign", "WATER", "A", "Z"}, 1, "Tenant ID Z does not exist"},
+        {{"billtype", "unassign", "WATER", "A"}, 1, "Tenant ID A is not assigned to WATER"},
     };
     for (const Case& c : cases) {
         const Result r = run(c.args);
@@ -52,6 +54,7 @@ TEST_F(Cli, ExitCodesAndMessages)
     EXPECT_EQ(count("tenant"), 1);
     EXPECT_EQ(count("privatebill"), 0);
     EXPECT_EQ(count("billtype"), 1);
+    EXPECT_EQ(count("tenantbill"), 0);
     EXPECT_EQ(count("billentry"), 0);
 }
 
@@ -90,6 +93,17 @@ TEST_F(Cli, BillsBalancesAndPrivateBillChanges)
 
     ok({"billtype", "unassign", "WATER", "C"});
     ok({"billtype", "edit", "WATER", "--shared", "no"});
+    ok({"tenant", "delete", "C"});
+    // C's water bill stays under its ID: a new tenant C takes it only when told to.
+    const Result kept = run({"tenant", "add", "C", "--first", "Cy"});
+    EXPECT_EQ(kept.code, 1);
+    EXPECT_EQ(kept.err.trimmed(),
+              "C was used by a deleted tenant whose bills and payments are kept. Give them to "
+              "this new tenant with --take-over.");
+    EXPECT_EQ(count("tenant"), 2);
+    ok({"tenant", "add", "C", "--first", "Cy", "--take-over"});
+    rows = QJsonDocument::fromJson(ok({"balances"}).toUtf8()).array();
+    EXPECT_EQ(rows[2].toObject()["Balance"].toDouble(), -34);
     ok({"tenant", "delete", "C"});
     ok({"billtype", "delete", "WATER"});
     EXPECT_EQ(count("tenantbill"), 0);

@@ -1,5 +1,6 @@
 #include "LedgerFixture.h"
 #include "ledger/BillEntries.h"
+#include "ledger/BillTypes.h"
 #include "ledger/Deposit.h"
 #include "ledger/Refusal.h"
 
@@ -12,16 +13,16 @@ protected:
         BillTypeRow row = BillTypeRow::wizardDefaults(code);
         row.xDesc = code;
         row.LateFee = lateFee;
-        StoreBillType(*store, row, true);
+        StoreBillType(store(), row, true);
         for (const QString& t : tenants)
-            AssignTenant(*store, code, t);
-        RecountSharers(*store, row);
-        StoreBillType(*store, row, false);
+            AssignTenant(store(), code, t);
+        RecountSharers(store(), row);
+        StoreBillType(store(), row, false);
     }
     QString enterRefusal(const BillEntryInput& e)
     {
         try {
-            EnterGeneralBill(*store, e);
+            EnterGeneralBill(store(), e);
         } catch (const Refusal& r) {
             return r.message();
         }
@@ -36,7 +37,7 @@ TEST_F(BillEntries, DivisionWorkedExample)
     deposit("A", 50);
     deposit("C", 10);
     billType("WATER", {"A", "B", "C"});
-    const qint64 xNo = EnterGeneralBill(*store, {"WATER", 90, date("2026-03-15"), ""});
+    const qint64 xNo = EnterGeneralBill(store(), {"WATER", 90, date("2026-03-15"), ""});
 
     struct Expect
     {
@@ -44,9 +45,10 @@ TEST_F(BillEntries, DivisionWorkedExample)
         double amtPaid;
         const char* paid;
         double deposit;
+        double balanceBefore;
     };
-    for (const Expect& e : {Expect{"A", 30, "Yes", 20}, Expect{"B", 0, "No", 0}, Expect{"C", 10, "No", 0}}) {
-        Statement q(*store,
+    for (const Expect& e : {Expect{"A", 30, "Yes", 20, 50}, Expect{"B", 0, "No", 0, 0}, Expect{"C", 10, "No", 0, 10}}) {
+        Statement q(store(),
                     "SELECT Amount, AmtPaid, Paid, Shared, DateDue, LateFee FROM baldetail WHERE TenantID = :t");
         q.bind(":t", e.tenant).exec();
         ASSERT_TRUE(q.next()) << e.tenant;
@@ -56,9 +58,9 @@ TEST_F(BillEntries, DivisionWorkedExample)
         EXPECT_EQ(q.text(3), "Yes");
         EXPECT_EQ(q.text(4), "2026-03-15");
         EXPECT_EQ(q.number(5), 0);
-        EXPECT_EQ(DepositBalance(*store, e.tenant), e.deposit) << e.tenant;
+        EXPECT_EQ(DepositBalance(store(), e.tenant), e.deposit) << e.tenant;
         // The stored balance drops by the share at once.
-        EXPECT_EQ(balanceOf(e.tenant), -30) << e.tenant;
+        EXPECT_EQ(storedBalance(e.tenant), e.balanceBefore - 30) << e.tenant;
     }
     EXPECT_EQ(count("deposit WHERE xDesc = 'Pay bill : WATER'"), 2);
     EXPECT_EQ(scalar("SELECT XMonth || '/' || XYear || '/' || xDate || '/' || Amount FROM billentry WHERE xNo = "
@@ -72,17 +74,17 @@ TEST_F(BillEntries, SharesAreNotRoundedAndUnsharedTypesChargeEveryoneInFull)
     for (const char* id : {"A", "B", "C"})
         tenant(id);
     billType("POWER", {"A", "B", "C"});
-    EnterGeneralBill(*store, {"POWER", 100, date("2026-05-20"), ""});
+    EnterGeneralBill(store(), {"POWER", 100, date("2026-05-20"), ""});
     EXPECT_EQ(number("SELECT Amount FROM baldetail LIMIT 1"), 33.333333333333336);
 
     billType("CLEAN", {"A", "B"});
-    Statement(*store, "UPDATE billtype SET Shared = 'No' WHERE xCode = 'CLEAN'").exec();
-    EnterGeneralBill(*store, {"CLEAN", 60, date("2026-05-20"), "PAID"});
+    Statement(store(), "UPDATE billtype SET Shared = 'No' WHERE xCode = 'CLEAN'").exec();
+    EnterGeneralBill(store(), {"CLEAN", 60, date("2026-05-20"), "PAID"});
     EXPECT_EQ(count("baldetail WHERE BillID = 'CLEAN' AND Amount = 60 AND Shared = 'No'"), 2);
     EXPECT_EQ(scalar("SELECT xStatus FROM billentry WHERE BillID = 'CLEAN'").toString(), "PAID");
 
     billType("EMPTY", {});
-    EnterGeneralBill(*store, {"EMPTY", 60, date("2026-05-20"), ""});
+    EnterGeneralBill(store(), {"EMPTY", 60, date("2026-05-20"), ""});
     EXPECT_EQ(count("baldetail WHERE BillID = 'EMPTY'"), 0);
     EXPECT_EQ(count("billentry WHERE BillID = 'EMPTY'"), 1);
 }
@@ -91,9 +93,9 @@ TEST_F(BillEntries, ChecksInOrderWriteNothing)
 {
     tenant("A");
     billType("WATER", {"A"});
-    EnterGeneralBill(*store, {"WATER", 40, date("2026-05-20"), ""});
+    EnterGeneralBill(store(), {"WATER", 40, date("2026-05-20"), ""});
     billType("SHARED", {});
-    Statement(*store, "UPDATE billtype SET Shared = 'Yes' WHERE xCode = 'SHARED'").exec();
+    Statement(store(), "UPDATE billtype SET Shared = 'Yes' WHERE xCode = 'SHARED'").exec();
     const qint64 items = count("baldetail");
 
     EXPECT_EQ(enterRefusal({" ", 40, date("2026-06-20"), ""}), "Bill ID can not be blank");
@@ -114,7 +116,7 @@ TEST_F(BillEntries, DeletedTenantStillTakesItsShare)
     tenant("A");
     tenant("B");
     billType("WATER", {"A", "B"});
-    DeleteTenant(*store, "B");
-    EnterGeneralBill(*store, {"WATER", 50, date("2026-05-20"), ""});
+    DeleteTenant(store(), "B");
+    EnterGeneralBill(store(), {"WATER", 50, date("2026-05-20"), ""});
     EXPECT_EQ(count("baldetail WHERE TenantID = 'B' AND Amount = 25"), 1);
 }

@@ -1,5 +1,5 @@
 // Removing an entered general bill with its items, and revising one.
-#include "MoneyTestStore.h"
+#include "LedgerFixture.h"
 #include "ledger/Balances.h"
 #include "ledger/BillEntries.h"
 #include "ledger/BillEntryEditing.h"
@@ -8,15 +8,27 @@
 #include "ledger/Refusal.h"
 
 namespace {
+const QDate Today(2024, 3, 15);
 const QDate Due(2024, 6, 10);
-}
+} // namespace
 
-class BillRemoval : public MoneyTest
+class BillRemoval : public LedgerTest
 {
 protected:
+    BillRemoval() : LedgerTest(Today) {}
+
+    static PayEntryRow payment(const QString& tenant, double amount)
+    {
+        PayEntryRow p;
+        p.TenantID = tenant;
+        p.Amount = amount;
+        p.xDate = Today;
+        return p;
+    }
+
     qint64 addEntry(const QString& billId, double amount, const QDate& due, const QString& status = "PAID")
     {
-        return Statement(s(),
+        return Statement(store(),
                          "INSERT INTO billentry(BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus)"
                          " VALUES(:b, :a, :dd, :dt, :m, :y, :st)")
             .bind(":b", billId)
@@ -32,7 +44,7 @@ protected:
 
     qint64 itemsOf(const QString& billId)
     {
-        return Statement(s(), "SELECT count(*) FROM baldetail WHERE BillID = :b")
+        return Statement(store(), "SELECT count(*) FROM baldetail WHERE BillID = :b")
             .bind(":b", billId)
             .scalar()
             .toLongLong();
@@ -44,45 +56,51 @@ protected:
         BillTypeRow row = BillTypeRow::wizardDefaults(code);
         row.xDesc = code;
         row.LateFee = 5;
-        StoreBillType(s(), row, true);
+        StoreBillType(store(), row, true);
         for (const QString& t : tenants)
-            AssignTenant(s(), code, t);
-        RecountSharers(s(), row);
-        StoreBillType(s(), row, false);
+            AssignTenant(store(), code, t);
+        RecountSharers(store(), row);
+        StoreBillType(store(), row, false);
     }
 };
 
-TEST_F(BillRemoval, WorkedExampleRefundsOnlyTenantsWhoDoNotOwe)
+// What was paid on a removed item goes back to the deposit also for a tenant
+// who owes elsewhere (B, balance -40): the payment that paid it stays recorded.
+TEST_F(BillRemoval, WorkedExampleRefundsWhatEveryTenantPaid)
 {
-    addTenant("A");
-    addTenant("B");
-    addEntry("ELEC", 120, Due);
+    tenant("A");
+    tenant("B");
+    const qint64 entry = addEntry("ELEC", 120, Due);
     addItem("A", "ELEC", 60, 60, 0, 0, "Yes", Due);
     addItem("B", "ELEC", 60, 20, 0, 0, "No", Due);
     setStoredBalance("A", 15);
     setStoredBalance("B", -40);
 
-    RemoveBillEntry(s(), "ELEC", Due);
+    RemoveBillEntry(store(), entry);
     const std::vector<DepositRow> a = deposits("A");
     ASSERT_EQ(a.size(), 1u);
     EXPECT_EQ(a[0].xDesc, "Bill : ELEC was removed");
     EXPECT_EQ(a[0].Debit, 60);
     EXPECT_EQ(a[0].Credit, 0);
     EXPECT_EQ(a[0].Balance, 60);
-    EXPECT_TRUE(deposits("B").empty());
+    const std::vector<DepositRow> b = deposits("B");
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0].Debit, 20);
     EXPECT_EQ(itemsOf("ELEC"), 0);
     EXPECT_EQ(count("billentry"), 0);
     EXPECT_EQ(storedBalance("A"), 60);
-    EXPECT_EQ(storedBalance("B"), 0);
+    EXPECT_EQ(storedBalance("B"), 20);
+    EXPECT_THROW(RemoveBillEntry(store(), entry), Refusal);
 }
 
 TEST_F(BillRemoval, RefundCases)
 {
-    addTenant("Fee");
-    addTenant("Unpaid");
-    addTenant("Twice");
+    tenant("Fee");
+    tenant("Unpaid");
+    tenant("Twice");
     const QDate other(2024, 7, 10);
-    addEntry("GAS", 100, Due);
+    // Entries and items stored before items carried their entry's number.
+    const qint64 first = addEntry("GAS", 100, Due);
     addEntry("GAS", 80, Due); // a second entry with the same due date
     const qint64 kept = addEntry("GAS", 90, other);
     addItem("Fee", "GAS", 50, 0, 8, 5, "No", Due);
@@ -93,10 +111,12 @@ TEST_F(BillRemoval, RefundCases)
     const qint64 otherMonth = addItem("Twice", "GAS", 45, 45, 0, 0, "Yes", other);
     const qint64 otherBill = addItem("Twice", "WATER", 30, 30, 0, 0, "Yes", Due);
 
-    RemoveBillEntry(s(), "GAS", Due);
+    const qint64 residue = addItem("Unpaid", "GAS", 10, 0.003, 0, 0, "No", Due); // below half a cent
+    RemoveBillEntry(store(), first);
     ASSERT_EQ(deposits("Fee").size(), 1u);
     EXPECT_EQ(deposits("Fee")[0].Debit, 5) << "a paid late fee is refunded";
     EXPECT_TRUE(deposits("Unpaid").empty());
+    EXPECT_EQ(count("baldetail WHERE xNo = " + QString::number(residue)), 0);
     const std::vector<DepositRow> twice = deposits("Twice");
     ASSERT_EQ(twice.size(), 2u);
     EXPECT_EQ(twice[1].Balance, 60);
@@ -107,28 +127,55 @@ TEST_F(BillRemoval, RefundCases)
     EXPECT_EQ(item(otherMonth).AmtPaid, 45);
     EXPECT_EQ(item(otherBill).AmtPaid, 30);
     EXPECT_EQ(count("billentry"), 1);
-    EXPECT_TRUE(FindBillEntry(s(), kept));
+    EXPECT_TRUE(FindBillEntry(store(), kept));
     for (const QString t : {"Fee", "Unpaid", "Twice"})
+        EXPECT_EQ(storedBalance(t), definedBalance(t)) << t.toStdString();
+}
+
+// Entries of 30 April and 1 May, both due 15 May, pass the second-entry
+// rule; each is removed and revised alone, with its own items.
+TEST_F(BillRemoval, EntriesOfOneTypeAndDueDateAreToldApart)
+{
+    tenant("A");
+    tenant("B");
+    sharedType("NET", {"A", "B"});
+    const QDate due(2024, 5, 15);
+    Clock::setToday({2024, 4, 30});
+    const qint64 first = EnterGeneralBill(store(), {"NET", 60, due, "PAID"});
+    Clock::setToday({2024, 5, 1});
+    const qint64 second = EnterGeneralBill(store(), {"NET", 90, due, "UNPAID"});
+    PostPaymentDivision(store(), payment("A", 30), DividePayment(store(), "A", 30)); // pays the first's share
+
+    RemoveBillEntry(store(), first);
+    EXPECT_FALSE(FindBillEntry(store(), first));
+    EXPECT_TRUE(FindBillEntry(store(), second));
+    EXPECT_EQ(Statement(store(), "SELECT group_concat(Amount) FROM baldetail").scalar().toString(), "45.0,45.0");
+    ASSERT_EQ(deposits("A").size(), 1u);
+    EXPECT_EQ(deposits("A")[0].Debit, 30);
+
+    const qint64 revised = ReviseBillEntry(store(), *FindBillEntry(store(), second), 100, due, Today);
+    EXPECT_EQ(count("billentry"), 1);
+    EXPECT_EQ(Statement(store(), "SELECT group_concat(Amount || '/' || AmtPaid || '/' || EntryNo) FROM baldetail")
+                  .scalar()
+                  .toString(),
+              QString("50.0/30.0/%1,50.0/0.0/%1").arg(revised));
+    for (const QString t : {"A", "B"})
         EXPECT_EQ(storedBalance(t), definedBalance(t)) << t.toStdString();
 }
 
 TEST_F(BillRemoval, WorkedExampleOfARevision)
 {
-    addTenant("A");
-    addTenant("B");
+    tenant("A");
+    tenant("B");
     sharedType("WATER", {"A", "B"});
-    const qint64 entry = EnterGeneralBill(s(), {"WATER", 90, QDate(2024, 3, 15), "PARTIAL"});
-    PayEntryRow pay;
-    pay.TenantID = "A";
-    pay.Amount = 45;
-    pay.xDate = Today;
-    PostPaymentDivision(s(), pay, DividePayment(s(), "A", 45));
+    const qint64 entry = EnterGeneralBill(store(), {"WATER", 90, QDate(2024, 3, 15), "PARTIAL"});
+    PostPaymentDivision(store(), payment("A", 45), DividePayment(store(), "A", 45));
     ASSERT_EQ(storedBalance("A"), 0);
 
-    const qint64 revised = ReviseBillEntry(s(), *FindBillEntry(s(), entry), 100, QDate(2024, 3, 15), Today);
+    const qint64 revised = ReviseBillEntry(store(), *FindBillEntry(store(), entry), 100, QDate(2024, 3, 15), Today);
     EXPECT_NE(revised, entry);
-    EXPECT_FALSE(FindBillEntry(s(), entry));
-    const BillEntryRow row = *FindBillEntry(s(), revised);
+    EXPECT_FALSE(FindBillEntry(store(), entry));
+    const BillEntryRow row = *FindBillEntry(store(), revised);
     EXPECT_EQ(row.Amount, 100);
     EXPECT_EQ(row.xStatus, "PARTIAL") << "the former status is kept";
     EXPECT_EQ(row.XMonth, 3);
@@ -142,7 +189,7 @@ TEST_F(BillRemoval, WorkedExampleOfARevision)
     EXPECT_EQ(a[1].Balance, 0);
     EXPECT_TRUE(deposits("B").empty());
 
-    Statement items(s(), "SELECT TenantID, Amount, AmtPaid, Paid FROM baldetail ORDER BY TenantID");
+    Statement items(store(), "SELECT TenantID, Amount, AmtPaid, Paid FROM baldetail ORDER BY TenantID");
     items.exec();
     ASSERT_TRUE(items.next());
     EXPECT_EQ(items.text(0), "A");
@@ -159,43 +206,43 @@ TEST_F(BillRemoval, WorkedExampleOfARevision)
 
 TEST_F(BillRemoval, ARevisionDividesAmongTheTenantsAssignedNowWithoutFormerLateFees)
 {
-    addTenant("A");
-    addTenant("B");
-    addTenant("C");
+    tenant("A");
+    tenant("B");
+    tenant("C");
     sharedType("WATER", {"A", "B"});
-    const qint64 entry = EnterGeneralBill(s(), {"WATER", 90, QDate(2024, 3, 1), ""});
-    Statement(s(), "UPDATE baldetail SET LateFee = 5").exec();
-    AssignTenant(s(), "WATER", "C");
-    BillTypeRow type = *FindBillType(s(), "WATER");
-    RecountSharers(s(), type);
-    StoreBillType(s(), type, false);
+    const qint64 entry = EnterGeneralBill(store(), {"WATER", 90, QDate(2024, 3, 1), ""});
+    Statement(store(), "UPDATE baldetail SET LateFee = 5").exec();
+    AssignTenant(store(), "WATER", "C");
+    BillTypeRow type = *FindBillType(store(), "WATER");
+    RecountSharers(store(), type);
+    StoreBillType(store(), type, false);
 
     const QDate entered(2024, 3, 2);
-    const qint64 revised = ReviseBillEntry(s(), *FindBillEntry(s(), entry), 90, QDate(2024, 3, 1), entered);
+    const qint64 revised = ReviseBillEntry(store(), *FindBillEntry(store(), entry), 90, QDate(2024, 3, 1), entered);
     EXPECT_EQ(itemsOf("WATER"), 3);
-    EXPECT_EQ(Statement(s(), "SELECT total(LateFee) FROM baldetail").scalar().toDouble(), 0);
-    EXPECT_EQ(Statement(s(), "SELECT min(Amount) FROM baldetail").scalar().toDouble(), 30);
-    EXPECT_EQ(FindBillEntry(s(), revised)->xDate, entered);
-    EXPECT_EQ(FindBillEntry(s(), revised)->xStatus, "");
+    EXPECT_EQ(Statement(store(), "SELECT total(LateFee) FROM baldetail").scalar().toDouble(), 0);
+    EXPECT_EQ(Statement(store(), "SELECT min(Amount) FROM baldetail").scalar().toDouble(), 30);
+    EXPECT_EQ(FindBillEntry(store(), revised)->xDate, entered);
+    EXPECT_EQ(FindBillEntry(store(), revised)->xStatus, "");
 }
 
 TEST_F(BillRemoval, AFailedRevisionWritesNothing)
 {
-    addTenant("A");
+    tenant("A");
     sharedType("WATER", {"A"});
-    const qint64 entry = EnterGeneralBill(s(), {"WATER", 90, QDate(2024, 3, 15), "PAID"});
-    addDeposit("A", 100);
-    Statement(s(), "UPDATE baldetail SET AmtPaid = 90, Paid = 'Yes'").exec();
-    RecalculateBalances(s());
-    const BillEntryRow stored = *FindBillEntry(s(), entry);
+    const qint64 entry = EnterGeneralBill(store(), {"WATER", 90, QDate(2024, 3, 15), "PAID"});
+    deposit("A", 100);
+    Statement(store(), "UPDATE baldetail SET AmtPaid = 90, Paid = 'Yes'").exec();
+    RecalculateBalances(store());
+    const BillEntryRow stored = *FindBillEntry(store(), entry);
 
-    EXPECT_THROW(ReviseBillEntry(s(), stored, 0, stored.xDueDate, stored.xDate), Refusal);
-    EXPECT_THROW(ReviseBillEntry(s(), stored, -5, stored.xDueDate, stored.xDate), Refusal);
+    EXPECT_THROW(ReviseBillEntry(store(), stored, 0, stored.xDueDate, stored.xDate), Refusal);
+    EXPECT_THROW(ReviseBillEntry(store(), stored, -5, stored.xDueDate, stored.xDate), Refusal);
     // The division refuses a shared type without sharers, after the removal.
-    Statement(s(), "UPDATE billtype SET Shared = 'Yes', DivBy = 0").exec();
-    EXPECT_THROW(ReviseBillEntry(s(), stored, 100, stored.xDueDate, stored.xDate), Refusal);
+    Statement(store(), "UPDATE billtype SET Shared = 'Yes', DivBy = 0").exec();
+    EXPECT_THROW(ReviseBillEntry(store(), stored, 100, stored.xDueDate, stored.xDate), Refusal);
 
-    EXPECT_TRUE(FindBillEntry(s(), entry));
+    EXPECT_TRUE(FindBillEntry(store(), entry));
     EXPECT_EQ(itemsOf("WATER"), 1);
     EXPECT_EQ(deposits("A").size(), 1u);
     EXPECT_EQ(storedBalance("A"), 100);

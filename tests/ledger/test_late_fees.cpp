@@ -1,4 +1,5 @@
 #include "LedgerFixture.h"
+#include "ledger/BillTypes.h"
 #include "ledger/LateFees.h"
 
 namespace {
@@ -25,7 +26,7 @@ protected:
         row.LateFee = rate;
         row.UsePct = usePct;
         row.OnceLF = onceLF;
-        StoreBillType(*store, row, true);
+        StoreBillType(store(), row, true);
     }
 };
 
@@ -50,10 +51,10 @@ TEST_F(LateFees, WorkedExampleAndDayCounting)
     for (const FeeCase& c : cases) {
         const QString code = QString("G%1").arg(++n);
         generalType(code, c.rate, c.usePct, c.onceLF);
-        const qint64 x = item("A", code, 500, "2026-03-01");
+        const qint64 x = addItem("A", code, 500, 0, 0, 0, "No", date("2026-03-01"));
         setToday(c.today);
-        RecalculateGeneralLateFees(*store);
-        EXPECT_DOUBLE_EQ(itemField(x, "LateFee").toDouble(), c.fee) << c.name << " on " << c.today;
+        RecalculateGeneralLateFees(store());
+        EXPECT_DOUBLE_EQ(item(x).LateFee, c.fee) << c.name << " on " << c.today;
     }
 }
 
@@ -61,19 +62,19 @@ TEST_F(LateFees, RateZeroKeepsFeeAndClosedItemsAreNotTouched)
 {
     generalType("FREE", 0, "No", "Yes");
     generalType("WATER", 10, "No", "Yes");
-    const qint64 keeps = item("A", "FREE", 100, "2026-01-01", 0, "No", 7);
-    const qint64 closed = item("A", "WATER", 100, "2026-01-01", 100, "Yes", 3);
-    RecalculateGeneralLateFees(*store);
-    EXPECT_EQ(itemField(keeps, "LateFee").toDouble(), 7);
-    EXPECT_EQ(itemField(closed, "LateFee").toDouble(), 3);
+    const qint64 keeps = addItem("A", "FREE", 100, 0, 7, 0, "No", date("2026-01-01"));
+    const qint64 closed = addItem("A", "WATER", 100, 100, 3, 0, "Yes", date("2026-01-01"));
+    RecalculateGeneralLateFees(store());
+    EXPECT_EQ(item(keeps).LateFee, 7);
+    EXPECT_EQ(item(closed).LateFee, 3);
 }
 
 TEST_F(LateFees, PercentageIsTakenOfTheWholeAmountEvenWhenPartlyPaid)
 {
     generalType("WATER", 10, "Yes", "Yes");
-    const qint64 x = item("A", "WATER", 200, "2026-05-01", 150);
-    RecalculateGeneralLateFees(*store);
-    EXPECT_EQ(itemField(x, "LateFee").toDouble(), 20);
+    const qint64 x = addItem("A", "WATER", 200, 150, 0, 0, "No", date("2026-05-01"));
+    RecalculateGeneralLateFees(store());
+    EXPECT_EQ(item(x).LateFee, 20);
 }
 
 // Each item takes its own tenant's private bill terms; where a general type has
@@ -83,24 +84,52 @@ TEST_F(LateFees, PrivatePassMatchesTheItemsOwnTenantAndWinsOverGeneral)
     tenant("A");
     tenant("B");
     generalType("Room", 1, "No", "Yes");
-    PrivateBillRow a{"A", "Room", 300, 28, 10, "No", "Yes"};
-    PrivateBillRow b{"B", "Room", 300, 28, 3, "No", "No"};
-    InsertPrivateBill(*store, a);
-    InsertPrivateBill(*store, b);
-    const qint64 ia = item("A", "Room", 300, "2026-05-01");
-    const qint64 ib = item("B", "Room", 300, "2026-05-01");
-    RecalculateLateFees(*store);
-    EXPECT_EQ(itemField(ia, "LateFee").toDouble(), 10); // 9 days, per month
-    EXPECT_EQ(itemField(ib, "LateFee").toDouble(), 27); // 9 days × 3
-    EXPECT_DOUBLE_EQ(balanceOf("A"), -310);
-    EXPECT_DOUBLE_EQ(balanceOf("B"), -327);
+    // Each is posted as it is stored: an item due on 1 May.
+    InsertPrivateBill(store(), {"A", "Room", 300, 1, 10, "No", "Yes"});
+    InsertPrivateBill(store(), {"B", "Room", 300, 1, 3, "No", "No"});
+    const qint64 ia = scalar("SELECT xNo FROM baldetail WHERE TenantID = 'A'").toLongLong();
+    const qint64 ib = scalar("SELECT xNo FROM baldetail WHERE TenantID = 'B'").toLongLong();
+    RecalculateLateFees(store());
+    EXPECT_EQ(item(ia).LateFee, 10); // 9 days, per month
+    EXPECT_EQ(item(ib).LateFee, 27); // 9 days × 3
+    EXPECT_DOUBLE_EQ(storedBalance("A"), -310);
+    EXPECT_DOUBLE_EQ(storedBalance("B"), -327);
 }
 
 TEST_F(LateFees, RunningTwiceOnOneDayGivesTheSameFees)
 {
     generalType("WATER", 2, "No", "No");
-    const qint64 x = item("A", "WATER", 80, "2026-04-30");
-    RecalculateLateFees(*store);
-    RecalculateLateFees(*store);
-    EXPECT_EQ(itemField(x, "LateFee").toDouble(), 20);
+    const qint64 x = addItem("A", "WATER", 80, 0, 0, 0, "No", date("2026-04-30"));
+    RecalculateLateFees(store());
+    RecalculateLateFees(store());
+    EXPECT_EQ(item(x).LateFee, 20);
+}
+
+// Below half a cent nothing is owed: a third of a bill paid as shown (33.33 of
+// 33.333...) closes and draws no fee; an item whose amount is paid keeps the
+// fee it has, open for a later payment, without growing.
+TEST_F(LateFees, AnAmountPaidToWithinHalfACentDrawsNoFee)
+{
+    generalType("WATER", 5, "No", "No");
+    struct Case
+    {
+        double amount, amtPaid, lateFee, lfPaid;
+        const char* paidAfter;
+        double feeAfter;
+    } const cases[] = {
+        {100.0 / 3, 33.33, 0, 0, "Yes", 0},    // residue of an unrounded share
+        {100.0 / 3, 33.33, 20, 20, "Yes", 20}, // its fee paid too
+        {100.0 / 3, 33.32, 0, 0, "No", 45},    // a cent short: 9 days x 5
+        {50, 50, 20, 0, "No", 20},             // amount paid, fee still owed: kept, not grown
+        {50, 50, 20, 19.996, "Yes", 20},       // both within half a cent
+    };
+    std::vector<qint64> items;
+    for (const Case& c : cases)
+        items.push_back(addItem("A", "WATER", c.amount, c.amtPaid, c.lateFee, c.lfPaid, "No", date("2026-05-01")));
+    RecalculateGeneralLateFees(store());
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(item(items[i]).Paid, cases[i].paidAfter) << i;
+        EXPECT_DOUBLE_EQ(item(items[i]).LateFee, cases[i].feeAfter) << i;
+    }
+    EXPECT_DOUBLE_EQ(item(items[0]).AmtPaid, 33.33) << "the share stays as paid";
 }

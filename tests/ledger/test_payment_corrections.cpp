@@ -1,27 +1,26 @@
 // Raising, lowering and removing a stored payment.
-#include "MoneyTestStore.h"
+#include "LedgerFixture.h"
 #include "ledger/Balances.h"
 #include "ledger/PaymentCorrections.h"
 #include "ledger/PrivateBills.h"
 #include "ledger/Refusal.h"
 
 namespace {
+const QDate Today(2024, 3, 15);
 const QDate PaidOn(2024, 3, 2);
-}
+} // namespace
 
-class PaymentCorrections : public MoneyTest
+class PaymentCorrections : public LedgerTest
 {
 protected:
-    void SetUp() override
-    {
-        MoneyTest::SetUp();
-        addTenant("A");
-    }
+    PaymentCorrections() : LedgerTest(Today) {}
+
+    void SetUp() override { tenant("A"); }
 
     // A stored payment, as the payment wizard left it.
     qint64 addPayment(const QString& tenant, double amount, double discount = 0)
     {
-        return Statement(s(),
+        return Statement(store(),
                          "INSERT INTO payentry(Amount, TenantID, Method, Discount, xDate, CheckNo, xNote)"
                          " VALUES(:a, :t, 'Cash', :d, :dt, '', '')")
             .bind(":a", amount)
@@ -34,10 +33,10 @@ protected:
 
     void update(qint64 xNo, double amount, double discount)
     {
-        PayEntryRow row = *FindPayment(s(), xNo);
+        PayEntryRow row = *FindPayment(store(), xNo);
         row.Amount = amount;
         row.Discount = discount;
-        UpdatePayment(s(), row);
+        UpdatePayment(store(), row);
     }
 };
 
@@ -45,8 +44,8 @@ TEST_F(PaymentCorrections, WorkedExampleOfALoweredPayment)
 {
     const qint64 older = addItem("A", "Water", 50, 50, 0, 0, "Yes");
     const qint64 newest = addItem("A", "Rent", 120, 120, 0, 0, "Yes");
-    addDeposit("A", 30);
-    RecalculateBalances(s());
+    deposit("A", 30);
+    RecalculateBalances(store());
     const qint64 xNo = addPayment("A", 200);
 
     update(xNo, 150, 0);
@@ -62,7 +61,7 @@ TEST_F(PaymentCorrections, WorkedExampleOfALoweredPayment)
     EXPECT_EQ(item(newest).Paid, "No");
     EXPECT_EQ(item(older).AmtPaid, 50);
     EXPECT_EQ(item(older).Paid, "Yes");
-    EXPECT_EQ(FindPayment(s(), xNo)->Amount, 150);
+    EXPECT_EQ(FindPayment(store(), xNo)->Amount, 150);
     EXPECT_EQ(storedBalance("A"), definedBalance("A"));
 }
 
@@ -70,13 +69,13 @@ TEST_F(PaymentCorrections, WorkedExampleOfARemovedPayment)
 {
     const qint64 older = addItem("A", "Water", 80, 80, 0, 0, "Yes");
     const qint64 newest = addItem("A", "Rent", 60, 60, 0, 0, "Yes");
-    addDeposit("A", 40);
-    RecalculateBalances(s());
-    Statement(s(), "UPDATE balance SET LatestPayment = '2024-03-02'").exec();
+    deposit("A", 40);
+    RecalculateBalances(store());
+    Statement(store(), "UPDATE balance SET LatestPayment = '2024-03-02'").exec();
     const qint64 xNo = addPayment("A", 150);
 
-    RemovePayment(s(), xNo);
-    EXPECT_FALSE(FindPayment(s(), xNo));
+    RemovePayment(store(), xNo);
+    EXPECT_FALSE(FindPayment(store(), xNo));
     const std::vector<DepositRow> moves = deposits("A");
     ASSERT_EQ(moves.size(), 2u);
     EXPECT_EQ(moves[1].xDesc, "Payment on " + DepositText::shortDate(PaidOn) + " was deleted ");
@@ -88,16 +87,16 @@ TEST_F(PaymentCorrections, WorkedExampleOfARemovedPayment)
     EXPECT_EQ(item(older).AmtPaid, 30);
     EXPECT_EQ(item(older).Paid, "No");
     EXPECT_EQ(storedBalance("A"), definedBalance("A"));
-    EXPECT_EQ(Statement(s(), "SELECT LatestPayment FROM balance").scalar().toString(), "2024-03-02");
+    EXPECT_EQ(Statement(store(), "SELECT LatestPayment FROM balance").scalar().toString(), "2024-03-02");
 }
 
 TEST_F(PaymentCorrections, ADecreaseWithinTheDepositReopensNothing)
 {
     const qint64 rent = addItem("A", "Rent", 60, 60, 0, 0, "Yes");
-    addDeposit("A", 40);
+    deposit("A", 40);
     const qint64 xNo = addPayment("A", 100);
     update(xNo, 75, 0);
-    EXPECT_EQ(DepositBalance(s(), "A"), 15);
+    EXPECT_EQ(DepositBalance(store(), "A"), 15);
     EXPECT_EQ(item(rent).Paid, "Yes");
 }
 
@@ -110,10 +109,10 @@ TEST_F(PaymentCorrections, TheRestComesFromPartlyPaidOpenItemsNewestFirst)
     const qint64 newerOpen = addItem("A", "Parking", 100, 25);
     const qint64 unpaid = addItem("A", "Gas", 100);
     const qint64 closed = addItem("A", "Water", 30, 30, 0, 0, "Yes");
-    RecalculateBalances(s());
+    RecalculateBalances(store());
     const double before = storedBalance("A");
 
-    RemovePayment(s(), addPayment("A", 70));
+    RemovePayment(store(), addPayment("A", 70));
     EXPECT_EQ(item(closed).AmtPaid, 0);
     EXPECT_EQ(item(closed).Paid, "No");
     EXPECT_EQ(item(newerOpen).AmtPaid, 0);
@@ -130,7 +129,7 @@ TEST_F(PaymentCorrections, ARemovedPaymentTakesBackTheLateFeeItPaid)
     // which pays part of a bill posted later.
     const qint64 rent = addItem("A", "Rent", 100, 0, 10);
     PostPaymentDivision(
-        s(),
+        store(),
         [] {
             PayEntryRow p;
             p.TenantID = "A";
@@ -138,18 +137,18 @@ TEST_F(PaymentCorrections, ARemovedPaymentTakesBackTheLateFeeItPaid)
             p.Amount = 120;
             return p;
         }(),
-        DividePayment(s(), "A", 120));
+        DividePayment(store(), "A", 120));
     PrivateBillRow parking;
     parking.TenantID = "A";
     parking.BillID = "Parking";
     parking.Amount = 500;
     parking.DateDue = 20;
-    AddPrivateBill(s(), parking);
-    const qint64 parkingItem = Statement(s(), "SELECT max(xNo) FROM baldetail").scalar().toLongLong();
+    AddPrivateBill(store(), parking);
+    const qint64 parkingItem = Statement(store(), "SELECT max(xNo) FROM baldetail").scalar().toLongLong();
     ASSERT_EQ(item(parkingItem).AmtPaid, 10);
     const double before = storedBalance("A");
 
-    RemovePayment(s(), Statement(s(), "SELECT xNo FROM payentry").scalar().toLongLong());
+    RemovePayment(store(), Statement(store(), "SELECT xNo FROM payentry").scalar().toLongLong());
     EXPECT_EQ(item(rent).AmtPaid, 0);
     EXPECT_EQ(item(rent).LFPaid, 0);
     EXPECT_EQ(item(rent).Paid, "No");
@@ -163,8 +162,8 @@ TEST_F(PaymentCorrections, MoneyNoLongerInTheLedgerIsNotTakenFromNowhere)
 {
     // The items this payment paid are gone (a removed bill whose payment was
     // not refunded): there is nothing to take back.
-    RecalculateBalances(s());
-    RemovePayment(s(), addPayment("A", 50));
+    RecalculateBalances(store());
+    RemovePayment(store(), addPayment("A", 50));
     EXPECT_EQ(count("payentry"), 0);
     EXPECT_TRUE(deposits("A").empty());
     EXPECT_EQ(storedBalance("A"), 0);
@@ -173,10 +172,10 @@ TEST_F(PaymentCorrections, MoneyNoLongerInTheLedgerIsNotTakenFromNowhere)
 
 TEST_F(PaymentCorrections, ARemovedDiscountIsTakenBackWithTheAmount)
 {
-    addDeposit("A", 200);
-    RecalculateBalances(s());
-    RemovePayment(s(), addPayment("A", 100, 20));
-    EXPECT_EQ(DepositBalance(s(), "A"), 80);
+    deposit("A", 200);
+    RecalculateBalances(store());
+    RemovePayment(store(), addPayment("A", 100, 20));
+    EXPECT_EQ(DepositBalance(store(), "A"), 80);
     EXPECT_EQ(storedBalance("A"), 80);
 }
 
@@ -185,7 +184,7 @@ TEST_F(PaymentCorrections, AnIncreaseIsDividedOverTheOpenItems)
     const qint64 rent = addItem("A", "Rent", 100, 0, 10);
     const qint64 water = addItem("A", "Water", 50, 20);
     const qint64 closed = addItem("A", "Gas", 30, 30, 5, 0, "Yes");
-    RecalculateBalances(s());
+    RecalculateBalances(store());
     const qint64 xNo = addPayment("A", 100);
 
     update(xNo, 250, 0);
@@ -200,20 +199,20 @@ TEST_F(PaymentCorrections, AnIncreaseIsDividedOverTheOpenItems)
     EXPECT_EQ(moves[0].xDesc, "Payment on " + DepositText::shortDate(PaidOn) + " was added ");
     EXPECT_EQ(moves[0].Debit, 150 - 110 - 30);
     EXPECT_EQ(storedBalance("A"), definedBalance("A"));
-    EXPECT_EQ(Statement(s(), "SELECT LatestPayment FROM balance").scalar().toString(), "");
+    EXPECT_EQ(Statement(store(), "SELECT LatestPayment FROM balance").scalar().toString(), "");
 }
 
 TEST_F(PaymentCorrections, AnIncreaseClosesAnItemOnlyWithItsLateFeePaid)
 {
     const qint64 rent = addItem("A", "Rent", 100, 0, 10);
     const qint64 water = addItem("A", "Water", 45.1, 2.09);
-    IncreasePayment(s(), "A", PaidOn, 105);
+    IncreasePayment(store(), "A", PaidOn, 105);
     EXPECT_EQ(item(rent).AmtPaid, 100);
     EXPECT_EQ(item(rent).LFPaid, 0);
     EXPECT_EQ(item(rent).Paid, "No");
     EXPECT_EQ(item(water).AmtPaid, 2.09 + 5);
 
-    IncreasePayment(s(), "A", PaidOn, 50);
+    IncreasePayment(store(), "A", PaidOn, 50);
     EXPECT_EQ(item(rent).LFPaid, 10);
     EXPECT_EQ(item(rent).Paid, "Yes");
     // Exactly the amount, though 7.09 + (45.1 - 7.09) is not 45.1 in floating point.
@@ -223,7 +222,7 @@ TEST_F(PaymentCorrections, AnIncreaseClosesAnItemOnlyWithItsLateFeePaid)
 
 TEST_F(PaymentCorrections, ADiscountCountsLikeMoneyPaid)
 {
-    addTenant("B");
+    tenant("B");
     for (const QString t : {"A", "B"}) {
         addItem(t, "Rent", 100, 0, 10);
         addItem(t, "Water", 50);
@@ -233,23 +232,23 @@ TEST_F(PaymentCorrections, ADiscountCountsLikeMoneyPaid)
     update(b, 40, 100);
     for (qint64 x : {1, 2})
         EXPECT_EQ(item(x).AmtPaid, item(x + 2).AmtPaid);
-    EXPECT_EQ(FindPayment(s(), b)->Discount, 100);
+    EXPECT_EQ(FindPayment(store(), b)->Discount, 100);
 }
 
 TEST_F(PaymentCorrections, AnUnchangedValueMovesNoMoney)
 {
     const qint64 rent = addItem("A", "Rent", 100);
     const qint64 xNo = addPayment("A", 100, 0);
-    PayEntryRow row = *FindPayment(s(), xNo);
+    PayEntryRow row = *FindPayment(store(), xNo);
     row.Amount = 90;
     row.Discount = 10;
     row.Method = "Check";
     row.CheckNo = "55";
     row.xNote = "corrected";
-    UpdatePayment(s(), row);
+    UpdatePayment(store(), row);
     EXPECT_EQ(item(rent).AmtPaid, 0);
     EXPECT_TRUE(deposits("A").empty());
-    const PayEntryRow stored = *FindPayment(s(), xNo);
+    const PayEntryRow stored = *FindPayment(store(), xNo);
     EXPECT_EQ(stored.Amount, 90);
     EXPECT_EQ(stored.Discount, 10);
     EXPECT_EQ(stored.Method, "Check");
@@ -258,11 +257,26 @@ TEST_F(PaymentCorrections, AnUnchangedValueMovesNoMoney)
     EXPECT_EQ(stored.xDate, PaidOn);
 }
 
+// 50.01 + 0.01 edited to 50.02 + 0 differs by a rounding (7e-15): no money
+// moves and the paid item stays closed.
+TEST_F(PaymentCorrections, ARoundingDifferenceMovesNoMoney)
+{
+    const qint64 rent = addItem("A", "Rent", 50.02, 50.02, 0, 0, "Yes");
+    const qint64 xNo = addPayment("A", 50.01, 0.01);
+    RecalculateBalances(store());
+    update(xNo, 50.02, 0);
+    EXPECT_EQ(item(rent).Paid, "Yes");
+    EXPECT_EQ(item(rent).AmtPaid, 50.02);
+    EXPECT_TRUE(deposits("A").empty());
+    EXPECT_EQ(storedBalance("A"), definedBalance("A"));
+    EXPECT_EQ(FindPayment(store(), xNo)->Amount, 50.02);
+}
+
 TEST_F(PaymentCorrections, BadCorrectionsAreRefusedAndWriteNothing)
 {
-    addDeposit("A", 100);
+    deposit("A", 100);
     const qint64 xNo = addPayment("A", 100);
-    const PayEntryRow stored = *FindPayment(s(), xNo);
+    const PayEntryRow stored = *FindPayment(store(), xNo);
     struct Case
     {
         PayEntryRow row;
@@ -280,13 +294,13 @@ TEST_F(PaymentCorrections, BadCorrectionsAreRefusedAndWriteNothing)
                                            {method, "Payment Method must be Cash or Check"},
                                            {unknown, "Payment 999 does not exist"}}) {
         try {
-            UpdatePayment(s(), c.row);
+            UpdatePayment(store(), c.row);
             ADD_FAILURE() << "not refused: " << c.message.toStdString();
         } catch (const Refusal& e) {
             EXPECT_EQ(e.message(), c.message);
         }
     }
-    EXPECT_THROW(RemovePayment(s(), 999), Refusal);
+    EXPECT_THROW(RemovePayment(store(), 999), Refusal);
     EXPECT_EQ(deposits("A").size(), 1u);
-    EXPECT_EQ(FindPayment(s(), xNo)->Amount, 100);
+    EXPECT_EQ(FindPayment(store(), xNo)->Amount, 100);
 }

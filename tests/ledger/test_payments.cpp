@@ -1,15 +1,19 @@
 // Dividing a payment over a tenant's open items, the "Remove Late Fee" tick,
 // and posting the reviewed division.
-#include "MoneyTestStore.h"
+#include "LedgerFixture.h"
 #include "ledger/Balances.h"
+#include "ledger/Money.h"
 #include "ledger/PaymentCorrections.h"
 #include "ledger/PaymentDivision.h"
 #include "ledger/Refusal.h"
 
 #include <cmath>
+#include <functional>
 #include <random>
+#include <tuple>
 
 namespace {
+const QDate Today(2024, 3, 15);
 
 struct Row
 {
@@ -49,14 +53,12 @@ double divisionSum(const PaymentDivision& d)
 
 } // namespace
 
-class Payments : public MoneyTest
+class Payments : public LedgerTest
 {
 protected:
-    void SetUp() override
-    {
-        MoneyTest::SetUp();
-        addTenant("A");
-    }
+    Payments() : LedgerTest(Today) {}
+
+    void SetUp() override { tenant("A"); }
 };
 
 TEST_F(Payments, WorkedExample)
@@ -64,9 +66,9 @@ TEST_F(Payments, WorkedExample)
     const qint64 i1 = addItem("A", "Rent", 100, 0, 10);
     const qint64 i2 = addItem("A", "Water", 50);
 
-    PaymentDivision d = DividePayment(s(), "A", 150);
+    PaymentDivision d = DividePayment(store(), "A", 150);
     expectRows(d, {{"Rent", 100, 10, 100, 10}, {"Water", 50, 0, 40, 0}});
-    PostPaymentDivision(s(), payment("A", 150), d);
+    PostPaymentDivision(store(), payment("A", 150), d);
     EXPECT_EQ(item(i1).Paid, "Yes");
     EXPECT_EQ(item(i1).LFPaid, 10);
     EXPECT_EQ(item(i2).Paid, "No");
@@ -79,9 +81,9 @@ TEST_F(Payments, PaymentEqualToAmountAndFeeLeavesTheFeeOnTheClosedItem)
     const qint64 i1 = addItem("A", "Rent", 100, 0, 10);
     const qint64 i2 = addItem("A", "Water", 50);
 
-    PaymentDivision d = DividePayment(s(), "A", 110);
+    PaymentDivision d = DividePayment(store(), "A", 110);
     expectRows(d, {{"Rent", 100, 10, 100, 0}, {"Water", 50, 0, 10, 0}});
-    PostPaymentDivision(s(), payment("A", 110), d);
+    PostPaymentDivision(store(), payment("A", 110), d);
     const ItemRow rent = item(i1);
     EXPECT_EQ(rent.Paid, "Yes");
     EXPECT_EQ(rent.AmtPaid, 100);
@@ -121,21 +123,21 @@ TEST_F(Payments, DivisionCases)
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString tenant = QString("T%1").arg(++n);
-        addTenant(tenant);
+        const QString id = QString("T%1").arg(++n);
+        tenant(id);
         for (const Item& i : c.items)
-            addItem(tenant, "X", i.Amount, i.AmtPaid, i.LateFee, i.LFPaid);
-        expectRows(DividePayment(s(), tenant, c.payment), c.rows);
+            addItem(id, "X", i.Amount, i.AmtPaid, i.LateFee, i.LFPaid);
+        expectRows(DividePayment(store(), id, c.payment), c.rows);
     }
 }
 
 TEST_F(Payments, ClosedItemsAndOtherTenantsAreNotDivided)
 {
-    addTenant("B");
+    tenant("B");
     addItem("A", "Old", 70, 70, 0, 0, "Yes");
     addItem("B", "Rent", 100);
     const qint64 own = addItem("A", "Rent", 100);
-    PaymentDivision d = DividePayment(s(), "A", 20);
+    PaymentDivision d = DividePayment(store(), "A", 20);
     ASSERT_EQ(d.rows.size(), 1u);
     EXPECT_EQ(d.rows[0].xNo, own);
 }
@@ -146,7 +148,7 @@ TEST_F(Payments, ItemsAreUpdatedByTheirOwnNumber)
     const QDate due(2024, 3, 1);
     const qint64 first = addItem("A", "Rent", 100, 0, 0, 0, "No", due);
     const qint64 second = addItem("A", "Rent", 100, 0, 0, 0, "No", due);
-    PostPaymentDivision(s(), payment("A", 150), DividePayment(s(), "A", 150));
+    PostPaymentDivision(store(), payment("A", 150), DividePayment(store(), "A", 150));
     EXPECT_EQ(item(first).AmtPaid, 100);
     EXPECT_EQ(item(first).Paid, "Yes");
     EXPECT_EQ(item(second).AmtPaid, 50);
@@ -158,7 +160,7 @@ TEST_F(Payments, RemovingALateFeeGivesItsMoneyToUnpaidItemsFirst)
     addItem("A", "Rent", 100, 0, 10);
     addItem("A", "Parking", 100, 0, 20);
     addItem("A", "Water", 50);
-    PaymentDivision d = DividePayment(s(), "A", 230);
+    PaymentDivision d = DividePayment(store(), "A", 230);
     expectRows(d, {{"Rent", 100, 10, 100, 10}, {"Parking", 100, 20, 100, 0}, {"Water", 50, 0, 20, 0}});
 
     RemoveLateFee(d, 0);
@@ -174,12 +176,12 @@ TEST_F(Payments, RemovedLateFeesGoToTheDepositRowCreatingItWhenMissing)
 {
     const qint64 rent = addItem("A", "Rent", 100, 0, 10);
     addItem("A", "Water", 50);
-    PaymentDivision d = DividePayment(s(), "A", 160);
+    PaymentDivision d = DividePayment(store(), "A", 160);
     expectRows(d, {{"Rent", 100, 10, 100, 10}, {"Water", 50, 0, 50, 0}});
     RemoveLateFee(d, 0);
     expectRows(d, {{"Rent", 100, 0, 100, 0}, {"Water", 50, 0, 50, 0}, {DepositRowText, 10, 0, 0, 0}});
 
-    PostPaymentDivision(s(), payment("A", 160), d);
+    PostPaymentDivision(store(), payment("A", 160), d);
     const std::vector<DepositRow> moves = deposits("A");
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0].Debit, 10);
@@ -188,10 +190,10 @@ TEST_F(Payments, RemovedLateFeesGoToTheDepositRowCreatingItWhenMissing)
     EXPECT_EQ(item(rent).LateFee, 10);
     EXPECT_EQ(item(rent).LFPaid, 0);
 
-    addTenant("B");
+    tenant("B");
     addItem("B", "Rent", 100, 0, 10);
     addItem("B", "Parking", 40, 0, 20);
-    PaymentDivision more = DividePayment(s(), "B", 200);
+    PaymentDivision more = DividePayment(store(), "B", 200);
     expectRows(more, {{"Rent", 100, 10, 100, 10}, {"Parking", 40, 20, 40, 20}, {DepositRowText, 30, 0, 0, 0}});
     RemoveLateFee(more, 1);
     RemoveLateFee(more, 0);
@@ -202,7 +204,7 @@ TEST_F(Payments, RemovedLateFeesGoToTheDepositRowCreatingItWhenMissing)
 TEST_F(Payments, OnlyItemRowsCanLoseTheirLateFee)
 {
     addItem("A", "Rent", 100, 0, 10);
-    PaymentDivision d = DividePayment(s(), "A", 150);
+    PaymentDivision d = DividePayment(store(), "A", 150);
     ASSERT_EQ(d.rows.size(), 2u);
     for (int row : {-1, 1, 2})
         EXPECT_THROW(RemoveLateFee(d, row), Refusal) << row;
@@ -215,7 +217,7 @@ TEST_F(Payments, PostingRecordsThePayment)
     p.Method = "Check";
     p.CheckNo = "1234";
     p.xNote = "March rent";
-    const qint64 xNo = PostPaymentDivision(s(), p, DividePayment(s(), "A", 130));
+    const qint64 xNo = PostPaymentDivision(store(), p, DividePayment(store(), "A", 130));
 
     EXPECT_EQ(item(rent).Paid, "Yes");
     const std::vector<DepositRow> moves = deposits("A");
@@ -224,9 +226,9 @@ TEST_F(Payments, PostingRecordsThePayment)
     EXPECT_EQ(moves[0].xDesc, "Payment on " + DepositText::shortDate(Today));
     EXPECT_EQ(moves[0].Debit, 30);
     EXPECT_EQ(moves[0].Balance, 30);
-    EXPECT_EQ(Statement(s(), "SELECT LatestPayment FROM balance WHERE TenantID = 'A'").scalar().toString(),
+    EXPECT_EQ(Statement(store(), "SELECT LatestPayment FROM balance WHERE TenantID = 'A'").scalar().toString(),
               "2024-03-15");
-    const std::optional<PayEntryRow> stored = FindPayment(s(), xNo);
+    const std::optional<PayEntryRow> stored = FindPayment(store(), xNo);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->TenantID, "A");
     EXPECT_EQ(stored->xDate, QDate(2024, 3, 1));
@@ -250,7 +252,7 @@ TEST_F(Payments, ACoveredItemIsPaidExactlyItsAmount)
 {
     // 2.09 + (45.1 - 2.09) is not 45.1 in binary floating point.
     const qint64 x = addItem("A", "Water", 45.1, 2.09);
-    PostPaymentDivision(s(), payment("A", 50), DividePayment(s(), "A", 50));
+    PostPaymentDivision(store(), payment("A", 50), DividePayment(store(), "A", 50));
     EXPECT_EQ(item(x).AmtPaid, 45.1);
     EXPECT_EQ(item(x).Paid, "Yes");
 }
@@ -285,29 +287,110 @@ TEST_F(Payments, BadPaymentsAreRefusedAndWriteNothing)
             PaymentDivision d;
             d.TenantID = c.row.TenantID;
             d.Payment = c.row.Amount;
-            PostPaymentDivision(s(), c.row, d);
+            PostPaymentDivision(store(), c.row, d);
             ADD_FAILURE() << "not refused";
         } catch (const Refusal& e) {
             EXPECT_EQ(e.message(), c.message);
         }
     }
-    EXPECT_THROW(DividePayment(s(), "", 10), Refusal);
-    EXPECT_THROW(DividePayment(s(), "A", 0), Refusal);
+    EXPECT_THROW(DividePayment(store(), "", 10), Refusal);
+    EXPECT_THROW(DividePayment(store(), "A", 0), Refusal);
     EXPECT_EQ(count("payentry"), 0);
     EXPECT_EQ(count("deposit"), 0);
     EXPECT_EQ(item(rent).AmtPaid, 0);
 }
 
+// A third of 100 is stored as 33.333333333333336; the tenant pays the 33.33
+// shown. What is left is below half a cent: the item closes and is no longer
+// listed, and the next payment goes to the deposit.
+TEST_F(Payments, PayingTheCentsShownSettlesAnUnroundedShare)
+{
+    const qint64 share = addItem("A", "WATER", 100.0 / 3);
+    PostPaymentDivision(store(), payment("A", 33.33), DividePayment(store(), "A", 33.33));
+    EXPECT_EQ(item(share).Paid, "Yes");
+    EXPECT_EQ(item(share).AmtPaid, 33.33) << "the share and what was paid stay as they are";
+    const PaymentDivision next = DividePayment(store(), "A", 5);
+    ASSERT_EQ(next.rows.size(), 1u);
+    EXPECT_TRUE(next.rows[0].isDeposit());
+
+    // Three such shares paid with 100: the last is short by a rounding, and closes.
+    for (int i = 0; i < 3; ++i)
+        addItem("A", "GAS", 100.0 / 3);
+    PostPaymentDivision(store(), payment("A", 100), DividePayment(store(), "A", 100));
+    EXPECT_EQ(count("baldetail WHERE Paid = 'No'"), 0);
+    EXPECT_TRUE(deposits("A").empty());
+}
+
+// Paying exactly what is owed can leave half a cent give or take a rounding
+// (found by the demo): no fault, the division posts.
+TEST_F(Payments, ARoundingAtHalfACentIsNoFault)
+{
+    for (const auto& [bill, amount, fee] : {std::tuple{"Rent", 425.0, 25.0},
+                                            {"ELECTRIC", 44.19, 5.0},
+                                            {"GAS", 31.22, 3.0},
+                                            {"Rent", 425.0, 0.0},
+                                            {"ELECTRIC", 39.375, 0.0},
+                                            {"GAS", 28.42, 0.0}})
+        addItem("A", bill, amount, 0, fee);
+    PostPaymentDivision(store(), payment("A", 1026.21), DividePayment(store(), "A", 1026.21));
+    EXPECT_EQ(count("baldetail WHERE Paid = 'No'"), 0);
+}
+
+// A division is a value its caller could alter before posting it: one that
+// breaks a rule of the division is refused before anything is written.
+TEST_F(Payments, ADivisionThatBreaksItsRulesIsRefused)
+{
+    addItem("A", "Rent", 100, 0, 10);
+    addItem("A", "Fridge", 20);
+    const PaymentDivision proposed = DividePayment(store(), "A", 150); // 110 + 20 paid, 20 to the deposit
+    struct Case
+    {
+        const char* why;
+        std::function<void(PaymentDivision&)> alter;
+    };
+    const Case cases[] = {
+        {"overpaid", [](PaymentDivision& d) { d.rows[1].AmtPaid = 25, d.rows[2].Amount = 15; }},
+        {"negative", [](PaymentDivision& d) { d.rows[1].AmtPaid = -5, d.rows[2].Amount = 45; }},
+        {"fee in part", [](PaymentDivision& d) { d.rows[0].LFPaid = 5, d.rows[2].Amount = 25; }},
+        {"sum", [](PaymentDivision& d) { d.rows[2].Amount = 30; }},
+        {"deposit not last", [](PaymentDivision& d) { std::swap(d.rows[1], d.rows[2]); }},
+        {"two deposit rows",
+         [](PaymentDivision& d) {
+             d.rows[2].Amount = 10;
+             d.rows.push_back(d.rows[2]);
+         }},
+        {"fee changed", [](PaymentDivision& d) { d.rows[0].LateFee = 0, d.rows[0].LFPaid = 0, d.rows[2].Amount = 30; }},
+        {"row twice",
+         [](PaymentDivision& d) {
+             d.rows[1] = d.rows[0];
+             d.rows[1].AmtPaid = 0, d.rows[1].LFPaid = 0, d.rows[2].Amount = 40;
+         }},
+    };
+    for (const Case& c : cases) {
+        PaymentDivision altered = proposed;
+        c.alter(altered);
+        EXPECT_THROW(PostPaymentDivision(store(), payment("A", 150), altered), Refusal) << c.why;
+    }
+    EXPECT_EQ(count("payentry"), 0);
+    EXPECT_EQ(count("deposit"), 0);
+    EXPECT_EQ(count("baldetail WHERE AmtPaid <> 0"), 0);
+
+    PaymentDivision waived = proposed;
+    RemoveLateFee(waived, 0);
+    PostPaymentDivision(store(), payment("A", 150), waived);
+    EXPECT_EQ(DepositBalance(store(), "A"), 30);
+}
+
 TEST_F(Payments, AStaleOrForeignDivisionIsRefused)
 {
-    addTenant("B");
+    tenant("B");
     const qint64 rent = addItem("A", "Rent", 100);
-    const PaymentDivision d = DividePayment(s(), "A", 60);
-    EXPECT_THROW(PostPaymentDivision(s(), payment("B", 60), d), Refusal);
-    EXPECT_THROW(PostPaymentDivision(s(), payment("A", 61), d), Refusal);
-    PostPaymentDivision(s(), payment("A", 60), d);
+    const PaymentDivision d = DividePayment(store(), "A", 60);
+    EXPECT_THROW(PostPaymentDivision(store(), payment("B", 60), d), Refusal);
+    EXPECT_THROW(PostPaymentDivision(store(), payment("A", 61), d), Refusal);
+    PostPaymentDivision(store(), payment("A", 60), d);
     // Posting the same division again would pay the item twice.
-    EXPECT_THROW(PostPaymentDivision(s(), payment("A", 60), d), Refusal);
+    EXPECT_THROW(PostPaymentDivision(store(), payment("A", 60), d), Refusal);
     EXPECT_EQ(item(rent).AmtPaid, 60);
     EXPECT_EQ(count("payentry"), 1);
 }
@@ -330,8 +413,8 @@ TEST_F(Payments, DivisionInvariantsHoldForRandomPaymentsAndWaivers)
 
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
-        const QString tenant = QString("P%1").arg(round);
-        addTenant(tenant);
+        const QString payer = QString("P%1").arg(round);
+        tenant(payer);
         double owed = 0;
         const int items = pick(0, 8);
         for (int i = 0; i < items; ++i) {
@@ -340,21 +423,21 @@ TEST_F(Payments, DivisionInvariantsHoldForRandomPaymentsAndWaivers)
             const double amtPaid = state == 1 ? amount * pick(1, 99) / 100.0 : state == 2 ? amount : 0;
             const double fee = pick(0, 2) ? money() / 10 : 0;
             const double feePaid = fee > 0 && pick(0, 4) == 0 ? fee / 2 : 0;
-            addItem(tenant, QString("B%1").arg(i), amount, amtPaid, fee, feePaid);
+            addItem(payer, QString("B%1").arg(i), amount, amtPaid, fee, feePaid);
             owed += (amount - amtPaid) + (fee - feePaid);
         }
         if (pick(0, 3) == 0)
-            addDeposit(tenant, money());
-        RecalculateBalances(s());
-        const double before = definedBalance(tenant);
+            deposit(payer, money());
+        RecalculateBalances(store());
+        const double before = definedBalance(payer);
         const double paid = std::max(0.01, std::round(owed * pick(1, 150) / 100.0 * 100) / 100);
 
-        PaymentDivision d = DividePayment(s(), tenant, paid);
+        PaymentDivision d = DividePayment(store(), payer, paid);
         auto checkInvariants = [&](const char* when) {
             SCOPED_TRACE(when);
             for (const PayDivisionRow& r : d.rows) {
                 if (r.isDeposit()) {
-                    EXPECT_GT(r.Amount, 0);
+                    EXPECT_GE(r.Amount, HalfCent);
                     continue;
                 }
                 EXPECT_GE(r.AmtPaid, 0);
@@ -363,7 +446,8 @@ TEST_F(Payments, DivisionInvariantsHoldForRandomPaymentsAndWaivers)
             }
             for (size_t i = 0; i + 1 < d.rows.size(); ++i)
                 EXPECT_FALSE(d.rows[i].isDeposit()) << "the deposit row is the last";
-            EXPECT_NEAR(divisionSum(d), paid, 1e-9 * std::max(1.0, paid));
+            // What is left below half a cent moves nowhere.
+            EXPECT_NEAR(divisionSum(d), paid, HalfCent);
         };
         checkInvariants("divided");
         for (int w = pick(0, 3); w > 0 && !d.rows.empty(); --w) {
@@ -373,25 +457,25 @@ TEST_F(Payments, DivisionInvariantsHoldForRandomPaymentsAndWaivers)
             checkInvariants("after a waiver");
         }
 
-        const qint64 xNo = PostPaymentDivision(s(), payment(tenant, paid), d);
-        EXPECT_EQ(storedBalance(tenant), definedBalance(tenant));
+        const qint64 xNo = PostPaymentDivision(store(), payment(payer, paid), d);
+        EXPECT_EQ(storedBalance(payer), definedBalance(payer));
         // Recalculating only the payer gives what recalculating everyone gives.
-        const double recalculated = storedBalance(tenant);
-        RecalculateBalances(s());
-        EXPECT_EQ(storedBalance(tenant), recalculated);
-        EXPECT_NEAR(definedBalance(tenant) - before, paid, 1e-8 * std::max(1.0, paid));
-        Statement closed(s(),
+        const double recalculated = storedBalance(payer);
+        RecalculateBalances(store());
+        EXPECT_EQ(storedBalance(payer), recalculated);
+        EXPECT_NEAR(definedBalance(payer) - before, paid, HalfCent);
+        Statement closed(store(),
                          "SELECT count(*) FROM baldetail WHERE TenantID = :t AND Paid = 'Yes'"
-                         " AND AmtPaid <> Amount");
-        EXPECT_EQ(closed.bind(":t", tenant).scalar().toInt(), 0) << "a closed item with part of its amount unpaid";
+                         " AND Amount - AmtPaid >= 0.005");
+        EXPECT_EQ(closed.bind(":t", payer).scalar().toInt(), 0) << "a closed item with part of its amount unpaid";
 
-        RemovePayment(s(), xNo);
-        EXPECT_NEAR(definedBalance(tenant), before, 1e-8 * std::max(1.0, paid));
-        EXPECT_NEAR(storedBalance(tenant), definedBalance(tenant), 1e-8 * std::max(1.0, paid));
-        Statement bounds(s(),
+        RemovePayment(store(), xNo);
+        EXPECT_NEAR(definedBalance(payer), before, HalfCent);
+        EXPECT_NEAR(storedBalance(payer), definedBalance(payer), 1e-8 * std::max(1.0, paid));
+        Statement bounds(store(),
                          "SELECT count(*) FROM baldetail WHERE TenantID = :t"
                          " AND (AmtPaid < 0 OR AmtPaid > Amount + 1e-9 OR LFPaid < 0)");
-        EXPECT_EQ(bounds.bind(":t", tenant).scalar().toInt(), 0);
+        EXPECT_EQ(bounds.bind(":t", payer).scalar().toInt(), 0);
         if (HasFailure())
             break;
     }

@@ -1,5 +1,7 @@
 #include "LedgerFixture.h"
 #include "ledger/Deposit.h"
+#include "ledger/LateFees.h"
+#include "ledger/Posting.h"
 #include "ledger/Refusal.h"
 
 class PrivateBills : public LedgerTest
@@ -8,7 +10,7 @@ protected:
     QString refusal(const PrivateBillRow& row, const QString& original = {})
     {
         try {
-            CheckPrivateBill(*store, row, original);
+            CheckPrivateBill(store(), row, original);
         } catch (const Refusal& e) {
             return e.message();
         }
@@ -19,7 +21,7 @@ protected:
 TEST_F(PrivateBills, ChecksInOrder)
 {
     tenant("A");
-    InsertPrivateBill(*store, {"A", "Room", 300, 5});
+    InsertPrivateBill(store(), {"A", "Room", 300, 5});
     EXPECT_EQ(refusal({"A", " ", 0, 40}), "Bill Name could not be empty");
     EXPECT_EQ(refusal({"A", "Room", 0, 40}), "Amount must be higher than zero");
     EXPECT_EQ(refusal({"A", "Room", -5, 5}), "Amount must be higher than zero");
@@ -37,7 +39,7 @@ TEST_F(PrivateBills, KeptBillsAreCheckedAmongThemselves)
     const std::vector<PrivateBillRow> kept{{"", "Room", 300, 5}};
     auto refused = [&](const PrivateBillRow& row) {
         try {
-            CheckKeptPrivateBill(*store, row, kept);
+            CheckKeptPrivateBill(store(), row, kept);
         } catch (const Refusal& e) {
             return e.message();
         }
@@ -54,10 +56,10 @@ TEST_F(PrivateBills, KeptBillsAreCheckedAmongThemselves)
 TEST_F(PrivateBills, AddPostsForThisMonthAtOnceEvenWhenTheDayHasPassed)
 {
     tenant("A");
-    AddPrivateBill(*store, {"A", "Room", 300, 2, 25});
+    AddPrivateBill(store(), {"A", "Room", 300, 2, 25});
     EXPECT_EQ(scalar("SELECT DateDue FROM baldetail").toString(), "2026-05-02");
-    EXPECT_EQ(balanceOf("A"), -300);
-    EXPECT_THROW(AddPrivateBill(*store, {"NOBODY", "Room", 300, 2}), Refusal);
+    EXPECT_EQ(storedBalance("A"), -300);
+    EXPECT_THROW(AddPrivateBill(store(), {"NOBODY", "Room", 300, 2}), Refusal);
     EXPECT_EQ(count("privatebill"), 1);
 }
 
@@ -65,25 +67,26 @@ TEST_F(PrivateBills, ChangeAmountWorkedExample)
 {
     tenant("A");
     tenant("B");
-    InsertPrivateBill(*store, {"A", "Room", 300, 5});
-    InsertPrivateBill(*store, {"B", "Room", 300, 5});
-    const qint64 thisMonth = item("A", "Room", 300, "2026-05-05");
-    const qint64 lastMonth = item("A", "Room", 300, "2026-04-05", 100);
-    const qint64 others = item("B", "Room", 300, "2026-05-05");
+    const qint64 lastMonth = addItem("A", "Room", 300, 100, 0, 0, "No", date("2026-04-05"));
+    InsertPrivateBill(store(), {"A", "Room", 300, 5}); // posts this month's item
+    InsertPrivateBill(store(), {"B", "Room", 300, 5});
+    const qint64 thisMonth =
+        scalar("SELECT xNo FROM baldetail WHERE TenantID = 'A' AND DateDue = '2026-05-05'").toLongLong();
+    const qint64 others = scalar("SELECT xNo FROM baldetail WHERE TenantID = 'B'").toLongLong();
 
-    EXPECT_EQ(UpdatePrivateBill(*store, "Room", {"A", "Room", 320, 5}), "");
-    EXPECT_EQ(itemField(thisMonth, "Amount").toDouble(), 320);
-    EXPECT_EQ(itemField(lastMonth, "Amount").toDouble(), 320);
-    EXPECT_EQ(itemField(lastMonth, "AmtPaid").toDouble(), 100);
-    EXPECT_EQ(itemField(others, "Amount").toDouble(), 300);
-    EXPECT_EQ(balanceOf("A"), -540);
+    EXPECT_EQ(UpdatePrivateBill(store(), "Room", {"A", "Room", 320, 5}), "");
+    EXPECT_EQ(item(thisMonth).Amount, 320);
+    EXPECT_EQ(item(lastMonth).Amount, 320);
+    EXPECT_EQ(item(lastMonth).AmtPaid, 100);
+    EXPECT_EQ(item(others).Amount, 300);
+    EXPECT_EQ(storedBalance("A"), -540);
 
     // This month's item settled: nothing posted changes.
-    Statement(*store, "UPDATE baldetail SET AmtPaid = 320, Paid = 'Yes' WHERE xNo = :x").bind(":x", thisMonth).exec();
-    EXPECT_EQ(UpdatePrivateBill(*store, "Room", {"A", "Room", 350, 5}),
+    Statement(store(), "UPDATE baldetail SET AmtPaid = 320, Paid = 'Yes' WHERE xNo = :x").bind(":x", thisMonth).exec();
+    EXPECT_EQ(UpdatePrivateBill(store(), "Room", {"A", "Room", 350, 5}),
               "Room was already paid, This change will be effected for next period");
-    EXPECT_EQ(itemField(lastMonth, "Amount").toDouble(), 320);
-    EXPECT_EQ(FindPrivateBill(*store, "A", "Room")->Amount, 350);
+    EXPECT_EQ(item(lastMonth).Amount, 320);
+    EXPECT_EQ(FindPrivateBill(store(), "A", "Room")->Amount, 350);
 }
 
 // Lowering a bill below what is paid on an open item closes the item and puts
@@ -91,31 +94,48 @@ TEST_F(PrivateBills, ChangeAmountWorkedExample)
 TEST_F(PrivateBills, LoweringBelowWhatIsPaidClosesTheItemAndRefundsTheExcess)
 {
     tenant("A");
-    InsertPrivateBill(*store, {"A", "Room", 300, 5});
-    const qint64 x = item("A", "Room", 300, "2026-04-05", 250);
-    const qint64 y = item("A", "Room", 300, "2026-05-05", 0);
-    UpdatePrivateBill(*store, "Room", {"A", "Room", 200, 5});
-    EXPECT_EQ(itemField(x, "AmtPaid").toDouble(), 200);
-    EXPECT_EQ(itemField(x, "Paid").toString(), "Yes");
-    EXPECT_EQ(itemField(y, "Paid").toString(), "No");
-    EXPECT_EQ(DepositBalance(*store, "A"), 50);
+    const qint64 x = addItem("A", "Room", 300, 250, 0, 0, "No", date("2026-04-05"));
+    const qint64 z = addItem("A", "Room", 300, 199.997, 0, 0, "No", date("2026-03-05")); // paid to within half a cent
+    InsertPrivateBill(store(), {"A", "Room", 300, 5});
+    const qint64 y = scalar("SELECT max(xNo) FROM baldetail").toLongLong();
+    UpdatePrivateBill(store(), "Room", {"A", "Room", 200, 5});
+    EXPECT_EQ(item(z).Paid, "Yes");
+    EXPECT_DOUBLE_EQ(item(z).AmtPaid, 199.997);
+    EXPECT_EQ(item(x).AmtPaid, 200);
+    EXPECT_EQ(item(x).Paid, "Yes");
+    EXPECT_EQ(item(y).Paid, "No");
+    EXPECT_EQ(DepositBalance(store(), "A"), 50);
     EXPECT_EQ(scalar("SELECT xDesc FROM deposit").toString(), "Bill : Room was lowered");
-    EXPECT_EQ(balanceOf("A"), 50 + 0 - 200);
+    EXPECT_DOUBLE_EQ(storedBalance("A"), 50 + 0 - 0.003 - 200);
 }
 
-TEST_F(PrivateBills, DayAndTermsChangeNothingPostedAndRenameKeepsOldItems)
+// Changing the day or the terms moves no posted item. A renamed bill takes
+// its items along, so this month is not posted again under the new name and
+// the items keep the bill's late-fee terms; another tenant's items stay.
+TEST_F(PrivateBills, DayAndTermsChangeNothingPostedAndRenameTakesTheItemsAlong)
 {
     tenant("A");
-    InsertPrivateBill(*store, {"A", "Room", 300, 5});
-    InsertPrivateBill(*store, {"A", "Fridge", 10, 5});
-    const qint64 x = item("A", "Room", 300, "2026-05-05");
-    EXPECT_EQ(UpdatePrivateBill(*store, "Room", {"A", "Rent", 300, 20, 5, "Yes", "No"}), "");
-    EXPECT_EQ(itemField(x, "BillID").toString(), "Room");
-    EXPECT_EQ(itemField(x, "DateDue").toString(), "2026-05-05");
-    EXPECT_FALSE(FindPrivateBill(*store, "A", "Room"));
-    EXPECT_THROW(UpdatePrivateBill(*store, "Rent", {"A", "Fridge", 300, 20}), Refusal);
+    tenant("B");
+    const qint64 old = addItem("A", "Room", 300, 0, 0, 0, "No", date("2026-04-05"));
+    InsertPrivateBill(store(), {"A", "Room", 300, 5});
+    InsertPrivateBill(store(), {"A", "Fridge", 10, 5});
+    InsertPrivateBill(store(), {"B", "Room", 300, 5});
+    const qint64 x = scalar("SELECT xNo FROM baldetail WHERE TenantID = 'A' AND DateDue = '2026-05-05'"
+                            " AND BillID = 'Room'")
+                         .toLongLong();
+    EXPECT_EQ(UpdatePrivateBill(store(), "Room", {"A", "Rent", 300, 20, 5, "Yes", "No"}), "");
+    EXPECT_EQ(item(x).BillID, "Rent");
+    EXPECT_EQ(item(old).BillID, "Rent");
+    EXPECT_EQ(item(x).DateDue.toString(Qt::ISODate), "2026-05-05");
+    EXPECT_EQ(count("baldetail WHERE TenantID = 'B' AND BillID = 'Room'"), 1);
+    EXPECT_FALSE(FindPrivateBill(store(), "A", "Room"));
+    PostPrivateBills(store(), "A");
+    EXPECT_EQ(count("baldetail WHERE TenantID = 'A'"), 3) << "nothing posted twice";
+    RecalculatePrivateLateFees(store());
+    EXPECT_EQ(item(old).LateFee, 5 * 300 / 100.0 * 35) << "the new terms: 5 % a day, 35 days";
+    EXPECT_THROW(UpdatePrivateBill(store(), "Rent", {"A", "Fridge", 300, 20}), Refusal);
 
-    DeletePrivateBill(*store, "A", "Rent");
-    EXPECT_EQ(count("baldetail"), 1);
-    EXPECT_THROW(DeletePrivateBill(*store, "A", "Rent"), Refusal);
+    DeletePrivateBill(store(), "A", "Rent");
+    EXPECT_EQ(count("baldetail WHERE TenantID = 'A'"), 3);
+    EXPECT_THROW(DeletePrivateBill(store(), "A", "Rent"), Refusal);
 }

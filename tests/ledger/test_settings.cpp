@@ -35,29 +35,29 @@ protected:
 
 TEST_F(Settings, SaveStoresOnlyTheRowsGivenInPlaceOfTheStoredOnes)
 {
-    SaveSettings(*store, std::nullopt, lock());
+    SaveSettings(store(), std::nullopt, lock());
     EXPECT_EQ(count("optional"), 0); // untouched: the first-run wizard still comes
-    EXPECT_EQ(FindUser(*store)->firstpass, "pw");
+    EXPECT_EQ(FindUser(store())->firstpass, "pw");
 
-    UserRow user = *FindUser(*store);
+    UserRow user = *FindUser(store());
     user.LockTrayIcon = 5;
     user.passquestion = "City of Birth";
-    SaveSettings(*store, owner(), user);
-    SaveSettings(*store, owner(), user);
+    SaveSettings(store(), owner(), user);
+    SaveSettings(store(), owner(), user);
     EXPECT_EQ(count("optional"), 1);
     EXPECT_EQ(count("user"), 1);
-    EXPECT_EQ(*FindOptional(*store), owner());
-    EXPECT_EQ(*FindUser(*store), user);
+    EXPECT_EQ(*FindOptional(store()), owner());
+    EXPECT_EQ(*FindUser(store()), user);
     EXPECT_EQ(number("SELECT avgcost FROM optional"), 0.0);
 
     user.LockTrayIcon.reset(); // an empty delay is stored empty
-    SaveSettings(*store, std::nullopt, user);
+    SaveSettings(store(), std::nullopt, user);
     EXPECT_TRUE(scalar("SELECT LockTrayIcon FROM user").isNull());
 }
 
 TEST_F(Settings, RefusalsWriteNothing)
 {
-    SaveSettings(*store, owner(), lock("old"));
+    SaveSettings(store(), owner(), lock("old"));
     struct Case
     {
         const char* what;
@@ -90,31 +90,31 @@ TEST_F(Settings, RefusalsWriteNothing)
         UserRow u = lock("new");
         c.change(o, u);
         try {
-            SaveSettings(*store, o, u);
+            SaveSettings(store(), o, u);
             ADD_FAILURE() << c.what << ": not refused";
         } catch (const Refusal& e) {
             EXPECT_EQ(e.message(), c.message) << c.what;
         }
-        EXPECT_EQ(FindOptional(*store)->City, "") << c.what;
-        EXPECT_EQ(FindUser(*store)->firstpass, "old") << c.what;
+        EXPECT_EQ(FindOptional(store())->City, "") << c.what;
+        EXPECT_EQ(FindUser(store())->firstpass, "old") << c.what;
     }
     // Protection off needs no password.
     UserRow off;
-    SaveSettings(*store, std::nullopt, off);
-    EXPECT_EQ(FindUser(*store)->enabled, "No");
+    SaveSettings(store(), std::nullopt, off);
+    EXPECT_EQ(FindUser(store())->enabled, "No");
 }
 
 TEST_F(Settings, FinishFirstRunStoresTheOwnerAsOneUnit)
 {
     OptionalRow o = owner();
     o.FirstName = "  Lee ";
-    FinishFirstRun(*store, o, lock(), true);
-    const OptionalRow stored = *FindOptional(*store);
+    FinishFirstRun(store(), o, lock(), true);
+    const OptionalRow stored = *FindOptional(store());
     EXPECT_EQ(stored.FirstName, "Lee");
     EXPECT_EQ(stored.EmailName, "Lee Ray");
-    EXPECT_EQ(FindUser(*store)->tgl, date("2026-05-10"));
-    EXPECT_EQ(FindUser(*store)->enabled, "Yes");
-    const std::optional<TenantRow> me = FindTenant(*store, "Lee");
+    EXPECT_EQ(FindUser(store())->tgl, date("2026-05-10"));
+    EXPECT_EQ(FindUser(store())->enabled, "Yes");
+    const std::optional<TenantRow> me = FindTenant(store(), "Lee");
     ASSERT_TRUE(me);
     EXPECT_EQ(me->LastName, "Ray");
     EXPECT_EQ(me->Email, "lee@example.com");
@@ -130,10 +130,10 @@ TEST_F(Settings, FinishFirstRunWithoutTheTenantAndItsName)
     OptionalRow o = owner();
     o.FirstName = "Maximiliane";
     o.LastName = "Oberhollenzer-Wu";
-    FinishFirstRun(*store, o, UserRow{}, false);
-    EXPECT_EQ(FindOptional(*store)->EmailName, "Maximiliane Oberhollenzer"); // cut to 25
+    FinishFirstRun(store(), o, UserRow{}, false);
+    EXPECT_EQ(FindOptional(store())->EmailName, "Maximiliane Oberhollenzer"); // cut to 25
     EXPECT_EQ(count("tenant") + count("balance"), 0);
-    EXPECT_EQ(FindUser(*store)->enabled, "No");
+    EXPECT_EQ(FindUser(store())->enabled, "No");
 }
 
 TEST_F(Settings, RefusedFirstRunLeavesNothingHalfStored)
@@ -155,7 +155,7 @@ TEST_F(Settings, RefusedFirstRunLeavesNothingHalfStored)
     };
     for (const Case& c : cases) {
         try {
-            FinishFirstRun(*store, c.optional, c.user, true);
+            FinishFirstRun(store(), c.optional, c.user, true);
             ADD_FAILURE() << c.message << ": not refused";
         } catch (const Refusal& e) {
             EXPECT_EQ(e.message(), c.message);
@@ -199,20 +199,20 @@ TEST_F(Settings, OnlyAPasswordThatIsSetUnlocks)
 
 TEST_F(Settings, LogRowsAreAppendedAndDeleted)
 {
-    AppendLogEntry(*store, LogStatus::Fail, QString(40, 'u'), "host");
-    AppendLogEntry(*store, LogStatus::Success, "lee", QString(40, 'h'));
-    AppendLogEntry(*store, LogStatus::Success, "lee", "host");
-    const std::vector<LogRow> rows = LogEntries(*store);
+    AppendLogEntry(store(), LogStatus::Fail, QString(40, 'u'), "host");
+    AppendLogEntry(store(), LogStatus::Success, "lee", QString(40, 'h'));
+    AppendLogEntry(store(), LogStatus::Success, "lee", "host");
+    const std::vector<LogRow> rows = LogEntries(store());
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].Status, "Fail");
     EXPECT_EQ(rows[0].CompUser, QString(30, 'u'));
     EXPECT_EQ(rows[1].CompName, QString(30, 'h'));
     EXPECT_EQ(rows[1].LogTime.date(), date("2026-05-10"));
 
-    DeleteLogEntry(*store, rows[1].XNo);
+    DeleteLogEntry(store(), rows[1].XNo);
     EXPECT_EQ(count("log"), 2);
-    EXPECT_THROW(DeleteLogEntry(*store, rows[1].XNo), Refusal);
-    EXPECT_EQ(DeleteAllLogEntries(*store), 2);
+    EXPECT_THROW(DeleteLogEntry(store(), rows[1].XNo), Refusal);
+    EXPECT_EQ(DeleteAllLogEntries(store()), 2);
     EXPECT_EQ(count("log"), 0);
-    EXPECT_EQ(DeleteAllLogEntries(*store), 0);
+    EXPECT_EQ(DeleteAllLogEntries(store()), 0);
 }

@@ -1,12 +1,13 @@
 #include "LedgerFixture.h"
 #include "ledger/BillEntries.h"
+#include "ledger/BillTypes.h"
 #include "ledger/Startup.h"
 
 using Startup = LedgerTest;
 
 TEST_F(Startup, EmptyStoreStartsWithNothingToDo)
 {
-    RunStartupRecalculations(*store);
+    RunStartupRecalculations(store());
     EXPECT_EQ(count("baldetail"), 0);
     EXPECT_EQ(count("optional"), 0);
 }
@@ -16,23 +17,23 @@ TEST_F(Startup, PostsChargesLateFeesAndIsStableOnASecondStart)
 {
     tenant("A");
     tenant("B");
-    InsertPrivateBill(*store, {"A", "Room", 400, 3, 10, "No", "No"});
+    InsertPrivateBill(store(), {"A", "Room", 400, 3, 10, "No", "No"});
     BillTypeRow water = BillTypeRow::wizardDefaults("WATER");
     water.xDesc = "Water";
     water.LateFee = 5;
-    StoreBillType(*store, water, true);
-    AssignTenant(*store, "WATER", "A");
-    AssignTenant(*store, "WATER", "B");
-    RecountSharers(*store, water);
-    StoreBillType(*store, water, false);
-    EnterGeneralBill(*store, {"WATER", 60, date("2026-04-30"), ""});
+    StoreBillType(store(), water, true);
+    AssignTenant(store(), "WATER", "A");
+    AssignTenant(store(), "WATER", "B");
+    RecountSharers(store(), water);
+    StoreBillType(store(), water, false);
+    EnterGeneralBill(store(), {"WATER", 60, date("2026-04-30"), ""});
 
-    RunStartupRecalculations(*store);
+    RunStartupRecalculations(store());
     // Room due 3 May: 7 days × 10; water due 30 April: 10 days, one started month × 5.
-    EXPECT_EQ(balanceOf("A"), -400 - 70 - 30 - 5);
-    EXPECT_EQ(balanceOf("B"), -30 - 5);
+    EXPECT_EQ(storedBalance("A"), -400 - 70 - 30 - 5);
+    EXPECT_EQ(storedBalance("B"), -30 - 5);
     const QByteArray before = scalar("SELECT group_concat(xNo || LateFee || Amount, ';') FROM baldetail").toByteArray();
-    RunStartupRecalculations(*store);
+    RunStartupRecalculations(store());
     EXPECT_EQ(scalar("SELECT group_concat(xNo || LateFee || Amount, ';') FROM baldetail").toByteArray(), before);
-    EXPECT_EQ(balanceOf("A"), -505);
+    EXPECT_EQ(storedBalance("A"), -505);
 }

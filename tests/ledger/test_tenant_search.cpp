@@ -12,7 +12,7 @@ TEST_F(TenantSearch, FindsByTheBeginningOfIdOrName)
         row.ID = t[0];
         row.FirstName = t[1];
         row.LastName = t[2];
-        StoreTenant(*store, row, true);
+        StoreTenant(store(), row, true);
     }
     struct Case
     {
@@ -33,11 +33,11 @@ TEST_F(TenantSearch, FindsByTheBeginningOfIdOrName)
     };
     for (const Case& c : cases) {
         QStringList ids;
-        for (const TenantListRow& row : SearchTenants(*store, c.text))
+        for (const TenantListRow& row : SearchTenants(store(), c.text))
             ids << row.ID;
         EXPECT_EQ(ids.join(' ').toStdString(), c.found) << c.text;
     }
-    const std::vector<TenantListRow> one = SearchTenants(*store, "Z9");
+    const std::vector<TenantListRow> one = SearchTenants(store(), "Z9");
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(one[0].FirstName, "Émile");
     EXPECT_EQ(one[0].LastName, "Zola");

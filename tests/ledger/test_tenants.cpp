@@ -1,4 +1,5 @@
 #include "LedgerFixture.h"
+#include "ledger/BillTypes.h"
 #include "ledger/Refusal.h"
 
 using Tenants = LedgerTest;
@@ -47,7 +48,7 @@ TEST_F(Tenants, OneSetOfChecksInOrder)
         row.NotifyBefore = c.days;
         row.SendHTML = c.html;
         try {
-            CheckTenant(*store, row, c.isNew);
+            CheckTenant(store(), row, c.isNew);
             EXPECT_EQ(c.message, nullptr) << c.id << " was accepted";
         } catch (const Refusal& e) {
             EXPECT_EQ(e.message(), c.message) << c.id;
@@ -66,20 +67,20 @@ TEST_F(Tenants, StoredNormalizedAndOldNotificationKept)
     row.ID = " R2 ";
     row.FirstName = " Ann ";
     row.NotifyBy = "e-mail";
-    StoreTenant(*store, row, true);
-    const std::optional<TenantRow> stored = FindTenant(*store, "R2");
+    StoreTenant(store(), row, true);
+    const std::optional<TenantRow> stored = FindTenant(store(), "R2");
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->FirstName, "Ann");
     EXPECT_EQ(stored->NotifyBy, "E-mail");
     EXPECT_EQ(count("balance WHERE TenantID = 'R2'"), 1);
 
-    Statement(*store, "UPDATE tenant SET NotifyBy = 'Phone' WHERE ID = 'R2'").exec();
-    TenantRow edited = *FindTenant(*store, "R2");
+    Statement(store(), "UPDATE tenant SET NotifyBy = 'Phone' WHERE ID = 'R2'").exec();
+    TenantRow edited = *FindTenant(store(), "R2");
     edited.LastName = "Berg";
-    EXPECT_NO_THROW(StoreTenant(*store, edited, false));
-    EXPECT_EQ(FindTenant(*store, "R2")->NotifyBy, "Phone");
+    EXPECT_NO_THROW(StoreTenant(store(), edited, false));
+    EXPECT_EQ(FindTenant(store(), "R2")->NotifyBy, "Phone");
     edited.NotifyBy = "Pigeon";
-    EXPECT_THROW(StoreTenant(*store, edited, false), Refusal);
+    EXPECT_THROW(StoreTenant(store(), edited, false), Refusal);
 }
 
 TEST_F(Tenants, NewTenantGetsBalanceRowAndItsBillsPosted)
@@ -88,19 +89,19 @@ TEST_F(Tenants, NewTenantGetsBalanceRowAndItsBillsPosted)
     row.ID = "T1";
     row.FirstName = "Ann";
     row.NotifyBefore = 3;
-    StoreTenant(*store, row, true, {{"", "Room", 450, 28}, {"", "Parking", 40, 28}});
+    StoreTenant(store(), row, true, {{"", "Room", 450, 28}, {"", "Parking", 40, 28}});
     EXPECT_EQ(count("balance WHERE TenantID = 'T1'"), 1);
     EXPECT_EQ(count("privatebill WHERE TenantID = 'T1'"), 2);
     EXPECT_EQ(count("baldetail WHERE TenantID = 'T1'"), 2);
-    EXPECT_EQ(balanceOf("T1"), -490);
-    ASSERT_TRUE(FindTenant(*store, "T1"));
-    EXPECT_EQ(*FindTenant(*store, "T1")->NotifyBefore, 3);
+    EXPECT_EQ(storedBalance("T1"), -490);
+    ASSERT_TRUE(FindTenant(store(), "T1"));
+    EXPECT_EQ(*FindTenant(store(), "T1")->NotifyBefore, 3);
 
     // Storing the changed tenant again posts nothing twice.
     row.LastName = "Berg";
-    StoreTenant(*store, row, false);
+    StoreTenant(store(), row, false);
     EXPECT_EQ(count("baldetail"), 2);
-    EXPECT_EQ(FindTenant(*store, "T1")->LastName, "Berg");
+    EXPECT_EQ(FindTenant(store(), "T1")->LastName, "Berg");
 }
 
 // A refused new tenant leaves no balance row and none of the bills typed with it.
@@ -108,12 +109,12 @@ TEST_F(Tenants, RefusedStoreWritesNothing)
 {
     TenantRow tooLong;
     tooLong.ID = QString(21, 'x');
-    EXPECT_THROW(StoreTenant(*store, tooLong, true), Refusal);
+    EXPECT_THROW(StoreTenant(store(), tooLong, true), Refusal);
 
     TenantRow row;
     row.ID = "T1";
     row.FirstName = "Ann";
-    EXPECT_THROW(StoreTenant(*store, row, true, {{"", "Room", 450, 28}, {"", "", 10, 3}}), Refusal);
+    EXPECT_THROW(StoreTenant(store(), row, true, {{"", "Room", 450, 28}, {"", "", 10, 3}}), Refusal);
     EXPECT_EQ(count("tenant"), 0);
     EXPECT_EQ(count("balance"), 0);
     EXPECT_EQ(count("privatebill"), 0);
@@ -124,20 +125,57 @@ TEST_F(Tenants, DeleteRemovesBalanceBillsAndDepositButKeepsItemsAndAssignments)
 {
     tenant("T1");
     tenant("T2");
-    InsertPrivateBill(*store, {"T1", "Room", 450, 1});
-    InsertPrivateBill(*store, {"T2", "Room", 450, 1});
+    InsertPrivateBill(store(), {"T1", "Room", 450, 1});
+    InsertPrivateBill(store(), {"T2", "Room", 450, 1});
     deposit("T1", 50);
-    item("T1", "Room", 450, "2026-05-01");
-    Statement(*store, "INSERT INTO payentry(TenantID, Amount) VALUES('T1', 10)").exec();
-    AssignTenant(*store, "WATER", "T1");
+    Statement(store(), "INSERT INTO payentry(TenantID, Amount) VALUES('T1', 10)").exec();
+    AssignTenant(store(), "WATER", "T1");
 
-    DeleteTenant(*store, "T1");
-    EXPECT_FALSE(TenantExists(*store, "T1"));
+    DeleteTenant(store(), "T1");
+    EXPECT_FALSE(TenantExists(store(), "T1"));
     EXPECT_EQ(count("balance"), 1);
     EXPECT_EQ(count("privatebill"), 1);
     EXPECT_EQ(count("deposit"), 0);
-    EXPECT_EQ(count("baldetail"), 1);
+    EXPECT_EQ(count("baldetail WHERE TenantID = 'T1'"), 1);
     EXPECT_EQ(count("payentry"), 1);
     EXPECT_EQ(count("tenantbill"), 1);
-    EXPECT_THROW(DeleteTenant(*store, "T1"), Refusal);
+    EXPECT_THROW(DeleteTenant(store(), "T1"), Refusal);
+}
+
+// Deleting a tenant keeps its items, payments and assignments under its ID. A
+// new tenant stored under that ID is refused unless told to take them over;
+// then they are its own, in its balance too.
+TEST_F(Tenants, ANewTenantTakesADeletedOnesHistoryOnlyWhenTold)
+{
+    tenant("T1");
+    addItem("T1", "Room", 450, 50, 0, 0, "No", date("2026-04-01"));
+    Statement(store(), "INSERT INTO tenantbill(BillID, TenantID) VALUES('WATER', 'T2')").exec(); // only assigned
+    Statement(store(), "INSERT INTO payentry(TenantID, Amount) VALUES('T3', 10)").exec();        // only paid
+    DeleteTenant(store(), "T1");
+    TenantRow row;
+    row.FirstName = "New";
+    for (const char* id : {"T1", "T2", "T3"}) {
+        row.ID = id;
+        EXPECT_TRUE(HasKeptHistory(store(), id)) << id;
+        try {
+            StoreTenant(store(), row, true);
+            ADD_FAILURE() << id;
+        } catch (const KeptHistoryRefusal& e) {
+            EXPECT_EQ(e.id(), id);
+            EXPECT_EQ(TenantText::takeOverQuestion(e.id()),
+                      QString("%1 was used by a deleted tenant whose bills and payments are kept. Give them to "
+                              "this new tenant?")
+                          .arg(id));
+        }
+    }
+    EXPECT_EQ(count("tenant"), 0);
+    EXPECT_EQ(count("balance"), 0);
+
+    row.ID = "T1";
+    StoreTenant(store(), row, true, {}, true);
+    EXPECT_EQ(storedBalance("T1"), -400);
+    row.ID = "T4";
+    EXPECT_FALSE(HasKeptHistory(store(), "T4"));
+    StoreTenant(store(), row, true);
+    EXPECT_TRUE(TenantExists(store(), "T4"));
 }

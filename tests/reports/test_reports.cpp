@@ -70,7 +70,7 @@ class Reports : public LedgerTest
 protected:
     qint64 payment(const QString& tenant, const char* day, double amount, const QString& note = {})
     {
-        return Statement(*store,
+        return Statement(store(),
                          "INSERT INTO payentry(xDate, Amount, xNote, TenantID, Method, Discount)"
                          " VALUES(:d, :a, :n, :t, 'Cash', 0)")
             .bind(":d", date(day))
@@ -83,7 +83,7 @@ protected:
     void entry(const QString& bill, double amount, const char* entered, const char* due)
     {
         const QDate dueDate = date(due);
-        Statement(*store,
+        Statement(store(),
                   "INSERT INTO billentry(BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus)"
                   " VALUES(:b, :a, :due, :d, :m, :y, '')")
             .bind(":b", bill)
@@ -97,7 +97,7 @@ protected:
     void movement(const QString& tenant, const char* day, const QString& desc, double credit, double debit,
                   double balance)
     {
-        Statement(*store,
+        Statement(store(),
                   "INSERT INTO deposit(TenantID, xDate, xDesc, Credit, Debit, Balance)"
                   " VALUES(:t, :d, :x, :c, :b, :bal)")
             .bind(":t", tenant)
@@ -110,7 +110,7 @@ protected:
     }
     void setBalance(const QString& tenant, double balance, const char* latest)
     {
-        Statement(*store, "UPDATE balance SET Balance = :b, LatestPayment = :l WHERE TenantID = :t")
+        Statement(store(), "UPDATE balance SET Balance = :b, LatestPayment = :l WHERE TenantID = :t")
             .bind(":b", balance)
             .bind(":l", date(latest))
             .bind(":t", tenant)
@@ -118,13 +118,13 @@ protected:
     }
     std::vector<QStringList> rows(const QString& code, const ReportParams& params = {})
     {
-        return reports.Table(*store, code, params).rows;
+        return reports.Table(store(), code, params).rows;
     }
     // The report as a PDF file, read back.
     QString pdf(const QString& code, const ReportParams& params = {})
     {
         const QString file = home.filePath(code + ".pdf");
-        const ReportPages pages(reports.Document(*store, code, params, QDateTime({2026, 5, 10}, {14, 30})));
+        const ReportPages pages(reports.Document(store(), code, params, QDateTime({2026, 5, 10}, {14, 30})));
         WritePdf(pages, file);
         return PdfText(file);
     }
@@ -146,11 +146,11 @@ TEST_F(Reports, CurrentBalancesListEachTenantsOpenItemsOldestFirst)
     tenant("B");
     tenant("A");
     setBalance("A", -75.5, "2026-04-20");
-    item("A", "WATER", 30, "2026-05-01");
-    item("A", "Rent", 100, "2026-04-05", 40, "No", 10, 0);
-    item("A", "Parking", 50, "2026-03-05", 50, "Yes");               // paid: not listed
-    item("A", "GAS", 33.333333333333336, "2026-03-20", 33.33, "No"); // residue: settled
-    item("GONE", "Rent", 80, "2026-04-05");                          // no balance row
+    addItem("A", "WATER", 30, 0, 0, 0, "No", date("2026-05-01"));
+    addItem("A", "Rent", 100, 40, 10, 0, "No", date("2026-04-05"));
+    addItem("A", "Parking", 50, 50, 0, 0, "Yes", date("2026-03-05"));               // paid: not listed
+    addItem("A", "GAS", 33.333333333333336, 33.33, 0, 0, "No", date("2026-03-20")); // residue: settled
+    addItem("GONE", "Rent", 80, 0, 0, 0, "No", date("2026-04-05"));                 // no balance row
     const std::vector<QStringList> expected = {
         {"A", "-75.50", "2026-04-20", "Rent", "60.00", "10.00", "2026-04-05"},
         {"A", "-75.50", "2026-04-20", "WATER", "30.00", "0.00", "2026-05-01"},
@@ -193,7 +193,8 @@ TEST_F(Reports, PaymentHistoryTakesWholeMonthsByPaymentDate)
 
 TEST_F(Reports, BillEntriesByEntryDateWithTheBillTypesDescription)
 {
-    Statement(*store, "INSERT INTO billtype(xCode, xDesc, Shared, DivBy) VALUES('WATER', 'Water and sewage', 'Yes', 1)")
+    Statement(store(),
+              "INSERT INTO billtype(xCode, xDesc, Shared, DivBy) VALUES('WATER', 'Water and sewage', 'Yes', 1)")
         .exec();
     entry("WATER", 90, "2026-04-30", "2026-05-15"); // entered in April, due in May: listed
     entry("Rent", 500, "2026-04-02", "2026-04-05"); // no bill type of that code
@@ -246,10 +247,10 @@ TEST_F(Reports, TenantReportsKeepToTheirTenantAndPeriod)
     EXPECT_EQ(LineWith(deposit, "Pay bill"), "04/01/2026 Pay bill : Rent $50.00 $0.00 $0.00");
 
     // By due date, the unpaid items too, with what was paid of them.
-    item("A", "Rent", 100, "2026-04-05", 100, "Yes", 10, 10);
-    item("A", "WATER", 30, "2026-04-20", 0, "No");
-    item("A", "Rent", 100, "2026-05-05", 100, "Yes"); // due after the period
-    Statement(*store, "UPDATE baldetail SET Shared = 'Yes' WHERE BillID = 'WATER'").exec();
+    addItem("A", "Rent", 100, 100, 10, 10, "Yes", date("2026-04-05"));
+    addItem("A", "WATER", 30, 0, 0, 0, "No", date("2026-04-20"));
+    addItem("A", "Rent", 100, 100, 0, 0, "Yes", date("2026-05-05")); // due after the period
+    Statement(store(), "UPDATE baldetail SET Shared = 'Yes' WHERE BillID = 'WATER'").exec();
     EXPECT_EQ(rows("PAIDBILL", period(4, 2026, 4, 2026, "A")),
               (std::vector<QStringList>{{"Rent", "2026-04-05", "100.00", "10.00", "No"},
                                         {"WATER", "2026-04-20", "0.00", "0.00", "Yes"}}));
@@ -264,7 +265,7 @@ TEST_F(Reports, RefusesWhatTheSelectionRefuses)
 {
     const auto refusal = [this](const QString& code, const ReportParams& p) {
         try {
-            reports.Document(*store, code, p, {});
+            reports.Document(store(), code, p, {});
         } catch (const Refusal& e) {
             return e.message();
         }

@@ -143,6 +143,30 @@ TEST(UnitOfWork, FailureInsideNestedUnitsWritesNothing)
     EXPECT_FALSE(store.inTransaction());
 }
 
+// A COMMIT that SQLite refuses (here a deferred constraint) rolls the unit
+// back and reports it; the connection then takes the next unit.
+TEST(UnitOfWork, ARefusedCommitRollsBackAndLeavesTheConnectionUsable)
+{
+    QTemporaryDir home;
+    Store store(Store::fileIn(home.path()));
+    store.exec("CREATE TABLE parent(id INTEGER PRIMARY KEY)");
+    store.exec("CREATE TABLE child(p INTEGER REFERENCES parent(id) DEFERRABLE INITIALLY DEFERRED)");
+    store.exec("PRAGMA foreign_keys=ON");
+    {
+        UnitOfWork unit(store);
+        Statement(store, "INSERT INTO tenantbill(BillID, TenantID) VALUES('W', 'A')").exec();
+        Statement(store, "INSERT INTO child(p) VALUES(5)").exec(); // checked only at COMMIT
+        EXPECT_THROW(unit.commit(), StoreError);
+    }
+    EXPECT_FALSE(store.inTransaction());
+    EXPECT_EQ(Statement(store, "SELECT count(*) FROM tenantbill").scalar().toInt(), 0);
+
+    UnitOfWork next(store);
+    Statement(store, "INSERT INTO tenantbill(BillID, TenantID) VALUES('W', 'B')").exec();
+    next.commit();
+    EXPECT_EQ(Statement(store, "SELECT count(*) FROM tenantbill").scalar().toInt(), 1);
+}
+
 namespace {
 
 int modeOf(const QString& path)

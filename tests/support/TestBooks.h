@@ -1,11 +1,224 @@
 #pragma once
-#include "store/Store.h"
+// The books of one test: a home folder of its own (removed afterwards), the
+// program's date pinned while they live, the store opened on first use, and
+// the helpers that lay out and read a tenant's ledger directly. One fixture
+// for the ledger, data-module and window tests:
+//
+//     class Payments : public ::testing::Test, protected TestBooks {};   // ledger (or LedgerTest)
+//     TestBooks books; TDM dm(books.storeFile());                        // a store the code under test makes
+//     TenantBooks t; t.tenant("A", "Ann", {"Room"}); TTenantForm f(t.dm); // windows over a data module
+#include "ScriptedMessages.h"
+#include "app/TDM.h"
+#include "ledger/Deposit.h"
+#include "ledger/PrivateBills.h"
+#include "ledger/Tenants.h"
+#include "store/Clock.h"
+#include "store/Statement.h"
 
 #include <QTemporaryDir>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <vector>
 
-// A home folder of its own for one test, removed afterwards.
-struct TestBooks
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* out)
 {
+    *out << '"' << text.toStdString() << '"';
+}
+
+struct ItemRow
+{
+    QString BillID;
+    double Amount = 0;
+    double AmtPaid = 0;
+    double LateFee = 0;
+    double LFPaid = 0;
+    QString Paid;
+    QString TenantID;
+    QDate DateDue;
+};
+
+struct DepositRow
+{
+    QString xDesc;
+    double Credit = 0;
+    double Debit = 0;
+    double Balance = 0;
+    QDate xDate;
+};
+
+class TestBooks
+{
+public:
+    // `today`, when given, is the program's date until the books go.
+    explicit TestBooks(const QDate& today = {}) : m_pinned(today.isValid())
+    {
+        if (!home.isValid())
+            throw std::runtime_error("no temporary folder");
+        if (m_pinned)
+            Clock::setToday(today);
+    }
+    virtual ~TestBooks()
+    {
+        m_store.reset();
+        if (m_pinned)
+            Clock::setToday({});
+    }
+    TestBooks(const TestBooks&) = delete;
+    TestBooks& operator=(const TestBooks&) = delete;
+
     QTemporaryDir home;
     QString storeFile() const { return Store::fileIn(home.path()); }
+    // The books' store, opened on first use.
+    virtual Store& store()
+    {
+        if (!m_store)
+            m_store = std::make_unique<Store>(storeFile());
+        return *m_store;
+    }
+
+    // Closes the store, so its files can be read or replaced; the next use opens it again.
+    void closeStore() { m_store.reset(); }
+
+    static void setToday(const char* iso) { Clock::setToday(date(iso)); }
+    static QDate date(const char* iso) { return QDate::fromString(iso, Qt::ISODate); }
+
+    QVariant scalar(const QString& sql) { return Statement(store(), sql).scalar(); }
+    double number(const QString& sql) { return scalar(sql).toDouble(); }
+    // count("baldetail WHERE Paid = 'No'")
+    qint64 count(const QString& tableAndWhere) { return scalar("SELECT count(*) FROM " + tableAndWhere).toLongLong(); }
+
+    // A stored tenant; `bills` are private bills of 100 due on the 5th, stored with it (and so posted).
+    void tenant(const QString& id, const QString& first = "Ann", const QStringList& bills = {})
+    {
+        TenantRow row;
+        row.ID = id;
+        row.FirstName = first;
+        row.NotifyBefore = 2;
+        std::vector<PrivateBillRow> kept;
+        for (const QString& bill : bills)
+            kept.push_back({"", bill, 100, 5});
+        StoreTenant(store(), row, true, kept);
+        changed();
+    }
+    QStringList billsOf(const QString& id)
+    {
+        QStringList names;
+        for (const PrivateBillRow& bill : PrivateBillsOf(store(), id))
+            names << bill.BillID;
+        return names;
+    }
+
+    // An item as earlier postings and payments left it, written directly (the
+    // stored balance is not touched); due ten days ago unless given. Returns its xNo.
+    qint64 addItem(const QString& tenant, const QString& billId, double amount, double amtPaid = 0, double lateFee = 0,
+                   double lfPaid = 0, const QString& paid = "No", const QDate& due = {})
+    {
+        return Statement(store(),
+                         "INSERT INTO baldetail(BillID, Amount, Shared, DateDue, LateFee, Paid, TenantID,"
+                         " AmtPaid, LFPaid) VALUES(:b, :a, 'No', :dd, :lf, :pd, :t, :ap, :lp)")
+            .bind(":b", billId)
+            .bind(":a", amount)
+            .bind(":dd", due.isValid() ? due : Clock::today().addDays(-10))
+            .bind(":lf", lateFee)
+            .bind(":pd", paid)
+            .bind(":t", tenant)
+            .bind(":ap", amtPaid)
+            .bind(":lp", lfPaid)
+            .exec()
+            .lastInsertId();
+    }
+    ItemRow item(qint64 xNo)
+    {
+        Statement q(store(),
+                    "SELECT BillID, Amount, AmtPaid, LateFee, LFPaid, Paid, TenantID, DateDue FROM baldetail"
+                    " WHERE xNo = :x");
+        q.bind(":x", xNo).exec();
+        if (!q.next())
+            throw std::runtime_error("no item " + std::to_string(xNo));
+        return {q.text(0), q.number(1), q.number(2), q.number(3), q.number(4), q.text(5), q.text(6), q.date(7)};
+    }
+
+    // Money a payment left in the tenant's deposit: the movement, and the
+    // stored balance raised by it.
+    void deposit(const QString& tenant, double amount)
+    {
+        AppendDepositMovement(store(), tenant, "earlier payment", 0, amount);
+        Statement(store(), "UPDATE balance SET Balance = Balance + :d WHERE TenantID = :id")
+            .bind(":id", tenant)
+            .bind(":d", amount)
+            .exec();
+    }
+    std::vector<DepositRow> deposits(const QString& tenant)
+    {
+        Statement q(store(),
+                    "SELECT xDesc, Credit, Debit, Balance, xDate FROM deposit WHERE TenantID = :t ORDER BY xNo");
+        q.bind(":t", tenant).exec();
+        std::vector<DepositRow> rows;
+        while (q.next())
+            rows.push_back({q.text(0), q.number(1), q.number(2), q.number(3), q.date(4)});
+        return rows;
+    }
+
+    void setStoredBalance(const QString& tenant, double balance)
+    {
+        Statement(store(), "UPDATE balance SET Balance = :b WHERE TenantID = :t")
+            .bind(":b", balance)
+            .bind(":t", tenant)
+            .exec();
+    }
+    double storedBalance(const QString& tenant)
+    {
+        return Statement(store(), "SELECT Balance FROM balance WHERE TenantID = :t")
+            .bind(":t", tenant)
+            .scalar()
+            .toDouble();
+    }
+    // The balance as the ledger defines it: deposit + paid − charged.
+    double definedBalance(const QString& tenant)
+    {
+        const double charges = Statement(store(),
+                                         "SELECT (total(AmtPaid) - total(Amount)) + (total(LFPaid) - total(LateFee))"
+                                         " FROM baldetail WHERE TenantID = :t")
+                                   .bind(":t", tenant)
+                                   .scalar()
+                                   .toDouble();
+        return DepositBalance(store(), tenant) + charges;
+    }
+
+protected:
+    // Books behind a data module re-read its lists.
+    virtual void changed() {}
+
+private:
+    bool m_pinned;
+    std::unique_ptr<Store> m_store;
 };
+
+// Books behind a data module, as the windows reach them: the data module
+// opened and brought up to date, questions answered by the scripted message
+// service, the help viewer bound; today is 10 March 2024.
+class TenantBooks : public TestBooks
+{
+public:
+    TenantBooks();
+    ~TenantBooks() override;
+
+    ScriptedMessages messages;
+    TDM dm{storeFile()};
+
+    Store& store() override { return dm.store(); }
+
+protected:
+    void changed() override { dm.rereadAll(); }
+};
+
+// A child widget by object name; the test stops when there is none.
+template <class T> T* child(QObject* parent, const char* name)
+{
+    T* found = parent->findChild<T*>(name);
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}

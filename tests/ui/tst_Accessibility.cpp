@@ -4,8 +4,8 @@
 // a window in the order of its layout (each stop below or right of the last).
 //
 // A window added to the program adds its line to windows() below.
+#include "TestBooks.h"
 #include "reports/ReportPages.h"
-#include "tenants/TenantBooks.h"
 #include "ui/bills/TChooseBillForm.h"
 #include "ui/main/TMainForm.h"
 #include "ui/reports/TPreviewerForm.h"
@@ -15,6 +15,7 @@
 #include "ui/settings/TLogForm.h"
 #include "ui/settings/TOptionForm.h"
 #include "ui/settings/TProtectForm.h"
+#include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/TAboutForm.h"
 #include "ui/shell/THelpViewer.h"
@@ -29,6 +30,7 @@
 
 #include <QAccessible>
 #include <QStackedWidget>
+#include <QtTest>
 #include <algorithm>
 #include <functional>
 

@@ -17,6 +17,7 @@
 #include "ui/shell/THelpMenu.h"
 #include "ui/shell/TLinkLabel.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -336,7 +337,11 @@ void TMainForm::ReCalculate1Click()
     if (storeProblem())
         return;
     BusyCursor busy;
-    Perform(m_dm, {TDM::Data::Balance}, [](Store& store) { RecalculateLateFees(store); });
+    // On a new day the start-up recalculations, which also post a new month.
+    Perform(m_dm, {TDM::Data::Balance}, [this](Store& store) {
+        if (!m_dm.CatchUpNewDay())
+            RecalculateLateFees(store);
+    });
 }
 
 void TMainForm::Exit1Click()
@@ -366,6 +371,14 @@ QString TMainForm::ClockText(const QDateTime& at)
 void TMainForm::ClockTimerTimer()
 {
     m_clock->setText(ClockText(Clock::now()));
+    // A program left running (in the tray, overnight, across a month end)
+    // brings the books up to date as a new start would. Not under an open
+    // dialog, which may hold values read before: the next tick does it.
+    if (m_dm.isOpen() && !m_dm.isDamaged() && Clock::today() != m_dm.recalculatedOn()
+        && !QApplication::activeModalWidget()) {
+        BusyCursor busy;
+        Perform(m_dm, {TDM::Data::Balance}, [this](Store&) { m_dm.CatchUpNewDay(); });
+    }
 }
 
 QPoint TMainForm::menuPosition(const QWidget* label) const

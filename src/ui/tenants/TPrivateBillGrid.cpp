@@ -215,8 +215,9 @@ bool TPrivateBillGrid::commitRow(int row)
         line.origin = Origin::Kept;
     } else {
         QString notice;
+        // A new bill is posted for this month as it is stored.
         const bool written = line.origin == Origin::Fresh
-            ? Perform(m_dm, {}, [&](Store& store) { InsertPrivateBill(store, line.bill); })
+            ? Perform(m_dm, {TDM::Data::Balance}, [&](Store& store) { InsertPrivateBill(store, line.bill); })
             : Perform(m_dm, {TDM::Data::Balance},
                       [&](Store& store) { notice = UpdatePrivateBill(store, line.storedName, line.bill); });
         if (!written)

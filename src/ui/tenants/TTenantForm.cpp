@@ -3,6 +3,7 @@
 #include "TNotifyByBox.h"
 #include "TPrivateBillGrid.h"
 #include "TTenantLookup.h"
+#include "TenantStoring.h"
 #include "app/TDM.h"
 #include "ledger/Refusal.h"
 #include "ui/shell/Help.h"
@@ -277,9 +278,10 @@ void TTenantForm::save()
     const TenantRow row = enteredRow();
     const bool isNew = m_state == State::New;
     const std::vector<PrivateBillRow> bills = isNew ? m_grid->keptBills() : std::vector<PrivateBillRow>{};
+    bool agreed = true;
     const bool stored = Perform(m_dm, {TDM::Data::Tenant, TDM::Data::LookTenant, TDM::Data::Balance},
-                                [&](Store& store) { StoreTenant(store, row, isNew, bills); });
-    if (!stored)
+                                [&](Store& store) { agreed = StoreTenantAsking(store, row, isNew, bills); });
+    if (!stored || !agreed)
         return;
     m_id->reread();
     if (const std::optional<TenantRow> now = FindTenant(m_dm.store(), row.ID))

@@ -3,6 +3,7 @@
 #include "TNotifyByBox.h"
 #include "TTenantForm.h"
 #include "TTenantLookup.h"
+#include "TenantStoring.h"
 #include "app/TDM.h"
 #include "ledger/Refusal.h"
 #include "store/StoreError.h"
@@ -475,7 +476,8 @@ void TTenantWizard::storeRow()
     // Opened on a stored tenant and nothing changed: there is nothing to store.
     if (m_rowIsNew || m_editBegun || !sameRow(row, m_loaded)) {
         try {
-            StoreTenant(m_dm.store(), row, m_rowIsNew);
+            if (!StoreTenantAsking(m_dm.store(), row, m_rowIsNew))
+                return;
         } catch (const Refusal& e) {
             ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
             focusField(e.field());

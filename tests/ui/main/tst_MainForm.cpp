@@ -5,6 +5,7 @@
 #include "app/TDM.h"
 #include "ledger/BillEntries.h"
 #include "ledger/BillTypes.h"
+#include "ledger/PrivateBills.h"
 #include "ledger/Tenants.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
@@ -21,6 +22,7 @@
 #include "ui/shell/THelpViewer.h"
 #include "ui/shell/TLinkLabel.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -358,6 +360,37 @@ private slots:
         QCOMPARE(Statement(store, "select LateFee from baldetail").scalar().toDouble(), 20.0);
         QCOMPARE(dm->Balance()->record(0).value("balance").toDouble(), -60.0);
         QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(messages->shown.isEmpty());
+    }
+
+    // Left running across a month end, the program posts the new month on
+    // the clock's next tick (not under an open dialog), and once only; the
+    // tray's "Re-Calculate " does the same on a new day.
+    void aNewDayBringsTheBooksUpToDate()
+    {
+        Store& store = dm->store();
+        books->tenant("A1");
+        AddPrivateBill(store, {"A1", "Rent", 500, 1});
+        auto rents = [&] { return Statement(store, "select count(*) from baldetail").scalar().toInt(); };
+        QCOMPARE(rents(), 1);
+
+        Clock::setToday(QDate(2024, 4, 1));
+        QDialog dialog(main.get());
+        dialog.setModal(true);
+        dialog.show();
+        main->ClockTimerTimer();
+        QCOMPARE(rents(), 1);
+        dialog.close();
+        main->ClockTimerTimer();
+        QCOMPARE(rents(), 2);
+        QCOMPARE(dm->Balance()->record(0).value("balance").toDouble(), -1000.0);
+        main->ClockTimerTimer();
+        QCOMPARE(rents(), 2);
+
+        Clock::setToday(QDate(2024, 6, 3)); // May skipped
+        main->trayMenu()->findChild<QAction*>("ReCalculate1")->trigger();
+        QCOMPARE(rents(), 4);
+        QCOMPARE(dm->recalculatedOn(), QDate(2024, 6, 3));
         QVERIFY(messages->shown.isEmpty());
     }
 

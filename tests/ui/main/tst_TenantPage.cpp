@@ -1,23 +1,27 @@
 // The main window's page "tenant" and the home entries that reach the
 // tenant windows.
-#include "../tenants/TenantBooks.h"
+#include "TestBooks.h"
 #include "ui/main/THomeEntry.h"
 #include "ui/main/THomePage.h"
 #include "ui/main/TMainForm.h"
 #include "ui/main/TTenantPage.h"
+#include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/ModalRun.h"
 #include "ui/shell/TBandedHeader.h"
+#include "ui/shell/THelpViewer.h"
 #include "ui/shell/TLinkLabel.h"
 #include "ui/tenants/TPrivBillWizard.h"
 #include "ui/tenants/TTenantWizard.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QtTest>
 
 class TestTenantPage : public QObject
 {

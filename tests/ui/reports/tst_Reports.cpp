@@ -1,16 +1,18 @@
 // The report gallery, the selection dialog and the previewer, driven by
 // their controls; questions, file and print dialogs answered by the
 // scripted message service.
-#include "../tenants/TenantBooks.h"
 #include "PdfText.h"
+#include "TestBooks.h"
 #include "reports/ReportPages.h"
 #include "ui/main/TMainForm.h"
 #include "ui/main/TReportPage.h"
 #include "ui/reports/RunReport.h"
 #include "ui/reports/TPreviewerForm.h"
 #include "ui/reports/TSelectionForm.h"
+#include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/ModalRun.h"
+#include "ui/shell/THelpViewer.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -20,6 +22,7 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QToolButton>
+#include <QtTest>
 
 namespace {
 
@@ -129,7 +132,7 @@ private slots:
         TMainForm main(t->dm);
         main.show();
         TReportPage* page = showGallery(main);
-        const QString file = t->books.home.filePath("printed.pdf");
+        const QString file = t->home.filePath("printed.pdf");
         t->messages.printFiles << file;
         child<QPushButton>(page, "PrintButton")->click();
         QVERIFY(opened.isEmpty()); // no preview on the way
@@ -307,7 +310,7 @@ private slots:
         TPreviewerForm preview(numbered(150), [] { return CsvTable(); });
         preview.show();
         auto* close = child<QPushButton>(&preview, "CloseButton");
-        t->messages.printFiles << t->books.home.filePath("printed.pdf");
+        t->messages.printFiles << t->home.filePath("printed.pdf");
         QStringList captions;
         connect(&preview, &TPreviewerForm::pagePrinted, &preview, [&](int page) {
             captions << close->text();
@@ -321,10 +324,10 @@ private slots:
         QCOMPARE(close->text(), QString("Close"));
         QVERIFY(preview.statusText().endsWith("Printing cancelled."));
 
-        t->messages.printFiles << t->books.home.filePath("all.pdf");
+        t->messages.printFiles << t->home.filePath("all.pdf");
         disconnect(&preview, &TPreviewerForm::pagePrinted, nullptr, nullptr);
         child<QToolButton>(&preview, "PrintButton")->click();
-        QCOMPARE(PdfPages(t->books.home.filePath("all.pdf")), preview.pages().count());
+        QCOMPARE(PdfPages(t->home.filePath("all.pdf")), preview.pages().count());
         close->click();
         QVERIFY(!preview.isVisible());
     }
@@ -333,8 +336,8 @@ private slots:
     {
         CsvTable table{{"Number"}, {{"1"}, {"2"}}};
         TPreviewerForm preview(numbered(150), [&] { return table; });
-        const QString pdf = t->books.home.filePath("numbers"); // the suffix is added
-        const QString csv = t->books.home.filePath("numbers.csv");
+        const QString pdf = t->home.filePath("numbers"); // the suffix is added
+        const QString csv = t->home.filePath("numbers.csv");
         t->messages.files << pdf << csv << "";
         child<QToolButton>(&preview, "ExportPdfButton")->click();
         child<QToolButton>(&preview, "ExportCsvButton")->click();
@@ -346,7 +349,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("Number\r\n1\r\n2\r\n"));
 
-        t->messages.files << t->books.home.filePath("no/such/folder/x.pdf");
+        t->messages.files << t->home.filePath("no/such/folder/x.pdf");
         child<QToolButton>(&preview, "ExportPdfButton")->click();
         QVERIFY(t->messages.texts("dlg").value(0).startsWith("Could not write"));
     }

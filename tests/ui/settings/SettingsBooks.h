@@ -2,14 +2,19 @@
 // Books for the tests of the settings, first-run, lock and log windows: a
 // data module on a fresh store, the scripted message service, and ways to
 // look into the settings rows.
-#include "WindowBooks.h"
+#include "TestBooks.h"
 #include "ledger/Settings.h"
 #include "ui/shell/Look.h"
+#include "ui/shell/ModalRun.h"
 
 #include <QLineEdit>
+#include <QtTest>
 
-struct SettingsBooks : WindowBooks
+struct SettingsBooks : TenantBooks
 {
+    // A test that runs windows through a runner of its own leaves none behind.
+    ~SettingsBooks() override { SetModalRunner({}); }
+
     // Protection on with these passwords and reminder.
     void protect(const QString& password, const QString& backup = {}, const QString& question = {},
                  const QString& answer = {})

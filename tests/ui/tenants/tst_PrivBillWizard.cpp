@@ -483,7 +483,7 @@ private slots:
         QCOMPARE(scalar("select Amount from baldetail where TenantID = 'B'").toDouble(), 400.0);
     }
 
-    // A renamed bill is stored under its new name; its posted items keep the old one.
+    // A renamed bill is stored under its new name and takes its posted items along.
     void renamesABill()
     {
         openForA();
@@ -494,7 +494,7 @@ private slots:
         QVERIFY(!FindPrivateBill(store(), "A", "Room"));
         QCOMPARE(FindPrivateBill(store(), "A", "Flat")->Amount, 300.0);
         QCOMPARE(scalar("select BillID from baldetail where TenantID = 'A' and Amount = 300").toString(),
-                 QString("Room"));
+                 QString("Flat"));
     }
 
     // Delete asks first; the posted items stay.

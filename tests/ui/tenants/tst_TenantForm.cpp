@@ -1,14 +1,17 @@
 // The tenant fast editor: its buttons and refusals, switching between
 // tenants, abandoning a new one, and the private-bill grid.
-#include "TenantBooks.h"
+#include "TestBooks.h"
+#include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/TBandedHeader.h"
+#include "ui/shell/THelpViewer.h"
 #include "ui/tenants/TPrivateBillGrid.h"
 #include "ui/tenants/TTenantForm.h"
 #include "ui/tenants/TTenantLookup.h"
 #include "ui/tenants/TTenantWizard.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QtTest>
 
 class TestTenantForm : public QObject
 {
@@ -162,6 +166,31 @@ private slots:
         QCOMPARE(t->billsOf("N1"), (QStringList{"Room", "Parking"}));
         QCOMPARE(t->count("baldetail WHERE TenantID = 'N1'"), 2); // posted at once, whatever their day
         QCOMPARE(t->dm.Tenant()->rowCount(), 1);
+    }
+
+    // A new tenant under the ID of a deleted one whose bills are kept: No
+    // stays on the row with nothing stored, Yes stores it with them.
+    void asksBeforeTakingADeletedTenantsBills()
+    {
+        t->tenant("K1", "Kim", {"Room"});
+        DeleteTenant(t->store(), "K1");
+        open();
+        typeId("K1");
+        type(edit("FirstNameEdit"), "Kai");
+        type(edit("NotifyBeforeEdit"), "2");
+        const QString question =
+            "K1 was used by a deleted tenant whose bills and payments are kept. Give them to this new tenant?";
+        t->messages.answers << mrNo;
+        button("NewSaveButton")->click();
+        QCOMPARE(t->messages.texts("dlg"), QStringList{question});
+        QCOMPARE(t->messages.shown.last().kind, MsgKind::Confirmation);
+        QCOMPARE(note(), QString("New Tenant"));
+        QCOMPARE(t->count("tenant"), 0);
+        t->messages.answers << mrYes;
+        button("NewSaveButton")->click();
+        QCOMPARE(note(), QString());
+        QCOMPARE(FindTenant(t->store(), "K1")->FirstName, QString("Kai"));
+        QCOMPARE(t->count("baldetail WHERE TenantID = 'K1'"), 1); // Kim's room, now Kai's
     }
 
     // The wizard and the fast editor offer the same choices, so each shows
@@ -361,7 +390,7 @@ private slots:
         QVERIFY(fridge);
         QCOMPARE(fridge->OnceLF, QString("Yes"));
         QCOMPARE(fridge->UsePct, QString("No"));
-        QCOMPARE(t->count("baldetail WHERE BillID = 'Fridge'"), 0); // posted when the tenant is next stored
+        QCOMPARE(t->count("baldetail WHERE BillID = 'Fridge'"), 1); // posted for this month as it is stored
 
         // Ctrl+Delete asks; the menu's Delete does not.
         QCOMPARE(grid->menu()->actions().size(), 2);
@@ -378,7 +407,7 @@ private slots:
         grid->menu()->actions()[1]->trigger();
         QCOMPARE(t->messages.shown.size(), 3);
         QVERIFY(t->billsOf("A").isEmpty());
-        QCOMPARE(t->count("baldetail"), 1); // posted items stay
+        QCOMPARE(t->count("baldetail"), 2); // posted items (Room and Fridge of this month) stay
     }
 
     void dayCellOffersTheDaysOneToTwentyEight()

@@ -1,11 +1,13 @@
 // Finding a tenant among many: the tenant picker's type-ahead over the whole
 // typed beginning, its "Lookup" dialog, and long lists that show their
 // length and reach their end at once.
-#include "TenantBooks.h"
+#include "TestBooks.h"
 #include "ui/main/TMainForm.h"
 #include "ui/main/TTenantPage.h"
+#include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/ModalRun.h"
+#include "ui/shell/THelpViewer.h"
 #include "ui/tenants/TPrivBillWizard.h"
 #include "ui/tenants/TTenantForm.h"
 #include "ui/tenants/TTenantLookup.h"
@@ -16,6 +18,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
+#include <QtTest>
 
 namespace {
 // More tenants than a list used to read at a time (256).

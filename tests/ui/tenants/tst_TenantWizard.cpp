@@ -1,19 +1,23 @@
 // The tenant wizard: entering, editing and deleting a tenant step by step,
 // the refusals of its steps, and the ways into it.
-#include "TenantBooks.h"
+#include "TestBooks.h"
+#include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/ModalRun.h"
+#include "ui/shell/THelpViewer.h"
 #include "ui/tenants/TPrivateBillGrid.h"
 #include "ui/tenants/TTenantForm.h"
 #include "ui/tenants/TTenantLookup.h"
 #include "ui/tenants/TTenantWizard.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QtTest>
 
 namespace {
 
@@ -269,12 +273,39 @@ private slots:
         QCOMPARE(t->messages.shown.size(), 1);
     }
 
+    // On the store step, a new tenant under a deleted one's ID asks first;
+    // No stays on the step, Yes stores it with the kept bills.
+    void asksBeforeTakingADeletedTenantsBills()
+    {
+        t->tenant("K1", "Kim", {"Room"});
+        DeleteTenant(t->store(), "K1");
+        TTenantWizard w(t->dm);
+        w.startNewTenant("K1");
+        w.show();
+        type(edit(w, "FirstNameEdit"), "Kai");
+        next(w);
+        next(w);
+        QCOMPARE(page(w), QString("NotificationPage"));
+        t->messages.answers << mrNo;
+        next(w);
+        QCOMPARE(t->messages.texts("dlg"),
+                 QStringList{"K1 was used by a deleted tenant whose bills and payments are kept. Give them to this "
+                             "new tenant?"});
+        QCOMPARE(page(w), QString("NotificationPage"));
+        QCOMPARE(t->count("tenant"), 0);
+        t->messages.answers << mrYes;
+        next(w);
+        QCOMPARE(page(w), QString("DonePage"));
+        QCOMPARE(t->count("baldetail WHERE TenantID = 'K1'"), 1);
+    }
+
     // Opened on a tenant and left unchanged, the wizard stores nothing and
     // posts nothing; picked on step 3 it stores, and so posts.
     void unchangedTenantFromTheListStoresNothing()
     {
         t->tenant("T1");
-        InsertPrivateBill(t->store(), {"T1", "Room", 300, 5}); // written without posting
+        Statement(t->store(), "INSERT INTO privatebill(TenantID, BillID, Amount, DateDue) VALUES('T1', 'Room', 300, 5)")
+            .exec(); // a bill not posted yet
         TTenantWizard w(t->dm);
         w.startEditTenant("T1");
         w.show();

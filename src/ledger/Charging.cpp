@@ -1,0 +1,51 @@
+#include "Charging.h"
+
+#include "Deposit.h"
+#include "Money.h"
+#include "store/UnitOfWork.h"
+
+ItemCharger::ItemCharger(Store& store) :
+    m_store(store),
+    m_deposits(store),
+    m_insert(store,
+             "INSERT INTO baldetail(BillID, Amount, Shared, DateDue, LateFee, Paid, TenantID, AmtPaid, LFPaid,"
+             " EntryNo) VALUES(:bid, :amt, :shr, :dd, 0, :pd, :tid, :amtpaid, 0, :entry)"),
+    m_balance(store, "UPDATE balance SET Balance = Balance - :amt WHERE TenantID = :id")
+{}
+
+void ItemCharger::charge(const Charge& item)
+{
+    charge(item.TenantID, {item});
+}
+
+void ItemCharger::charge(const QString& tenantId, const std::vector<Charge>& items)
+{
+    if (items.empty())
+        return;
+    UnitOfWork unit(m_store);
+    // Nothing in the charges fills the deposit: once it is empty, it stays so.
+    bool depositHolds = MovesMoney(m_deposits.balance(tenantId));
+    double total = 0;
+    for (const Charge& item : items) {
+        const double paid = depositHolds ? m_deposits.take(tenantId, DepositText::payBill(item.BillID), item.Amount)
+                                         : 0.0;
+        depositHolds = depositHolds && IsSettled(item.Amount - paid); // else it took the whole deposit
+        insert(item, paid);
+        total += item.Amount;
+    }
+    m_balance.bind(":amt", total).bind(":id", tenantId).exec();
+    unit.commit();
+}
+
+void ItemCharger::insert(const Charge& item, double paid)
+{
+    m_insert.bind(":bid", item.BillID)
+        .bind(":amt", item.Amount)
+        .bind(":shr", item.Shared)
+        .bind(":dd", item.DateDue)
+        .bind(":pd", IsSettled(item.Amount - paid) ? "Yes" : "No")
+        .bind(":tid", item.TenantID)
+        .bind(":amtpaid", paid)
+        .bind(":entry", item.EntryNo > 0 ? QVariant(item.EntryNo) : QVariant(QMetaType(QMetaType::LongLong)))
+        .exec();
+}

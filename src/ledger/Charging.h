@@ -1,0 +1,41 @@
+#pragma once
+#include "DepositWriter.h"
+
+#include <QDate>
+#include <vector>
+
+// One item charged to a tenant: a month of a private bill, or a tenant's part
+// of an entered general bill.
+struct Charge
+{
+    QString TenantID;
+    QString BillID;
+    double Amount = 0;
+    QString Shared = "No"; // "Yes" for a share of a divided general bill
+    QDate DateDue;
+    qint64 EntryNo = 0; // the billentry divided, 0 for a private bill
+};
+
+// Writes items and pays each from its tenant's deposit as far as the deposit
+// reaches ("Pay bill : <BillID>"); an item closes when what is left of it is
+// settled. The tenant's stored balance drops by the charges at once (what the
+// deposit pays moves inside the balance), so no recalculation is needed. The
+// one rule behind the posting of private bills and the division of general
+// bills; the statements are prepared once for a whole run.
+class ItemCharger
+{
+public:
+    explicit ItemCharger(Store& store);
+    void charge(const Charge& item);
+    // Several items of one tenant, in the order given: the deposit pays the
+    // first ones first.
+    void charge(const QString& tenantId, const std::vector<Charge>& items);
+
+private:
+    void insert(const Charge& item, double paid);
+
+    Store& m_store;
+    DepositWriter m_deposits;
+    Statement m_insert;
+    Statement m_balance;
+};

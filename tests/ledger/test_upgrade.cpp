@@ -1,0 +1,89 @@
+// A store made at schema version 1 (tests/store/fixtures/haverlet-v1.db),
+// opened by this version: upgraded in place, its entries and items as they
+// were, and the rules for what it stored before the upgrade.
+#include "LedgerFixture.h"
+#include "ledger/BillEntries.h"
+#include "ledger/BillEntryEditing.h"
+#include "ledger/Startup.h"
+#include "store/Clock.h"
+#include "store/Schema.h"
+#include "store/Statement.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+class Upgrade : public LedgerTest
+{
+protected:
+    Upgrade() : LedgerTest(QDate(2026, 4, 2))
+    {
+        QDir().mkpath(QFileInfo(storeFile()).path());
+        if (!QFile::copy(HAVERLET_FIXTURES "/haverlet-v1.db", storeFile()))
+            throw std::runtime_error("no fixture");
+        QFile::setPermissions(storeFile(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+    // Every tenant's stored balance against the ledger's definition of it.
+    void expectBalancesAsDefined()
+    {
+        Statement q(store(), "SELECT TenantID, Balance FROM balance");
+        q.exec();
+        while (q.next())
+            EXPECT_NEAR(q.number(1), definedBalance(q.text(0)), 1e-9) << q.text(0).toStdString();
+    }
+};
+
+TEST_F(Upgrade, AVersionOneStoreIsUpgradedInPlace)
+{
+    EXPECT_EQ(scalar("PRAGMA user_version").toInt(), Schema::Version);
+    EXPECT_EQ(count("pragma_table_info('baldetail') WHERE name = 'EntryNo'"), 1);
+    EXPECT_EQ(count("baldetail WHERE EntryNo IS NOT NULL"), 0) << "items stored before carry no entry";
+    EXPECT_EQ(count("sqlite_master WHERE name = 'baldetail_Money'"), 0);
+    EXPECT_EQ(count("pragma_index_info('baldetail_TenantID')"), 8);
+    EXPECT_EQ(count("pragma_index_info('tenantbill_TenantID')"), 1);
+    EXPECT_EQ(count("baldetail"), 69);
+    EXPECT_EQ(count("billentry"), 8);
+    expectBalancesAsDefined();
+}
+
+// Entries 7 and 8 (INTERNET, both due 15 April) were stored before items
+// carried their entry's number: nothing tells their items apart, so removing
+// either removes both, as it always did, and refunds what was paid on them.
+// A bill entered now is removed alone.
+TEST_F(Upgrade, EntriesStoredBeforeKeepTheRuleOfTypeAndDueDate)
+{
+    RemoveBillEntry(store(), 7);
+    EXPECT_EQ(count("billentry WHERE BillID = 'INTERNET'"), 0);
+    EXPECT_EQ(count("baldetail WHERE BillID = 'INTERNET'"), 0);
+    EXPECT_EQ(count("billentry"), 6);
+    EXPECT_EQ(count("baldetail"), 57);
+    // H001-R2 had paid both its items; the others' 0.0033 is below half a cent.
+    EXPECT_EQ(scalar("SELECT group_concat(TenantID || ' ' || Debit) FROM deposit WHERE xDesc = 'Bill : INTERNET was"
+                     " removed'")
+                  .toString(),
+              "H001-R2 10.0,H001-R2 15.0");
+    expectBalancesAsDefined();
+
+    const qint64 entry = EnterGeneralBill(store(), {"INTERNET", 60, {2026, 5, 15}, ""});
+    EXPECT_EQ(count("baldetail WHERE EntryNo = " + QString::number(entry)), 6);
+    const qint64 other = EnterGeneralBill(store(), {"WATER", 120, {2026, 5, 15}, ""});
+    RemoveBillEntry(store(), entry);
+    EXPECT_EQ(count("baldetail WHERE BillID = 'INTERNET'"), 0);
+    EXPECT_EQ(count("baldetail WHERE EntryNo = " + QString::number(other)), 6);
+}
+
+// The books end in March; started in June, every tenant's bills are charged
+// for April, May and June.
+TEST_F(Upgrade, SkippedMonthsAreChargedAtStartUp)
+{
+    Clock::setToday({2026, 6, 2});
+    RunStartupRecalculations(store());
+    EXPECT_EQ(count("baldetail WHERE BillID IN ('Rent', 'Parking') AND DateDue >= '2026-04-01'"), 7 * 3);
+    EXPECT_EQ(scalar("SELECT group_concat(DateDue) FROM baldetail WHERE TenantID = 'H001-R5' AND BillID = 'Parking'"
+                     " AND DateDue >= '2026-04-01'")
+                  .toString(),
+              "2026-04-05,2026-05-05,2026-06-05");
+    expectBalancesAsDefined();
+    RunStartupRecalculations(store());
+    EXPECT_EQ(count("baldetail"), 69 + 21);
+}
