@@ -3,11 +3,17 @@
 #include <QLocale>
 #include <cmath>
 
-QString FormatMoney(double amount)
+QLocale MoneyLocale()
 {
     QLocale locale;
     if (locale.currencySymbol().isEmpty()) // the C locale: show dollars the US way
         locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
+QString FormatMoney(double amount)
+{
+    const QLocale locale = MoneyLocale();
     return locale.toCurrencyString(MovesMoney(amount) ? amount : 0.0, locale.currencySymbol(), 2);
 }
 

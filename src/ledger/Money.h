@@ -1,4 +1,5 @@
 #pragma once
+#include <QLocale>
 #include <QString>
 #include <cmath>
 
@@ -21,6 +22,10 @@ inline bool MovesMoney(double difference)
 {
     return std::abs(difference) >= HalfCent;
 }
+
+// The locale money is shown in: the user's, or the US where it names no
+// currency (the C locale).
+QLocale MoneyLocale();
 
 // Money as the windows and reports show it: two decimals, grouped digits and
 // the currency symbol of the user's locale (dollars where the locale has none).

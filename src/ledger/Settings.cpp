@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "MailSettings.h"
 #include "Refusal.h"
 #include "Tenants.h"
 #include "store/Clock.h"
@@ -101,6 +102,8 @@ void CheckOptional(const OptionalRow& row)
     RequireWidth("optional", "MailServer", row.MailServer, "SMTP Server");
     RequireWidth("optional", "EmailAddress", row.EmailAddress, "Your E-Mail");
     RequireYesNo(row.internet, "Internet Connection", true);
+    // A server or sender that mail could never go out with is refused here already.
+    CheckMailSettings({row.MailServer, row.EmailAddress, row.EmailName, {}, {}});
 }
 
 void CheckUser(const UserRow& row)

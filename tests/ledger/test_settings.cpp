@@ -83,6 +83,10 @@ TEST_F(Settings, RefusalsWriteNothing)
          "Password can not be longer than 50 characters"},
         {"protection neither yes nor no", [](OptionalRow&, UserRow& u) { u.enabled = "yes"; },
          "Enable Protection must be Yes or No"},
+        {"a server mail can not reach", [](OptionalRow& o, UserRow&) { o.MailServer = "smtp example net"; },
+         "SMTP Server must be a server name, or a server name and a port (mail.example.com:587)"},
+        {"a sender that is no address", [](OptionalRow& o, UserRow&) { o.EmailAddress = "lee at home"; },
+         "Your E-Mail lee at home is not an e-mail address"},
     };
     for (const Case& c : cases) {
         OptionalRow o = owner();

@@ -6,15 +6,19 @@
 // A window added to the program adds its line to windows() below.
 #include "TestBooks.h"
 #include "reports/ReportPages.h"
+#include "ui/bills/TBillArcForm.h"
 #include "ui/bills/TChooseBillForm.h"
+#include "ui/bills/TRichTextForm.h"
 #include "ui/main/TMainForm.h"
 #include "ui/reports/TPreviewerForm.h"
 #include "ui/reports/TSelectionForm.h"
+#include "ui/reports/TSendBillForm.h"
 #include "ui/settings/TBackUpForm.h"
 #include "ui/settings/TFirstWizard.h"
 #include "ui/settings/TLogForm.h"
 #include "ui/settings/TOptionForm.h"
 #include "ui/settings/TProtectForm.h"
+#include "ui/settings/TContactRSForm.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/TAboutForm.h"
@@ -76,6 +80,10 @@ QList<std::pair<QString, Make>> windows()
         {"first-run wizard", [](TDM& dm) { return new TFirstWizard(dm); }},
         {"password window", [](TDM& dm) { return new TProtectForm(dm, "lee", "desk"); }},
         {"log", [](TDM& dm) { return new TLogForm(dm); }},
+        {"send/print bills", [](TDM& dm) { return new TSendBillForm(dm); }},
+        {"sent-bill archive", [](TDM& dm) { return new TBillArcForm(dm); }},
+        {"archived bill", [](TDM&) { return new TRichTextForm("<p>Dear Ann</p>"); }},
+        {"referral-service contact", [](TDM& dm) { return new TContactRSForm(dm); }},
         {"message dialog",
          [](TDM&) {
              auto* dlg = new TMsgDlg;

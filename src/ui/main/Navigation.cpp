@@ -5,12 +5,15 @@
 #include "TTenantPage.h"
 #include "app/TDM.h"
 #include "store/StoreError.h"
+#include "ui/bills/TBillArcForm.h"
 #include "ui/bills/TChooseBillForm.h"
+#include "ui/reports/TSendBillForm.h"
 #include "ui/settings/TBackUpForm.h"
 #include "ui/settings/TFirstWizard.h"
 #include "ui/settings/TLogForm.h"
 #include "ui/settings/TOptionForm.h"
 #include "ui/settings/TProtectForm.h"
+#include "ui/settings/TContactRSForm.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/MessageService.h"
@@ -73,17 +76,17 @@ Opener OpenerOf(Action action)
             if (TOptionForm::Run(main.dm(), &main))
                 rereadIdleLock(main);
         };
-    case Action::SendPrintBills: return {};   // TSendBillForm
+    case Action::SendPrintBills: return OpenModal<TSendBillForm>;
     case Action::PaymentHistory: return {};   // the page "payedit"
     case Action::EditEnteredBills: return {}; // the page "billentry"
     case Action::TenantData:
         return [](TMainForm& main) { main.showPage("tenant", [&main] { return new TTenantPage(main); }); };
-    case Action::GeneralBills: return {};           // the page "billtype"
-    case Action::ContactReferralService: return {}; // TContactRSForm
+    case Action::GeneralBills: return {}; // the page "billtype"
+    case Action::ContactReferralService: return OpenModal<TContactRSForm>;
     case Action::LogFile: return OpenModal<TLogForm>;
-    case Action::BillArchives: return {}; // TBillArcForm
-    case Action::BillIssuers: return {};  // the page "billissuer"
-    case Action::PayBills: return {};     // the page "paybill"
+    case Action::BillArchives: return OpenModal<TBillArcForm>;
+    case Action::BillIssuers: return {}; // the page "billissuer"
+    case Action::PayBills: return {};    // the page "paybill"
     case Action::GetTour: return [](TMainForm&) { OpenWebPage(ProductTourPage()); };
     case Action::HelpHowTo: return [](TMainForm&) { ShowHelpOrSay(HelpRequest::Contents); };
     case Action::HelpContent: return [](TMainForm&) { ShowHelpOrSay(HelpRequest::Contents); };

@@ -4,6 +4,7 @@
 #include "app/TDM.h"
 #include "ledger/Refusal.h"
 #include "store/StoreError.h"
+#include "store/UnitOfWork.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/ModalRun.h"
@@ -110,8 +111,9 @@ TOptionForm::TOptionForm(TDM& dm, QWidget* parent) : TForm("Settings", parent), 
     QList<QWidget*> order;
     for (QAbstractButton* button : m_pageButtons->buttons())
         order << button;
-    order << m_name << m_address << m_city << m_state << m_zip << m_server << m_email << m_password << m_backupPassword
-          << m_question << m_answer << m_protect << m_minutes << m_note << m_help << m_ok << m_cancel;
+    order << m_name << m_address << m_city << m_state << m_zip << m_server << m_email << m_smtpUser << m_smtpPassword
+          << m_password << m_backupPassword << m_question << m_answer << m_protect << m_minutes << m_note << m_help
+          << m_ok << m_cancel;
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -143,6 +145,12 @@ QWidget* TOptionForm::makeEmailPage()
                  m_server = SettingEdit("SMTPServerEdit", "SMTP Server", "optional", "MailServer", 260, page));
     form->addRow("Your E-Mail",
                  m_email = SettingEdit("EmailEdit", "Your E-Mail", "optional", "EmailAddress", 260, page));
+    // The login most mail providers ask for; empty for a server without one.
+    form->addRow("SMTP User", m_smtpUser = SettingEdit("SMTPUserEdit", "SMTP User", "smtpauth", "SmtpUser", 260, page));
+    form->addRow(
+        "SMTP Password",
+        m_smtpPassword = SettingEdit("SMTPPasswordEdit", "SMTP Password", "smtpauth", "SmtpPassword", 200, page));
+    m_smtpPassword->setEchoMode(QLineEdit::Password);
     TWizardFrame::pageLayout(page)->addLayout(form);
     TWizardFrame::pageLayout(page)->addStretch(1);
     return page;
@@ -209,6 +217,9 @@ void TOptionForm::load()
     m_zip->setText(o.Zip);
     m_server->setText(o.MailServer);
     m_email->setText(o.EmailAddress);
+    m_storedMail = LoadMailSettings(m_dm.store());
+    m_smtpUser->setText(m_storedMail.SmtpUser);
+    m_smtpPassword->setText(m_storedMail.SmtpPassword);
     m_note->setPlainText(o.NoteOnBill);
     m_password->setText(u.firstpass);
     m_backupPassword->setText(u.secondpass);
@@ -281,7 +292,10 @@ void TOptionForm::SaveSettings()
         changedOptional = optional;
     if (user != m_storedUser.value_or(UserRow{}))
         changedUser = user;
-    if (!changedOptional && !changedUser) {
+    const MailSettings mail{optional.MailServer, optional.EmailAddress, optional.EmailName, m_smtpUser->text(),
+                            m_smtpPassword->text()};
+    const bool loginChanged = mail.SmtpUser != m_storedMail.SmtpUser || mail.SmtpPassword != m_storedMail.SmtpPassword;
+    if (!changedOptional && !changedUser && !loginChanged) {
         accept();
         return;
     }
@@ -291,30 +305,33 @@ void TOptionForm::SaveSettings()
             CheckOptional(*changedOptional);
         if (changedUser)
             CheckUser(*changedUser);
+        if (loginChanged)
+            CheckMailSettings(mail);
     } catch (const Refusal& e) {
         ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
         focusField(e.field());
         return;
     }
-    if (Perform(m_dm, {TDM::Data::Optional, TDM::Data::tbluser},
-                [&](Store& store) { ::SaveSettings(store, changedOptional, changedUser); }))
+    if (Perform(m_dm, {TDM::Data::Optional, TDM::Data::tbluser}, [&](Store& store) {
+            UnitOfWork unit(store);
+            ::SaveSettings(store, changedOptional, changedUser);
+            if (loginChanged)
+                SaveMailSettings(store, mail);
+            unit.commit();
+        }))
         accept();
 }
 
 void TOptionForm::focusField(const QString& field)
 {
-    const std::tuple<const char*, Page, QWidget*> boxes[] = {{"EmailName", Identification, m_name},
-                                                             {"Address", Identification, m_address},
-                                                             {"City", Identification, m_city},
-                                                             {"State", Identification, m_state},
-                                                             {"Zip", Identification, m_zip},
-                                                             {"MailServer", Email, m_server},
-                                                             {"EmailAddress", Email, m_email},
-                                                             {"firstpass", Protection, m_password},
-                                                             {"secondpass", Protection, m_backupPassword},
-                                                             {"passquestion", Protection, m_question},
-                                                             {"passkey", Protection, m_answer},
-                                                             {"LockTrayIcon", Protection, m_minutes}};
+    const std::tuple<const char*, Page, QWidget*> boxes[] = {
+        {"EmailName", Identification, m_name},    {"Address", Identification, m_address},
+        {"City", Identification, m_city},         {"State", Identification, m_state},
+        {"Zip", Identification, m_zip},           {"MailServer", Email, m_server},
+        {"EmailAddress", Email, m_email},         {"SmtpUser", Email, m_smtpUser},
+        {"firstpass", Protection, m_password},    {"secondpass", Protection, m_backupPassword},
+        {"passquestion", Protection, m_question}, {"passkey", Protection, m_answer},
+        {"LockTrayIcon", Protection, m_minutes}};
     for (const auto& [name, page, box] : boxes) {
         if (field != name)
             continue;

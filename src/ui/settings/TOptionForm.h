@@ -1,4 +1,5 @@
 #pragma once
+#include "ledger/MailSettings.h"
 #include "ledger/Settings.h"
 #include "ui/shell/TForm.h"
 
@@ -63,6 +64,9 @@ private:
     QLineEdit* m_zip = nullptr;
     QLineEdit* m_server = nullptr;
     QLineEdit* m_email = nullptr;
+    QLineEdit* m_smtpUser = nullptr;
+    QLineEdit* m_smtpPassword = nullptr;
+    MailSettings m_storedMail;
     QLineEdit* m_password = nullptr;
     QLineEdit* m_backupPassword = nullptr;
     QComboBox* m_question = nullptr;

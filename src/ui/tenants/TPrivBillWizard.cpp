@@ -9,6 +9,7 @@
 #include "ui/shell/BusyCursor.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/ModalRun.h"
+#include "ui/shell/MoneyBox.h"
 #include "ui/shell/Operation.h"
 #include "ui/shell/TBandedHeader.h"
 
@@ -32,18 +33,6 @@ enum ListColumn { ColBill, ColAmount, ColDateDue, ColLateFee, ColUsePct, ColOnce
 QString twoDecimals(double value)
 {
     return QLocale().toString(value, 'f', 2);
-}
-
-QDoubleSpinBox* moneyBox(const QString& name, QWidget* parent)
-{
-    auto* box = new QDoubleSpinBox(parent);
-    box->setObjectName(name);
-    box->setDecimals(2);
-    box->setRange(0, 999999999.99);
-    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    box->setAlignment(Qt::AlignRight);
-    box->setFixedWidth(110);
-    return box;
 }
 
 // Field captions are equally wide on every step, so the boxes line up as the pages change.
@@ -166,7 +155,7 @@ void TPrivBillWizard::buildBillStep()
     m_nameEdit = new QLineEdit(page);
     m_nameEdit->setObjectName("BillNameEdit"); // a name too long is refused by the ledger
     m_nameEdit->setFixedWidth(180);
-    m_amountEdit = moneyBox("AmountEdit", page);
+    m_amountEdit = MakeMoneyBox("AmountEdit", page);
     // The day a bill falls due must exist in every month: the list offers 1 to
     // 28; a typed day outside them is refused when Next is pressed.
     m_dayBox = new QComboBox(page);
@@ -202,7 +191,7 @@ void TPrivBillWizard::buildLateFeeStep()
                              "owed for being late, and by leaving it unchecked you are allowed to charge a fixed "
                              "amount for tardiness.");
 
-    m_lateFeeEdit = moneyBox("LateFeeEdit", page);
+    m_lateFeeEdit = MakeMoneyBox("LateFeeEdit", page);
     m_usePct = new QCheckBox("Use Percentage on Late Fee Value", page);
     m_usePct->setObjectName("UsePctCheck");
     m_onceLF = new QCheckBox("Per Month Charge", page);

@@ -1,8 +1,11 @@
 // The settings window: its pages, Cancel and OK, a refusal, and the idle
 // lock following the stored delay at once.
 #include "SettingsBooks.h"
+#include "ledger/MailSettings.h"
 #include "ui/main/TMainForm.h"
 #include "ui/settings/TOptionForm.h"
+#include "ui/shell/Help.h"
+#include "ui/shell/THelpViewer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -134,6 +137,8 @@ private slots:
             type(edit(w, "ZipEdit"), "LS1");
             type(edit(w, "SMTPServerEdit"), "smtp.example.net");
             type(edit(w, "EmailEdit"), "lee@example.com");
+            type(edit(w, "SMTPUserEdit"), "lee");
+            type(edit(w, "SMTPPasswordEdit"), "mail-secret");
             type(edit(w, "PasswordEdit"), "Secret");
             type(edit(w, "BackupPasswordEdit"), "Spare");
             QTest::keyClicks(child<QComboBox>(&w, "PasswordQuestionBox")->lineEdit(), "First pet");
@@ -149,6 +154,9 @@ private slots:
         QCOMPARE(o.MailServer, QString("smtp.example.net"));
         QCOMPARE(o.EmailAddress, QString("lee@example.com"));
         QCOMPARE(o.NoteOnBill, QString("Pay by the 5th"));
+        const MailSettings mail = LoadMailSettings(t->store());
+        QCOMPARE(mail.SmtpUser, QString("lee"));
+        QCOMPARE(mail.SmtpPassword, QString("mail-secret"));
         const UserRow u = *FindUser(t->store());
         QCOMPARE(u.firstpass, QString("Secret"));
         QCOMPARE(u.secondpass, QString("Spare"));

@@ -1,0 +1,70 @@
+#include "TPeriodBar.h"
+
+#include "ledger/Dates.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace {
+
+QDateEdit* dateBox(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* box = new QDateEdit(parent);
+    box->setObjectName(name);
+    box->setAccessibleName(caption);
+    box->setCalendarPopup(true);
+    // Dates as the lists and reports show them.
+    box->setDisplayFormat("MM/dd/yyyy");
+    box->setMinimumWidth(120);
+    return box;
+}
+
+} // namespace
+
+TPeriodBar::TPeriodBar(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("PeriodBar");
+    m_from = dateBox("PeriodFrom", "Period From", this);
+    m_to = dateBox("PeriodTo", "To", this);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    for (const auto& [caption, box] : {std::pair{"Period From", m_from}, std::pair{"To", m_to}}) {
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(box);
+        layout->addWidget(label);
+        layout->addWidget(box);
+        layout->addSpacing(10);
+    }
+    layout->addStretch(1);
+    for (QDateEdit* box : {m_from, m_to})
+        connect(box, &QDateEdit::dateChanged, this, [this] {
+            if (!m_setting)
+                emit periodChanged(from(), to());
+        });
+}
+
+QDate TPeriodBar::from() const
+{
+    return m_from->date();
+}
+
+QDate TPeriodBar::to() const
+{
+    return m_to->date();
+}
+
+void TPeriodBar::setPeriod(const QDate& from, const QDate& to)
+{
+    m_setting = true;
+    m_from->setDate(from);
+    m_to->setDate(to);
+    m_setting = false;
+    emit periodChanged(this->from(), this->to());
+}
+
+void TPeriodBar::setMonthOf(const QDate& day)
+{
+    setPeriod(FirstDayOfMonth(day), LastDayOfMonth(day));
+}
