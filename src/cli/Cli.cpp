@@ -1,6 +1,7 @@
 #include "Cli.h"
 
 #include "Args.h"
+#include "BookKeeping.h"
 #include "Demo.h"
 #include "backup/Backup.h"
 #include "ledger/BillEntries.h"
@@ -58,7 +59,14 @@ const char* const usageText =
     "  backup create FILE --password P | backup restore FILE --password P\n"
     "  report CODE [--from YYYY-MM] [--to YYYY-MM] [--tenant ID] [--bill CODE] [--year YYYY] (--pdf FILE | --csv "
     "FILE)\n"
-    "         CODE: CURBAL PAYHIST BELIST BILLCHART TNDEP PAIDBILL\n";
+    "         CODE: CURBAL PAYHIST BELIST BILLCHART TNDEP PAIDBILL\n"
+    "  issuer add NAME [--address1 S] [--address2 S] [--city S] [--zip S] [--state S] [--phone S] [--fax S]\n"
+    "                  [--email S] [--contact S] [--url S]\n"
+    "  issuer edit NAME [the same options] [--name NEW] | issuer delete NAME | issuer list\n"
+    "  paybill add --entry XNO --amount X --status UNPAID|PAID|PARTIAL --type Cash|\"Credit Card\"|Check\n"
+    "              [--date DATE] [--settled DATE]\n"
+    "  paybill edit XNO [--entry XNO] [--amount X] [--status S] [--type S] [--date DATE] [--settled DATE]\n"
+    "  paybill remove XNO | paybill list\n";
 
 struct Context
 {
@@ -521,6 +529,8 @@ void backupRestore(const QString& home, QTextStream& out, const Args& args)
         << '\n';
 }
 
+std::function<void(Context&)> book(void (*run)(Store&, QTextStream&, const Args&));
+
 const std::vector<Command>& commands()
 {
     static const std::vector<Command> table = {
@@ -571,11 +581,32 @@ const std::vector<Command>& commands()
          {},
          reportUsage,
          false},
+        {"issuer add", BookKeepingCli::issuerOptions, 1, 1, book(BookKeepingCli::issuerAdd)},
+        {"issuer edit", plus(BookKeepingCli::issuerOptions, {"name"}), 1, 1, book(BookKeepingCli::issuerEdit)},
+        {"issuer delete", {}, 1, 1, book(BookKeepingCli::issuerDelete)},
+        {"issuer list", {}, 0, 0, book(BookKeepingCli::issuerList), {}, {}, {}, {}, false},
+        {"paybill add",
+         BookKeepingCli::payBillOptions,
+         0,
+         0,
+         book(BookKeepingCli::payBillAdd),
+         {},
+         {},
+         {"entry", "amount", "status", "type"}},
+        {"paybill edit", BookKeepingCli::payBillOptions, 1, 1, book(BookKeepingCli::payBillEdit), xNoArgument},
+        {"paybill remove", {}, 1, 1, book(BookKeepingCli::payBillRemove), xNoArgument},
+        {"paybill list", {}, 0, 0, book(BookKeepingCli::payBillList), {}, {}, {}, {}, false},
     };
     return table;
 }
 
 // The command named by the first one or two words; `used` tells how many.
+// A command of the landlord's book (BookKeeping.h).
+std::function<void(Context&)> book(void (*run)(Store&, QTextStream&, const Args&))
+{
+    return [run](Context& c) { run(c.store, c.out, c.args); };
+}
+
 const Command& findCommand(const QStringList& words, int& used)
 {
     for (const Command& c : commands()) {
