@@ -83,13 +83,11 @@ void applyPayBillOptions(PayBillRow& row, const QString& statusBefore, const Arg
 
 } // namespace
 
-const std::vector<OptionDef> issuerOptions = {{"address1"}, {"address2"}, {"city"}, {"zip"},     {"state"},
+const std::vector<OptionDef> issuerOptions = {{"address1"}, {"address2"}, {"city"},  {"zip"},     {"state"},
                                               {"phone"},    {"fax"},      {"email"}, {"contact"}, {"url"}};
-const std::vector<OptionDef> payBillOptions = {{"entry", ValueKind::Integer}, {"amount", ValueKind::Number},
-                                               {"status"},
-                                               {"type"},
-                                               {"date", ValueKind::Date},
-                                               {"settled", ValueKind::Date}};
+const std::vector<OptionDef> payBillOptions = {
+    {"entry", ValueKind::Integer}, {"amount", ValueKind::Number}, {"status"}, {"type"},
+    {"date", ValueKind::Date},     {"settled", ValueKind::Date}};
 
 void issuerAdd(Store& store, QTextStream&, const Args& args)
 {

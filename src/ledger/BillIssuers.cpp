@@ -10,7 +10,7 @@ const char* const columns = "CompanyName, Address1, Address2, City, Zip, State, 
 
 BillIssuerRow rowFrom(const Statement& q)
 {
-    return {q.text(0), q.text(1), q.text(2), q.text(3), q.text(4),  q.text(5),
+    return {q.text(0), q.text(1), q.text(2), q.text(3), q.text(4), q.text(5),
             q.text(6), q.text(7), q.text(8), q.text(9), q.text(10)};
 }
 
@@ -78,22 +78,24 @@ BillIssuerRow StoreBillIssuer(Store& store, const BillIssuerRow& entered, const 
 
     UnitOfWork unit(store);
     const bool isNew = storedName.isEmpty();
-    if (!isNew && !Statement(store, "SELECT 1 FROM BillIssuer WHERE CompanyName = :n")
-                        .bind(":n", storedName)
-                        .scalar()
-                        .isValid())
+    if (!isNew
+        && !Statement(store, "SELECT 1 FROM BillIssuer WHERE CompanyName = :n")
+                .bind(":n", storedName)
+                .scalar()
+                .isValid())
         throw Refusal(QString("Bill issuer %1 does not exist").arg(storedName));
     // The same company under its own name, perhaps in another letter case, is no other company.
     if (const std::optional<BillIssuerRow> same = FindBillIssuer(store, row.CompanyName);
         same && (isNew || same->CompanyName != storedName))
         throw Refusal(QString("A bill issuer named %1 already exists").arg(same->CompanyName), "CompanyName");
 
-    Statement write(store, isNew ? QString("INSERT INTO BillIssuer(%1) VALUES(:c0, :c1, :c2, :c3, :c4, :c5, :c6, :c7,"
-                                           " :c8, :c9, :c10)")
-                                       .arg(columns)
-                                 : QString("UPDATE BillIssuer SET CompanyName = :c0, Address1 = :c1, Address2 = :c2,"
-                                           " City = :c3, Zip = :c4, State = :c5, Phone = :c6, Fax = :c7, Email = :c8,"
-                                           " ContactPerson = :c9, URL = :c10 WHERE CompanyName = :stored"));
+    Statement write(store,
+                    isNew ? QString("INSERT INTO BillIssuer(%1) VALUES(:c0, :c1, :c2, :c3, :c4, :c5, :c6, :c7,"
+                                    " :c8, :c9, :c10)")
+                                .arg(columns)
+                          : QString("UPDATE BillIssuer SET CompanyName = :c0, Address1 = :c1, Address2 = :c2,"
+                                    " City = :c3, Zip = :c4, State = :c5, Phone = :c6, Fax = :c7, Email = :c8,"
+                                    " ContactPerson = :c9, URL = :c10 WHERE CompanyName = :stored"));
     for (int i = 0; i < int(std::size(fields)); ++i)
         write.bind(QString(":c%1").arg(i), row.*fields[i].member);
     if (!isNew)

@@ -110,9 +110,10 @@ std::vector<PayBillRow> PayBills(Store& store)
 
 std::vector<BillEntryRow> OfferedBillEntries(Store& store, std::optional<qint64> alsoEntry)
 {
-    Statement q(store, "SELECT xNo, BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus FROM billentry"
-                       " WHERE xStatus IN ('UNPAID', 'PARTIAL') OR xStatus IS NULL OR xStatus = ''"
-                       " OR xNo = :also ORDER BY xDate DESC, xNo DESC");
+    Statement q(store,
+                "SELECT xNo, BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus FROM billentry"
+                " WHERE xStatus IN ('UNPAID', 'PARTIAL') OR xStatus IS NULL OR xStatus = ''"
+                " OR xNo = :also ORDER BY xDate DESC, xNo DESC");
     q.bind(":also", alsoEntry.value_or(-1)).exec();
     std::vector<BillEntryRow> rows;
     while (q.next())
@@ -150,11 +151,12 @@ qint64 SavePayBill(Store& store, const PayBillRow& entered)
         return row.xNo;
     }
 
-    Statement write(store, stored ? QString("UPDATE PayBill SET xDate = :d, DateBill = :db, Amount = :a, xStatus = :s,"
-                                            " SettledDate = :sd, PayType = :t, BillID = :b, EntryNo = :e"
-                                            " WHERE xNo = :x")
-                                  : QString("INSERT INTO PayBill(xDate, DateBill, Amount, xStatus, SettledDate, PayType,"
-                                            " BillID, EntryNo) VALUES(:d, :db, :a, :s, :sd, :t, :b, :e)"));
+    Statement write(store,
+                    stored ? QString("UPDATE PayBill SET xDate = :d, DateBill = :db, Amount = :a, xStatus = :s,"
+                                     " SettledDate = :sd, PayType = :t, BillID = :b, EntryNo = :e"
+                                     " WHERE xNo = :x")
+                           : QString("INSERT INTO PayBill(xDate, DateBill, Amount, xStatus, SettledDate, PayType,"
+                                     " BillID, EntryNo) VALUES(:d, :db, :a, :s, :sd, :t, :b, :e)"));
     write.bind(":d", row.xDate)
         .bind(":db", row.DateBill)
         .bind(":a", row.Amount)
