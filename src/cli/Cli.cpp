@@ -529,7 +529,11 @@ void backupRestore(const QString& home, QTextStream& out, const Args& args)
         << '\n';
 }
 
-std::function<void(Context&)> book(void (*run)(Store&, QTextStream&, const Args&));
+// A command of the landlord's book (BookKeeping.h).
+std::function<void(Context&)> book(void (*run)(Store&, QTextStream&, const Args&))
+{
+    return [run](Context& c) { run(c.store, c.out, c.args); };
+}
 
 const std::vector<Command>& commands()
 {
@@ -601,12 +605,6 @@ const std::vector<Command>& commands()
 }
 
 // The command named by the first one or two words; `used` tells how many.
-// A command of the landlord's book (BookKeeping.h).
-std::function<void(Context&)> book(void (*run)(Store&, QTextStream&, const Args&))
-{
-    return [run](Context& c) { run(c.store, c.out, c.args); };
-}
-
 const Command& findCommand(const QStringList& words, int& used)
 {
     for (const Command& c : commands()) {
