@@ -5,6 +5,8 @@
 #include "TTenantPage.h"
 #include "app/TDM.h"
 #include "ui/bills/TChooseBillForm.h"
+#include "ui/bookkeeping/TBillIssuerPage.h"
+#include "ui/bookkeeping/TPayBillPage.h"
 #include "ui/settings/TBackUpForm.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
@@ -64,8 +66,10 @@ Opener OpenerOf(Action action)
     case Action::ContactReferralService: return {}; // TContactRSForm
     case Action::LogFile: return {};                // TLogForm
     case Action::BillArchives: return {};           // TBillArcForm
-    case Action::BillIssuers: return {};            // the page "billissuer"
-    case Action::PayBills: return {};               // the page "paybill"
+    case Action::BillIssuers:
+        return [](TMainForm& main) { main.showPage("billissuer", [&main] { return new TBillIssuerPage(main); }); };
+    case Action::PayBills:
+        return [](TMainForm& main) { main.showPage("paybill", [&main] { return new TPayBillPage(main); }); };
     case Action::GetTour: return [](TMainForm&) { OpenWebPage(ProductTourPage()); };
     case Action::HelpHowTo: return [](TMainForm&) { ShowHelpOrSay(HelpRequest::Contents); };
     case Action::HelpContent: return [](TMainForm&) { ShowHelpOrSay(HelpRequest::Contents); };
