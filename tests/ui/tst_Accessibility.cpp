@@ -7,6 +7,8 @@
 #include "TestBooks.h"
 #include "reports/ReportPages.h"
 #include "ui/bills/TChooseBillForm.h"
+#include "ui/bookkeeping/TBillIssuerForm.h"
+#include "ui/bookkeeping/TPayBillForm.h"
 #include "ui/main/TMainForm.h"
 #include "ui/reports/TPreviewerForm.h"
 #include "ui/reports/TSelectionForm.h"
@@ -68,6 +70,20 @@ QList<std::pair<QString, Make>> windows()
         {"private-bill wizard", [](TDM& dm) { return new TPrivBillWizard(dm, "A"); }},
         {"bill-type chooser", [](TDM&) { return new TChooseBillForm; }},
         {"backup and restore", [](TDM& dm) { return new TBackUpForm(dm); }},
+        {"main window, bill issuer page",
+         [](TDM& dm) {
+             auto* main = new TMainForm(dm);
+             main->RunAction(Action::BillIssuers);
+             return main;
+         }},
+        {"main window, pay bill page",
+         [](TDM& dm) {
+             auto* main = new TMainForm(dm);
+             main->RunAction(Action::PayBills);
+             return main;
+         }},
+        {"bill issuer", [](TDM& dm) { return new TBillIssuerForm(dm); }},
+        {"pay bill", [](TDM& dm) { return new TPayBillForm(dm); }},
         {"message dialog",
          [](TDM&) {
              auto* dlg = new TMsgDlg;

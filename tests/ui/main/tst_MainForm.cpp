@@ -260,7 +260,7 @@ private slots:
         // Entries whose windows come later stay disabled until then.
         QCOMPARE(enabledEntriesOf(main->fileMenu()), (QStringList{"BackupRestore1", "Reports1", "Exit1"}));
         QCOMPARE(enabledEntriesOf(main->helpMenu()), (QStringList{"Content1", "Index1", "About1"}));
-        QCOMPARE(enabledEntriesOf(main->bookMenu()), QStringList{});
+        QCOMPARE(enabledEntriesOf(main->bookMenu()), (QStringList{"BillIssuer1", "PayBill1"}));
     }
 
     void menusDropOnHoverAndCloseOnAClickElsewhere()
