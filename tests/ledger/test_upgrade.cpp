@@ -90,23 +90,30 @@ TEST_F(Upgrade, SkippedMonthsAreChargedAtStartUp)
 }
 
 // Every earlier version's file gains the link of a landlord's payment to its
-// entered bill; payments stored before have none and change no bill.
-TEST_F(Upgrade, PaymentsOfEnteredBillsGainTheirLink)
+// entered bill.
+TEST(UpgradeEveryVersion, PaymentsOfEnteredBillsGainTheirLink)
 {
-    EXPECT_EQ(count("pragma_table_info('PayBill') WHERE name = 'EntryNo'"), 1);
-    EXPECT_EQ(count("pragma_index_info('PayBill_EntryNo')"), 1);
+    for (const char* fixture : {"haverlet-v1.db", "haverlet-v2.db", "haverlet-v3.db"}) {
+        TestBooks books;
+        QDir().mkpath(QFileInfo(books.storeFile()).path());
+        ASSERT_TRUE(QFile::copy(QString(HAVERLET_FIXTURES "/") + fixture, books.storeFile())) << fixture;
+        QFile::setPermissions(books.storeFile(), QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_EQ(books.scalar("PRAGMA user_version").toInt(), Schema::Version) << fixture;
+        EXPECT_EQ(books.count("pragma_table_info('PayBill') WHERE name = 'EntryNo'"), 1) << fixture;
+        EXPECT_EQ(books.count("pragma_index_info('PayBill_EntryNo')"), 1) << fixture;
+        EXPECT_EQ(books.count("sqlite_master WHERE name = 'smtpauth'"), 1) << fixture;
+    }
 }
 
-class UpgradeFromTwo : public Upgrade
+// Payments stored before have no link and change no bill; new ones follow theirs.
+class UpgradeFromThree : public Upgrade
 {
 protected:
-    UpgradeFromTwo() : Upgrade("haverlet-v2.db") {}
+    UpgradeFromThree() : Upgrade("haverlet-v3.db") {}
 };
 
-TEST_F(UpgradeFromTwo, StoredPaymentsStayAndNewOnesFollowTheirBill)
+TEST_F(UpgradeFromThree, StoredPaymentsStayAndNewOnesFollowTheirBill)
 {
-    EXPECT_EQ(scalar("PRAGMA user_version").toInt(), Schema::Version);
-    EXPECT_EQ(count("pragma_index_info('PayBill_EntryNo')"), 1);
     EXPECT_EQ(count("BillIssuer WHERE CompanyName = 'City Water'"), 1);
     PayBillRow old = *FindPayBill(store(), 1);
     EXPECT_FALSE(old.EntryNo);
@@ -116,16 +123,16 @@ TEST_F(UpgradeFromTwo, StoredPaymentsStayAndNewOnesFollowTheirBill)
     // Editing the stored payment without choosing its bill changes no bill.
     old.xStatus = "PAID";
     SavePayBill(store(), old);
-    EXPECT_EQ(FindBillEntry(store(), 5)->xStatus, "PARTIAL");
+    EXPECT_EQ(FindBillEntry(store(), 9)->xStatus, "PARTIAL");
 
     PayBillRow now;
     now.xDate = Clock::today();
-    TakeBillEntry(now, *FindBillEntry(store(), 6));
+    TakeBillEntry(now, *FindBillEntry(store(), 10));
     now.xStatus = "PAID";
     now.PayType = "Check";
     const qint64 xNo = SavePayBill(store(), now);
     EXPECT_EQ(xNo, 2);
-    EXPECT_EQ(FindBillEntry(store(), 6)->xStatus, "PAID");
+    EXPECT_EQ(FindBillEntry(store(), 10)->xStatus, "PAID");
     RemovePayBill(store(), xNo);
-    EXPECT_EQ(FindBillEntry(store(), 6)->xStatus, "UNPAID");
+    EXPECT_EQ(FindBillEntry(store(), 10)->xStatus, "UNPAID");
 }

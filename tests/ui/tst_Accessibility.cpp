@@ -6,13 +6,17 @@
 // A window added to the program adds its line to windows() below.
 #include "TestBooks.h"
 #include "reports/ReportPages.h"
+#include "ui/bills/TBillArcForm.h"
 #include "ui/bills/TChooseBillForm.h"
+#include "ui/bills/TRichTextForm.h"
 #include "ui/bookkeeping/TBillIssuerForm.h"
 #include "ui/bookkeeping/TPayBillForm.h"
 #include "ui/main/TMainForm.h"
 #include "ui/reports/TPreviewerForm.h"
 #include "ui/reports/TSelectionForm.h"
+#include "ui/reports/TSendBillForm.h"
 #include "ui/settings/TBackUpForm.h"
+#include "ui/settings/TContactRSForm.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/TAboutForm.h"
@@ -70,6 +74,10 @@ QList<std::pair<QString, Make>> windows()
         {"private-bill wizard", [](TDM& dm) { return new TPrivBillWizard(dm, "A"); }},
         {"bill-type chooser", [](TDM&) { return new TChooseBillForm; }},
         {"backup and restore", [](TDM& dm) { return new TBackUpForm(dm); }},
+        {"send/print bills", [](TDM& dm) { return new TSendBillForm(dm); }},
+        {"sent-bill archive", [](TDM& dm) { return new TBillArcForm(dm); }},
+        {"archived bill", [](TDM&) { return new TRichTextForm("<p>Dear Ann</p>"); }},
+        {"referral-service contact", [](TDM& dm) { return new TContactRSForm(dm); }},
         {"main window, bill issuer page",
          [](TDM& dm) {
              auto* main = new TMainForm(dm);

@@ -39,8 +39,11 @@ TBillIssuerForm::TBillIssuerForm(TDM& dm, QWidget* parent) : TForm("Bill Issuer"
         fields->addWidget(caption, row, column);
     };
     label("Company Name", m_name, 0, 0);
-    fields->addWidget(m_name, 0, 1, 1, 2);
-    fields->addWidget(m_note, 0, 3);
+    auto* nameRow = new QHBoxLayout;
+    nameRow->setSpacing(10);
+    nameRow->addWidget(m_name, 1);
+    nameRow->addWidget(m_note);
+    fields->addLayout(nameRow, 0, 1, 1, 3);
 
     // The boxes in the window's order: left column, then right column.
     struct Box
@@ -110,7 +113,7 @@ TBillIssuerForm::TBillIssuerForm(TDM& dm, QWidget* parent) : TForm("Bill Issuer"
 
     fillNames();
     startNewRow();
-    resize(520, 380);
+    resize(520, sizeHint().height());
 }
 
 void TBillIssuerForm::openIssuer(const QString& name)

@@ -20,13 +20,13 @@ TBillIssuerPage::TBillIssuerPage(TMainForm& main, QWidget* parent) :
     m_table->setWordWrap(false);
     setList(m_table);
     ShowListColumns(m_table,
-                    {{"CompanyName", "Company Name", 170},
-                     {"City", "City", 100},
-                     {"State", "State", 60},
-                     {"Zip", "Zip", 60},
-                     {"ContactPerson", "Contact Person", 120},
-                     {"Phone", "Phone", 95},
-                     {"Fax", "Fax", 95},
+                    {{"CompanyName", "Company Name", 160},
+                     {"City", "City", 95},
+                     {"State", "State", 50},
+                     {"Zip", "Zip", 55},
+                     {"ContactPerson", "Contact Person", 115},
+                     {"Phone", "Phone", 90},
+                     {"Fax", "Fax", 90},
                      {"Email", "Email", 150},
                      {"URL", "URL", 140}});
 

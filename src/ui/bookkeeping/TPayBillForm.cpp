@@ -154,7 +154,7 @@ TPayBillForm::TPayBillForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm("Pay Bi
     }
     fillBills();
     showRow(m_row);
-    resize(360, 330);
+    resize(360, sizeHint().height());
 }
 
 PayBillRow TPayBillForm::enteredRow() const

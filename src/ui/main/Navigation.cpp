@@ -4,10 +4,13 @@
 #include "TReportPage.h"
 #include "TTenantPage.h"
 #include "app/TDM.h"
+#include "ui/bills/TBillArcForm.h"
 #include "ui/bills/TChooseBillForm.h"
 #include "ui/bookkeeping/TBillIssuerPage.h"
 #include "ui/bookkeeping/TPayBillPage.h"
+#include "ui/reports/TSendBillForm.h"
 #include "ui/settings/TBackUpForm.h"
+#include "ui/settings/TContactRSForm.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/MessageService.h"
@@ -56,16 +59,16 @@ Opener OpenerOf(Action action)
         };
     case Action::Reports:
         return [](TMainForm& main) { main.showPage("report", [&main] { return new TReportPage(main); }); };
-    case Action::Settings: return {};         // TOptionForm
-    case Action::SendPrintBills: return {};   // TSendBillForm
+    case Action::Settings: return {}; // TOptionForm
+    case Action::SendPrintBills: return OpenModal<TSendBillForm>;
     case Action::PaymentHistory: return {};   // the page "payedit"
     case Action::EditEnteredBills: return {}; // the page "billentry"
     case Action::TenantData:
         return [](TMainForm& main) { main.showPage("tenant", [&main] { return new TTenantPage(main); }); };
-    case Action::GeneralBills: return {};           // the page "billtype"
-    case Action::ContactReferralService: return {}; // TContactRSForm
-    case Action::LogFile: return {};                // TLogForm
-    case Action::BillArchives: return {};           // TBillArcForm
+    case Action::GeneralBills: return {}; // the page "billtype"
+    case Action::ContactReferralService: return OpenModal<TContactRSForm>;
+    case Action::LogFile: return {}; // TLogForm
+    case Action::BillArchives: return OpenModal<TBillArcForm>;
     case Action::BillIssuers:
         return [](TMainForm& main) { main.showPage("billissuer", [&main] { return new TBillIssuerPage(main); }); };
     case Action::PayBills:
