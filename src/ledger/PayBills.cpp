@@ -47,13 +47,15 @@ PayBillRow checked(Store& store, const PayBillRow& entered, const std::optional<
         throw Refusal("Bill ID can not be blank", "BillID");
     if (row.EntryNo) {
         const std::optional<BillEntryRow> entry = FindBillEntry(store, *row.EntryNo);
-        if (!entry)
+        const bool sameBill = stored && stored->EntryNo == row.EntryNo;
+        // The payment of a bill removed since stays correctable, as it was.
+        if (!entry && !sameBill)
             throw Refusal(RefusalText::unknownBillEntry(*row.EntryNo), "BillID");
         // A new payment, or one moved to another bill, is for a bill still to be paid.
-        const bool sameBill = stored && stored->EntryNo == row.EntryNo;
-        if (!sameBill && entry->xStatus == "PAID")
+        if (entry && !sameBill && entry->xStatus == "PAID")
             throw Refusal(QString("Bill entry %1 is already paid").arg(*row.EntryNo), "BillID");
-        row.BillID = entry->BillID;
+        if (entry)
+            row.BillID = entry->BillID;
     }
     if (!(row.Amount > 0) || !std::isfinite(row.Amount))
         throw Refusal("Amount must be higher than zero", "Amount");

@@ -195,6 +195,21 @@ TEST_F(BookKeeping, UnlinkedPaymentsChangeNoBillUntilOneIsChosen)
     EXPECT_EQ(statusOf(bill), "PARTIAL");
 }
 
+// The payment of an entered bill removed since can still be corrected and removed.
+TEST_F(BookKeeping, PaymentsOfARemovedBillStayCorrectable)
+{
+    const qint64 bill = addEntry("ELEC", 120, "UNPAID");
+    const qint64 xNo = SavePayBill(store(), payment(bill, "PARTIAL"));
+    RemoveBillEntry(store(), bill);
+    PayBillRow row = *FindPayBill(store(), xNo);
+    row.Amount = 45;
+    SavePayBill(store(), row);
+    EXPECT_EQ(FindPayBill(store(), xNo)->Amount, 45);
+    EXPECT_EQ(FindPayBill(store(), xNo)->BillID, "ELEC");
+    RemovePayBill(store(), xNo);
+    EXPECT_EQ(count("PayBill"), 0);
+}
+
 TEST_F(BookKeeping, ARevisedBillKeepsItsPayments)
 {
     tenant("A");
