@@ -1,5 +1,6 @@
 #include "TBillIssuerForm.h"
 
+#include "BookForms.h"
 #include "app/TDM.h"
 #include "ui/shell/LeaveWatch.h"
 #include "ui/shell/Operation.h"
@@ -79,19 +80,7 @@ TBillIssuerForm::TBillIssuerForm(TDM& dm, QWidget* parent) : TForm("Bill Issuer"
     m_ok->setObjectName("OKButton");
     m_closeCancel = new TRoleButton("Close", body);
     m_closeCancel->setObjectName("CloseCancelButton");
-    for (QPushButton* b : {m_ok, static_cast<QPushButton*>(m_closeCancel)})
-        b->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_closeCancel);
-
-    auto* layout = new QVBoxLayout(body);
-    layout->setContentsMargins(14, 12, 14, 12);
-    layout->setSpacing(12);
-    layout->addLayout(fields);
-    layout->addStretch(1);
-    layout->addLayout(buttons);
+    LayOutBookForm(body, fields, {m_ok, m_closeCancel});
 
     // Tab follows the layout: the name, the boxes row by row, the buttons.
     QWidget* previous = m_name;

@@ -1,5 +1,6 @@
 #include "TPayBillForm.h"
 
+#include "BookForms.h"
 #include "app/TDM.h"
 #include "ledger/Money.h"
 #include "reports/ReportDocument.h"
@@ -112,19 +113,7 @@ TPayBillForm::TPayBillForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm("Pay Bi
     m_ok->setObjectName("OKButton");
     m_cancel = new QPushButton("&Cancel", body);
     m_cancel->setObjectName("CancelButton");
-    for (QPushButton* b : {m_ok, m_cancel})
-        b->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-
-    auto* layout = new QVBoxLayout(body);
-    layout->setContentsMargins(14, 12, 14, 12);
-    layout->setSpacing(12);
-    layout->addLayout(fields);
-    layout->addStretch(1);
-    layout->addLayout(buttons);
+    LayOutBookForm(body, fields, {m_ok, m_cancel});
 
     QWidget* order[] = {m_date, m_bill, m_dateBill, m_amount, m_status, m_settled, m_payType, m_ok, m_cancel};
     for (size_t i = 1; i < std::size(order); ++i)
