@@ -1,11 +1,14 @@
 #include "ListFormat.h"
 
+#include "app/ReadModel.h"
 #include "ledger/Money.h"
 #include "reports/ReportDocument.h"
 
 #include <QAbstractItemView>
 #include <QDate>
+#include <QHeaderView>
 #include <QStyledItemDelegate>
+#include <QTableView>
 
 namespace {
 
@@ -49,4 +52,24 @@ void ShowMoneyColumn(QAbstractItemView* list, int column)
 void ShowDateColumn(QAbstractItemView* list, int column)
 {
     list->setItemDelegateForColumn(column, new DateCell(list));
+}
+
+void ShowListColumns(QTableView* view, std::initializer_list<ListColumn> columns)
+{
+    auto* list = qobject_cast<ReadModel*>(view->model());
+    QHeaderView* header = view->horizontalHeader();
+    for (int c = 0; c < list->columnCount(); ++c)
+        view->setColumnHidden(c, true);
+    int position = 0;
+    for (const ListColumn& shown : columns) {
+        const int c = list->column(shown.column);
+        list->setHeaderData(c, Qt::Horizontal, shown.caption);
+        view->setColumnHidden(c, false);
+        view->setColumnWidth(c, shown.width);
+        header->moveSection(header->visualIndex(c), position++);
+        if (shown.kind == ListColumn::Money)
+            ShowMoneyColumn(view, c);
+        else if (shown.kind == ListColumn::Date)
+            ShowDateColumn(view, c);
+    }
 }

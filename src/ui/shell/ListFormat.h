@@ -1,9 +1,24 @@
 #pragma once
 
+#include <initializer_list>
+
 class QAbstractItemView;
+class QTableView;
 
 // The columns of a list over a stored table show their values as the windows
 // do everywhere: money with two decimals and the currency symbol, aligned to
 // the right; dates (stored as ISO text) as the reports print them, 03/15/2024.
 void ShowMoneyColumn(QAbstractItemView* list, int column);
 void ShowDateColumn(QAbstractItemView* list, int column);
+
+// A column of a list over a shared data-module list, by its name in the list.
+struct ListColumn
+{
+    const char* column;
+    const char* caption;
+    int width;
+    enum Kind { Text, Money, Date } kind = Text;
+};
+// Shows these columns of the view's list (a ReadModel) in the order given,
+// with their captions, widths and formats; the list's other columns are hidden.
+void ShowListColumns(QTableView* view, std::initializer_list<ListColumn> columns);
