@@ -39,28 +39,13 @@ TPayHistoryPage::TPayHistoryPage(TMainForm& main, QWidget* parent) :
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
 
-    // The columns shown, in this order; the others are hidden.
-    struct Shown
-    {
-        const char* column;
-        const char* caption;
-        int width;
-    };
-    const Shown shown[] = {{"xDate", "Date", 90},  {"TenantID", "Tenant", 110}, {"Amount", "Amount", 110},
-                           {"xNote", "Note", 230}, {"Method", "Method", 70},    {"CheckNo", "Check No", 100}};
-    QHeaderView* header = m_table->horizontalHeader();
-    for (int c = 0; c < payments->columnCount(); ++c)
-        m_table->setColumnHidden(c, true);
-    int visual = 0;
-    for (const Shown& s : shown) {
-        const int c = payments->column(s.column);
-        payments->setHeaderData(c, Qt::Horizontal, s.caption);
-        m_table->setColumnHidden(c, false);
-        m_table->setColumnWidth(c, s.width);
-        header->moveSection(header->visualIndex(c), visual++);
-    }
-    ShowDateColumn(m_table, payments->column("xDate"));
-    ShowMoneyColumn(m_table, payments->column("Amount"));
+    ShowListColumns(m_table,
+                    {{"xDate", "Date", 90, ListColumn::Date},
+                     {"TenantID", "Tenant", 110},
+                     {"Amount", "Amount", 110, ListColumn::Money},
+                     {"xNote", "Note", 230},
+                     {"Method", "Method", 70},
+                     {"CheckNo", "Check No", 100}});
 
     addButton("&Add", "AddButton", [this] { AddButtonClick(); });
     addButton("&Edit", "EditButton", [this] { EditButtonClick(); });
