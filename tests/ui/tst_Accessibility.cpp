@@ -5,8 +5,13 @@
 //
 // A window added to the program adds its line to windows() below.
 #include "TestBooks.h"
+#include "ledger/BillEntryEditing.h"
 #include "reports/ReportPages.h"
+#include "ui/bills/TBillEntryEditForm.h"
+#include "ui/bills/TBillEntryWizard.h"
+#include "ui/bills/TBillTypeForm.h"
 #include "ui/bills/TChooseBillForm.h"
+#include "ui/bills/TGenBillWizard.h"
 #include "ui/main/TMainForm.h"
 #include "ui/reports/TPreviewerForm.h"
 #include "ui/reports/TSelectionForm.h"
@@ -52,6 +57,18 @@ QList<std::pair<QString, Make>> windows()
              main->RunAction(Action::Reports);
              return main;
          }},
+        {"main window, entered-bills page",
+         [](TDM& dm) {
+             auto* main = new TMainForm(dm);
+             main->RunAction(Action::EditEnteredBills);
+             return main;
+         }},
+        {"main window, bill-type page",
+         [](TDM& dm) {
+             auto* main = new TMainForm(dm);
+             main->RunAction(Action::GeneralBills);
+             return main;
+         }},
         {"report selection, tenant", [](TDM& dm) { return new TSelectionForm(dm, ReportAsks::Tenant, nullptr); }},
         {"report selection, bill chart",
          [](TDM& dm) { return new TSelectionForm(dm, ReportAsks::BillChart, nullptr); }},
@@ -66,6 +83,13 @@ QList<std::pair<QString, Make>> windows()
         {"tenant fast editor", [](TDM& dm) { return new TTenantForm(dm); }},
         {"tenant lookup", [](TDM& dm) { return new TTenantLookupDialog(dm); }},
         {"private-bill wizard", [](TDM& dm) { return new TPrivBillWizard(dm, "A"); }},
+        {"general-bill wizard", [](TDM& dm) { return new TGenBillWizard(dm); }},
+        {"general-bill fast editor", [](TDM& dm) { return new TBillTypeForm(dm); }},
+        {"bill entry wizard", [](TDM& dm) { return new TBillEntryWizard(dm); }},
+        {"entered-bill editing",
+         [](TDM& dm) {
+             return new TBillEntryEditForm(dm, BillEntryRow{1, "WATER", 90, QDate(2024, 3, 15), QDate(2024, 3, 10)});
+         }},
         {"bill-type chooser", [](TDM&) { return new TChooseBillForm; }},
         {"backup and restore", [](TDM& dm) { return new TBackUpForm(dm); }},
         {"message dialog",

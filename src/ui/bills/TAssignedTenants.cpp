@@ -31,8 +31,7 @@ QPushButton* button(const QString& text, const QString& name, QWidget* parent)
 
 } // namespace
 
-TAssignedTenants::TAssignedTenants(TDM& dm, const QStringList& captions, QWidget* parent) :
-    QWidget(parent), m_dm(dm)
+TAssignedTenants::TAssignedTenants(TDM& dm, const QStringList& captions, QWidget* parent) : QWidget(parent), m_dm(dm)
 {
     setObjectName("AssignedTenants");
     // A list of its own, read as it scrolls: a type shared by thousands of

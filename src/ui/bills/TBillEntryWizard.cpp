@@ -79,8 +79,8 @@ TBillEntryWizard::TBillEntryWizard(TDM& dm, QWidget* parent) : TWizardFrame("Bil
 
 void TBillEntryWizard::makeBillTypePage()
 {
-    QWidget* page = makePage("BillTypePage", "Select Bill ID :",
-                             "Please Choose the Bill ID of the bill you want to enter.");
+    QWidget* page = makePage("BillTypePage",
+                             "Select Bill ID :", "Please Choose the Bill ID of the bill you want to enter.");
     auto* note = new QLabel("If this is a new bill, simply type a new name in the box and  the new bill wizard will "
                             "guide you through the process of creating it.",
                             page);

@@ -4,12 +4,12 @@
 #include "TBillTypeLookup.h"
 #include "app/TDM.h"
 #include "store/StoreError.h"
-#include "ui/tenants/TTenantLookup.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/MoneyBox.h"
 #include "ui/shell/Operation.h"
 #include "ui/shell/TRoleButton.h"
+#include "ui/tenants/TTenantLookup.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -350,8 +350,8 @@ void TBillTypeForm::cancel()
 {
     if (m_state == State::New) {
         abandonRow();
-        const std::optional<BillTypeRow> before =
-            m_before.isEmpty() ? std::nullopt : FindBillType(m_dm.store(), m_before);
+        const std::optional<BillTypeRow> before = m_before.isEmpty() ? std::nullopt
+                                                                     : FindBillType(m_dm.store(), m_before);
         if (before)
             showBillType(*before, State::Shown);
         else

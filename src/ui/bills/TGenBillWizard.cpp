@@ -7,13 +7,13 @@
 #include "ledger/LateFees.h"
 #include "ledger/Refusal.h"
 #include "store/StoreError.h"
-#include "ui/tenants/TTenantLookup.h"
 #include "store/UnitOfWork.h"
 #include "ui/shell/BusyCursor.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/ModalRun.h"
 #include "ui/shell/MoneyBox.h"
 #include "ui/shell/Operation.h"
+#include "ui/tenants/TTenantLookup.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -127,7 +127,8 @@ void TGenBillWizard::makePickPage()
 void TGenBillWizard::makeCodePage()
 {
     QWidget* page = makePage(
-        "CodePage", "Enter the General Bill ID and Description Below. When finished entering the information, click next.");
+        "CodePage",
+        "Enter the General Bill ID and Description Below. When finished entering the information, click next.");
     QFormLayout* form = formOn(page);
     form->addRow("Bill ID :", m_code = lineEdit("CodeEdit", "Bill ID", 180, page));
     form->addRow("Description :", m_desc = lineEdit("DescEdit", "Description", 300, page));

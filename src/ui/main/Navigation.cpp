@@ -56,9 +56,9 @@ Opener OpenerOf(Action action)
         };
     case Action::Reports:
         return [](TMainForm& main) { main.showPage("report", [&main] { return new TReportPage(main); }); };
-    case Action::Settings: return {};         // TOptionForm
-    case Action::SendPrintBills: return {};   // TSendBillForm
-    case Action::PaymentHistory: return {};   // the page "payedit"
+    case Action::Settings: return {};       // TOptionForm
+    case Action::SendPrintBills: return {}; // TSendBillForm
+    case Action::PaymentHistory: return {}; // the page "payedit"
     case Action::EditEnteredBills:
         return [](TMainForm& main) {
             main.showPage("billentry", [&main] { return new TBillEntryPage(main); });

@@ -14,8 +14,7 @@
 #include <QTableView>
 
 TBillTypePage::TBillTypePage(TMainForm& main, QWidget* parent) :
-    TListPage("General Bill Types", "Setup your bills for tenant, such as Electric, Water, etc.", parent),
-    m_main(main)
+    TListPage("General Bill Types", "Setup your bills for tenant, such as Electric, Water, etc.", parent), m_main(main)
 {
     ReadModel* types = main.dm().BillType();
     m_table = new QTableView;
@@ -31,8 +30,8 @@ TBillTypePage::TBillTypePage(TMainForm& main, QWidget* parent) :
         const char* caption;
         int width;
     };
-    const Shown shown[] = {{"xCode", "ID", 130},        {"xDesc", "Description", 230}, {"Shared", "Shared", 60},
-                           {"LateFee", "Amount", 90},   {"UsePct", "Use %", 60},       {"OnceLF", "Per Month", 75}};
+    const Shown shown[] = {{"xCode", "ID", 130},      {"xDesc", "Description", 230}, {"Shared", "Shared", 60},
+                           {"LateFee", "Amount", 90}, {"UsePct", "Use %", 60},       {"OnceLF", "Per Month", 75}};
     for (const Shown& s : shown) {
         const int c = types->column(s.column);
         types->setHeaderData(c, Qt::Horizontal, s.caption);

@@ -67,8 +67,10 @@ private slots:
     {
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("wizard");
-        QTest::newRow("private") << "PrivateBillsRadio" << "TPrivBillWizard";
-        QTest::newRow("general") << "GeneralBillsRadio" << "TGenBillWizard";
+        QTest::newRow("private") << "PrivateBillsRadio"
+                                 << "TPrivBillWizard";
+        QTest::newRow("general") << "GeneralBillsRadio"
+                                 << "TGenBillWizard";
     }
     void theChosenWizardRunsThroughTheModalRunner()
     {
