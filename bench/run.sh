@@ -6,8 +6,10 @@
 # revising and removing an entered bill shared by 1,000 tenants), the
 # integrity checks of the store, the tenant page and drop-downs over every
 # tenant, the reports ("CURBAL" and twelve months of "PAYHIST" to PDF and into
-# the previewer), and a backup of the books and its restore in place of books
-# of the same size.
+# the previewer), a backup of the books and its restore in place of books of
+# the same size, and on the smaller books the delivery of bills by mail to a
+# local SMTP server (the command as a user runs it, and every tenant's bill)
+# and the sent-bill archive window on a month of 2,000 bills.
 # Usage: bench/run.sh BIN_DIR. Generated stores are cached in bench/data/.
 set -euo pipefail
 bin=${1:-build/bin}
@@ -28,6 +30,35 @@ make_store() {
     echo "demo --tenants $2 --months $3: $(echo "$(date +%s.%N) - $start" | bc) s" >&2
   fi
   echo "$home/Data/haverlet.db"
+}
+
+# bill_delivery STORE: `bills send --all --by email` and every tenant's bill
+# to aiosmtpd on 127.0.0.1, then the archive window.
+bill_delivery() {
+  local events="$data/smtp-events.jsonl" port_file="$data/smtp-port"
+  rm -f "$events" "$port_file"
+  /usr/bin/python3 "$here/../tests/support/smtp_server.py" --out "$events" >"$port_file" &
+  local server=$!
+  for _ in $(seq 50); do [ -s "$port_file" ] && break; sleep 0.1; done
+  local address="127.0.0.1:$(cut -d' ' -f2 "$port_file")"
+  local books="$data/mail-home/Data/haverlet.db"
+  fresh() { rm -f "$books" "$books-wal" "$books-shm" && cp "$1" "$books"; }
+  rm -rf "$data/mail-home" && mkdir -p "$data/mail-home/Data"
+  fresh "$1"
+  "$bin/haverlet-cli" --home "$data/mail-home" settings mail --server "$address" --email landlord@example.com
+  local start=$(date +%s.%N)
+  "$bin/haverlet-cli" --home "$data/mail-home" --today "$today" bills send --all --by email >"$data/summary.json" || true
+  echo "bills send --all --by email (small): $(echo "$(date +%s.%N) - $start" | bc) s," \
+    "$(grep -c '"event": "message"' "$events") messages," \
+    "$(grep -c '"event": "connection"' "$events") connection(s)"
+  fresh "$1"
+  echo -n "every tenant's bill by mail (small) : "
+  "$bin/bench_bills" send "$books" "$address" || true
+  kill "$server"
+  fresh "$1"
+  echo -n "archive window (small) : "
+  "$bin/bench_bills" archive "$books"
+  rm -rf "$data/mail-home" "$events" "$port_file" "$data/summary.json"
 }
 
 for size in "small 2000 12" "large 10000 24"; do
@@ -72,4 +103,7 @@ for size in "small 2000 12" "large 10000 24"; do
   echo -n "restore ($1) : "
   "$bin/bench_backup" restore "$data/restore-home" "$data/work.hvbk"
   rm -rf "$data/restore-home" "$data/work.hvbk"
+  if [ "$1" = small ]; then
+    bill_delivery "$store"
+  fi
 done

@@ -2,11 +2,16 @@
 
 #include "Args.h"
 #include "Demo.h"
+#include "app/BillDelivery.h"
+#include "app/Product.h"
+#include "app/ReferralContact.h"
 #include "backup/Backup.h"
+#include "ledger/BillArchive.h"
 #include "ledger/BillEntries.h"
 #include "ledger/BillEntryEditing.h"
 #include "ledger/BillTypes.h"
 #include "ledger/LateFees.h"
+#include "ledger/MailSettings.h"
 #include "ledger/PaymentCorrections.h"
 #include "ledger/PaymentDivision.h"
 #include "ledger/PrivateBills.h"
@@ -14,6 +19,7 @@
 #include "ledger/Startup.h"
 #include "ledger/TenantSearch.h"
 #include "ledger/Tenants.h"
+#include "mail/MailSender.h"
 #include "reports/ReportExport.h"
 #include "reports/ReportPages.h"
 #include "reports/TRptColection.h"
@@ -58,13 +64,20 @@ const char* const usageText =
     "  backup create FILE --password P | backup restore FILE --password P\n"
     "  report CODE [--from YYYY-MM] [--to YYYY-MM] [--tenant ID] [--bill CODE] [--year YYYY] (--pdf FILE | --csv "
     "FILE)\n"
-    "         CODE: CURBAL PAYHIST BELIST BILLCHART TNDEP PAIDBILL\n";
+    "         CODE: CURBAL PAYHIST BELIST BILLCHART TNDEP PAIDBILL\n"
+    "  settings mail [--server S] [--email S] [--name S] [--smtp-user S] [--smtp-password S]\n"
+    "  bills send (--tenant ID | --all) --by email|print [--pdf FILE]\n"
+    "  archive list [--from DATE] [--to DATE]\n"
+    "  archive check XNO yes|no | archive delete (XNO | [--from DATE] [--to DATE] [--checked])\n"
+    "  referral request --phone S --time-from S [--time-to S] [--anytime] [--note S] [--member N] [--to ADDRESS]\n"
+    "  referral message --subject S --message S [--to ADDRESS]\n";
 
 struct Context
 {
     Store& store;
     QTextStream& out;
     const Args& args;
+    int exitCode = 0; // a command that printed its result may still end with 1
     const QString& arg(int i) const { return args.positional()[i]; }
 };
 
@@ -521,6 +534,163 @@ void backupRestore(const QString& home, QTextStream& out, const Args& args)
         << '\n';
 }
 
+// The options of `settings mail`, each one field of the mail settings.
+const std::vector<std::pair<OptionDef, QString MailSettings::*>> mailOptions = {
+    {{"server"}, &MailSettings::MailServer},
+    {{"email"}, &MailSettings::EmailAddress},
+    {{"name"}, &MailSettings::EmailName},
+    {{"smtp-user"}, &MailSettings::SmtpUser},
+    {{"smtp-password"}, &MailSettings::SmtpPassword}};
+
+std::vector<OptionDef> mailOptionSpecs()
+{
+    std::vector<OptionDef> specs;
+    for (const auto& [spec, field] : mailOptions)
+        specs.push_back(spec);
+    return specs;
+}
+
+// Changes the fields given; the others stay as stored.
+void settingsMail(Context& c)
+{
+    UnitOfWork unit(c.store);
+    MailSettings settings = LoadMailSettings(c.store);
+    for (const auto& [spec, field] : mailOptions)
+        settings.*field = c.args.text(spec.name, settings.*field);
+    SaveMailSettings(c.store, settings);
+    unit.commit();
+}
+
+void settingsMailUsage(const Args& a)
+{
+    for (const auto& [spec, field] : mailOptions)
+        if (a.has(spec.name))
+            return;
+    throw UsageError("settings mail needs at least one option");
+}
+
+DeliveryKind deliveryKind(const Args& a)
+{
+    const QString by = a.text("by").toLower();
+    if (by != "email" && by != "print")
+        throw UsageError(QString("--by: '%1' is not email or print").arg(a.text("by")));
+    return by == "email" ? DeliveryKind::Email : DeliveryKind::Print;
+}
+
+void billsSendUsage(const Args& a)
+{
+    if (a.has("tenant") == a.has("all"))
+        throw UsageError("bills send needs one of --tenant ID and --all");
+    const DeliveryKind kind = deliveryKind(a);
+    if (kind == DeliveryKind::Print && !a.has("pdf"))
+        throw UsageError("bills send --by print needs --pdf FILE");
+    if (kind == DeliveryKind::Email && a.has("pdf"))
+        throw UsageError("--pdf goes with --by print");
+}
+
+QJsonArray notesJson(const std::vector<DeliveryNote>& notes)
+{
+    QJsonArray rows;
+    for (const DeliveryNote& n : notes)
+        rows.append(QJsonObject{{"TenantID", n.TenantID}, {"reason", n.reason}});
+    return rows;
+}
+
+// Delivers as the send-bills wizard does; exits 1 when a chosen bill did not go.
+void billsSend(Context& c)
+{
+    const DeliveryKind kind = deliveryKind(c.args);
+    const DeliveryPlan plan = PlanDelivery(c.store, kind, c.args.text("tenant"), Clock::today());
+    DeliverySummary summary;
+    if (kind == DeliveryKind::Email) {
+        MailSender sender(LoadMailSettings(c.store));
+        summary = DeliverByMail(c.store, plan, sender);
+    } else {
+        const QString file = c.args.text("pdf");
+        summary = DeliverByPrint(c.store, plan, [&file](const std::vector<const ReportPages*>& job) {
+            WritePdf(job, file);
+            return PrintOutcome::Printed;
+        });
+    }
+    QJsonObject result;
+    result["delivered"] = QJsonArray::fromStringList(summary.delivered);
+    result["failed"] = notesJson(summary.failed);
+    result["skipped"] = notesJson(summary.skipped);
+    c.out << QJsonDocument(result).toJson(QJsonDocument::Indented);
+    c.exitCode = summary.allWent() ? 0 : 1;
+}
+
+ArchivePeriod archivePeriod(const Args& a)
+{
+    return {a.optDate("from").value_or(QDate()), a.optDate("to").value_or(QDate())};
+}
+
+void archiveList(Context& c)
+{
+    QJsonArray rows;
+    for (const ArchivedBill& b : ReadBillArchive(c.store, archivePeriod(c.args)))
+        rows.append(QJsonObject{
+            {"xNo", b.xNo}, {"xDate", b.xDate.toString(Qt::ISODate)}, {"Checked", b.Checked}, {"Content", b.Content}});
+    c.out << QJsonDocument(rows).toJson(QJsonDocument::Indented);
+}
+
+void archiveCheck(Context& c)
+{
+    const QString yesNo = c.arg(1).toLower();
+    if (yesNo != "yes" && yesNo != "no")
+        throw UsageError(QString("archive check: '%1' is not yes or no").arg(c.arg(1)));
+    SetArchiveChecked(c.store, xNoArg(c), yesNo == "yes");
+}
+
+// One row by number, or the rows of a period (only the ticked ones with --checked).
+void archiveDelete(Context& c)
+{
+    const bool byPeriod = c.args.has("from") || c.args.has("to") || c.args.has("checked");
+    if (byPeriod == !c.args.positional().isEmpty())
+        throw UsageError("archive delete needs XNO, or a period (--from, --to, --checked)");
+    const int deleted = byPeriod ? DeleteArchivePeriod(c.store, archivePeriod(c.args), c.args.has("checked"))
+                                 : DeleteArchivedBill(c.store, xNoArg(c));
+    c.out << deleted << (deleted == 1 ? " archived bill deleted\n" : " archived bills deleted\n");
+}
+
+// Sends one message to the referral service as the contact window does; a
+// failure is refused with the window's words and the server's reason.
+void sendToReferralService(Context& c, const MailMessage& message, const QString& connectFailed, const QString& sent)
+{
+    const MailSettings settings = LoadMailSettings(c.store);
+    RequireMailSettings(settings);
+    MailSender sender(settings);
+    const MailResult result = sender.send(message);
+    if (!result.sent())
+        throw Refusal(result.failureText(connectFailed));
+    c.out << sent << '\n';
+}
+
+void referralRequest(Context& c)
+{
+    CheckReferralRequest(c.args.text("phone"), c.args.has("time-from"));
+    const ReferralOwner owner = ReadReferralOwner(c.store);
+    QStringList note;
+    if (c.args.has("note"))
+        note << c.args.text("note");
+    note << ReferralNoteLines(owner);
+    const QString time = ReferralTimeLine(c.args.has("anytime"), c.args.text("time-from"), c.args.text("time-to"));
+    sendToReferralService(c,
+                          ReferralRequest(owner, c.args.text("to", ReferralServiceMailbox()),
+                                          c.args.text("member", ReferralMemberNumber()), c.args.text("phone"), time,
+                                          note.join('\n')),
+                          ReferralText::RequestConnectFailed, ReferralText::RequestSent);
+}
+
+void referralMessage(Context& c)
+{
+    CheckReferralMessage(c.args.text("subject"), c.args.text("message"));
+    sendToReferralService(c,
+                          ReferralMessage(ReadReferralOwner(c.store), c.args.text("to", ReferralServiceMailbox()),
+                                          c.args.text("subject"), c.args.text("message")),
+                          ReferralText::MessageConnectFailed, ReferralText::MessageSent);
+}
+
 const std::vector<Command>& commands()
 {
     static const std::vector<Command> table = {
@@ -571,6 +741,35 @@ const std::vector<Command>& commands()
          {},
          reportUsage,
          false},
+        {"settings mail", mailOptionSpecs(), 0, 0, settingsMail, {}, {}, {}, settingsMailUsage},
+        {"bills send",
+         {{"tenant"}, {"all", K::Flag}, {"by"}, {"pdf"}},
+         0,
+         0,
+         billsSend,
+         {},
+         {},
+         {"by"},
+         billsSendUsage},
+        {"archive list", {{"from", K::Date}, {"to", K::Date}}, 0, 0, archiveList, {}, {}, {}, {}, false},
+        {"archive check", {}, 2, 2, archiveCheck, xNoArgument},
+        {"referral request",
+         {{"phone"}, {"time-from"}, {"time-to"}, {"anytime", K::Flag}, {"note"}, {"member"}, {"to"}},
+         0,
+         0,
+         referralRequest,
+         {},
+         {},
+         {},
+         {},
+         false},
+        {"referral message", {{"subject"}, {"message"}, {"to"}}, 0, 0, referralMessage, {}, {}, {}, {}, false},
+        {"archive delete",
+         {{"from", K::Date}, {"to", K::Date}, {"checked", K::Flag}},
+         0,
+         1,
+         archiveDelete,
+         xNoArgument},
     };
     return table;
 }
@@ -595,7 +794,7 @@ bool CommandDraws(const QStringList& arguments)
     int i = 0;
     while (i < arguments.size() && arguments[i].startsWith("--"))
         i += arguments[i] == "--help" ? 1 : 2;
-    return i < arguments.size() && arguments[i] == "report";
+    return i < arguments.size() && (arguments[i] == "report" || arguments[i] == "bills");
 }
 
 int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -664,7 +863,7 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         Store store(file);
         Context context{store, out, args};
         command.run(context);
-        return 0;
+        return context.exitCode;
     } catch (const UsageError& e) {
         err << "haverlet-cli: " << e.what() << " (haverlet-cli --help lists the commands)\n";
         return 2;

@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "mail/SmtpSession.h"
 
 #include <QApplication>
 #include <QDir>
@@ -7,6 +8,7 @@
 
 int main(int argc, char* argv[])
 {
+    InitMailLibrary();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

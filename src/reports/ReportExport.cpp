@@ -30,14 +30,20 @@ void commit(QSaveFile& file)
 
 void WritePdf(const ReportPages& pages, const QString& fileName)
 {
+    WritePdf(std::vector<const ReportPages*>{&pages}, fileName);
+}
+
+void WritePdf(const std::vector<const ReportPages*>& job, const QString& fileName)
+{
     QSaveFile file(fileName);
     open(file);
     {
         QPdfWriter pdf(&file);
-        pdf.setTitle(pages.document().title);
+        if (!job.empty())
+            pdf.setTitle(job.front()->document().title);
         pdf.setCreator("Haverlet");
         pdf.setResolution(1200);
-        if (!pages.print(pdf))
+        if (!ReportPages::print(pdf, job))
             cannotWrite(fileName, "the report could not be drawn");
     }
     commit(file);

@@ -402,23 +402,39 @@ void ReportPages::drawFooter(QPainter& p, int index) const
 
 bool ReportPages::print(QPagedPaintDevice& device, const Progress& progress, int from, int to) const
 {
-    device.setPageLayout(m_doc->pageLayout);
-    const int first = from > 0 ? std::min(from, count()) : 1;
-    const int last = to > 0 ? std::min(to, count()) : count();
+    return print(device, std::vector<const ReportPages*>{this}, progress, from, to);
+}
+
+bool ReportPages::print(QPagedPaintDevice& device, const std::vector<const ReportPages*>& job, const Progress& progress,
+                        int from, int to)
+{
+    int count = 0;
+    for (const ReportPages* pages : job)
+        count += pages->count();
+    if (job.empty())
+        return false;
+    device.setPageLayout(job.front()->m_doc->pageLayout);
+    const int first = from > 0 ? std::min(from, count) : 1;
+    const int last = to > 0 ? std::min(to, count) : count;
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    for (int page = first; page <= last; ++page) {
-        if (progress && !progress(page, count())) {
-            // A printer drops the job rather than print part of it.
-            if (auto* printer = dynamic_cast<QPrinter*>(&device))
-                printer->abort();
-            painter.end();
-            return false;
+    int page = 0; // of the whole job, 1-based
+    for (const ReportPages* pages : job) {
+        for (int index = 0; index < pages->count(); ++index) {
+            if (++page < first || page > last)
+                continue;
+            if (progress && !progress(page, count)) {
+                // A printer drops the job rather than print part of it.
+                if (auto* printer = dynamic_cast<QPrinter*>(&device))
+                    printer->abort();
+                painter.end();
+                return false;
+            }
+            if (page > first)
+                device.newPage();
+            pages->paint(painter, index, device.logicalDpiX(), device.logicalDpiY());
         }
-        if (page > first)
-            device.newPage();
-        paint(painter, page - 1, device.logicalDpiX(), device.logicalDpiY());
     }
     return painter.end();
 }

@@ -9,6 +9,9 @@
 class QPagedPaintDevice;
 class QPainter;
 
+// How a printing went: printed, the print dialog closed, or stopped part-way.
+enum class PrintOutcome { NotChosen, Printed, Stopped };
+
 // The layout engine: a ReportDocument laid out on pages once, then drawn
 // page by page on any paged device. Layout works in device-free units (a
 // tenth of a point) with fonts sized in those units, so a preview, a printer
@@ -41,6 +44,13 @@ public:
     // the pages from..to, 1-based, when given). Returns false when stopped
     // by `progress` or when the device could not be drawn on.
     bool print(QPagedPaintDevice& device, const Progress& progress = {}, int from = 0, int to = 0) const;
+
+    // Several documents printed one after another as one job (the bills of a
+    // delivery), each with its own page numbers; `from`, `to` and the
+    // progress count the pages of the whole job. The device takes the first
+    // document's page layout.
+    static bool print(QPagedPaintDevice& device, const std::vector<const ReportPages*>& job,
+                      const Progress& progress = {}, int from = 0, int to = 0);
 
 private:
     struct Placed

@@ -145,6 +145,9 @@ std::vector<TableDef> build()
          {autoNumber("XNo"), dateTime("LogTime"), text("CompUser", 30), text("Status", 10), text("CompName", 30)},
          "XNo",
          {}});
+    // The login at the landlord's mail server (one row): a table of its own,
+    // beside `optional`, so the password is never part of the owner's details.
+    t.push_back({"smtpauth", {text("SmtpUser", 100), text("SmtpPassword", 100)}, {}, {}});
     t.push_back({"report", {text("ReportCode", 20), text("ReportName", 30), text("Description", 250)}, {}, {}});
     t.push_back({"incometemp", {integer("xmonth"), flt("value")}, {}, {}});
     return t;
@@ -241,6 +244,8 @@ const std::vector<Upgrade>& upgrades()
           "CREATE INDEX \"baldetail_TenantID\" ON \"baldetail\" (\"TenantID\", \"BillID\", \"DateDue\","
           " \"EntryNo\", \"Amount\", \"AmtPaid\", \"LateFee\", \"LFPaid\")",
           "CREATE INDEX \"tenantbill_TenantID\" ON \"tenantbill\" (\"TenantID\")"}},
+        // The login at the mail server.
+        {3, {"CREATE TABLE \"smtpauth\" (\"SmtpUser\" TEXT, \"SmtpPassword\" TEXT)"}},
     };
     return steps;
 }

@@ -1,4 +1,5 @@
 #include "app/Version.h"
+#include "mail/SmtpSession.h"
 #include "store/Clock.h"
 #include "store/HomeFolder.h"
 #include "store/Store.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char* argv[])
 {
+    InitMailLibrary();            // before any thread starts
     TApplication app(argc, argv); // an exception escaping a slot is shown, not fatal
     // Only the application name, so the data lives in ~/.local/share/Haverlet.
     QApplication::setApplicationName("Haverlet");

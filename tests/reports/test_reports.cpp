@@ -8,7 +8,6 @@
 #include "reports/ReportPages.h"
 #include "reports/TRptColection.h"
 
-#include <QApplication>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -371,14 +370,4 @@ TEST_F(Layout, ATextTooWideForItsColumnWrapsInsteadOfBeingCut)
     QString joined = text;
     joined.remove(' ');
     EXPECT_TRUE(joined.contains("Averyveryverylongwordwithoutanyplacetobreakitatallanywhere")) << qPrintable(text);
-}
-
-int main(int argc, char** argv)
-{
-    // Type and charts need the GUI application; nothing is shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #include "store/Store.h"
 #include "store/UnitOfWork.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -24,6 +25,30 @@ void writeFile(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
+// A table's columns and the columns of each of its indexes, as SQLite reads them back.
+QStringList storedLayout(Store& store, const QString& table)
+{
+    QStringList layout;
+    QSqlQuery q(store.database());
+    q.exec(QString("PRAGMA table_info(\"%1\")").arg(table));
+    while (q.next())
+        layout << q.value(1).toString();
+    QStringList indexes;
+    q.exec(QString("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = '%1' AND sql IS NOT NULL"
+                   " ORDER BY name")
+               .arg(table));
+    while (q.next())
+        indexes << q.value(0).toString();
+    for (const QString& index : indexes) {
+        QStringList columns;
+        q.exec(QString("PRAGMA index_info(\"%1\")").arg(index));
+        while (q.next())
+            columns << q.value(2).toString();
+        layout << index + "(" + columns.join(',') + ")";
+    }
+    return layout;
+}
+
 } // namespace
 
 TEST(Store, CreatesEveryTableWithItsColumnsInStoredOrder)
@@ -32,7 +57,7 @@ TEST(Store, CreatesEveryTableWithItsColumnsInStoredOrder)
     Store store(Store::fileIn(home.path()));
     EXPECT_TRUE(QFile::exists(home.filePath("Data/haverlet.db")));
 
-    ASSERT_EQ(Schema::tables().size(), 18u);
+    ASSERT_EQ(Schema::tables().size(), 19u);
     for (const TableDef& t : Schema::tables()) {
         QSqlQuery q(store.database());
         ASSERT_TRUE(q.exec(QString("PRAGMA table_info(\"%1\")").arg(t.name))) << t.name.toStdString();
@@ -164,4 +189,42 @@ TEST(UnitOfWork, ARefusedCommitRollsBackAndLeavesTheConnectionUsable)
     Statement(store, "INSERT INTO tenantbill(BillID, TenantID) VALUES('W', 'B')").exec();
     next.commit();
     EXPECT_EQ(Statement(store, "SELECT count(*) FROM tenantbill").scalar().toInt(), 1);
+}
+
+// Every file kept from an earlier version opens at the current version with
+// the layout a new store has, in one step from whichever version it was.
+TEST(Store, UpgradesAStoreOfEveryEarlierVersionToTheNewLayout)
+{
+    QTemporaryDir fresh;
+    Store made(Store::fileIn(fresh.path()));
+
+    const QStringList fixtures = QDir(HAVERLET_STORE_FIXTURES).entryList({"haverlet-v*.db"}, QDir::Files);
+    ASSERT_FALSE(fixtures.isEmpty());
+    for (const QString& name : fixtures) {
+        SCOPED_TRACE(name.toStdString());
+        QTemporaryDir home;
+        QDir().mkpath(home.filePath("Data"));
+        const QString file = Store::fileIn(home.path());
+        ASSERT_TRUE(QFile::copy(QDir(HAVERLET_STORE_FIXTURES).filePath(name), file));
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        const qint64 tenants = [&] {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "peek");
+            db.setDatabaseName(file);
+            db.open();
+            QSqlQuery q(db);
+            q.exec("SELECT count(*) FROM tenant");
+            q.next();
+            const qint64 n = q.value(0).toLongLong();
+            q.finish();
+            db.close();
+            return n;
+        }();
+        QSqlDatabase::removeDatabase("peek");
+
+        Store store(file);
+        EXPECT_EQ(Statement(store, "PRAGMA user_version").scalar().toInt(), Schema::Version);
+        for (const TableDef& t : Schema::tables())
+            EXPECT_EQ(storedLayout(store, t.name), storedLayout(made, t.name)) << t.name.toStdString();
+        EXPECT_EQ(Statement(store, "SELECT count(*) FROM tenant").scalar().toLongLong(), tenants);
+    }
 }

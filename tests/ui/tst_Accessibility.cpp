@@ -7,15 +7,19 @@
 #include "TestBooks.h"
 #include "ledger/BillEntryEditing.h"
 #include "reports/ReportPages.h"
+#include "ui/bills/TBillArcForm.h"
 #include "ui/bills/TBillEntryEditForm.h"
 #include "ui/bills/TBillEntryWizard.h"
 #include "ui/bills/TBillTypeForm.h"
 #include "ui/bills/TChooseBillForm.h"
 #include "ui/bills/TGenBillWizard.h"
+#include "ui/bills/TRichTextForm.h"
 #include "ui/main/TMainForm.h"
 #include "ui/reports/TPreviewerForm.h"
 #include "ui/reports/TSelectionForm.h"
+#include "ui/reports/TSendBillForm.h"
 #include "ui/settings/TBackUpForm.h"
+#include "ui/settings/TContactRSForm.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/TAboutForm.h"
@@ -92,6 +96,10 @@ QList<std::pair<QString, Make>> windows()
          }},
         {"bill-type chooser", [](TDM&) { return new TChooseBillForm; }},
         {"backup and restore", [](TDM& dm) { return new TBackUpForm(dm); }},
+        {"send/print bills", [](TDM& dm) { return new TSendBillForm(dm); }},
+        {"sent-bill archive", [](TDM& dm) { return new TBillArcForm(dm); }},
+        {"archived bill", [](TDM&) { return new TRichTextForm("<p>Dear Ann</p>"); }},
+        {"referral-service contact", [](TDM& dm) { return new TContactRSForm(dm); }},
         {"message dialog",
          [](TDM&) {
              auto* dlg = new TMsgDlg;

@@ -6,9 +6,12 @@
 #include "TReportPage.h"
 #include "TTenantPage.h"
 #include "app/TDM.h"
+#include "ui/bills/TBillArcForm.h"
 #include "ui/bills/TBillEntryWizard.h"
 #include "ui/bills/TChooseBillForm.h"
+#include "ui/reports/TSendBillForm.h"
 #include "ui/settings/TBackUpForm.h"
+#include "ui/settings/TContactRSForm.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/MessageService.h"
@@ -56,8 +59,8 @@ Opener OpenerOf(Action action)
         };
     case Action::Reports:
         return [](TMainForm& main) { main.showPage("report", [&main] { return new TReportPage(main); }); };
-    case Action::Settings: return {};       // TOptionForm
-    case Action::SendPrintBills: return {}; // TSendBillForm
+    case Action::Settings: return {}; // TOptionForm
+    case Action::SendPrintBills: return OpenModal<TSendBillForm>;
     case Action::PaymentHistory: return {}; // the page "payedit"
     case Action::EditEnteredBills:
         return [](TMainForm& main) {
@@ -70,11 +73,11 @@ Opener OpenerOf(Action action)
         return [](TMainForm& main) { main.showPage("tenant", [&main] { return new TTenantPage(main); }); };
     case Action::GeneralBills:
         return [](TMainForm& main) { main.showPage("billtype", [&main] { return new TBillTypePage(main); }); };
-    case Action::ContactReferralService: return {}; // TContactRSForm
-    case Action::LogFile: return {};                // TLogForm
-    case Action::BillArchives: return {};           // TBillArcForm
-    case Action::BillIssuers: return {};            // the page "billissuer"
-    case Action::PayBills: return {};               // the page "paybill"
+    case Action::ContactReferralService: return OpenModal<TContactRSForm>;
+    case Action::LogFile: return {}; // TLogForm
+    case Action::BillArchives: return OpenModal<TBillArcForm>;
+    case Action::BillIssuers: return {}; // the page "billissuer"
+    case Action::PayBills: return {};    // the page "paybill"
     case Action::GetTour: return [](TMainForm&) { OpenWebPage(ProductTourPage()); };
     case Action::HelpHowTo: return [](TMainForm&) { ShowHelpOrSay(HelpRequest::Contents); };
     case Action::HelpContent: return [](TMainForm&) { ShowHelpOrSay(HelpRequest::Contents); };

@@ -58,13 +58,26 @@ bool ProduceReport(TDM& dm, const TRptColection& reports, const QString& code, c
 
 PrintOutcome PrintReport(const ReportPages& pages, const ReportPages::Progress& progress)
 {
+    return PrintReport(std::vector<const ReportPages*>{&pages}, progress);
+}
+
+PrintOutcome PrintReport(const std::vector<const ReportPages*>& job, const ReportPages::Progress& progress,
+                         bool wholeJob)
+{
+    if (job.empty())
+        return PrintOutcome::NotChosen;
+    int count = 0;
+    for (const ReportPages* pages : job)
+        count += pages->count();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(pages.document().title);
-    printer.setPageLayout(pages.document().pageLayout);
-    printer.setFromTo(1, pages.count());
+    printer.setDocName(job.front()->document().title);
+    printer.setPageLayout(job.front()->document().pageLayout);
+    if (!wholeJob)
+        printer.setFromTo(1, count);
     if (!Messages().choosePrinter(printer))
         return PrintOutcome::NotChosen;
-    const bool range = printer.printRange() == QPrinter::PageRange;
-    const bool done = pages.print(printer, progress, range ? printer.fromPage() : 0, range ? printer.toPage() : 0);
+    const bool range = !wholeJob && printer.printRange() == QPrinter::PageRange;
+    const bool done = ReportPages::print(printer, job, progress, range ? printer.fromPage() : 0,
+                                         range ? printer.toPage() : 0);
     return done ? PrintOutcome::Printed : PrintOutcome::Stopped;
 }

@@ -29,5 +29,8 @@ bool ProduceReport(TDM& dm, const TRptColection& reports, const QString& code, c
 // service), the pages chosen there or all; `progress` as for
 // ReportPages::print. Returns whether the user chose to print and the
 // printing ran to its end.
-enum class PrintOutcome { NotChosen, Printed, Stopped };
 PrintOutcome PrintReport(const ReportPages& pages, const ReportPages::Progress& progress = {});
+// Several documents as one print job (the printed bills of a delivery). With
+// `wholeJob` no page range is offered: every page is printed.
+PrintOutcome PrintReport(const std::vector<const ReportPages*>& job, const ReportPages::Progress& progress = {},
+                         bool wholeJob = false);

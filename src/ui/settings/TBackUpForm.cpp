@@ -8,7 +8,6 @@
 #include "ui/shell/Look.h"
 #include "ui/shell/MessageService.h"
 
-#include <QButtonGroup>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -110,19 +109,9 @@ TBackUpForm::~TBackUpForm()
 void TBackUpForm::makeChoicePage()
 {
     m_ch1 = makePage("ch1", "What would you like to do?");
-    auto* group = new QButtonGroup(m_ch1);
-    m_backupChoice = new QRadioButton("Backup", m_ch1);
-    m_backupChoice->setObjectName("BackupChoice");
-    m_backupChoice->setAccessibleName("Backup");
-    m_backupChoice->setChecked(true);
-    m_restoreChoice = new QRadioButton("Restore", m_ch1);
-    m_restoreChoice->setObjectName("RestoreChoice");
-    m_restoreChoice->setAccessibleName("Restore");
-    group->addButton(m_backupChoice);
-    group->addButton(m_restoreChoice);
-    pageLayout(m_ch1)->addSpacing(6);
-    pageLayout(m_ch1)->addWidget(m_backupChoice);
-    pageLayout(m_ch1)->addWidget(m_restoreChoice);
+    const auto choices = addChoices(m_ch1, {{"Backup", "BackupChoice"}, {"Restore", "RestoreChoice"}});
+    m_backupChoice = choices[0];
+    m_restoreChoice = choices[1];
     pageLayout(m_ch1)->addStretch(1);
 }
 

@@ -34,13 +34,3 @@ QIcon ProgramIcon()
     }
     return icon;
 }
-
-QUrl ProductWebPage()
-{
-    return QUrl("https://haverlet.example.org/");
-}
-
-QUrl ProductTourPage()
-{
-    return QUrl("https://haverlet.example.org/tour");
-}

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/Product.h"
+
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
@@ -18,7 +20,3 @@ constexpr int TitleStripHeight = 19;
 // pixmap when it is missing, which a window shows as an empty place.
 QPixmap Picture(const QString& name);
 QIcon ProgramIcon();
-
-// The product's web page and its online tour.
-QUrl ProductWebPage();
-QUrl ProductTourPage();

@@ -4,9 +4,11 @@
 #include "Look.h"
 #include "TRoleButton.h"
 
+#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -186,6 +188,24 @@ void TWizardFrame::setHelpTopic(int topic, HelpMissing missing)
 void TWizardFrame::setSidePicture(const QString& name)
 {
     m_picture->setPixmap(Picture(name));
+}
+
+QList<QRadioButton*> TWizardFrame::addChoices(QWidget* page, const QList<std::pair<QString, QString>>& choices)
+{
+    auto* group = new QButtonGroup(page);
+    QList<QRadioButton*> buttons;
+    pageLayout(page)->addSpacing(6);
+    for (const auto& [caption, name] : choices) {
+        auto* button = new QRadioButton(caption, page);
+        button->setObjectName(name);
+        button->setAccessibleName(QString(caption).remove('&'));
+        group->addButton(button);
+        pageLayout(page)->addWidget(button);
+        buttons << button;
+    }
+    if (!buttons.isEmpty())
+        buttons.front()->setChecked(true);
+    return buttons;
 }
 
 void TWizardFrame::NextButtonClick()

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QStackedWidget;
 class QVBoxLayout;
 
@@ -66,6 +67,10 @@ public:
     int helpTopic() const { return m_helpTopic; }
     // A picture from resources/images; the place stays empty when it is missing.
     void setSidePicture(const QString& name);
+
+    // Choice buttons of one group, one under another on `page`, the first one
+    // chosen: each {caption, object name}. Returns them in order.
+    static QList<QRadioButton*> addChoices(QWidget* page, const QList<std::pair<QString, QString>>& choices);
 
     TRoleButton* NextButton() const { return m_next; }
     TRoleButton* BackButton() const { return m_back; }

@@ -127,12 +127,13 @@ private slots:
         row("BackupRestore", "Backup/Restore", "Backup and Restore your Haverlet data.", true);
         row("Reports", "Reports", "View and Print Haverlet Reports.", true);
         row("Settings", "Settings", "Change the settings for various Haverlet features.");
-        row("SendPrintBills", "Send/Print Bills", "Send Bills out to your tenants through e-mail or your printer.");
+        row("SendPrintBills", "Send/Print Bills", "Send Bills out to your tenants through e-mail or your printer.",
+            true);
         row("PaymentHistory", "Payment History", "");
         row("EditEnteredBills", "Edit Entered Bills", "");
         row("TenantData", "Tenant Data", "", true);
         row("GeneralBills", "General Bills", "");
-        row("ContactReferralService", "Contact\nReferral Service", "");
+        row("ContactReferralService", "Contact\nReferral Service", "", true);
         row("GetTour", "Get Tour Now!", "", true);
         row("HelpHowTo", "Help & How To", "", true);
     }
@@ -258,7 +259,8 @@ private slots:
         QCOMPARE(entriesOf(main->helpMenu()), (QStringList{"Content", "Index", "", "About"}));
         QCOMPARE(entriesOf(main->bookMenu()), (QStringList{"Bill Issuer", "Pay Bill"}));
         // Entries whose windows come later stay disabled until then.
-        QCOMPARE(enabledEntriesOf(main->fileMenu()), (QStringList{"BackupRestore1", "Reports1", "Exit1"}));
+        QCOMPARE(enabledEntriesOf(main->fileMenu()),
+                 (QStringList{"BackupRestore1", "Reports1", "BillArchives1", "Exit1"}));
         QCOMPARE(enabledEntriesOf(main->helpMenu()), (QStringList{"Content1", "Index1", "About1"}));
         QCOMPARE(enabledEntriesOf(main->bookMenu()), QStringList{});
     }

@@ -1,0 +1,75 @@
+#pragma once
+#include "mail/MailMessage.h"
+#include "reports/ReportPages.h"
+#include "reports/TenantBill.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class MailSender;
+class Store;
+
+// Delivery of tenants' bills, by e-mail or on paper: the send-bills wizard
+// and `haverlet-cli bills send` run the same steps.
+//
+//     const DeliveryPlan plan = PlanDelivery(store, DeliveryKind::Email, {}, Clock::today());
+//     MailSender sender(LoadMailSettings(store));
+//     const DeliverySummary summary = DeliverByMail(store, plan, sender);
+enum class DeliveryKind { Email, Print };
+
+struct DeliveryNote
+{
+    QString TenantID;
+    QString reason;
+};
+
+struct DeliverySummary
+{
+    QStringList delivered;
+    std::vector<DeliveryNote> failed;
+    std::vector<DeliveryNote> skipped;
+    bool cancelled = false;    // the print dialog was closed without printing
+    bool noConnection = false; // mail: no connection to the server could be made
+
+    bool allWent() const { return failed.empty() && !cancelled; }
+    // For the message dialog: the counts and the reasons, the lists cut
+    // short where they grow long (the command line lists every tenant).
+    QString text() const;
+};
+
+// The bills a delivery makes. For all tenants (`tenantId` empty): those whose
+// NotifyBy is the kind's ("E-mail" with an address; "Printer" or "Printed")
+// and who have an open item overdue or due within their days of notice; every
+// other tenant is skipped with the reason. For one tenant: that tenant's bill
+// whatever the settings. Refuses an unknown tenant, an e-mail to a tenant
+// without a valid address, and e-mail without the mail settings.
+struct DeliveryPlan
+{
+    DeliveryKind kind = DeliveryKind::Email;
+    std::vector<TenantBill> bills;
+    std::vector<DeliveryNote> skipped;
+    QString landlordName; // for the e-mail's subject
+};
+DeliveryPlan PlanDelivery(Store& store, DeliveryKind kind, const QString& tenantId, const QDate& today);
+
+// The e-mail of one bill: to the tenant's address, as HTML when SendHTML.
+MailMessage BillMessage(const TenantBill& bill, const QString& landlordName, const QDate& today);
+
+// Sends one bill and, when it went, appends it to the sent-bill archive at
+// the moment of delivery. A bill that failed is not archived.
+MailResult DeliverBill(Store& store, const TenantBill& bill, MailSender& sender, const QString& landlordName);
+
+// E-mails every bill of the plan over the sender's one connection. A failed
+// message is reported and the delivery goes on; when no connection can be
+// made at all, the bills not yet sent are reported failed without trying
+// each (every one would wait for the same server).
+DeliverySummary DeliverByMail(Store& store, const DeliveryPlan& plan, MailSender& sender);
+
+using PrintJob = std::function<PrintOutcome(const std::vector<const ReportPages*>& bills)>;
+
+// Prints every bill of the plan as one job through `print` (the printer after
+// its dialog, or a PDF file) and archives them once printed.
+DeliverySummary DeliverByPrint(Store& store, const DeliveryPlan& plan, const PrintJob& print);

@@ -1,0 +1,46 @@
+#pragma once
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+class Store;
+
+// The archive of delivered bills (`BillArchive`): one row per bill, appended
+// when it went out, read and deleted by period.
+struct ArchivedBill
+{
+    qint64 xNo = 0;
+    QDateTime xDate;
+    QString Content; // the bill as HTML
+    bool Checked = false;
+};
+
+// Appends a delivered bill; returns its xNo.
+qint64 AppendBillArchive(Store& store, const QDateTime& delivered, const QString& content);
+
+// A period of the archive: from the start of `from` through the end of `to`.
+// A period whose `from` is after its `to` holds nothing; an invalid date
+// leaves its end open.
+struct ArchivePeriod
+{
+    QDate from;
+    QDate to;
+};
+
+// What follows the columns (xNo, xDate, Content, Checked) in the statement
+// of the rows of a period, oldest first, with the parameters ":from" and
+// ":until" (bind them with ArchivePeriodBounds): for the shared list.
+QString ArchivePeriodRest();
+std::pair<QString, QString> ArchivePeriodBounds(const ArchivePeriod& period);
+
+std::vector<ArchivedBill> ReadBillArchive(Store& store, const ArchivePeriod& period);
+// Refuses an xNo no longer stored.
+ArchivedBill FindArchivedBill(Store& store, qint64 xNo);
+
+// Stores the tick of one row.
+void SetArchiveChecked(Store& store, qint64 xNo, bool checked);
+// Deletes one row; an xNo no longer stored is refused. Returns rows deleted.
+int DeleteArchivedBill(Store& store, qint64 xNo);
+// Deletes every row of the period, or only its ticked rows. Returns rows deleted.
+int DeleteArchivePeriod(Store& store, const ArchivePeriod& period, bool checkedOnly);

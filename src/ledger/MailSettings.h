@@ -1,0 +1,49 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+class Store;
+
+// How the program reaches the landlord's mail server: the server and the
+// sender of `optional`, and the login of `smtpauth`.
+struct MailSettings
+{
+    QString MailServer;   // "host" (port 25) or "host:port"
+    QString EmailAddress; // the envelope sender and the address of "From"
+    QString EmailName;    // the name of "From"
+    QString SmtpUser;     // empty: the server is used without a login
+    QString SmtpPassword;
+
+    bool operator==(const MailSettings&) const = default;
+};
+
+// The stored settings; empty texts where nothing is stored yet.
+MailSettings LoadMailSettings(Store& store);
+
+// Refuses what can not be used to send mail: texts too long for their
+// columns, line breaks or other control characters (they would end a mail
+// header), a server not written "host" or "host:port", an address that is no
+// mail address, a password without a user name. Empty fields are allowed:
+// mail is then refused when it is sent.
+void CheckMailSettings(const MailSettings& settings);
+
+// Checks, then stores the settings as one unit of work (or inside the
+// caller's): the server, address and name in the owner's row of `optional`
+// (made when missing), the login in `smtpauth`. The other columns of
+// `optional` stay as they are.
+void SaveMailSettings(Store& store, const MailSettings& settings);
+
+// Refuses settings that can not send yet: no server or no sender address.
+void RequireMailSettings(const MailSettings& settings);
+
+// A server written "host" or "host:port"; nullopt for anything else.
+struct MailServerAddress
+{
+    QString host;
+    int port = 25;
+};
+std::optional<MailServerAddress> ParseMailServer(const QString& text);
+
+// A mail address as the program sends to it: local@domain, without spaces,
+// angle brackets, quotes or control characters.
+bool IsMailAddress(const QString& text);

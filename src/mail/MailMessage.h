@@ -1,0 +1,42 @@
+#pragma once
+#include <QString>
+
+// One message to one recipient: the recipient is also the "To" header. A
+// message with an HTML body carries the plain text beside it, so a reader
+// that shows no HTML still shows the same bill.
+struct MailMessage
+{
+    QString to;
+    QString subject;
+    QString text;
+    QString html; // empty: a plain-text message
+};
+
+// How a send ended. A message that was not sent is not sent at all: nothing
+// of it counts as delivered.
+struct MailResult
+{
+    enum Outcome {
+        Sent,
+        NotConnected, // no working connection to the server could be made
+        NotSent,      // the server was reached but did not take the message
+    };
+    Outcome outcome = NotSent;
+    QString reason; // the server's own words, or what failed on the way
+
+    bool sent() const { return outcome == Sent; }
+    // The words of a failure: `connectFailed` when no connection could be
+    // made, "Send Mail Failed..." otherwise; the reason on the next line.
+    QString failureText(const QString& connectFailed) const;
+};
+
+namespace MailText {
+inline const QString ConnectFailed = "Can not make connection....";
+inline const QString SendFailed = "Send Mail Failed...";
+} // namespace MailText
+
+inline QString MailResult::failureText(const QString& connectFailed) const
+{
+    const QString first = outcome == NotConnected ? connectFailed : MailText::SendFailed;
+    return reason.isEmpty() ? first : first + '\n' + reason;
+}

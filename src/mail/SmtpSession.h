@@ -1,0 +1,44 @@
+#pragma once
+#include "MailMessage.h"
+#include "ledger/MailSettings.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+// One connection to the landlord's mail server, used for every message of a
+// delivery and closed (QUIT) when the session ends. It blocks while it
+// works: MailSender runs it on a worker thread.
+//
+// The server is "host" (port 25) or "host:port"; port 465 speaks TLS from the
+// start, other ports switch to TLS (STARTTLS) whenever the server offers it.
+// Certificates are verified; HAVERLET_MAIL_CA names a PEM file of further
+// certificates to trust. With an SMTP user the login is sent only over an
+// encrypted connection: a server that offers none is refused.
+class SmtpSession
+{
+public:
+    SmtpSession(const MailSettings& settings, std::chrono::milliseconds timeLimit);
+    ~SmtpSession();
+    SmtpSession(const SmtpSession&) = delete;
+    SmtpSession& operator=(const SmtpSession&) = delete;
+
+    // Sends one message over the session's connection (making it when there
+    // is none). `connected` is called, on this thread, once the connection is
+    // up and the message is about to go. Making the connection and sending
+    // the message each end with a failure after the time limit.
+    MailResult send(const MailMessage& message, const std::function<void()>& connected = {});
+
+    // Connections made so far (1 for a delivery that reused its connection).
+    long connectionsMade() const { return m_connections; }
+
+private:
+    struct Curl;
+    MailSettings m_settings;
+    std::chrono::milliseconds m_limit;
+    std::unique_ptr<Curl> m_curl;
+    long m_connections = 0;
+};
+
+// Call once in main, before any thread starts: libcurl's global set-up.
+void InitMailLibrary();

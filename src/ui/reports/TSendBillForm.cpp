@@ -1,0 +1,142 @@
+#include "TSendBillForm.h"
+
+#include "RunReport.h"
+#include "app/TDM.h"
+#include "ledger/MailSettings.h"
+#include "mail/MailSender.h"
+#include "store/Clock.h"
+#include "ui/shell/BusyCursor.h"
+#include "ui/shell/MailWait.h"
+#include "ui/shell/MessageService.h"
+#include "ui/shell/Operation.h"
+#include "ui/tenants/TTenantLookup.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TSendBillForm::TSendBillForm(TDM& dm, QWidget* parent) : TWizardFrame("Send/Print Bills", parent), m_dm(dm)
+{
+    setObjectName("SendBillForm");
+    setSidePicture("side.png");
+    setHelpTopic(91);
+
+    m_kind = makePage("kind", "Which type of bill notification would you like to send?");
+    const auto kinds = addChoices(m_kind, {{"E-mail", "EmailChoice"}, {"Print out", "PrintChoice"}});
+    m_email = kinds[0];
+    m_print = kinds[1];
+    pageLayout(m_kind)->addStretch(1);
+
+    m_whom = makePage("whom", "Would you like to send bills out to all your tenants, or select one from a list?");
+    const auto whom = addChoices(m_whom, {{"Select from list", "FromListChoice"}, {"All Tenants", "AllTenantsChoice"}});
+    m_fromList = whom[0];
+    m_allTenants = whom[1];
+    pageLayout(m_whom)->addStretch(1);
+
+    m_tenant = makePage("tenant", "Select Tenant ID :");
+    m_tenantBox = new TTenantLookup(m_dm, false, m_tenant);
+    m_tenantBox->setObjectName("TenantBox");
+    m_tenantBox->setAccessibleName("Tenant ID");
+    m_tenantBox->setMinimumWidth(200);
+    pageLayout(m_tenant)->addSpacing(6);
+    pageLayout(m_tenant)->addWidget(m_tenantBox->withSearchButton(), 0, Qt::AlignLeft);
+    pageLayout(m_tenant)->addStretch(1);
+
+    m_again = makePage("again", "Do you want Send/Print Bills again?");
+    const auto again = addChoices(m_again, {{"Yes", "YesChoice"}, {"No", "NoChoice"}});
+    m_yes = again[0];
+    m_no = again[1];
+    pageLayout(m_again)->addStretch(1);
+    connect(m_no, &QRadioButton::toggled, this, [this](bool no) { setFinish(no); });
+
+    QWidget* order[] = {m_email, m_print, m_fromList,   m_allTenants, m_tenantBox,  m_tenantBox->searchButton(),
+                        m_yes,   m_no,    HelpButton(), BackButton(), NextButton(), CancelButton()};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    resize(560, 340);
+    m_email->setFocus();
+}
+
+DeliveryKind TSendBillForm::kind() const
+{
+    return m_email->isChecked() ? DeliveryKind::Email : DeliveryKind::Print;
+}
+
+void TSendBillForm::NextButtonClick()
+{
+    QWidget* page = currentPage();
+    if (page == m_kind) {
+        showPage(m_whom);
+    } else if (page == m_whom) {
+        if (m_fromList->isChecked())
+            showPage(m_tenant);
+        else if (Deliver({}))
+            showPage(m_again);
+    } else if (page == m_tenant) {
+        if (m_tenantBox->tenantId().isEmpty()) {
+            ShowMsgDlg("Please select a tenant", MsgKind::Information, MsgButtons::Ok);
+            return;
+        }
+        if (Deliver(m_tenantBox->tenantId()))
+            showPage(m_again);
+    } else if (page == m_again) {
+        if (m_no->isChecked()) {
+            accept();
+            return;
+        }
+        showPage(m_kind);
+        m_email->setFocus();
+        return;
+    }
+    // A delivery is not taken back: the last page has no way back.
+    if (currentPage() == m_again) {
+        setBackVisible(false);
+        setFinish(m_no->isChecked());
+        m_yes->setFocus();
+    }
+}
+
+void TSendBillForm::BackButtonClick()
+{
+    if (currentPage() == m_whom)
+        showPage(m_kind);
+    else if (currentPage() == m_tenant)
+        showPage(m_whom);
+}
+
+bool TSendBillForm::Deliver(const QString& tenantId)
+{
+    m_summary = {};
+    const bool ran = Perform(m_dm, {TDM::Data::BillArchive}, [&](Store& store) {
+        const DeliveryPlan plan = PlanDelivery(store, kind(), tenantId, Clock::today());
+        if (plan.kind == DeliveryKind::Print) {
+            m_summary = DeliverByPrint(
+                store, plan, [](const std::vector<const ReportPages*>& job) { return PrintReport(job, {}, true); });
+            return;
+        }
+        InputPaused paused(this);
+        BusyCursor busy;
+        MailSender sender(LoadMailSettings(store));
+        MailWaitBox wait(sender);
+        m_summary = DeliverByMail(store, plan, sender);
+    });
+    if (!ran || m_summary.cancelled)
+        return false;
+    if (!tenantId.isEmpty()) {
+        // A bill that did not go leaves the window on its page, to try again.
+        if (m_summary.failed.empty())
+            return true;
+        const QString& reason = m_summary.failed.front().reason;
+        if (kind() == DeliveryKind::Print)
+            ShowMsgDlg(reason, MsgKind::Information, MsgButtons::Ok);
+        else
+            ShowMailFailure({m_summary.noConnection ? MailResult::NotConnected : MailResult::NotSent, reason});
+        return false;
+    }
+    QString text = m_summary.text();
+    if (m_summary.noConnection)
+        text = MailText::ConnectFailed + "\n\n" + text;
+    ShowMsgDlg(text, MsgKind::Information, MsgButtons::Ok);
+    return true;
+}

@@ -1,0 +1,204 @@
+// Delivery of tenants' bills: who "All Tenants" covers, a delivery by mail
+// to a real SMTP server that goes on after a failure, printed bills as one
+// PDF, and what reaches the sent-bill archive.
+#include "BillBooks.h"
+#include "PdfText.h"
+#include "SmtpServer.h"
+#include "app/BillDelivery.h"
+#include "ledger/BillArchive.h"
+#include "ledger/Refusal.h"
+#include "mail/MailSender.h"
+#include "reports/BillForms.h"
+#include "reports/ReportExport.h"
+#include "store/Clock.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using namespace BillBooks;
+
+// Books of 10 March 2026: three tenants whose bills go by mail, one whose
+// address the server rejects, and tenants "All Tenants" passes by.
+class Delivery : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Clock::setToday(QDate(2026, 3, 10));
+        addBillType(store, "WATER", "Water and sewage");
+        addTenant(store, {"A1", "Ann", "Lee", "ann@example.com"}, -565);
+        addItem(store, "A1", "RENT", 500, "2026-03-05", 25);
+        addItem(store, "A1", "WATER", 40, "2026-03-20", 0, 0, "Yes");
+        addTenant(store, {"A2", "Bob", "Gone", "gone@example.com"});
+        addItem(store, "A2", "RENT", 400, "2026-03-01");
+        addTenant(store, {"A3", "Cy", "", "cy@example.com", "E-mail", 3, "Yes"});
+        addItem(store, "A3", "RENT", 300, "2026-03-12");
+        addTenant(store, {"B1", "Di", "", "", "Printer"});
+        addItem(store, "B1", "RENT", 200, "2026-03-01");
+        addTenant(store, {"B2", "Ed", "", "", "E-mail"});
+        addItem(store, "B2", "RENT", 200, "2026-03-01");
+        addTenant(store, {"B3", "Flo", "", "flo@example.com", "E-mail", 5});
+        addItem(store, "B3", "RENT", 200, "2026-03-30");
+        addTenant(store, {"B4", "Gus", "", "gus@example.com"});
+        addTenant(store, {"B5", "Hal", "", "hal@example.com"});
+        addItem(store, "B5", "RENT", 100, "2026-03-01", 0, 99.999); // settled: below half a cent owed
+        addTenant(store, {"B6", "Ivy", "", "ivy@example.com", ""});
+        addItem(store, "B6", "RENT", 100, "2026-03-01");
+        addTenant(store, {"B7", "", "", "", "Printed"});
+        addItem(store, "B7", "FINE", 12, "2026-03-02", -3);
+    }
+    void TearDown() override { Clock::setToday({}); }
+
+    QTemporaryDir home;
+    Store store{Store::fileIn(home.path())};
+};
+
+QStringList idsOf(const std::vector<TenantBill>& bills)
+{
+    QStringList ids;
+    for (const TenantBill& b : bills)
+        ids << b.TenantID;
+    return ids;
+}
+
+QStringList notesOf(const std::vector<DeliveryNote>& notes)
+{
+    QStringList out;
+    for (const DeliveryNote& n : notes)
+        out << n.TenantID + ": " + n.reason;
+    return out;
+}
+
+} // namespace
+
+TEST_F(Delivery, AllTenantsCoversTheKindWithSomethingDue)
+{
+    setOwner(store, "127.0.0.1:25");
+    const DeliveryPlan mail = PlanDelivery(store, DeliveryKind::Email, {}, Clock::today());
+    EXPECT_EQ(idsOf(mail.bills), QStringList({"A1", "A2", "A3"}));
+    EXPECT_EQ(notesOf(mail.skipped),
+              QStringList({"B1: Notify By is Printer", "B2: No e-mail address", "B3: Nothing due within 5 days",
+                           "B4: No open bills", "B5: No open bills", "B6: Notify By is not set",
+                           "B7: Notify By is Printed"}));
+
+    const DeliveryPlan print = PlanDelivery(store, DeliveryKind::Print, {}, Clock::today());
+    EXPECT_EQ(idsOf(print.bills), QStringList({"B1", "B7"}));
+
+    // One tenant chosen from the list, whatever the tenant's settings.
+    EXPECT_EQ(idsOf(PlanDelivery(store, DeliveryKind::Email, "B3", Clock::today()).bills), QStringList{"B3"});
+    EXPECT_EQ(idsOf(PlanDelivery(store, DeliveryKind::Print, "A1", Clock::today()).bills), QStringList{"A1"});
+    EXPECT_THROW(PlanDelivery(store, DeliveryKind::Email, "B2", Clock::today()), Refusal);
+    EXPECT_THROW(PlanDelivery(store, DeliveryKind::Email, "ZZ", Clock::today()), Refusal);
+}
+
+TEST_F(Delivery, MailNeedsTheMailSettings)
+{
+    try {
+        PlanDelivery(store, DeliveryKind::Email, {}, Clock::today());
+        ADD_FAILURE();
+    } catch (const Refusal& e) {
+        EXPECT_EQ(e.message(), "Enter your SMTP Server and Your E-Mail in Settings before sending mail");
+    }
+    EXPECT_NO_THROW(PlanDelivery(store, DeliveryKind::Print, {}, Clock::today()));
+}
+
+// A rejected recipient in the middle: the others are delivered over the one
+// connection and archived; the failure is reported with the server's words.
+TEST_F(Delivery, ByMailGoesOnAfterAFailedMessage)
+{
+    SmtpServer server({"--reject", "gone@example.com"});
+    setOwner(store, server.address(), "Please pay by the 5th.\nThank you.");
+    const DeliveryPlan plan = PlanDelivery(store, DeliveryKind::Email, {}, Clock::today());
+    MailSender sender(LoadMailSettings(store));
+    const DeliverySummary s = DeliverByMail(store, plan, sender);
+
+    EXPECT_EQ(s.delivered, QStringList({"A1", "A3"}));
+    EXPECT_EQ(notesOf(s.failed),
+              QStringList{"A2: 550 5.1.1 <gone@example.com>: Recipient address rejected: no such mailbox"});
+    EXPECT_EQ(s.skipped.size(), 7u);
+    EXPECT_FALSE(s.allWent());
+    // libcurl drops a connection whose message failed: the next bill makes a new one.
+    EXPECT_EQ(sender.connectionsMade(), 2);
+
+    const QList<QJsonObject> got = server.messages();
+    ASSERT_EQ(got.size(), 2);
+    const QJsonObject ann = got[0];
+    EXPECT_EQ(ann["headers"].toObject()["Subject"].toString(), "Your bill from Lana Lord for March 2026");
+    const QString text = ann["text"].toString();
+    EXPECT_TRUE(text.startsWith("Dear Ann Lee\n\nThis is your current balances\n"));
+    EXPECT_EQ(LineWith(text, "RENT"), "RENT $500.00 03/05/2026 $25.00 No");
+    EXPECT_EQ(LineWith(text, "WATER"), "WATER Water and sewage $40.00 03/20/2026 $0.00 Yes");
+    EXPECT_EQ(LineWith(text, "Total Due"), "Total Due $540.00 $25.00");
+    EXPECT_EQ(LineWith(text, "Your balance"), "Your balance: ($565.00) Your deposit: $0.00");
+    EXPECT_TRUE(text.contains("Please pay by the 5th.\nThank you.\n"));
+    EXPECT_TRUE(ann["html"].isNull());
+    const QString html = got[1]["html"].toString();
+    EXPECT_TRUE(html.contains("<b>Dear Cy</b>"));
+    EXPECT_TRUE(html.contains("<td>RENT</td>"));
+    EXPECT_TRUE(html.contains("Please pay by the 5th.<br>"));
+
+    const std::vector<ArchivedBill> kept = ReadBillArchive(store, {});
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_TRUE(kept[0].Content.contains("Dear Ann Lee"));
+    EXPECT_TRUE(kept[1].Content.contains("Dear Cy"));
+    EXPECT_EQ(kept[0].xDate.date(), QDate(2026, 3, 10));
+}
+
+// Every bill would wait for the same server: one failure to connect ends it.
+TEST_F(Delivery, NoConnectionSendsNothingAndArchivesNothing)
+{
+    setOwner(store, QString("127.0.0.1:%1").arg(SmtpServer::closedPort()));
+    const DeliveryPlan plan = PlanDelivery(store, DeliveryKind::Email, {}, Clock::today());
+    MailSender sender(LoadMailSettings(store));
+    const DeliverySummary s = DeliverByMail(store, plan, sender);
+    EXPECT_TRUE(s.noConnection);
+    EXPECT_TRUE(s.delivered.isEmpty());
+    ASSERT_EQ(s.failed.size(), 3u);
+    EXPECT_TRUE(s.failed[2].reason.startsWith("Not sent: no connection to the server"))
+        << s.failed[2].reason.toStdString();
+    EXPECT_EQ(sender.connectionsMade(), 0);
+    EXPECT_EQ(count(store, "BillArchive"), 0);
+}
+
+// The printed bills of a delivery are one document: one bill to a page, each
+// with its salutation, rows, totals and note, negative amounts in parentheses.
+TEST_F(Delivery, ByPrintIsOneJobArchivedWhenPrinted)
+{
+    setOwner(store, "127.0.0.1:25", "Thank you.\nPay by the 5th.");
+    QTemporaryDir out;
+    const QString pdf = out.filePath("bills.pdf");
+    const DeliveryPlan plan = PlanDelivery(store, DeliveryKind::Print, {}, Clock::today());
+
+    const DeliverySummary cancelled = DeliverByPrint(
+        store, plan, [](const std::vector<const ReportPages*>&) { return PrintOutcome::NotChosen; });
+    EXPECT_TRUE(cancelled.cancelled);
+    EXPECT_EQ(count(store, "BillArchive"), 0);
+
+    int jobs = 0;
+    const DeliverySummary s = DeliverByPrint(store, plan, [&](const std::vector<const ReportPages*>& job) {
+        ++jobs;
+        WritePdf(job, pdf);
+        return PrintOutcome::Printed;
+    });
+    EXPECT_EQ(jobs, 1);
+    EXPECT_EQ(s.delivered, QStringList({"B1", "B7"}));
+    EXPECT_EQ(PdfPages(pdf), 2);
+    const QString first = PdfText(pdf, 1), second = PdfText(pdf, 2);
+    EXPECT_EQ(LineWith(first, "Dear"), "Dear Di");
+    EXPECT_TRUE(first.contains("This is your current balances"));
+    EXPECT_EQ(LineWith(first, "Description"), "Bill Description Amount Date Due Late Fee Shared");
+    EXPECT_EQ(LineWith(first, "Total Due"), "Total Due $200.00 $0.00");
+    EXPECT_EQ(LineWith(first, "Thank you"), "Thank you."); // each line of the note on its own
+    EXPECT_EQ(LineWith(first, "Pay by"), "Pay by the 5th.");
+    EXPECT_TRUE(first.contains("*** This report was generated by Haverlet ***"));
+    EXPECT_EQ(LineWith(second, "Dear"), "Dear B7");                        // no names: the ID
+    EXPECT_EQ(LineWith(second, "FINE"), "FINE $12.00 03/02/2026 ($3.00)"); // no bill type: no description
+    EXPECT_EQ(count(store, "BillArchive"), 2);
+}

@@ -1,0 +1,148 @@
+"""A real SMTP server on 127.0.0.1 for the mail tests (aiosmtpd).
+
+Prints "PORT n" once it listens and writes one JSON line per event to --out:
+  {"event": "connection"}                   a new connection's first EHLO/HELO
+  {"event": "auth", "tls": bool}            a login attempt
+  {"event": "message", "from", "to", "tls", "headers": {...}, "content_type",
+   "text", "html", "parts": [content types]} a message taken
+Options: --tls CERT KEY (offer STARTTLS), --require-tls, --auth USER:PASSWORD,
+--plain-auth (take a login without TLS), --reject ADDRESS (550 for it),
+--hang (accept connections and never answer).
+"""
+import argparse
+import json
+import logging
+import socket
+import ssl
+import sys
+import threading
+import time
+import warnings
+from email import policy
+from email.parser import BytesParser
+
+from aiosmtpd.controller import Controller
+from aiosmtpd.smtp import AuthResult, LoginPassword
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class Recorder:
+    def __init__(self, out, reject):
+        self.out = out
+        self.reject = reject
+        self.sessions = set()
+        self.lock = threading.Lock()
+
+    def write(self, record):
+        with self.lock, open(self.out, "a", encoding="utf-8") as f:
+            f.write(json.dumps(record) + "\n")
+
+    def seen(self, session):
+        if id(session) not in self.sessions:
+            self.sessions.add(id(session))
+            self.write({"event": "connection"})
+
+    async def handle_EHLO(self, server, session, envelope, hostname, responses):
+        self.seen(session)
+        session.host_name = hostname
+        return responses
+
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address == self.reject:
+            return "550 5.1.1 <%s>: Recipient address rejected: no such mailbox" % address
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
+
+    async def handle_DATA(self, server, session, envelope):
+        message = BytesParser(policy=policy.default).parsebytes(envelope.original_content)
+        text = message.get_body(preferencelist=("plain",))
+        html = message.get_body(preferencelist=("html",))
+        self.write({
+            "event": "message",
+            "from": envelope.mail_from,
+            "to": envelope.rcpt_tos,
+            "tls": session.ssl is not None,
+            "headers": {k: str(v) for k, v in message.items()},
+            "raw_headers": envelope.original_content.split(b"\r\n\r\n")[0].decode("ascii", "replace"),
+            "content_type": message.get_content_type(),
+            "text": text.get_content() if text is not None else None,
+            "text_type": content_type(text),
+            "html": html.get_content() if html is not None else None,
+            "html_type": content_type(html),
+            "parts": [p.get_content_type() for p in message.walk()],
+        })
+        return "250 Message accepted for delivery"
+
+
+def content_type(part):
+    if part is None:
+        return None
+    return "%s; charset=%s" % (part.get_content_type(), part.get_content_charset())
+
+
+def authenticator_for(recorder, user, password):
+    def authenticate(server, session, envelope, mechanism, auth_data):
+        recorder.write({"event": "auth", "tls": session.ssl is not None})
+        ok = (isinstance(auth_data, LoginPassword) and auth_data.login.decode() == user
+              and auth_data.password.decode() == password)
+        return AuthResult(success=ok, handled=False)
+    return authenticate
+
+
+def hang(port):
+    listener = socket.socket()
+    listener.bind(("127.0.0.1", port))
+    listener.listen(5)
+    print("PORT %d" % port, flush=True)
+    kept = []
+    while True:
+        connection, _ = listener.accept()
+        kept.append(connection)  # open, and never a word
+
+
+def main():
+    # Failed handshakes the tests cause on purpose are not news.
+    logging.getLogger("mail.log").setLevel(logging.CRITICAL)
+    warnings.simplefilter("ignore")
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--tls", nargs=2)
+    parser.add_argument("--require-tls", action="store_true")
+    parser.add_argument("--auth")
+    parser.add_argument("--plain-auth", action="store_true")
+    parser.add_argument("--reject")
+    parser.add_argument("--hang", action="store_true")
+    args = parser.parse_args()
+    port = free_port()
+    if args.hang:
+        hang(port)
+        return
+    recorder = Recorder(args.out, args.reject)
+    options = {}
+    if args.tls:
+        context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+        context.load_cert_chain(args.tls[0], args.tls[1])
+        options["tls_context"] = context
+        options["require_starttls"] = args.require_tls
+    if args.auth:
+        user, password = args.auth.split(":", 1)
+        options["authenticator"] = authenticator_for(recorder, user, password)
+        options["auth_required"] = True
+        options["auth_require_tls"] = not args.plain_auth
+    controller = Controller(recorder, hostname="127.0.0.1", port=port, **options)
+    controller.start()
+    print("PORT %d" % port, flush=True)
+    try:
+        while True:
+            time.sleep(3600)
+    finally:
+        controller.stop()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,219 @@
+// The send-bills wizard: its pages, a delivery to one tenant and to all by
+// mail (a real SMTP server on 127.0.0.1) and on the printer (a PDF file).
+#include "BillBooks.h"
+#include "PdfText.h"
+#include "ScriptedMessages.h"
+#include "SmtpServer.h"
+#include "TestBooks.h"
+#include "app/TDM.h"
+#include "store/Clock.h"
+#include "ui/reports/TSendBillForm.h"
+#include "ui/tenants/TTenantLookup.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+
+using namespace BillBooks;
+
+// Two tenants notified by mail with rent overdue, one by printer.
+struct Books
+{
+    ScriptedMessages messages;
+    TestBooks books;
+    TDM dm{books.storeFile()};
+
+    explicit Books(const QString& server = "127.0.0.1:25")
+    {
+        Clock::setToday(QDate(2026, 3, 10));
+        dm.DataModuleCreate();
+        setOwner(dm.store(), server);
+        addTenant(dm.store(), {"A1", "Ann", "Lee", "ann@example.com"});
+        addItem(dm.store(), "A1", "RENT", 500, "2026-03-05");
+        addTenant(dm.store(), {"A2", "Bob", "Gone", "gone@example.com"});
+        addItem(dm.store(), "A2", "RENT", 400, "2026-03-01");
+        addTenant(dm.store(), {"P1", "Pat", "", "pat@example.com", "Printer"});
+        addItem(dm.store(), "P1", "RENT", 300, "2026-03-01");
+        dm.rereadAll();
+    }
+    ~Books() { Clock::setToday({}); }
+    qint64 archived() { return count(dm.store(), "BillArchive"); }
+};
+
+void next(TSendBillForm& form)
+{
+    QTest::mouseClick(form.NextButton(), Qt::LeftButton);
+}
+
+// On the tenant page with `id` chosen, by mail or on the printer.
+void chooseTenant(TSendBillForm& form, const QString& id, bool print = false)
+{
+    child<QRadioButton>(&form, print ? "PrintChoice" : "EmailChoice")->setChecked(true);
+    next(form);
+    next(form); // "Select from list" is preselected
+    child<TTenantLookup>(&form, "TenantBox")->setTenantId(id);
+}
+
+void chooseAll(TSendBillForm& form, bool print = false)
+{
+    child<QRadioButton>(&form, print ? "PrintChoice" : "EmailChoice")->setChecked(true);
+    next(form);
+    child<QRadioButton>(&form, "AllTenantsChoice")->setChecked(true);
+}
+
+} // namespace
+
+class TestSendBillForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pagesGoForwardAndBack()
+    {
+        Books b;
+        TSendBillForm form(b.dm);
+        form.show();
+        QCOMPARE(form.currentPage(), form.kindPage());
+        QVERIFY(child<QRadioButton>(&form, "EmailChoice")->isChecked());
+        QVERIFY(!form.BackButton()->isVisible());
+        next(form);
+        QCOMPARE(form.currentPage(), form.whomPage());
+        QVERIFY(child<QRadioButton>(&form, "FromListChoice")->isChecked());
+        QVERIFY(form.BackButton()->isVisible());
+        next(form);
+        QCOMPARE(form.currentPage(), form.tenantPage());
+        QTest::mouseClick(form.BackButton(), Qt::LeftButton);
+        QCOMPARE(form.currentPage(), form.whomPage());
+        QTest::mouseClick(form.BackButton(), Qt::LeftButton);
+        QCOMPARE(form.currentPage(), form.kindPage());
+        QVERIFY(!form.BackButton()->isVisible());
+
+        // Next without a tenant chosen stays.
+        next(form);
+        next(form);
+        next(form);
+        QCOMPARE(form.currentPage(), form.tenantPage());
+        QCOMPARE(b.messages.texts("dlg"), QStringList{"Please select a tenant"});
+    }
+
+    // "All Tenants" skips the tenant page; the last page asks to go again.
+    void allTenantsSkipsTheListAndTheLastPageFinishes()
+    {
+        Books b;
+        QTemporaryDir out;
+        b.messages.printFiles << out.filePath("bills.pdf");
+        TSendBillForm form(b.dm);
+        form.show();
+        chooseAll(form, true);
+        next(form);
+        QCOMPARE(form.currentPage(), form.againPage());
+        QCOMPARE(b.messages.texts("dlg"),
+                 QStringList{"Bills delivered: 1\nSkipped: 2\n  A1: Notify By is E-mail\n"
+                             "  A2: Notify By is E-mail"});
+        QVERIFY(!form.BackButton()->isVisible());
+        QCOMPARE(form.NextButton()->text(), QString("&Next"));
+        child<QRadioButton>(&form, "NoChoice")->setChecked(true);
+        QCOMPARE(form.NextButton()->text(), QString("&Finish"));
+        child<QRadioButton>(&form, "YesChoice")->setChecked(true);
+        next(form);
+        QCOMPARE(form.currentPage(), form.kindPage());
+        QVERIFY(form.isVisible());
+
+        chooseAll(form, true);
+        b.messages.printFiles << out.filePath("again.pdf");
+        next(form);
+        child<QRadioButton>(&form, "NoChoice")->setChecked(true);
+        next(form);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(b.archived(), 2);
+    }
+
+    void mailToTheChosenTenantWithTheWaitBox()
+    {
+        SmtpServer server;
+        Books b(server.address());
+        TSendBillForm form(b.dm);
+        form.show();
+        chooseTenant(form, "P1"); // notified by printer, sent by mail as chosen
+        next(form);
+        QCOMPARE(form.currentPage(), form.againPage());
+        QCOMPARE(b.messages.texts("box"), QStringList({"Connecting to server...", "Sending Mail..."}));
+        QVERIFY(!b.messages.boxVisible);
+        QVERIFY(b.messages.texts("dlg").isEmpty());
+        QCOMPARE(server.messages().size(), 1);
+        QCOMPARE(server.messages()[0]["to"].toArray().first().toString(), QString("pat@example.com"));
+        QCOMPARE(b.archived(), 1);
+    }
+
+    void aFailedMailStaysOnTheTenantPage()
+    {
+        SmtpServer server({"--reject", "gone@example.com"});
+        Books b(server.address());
+        TSendBillForm form(b.dm);
+        form.show();
+        chooseTenant(form, "A2");
+        next(form);
+        QCOMPARE(form.currentPage(), form.tenantPage());
+        QCOMPARE(b.messages.texts("dlg"),
+                 QStringList{"Send Mail Failed...\n550 5.1.1 <gone@example.com>: Recipient address rejected: no "
+                             "such mailbox"});
+        QVERIFY(!b.messages.boxVisible);
+        QCOMPARE(b.archived(), 0);
+        QVERIFY(form.isEnabled());
+
+        b.messages.clear();
+        child<TTenantLookup>(&form, "TenantBox")->setTenantId("A1");
+        next(form);
+        QCOMPARE(form.currentPage(), form.againPage());
+        QCOMPARE(server.messages().size(), 1);
+        QCOMPARE(b.archived(), 1);
+    }
+
+    void mailToAllEndsWithTheSummary()
+    {
+        SmtpServer server({"--reject", "gone@example.com"});
+        Books b(server.address());
+        TSendBillForm form(b.dm);
+        form.show();
+        chooseAll(form);
+        next(form);
+        QCOMPARE(form.currentPage(), form.againPage());
+        QCOMPARE(b.messages.texts("dlg"),
+                 QStringList{"Bills delivered: 1\nFailed: 1\n  A2: 550 5.1.1 <gone@example.com>: Recipient address "
+                             "rejected: no such mailbox\nSkipped: 1\n  P1: Notify By is Printer"});
+        QCOMPARE(form.lastSummary().delivered, QStringList{"A1"});
+        QCOMPARE(b.archived(), 1);
+        QCOMPARE(b.dm.BillArchive()->rowCount(), 1);
+    }
+
+    // No printer chosen: nothing is delivered and the page stays.
+    void aClosedPrintDialogDeliversNothing()
+    {
+        Books b;
+        TSendBillForm form(b.dm);
+        form.show();
+        chooseTenant(form, "A1", true);
+        next(form);
+        QCOMPARE(form.currentPage(), form.tenantPage());
+        QCOMPARE(b.messages.texts("print").size(), 1);
+        QCOMPARE(b.archived(), 0);
+    }
+
+    void mailWithoutSettingsIsRefused()
+    {
+        Books b("");
+        TSendBillForm form(b.dm);
+        form.show();
+        chooseTenant(form, "A1");
+        next(form);
+        QCOMPARE(form.currentPage(), form.tenantPage());
+        QCOMPARE(b.messages.texts("dlg"),
+                 QStringList{"Enter your SMTP Server and Your E-Mail in Settings before sending mail"});
+    }
+};
+
+QTEST_MAIN(TestSendBillForm)
+#include "tst_SendBillForm.moc"
