@@ -123,16 +123,16 @@ private slots:
         row("BillSettings", "Bill Settings", "Bill Settings Setup your tenants' bills. (i.e. Electric, Water, etc.)",
             true);
         row("PaymentsEntry", "Payments Entry", "Enter your tenants' payments into Haverlet.");
-        row("BillEntry", "Bill Entry", "Enter bills into Haverlet.");
+        row("BillEntry", "Bill Entry", "Enter bills into Haverlet.", true);
         row("BackupRestore", "Backup/Restore", "Backup and Restore your Haverlet data.", true);
         row("Reports", "Reports", "View and Print Haverlet Reports.", true);
         row("Settings", "Settings", "Change the settings for various Haverlet features.");
         row("SendPrintBills", "Send/Print Bills", "Send Bills out to your tenants through e-mail or your printer.",
             true);
         row("PaymentHistory", "Payment History", "");
-        row("EditEnteredBills", "Edit Entered Bills", "");
+        row("EditEnteredBills", "Edit Entered Bills", "", true);
         row("TenantData", "Tenant Data", "", true);
-        row("GeneralBills", "General Bills", "");
+        row("GeneralBills", "General Bills", "", true);
         row("ContactReferralService", "Contact\nReferral Service", "", true);
         row("GetTour", "Get Tour Now!", "", true);
         row("HelpHowTo", "Help & How To", "", true);
@@ -216,8 +216,8 @@ private slots:
             return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
         };
         QCOMPARE(tabFrom(main->findChild<QWidget*>("TitleCloseButton")), QString("FileLabel"));
-        QCOMPARE(tabFrom(help), QString("EntryLink")); // "Tenant Data", the first entry that acts
-        QCOMPARE(QApplication::focusWidget()->parentWidget()->objectName(), QString("TenantData"));
+        QCOMPARE(tabFrom(help), QString("EntryLink")); // "Edit Entered Bills", the first entry that acts
+        QCOMPARE(QApplication::focusWidget()->parentWidget()->objectName(), QString("EditEnteredBills"));
         QWidget* lastEntry = nullptr; // the last of the right area that acts
         for (const char* name : {"Tenants", "BillSettings", "PaymentsEntry", "BillEntry", "BackupRestore", "Reports",
                                  "Settings", "SendPrintBills"})
