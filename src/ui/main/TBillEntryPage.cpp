@@ -41,8 +41,8 @@ TBillEntryPage::TBillEntryPage(TMainForm& main, QWidget* parent) :
     };
     // In the order the list shows them.
     const Shown shown[] = {{"xDate", "Date", 95},
-                           {"BillID", "Bill", 170},
-                           {"Amount", "Amount", 120},
+                           {"BillID", "Bill", 180},
+                           {"Amount", "Amount", 140},
                            {"xDueDate", "Due Date", 95},
                            {"xStatus", "Status", 80}};
     QHeaderView* header = m_table->horizontalHeader();

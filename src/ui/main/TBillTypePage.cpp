@@ -30,8 +30,8 @@ TBillTypePage::TBillTypePage(TMainForm& main, QWidget* parent) :
         const char* caption;
         int width;
     };
-    const Shown shown[] = {{"xCode", "ID", 130},      {"xDesc", "Description", 230}, {"Shared", "Shared", 60},
-                           {"LateFee", "Amount", 90}, {"UsePct", "Use %", 60},       {"OnceLF", "Per Month", 75}};
+    const Shown shown[] = {{"xCode", "ID", 170},       {"xDesc", "Description", 300}, {"Shared", "Shared", 60},
+                           {"LateFee", "Amount", 130}, {"UsePct", "Use %", 55},       {"OnceLF", "Per Month", 75}};
     for (const Shown& s : shown) {
         const int c = types->column(s.column);
         types->setHeaderData(c, Qt::Horizontal, s.caption);
