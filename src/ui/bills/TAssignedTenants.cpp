@@ -34,9 +34,10 @@ QPushButton* button(const QString& text, const QString& name, QWidget* parent)
 TAssignedTenants::TAssignedTenants(TDM& dm, const QStringList& captions, QWidget* parent) : QWidget(parent), m_dm(dm)
 {
     setObjectName("AssignedTenants");
-    // A list of its own, read as it scrolls: a type shared by thousands of
-    // tenants shows at once.
+    // A list of its own, read whole: its scroll bar shows every assigned
+    // tenant, and one ID a row reads quickly even for thousands.
     m_model = new ReadModel({"TenantID"}, "from tenantbill where 0", this);
+    m_model->setWholeList(true);
     m_model->setHeaderData(0, Qt::Horizontal, "Tenant ID");
     connect(m_model, &ReadModel::failed, &dm, &TDM::listFailed);
 
