@@ -498,5 +498,61 @@ int main(int argc, char* argv[])
         p.drawRect(QRectF(0, 400, 150, 40));
         house(p, QRectF(15, 286, 120, 120), white, red);
     });
+
+    // The first-run wizard's side picture: a new home at sunrise, its flag up.
+    save("flag.png", 150, 440, 150, [](QPainter& p) {
+        QLinearGradient sky(0, 0, 0, 440);
+        sky.setColorAt(0, QColor("#23367A"));
+        sky.setColorAt(0.55, mid);
+        sky.setColorAt(0.85, QColor("#F4C98A"));
+        sky.setColorAt(1, QColor("#F2B36B"));
+        p.setPen(Qt::NoPen);
+        p.setBrush(sky);
+        p.drawRect(QRectF(0, 0, 150, 440));
+        p.setBrush(QColor(255, 236, 180, 230));
+        p.drawEllipse(QPointF(112, 392), 26, 26);
+        p.setBrush(QColor("#4A5BB0"));
+        p.drawRect(QRectF(0, 400, 150, 40));
+        house(p, QRectF(8, 296, 110, 110), white, red);
+        p.setPen(outline(2.4));
+        p.drawLine(QPointF(112, 404), QPointF(112, 232));
+        p.setBrush(gold);
+        p.drawEllipse(QPointF(112, 230), 3, 3);
+        QPainterPath flag;
+        flag.moveTo(113, 236);
+        flag.cubicTo(124, 230, 130, 246, 140, 240);
+        flag.lineTo(140, 264);
+        flag.cubicTo(130, 270, 124, 254, 113, 260);
+        flag.closeSubpath();
+        p.setPen(outline(2));
+        p.setBrush(red);
+        p.drawPath(flag);
+    });
+
+    // The password window's picture: a padlock before the house.
+    save("protect.png", 110, 200, 110, [](QPainter& p) {
+        QLinearGradient sky(0, 0, 0, 200);
+        sky.setColorAt(0, QColor("#23367A"));
+        sky.setColorAt(1, mid);
+        p.setPen(Qt::NoPen);
+        p.setBrush(sky);
+        p.drawRect(QRectF(0, 0, 110, 200));
+        house(p, QRectF(4, 96, 84, 84), white, red);
+        p.setPen(outline(7, ink));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(50, 96, 38, 44), 0, 180 * 16);
+        p.setPen(outline(4, QColor("#C9CFF0")));
+        p.drawArc(QRectF(50, 96, 38, 44), 0, 180 * 16);
+        QLinearGradient body(0, 118, 0, 170);
+        body.setColorAt(0, QColor("#F8D77A"));
+        body.setColorAt(1, QColor("#C9962E"));
+        p.setPen(outline(2.4));
+        p.setBrush(body);
+        p.drawRoundedRect(QRectF(42, 118, 54, 48), 6, 6);
+        p.setBrush(ink);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(69, 136), 5, 5);
+        p.drawRect(QRectF(67, 138, 4, 14));
+    });
     return 0;
 }

@@ -15,7 +15,9 @@
 #include "ledger/PaymentCorrections.h"
 #include "ledger/PaymentDivision.h"
 #include "ledger/PrivateBills.h"
+#include "ledger/Protection.h"
 #include "ledger/Refusal.h"
+#include "ledger/Settings.h"
 #include "ledger/Startup.h"
 #include "ledger/TenantSearch.h"
 #include "ledger/Tenants.h"
@@ -64,6 +66,11 @@ const char* const usageText =
     "  payment remove XNO\n"
     "  demo [--tenants N] [--months M] [--seed S]\n"
     "  backup create FILE --password P | backup restore FILE --password P\n"
+    "  settings show\n"
+    "  settings set [--first S] [--last S] [--name S] [--address S] [--city S] [--state S] [--zip S]\n"
+    "               [--server S] [--email S] [--note S] [--password S] [--backup-password S]\n"
+    "               [--question S] [--answer S] [--protect yes|no] [--lock-minutes N]\n"
+    "  log list | log clear | log delete XNO\n"
     "  report CODE [--from YYYY-MM] [--to YYYY-MM] [--tenant ID] [--bill CODE] [--year YYYY] (--pdf FILE | --csv "
     "FILE)\n"
     "         CODE: CURBAL PAYHIST BELIST BILLCHART TNDEP PAIDBILL\n"
@@ -536,6 +543,119 @@ void backupRestore(const QString& home, QTextStream& out, const Args& args)
         << '\n';
 }
 
+// The options of `settings set`: each sets one column of its row.
+template <class Row> struct SettingOption
+{
+    OptionDef spec;
+    const char* column;
+    QString Row::*field;
+};
+const std::vector<SettingOption<OptionalRow>> optionalOptions = {
+    {{"first"}, "FirstName", &OptionalRow::FirstName},
+    {{"last"}, "LastName", &OptionalRow::LastName},
+    {{"name"}, "EmailName", &OptionalRow::EmailName},
+    {{"address"}, "Address", &OptionalRow::Address},
+    {{"city"}, "City", &OptionalRow::City},
+    {{"state"}, "State", &OptionalRow::State},
+    {{"zip"}, "Zip", &OptionalRow::Zip},
+    {{"server"}, "MailServer", &OptionalRow::MailServer},
+    {{"email"}, "EmailAddress", &OptionalRow::EmailAddress},
+    {{"note"}, "NoteOnBill", &OptionalRow::NoteOnBill}};
+const std::vector<SettingOption<UserRow>> userOptions = {{{"password"}, "firstpass", &UserRow::firstpass},
+                                                         {{"backup-password"}, "secondpass", &UserRow::secondpass},
+                                                         {{"question"}, "passquestion", &UserRow::passquestion},
+                                                         {{"answer"}, "passkey", &UserRow::passkey},
+                                                         {{"protect", K::YesNo}, "enabled", &UserRow::enabled}};
+
+std::vector<OptionDef> settingsOptions()
+{
+    std::vector<OptionDef> options;
+    for (const auto& o : optionalOptions)
+        options.push_back(o.spec);
+    for (const auto& o : userOptions)
+        options.push_back(o.spec);
+    options.push_back({"lock-minutes", K::IntegerOrEmpty});
+    return options;
+}
+
+QJsonValue textOrNull(const QString& text, bool isNull)
+{
+    return isNull ? QJsonValue() : QJsonValue(text);
+}
+
+// The settings without the passwords and the reminder's answer.
+void settingsShow(Context& c)
+{
+    QJsonObject result;
+    if (const std::optional<OptionalRow> o = FindOptional(c.store)) {
+        QJsonObject row;
+        for (const auto& option : optionalOptions)
+            row[option.column] = (*o).*option.field;
+        row["internet"] = o->internet;
+        result["optional"] = row;
+    } else {
+        result["optional"] = QJsonValue();
+    }
+    if (const std::optional<UserRow> u = FindUser(c.store)) {
+        QJsonObject row;
+        row["enabled"] = u->enabled;
+        row["passquestion"] = u->passquestion;
+        row["tgl"] = textOrNull(u->tgl.toString(Qt::ISODate), !u->tgl.isValid());
+        row["LockTrayIcon"] = u->LockTrayIcon ? QJsonValue(*u->LockTrayIcon) : QJsonValue();
+        result["user"] = row;
+    } else {
+        result["user"] = QJsonValue();
+    }
+    c.out << QJsonDocument(result).toJson(QJsonDocument::Indented);
+}
+
+// Changes only the rows that options were given for; the window's checks.
+void settingsSet(Context& c)
+{
+    bool optionalGiven = false;
+    bool userGiven = c.args.has("lock-minutes");
+    for (const auto& o : optionalOptions)
+        optionalGiven = optionalGiven || c.args.has(o.spec.name);
+    for (const auto& o : userOptions)
+        userGiven = userGiven || c.args.has(o.spec.name);
+    if (!optionalGiven && !userGiven)
+        throw UsageError("settings set needs at least one option");
+
+    UnitOfWork unit(c.store);
+    std::optional<OptionalRow> optional;
+    if (optionalGiven) {
+        optional = FindOptional(c.store).value_or(OptionalRow{});
+        for (const auto& o : optionalOptions)
+            (*optional).*o.field = c.args.text(o.spec.name, (*optional).*o.field);
+    }
+    std::optional<UserRow> user;
+    if (userGiven) {
+        user = FindUser(c.store).value_or(UserRow{});
+        for (const auto& o : userOptions)
+            if (c.args.has(o.spec.name))
+                (*user).*o.field = o.spec.kind == K::YesNo ? *c.args.optYesNo(o.spec.name) : c.args.text(o.spec.name);
+        if (c.args.has("lock-minutes"))
+            user->LockTrayIcon = c.args.integerOrEmpty("lock-minutes"); // empty: never
+    }
+    SaveSettings(c.store, optional, user);
+    unit.commit();
+}
+
+void logList(Context& c)
+{
+    QJsonArray rows;
+    for (const LogRow& r : LogEntries(c.store)) {
+        QJsonObject row;
+        row["XNo"] = r.XNo;
+        row["LogTime"] = textOrNull(r.LogTime.toString(Qt::ISODate), !r.LogTime.isValid());
+        row["Status"] = r.Status;
+        row["CompUser"] = r.CompUser;
+        row["CompName"] = r.CompName;
+        rows.append(row);
+    }
+    c.out << QJsonDocument(rows).toJson(QJsonDocument::Indented);
+}
+
 // The options of `settings mail`, each one field of the mail settings.
 const std::vector<std::pair<OptionDef, QString MailSettings::*>> mailOptions = {
     {{"server"}, &MailSettings::MailServer},
@@ -783,6 +903,11 @@ const std::vector<Command>& commands()
          {},
          reportUsage,
          false},
+        {"settings show", {}, 0, 0, settingsShow, {}, {}, {}, {}, false},
+        {"settings set", settingsOptions(), 0, 0, settingsSet},
+        {"log list", {}, 0, 0, logList, {}, {}, {}, {}, false},
+        {"log clear", {}, 0, 0, [](Context& c) { c.out << DeleteAllLogEntries(c.store) << " log entries deleted\n"; }},
+        {"log delete", {}, 1, 1, [](Context& c) { DeleteLogEntry(c.store, xNoArg(c)); }, xNoArgument},
         {"settings mail", mailOptionSpecs(), 0, 0, settingsMail, {}, {}, {}, settingsMailUsage},
         {"bills send",
          {{"tenant"}, {"all", K::Flag}, {"by"}, {"pdf"}},

@@ -1,5 +1,6 @@
 #include "Store.h"
 
+#include "OwnerOnly.h"
 #include "Schema.h"
 
 #include <QDir>
@@ -90,8 +91,12 @@ void Store::openOrCreate()
     const QFileInfo info(m_filePath);
     if (info.exists() && !info.isFile())
         throw StoreError(QString("The data store %1 is not a file.").arg(m_filePath));
-    if (!info.exists() && !QDir().mkpath(info.absolutePath()))
-        throw StoreError(QString("The data folder %1 cannot be created.").arg(info.absolutePath()));
+    // The books hold tenants' personal data and the lock password: readable
+    // by their owner only, from the moment the files exist.
+    if (info.exists())
+        NarrowToOwner(m_filePath);
+    else
+        CreateOwnerOnly(m_filePath);
 
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", m_connection);
     db.setDatabaseName(m_filePath);

@@ -229,3 +229,77 @@ TEST_F(Cli, TenantSearchListsWhatTheLookupFinds)
     EXPECT_EQ(QJsonDocument::fromJson(ok({"tenant", "search", "H30"}).toUtf8()).array().size(), 2);
     EXPECT_EQ(QJsonDocument::fromJson(ok({"tenant", "search"}).toUtf8()).array().size(), 2);
 }
+
+// Settings: only the rows options were given for change, the window's
+// refusals write nothing, and `show` keeps the passwords and the answer to itself.
+TEST_F(Cli, SettingsAndTheLog)
+{
+    ok({"settings", "set", "--password", "Secret", "--backup-password", "Spare", "--question", "City of Birth",
+        "--answer", "Oslo", "--protect", "YES", "--lock-minutes", "5"});
+    EXPECT_EQ(count("optional"), 0);
+    ok({"settings", "set",           "--first",          "Lee",       "--last",
+        "Ray",      "--name",        "Lee Ray",          "--address", "1 Elm Street",
+        "--city",   "Leeds",         "--state",          "West",      "--zip",
+        "LS1",      "--server",      "smtp.example.net", "--email",   "lee@example.com",
+        "--note",   "Pay by the 5th"});
+    ok({"settings", "set", "--city", "York"});
+
+    const QString shown = ok({"settings", "show"});
+    for (const char* secret : {"Secret", "Spare", "Oslo"})
+        EXPECT_FALSE(shown.contains(secret)) << secret;
+    const QJsonObject settings = QJsonDocument::fromJson(shown.toUtf8()).object();
+    const QJsonObject o = settings["optional"].toObject();
+    EXPECT_EQ(o["FirstName"].toString(), "Lee");
+    EXPECT_EQ(o["EmailName"].toString(), "Lee Ray");
+    EXPECT_EQ(o["City"].toString(), "York");
+    EXPECT_EQ(o["Address"].toString(), "1 Elm Street");
+    EXPECT_EQ(o["MailServer"].toString(), "smtp.example.net");
+    EXPECT_EQ(o["NoteOnBill"].toString(), "Pay by the 5th");
+    const QJsonObject u = settings["user"].toObject();
+    EXPECT_EQ(u["enabled"].toString(), "Yes");
+    EXPECT_EQ(u["passquestion"].toString(), "City of Birth");
+    EXPECT_EQ(u["LockTrayIcon"].toInt(), 5);
+
+    struct Case
+    {
+        QStringList args;
+        int code;
+        const char* err;
+    };
+    const Case cases[] = {
+        {{"settings", "set", "--password", "", "--city", "Hull"}, 1, "Enter a password before you enable protection"},
+        {{"settings", "set", "--lock-minutes", "-1"}, 1, "The lock delay can not be below zero minutes"},
+        {{"settings", "set", "--zip", "12345678901"}, 1, "Zip can not be longer than 10 characters"},
+        {{"settings", "set", "--protect", "maybe"}, 2, "--protect"},
+        {{"settings", "set", "--lock-minutes", "soon"}, 2, "--lock-minutes"},
+        {{"settings", "set"}, 2, "settings set needs at least one option"},
+        {{"log", "delete", "7"}, 1, "Log entry 7 does not exist"},
+    };
+    for (const Case& c : cases) {
+        const Result r = run(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(c.err)) << c.args.join(' ').toStdString() << ": " << r.err.toStdString();
+    }
+    EXPECT_EQ(QJsonDocument::fromJson(ok({"settings", "show"}).toUtf8()).object(), settings);
+    ok({"settings", "set", "--lock-minutes", ""});
+    EXPECT_TRUE(QJsonDocument::fromJson(ok({"settings", "show"}).toUtf8())["user"]["LockTrayIcon"].isNull());
+
+    {
+        Store store(Store::fileIn(home.path()));
+        for (const char* status : {"Fail", "Success", "Fail"})
+            Statement(store,
+                      "INSERT INTO log(LogTime, CompUser, Status, CompName)"
+                      " VALUES('2026-05-10T09:30:00', 'lee', :s, 'desk')")
+                .bind(":s", status)
+                .exec();
+    }
+    QJsonArray log = QJsonDocument::fromJson(ok({"log", "list"}).toUtf8()).array();
+    ASSERT_EQ(log.size(), 3);
+    EXPECT_EQ(log[1].toObject()["Status"].toString(), "Success");
+    EXPECT_EQ(log[1].toObject()["LogTime"].toString(), "2026-05-10T09:30:00");
+    EXPECT_EQ(log[1].toObject()["CompUser"].toString(), "lee");
+    ok({"log", "delete", QString::number(log[1].toObject()["XNo"].toInteger())});
+    EXPECT_EQ(count("log WHERE Status = 'Success'"), 0);
+    EXPECT_EQ(ok({"log", "clear"}), "2 log entries deleted\n");
+    EXPECT_EQ(ok({"log", "list"}).trimmed(), "[\n]");
+}

@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -189,6 +190,56 @@ TEST(UnitOfWork, ARefusedCommitRollsBackAndLeavesTheConnectionUsable)
     Statement(store, "INSERT INTO tenantbill(BillID, TenantID) VALUES('W', 'B')").exec();
     next.commit();
     EXPECT_EQ(Statement(store, "SELECT count(*) FROM tenantbill").scalar().toInt(), 1);
+}
+
+namespace {
+
+int modeOf(const QString& path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+}
+
+} // namespace
+
+// The books are readable by their owner only, however loose the umask, and
+// a store left readable by others is narrowed when it is opened.
+TEST(Store, BooksAreForTheirOwnerOnly)
+{
+    const mode_t umaskBefore = ::umask(002);
+    QTemporaryDir home;
+    const QString data = home.filePath("Data");
+    const QString file = Store::fileIn(home.path());
+    {
+        Store store(file);
+        store.exec("INSERT INTO log(Status) VALUES('Fail')"); // the journal files exist while it is open
+        EXPECT_EQ(modeOf(data), 0700);
+        for (const QString& f : {file, file + "-wal", file + "-shm"})
+            EXPECT_EQ(modeOf(f), 0600) << f.toStdString();
+    }
+
+    // Made by an earlier version, or copied in: widened again.
+    ASSERT_EQ(::chmod(QFile::encodeName(data).constData(), 0775), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0664), 0);
+    writeFile(file + "-journal", {});
+    ASSERT_EQ(::chmod(QFile::encodeName(file + "-journal").constData(), 0644), 0);
+    {
+        Store store(file);
+        EXPECT_EQ(modeOf(data), 0700);
+        EXPECT_EQ(modeOf(file), 0600);
+        EXPECT_EQ(modeOf(file + "-journal"), 0600);
+        EXPECT_EQ(modeOf(file + "-wal"), 0600);
+    }
+
+    // A store outside a Data folder leaves its folder as it is.
+    QTemporaryDir other;
+    ASSERT_EQ(::chmod(QFile::encodeName(other.path()).constData(), 0755), 0);
+    {
+        Store store(other.filePath("books.db"));
+    }
+    EXPECT_EQ(modeOf(other.path()), 0755);
+    EXPECT_EQ(modeOf(other.filePath("books.db")), 0600);
+    ::umask(umaskBefore);
 }
 
 // Every file kept from an earlier version opens at the current version with

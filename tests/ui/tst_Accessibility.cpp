@@ -20,6 +20,10 @@
 #include "ui/reports/TSendBillForm.h"
 #include "ui/settings/TBackUpForm.h"
 #include "ui/settings/TContactRSForm.h"
+#include "ui/settings/TFirstWizard.h"
+#include "ui/settings/TLogForm.h"
+#include "ui/settings/TOptionForm.h"
+#include "ui/settings/TProtectForm.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/TAboutForm.h"
@@ -96,6 +100,10 @@ QList<std::pair<QString, Make>> windows()
          }},
         {"bill-type chooser", [](TDM&) { return new TChooseBillForm; }},
         {"backup and restore", [](TDM& dm) { return new TBackUpForm(dm); }},
+        {"settings", [](TDM& dm) { return new TOptionForm(dm); }},
+        {"first-run wizard", [](TDM& dm) { return new TFirstWizard(dm); }},
+        {"password window", [](TDM& dm) { return new TProtectForm(dm, "lee", "desk"); }},
+        {"log", [](TDM& dm) { return new TLogForm(dm); }},
         {"send/print bills", [](TDM& dm) { return new TSendBillForm(dm); }},
         {"sent-bill archive", [](TDM& dm) { return new TBillArcForm(dm); }},
         {"archived bill", [](TDM&) { return new TRichTextForm("<p>Dear Ann</p>"); }},
@@ -167,13 +175,17 @@ QList<QWidget*> tabStops(QWidget* window)
     return stops;
 }
 
-// The pages to walk: each page of a wizard and of the main window's page area.
+// The pages to walk: each page of a wizard and of the settings window.
 QList<std::function<void()>> pagesOf(QWidget* window)
 {
     QList<std::function<void()>> pages;
     if (auto* wizard = qobject_cast<TWizardFrame*>(window)) {
         for (int i = 0; i < wizard->pageCount(); ++i)
             pages << [wizard, i] { wizard->showPage(i); };
+    } else if (auto* settings = qobject_cast<TOptionForm*>(window)) {
+        for (const TOptionForm::Page page :
+             {TOptionForm::Identification, TOptionForm::Email, TOptionForm::Protection, TOptionForm::Messages})
+            pages << [settings, page] { settings->showPage(page); };
     } else {
         pages << [] {};
     }

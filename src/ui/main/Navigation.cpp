@@ -6,12 +6,17 @@
 #include "TReportPage.h"
 #include "TTenantPage.h"
 #include "app/TDM.h"
+#include "store/StoreError.h"
 #include "ui/bills/TBillArcForm.h"
 #include "ui/bills/TBillEntryWizard.h"
 #include "ui/bills/TChooseBillForm.h"
 #include "ui/reports/TSendBillForm.h"
 #include "ui/settings/TBackUpForm.h"
 #include "ui/settings/TContactRSForm.h"
+#include "ui/settings/TFirstWizard.h"
+#include "ui/settings/TLogForm.h"
+#include "ui/settings/TOptionForm.h"
+#include "ui/settings/TProtectForm.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/MessageService.h"
@@ -37,6 +42,16 @@ template <class Window> void OpenModal(TMainForm& main)
     }
 }
 
+// The idle lock follows the stored delay at once.
+void rereadIdleLock(TMainForm& main)
+{
+    try {
+        main.setIdleLockMinutes(main.dm().LockTrayIconMinutes());
+    } catch (const StoreError& e) {
+        Messages().showError(e.message());
+    }
+}
+
 } // namespace
 
 Opener OpenerOf(Action action)
@@ -54,12 +69,15 @@ Opener OpenerOf(Action action)
                 TBackUpForm window(main.dm(), &main);
                 RunModal(window);
             }
-            // Restored books bring their own idle-lock delay.
-            main.setIdleLockMinutes(main.dm().LockTrayIconMinutes());
+            rereadIdleLock(main); // restored books bring their own delay
         };
     case Action::Reports:
         return [](TMainForm& main) { main.showPage("report", [&main] { return new TReportPage(main); }); };
-    case Action::Settings: return {}; // TOptionForm
+    case Action::Settings:
+        return [](TMainForm& main) {
+            if (TOptionForm::Run(main.dm(), &main))
+                rereadIdleLock(main);
+        };
     case Action::SendPrintBills: return OpenModal<TSendBillForm>;
     case Action::PaymentHistory: return {}; // the page "payedit"
     case Action::EditEnteredBills:
@@ -74,7 +92,7 @@ Opener OpenerOf(Action action)
     case Action::GeneralBills:
         return [](TMainForm& main) { main.showPage("billtype", [&main] { return new TBillTypePage(main); }); };
     case Action::ContactReferralService: return OpenModal<TContactRSForm>;
-    case Action::LogFile: return {}; // TLogForm
+    case Action::LogFile: return OpenModal<TLogForm>;
     case Action::BillArchives: return OpenModal<TBillArcForm>;
     case Action::BillIssuers: return {}; // the page "billissuer"
     case Action::PayBills: return {};    // the page "paybill"
@@ -106,12 +124,21 @@ void OpenPrivateBillWizardFor(TMainForm& main, const QString& tenantId)
     TPrivBillWizard::OpenFor(main.dm(), tenantId, &main);
 }
 
-QWidget* CreatePasswordWindow(TMainForm&)
+QWidget* CreatePasswordWindow(TMainForm& main)
 {
-    return nullptr; // TProtectForm
+    auto* lock = new TProtectForm(main.dm(), main.userName(), main.computerName());
+    QObject::connect(lock, &TProtectForm::unlocked, &main, &TMainForm::ShowMainWindow);
+    QObject::connect(lock, &TProtectForm::lockedInTray, &main, [&main] { main.setLocked(true); });
+    QObject::connect(lock, &TProtectForm::endProgram, &main, &TMainForm::Exit1Click);
+    return lock;
 }
 
-void RunFirstRunWizard(TMainForm&)
+void RunFirstRunWizard(TMainForm& main)
 {
-    // TFirstWizard
+    try {
+        TFirstWizard wizard(main.dm(), &main);
+        RunModal(wizard);
+    } catch (const StoreError& e) {
+        Messages().showError(e.message());
+    }
 }

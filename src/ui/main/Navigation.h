@@ -52,10 +52,10 @@ bool WorksWithoutBooks(Action action);
 // tenant page's "&View Private Bill").
 void OpenPrivateBillWizardFor(TMainForm& main, const QString& tenantId);
 
-// The start gates. The password window lives for the whole run and is made
-// once at start (nullptr while there is none); the first-run wizard runs
-// modally (nothing while there is none). Without them the main window is
-// shown instead.
+// The start gates. The password window (TProtectForm) lives for the whole
+// run and is made once at start; a right password brings the main window
+// back, its tray button leaves the program locked in the tray, and closing
+// it ends the program. The first-run wizard runs modally.
 QWidget* CreatePasswordWindow(TMainForm& main);
 void RunFirstRunWizard(TMainForm& main);
 

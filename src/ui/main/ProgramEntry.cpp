@@ -4,6 +4,7 @@
 #include "TMainForm.h"
 #include "app/TDM.h"
 #include "store/StoreError.h"
+#include "ui/settings/TProtectForm.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/TSplashForm.h"
 #include "ui/shell/WidgetMessageService.h"
@@ -58,18 +59,32 @@ void ProgramEntry::start()
     m_main->setPasswordWindow(m_passwordWindow);
     splash.reset();
 
-    // The gates. Each shows its own window instead of the main one; while a
-    // window does not exist yet, the main window is shown instead.
+    // The gates. The lock comes first: the first-run wizard, which edits the
+    // password, waits for the right password. Protection switched on in the
+    // wizard holds the main window back at once.
     bool showMain = true;
     try {
-        if (m_dm->PasswordEnabled() && m_passwordWindow) {
+        // Books that cannot be used are not set up: the main window says why.
+        const bool firstRun = !m_main->storeProblem() && m_dm->isOpen() && !m_dm->HasOptionalRow();
+        auto* lock = qobject_cast<TProtectForm*>(m_passwordWindow.data());
+        if (lock && m_dm->PasswordEnabled()) {
             showMain = false;
-            m_passwordWindow->show();
-        }
-        // The wizard's closing brings the main window, unless the password
-        // gate holds it back: then only a right password does.
-        if (!m_main->storeProblem() && !m_dm->HasOptionalRow() && m_dm->isOpen())
+            lock->show();
+            if (firstRun)
+                QObject::connect(
+                    lock, &TProtectForm::unlocked, m_main.get(),
+                    [this] {
+                        if (!m_main->storeProblem() && m_dm->isOpen() && !m_dm->HasOptionalRow())
+                            RunFirstRunWizard(*m_main);
+                    },
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        } else if (firstRun) {
             RunFirstRunWizard(*m_main);
+            if (lock && m_dm->PasswordEnabled()) {
+                showMain = false;
+                lock->show();
+            }
+        }
     } catch (const StoreError& e) {
         Messages().showError(e.message());
     }

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TWizardFrame::TWizardFrame(const QString& title, QWidget* parent, Options options) :
     TForm(title, parent, options & NoCloseButton ? TTitleStrip::Buttons{} : TTitleStrip::CloseButton)
@@ -73,7 +74,14 @@ TWizardFrame::TWizardFrame(const QString& title, QWidget* parent, Options option
 
 QWidget* TWizardFrame::makePage(const QString& name, const QString& heading, const QString& text)
 {
-    auto* page = new QWidget(m_pages);
+    QWidget* page = headedPage(name, heading, text, m_pages);
+    addPage(page);
+    return page;
+}
+
+QWidget* TWizardFrame::headedPage(const QString& name, const QString& heading, const QString& text, QWidget* parent)
+{
+    auto* page = new QWidget(parent);
     page->setObjectName(name);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -88,7 +96,6 @@ QWidget* TWizardFrame::makePage(const QString& name, const QString& heading, con
         note->setWordWrap(true);
         layout->addWidget(note);
     }
-    addPage(page);
     return page;
 }
 
@@ -142,15 +149,21 @@ void TWizardFrame::showPage(int index)
 void TWizardFrame::keepButtonsLast()
 {
     // Pages and their fields are made after the buttons; Tab goes through
-    // the page first, then to the buttons below it.
+    // the page first, then to the buttons below it. A hidden button is no Tab
+    // stop and stays where it is: Qt does not move the first widget of a
+    // window without a close button to the end of its chain.
+    const std::initializer_list<QWidget*> buttons{m_help, m_back, m_next, m_cancel};
     QWidget* last = previousInFocusChain();
-    while (last != this && last->focusPolicy() == Qt::NoFocus) // setTabOrder takes focusable widgets only
+    // setTabOrder takes focusable widgets only
+    while (last != this
+           && (last->focusPolicy() == Qt::NoFocus || std::find(buttons.begin(), buttons.end(), last) != buttons.end()))
         last = last->previousInFocusChain();
-    for (QWidget* button : std::initializer_list<QWidget*>{m_help, m_back, m_next, m_cancel})
-        if (button != last) {
-            setTabOrder(last, button);
-            last = button;
-        }
+    for (QWidget* button : buttons) {
+        if (button->isHidden())
+            continue;
+        setTabOrder(last, button);
+        last = button;
+    }
 }
 
 void TWizardFrame::showEvent(QShowEvent* event)

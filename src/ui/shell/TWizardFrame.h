@@ -46,6 +46,8 @@ public:
     // A page with a bold heading and an explanation under it; the wizard
     // adds its fields to pageLayout(page). Pages are shown in the order made.
     QWidget* makePage(const QString& name, const QString& heading, const QString& text = {});
+    // Such a page, not added to any wizard (a window of pages of its own uses it too).
+    static QWidget* headedPage(const QString& name, const QString& heading, const QString& text, QWidget* parent);
     // Adds a page built elsewhere; returns its index.
     int addPage(QWidget* page);
     static QVBoxLayout* pageLayout(QWidget* page);

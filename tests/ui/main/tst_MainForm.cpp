@@ -126,7 +126,7 @@ private slots:
         row("BillEntry", "Bill Entry", "Enter bills into Haverlet.", true);
         row("BackupRestore", "Backup/Restore", "Backup and Restore your Haverlet data.", true);
         row("Reports", "Reports", "View and Print Haverlet Reports.", true);
-        row("Settings", "Settings", "Change the settings for various Haverlet features.");
+        row("Settings", "Settings", "Change the settings for various Haverlet features.", true);
         row("SendPrintBills", "Send/Print Bills", "Send Bills out to your tenants through e-mail or your printer.",
             true);
         row("PaymentHistory", "Payment History", "");
@@ -260,7 +260,7 @@ private slots:
         QCOMPARE(entriesOf(main->bookMenu()), (QStringList{"Bill Issuer", "Pay Bill"}));
         // Entries whose windows come later stay disabled until then.
         QCOMPARE(enabledEntriesOf(main->fileMenu()),
-                 (QStringList{"BackupRestore1", "Reports1", "BillArchives1", "Exit1"}));
+                 (QStringList{"BackupRestore1", "Reports1", "LogFile1", "BillArchives1", "Settings1", "Exit1"}));
         QCOMPARE(enabledEntriesOf(main->helpMenu()), (QStringList{"Content1", "Index1", "About1"}));
         QCOMPARE(enabledEntriesOf(main->bookMenu()), QStringList{});
     }

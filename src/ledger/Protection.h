@@ -1,0 +1,39 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+class Store;
+struct UserRow;
+
+// The password lock's comparisons. Only a password that is set can match,
+// exactly (case and spaces count): an empty entry never unlocks a lock whose
+// backup password was left empty.
+bool PasswordUnlocks(const UserRow& user, const QString& entry);
+// The reminder: only an answer that was stored can reveal the password.
+bool AnswerMatches(const UserRow& user, const QString& answer);
+
+// Texts of log.Status.
+namespace LogStatus {
+inline const QString Success = "Success";
+inline const QString Fail = "Fail";
+} // namespace LogStatus
+
+// One row of `log`: a password check.
+struct LogRow
+{
+    qint64 XNo = 0;
+    QDateTime LogTime;
+    QString CompUser;
+    QString Status;
+    QString CompName;
+};
+
+// Appends one row, now, with the user's and the computer's names (cut to
+// their widths), stored at once.
+void AppendLogEntry(Store& store, const QString& status, const QString& compUser, const QString& compName);
+std::vector<LogRow> LogEntries(Store& store);
+// Deletes one row; a row no longer stored is refused.
+void DeleteLogEntry(Store& store, qint64 xNo);
+// Deletes every row; returns how many there were.
+int DeleteAllLogEntries(Store& store);

@@ -1,0 +1,227 @@
+#include "TFirstWizard.h"
+
+#include "SettingsFields.h"
+#include "app/TDM.h"
+#include "ledger/Refusal.h"
+#include "ui/shell/MessageService.h"
+#include "ui/shell/Operation.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList Questions = {"Mother's Maiden Name", "City of Birth", "Most Desirable Vacation Place"};
+
+QLabel* line(const QString& text, QWidget* page, const char* name = "PageText")
+{
+    auto* label = new QLabel(text, page);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    TWizardFrame::pageLayout(page)->addWidget(label);
+    return label;
+}
+
+QFormLayout* formOn(QWidget* page)
+{
+    QFormLayout* form = SettingsForm();
+    form->setContentsMargins(0, 4, 0, 0);
+    TWizardFrame::pageLayout(page)->addLayout(form);
+    return form;
+}
+
+} // namespace
+
+TFirstWizard::TFirstWizard(TDM& dm, QWidget* parent) :
+    TWizardFrame("Welcome to Haverlet", parent, NoCancel | NoHelp | NoCloseButton), m_dm(dm)
+{
+    setObjectName("FirstWizard");
+    setSidePicture("flag.png");
+    makePages();
+    // A `user` row stored before (by the command line, or the settings
+    // window while the wizard was left unfinished) is what the steps edit.
+    m_storedUser = FindUser(m_dm.store()).value_or(UserRow{});
+    m_protect->setChecked(m_storedUser.enabled == "Yes");
+    m_password->setText(m_storedUser.firstpass);
+    m_backupPassword->setText(m_storedUser.secondpass);
+    m_question->setEditText(m_storedUser.passquestion);
+    m_answer->setText(m_storedUser.passkey);
+    go(ch1);
+    resize(600, 420);
+}
+
+void TFirstWizard::makePages()
+{
+    QWidget* page = makePage("ch1", "Welcome to Haverlet", "\nThis Wizard will step you thru some initial settings. ");
+    line("Enjoy!", page);
+    pageLayout(page)->addStretch(1);
+    line("Haverlet™", page, "ProductLabel");
+    pageLayout(page)->addSpacing(6);
+
+    page = makePage("ch2", "Enter Your Personal Information : ",
+                    "\nYour Private information will be stored within Haverlet and not shared Externally of this "
+                    "computer. ");
+    QFormLayout* form = formOn(page);
+    form->addRow("First Name",
+                 m_firstName = SettingEdit("FirstNameEdit", "First Name", "optional", "FirstName", 200, page));
+    form->addRow("Last Name", m_lastName = SettingEdit("LastNameEdit", "Last Name", "optional", "LastName", 200, page));
+    form->addRow("Address", m_address = SettingEdit("AddressEdit", "Address", "optional", "Address", 300, page));
+    form->addRow("City", m_city = SettingEdit("CityEdit", "City", "optional", "City", 200, page));
+    form->addRow("Zip", m_zip = SettingEdit("ZipEdit", "Zip", "optional", "Zip", 100, page));
+    form->addRow("State", m_state = SettingEdit("StateEdit", "State", "optional", "State", 160, page));
+    m_addMe = new QCheckBox("Add me as Tenant", page);
+    m_addMe->setObjectName("AddMeCheck");
+    m_addMe->setAccessibleName("Add me as Tenant");
+    m_addMe->setChecked(true);
+    form->addRow(QString(), m_addMe);
+    pageLayout(page)->addStretch(1);
+
+    page = makePage("ch3", "Do you have Intenet Connection? (Check if Yes)");
+    m_internet = new QCheckBox("Internet Connection", page);
+    m_internet->setObjectName("InternetCheck");
+    m_internet->setAccessibleName("Do you have Intenet Connection? (Check if Yes)");
+    pageLayout(page)->addSpacing(6);
+    pageLayout(page)->addWidget(m_internet);
+    pageLayout(page)->addStretch(1);
+
+    page = makePage("ch4", "Please enter SMTP Server address and your email address below :",
+                    "The SMTP Server address is the address of your ISP's mail server that is used for sending "
+                    "e-mail over the Internet. (e.g. smtp.example.net)");
+    form = formOn(page);
+    form->addRow("SMTP Server Address :",
+                 m_server = SettingEdit("SMTPServerEdit", "SMTP Server Address", "optional", "MailServer", 260, page));
+    form->addRow(
+        "Your Current Email Address",
+        m_email = SettingEdit("EmailEdit", "Your Current Email Address", "optional", "EmailAddress", 260, page));
+    form->addRow(QString(), new QLabel("(e.g. landlord@example.com)", page));
+    pageLayout(page)->addStretch(1);
+
+    page = makePage("ch5", "Haverlet Password Protection Setup ",
+                    "Check \"Enable Protection\" if you wish to Enable Password Protection. ");
+    form = formOn(page);
+    form->addRow(QString(), m_protect = ProtectionTick(page));
+    form->addRow("Password", m_password = SettingEdit("PasswordEdit", "Password", "user", "firstpass", 200, page));
+    form->addRow(
+        "Backup Password",
+        m_backupPassword = SettingEdit("BackupPasswordEdit", "Backup Password", "user", "secondpass", 200, page));
+    auto* reminder = new QLabel("Password Reminder Setup", page);
+    reminder->setObjectName("SubHeading");
+    form->addRow(reminder);
+    form->addRow("Password Quetion",
+                 m_question = QuestionBox("PasswordQuestionBox", "Password Question", Questions, page));
+    form->addRow("Your Answer", m_answer = SettingEdit("AnswerEdit", "Your Answer", "user", "passkey", 200, page));
+    pageLayout(page)->addStretch(1);
+
+    page = makePage("ch6", "Please Enter Memo on Bill. This memo will be included on Tenant's Bill");
+    m_note = new QPlainTextEdit(page);
+    m_note->setObjectName("MemoEdit");
+    m_note->setAccessibleName("Memo on Bill");
+    m_note->setTabChangesFocus(true);
+    pageLayout(page)->addWidget(m_note, 1);
+    pageLayout(page)->addSpacing(4);
+
+    page = makePage("ch7", "You have completed the Inital Setup. ", "\nThank you");
+    line("Enjoy!", page);
+    pageLayout(page)->addStretch(1);
+}
+
+bool TFirstWizard::internet() const
+{
+    return m_internet->isChecked();
+}
+
+void TFirstWizard::go(Step step)
+{
+    showPage(int(step));
+    setBackVisible(step != ch1 && step != ch7);
+    setFinish(step == ch7);
+    // The first field of the step takes the keyboard.
+    if (QWidget* first = currentPage()->findChild<QLineEdit*>())
+        first->setFocus();
+    else if (step == ch6)
+        m_note->setFocus();
+    else
+        NextButton()->setFocus();
+}
+
+void TFirstWizard::NextButtonClick()
+{
+    try {
+        switch (step()) {
+        case ch1: go(ch2); break;
+        case ch2:
+            CheckFirstRunNames(m_firstName->text(), m_lastName->text());
+            go(ch3);
+            break;
+        case ch3: go(internet() ? ch4 : ch5); break;
+        case ch4: go(ch5); break;
+        case ch5:
+            CheckUser(enteredUser());
+            go(ch6);
+            break;
+        case ch6: go(ch7); break;
+        case ch7: FinishFirstRun(); break;
+        }
+    } catch (const Refusal& e) {
+        ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
+    }
+}
+
+void TFirstWizard::BackButtonClick()
+{
+    switch (step()) {
+    case ch1: break;
+    case ch2: go(ch1); break;
+    case ch3: go(ch2); break;
+    case ch4: go(ch3); break;
+    case ch5: go(internet() ? ch4 : ch3); break;
+    case ch6: go(ch5); break;
+    case ch7: go(ch6); break; // offered only after a refused Finish
+    }
+}
+
+OptionalRow TFirstWizard::enteredOptional() const
+{
+    OptionalRow row;
+    row.FirstName = m_firstName->text();
+    row.LastName = m_lastName->text();
+    row.Address = m_address->text();
+    row.City = m_city->text();
+    row.Zip = m_zip->text();
+    row.State = m_state->text();
+    row.internet = YesNoOf(m_internet);
+    row.MailServer = m_server->text();
+    row.EmailAddress = m_email->text();
+    row.NoteOnBill = m_note->toPlainText();
+    return row;
+}
+
+UserRow TFirstWizard::enteredUser() const
+{
+    UserRow row = m_storedUser;
+    row.enabled = YesNoOf(m_protect);
+    row.firstpass = m_password->text();
+    row.secondpass = m_backupPassword->text();
+    row.passquestion = m_question->currentText();
+    row.passkey = m_answer->text();
+    return row;
+}
+
+void TFirstWizard::FinishFirstRun()
+{
+    const bool addMe = m_addMe->isChecked();
+    if (Perform(m_dm,
+                {TDM::Data::Optional, TDM::Data::tbluser, TDM::Data::Tenant, TDM::Data::LookTenant, TDM::Data::Balance},
+                [&](Store& store) { ::FinishFirstRun(store, enteredOptional(), enteredUser(), addMe); })) {
+        accept();
+        return;
+    }
+    // Back to change what was refused (the owner's tenant ID may be taken).
+    setBackVisible(true);
+}

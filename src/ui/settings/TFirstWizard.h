@@ -1,0 +1,63 @@
+#pragma once
+#include "ledger/Settings.h"
+#include "ui/shell/TWizardFrame.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class TDM;
+
+// "Welcome to Haverlet": the first settings of a new installation in seven
+// steps, ch1 to ch7: the owner's name and address (and whether to enter the
+// owner as a tenant), the Internet connection, the mail server and address,
+// the password protection with its reminder, the note on bills. Nothing is
+// stored before Finish; closing it any other way leaves the books as they
+// were, and the wizard comes again at the next start.
+class TFirstWizard : public TWizardFrame
+{
+    Q_OBJECT
+public:
+    enum Step { ch1, ch2, ch3, ch4, ch5, ch6, ch7 };
+
+    // Reads the stored `user` row, if any; throws StoreError.
+    explicit TFirstWizard(TDM& dm, QWidget* parent = nullptr);
+
+    Step step() const { return Step(currentIndex()); }
+    // Finish on ch7: the owner as a tenant (when ticked), `optional` and
+    // `user`, as one unit of work. A refusal keeps the wizard on ch7 with
+    // the message, and Back is offered so that the entries can be changed.
+    void FinishFirstRun();
+
+    OptionalRow enteredOptional() const;
+    UserRow enteredUser() const;
+
+protected:
+    void NextButtonClick() override;
+    void BackButtonClick() override;
+
+private:
+    void makePages();
+    void go(Step step);
+    bool internet() const;
+
+    TDM& m_dm;
+    UserRow m_storedUser;
+
+    QLineEdit* m_firstName = nullptr;
+    QLineEdit* m_lastName = nullptr;
+    QLineEdit* m_address = nullptr;
+    QLineEdit* m_city = nullptr;
+    QLineEdit* m_zip = nullptr;
+    QLineEdit* m_state = nullptr;
+    QCheckBox* m_addMe = nullptr;
+    QCheckBox* m_internet = nullptr;
+    QLineEdit* m_server = nullptr;
+    QLineEdit* m_email = nullptr;
+    QCheckBox* m_protect = nullptr;
+    QLineEdit* m_password = nullptr;
+    QLineEdit* m_backupPassword = nullptr;
+    QComboBox* m_question = nullptr;
+    QLineEdit* m_answer = nullptr;
+    QPlainTextEdit* m_note = nullptr;
+};

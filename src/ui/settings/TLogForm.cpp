@@ -1,0 +1,126 @@
+#include "TLogForm.h"
+
+#include "app/TDM.h"
+#include "ledger/Protection.h"
+#include "ui/shell/ListRows.h"
+#include "ui/shell/MessageService.h"
+#include "ui/shell/Operation.h"
+
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLocale>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+class LogTimeDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale&) const override { return TLogForm::LogTimeText(value); }
+};
+
+} // namespace
+
+TLogForm::TLogForm(TDM& dm, QWidget* parent) : TForm("Logs", parent), m_dm(dm)
+{
+    setObjectName("LogForm");
+    setModal(true);
+
+    m_dm.reread({TDM::Data::tbLog});
+    ReadModel* log = m_dm.tbLog();
+    m_grid = new QTableView(body());
+    m_grid->setObjectName("LogGrid");
+    m_grid->setAccessibleName("Log");
+    m_grid->setModel(log);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setWordWrap(false);
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    // The whole log at once: its scroll bar shows how long it is.
+    log->setWholeList(true);
+
+    // The columns in the order shown, found by name; widths in characters.
+    struct Shown
+    {
+        const char* column;
+        const char* caption;
+        int width;
+    };
+    const Shown shown[] = {{"XNo", "No", 5},
+                           {"LogTime", "Log Time", 18},
+                           {"Status", "Status", 10},
+                           {"CompUser", "Comp. User", 20},
+                           {"CompName", "Comp Name", 20}};
+    const int charWidth = m_grid->fontMetrics().averageCharWidth();
+    for (int shownAt = 0; shownAt < int(std::size(shown)); ++shownAt) {
+        const int c = log->column(shown[shownAt].column);
+        if (c < 0)
+            continue;
+        log->setHeaderData(c, Qt::Horizontal, shown[shownAt].caption);
+        m_grid->setColumnWidth(c, shown[shownAt].width * charWidth + 12);
+        m_grid->horizontalHeader()->moveSection(m_grid->horizontalHeader()->visualIndex(c), shownAt);
+    }
+    if (const int time = log->column("LogTime"); time >= 0) {
+        m_grid->setItemDelegateForColumn(time, new LogTimeDelegate(m_grid));
+        const int needed = m_grid->fontMetrics().horizontalAdvance(LogTimeText("2026-12-31T12:59:59")) + 14;
+        m_grid->setColumnWidth(time, std::max(m_grid->columnWidth(time), needed));
+    }
+    m_xNoColumn = std::max(0, log->column("XNo"));
+
+    auto* remove = new QPushButton("&Delete", body());
+    remove->setObjectName("DeleteButton");
+    auto* removeAll = new QPushButton("Delete All", body());
+    removeAll->setObjectName("DeleteAllButton");
+    auto* close = new QPushButton("&Close", body());
+    close->setObjectName("CloseButton");
+    close->setDefault(true);
+    connect(remove, &QPushButton::clicked, this, &TLogForm::DeleteLogEntry);
+    connect(removeAll, &QPushButton::clicked, this, &TLogForm::DeleteAllLogEntries);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(remove);
+    buttons->addWidget(removeAll);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(body());
+    layout->setContentsMargins(12, 10, 12, 10);
+    layout->setSpacing(8);
+    layout->addWidget(m_grid, 1);
+    layout->addLayout(buttons);
+
+    KeepRowOnReread(m_grid);
+    resize(620, 380);
+}
+
+QString TLogForm::LogTimeText(const QVariant& stored)
+{
+    const QDateTime at = QDateTime::fromString(stored.toString(), Qt::ISODate);
+    return at.isValid() ? QLocale::c().toString(at, "dd MMM yyyy  hh:mm:ss AP") : stored.toString();
+}
+
+void TLogForm::DeleteLogEntry()
+{
+    const QModelIndex current = m_grid->currentIndex();
+    if (m_grid->model()->rowCount() == 0 || !current.isValid())
+        return;
+    const qint64 xNo = m_grid->model()->index(current.row(), m_xNoColumn).data().toLongLong();
+    Perform(m_dm, {TDM::Data::tbLog}, [&](Store& store) { ::DeleteLogEntry(store, xNo); });
+}
+
+void TLogForm::DeleteAllLogEntries()
+{
+    if (m_grid->model()->rowCount() == 0)
+        return;
+    if (ShowMsgDlg("Are you sure you want to delete all log", MsgKind::Information, MsgButtons::YesNo) != mrYes)
+        return;
+    Perform(m_dm, {TDM::Data::tbLog}, [](Store& store) { ::DeleteAllLogEntries(store); });
+}

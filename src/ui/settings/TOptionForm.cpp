@@ -1,0 +1,341 @@
+#include "TOptionForm.h"
+
+#include "SettingsFields.h"
+#include "app/TDM.h"
+#include "ledger/Refusal.h"
+#include "store/StoreError.h"
+#include "store/UnitOfWork.h"
+#include "ui/shell/Help.h"
+#include "ui/shell/MessageService.h"
+#include "ui/shell/ModalRun.h"
+#include "ui/shell/Operation.h"
+#include "ui/shell/TWizardFrame.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList Questions = {"Mothers Maiden Name", "City of Birth", "Most Desirable Vacation Place"};
+
+QWidget* pageWithHeading(const QString& name, const QString& heading, QStackedWidget* stack)
+{
+    QWidget* page = TWizardFrame::headedPage(name, heading, {}, stack);
+    stack->addWidget(page);
+    return page;
+}
+
+} // namespace
+
+TOptionForm::TOptionForm(TDM& dm, QWidget* parent) : TForm("Settings", parent), m_dm(dm)
+{
+    setObjectName("OptionForm");
+    setModal(true);
+
+    auto* side = new QFrame(body());
+    side->setObjectName("SettingsSide");
+    side->setFixedWidth(130);
+    auto* sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(10, 14, 10, 10);
+    sideLayout->setSpacing(6);
+    m_pageButtons = new QButtonGroup(this);
+    m_pageButtons->setExclusive(true);
+    m_pages = new QStackedWidget(body());
+    m_pages->setObjectName("Pages");
+
+    const std::pair<const char*, const char*> buttons[] = {{"IdentificationButton", "Identification"},
+                                                           {"EmailButton", "Email"},
+                                                           {"ProtectionButton", "Protection"},
+                                                           {"MessagesButton", "Messages"}};
+    for (int i = 0; i < 4; ++i) {
+        auto* button = new QPushButton(buttons[i].second, side);
+        button->setObjectName(buttons[i].first);
+        button->setAccessibleName(QString("%1 page").arg(buttons[i].second));
+        button->setCheckable(true);
+        button->setAutoDefault(false);
+        button->setProperty("pageButton", true);
+        m_pageButtons->addButton(button, i);
+        sideLayout->addWidget(button);
+    }
+    sideLayout->addStretch(1);
+    connect(m_pageButtons, &QButtonGroup::idClicked, this, [this](int id) { showPage(Page(id)); });
+
+    makeIdentificationPage();
+    makeEmailPage();
+    makeProtectionPage();
+    makeMessagesPage();
+
+    m_ok = new QPushButton("&OK", body());
+    m_ok->setObjectName("OKButton");
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton("&Cancel", body());
+    m_cancel->setObjectName("CancelButton");
+    m_help = new QPushButton("&Help", body());
+    m_help->setObjectName("HelpButton");
+    connect(m_ok, &QPushButton::clicked, this, &TOptionForm::SaveSettings);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_help, &QPushButton::clicked, this, [] { ShowHelp(HelpRequest::Topic, 71); });
+
+    auto* rule = new QFrame(body());
+    rule->setObjectName("WizardRule");
+    rule->setFixedHeight(1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_help);
+    row->addStretch(1);
+    row->addWidget(m_ok);
+    row->addSpacing(8);
+    row->addWidget(m_cancel);
+    auto* right = new QVBoxLayout;
+    right->setContentsMargins(14, 12, 12, 10);
+    right->addWidget(m_pages, 1);
+    right->addWidget(rule);
+    right->addLayout(row);
+    auto* layout = new QHBoxLayout(body());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(side);
+    layout->addLayout(right, 1);
+
+    // Keyboard order follows the layout: page buttons, the fields of the page
+    // shown (hidden pages are passed over), then the buttons at the bottom.
+    QList<QWidget*> order;
+    for (QAbstractButton* button : m_pageButtons->buttons())
+        order << button;
+    order << m_name << m_address << m_city << m_state << m_zip << m_server << m_email << m_smtpUser << m_smtpPassword
+          << m_password << m_backupPassword << m_question << m_answer << m_protect << m_minutes << m_note << m_help
+          << m_ok << m_cancel;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    load();
+    showPage(Identification);
+    m_name->setFocus();
+    resize(560, 360);
+}
+
+QWidget* TOptionForm::makeIdentificationPage()
+{
+    QWidget* page = pageWithHeading("IdentificationPage", "Identification", m_pages);
+    QFormLayout* form = SettingsForm();
+    form->addRow("Name", m_name = SettingEdit("NameEdit", "Name", "optional", "EmailName", 220, page));
+    form->addRow("Address", m_address = SettingEdit("AddressEdit", "Address", "optional", "Address", 300, page));
+    form->addRow("City", m_city = SettingEdit("CityEdit", "City", "optional", "City", 200, page));
+    form->addRow("State", m_state = SettingEdit("StateEdit", "State", "optional", "State", 160, page));
+    form->addRow("Zip", m_zip = SettingEdit("ZipEdit", "Zip", "optional", "Zip", 100, page));
+    TWizardFrame::pageLayout(page)->addLayout(form);
+    TWizardFrame::pageLayout(page)->addStretch(1);
+    return page;
+}
+
+QWidget* TOptionForm::makeEmailPage()
+{
+    QWidget* page = pageWithHeading("EmailPage", "Email", m_pages);
+    QFormLayout* form = SettingsForm();
+    form->addRow("SMTP Server",
+                 m_server = SettingEdit("SMTPServerEdit", "SMTP Server", "optional", "MailServer", 260, page));
+    form->addRow("Your E-Mail",
+                 m_email = SettingEdit("EmailEdit", "Your E-Mail", "optional", "EmailAddress", 260, page));
+    // The login most mail providers ask for; empty for a server without one.
+    form->addRow("SMTP User", m_smtpUser = SettingEdit("SMTPUserEdit", "SMTP User", "smtpauth", "SmtpUser", 260, page));
+    form->addRow(
+        "SMTP Password",
+        m_smtpPassword = SettingEdit("SMTPPasswordEdit", "SMTP Password", "smtpauth", "SmtpPassword", 200, page));
+    m_smtpPassword->setEchoMode(QLineEdit::Password);
+    TWizardFrame::pageLayout(page)->addLayout(form);
+    TWizardFrame::pageLayout(page)->addStretch(1);
+    return page;
+}
+
+QWidget* TOptionForm::makeProtectionPage()
+{
+    QWidget* page = pageWithHeading("ProtectionPage", "Protection", m_pages);
+    QFormLayout* form = SettingsForm();
+    form->addRow("Password", m_password = SettingEdit("PasswordEdit", "Password", "user", "firstpass", 200, page));
+    form->addRow(
+        "Backup Password",
+        m_backupPassword = SettingEdit("BackupPasswordEdit", "Backup Password", "user", "secondpass", 200, page));
+    form->addRow("Password Question",
+                 m_question = QuestionBox("PasswordQuestionBox", "Password Question", Questions, page));
+    form->addRow("Your Answer", m_answer = SettingEdit("AnswerEdit", "Your Answer", "user", "passkey", 200, page));
+    form->addRow(QString(), m_protect = ProtectionTick(page));
+
+    // "Lock this Application when in tray icon after [ ] Minutes"
+    auto* lockLabel = new QLabel("Lock this Application \nwhen in tray icon after", page);
+    lockLabel->setObjectName("LockLabel");
+    m_minutes = new QLineEdit(page);
+    m_minutes->setObjectName("LockMinutesEdit");
+    m_minutes->setAccessibleName("Lock after Minutes in tray icon");
+    m_minutes->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d{0,5}"), m_minutes));
+    m_minutes->setFixedWidth(56);
+    lockLabel->setBuddy(m_minutes);
+    auto* minutesRow = new QHBoxLayout;
+    minutesRow->setSpacing(6);
+    minutesRow->addWidget(m_minutes);
+    minutesRow->addWidget(new QLabel("Minutes", page));
+    minutesRow->addStretch(1);
+    form->addRow(lockLabel, minutesRow);
+    TWizardFrame::pageLayout(page)->addLayout(form);
+    TWizardFrame::pageLayout(page)->addStretch(1);
+    return page;
+}
+
+QWidget* TOptionForm::makeMessagesPage()
+{
+    QWidget* page = pageWithHeading("MessagesPage", "Messages", m_pages);
+    auto* caption = new QLabel("Bill Message :", page);
+    m_note = new QPlainTextEdit(page);
+    m_note->setObjectName("BillMessageEdit");
+    m_note->setAccessibleName("Bill Message");
+    m_note->setTabChangesFocus(true);
+    caption->setBuddy(m_note);
+    TWizardFrame::pageLayout(page)->addWidget(caption);
+    TWizardFrame::pageLayout(page)->addWidget(m_note, 1);
+    TWizardFrame::pageLayout(page)->addSpacing(4);
+    return page;
+}
+
+void TOptionForm::load()
+{
+    m_storedOptional = FindOptional(m_dm.store());
+    m_storedUser = FindUser(m_dm.store());
+    const OptionalRow o = m_storedOptional.value_or(OptionalRow{});
+    const UserRow u = m_storedUser.value_or(UserRow{});
+    m_name->setText(o.EmailName);
+    m_address->setText(o.Address);
+    m_city->setText(o.City);
+    m_state->setText(o.State);
+    m_zip->setText(o.Zip);
+    m_server->setText(o.MailServer);
+    m_email->setText(o.EmailAddress);
+    m_storedMail = LoadMailSettings(m_dm.store());
+    m_smtpUser->setText(m_storedMail.SmtpUser);
+    m_smtpPassword->setText(m_storedMail.SmtpPassword);
+    m_note->setPlainText(o.NoteOnBill);
+    m_password->setText(u.firstpass);
+    m_backupPassword->setText(u.secondpass);
+    m_question->setEditText(u.passquestion);
+    m_answer->setText(u.passkey);
+    m_protect->setChecked(u.enabled == "Yes");
+    m_minutes->setText(u.LockTrayIcon ? QString::number(*u.LockTrayIcon) : QString());
+}
+
+bool TOptionForm::Run(TDM& dm, QWidget* parent)
+{
+    std::unique_ptr<TOptionForm> window;
+    try {
+        window = std::make_unique<TOptionForm>(dm, parent);
+    } catch (const StoreError& e) {
+        ::Messages().showError(e.message());
+        return false;
+    }
+    return RunModal(*window) == QDialog::Accepted;
+}
+
+void TOptionForm::showPage(Page page)
+{
+    m_pages->setCurrentIndex(int(page));
+    m_pageButtons->button(int(page))->setChecked(true);
+}
+
+TOptionForm::Page TOptionForm::currentPage() const
+{
+    return Page(m_pages->currentIndex());
+}
+
+OptionalRow TOptionForm::enteredOptional() const
+{
+    OptionalRow row = m_storedOptional.value_or(OptionalRow{});
+    row.EmailName = m_name->text();
+    row.Address = m_address->text();
+    row.City = m_city->text();
+    row.State = m_state->text();
+    row.Zip = m_zip->text();
+    row.MailServer = m_server->text();
+    row.EmailAddress = m_email->text();
+    row.NoteOnBill = m_note->toPlainText();
+    return row;
+}
+
+UserRow TOptionForm::enteredUser() const
+{
+    UserRow row = m_storedUser.value_or(UserRow{});
+    row.firstpass = m_password->text();
+    row.secondpass = m_backupPassword->text();
+    row.passquestion = m_question->currentText();
+    row.passkey = m_answer->text();
+    row.enabled = YesNoOf(m_protect);
+    bool isNumber = false;
+    const int minutes = m_minutes->text().toInt(&isNumber);
+    row.LockTrayIcon = isNumber ? std::optional<int>(minutes) : std::nullopt;
+    return row;
+}
+
+void TOptionForm::SaveSettings()
+{
+    // Only what changed is stored: an untouched table without a row stays
+    // without one (an empty `optional` still brings the first-run wizard).
+    const OptionalRow optional = enteredOptional();
+    const UserRow user = enteredUser();
+    std::optional<OptionalRow> changedOptional;
+    std::optional<UserRow> changedUser;
+    if (optional != m_storedOptional.value_or(OptionalRow{}))
+        changedOptional = optional;
+    if (user != m_storedUser.value_or(UserRow{}))
+        changedUser = user;
+    const MailSettings mail{optional.MailServer, optional.EmailAddress, optional.EmailName, m_smtpUser->text(),
+                            m_smtpPassword->text()};
+    const bool loginChanged = mail.SmtpUser != m_storedMail.SmtpUser || mail.SmtpPassword != m_storedMail.SmtpPassword;
+    if (!changedOptional && !changedUser && !loginChanged) {
+        accept();
+        return;
+    }
+    // Checked here first, so that a refusal shows the page and box it is about.
+    try {
+        if (changedOptional)
+            CheckOptional(*changedOptional);
+        if (changedUser)
+            CheckUser(*changedUser);
+        if (loginChanged)
+            CheckMailSettings(mail);
+    } catch (const Refusal& e) {
+        ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
+        focusField(e.field());
+        return;
+    }
+    if (Perform(m_dm, {TDM::Data::Optional, TDM::Data::tbluser}, [&](Store& store) {
+            UnitOfWork unit(store);
+            ::SaveSettings(store, changedOptional, changedUser);
+            if (loginChanged)
+                SaveMailSettings(store, mail);
+            unit.commit();
+        }))
+        accept();
+}
+
+void TOptionForm::focusField(const QString& field)
+{
+    const std::tuple<const char*, Page, QWidget*> boxes[] = {
+        {"EmailName", Identification, m_name},    {"Address", Identification, m_address},
+        {"City", Identification, m_city},         {"State", Identification, m_state},
+        {"Zip", Identification, m_zip},           {"MailServer", Email, m_server},
+        {"EmailAddress", Email, m_email},         {"SmtpUser", Email, m_smtpUser},
+        {"firstpass", Protection, m_password},    {"secondpass", Protection, m_backupPassword},
+        {"passquestion", Protection, m_question}, {"passkey", Protection, m_answer},
+        {"LockTrayIcon", Protection, m_minutes}};
+    for (const auto& [name, page, box] : boxes) {
+        if (field != name)
+            continue;
+        showPage(page);
+        box->setFocus();
+    }
+}

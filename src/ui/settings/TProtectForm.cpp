@@ -1,0 +1,182 @@
+#include "TProtectForm.h"
+
+#include "app/TDM.h"
+#include "ledger/Protection.h"
+#include "ledger/Settings.h"
+#include "store/StoreError.h"
+#include "ui/shell/Look.h"
+#include "ui/shell/MessageService.h"
+#include "ui/shell/Operation.h"
+#include "ui/shell/TLinkLabel.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+void notice(const QString& text)
+{
+    ShowMsgDlg(text, MsgKind::Information, MsgButtons::Ok);
+}
+
+} // namespace
+
+TProtectForm::TProtectForm(TDM& dm, const QString& userName, const QString& computerName, QWidget* parent) :
+    TForm("Haverlet Password Request", parent, TTitleStrip::TrayButton | TTitleStrip::CloseButton),
+    m_dm(dm),
+    m_userName(userName),
+    m_computerName(computerName)
+{
+    setObjectName("ProtectForm");
+    titleStrip()->setHint(TTitleStrip::TrayButton, "Minimize to Tray Icon");
+    connect(titleStrip(), &TTitleStrip::trayClicked, this, &TProtectForm::TrayButtonClick);
+
+    auto* picture = new QLabel(body());
+    picture->setObjectName("SidePicture");
+    picture->setPixmap(Picture("protect.png"));
+    picture->setFixedWidth(110);
+    picture->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+
+    auto* text = new QLabel("Haverlet Is Password Protected, Please Enter The Password To Proceed. \n\n"
+                            "** All failed logon attempts will be recorded by Haverlet**",
+                            body());
+    text->setObjectName("PageText");
+    text->setWordWrap(true);
+
+    m_password = new QLineEdit(body());
+    m_password->setObjectName("PasswordEdit");
+    m_password->setAccessibleName("Password");
+    m_password->setEchoMode(QLineEdit::Password);
+    m_password->setFixedWidth(200);
+    auto* caption = new QLabel("Password :", body());
+    caption->setBuddy(m_password);
+
+    m_reminder = new TLinkLabel("* Can't Remember your password...?", body());
+    m_reminder->setObjectName("ReminderLink");
+    m_reminder->setAccessibleName("Can't Remember your password...?");
+    connect(m_reminder, &TLinkLabel::clicked, this, &TProtectForm::ShowPasswordReminder);
+
+    // OK is the default button: Enter in the entry box presses it once.
+    m_ok = new QPushButton("&OK", body());
+    m_ok->setObjectName("OKButton");
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton("&Cancel", body());
+    m_cancel->setObjectName("CancelButton");
+    connect(m_ok, &QPushButton::clicked, this, &TProtectForm::CheckLockPassword);
+    connect(m_cancel, &QPushButton::clicked, this, &TProtectForm::reject);
+
+    auto* entry = new QHBoxLayout;
+    entry->addWidget(caption);
+    entry->addWidget(m_password);
+    entry->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_ok);
+    buttons->addSpacing(8);
+    buttons->addWidget(m_cancel);
+    auto* right = new QVBoxLayout;
+    right->setContentsMargins(14, 12, 12, 10);
+    right->setSpacing(10);
+    right->addWidget(text);
+    right->addLayout(entry);
+    right->addWidget(m_reminder, 0, Qt::AlignLeft);
+    right->addStretch(1);
+    right->addLayout(buttons);
+    auto* layout = new QHBoxLayout(body());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(picture);
+    layout->addLayout(right, 1);
+
+    setTabOrder(m_password, m_reminder);
+    setTabOrder(m_reminder, m_ok);
+    setTabOrder(m_ok, m_cancel);
+    m_password->setFocus();
+    resize(580, 230);
+}
+
+bool TProtectForm::refusedAfter(unsigned failures)
+{
+    if (failures < MaxFailures)
+        return false;
+    notice("Can not continue, you have failed with 3 time attemps");
+    emit endProgram();
+    return true;
+}
+
+std::optional<UserRow> TProtectForm::storedUser()
+{
+    try {
+        return FindUser(m_dm.store()).value_or(UserRow{});
+    } catch (const StoreError& e) {
+        Messages().showError(e.message());
+        return std::nullopt;
+    }
+}
+
+void TProtectForm::log(const QString& status)
+{
+    Perform(m_dm, {TDM::Data::tbLog}, [&](Store& store) { AppendLogEntry(store, status, m_userName, m_computerName); });
+}
+
+void TProtectForm::CheckLockPassword()
+{
+    if (refusedAfter(m_failedPasswords))
+        return;
+    const std::optional<UserRow> user = storedUser();
+    if (!user)
+        return;
+    if (PasswordUnlocks(*user, m_password->text())) {
+        log(LogStatus::Success);
+        m_password->clear();
+        hide();
+        emit unlocked();
+        return;
+    }
+    notice("Invalid Password...");
+    m_password->setFocus();
+    log(LogStatus::Fail);
+    ++m_failedPasswords;
+}
+
+void TProtectForm::ShowPasswordReminder()
+{
+    if (refusedAfter(m_failedAnswers))
+        return;
+    const std::optional<UserRow> user = storedUser();
+    if (!user)
+        return;
+    // Without a stored answer any answer would do: the password stays hidden.
+    if (user->passkey.isEmpty()) {
+        notice("No reminder answer was set, so the password can not be shown");
+        return;
+    }
+    const std::optional<QString> answer = Messages().inputQuery("Please Enter Correct Answer", user->passquestion);
+    if (!answer)
+        return;
+    if (AnswerMatches(*user, *answer)) {
+        notice("Your password is : " + user->firstpass);
+    } else {
+        notice("Invalid Answer");
+        ++m_failedAnswers;
+    }
+}
+
+void TProtectForm::TrayButtonClick()
+{
+    emit lockedInTray();
+    m_password->clear();
+    hide();
+}
+
+void TProtectForm::reject()
+{
+    m_password->clear();
+    QDialog::reject();
+    emit endProgram();
+}

@@ -1,0 +1,195 @@
+// The settings window: its pages, Cancel and OK, a refusal, and the idle
+// lock following the stored delay at once.
+#include "SettingsBooks.h"
+#include "ledger/MailSettings.h"
+#include "ui/main/TMainForm.h"
+#include "ui/settings/TOptionForm.h"
+#include "ui/shell/Help.h"
+#include "ui/shell/THelpViewer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+QLineEdit* edit(TOptionForm& w, const char* name)
+{
+    return child<QLineEdit>(&w, name);
+}
+
+OptionalRow owner()
+{
+    OptionalRow row;
+    row.FirstName = "Lee";
+    row.LastName = "Ray";
+    row.EmailName = "Lee Ray";
+    row.City = "Leeds";
+    row.internet = "Yes";
+    row.NoteOnBill = "Thank you";
+    return row;
+}
+
+UserRow lock()
+{
+    UserRow row;
+    row.firstpass = "Secret";
+    row.enabled = "Yes";
+    row.passquestion = "City of Birth";
+    row.passkey = "Oslo";
+    row.LockTrayIcon = 10;
+    row.tgl = QDate(2024, 1, 2);
+    return row;
+}
+
+} // namespace
+
+class TestOptionForm : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SettingsBooks> t;
+
+private slots:
+    void initTestCase() { ApplyLook(*qApp); }
+    void init() { t = std::make_unique<SettingsBooks>(); }
+    void cleanup() { t.reset(); }
+
+    void showsTheStoredSettingsPageByPage()
+    {
+        SaveSettings(t->store(), owner(), lock());
+        TOptionForm w(t->dm);
+        w.show();
+        QCOMPARE(w.windowTitle(), QString("Settings"));
+        QCOMPARE(w.currentPage(), TOptionForm::Identification);
+        QVERIFY(child<QPushButton>(&w, "IdentificationButton")->isChecked());
+        QCOMPARE(edit(w, "NameEdit")->text(), QString("Lee Ray"));
+        QCOMPARE(edit(w, "CityEdit")->text(), QString("Leeds"));
+
+        child<QPushButton>(&w, "ProtectionButton")->click();
+        QCOMPARE(w.currentPage(), TOptionForm::Protection);
+        QVERIFY(!child<QPushButton>(&w, "IdentificationButton")->isChecked());
+        QCOMPARE(edit(w, "PasswordEdit")->echoMode(), QLineEdit::Normal); // shown as typed
+        QCOMPARE(edit(w, "PasswordEdit")->text(), QString("Secret"));
+        QVERIFY(child<QCheckBox>(&w, "EnableProtectionCheck")->isChecked());
+        QCOMPARE(edit(w, "LockMinutesEdit")->text(), QString("10"));
+        auto* question = child<QComboBox>(&w, "PasswordQuestionBox");
+        QCOMPARE(question->currentText(), QString("City of Birth"));
+        QCOMPARE(question->itemText(0), QString("Mothers Maiden Name"));
+        QVERIFY(question->isEditable());
+
+        child<QPushButton>(&w, "MessagesButton")->click();
+        QCOMPARE(child<QPlainTextEdit>(&w, "BillMessageEdit")->toPlainText(), QString("Thank you"));
+        child<QPushButton>(&w, "HelpButton")->click();
+        QVERIFY(OpenHelpViewer());
+        QCOMPARE(OpenHelpViewer()->currentPage(), QString(":/help/topic-71.html"));
+    }
+
+    void cancelLeavesBothRowsAsStored()
+    {
+        SaveSettings(t->store(), owner(), lock());
+        TOptionForm w(t->dm);
+        type(edit(w, "NameEdit"), "Someone Else");
+        type(edit(w, "SMTPServerEdit"), "smtp.example.net");
+        type(edit(w, "PasswordEdit"), "changed");
+        child<QCheckBox>(&w, "EnableProtectionCheck")->setChecked(false);
+        type(edit(w, "LockMinutesEdit"), "3");
+        child<QPlainTextEdit>(&w, "BillMessageEdit")->setPlainText("changed");
+        child<QPushButton>(&w, "CancelButton")->click();
+        QCOMPARE(w.result(), int(QDialog::Rejected));
+        QCOMPARE(*FindOptional(t->store()), owner());
+        QCOMPARE(*FindUser(t->store()), lock());
+        QVERIFY(t->messages.shown.isEmpty());
+    }
+
+    // OK from the main window: what changed is stored, the other row stays
+    // as it is (an empty `optional` keeps bringing the first-run wizard),
+    // and the idle lock takes the stored delay at once, also when nothing changed.
+    void okStoresWhatChangedAndTheIdleLockFollows()
+    {
+        TMainForm main(t->dm);
+        std::function<void(TOptionForm&)> edits;
+        SetModalRunner([&](QDialog& d) {
+            auto& w = dynamic_cast<TOptionForm&>(d);
+            edits(w);
+            child<QPushButton>(&w, "OKButton")->click();
+            return w.result();
+        });
+
+        edits = [](TOptionForm& w) { type(edit(w, "LockMinutesEdit"), "5"); };
+        main.RunAction(Action::Settings);
+        QCOMPARE(FindUser(t->store())->LockTrayIcon, std::optional<int>(5));
+        QCOMPARE(FindUser(t->store())->enabled, QString("No"));
+        QCOMPARE(t->count("optional"), 0);
+        QCOMPARE(main.lockTimer()->interval(), 5 * 60000);
+
+        main.setIdleLockMinutes(1);
+        edits = [](TOptionForm&) {};
+        main.RunAction(Action::Settings);
+        QCOMPARE(main.lockTimer()->interval(), 5 * 60000);
+        QCOMPARE(t->count("user"), 1);
+        QCOMPARE(t->count("optional"), 0);
+
+        edits = [](TOptionForm& w) {
+            type(edit(w, "NameEdit"), "Lee Ray");
+            type(edit(w, "ZipEdit"), "LS1");
+            type(edit(w, "SMTPServerEdit"), "smtp.example.net");
+            type(edit(w, "EmailEdit"), "lee@example.com");
+            type(edit(w, "SMTPUserEdit"), "lee");
+            type(edit(w, "SMTPPasswordEdit"), "mail-secret");
+            type(edit(w, "PasswordEdit"), "Secret");
+            type(edit(w, "BackupPasswordEdit"), "Spare");
+            QTest::keyClicks(child<QComboBox>(&w, "PasswordQuestionBox")->lineEdit(), "First pet");
+            type(edit(w, "AnswerEdit"), "Rex");
+            child<QCheckBox>(&w, "EnableProtectionCheck")->setChecked(true);
+            edit(w, "LockMinutesEdit")->clear(); // empty: never
+            child<QPlainTextEdit>(&w, "BillMessageEdit")->setPlainText("Pay by the 5th");
+        };
+        main.RunAction(Action::Settings);
+        const OptionalRow o = *FindOptional(t->store());
+        QCOMPARE(o.EmailName, QString("Lee Ray"));
+        QCOMPARE(o.Zip, QString("LS1"));
+        QCOMPARE(o.MailServer, QString("smtp.example.net"));
+        QCOMPARE(o.EmailAddress, QString("lee@example.com"));
+        QCOMPARE(o.NoteOnBill, QString("Pay by the 5th"));
+        const MailSettings mail = LoadMailSettings(t->store());
+        QCOMPARE(mail.SmtpUser, QString("lee"));
+        QCOMPARE(mail.SmtpPassword, QString("mail-secret"));
+        const UserRow u = *FindUser(t->store());
+        QCOMPARE(u.firstpass, QString("Secret"));
+        QCOMPARE(u.secondpass, QString("Spare"));
+        QCOMPARE(u.passquestion, QString("First pet"));
+        QCOMPARE(u.passkey, QString("Rex"));
+        QCOMPARE(u.enabled, QString("Yes"));
+        QCOMPARE(u.LockTrayIcon, std::optional<int>());
+        QCOMPARE(main.lockTimer()->interval(), 0);
+        QVERIFY(!main.lockTimer()->isActive());
+        QCOMPARE(t->dm.Optional()->rowCount(), 1); // the shared rows were re-read
+    }
+
+    // Protection without a password would let anyone in: refused, the window
+    // stays open with what was typed, and nothing is stored.
+    void protectionNeedsAPassword()
+    {
+        SaveSettings(t->store(), owner(), std::nullopt);
+        TOptionForm w(t->dm);
+        w.show();
+        type(edit(w, "CityEdit"), "York");
+        child<QPushButton>(&w, "ProtectionButton")->click();
+        child<QCheckBox>(&w, "EnableProtectionCheck")->setChecked(true);
+        child<QPushButton>(&w, "MessagesButton")->click();
+        child<QPushButton>(&w, "OKButton")->click();
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"Enter a password before you enable protection"});
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.currentPage(), TOptionForm::Protection); // where the password goes
+        QCOMPARE(w.focusWidget(), edit(w, "PasswordEdit"));
+        QCOMPARE(edit(w, "CityEdit")->text(), QString("York"));
+        QCOMPARE(FindOptional(t->store())->City, QString("Leeds"));
+        QCOMPARE(t->count("user"), 0);
+    }
+};
+
+QTEST_MAIN(TestOptionForm)
+#include "tst_OptionForm.moc"
