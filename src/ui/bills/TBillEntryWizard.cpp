@@ -33,26 +33,6 @@
 
 namespace {
 
-QFormLayout* formOn(QWidget* page)
-{
-    auto* form = new QFormLayout;
-    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    form->setHorizontalSpacing(10);
-    form->setContentsMargins(0, 6, 0, 0);
-    TWizardFrame::pageLayout(page)->addLayout(form);
-    return form;
-}
-
-QRadioButton* choice(const QString& text, const QString& name, QButtonGroup* group, QWidget* page)
-{
-    auto* button = new QRadioButton(text, page);
-    button->setObjectName(name);
-    group->addButton(button);
-    TWizardFrame::pageLayout(page)->addWidget(button);
-    return button;
-}
-
 QPushButton* pageButton(const QString& text, const QString& name, QWidget* page)
 {
     auto* button = new QPushButton(text, page);
@@ -110,14 +90,14 @@ void TBillEntryWizard::makeDueDatePage()
     m_dueDate->setCalendarPopup(true);
     m_dueDate->setDisplayFormat("MM/dd/yyyy");
     m_dueDate->setFixedWidth(130);
-    formOn(page)->addRow("Due Date", m_dueDate);
+    addForm(page)->addRow("Due Date", m_dueDate);
     pageLayout(page)->addStretch(1);
 }
 
 void TBillEntryWizard::makeAmountPage()
 {
     QWidget* page = makePage("AmountPage", "Please enter the amount that your tenant(s) owe(s) on this bill");
-    QFormLayout* form = formOn(page);
+    QFormLayout* form = addForm(page);
     m_amount = MakeMoneyBox("AmountEdit", page, true);
     m_amount->setAccessibleName("Amount");
     m_amount->setFixedWidth(160);
@@ -139,8 +119,8 @@ void TBillEntryWizard::makeDonePage()
     pageLayout(page)->addSpacing(10);
     pageLayout(page)->addWidget(question);
     auto* group = new QButtonGroup(page);
-    m_yes = choice("Yes", "YesChoice", group, page);
-    m_no = choice("No", "NoChoice", group, page);
+    m_yes = addChoice("Yes", "YesChoice", group, page);
+    m_no = addChoice("No", "NoChoice", group, page);
     m_yes->setChecked(true);
     connect(m_no, &QRadioButton::toggled, this, [this](bool no) { setFinish(no); });
     auto* chart = pageButton("View Bill Chart", "ViewChartButton", page);

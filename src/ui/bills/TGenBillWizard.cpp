@@ -26,17 +26,6 @@
 
 namespace {
 
-QFormLayout* formOn(QWidget* page)
-{
-    auto* form = new QFormLayout;
-    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    form->setHorizontalSpacing(10);
-    form->setContentsMargins(0, 6, 0, 0);
-    TWizardFrame::pageLayout(page)->addLayout(form);
-    return form;
-}
-
 // No length limit of its own: a text too long is refused by the ledger,
 // naming the field, rather than cut off unseen.
 QLineEdit* lineEdit(const QString& name, const QString& accessible, int width, QWidget* parent)
@@ -46,15 +35,6 @@ QLineEdit* lineEdit(const QString& name, const QString& accessible, int width, Q
     edit->setAccessibleName(accessible);
     edit->setFixedWidth(width);
     return edit;
-}
-
-QRadioButton* choice(const QString& text, const QString& name, QButtonGroup* group, QWidget* page)
-{
-    auto* button = new QRadioButton(text, page);
-    button->setObjectName(name);
-    group->addButton(button);
-    TWizardFrame::pageLayout(page)->addWidget(button);
-    return button;
 }
 
 void runAndFollow(TGenBillWizard& wizard, TDM& dm, QWidget* parent)
@@ -92,9 +72,9 @@ void TGenBillWizard::makeChoicePage()
                              "You can Add, Edit, or Delete general bills here,select an activity and click next to "
                              "begin its wizard");
     auto* group = new QButtonGroup(page);
-    m_addChoice = choice("Add a Bill", "AddChoice", group, page);
-    m_editChoice = choice("Edit a Bill", "EditChoice", group, page);
-    m_deleteChoice = choice("Delete a Bill", "DeleteChoice", group, page);
+    m_addChoice = addChoice("Add a Bill", "AddChoice", group, page);
+    m_editChoice = addChoice("Edit a Bill", "EditChoice", group, page);
+    m_deleteChoice = addChoice("Delete a Bill", "DeleteChoice", group, page);
     m_addChoice->setChecked(true);
     pageLayout(page)->addStretch(1);
 }
@@ -105,8 +85,8 @@ void TGenBillWizard::makeMethodPage()
                              "If you are new to Haverlet and would liked to be stepped thru the General Bill Wizard, "
                              "select Wizard");
     auto* group = new QButtonGroup(page);
-    m_wizardChoice = choice("Wizard", "WizardChoice", group, page);
-    m_fastChoice = choice("Fast Editor", "FastEditorChoice", group, page);
+    m_wizardChoice = addChoice("Wizard", "WizardChoice", group, page);
+    m_fastChoice = addChoice("Fast Editor", "FastEditorChoice", group, page);
     m_wizardChoice->setChecked(true);
     pageLayout(page)->addStretch(1);
 }
@@ -129,7 +109,7 @@ void TGenBillWizard::makeCodePage()
     QWidget* page = makePage(
         "CodePage",
         "Enter the General Bill ID and Description Below. When finished entering the information, click next.");
-    QFormLayout* form = formOn(page);
+    QFormLayout* form = addForm(page);
     form->addRow("Bill ID :", m_code = lineEdit("CodeEdit", "Bill ID", 180, page));
     form->addRow("Description :", m_desc = lineEdit("DescEdit", "Description", 300, page));
     pageLayout(page)->addStretch(1);
@@ -144,7 +124,7 @@ void TGenBillWizard::makeLateFeePage()
         "choose whether to  charge late fees by the day or by  the month.",
         "If you want to charge by the day, simply uncheck 'Per Month Charge'");
     page->findChild<QLabel*>("PageHeading")->setStyleSheet("font-weight: normal;");
-    QFormLayout* form = formOn(page);
+    QFormLayout* form = addForm(page);
     m_lateFee = MakeMoneyBox("LateFeeEdit", page);
     m_lateFee->setAccessibleName("Late Fee");
     m_lateFee->setFixedWidth(120);
@@ -177,8 +157,8 @@ void TGenBillWizard::makeDonePage()
     pageLayout(page)->addSpacing(10);
     pageLayout(page)->addWidget(m_question);
     auto* group = new QButtonGroup(page);
-    m_yes = choice("Yes", "YesChoice", group, page);
-    m_no = choice("No", "NoChoice", group, page);
+    m_yes = addChoice("Yes", "YesChoice", group, page);
+    m_no = addChoice("No", "NoChoice", group, page);
     m_yes->setChecked(true);
     connect(m_no, &QRadioButton::toggled, this, [this](bool no) { setFinish(no); });
     pageLayout(page)->addStretch(1);
@@ -187,7 +167,7 @@ void TGenBillWizard::makeDonePage()
 void TGenBillWizard::makeDeletePage()
 {
     QWidget* page = makePage("DeletePage", "Are you sure to delete this General Bill?");
-    QFormLayout* form = formOn(page);
+    QFormLayout* form = addForm(page);
     m_delCode = lineEdit("DeleteCodeEdit", "Bill ID", 180, page);
     m_delDesc = lineEdit("DeleteDescEdit", "Description", 300, page);
     for (QLineEdit* edit : {m_delCode, m_delDesc}) {

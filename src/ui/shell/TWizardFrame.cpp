@@ -5,6 +5,7 @@
 #include "TRoleButton.h"
 
 #include <QButtonGroup>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -110,6 +111,26 @@ int TWizardFrame::addPage(QWidget* page)
 QVBoxLayout* TWizardFrame::pageLayout(QWidget* page)
 {
     return qobject_cast<QVBoxLayout*>(page->layout());
+}
+
+QFormLayout* TWizardFrame::addForm(QWidget* page)
+{
+    auto* form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    form->setHorizontalSpacing(10);
+    form->setContentsMargins(0, 6, 0, 0);
+    pageLayout(page)->addLayout(form);
+    return form;
+}
+
+QRadioButton* TWizardFrame::addChoice(const QString& text, const QString& name, QButtonGroup* group, QWidget* page)
+{
+    auto* button = new QRadioButton(text, page);
+    button->setObjectName(name);
+    group->addButton(button);
+    pageLayout(page)->addWidget(button);
+    return button;
 }
 
 int TWizardFrame::pageCount() const

@@ -2,8 +2,11 @@
 #include "TForm.h"
 #include "TRoleButton.h"
 
+class QButtonGroup;
+class QFormLayout;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QRadioButton;
 class QStackedWidget;
 class QVBoxLayout;
@@ -51,6 +54,10 @@ public:
     // Adds a page built elsewhere; returns its index.
     int addPage(QWidget* page);
     static QVBoxLayout* pageLayout(QWidget* page);
+    // A form of captions and boxes under the page's text.
+    static QFormLayout* addForm(QWidget* page);
+    // One choice of a group of radio buttons, under the page's text.
+    static QRadioButton* addChoice(const QString& text, const QString& name, QButtonGroup* group, QWidget* page);
 
     int pageCount() const;
     int currentIndex() const;

@@ -29,17 +29,6 @@ bool sameRow(const TenantRow& a, const TenantRow& b)
         && a.NotifyBy == b.NotifyBy && a.NotifyBefore == b.NotifyBefore && a.SendHTML == b.SendHTML;
 }
 
-QFormLayout* formOn(QWidget* page)
-{
-    auto* form = new QFormLayout;
-    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    form->setHorizontalSpacing(10);
-    form->setContentsMargins(0, 6, 0, 0);
-    TWizardFrame::pageLayout(page)->addLayout(form);
-    return form;
-}
-
 // No length limit of its own: a text too long is refused by the ledger,
 // naming the field, rather than cut off unseen.
 QLineEdit* lineEdit(const QString& name, int width, QWidget* parent)
@@ -48,15 +37,6 @@ QLineEdit* lineEdit(const QString& name, int width, QWidget* parent)
     edit->setObjectName(name);
     edit->setFixedWidth(width);
     return edit;
-}
-
-QRadioButton* choice(const QString& text, const QString& name, QButtonGroup* group, QWidget* page)
-{
-    auto* button = new QRadioButton(text, page);
-    button->setObjectName(name);
-    group->addButton(button);
-    TWizardFrame::pageLayout(page)->addWidget(button);
-    return button;
 }
 
 void runAndFollow(TTenantWizard& wizard, TDM& dm, QWidget* parent)
@@ -92,9 +72,9 @@ void TTenantWizard::makeChoicePage()
 {
     QWidget* page = makePage("ChoicePage", "What would you like to do?");
     auto* group = new QButtonGroup(page);
-    m_newChoice = choice("Enter a New Tenant", "NewChoice", group, page);
-    m_editChoice = choice("Edit an Existing Tenant", "EditChoice", group, page);
-    m_deleteChoice = choice("Delete a Tenant", "DeleteChoice", group, page);
+    m_newChoice = addChoice("Enter a New Tenant", "NewChoice", group, page);
+    m_editChoice = addChoice("Edit an Existing Tenant", "EditChoice", group, page);
+    m_deleteChoice = addChoice("Delete a Tenant", "DeleteChoice", group, page);
     m_newChoice->setChecked(true);
     pageLayout(page)->addStretch(1);
 }
@@ -104,8 +84,8 @@ void TTenantWizard::makeMethodPage()
     QWidget* page = makePage("MethodPage", "Do you want use the Wizard or Fast Editor?",
                              "This Wizard is recommended for people who are new to Haverlet");
     auto* group = new QButtonGroup(page);
-    m_wizardChoice = choice("Wizard", "WizardChoice", group, page);
-    m_fastChoice = choice("Fast Editor", "FastEditorChoice", group, page);
+    m_wizardChoice = addChoice("Wizard", "WizardChoice", group, page);
+    m_fastChoice = addChoice("Fast Editor", "FastEditorChoice", group, page);
     m_wizardChoice->setChecked(true);
     pageLayout(page)->addStretch(1);
 }
@@ -126,7 +106,7 @@ void TTenantWizard::makeNamesPage()
     QWidget* page = makePage("NamesPage", "Please enter the first name, last name, and tenant ID of your new tenant.",
                              "A tenant ID is any set of letters, numbers, or spaces that your would like to use "
                              "throughout Haverlet to refer to this tenant.");
-    QFormLayout* form = formOn(page);
+    QFormLayout* form = addForm(page);
     form->addRow("Tenant Code/ID :", m_id = lineEdit("IDEdit", 160, page));
     form->addRow("First Name :", m_firstName = lineEdit("FirstNameEdit", 200, page));
     form->addRow("Last Name :", m_lastName = lineEdit("LastNameEdit", 200, page));
@@ -161,7 +141,7 @@ void TTenantWizard::makeNotificationPage()
     QWidget* page = makePage("NotificationPage", "Notification Method.",
                              "Please select the method by which the tenant would like to receive any Haverlet "
                              "notifications.");
-    QFormLayout* form = formOn(page);
+    QFormLayout* form = addForm(page);
     m_notifyBy = new TNotifyByBox(page);
     m_notifyBy->setObjectName("NotifyByBox");
     m_notifyBy->setFixedWidth(120);
@@ -189,8 +169,8 @@ void TTenantWizard::makeDonePage()
     pageLayout(page)->addSpacing(10);
     pageLayout(page)->addWidget(m_question);
     auto* group = new QButtonGroup(page);
-    m_yes = choice("Yes", "YesChoice", group, page);
-    m_no = choice("No", "NoChoice", group, page);
+    m_yes = addChoice("Yes", "YesChoice", group, page);
+    m_no = addChoice("No", "NoChoice", group, page);
     m_yes->setChecked(true);
     connect(m_no, &QRadioButton::toggled, this, [this](bool no) { setFinish(no); });
     pageLayout(page)->addStretch(1);
@@ -199,7 +179,7 @@ void TTenantWizard::makeDonePage()
 void TTenantWizard::makeDeletePage()
 {
     QWidget* page = makePage("DeletePage", "Are you sure to delete this Tenant?");
-    QFormLayout* form = formOn(page);
+    QFormLayout* form = addForm(page);
     auto readOnly = [&](const QString& name, int width) {
         QLineEdit* edit = lineEdit(name, width, page);
         edit->setReadOnly(true);

@@ -32,16 +32,6 @@ class TestBillEntryWizard : public QObject
     ModalRunner before;
     std::function<void(QDialog&)> drive;
 
-    void storedType(const QString& code, const QStringList& tenants)
-    {
-        for (const QString& id : tenants)
-            AssignTenant(t->store(), code, id);
-        BillTypeRow row = BillTypeRow::wizardDefaults(code);
-        row.xDesc = code + " bill";
-        RecountSharers(t->store(), row);
-        StoreBillType(t->store(), row, true);
-        t->dm.rereadAll();
-    }
     static QString page(TBillEntryWizard& w) { return w.currentPage()->objectName(); }
     static void next(TBillEntryWizard& w) { w.NextButton()->click(); }
     // Fills the three data steps and presses Next on each.
@@ -68,7 +58,7 @@ private slots:
         t = std::make_unique<TenantBooks>(); // today is 10 March 2024
         for (const char* id : {"A", "B"})
             t->tenant(id);
-        storedType("WATER", {"A", "B"});
+        t->billType("WATER", {"A", "B"});
         ran.clear();
         drive = nullptr;
         before = SetModalRunner([this](QDialog& window) {

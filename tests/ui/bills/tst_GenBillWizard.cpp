@@ -26,17 +26,6 @@ class TestGenBillWizard : public QObject
 
     std::unique_ptr<TenantBooks> t;
 
-    // A stored type shared by `tenants`, as the wizard leaves it.
-    void storedType(const QString& code, const QStringList& tenants)
-    {
-        for (const QString& id : tenants)
-            AssignTenant(t->store(), code, id);
-        BillTypeRow row = BillTypeRow::wizardDefaults(code);
-        row.xDesc = code + " bill";
-        RecountSharers(t->store(), row);
-        StoreBillType(t->store(), row, true);
-        t->dm.rereadAll();
-    }
     QStringList assigned(const QString& code)
     {
         QStringList ids;
@@ -150,7 +139,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, desc);
         QFETCH(QString, message);
-        storedType("ELEC", {"A"});
+        t->billType("ELEC", {"A"});
         TGenBillWizard w(t->dm);
         w.startNewBillType(code);
         QCOMPARE(page(w), QString("CodePage"));
@@ -173,7 +162,7 @@ private slots:
     void abandoningANewTypeRemovesOnlyItsAssignments()
     {
         QFETCH(QString, how);
-        storedType("ELEC", {"A", "B"});
+        t->billType("ELEC", {"A", "B"});
         AssignTenant(t->store(), "WATER", "C"); // left over under a code no type has
         TGenBillWizard w(t->dm);
         w.show();
@@ -200,7 +189,7 @@ private slots:
 
     void picksATypeToEditOrDelete()
     {
-        storedType("ELEC", {"A", "B"});
+        t->billType("ELEC", {"A", "B"});
         TGenBillWizard w(t->dm);
         w.show();
         check(&w, "EditChoice");
@@ -265,7 +254,7 @@ private slots:
     {
         QFETCH(QString, activity);
         QFETCH(QString, editorOn);
-        storedType("ELEC", {"A"});
+        t->billType("ELEC", {"A"});
         QStringList ran;
         const ModalRunner before = SetModalRunner([&](QDialog& window) {
             window.show();
@@ -333,7 +322,7 @@ private slots:
 
     void theFastEditorSwitchesAndAbandonsNewTypes()
     {
-        storedType("ELEC", {"A", "B"});
+        t->billType("ELEC", {"A", "B"});
         TBillTypeForm f(t->dm);
         f.show();
         auto* code = child<TBillTypeLookup>(&f, "CodeBox");

@@ -33,16 +33,6 @@ class TestBillPages : public QObject
     ModalRunner before;
     std::function<void(QDialog&)> drive;
 
-    void storedType(const QString& code, const QStringList& tenants)
-    {
-        for (const QString& id : tenants)
-            AssignTenant(t->store(), code, id);
-        BillTypeRow row = BillTypeRow::wizardDefaults(code);
-        row.xDesc = code + " bill";
-        RecountSharers(t->store(), row);
-        StoreBillType(t->store(), row, true);
-        t->dm.rereadAll();
-    }
     // Enters a bill on `entered` (the program's date meanwhile).
     qint64 enterOn(const char* entered, const QString& code, double amount, const QDate& due)
     {
@@ -127,7 +117,7 @@ private slots:
 
     void theEnteredBillsPageListsAPeriodOfEntryDates()
     {
-        storedType("WATER", {"A", "B"});
+        t->billType("WATER", {"A", "B"});
         enterOn("2024-02-12", "WATER", 80, QDate(2024, 2, 20));
         enterOn("2024-03-02", "WATER", 90, QDate(2024, 4, 15)); // entered this month, due next month
         main->RunAction(Action::EditEnteredBills);
@@ -149,7 +139,7 @@ private slots:
 
     void editingAnEntryRevisesItInTheStore()
     {
-        storedType("WATER", {"A", "B"});
+        t->billType("WATER", {"A", "B"});
         const qint64 first = enterOn("2024-03-02", "WATER", 90, QDate(2024, 3, 15));
         main->RunAction(Action::EditEnteredBills);
         drive = [this](QDialog& window) {
@@ -187,7 +177,7 @@ private slots:
 
     void removingAnEntryGivesBackWhatWasPaid()
     {
-        storedType("WATER", {"A", "B"});
+        t->billType("WATER", {"A", "B"});
         t->deposit("A", 100); // pays A's share at once
         enterOn("2024-03-02", "WATER", 60, QDate(2024, 3, 15));
         enterOn("2024-03-03", "WATER", 40, QDate(2024, 4, 15));
@@ -218,8 +208,8 @@ private slots:
 
     void theBillTypePageListsAndOpensTheWizard()
     {
-        storedType("ELEC", {"A", "B"});
-        storedType("WATER", {"A"});
+        t->billType("ELEC", {"A", "B"});
+        t->billType("WATER", {"A"});
         main->RunAction(Action::GeneralBills);
         QCOMPARE(main->currentPageName(), QString("billtype"));
         QTableView* view = list("billtype");
