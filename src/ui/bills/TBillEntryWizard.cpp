@@ -114,15 +114,9 @@ void TBillEntryWizard::makeAmountPage()
 void TBillEntryWizard::makeDonePage()
 {
     QWidget* page = makePage("DonePage", "You have successfully entered a new bill!");
-    auto* question = new QLabel("Would you like to enter another bill?", page);
-    question->setObjectName("QuestionLabel");
-    pageLayout(page)->addSpacing(10);
-    pageLayout(page)->addWidget(question);
-    auto* group = new QButtonGroup(page);
-    m_yes = addChoice("Yes", "YesChoice", group, page);
-    m_no = addChoice("No", "NoChoice", group, page);
-    m_yes->setChecked(true);
-    connect(m_no, &QRadioButton::toggled, this, [this](bool no) { setFinish(no); });
+    const AgainQuestion again = addAgainQuestion(page, "Would you like to enter another bill?");
+    m_yes = again.yes;
+    m_no = again.no;
     auto* chart = pageButton("View Bill Chart", "ViewChartButton", page);
     connect(chart, &QPushButton::clicked, this, &TBillEntryWizard::ViewChartButtonClick);
     auto* row = new QHBoxLayout;

@@ -152,15 +152,10 @@ void TGenBillWizard::makeTenantsPage()
 void TGenBillWizard::makeDonePage()
 {
     QWidget* page = makePage("DonePage", "General Bill data has been saved successfully");
-    m_question = new QLabel(page);
-    m_question->setObjectName("QuestionLabel");
-    pageLayout(page)->addSpacing(10);
-    pageLayout(page)->addWidget(m_question);
-    auto* group = new QButtonGroup(page);
-    m_yes = addChoice("Yes", "YesChoice", group, page);
-    m_no = addChoice("No", "NoChoice", group, page);
-    m_yes->setChecked(true);
-    connect(m_no, &QRadioButton::toggled, this, [this](bool no) { setFinish(no); });
+    const AgainQuestion again = addAgainQuestion(page);
+    m_question = again.question;
+    m_yes = again.yes;
+    m_no = again.no;
     pageLayout(page)->addStretch(1);
 }
 

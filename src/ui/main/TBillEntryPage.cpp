@@ -33,25 +33,13 @@ TBillEntryPage::TBillEntryPage(TMainForm& main, QWidget* parent) :
     m_table->setModel(entries);
     m_table->setWordWrap(false);
     setList(m_table);
-    struct Shown
-    {
-        const char* column;
-        const char* caption;
-        int width;
-    };
-    // In the order the list shows them.
-    const Shown shown[] = {{"xDate", "Date", 95},
-                           {"BillID", "Bill", 180},
-                           {"Amount", "Amount", 140},
-                           {"xDueDate", "Due Date", 95},
-                           {"xStatus", "Status", 80}};
-    QHeaderView* header = m_table->horizontalHeader();
-    for (int i = 0; i < int(std::size(shown)); ++i) {
-        const int c = entries->column(shown[i].column);
-        entries->setHeaderData(c, Qt::Horizontal, shown[i].caption);
-        m_table->setColumnWidth(c, shown[i].width);
-        header->moveSection(header->visualIndex(c), i);
-    }
+    ShowColumns(m_table, entries,
+                {{"xDate", "Date", 95},
+                 {"BillID", "Bill", 180},
+                 {"Amount", "Amount", 140},
+                 {"xDueDate", "Due Date", 95},
+                 {"xStatus", "Status", 80}},
+                true);
     for (const char* hidden : {"xNo", "XMonth", "XYear"})
         m_table->setColumnHidden(entries->column(hidden), true);
     ShowMoneyColumn(m_table, entries->column("Amount"));

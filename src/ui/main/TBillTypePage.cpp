@@ -24,19 +24,13 @@ TBillTypePage::TBillTypePage(TMainForm& main, QWidget* parent) :
     m_table->setWordWrap(false);
     setList(m_table);
 
-    struct Shown
-    {
-        const char* column;
-        const char* caption;
-        int width;
-    };
-    const Shown shown[] = {{"xCode", "ID", 170},       {"xDesc", "Description", 300}, {"Shared", "Shared", 60},
-                           {"LateFee", "Amount", 130}, {"UsePct", "Use %", 55},       {"OnceLF", "Per Month", 75}};
-    for (const Shown& s : shown) {
-        const int c = types->column(s.column);
-        types->setHeaderData(c, Qt::Horizontal, s.caption);
-        m_table->setColumnWidth(c, s.width);
-    }
+    ShowColumns(m_table, types,
+                {{"xCode", "ID", 170},
+                 {"xDesc", "Description", 300},
+                 {"Shared", "Shared", 60},
+                 {"LateFee", "Amount", 130},
+                 {"UsePct", "Use %", 55},
+                 {"OnceLF", "Per Month", 75}});
     m_table->setColumnHidden(types->column("DivBy"), true);
     ShowMoneyColumn(m_table, types->column("LateFee"));
     header->addBand(types->column("LateFee"), types->column("OnceLF"), "Late Fee");

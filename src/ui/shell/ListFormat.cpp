@@ -1,11 +1,14 @@
 #include "ListFormat.h"
 
+#include "app/ReadModel.h"
 #include "ledger/Money.h"
 #include "reports/ReportDocument.h"
 
 #include <QAbstractItemView>
 #include <QDate>
+#include <QHeaderView>
 #include <QStyledItemDelegate>
+#include <QTableView>
 
 namespace {
 
@@ -49,4 +52,16 @@ void ShowMoneyColumn(QAbstractItemView* list, int column)
 void ShowDateColumn(QAbstractItemView* list, int column)
 {
     list->setItemDelegateForColumn(column, new DateCell(list));
+}
+
+void ShowColumns(QTableView* view, ReadModel* rows, std::initializer_list<ListColumn> columns, bool inOrder)
+{
+    int place = 0;
+    for (const ListColumn& shown : columns) {
+        const int c = rows->column(shown.column);
+        rows->setHeaderData(c, Qt::Horizontal, shown.caption);
+        view->setColumnWidth(c, shown.width);
+        if (inOrder)
+            view->horizontalHeader()->moveSection(view->horizontalHeader()->visualIndex(c), place++);
+    }
 }

@@ -133,6 +133,20 @@ QRadioButton* TWizardFrame::addChoice(const QString& text, const QString& name, 
     return button;
 }
 
+TWizardFrame::AgainQuestion TWizardFrame::addAgainQuestion(QWidget* page, const QString& question)
+{
+    auto* label = new QLabel(question, page);
+    label->setObjectName("QuestionLabel");
+    pageLayout(page)->addSpacing(10);
+    pageLayout(page)->addWidget(label);
+    auto* group = new QButtonGroup(page);
+    QRadioButton* yes = addChoice("Yes", "YesChoice", group, page);
+    QRadioButton* no = addChoice("No", "NoChoice", group, page);
+    yes->setChecked(true);
+    connect(no, &QRadioButton::toggled, this, [this](bool finish) { setFinish(finish); });
+    return {label, yes, no};
+}
+
 int TWizardFrame::pageCount() const
 {
     return m_pages->count();

@@ -58,6 +58,16 @@ public:
     static QFormLayout* addForm(QWidget* page);
     // One choice of a group of radio buttons, under the page's text.
     static QRadioButton* addChoice(const QString& text, const QString& name, QButtonGroup* group, QWidget* page);
+    // The question of a last step whether to go round again: its label
+    // (QuestionLabel), "Yes" (YesChoice, chosen) and "No" (NoChoice). No
+    // renames Next to "&Finish", Yes back to "&Next".
+    struct AgainQuestion
+    {
+        QLabel* question;
+        QRadioButton* yes;
+        QRadioButton* no;
+    };
+    AgainQuestion addAgainQuestion(QWidget* page, const QString& question = {});
 
     int pageCount() const;
     int currentIndex() const;
