@@ -10,7 +10,8 @@
 # and into the previewer), a backup of the books and its restore in place of books of
 # the same size, and on the smaller books the delivery of bills by mail to a
 # local SMTP server (the command as a user runs it, and every tenant's bill)
-# and the sent-bill archive window on a month of 2,000 bills.
+# and the sent-bill archive window on a month of 2,000 bills; the landlord's
+# payments of entered bills (the bills offered, 400 payments saved).
 # Usage: bench/run.sh BIN_DIR. Generated stores are cached in bench/data/.
 set -euo pipefail
 bin=${1:-build/bin}
@@ -80,6 +81,10 @@ for size in "small 2000 12" "large 10000 24"; do
   cp "$store" "$work"
   echo -n "money moves ($1) : "
   "$bin/bench_ledger_moves" "$work" "$today"
+  rm -f "$work" "$work-wal" "$work-shm"
+  cp "$store" "$work"
+  echo -n "landlord's book ($1) : "
+  "$bin/bench_book_keeping" "$work"
   echo -n "store checks ($1) : "
   "$bin/bench_store_check" "$store"
   rm -f "$work" "$work-wal" "$work-shm"

@@ -1,6 +1,7 @@
 #include "Cli.h"
 
 #include "Args.h"
+#include "BookKeeping.h"
 #include "Demo.h"
 #include "app/BillDelivery.h"
 #include "app/Product.h"
@@ -79,7 +80,14 @@ const char* const usageText =
     "  archive list [--from DATE] [--to DATE]\n"
     "  archive check XNO yes|no | archive delete (XNO | [--from DATE] [--to DATE] [--checked])\n"
     "  referral request --phone S --time-from S [--time-to S] [--anytime] [--note S] [--member N] [--to ADDRESS]\n"
-    "  referral message --subject S --message S [--to ADDRESS]\n";
+    "  referral message --subject S --message S [--to ADDRESS]\n"
+    "  issuer add NAME [--address1 S] [--address2 S] [--city S] [--zip S] [--state S] [--phone S] [--fax S]\n"
+    "                  [--email S] [--contact S] [--url S]\n"
+    "  issuer edit NAME [the same options] [--name NEW] | issuer delete NAME | issuer list\n"
+    "  paybill add --entry XNO --amount X --status UNPAID|PAID|PARTIAL --type Cash|\"Credit Card\"|Check\n"
+    "              [--date DATE] [--settled DATE]\n"
+    "  paybill edit XNO [--entry XNO] [--amount X] [--status S] [--type S] [--date DATE] [--settled DATE]\n"
+    "  paybill remove XNO | paybill list\n";
 
 struct Context
 {
@@ -851,6 +859,12 @@ void referralMessage(Context& c)
                           ReferralText::MessageConnectFailed, ReferralText::MessageSent);
 }
 
+// A command of the landlord's book (BookKeeping.h).
+std::function<void(Context&)> book(void (*run)(Store&, QTextStream&, const Args&))
+{
+    return [run](Context& c) { run(c.store, c.out, c.args); };
+}
+
 const std::vector<Command>& commands()
 {
     static const std::vector<Command> table = {
@@ -937,6 +951,21 @@ const std::vector<Command>& commands()
          1,
          archiveDelete,
          xNoArgument},
+        {"issuer add", BookKeepingCli::issuerOptions, 1, 1, book(BookKeepingCli::issuerAdd)},
+        {"issuer edit", plus(BookKeepingCli::issuerOptions, {"name"}), 1, 1, book(BookKeepingCli::issuerEdit)},
+        {"issuer delete", {}, 1, 1, book(BookKeepingCli::issuerDelete)},
+        {"issuer list", {}, 0, 0, book(BookKeepingCli::issuerList), {}, {}, {}, {}, false},
+        {"paybill add",
+         BookKeepingCli::payBillOptions,
+         0,
+         0,
+         book(BookKeepingCli::payBillAdd),
+         {},
+         {},
+         {"entry", "amount", "status", "type"}},
+        {"paybill edit", BookKeepingCli::payBillOptions, 1, 1, book(BookKeepingCli::payBillEdit), xNoArgument},
+        {"paybill remove", {}, 1, 1, book(BookKeepingCli::payBillRemove), xNoArgument},
+        {"paybill list", {}, 0, 0, book(BookKeepingCli::payBillList), {}, {}, {}, {}, false},
     };
     return table;
 }

@@ -5,6 +5,7 @@
 #include "Deposit.h"
 #include "DepositWriter.h"
 #include "Money.h"
+#include "PayBills.h"
 #include "Refusal.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
@@ -120,6 +121,8 @@ qint64 ReviseBillEntry(Store& store, const BillEntryRow& stored, double amount, 
     // Removal first, so the refunds reach the deposits that then pay the new items.
     RemoveBillEntry(store, stored.xNo);
     const qint64 xNo = RecordGeneralBill(store, stored.BillID, amount, dueDate, entryDate, stored.xStatus);
+    // The landlord's payments of the bill are payments of its revision.
+    MovePayBills(store, stored.xNo, xNo);
     unit.commit();
     return xNo;
 }

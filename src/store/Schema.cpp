@@ -117,11 +117,13 @@ std::vector<TableDef> build()
                   text("ContactPerson", 35), text("URL", 50)},
                  "CompanyName",
                  {}});
+    // EntryNo: the billentry a payment settles, so that the bill's status
+    // follows its payments; empty for payments stored before it existed.
     t.push_back({"PayBill",
                  {autoNumber("xNo"), dateTime("xDate"), dateTime("DateBill"), money("Amount"), text("xStatus", 10),
-                  dateTime("SettledDate"), text("PayType", 15), text("BillID", 20)},
+                  dateTime("SettledDate"), text("PayType", 15), text("BillID", 20), integer("EntryNo")},
                  "xNo",
-                 {}});
+                 {{"PayBill_EntryNo", {"EntryNo"}}}});
     t.push_back({"BillArchive",
                  {autoNumber("xNo"), dateTime("xDate"), memo("Content"), boolean("Checked")},
                  "xNo",
@@ -246,6 +248,10 @@ const std::vector<Upgrade>& upgrades()
           "CREATE INDEX \"tenantbill_TenantID\" ON \"tenantbill\" (\"TenantID\")"}},
         // The login at the mail server.
         {3, {"CREATE TABLE \"smtpauth\" (\"SmtpUser\" TEXT, \"SmtpPassword\" TEXT)"}},
+        // A landlord's payment remembers the entered bill it settles.
+        {4,
+         {"ALTER TABLE \"PayBill\" ADD COLUMN \"EntryNo\" INTEGER",
+          "CREATE INDEX \"PayBill_EntryNo\" ON \"PayBill\" (\"EntryNo\")"}},
     };
     return steps;
 }

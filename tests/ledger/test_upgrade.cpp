@@ -1,9 +1,10 @@
-// A store made at schema version 1 (tests/store/fixtures/haverlet-v1.db),
-// opened by this version: upgraded in place, its entries and items as they
-// were, and the rules for what it stored before the upgrade.
+// Stores made by earlier schema versions (tests/store/fixtures), opened by
+// this version: upgraded in place, what they held as it was, and the rules
+// for what they stored before the upgrade.
 #include "LedgerFixture.h"
 #include "ledger/BillEntries.h"
 #include "ledger/BillEntryEditing.h"
+#include "ledger/PayBills.h"
 #include "ledger/Startup.h"
 #include "store/Clock.h"
 #include "store/Schema.h"
@@ -16,10 +17,10 @@
 class Upgrade : public LedgerTest
 {
 protected:
-    Upgrade() : LedgerTest(QDate(2026, 4, 2))
+    explicit Upgrade(const char* fixture = "haverlet-v1.db") : LedgerTest(QDate(2026, 4, 2))
     {
         QDir().mkpath(QFileInfo(storeFile()).path());
-        if (!QFile::copy(HAVERLET_FIXTURES "/haverlet-v1.db", storeFile()))
+        if (!QFile::copy(QString(HAVERLET_FIXTURES "/") + fixture, storeFile()))
             throw std::runtime_error("no fixture");
         QFile::setPermissions(storeFile(), QFile::ReadOwner | QFile::WriteOwner);
     }
@@ -86,4 +87,52 @@ TEST_F(Upgrade, SkippedMonthsAreChargedAtStartUp)
     expectBalancesAsDefined();
     RunStartupRecalculations(store());
     EXPECT_EQ(count("baldetail"), 69 + 21);
+}
+
+// Every earlier version's file gains the link of a landlord's payment to its
+// entered bill.
+TEST(UpgradeEveryVersion, PaymentsOfEnteredBillsGainTheirLink)
+{
+    for (const char* fixture : {"haverlet-v1.db", "haverlet-v2.db", "haverlet-v3.db"}) {
+        TestBooks books;
+        QDir().mkpath(QFileInfo(books.storeFile()).path());
+        ASSERT_TRUE(QFile::copy(QString(HAVERLET_FIXTURES "/") + fixture, books.storeFile())) << fixture;
+        QFile::setPermissions(books.storeFile(), QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_EQ(books.scalar("PRAGMA user_version").toInt(), Schema::Version) << fixture;
+        EXPECT_EQ(books.count("pragma_table_info('PayBill') WHERE name = 'EntryNo'"), 1) << fixture;
+        EXPECT_EQ(books.count("pragma_index_info('PayBill_EntryNo')"), 1) << fixture;
+        EXPECT_EQ(books.count("sqlite_master WHERE name = 'smtpauth'"), 1) << fixture;
+    }
+}
+
+// Payments stored before have no link and change no bill; new ones follow theirs.
+class UpgradeFromThree : public Upgrade
+{
+protected:
+    UpgradeFromThree() : Upgrade("haverlet-v3.db") {}
+};
+
+TEST_F(UpgradeFromThree, StoredPaymentsStayAndNewOnesFollowTheirBill)
+{
+    EXPECT_EQ(count("BillIssuer WHERE CompanyName = 'City Water'"), 1);
+    PayBillRow old = *FindPayBill(store(), 1);
+    EXPECT_FALSE(old.EntryNo);
+    EXPECT_EQ(old.BillID, "WATER");
+    EXPECT_EQ(old.Amount, 50);
+
+    // Editing the stored payment without choosing its bill changes no bill.
+    old.xStatus = "PAID";
+    SavePayBill(store(), old);
+    EXPECT_EQ(FindBillEntry(store(), 9)->xStatus, "PARTIAL");
+
+    PayBillRow now;
+    now.xDate = Clock::today();
+    TakeBillEntry(now, *FindBillEntry(store(), 10));
+    now.xStatus = "PAID";
+    now.PayType = "Check";
+    const qint64 xNo = SavePayBill(store(), now);
+    EXPECT_EQ(xNo, 2);
+    EXPECT_EQ(FindBillEntry(store(), 10)->xStatus, "PAID");
+    RemovePayBill(store(), xNo);
+    EXPECT_EQ(FindBillEntry(store(), 10)->xStatus, "UNPAID");
 }

@@ -14,6 +14,8 @@
 #include "ui/bills/TChooseBillForm.h"
 #include "ui/bills/TGenBillWizard.h"
 #include "ui/bills/TRichTextForm.h"
+#include "ui/bookkeeping/TBillIssuerForm.h"
+#include "ui/bookkeeping/TPayBillForm.h"
 #include "ui/main/TMainForm.h"
 #include "ui/reports/TPreviewerForm.h"
 #include "ui/reports/TSelectionForm.h"
@@ -108,6 +110,20 @@ QList<std::pair<QString, Make>> windows()
         {"sent-bill archive", [](TDM& dm) { return new TBillArcForm(dm); }},
         {"archived bill", [](TDM&) { return new TRichTextForm("<p>Dear Ann</p>"); }},
         {"referral-service contact", [](TDM& dm) { return new TContactRSForm(dm); }},
+        {"main window, bill issuer page",
+         [](TDM& dm) {
+             auto* main = new TMainForm(dm);
+             main->RunAction(Action::BillIssuers);
+             return main;
+         }},
+        {"main window, pay bill page",
+         [](TDM& dm) {
+             auto* main = new TMainForm(dm);
+             main->RunAction(Action::PayBills);
+             return main;
+         }},
+        {"bill issuer", [](TDM& dm) { return new TBillIssuerForm(dm); }},
+        {"pay bill", [](TDM& dm) { return new TPayBillForm(dm); }},
         {"message dialog",
          [](TDM&) {
              auto* dlg = new TMsgDlg;

@@ -10,6 +10,8 @@
 #include "ui/bills/TBillArcForm.h"
 #include "ui/bills/TBillEntryWizard.h"
 #include "ui/bills/TChooseBillForm.h"
+#include "ui/bookkeeping/TBillIssuerPage.h"
+#include "ui/bookkeeping/TPayBillPage.h"
 #include "ui/reports/TSendBillForm.h"
 #include "ui/settings/TBackUpForm.h"
 #include "ui/settings/TContactRSForm.h"
@@ -94,8 +96,10 @@ Opener OpenerOf(Action action)
     case Action::ContactReferralService: return OpenModal<TContactRSForm>;
     case Action::LogFile: return OpenModal<TLogForm>;
     case Action::BillArchives: return OpenModal<TBillArcForm>;
-    case Action::BillIssuers: return {}; // the page "billissuer"
-    case Action::PayBills: return {};    // the page "paybill"
+    case Action::BillIssuers:
+        return [](TMainForm& main) { main.showPage("billissuer", [&main] { return new TBillIssuerPage(main); }); };
+    case Action::PayBills:
+        return [](TMainForm& main) { main.showPage("paybill", [&main] { return new TPayBillPage(main); }); };
     case Action::GetTour: return [](TMainForm&) { OpenWebPage(ProductTourPage()); };
     case Action::HelpHowTo: return [](TMainForm&) { ShowHelpOrSay(HelpRequest::Contents); };
     case Action::HelpContent: return [](TMainForm&) { ShowHelpOrSay(HelpRequest::Contents); };

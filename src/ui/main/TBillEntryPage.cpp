@@ -33,18 +33,12 @@ TBillEntryPage::TBillEntryPage(TMainForm& main, QWidget* parent) :
     m_table->setModel(entries);
     m_table->setWordWrap(false);
     setList(m_table);
-    ShowColumns(m_table, entries,
-                {{"xDate", "Date", 95},
-                 {"BillID", "Bill", 180},
-                 {"Amount", "Amount", 140},
-                 {"xDueDate", "Due Date", 95},
-                 {"xStatus", "Status", 80}},
-                true);
-    for (const char* hidden : {"xNo", "XMonth", "XYear"})
-        m_table->setColumnHidden(entries->column(hidden), true);
-    ShowMoneyColumn(m_table, entries->column("Amount"));
-    ShowDateColumn(m_table, entries->column("xDate"));
-    ShowDateColumn(m_table, entries->column("xDueDate"));
+    ShowListColumns(m_table,
+                    {{"xDate", "Date", 95, ListColumn::Date},
+                     {"BillID", "Bill", 180},
+                     {"Amount", "Amount", 140, ListColumn::Money},
+                     {"xDueDate", "Due Date", 95, ListColumn::Date},
+                     {"xStatus", "Status", 80}});
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
 
     addButton("&Edit", "EditButton", [this] { EditButtonClick(); });

@@ -24,15 +24,13 @@ TBillTypePage::TBillTypePage(TMainForm& main, QWidget* parent) :
     m_table->setWordWrap(false);
     setList(m_table);
 
-    ShowColumns(m_table, types,
-                {{"xCode", "ID", 170},
-                 {"xDesc", "Description", 300},
-                 {"Shared", "Shared", 60},
-                 {"LateFee", "Amount", 130},
-                 {"UsePct", "Use %", 55},
-                 {"OnceLF", "Per Month", 75}});
-    m_table->setColumnHidden(types->column("DivBy"), true);
-    ShowMoneyColumn(m_table, types->column("LateFee"));
+    ShowListColumns(m_table,
+                    {{"xCode", "ID", 170},
+                     {"xDesc", "Description", 300},
+                     {"Shared", "Shared", 60},
+                     {"LateFee", "Amount", 130, ListColumn::Money},
+                     {"UsePct", "Use %", 55},
+                     {"OnceLF", "Per Month", 75}});
     header->addBand(types->column("LateFee"), types->column("OnceLF"), "Late Fee");
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
 

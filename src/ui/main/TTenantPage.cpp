@@ -27,14 +27,14 @@ TTenantPage::TTenantPage(TMainForm& main, QWidget* parent) :
     m_table->setWordWrap(false);
     setList(m_table);
 
-    ShowColumns(m_table, tenants,
-                {{"ID", "ID", 90},
-                 {"FirstName", "First Name", 110},
-                 {"LastName", "Last Name", 110},
-                 {"Email", "Email", 190},
-                 {"NotifyBy", "Notify By", 75},
-                 {"NotifyBefore", "Day Not.", 60},
-                 {"SendHTML", "Use HTML", 70}});
+    ShowListColumns(m_table,
+                    {{"ID", "ID", 90},
+                     {"FirstName", "First Name", 110},
+                     {"LastName", "Last Name", 110},
+                     {"Email", "Email", 190},
+                     {"NotifyBy", "Notify By", 75},
+                     {"NotifyBefore", "Day Not.", 60},
+                     {"SendHTML", "Use HTML", 70}});
     header->addBand(tenants->column("NotifyBy"), tenants->column("SendHTML"), "Notification");
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
 

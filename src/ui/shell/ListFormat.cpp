@@ -54,14 +54,22 @@ void ShowDateColumn(QAbstractItemView* list, int column)
     list->setItemDelegateForColumn(column, new DateCell(list));
 }
 
-void ShowColumns(QTableView* view, ReadModel* rows, std::initializer_list<ListColumn> columns, bool inOrder)
+void ShowListColumns(QTableView* view, std::initializer_list<ListColumn> columns)
 {
-    int place = 0;
+    auto* list = qobject_cast<ReadModel*>(view->model());
+    QHeaderView* header = view->horizontalHeader();
+    for (int c = 0; c < list->columnCount(); ++c)
+        view->setColumnHidden(c, true);
+    int position = 0;
     for (const ListColumn& shown : columns) {
-        const int c = rows->column(shown.column);
-        rows->setHeaderData(c, Qt::Horizontal, shown.caption);
+        const int c = list->column(shown.column);
+        list->setHeaderData(c, Qt::Horizontal, shown.caption);
+        view->setColumnHidden(c, false);
         view->setColumnWidth(c, shown.width);
-        if (inOrder)
-            view->horizontalHeader()->moveSection(view->horizontalHeader()->visualIndex(c), place++);
+        header->moveSection(header->visualIndex(c), position++);
+        if (shown.kind == ListColumn::Money)
+            ShowMoneyColumn(view, c);
+        else if (shown.kind == ListColumn::Date)
+            ShowDateColumn(view, c);
     }
 }

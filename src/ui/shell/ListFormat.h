@@ -4,7 +4,6 @@
 
 class QAbstractItemView;
 class QTableView;
-class ReadModel;
 
 // The columns of a list over a stored table show their values as the windows
 // do everywhere: money with two decimals and the currency symbol, aligned to
@@ -12,13 +11,14 @@ class ReadModel;
 void ShowMoneyColumn(QAbstractItemView* list, int column);
 void ShowDateColumn(QAbstractItemView* list, int column);
 
-// A column of a list page: the list's column, its caption and its width.
+// A column of a list over a shared data-module list, by its name in the list.
 struct ListColumn
 {
     const char* column;
     const char* caption;
     int width;
+    enum Kind { Text, Money, Date } kind = Text;
 };
-// Names and sizes the columns of `view` over the data-module list `rows`; with
-// `inOrder` they are also shown in the order given, before the others.
-void ShowColumns(QTableView* view, ReadModel* rows, std::initializer_list<ListColumn> columns, bool inOrder = false);
+// Shows these columns of the view's list (a ReadModel) in the order given,
+// with their captions, widths and formats; the list's other columns are hidden.
+void ShowListColumns(QTableView* view, std::initializer_list<ListColumn> columns);

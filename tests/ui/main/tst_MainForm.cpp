@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(enabledEntriesOf(main->fileMenu()),
                  (QStringList{"BackupRestore1", "Reports1", "LogFile1", "BillArchives1", "Settings1", "Exit1"}));
         QCOMPARE(enabledEntriesOf(main->helpMenu()), (QStringList{"Content1", "Index1", "About1"}));
-        QCOMPARE(enabledEntriesOf(main->bookMenu()), QStringList{});
+        QCOMPARE(enabledEntriesOf(main->bookMenu()), (QStringList{"BillIssuer1", "PayBill1"}));
     }
 
     void menusDropOnHoverAndCloseOnAClickElsewhere()

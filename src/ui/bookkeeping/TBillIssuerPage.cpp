@@ -1,0 +1,72 @@
+#include "TBillIssuerPage.h"
+
+#include "TBillIssuerForm.h"
+#include "app/TDM.h"
+#include "ledger/BillIssuers.h"
+#include "ui/main/TMainForm.h"
+#include "ui/shell/ListFormat.h"
+#include "ui/shell/ListRows.h"
+#include "ui/shell/MessageService.h"
+#include "ui/shell/ModalRun.h"
+#include "ui/shell/Operation.h"
+
+#include <QTableView>
+
+TBillIssuerPage::TBillIssuerPage(TMainForm& main, QWidget* parent) :
+    TListPage("Bill Issuer", "Add, Edit and Remove your Bill Issuer", parent), m_main(main)
+{
+    m_table = new QTableView;
+    m_table->setModel(main.dm().BillIssuer());
+    m_table->setWordWrap(false);
+    setList(m_table);
+    ShowListColumns(m_table,
+                    {{"CompanyName", "Company Name", 160},
+                     {"City", "City", 95},
+                     {"State", "State", 50},
+                     {"Zip", "Zip", 55},
+                     {"ContactPerson", "Contact Person", 115},
+                     {"Phone", "Phone", 90},
+                     {"Fax", "Fax", 90},
+                     {"Email", "Email", 150},
+                     {"URL", "URL", 140}});
+
+    addButton("&Add", "AddButton", [this] { AddButtonClick(); });
+    addButton("&Edit", "EditButton", [this] { EditButtonClick(); });
+    addButton("&Remove", "RemoveButton", [this] { RemoveButtonClick(); });
+    connect(m_table, &QTableView::doubleClicked, this, [this] { EditButtonClick(); });
+    KeepRowOnReread(m_table);
+}
+
+QString TBillIssuerPage::selectedIssuer() const
+{
+    const QModelIndex current = m_table->currentIndex();
+    if (m_table->model()->rowCount() == 0 || !current.isValid())
+        return {};
+    return m_main.dm().BillIssuer()->value(current.row(), "CompanyName").toString();
+}
+
+void TBillIssuerPage::AddButtonClick()
+{
+    TBillIssuerForm window(m_main.dm(), &m_main);
+    RunModal(window);
+}
+
+void TBillIssuerPage::EditButtonClick()
+{
+    const QString name = selectedIssuer();
+    if (name.isEmpty())
+        return;
+    TBillIssuerForm window(m_main.dm(), &m_main);
+    window.openIssuer(name);
+    RunModal(window);
+}
+
+void TBillIssuerPage::RemoveButtonClick()
+{
+    const QString name = selectedIssuer();
+    if (name.isEmpty())
+        return;
+    if (ShowMsgDlg("Are you sure want to delete this record", MsgKind::Information, MsgButtons::YesNo) != mrYes)
+        return;
+    Perform(m_main.dm(), {TDM::Data::BillIssuer}, [&](Store& store) { DeleteBillIssuer(store, name); });
+}

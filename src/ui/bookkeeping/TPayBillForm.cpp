@@ -1,0 +1,241 @@
+#include "TPayBillForm.h"
+
+#include "BookForms.h"
+#include "app/TDM.h"
+#include "ledger/Money.h"
+#include "reports/ReportDocument.h"
+#include "store/Clock.h"
+#include "ui/shell/LeaveWatch.h"
+#include "ui/shell/MoneyBox.h"
+#include "ui/shell/Operation.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+// A date box that may also be empty: its lowest date stands for none and shows blank.
+const QDate NoDate(1900, 1, 1);
+
+QDateEdit* dateBox(const QString& name, QWidget* parent)
+{
+    auto* box = new QDateEdit(parent);
+    box->setObjectName(name);
+    box->setCalendarPopup(true);
+    box->setDisplayFormat("MM/dd/yyyy");
+    box->setMinimumDate(NoDate);
+    box->setSpecialValueText(" ");
+    box->setFixedWidth(120);
+    return box;
+}
+
+QDate dateOf(const QDateEdit* box)
+{
+    return box->date() == NoDate ? QDate() : box->date();
+}
+
+void setDate(QDateEdit* box, const QDate& date)
+{
+    box->setDate(date.isValid() ? date : NoDate);
+}
+
+QComboBox* listBox(const QString& name, const QStringList& items, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(true); // the lists also accept typing; the ledger checks what was typed
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(items);
+    box->setFixedWidth(120);
+    return box;
+}
+
+} // namespace
+
+TPayBillForm::TPayBillForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm("Pay Bill", parent), m_dm(dm)
+{
+    setObjectName("PayBillForm");
+    QWidget* body = this->body();
+
+    m_date = dateBox("DateBox", body);
+    m_bill = new QComboBox(body);
+    m_bill->setObjectName("BillIDBox");
+    m_bills = new QStandardItemModel(0, 3, m_bill);
+    m_bills->setHorizontalHeaderLabels({"Bill ID", "Date", "Amount"});
+    auto* popup = new QTableView(m_bill);
+    popup->setSelectionBehavior(QAbstractItemView::SelectRows);
+    popup->verticalHeader()->hide();
+    popup->setShowGrid(false);
+    popup->setMinimumWidth(330);
+    m_bill->setModel(m_bills);
+    m_bill->setView(popup);
+    popup->setColumnWidth(0, 120);
+    popup->setColumnWidth(1, 90);
+    popup->horizontalHeader()->setStretchLastSection(true);
+    m_bill->setFixedWidth(160);
+    m_dateBill = dateBox("DateBillBox", body);
+    m_amount = MakeMoneyBox("AmountBox", body);
+    m_status = listBox("StatusBox", PayBillStatuses(), body);
+    m_settled = dateBox("SettledDateBox", body);
+    m_payType = listBox("PayTypeBox", PayTypes(), body);
+
+    auto* fields = new QGridLayout;
+    fields->setHorizontalSpacing(10);
+    fields->setVerticalSpacing(6);
+    fields->setColumnStretch(2, 1);
+    int row = 0;
+    for (const auto& [caption, box] :
+         std::initializer_list<std::pair<const char*, QWidget*>>{{"Date", m_date},
+                                                                 {"Bill ID", m_bill},
+                                                                 {"Date Bill", m_dateBill},
+                                                                 {"Amount", m_amount},
+                                                                 {"Status", m_status},
+                                                                 {"Settled Date", m_settled},
+                                                                 {"Pay Method", m_payType}}) {
+        auto* label = new QLabel(caption, body);
+        label->setBuddy(box);
+        box->setAccessibleName(caption);
+        fields->addWidget(label, row, 0);
+        fields->addWidget(box, row, 1, Qt::AlignLeft);
+        ++row;
+    }
+
+    m_ok = new QPushButton("&OK", body);
+    m_ok->setObjectName("OKButton");
+    m_cancel = new QPushButton("&Cancel", body);
+    m_cancel->setObjectName("CancelButton");
+    LayOutBookForm(body, fields, {m_ok, m_cancel});
+
+    QWidget* order[] = {m_date, m_bill, m_dateBill, m_amount, m_status, m_settled, m_payType, m_ok, m_cancel};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    connect(m_bill, &QComboBox::activated, this, [this] { BillIDExit(); });
+    connect(m_status, &QComboBox::activated, this, [this] {
+        beginChange();
+        StatusExit();
+    });
+    WhenLeft(m_status, [this] { StatusExit(); });
+    for (QDateEdit* box : {m_date, m_dateBill, m_settled})
+        connect(box, &QDateEdit::dateChanged, this, [this] { beginChange(); });
+    connect(m_amount, &QDoubleSpinBox::valueChanged, this, [this] { beginChange(); });
+    for (QComboBox* box : {m_status, m_payType})
+        connect(box, &QComboBox::editTextChanged, this, [this] { beginChange(); });
+    connect(m_ok, &QPushButton::clicked, this, &TPayBillForm::OKButtonClick);
+    connect(m_cancel, &QPushButton::clicked, this, &TPayBillForm::reject);
+
+    if (xNo != 0 && m_dm.isOpen())
+        if (const std::optional<PayBillRow> stored = FindPayBill(m_dm.store(), xNo))
+            m_row = *stored;
+    if (m_row.xNo == 0) {
+        m_row.xDate = Clock::today();
+        m_row.PayType = "Cash";
+        m_changed = true; // a new row is being entered
+    }
+    fillBills();
+    showRow(m_row);
+    resize(360, sizeHint().height());
+}
+
+PayBillRow TPayBillForm::enteredRow() const
+{
+    PayBillRow row = m_row;
+    row.xDate = dateOf(m_date);
+    row.DateBill = dateOf(m_dateBill);
+    row.Amount = m_amount->value();
+    row.xStatus = m_status->currentText();
+    row.SettledDate = dateOf(m_settled);
+    row.PayType = m_payType->currentText();
+    return row;
+}
+
+void TPayBillForm::BillIDExit()
+{
+    const QVariant entryNo = m_bills->item(m_bill->currentIndex(), 0)->data(Qt::UserRole);
+    if (!entryNo.isValid())
+        return; // the bill a payment stored without its link names
+    const std::optional<BillEntryRow> entry = FindBillEntry(m_dm.store(), entryNo.toLongLong());
+    if (!entry)
+        return;
+    PayBillRow row = enteredRow();
+    TakeBillEntry(row, *entry);
+    m_row.EntryNo = row.EntryNo;
+    m_row.BillID = row.BillID;
+    showRow(row);
+    m_changed = true;
+}
+
+void TPayBillForm::StatusExit()
+{
+    if (!m_changed || m_status->currentText() == m_statusApplied)
+        return;
+    // Only a status that changed moves the settled date: passing through
+    // the box keeps the date the payment was settled on.
+    m_statusApplied = m_status->currentText();
+    setDate(m_settled, SettledDateFor(m_statusApplied));
+}
+
+void TPayBillForm::OKButtonClick()
+{
+    if (!m_changed) {
+        accept();
+        return;
+    }
+    StatusExit();
+    const PayBillRow row = enteredRow();
+    if (Perform(m_dm, {TDM::Data::PayBill, TDM::Data::BillEntry}, [&](Store& store) { SavePayBill(store, row); }))
+        accept();
+}
+
+void TPayBillForm::showRow(const PayBillRow& row)
+{
+    m_filling = true;
+    setDate(m_date, row.xDate);
+    for (int i = 0; i < m_bills->rowCount(); ++i) {
+        const QVariant entryNo = m_bills->item(i, 0)->data(Qt::UserRole);
+        if (row.EntryNo ? entryNo.isValid() && entryNo.toLongLong() == *row.EntryNo : !entryNo.isValid())
+            m_bill->setCurrentIndex(i);
+    }
+    if (!row.EntryNo && row.BillID.isEmpty())
+        m_bill->setCurrentIndex(-1);
+    setDate(m_dateBill, row.DateBill);
+    m_amount->setValue(row.Amount);
+    m_status->setEditText(row.xStatus);
+    setDate(m_settled, row.SettledDate);
+    m_payType->setEditText(row.PayType);
+    m_statusApplied = row.xStatus;
+    m_filling = false;
+}
+
+void TPayBillForm::fillBills()
+{
+    m_bills->removeRows(0, m_bills->rowCount());
+    auto add = [this](const QString& billId, const QDate& date, double amount, const QVariant& entryNo) {
+        QList<QStandardItem*> cells{new QStandardItem(billId), new QStandardItem(ReportDate(date)),
+                                    new QStandardItem(FormatMoney(amount))};
+        cells[0]->setData(entryNo, Qt::UserRole);
+        cells[2]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_bills->appendRow(cells);
+    };
+    // A payment stored without its link shows the bill it names, unlinked.
+    if (m_row.xNo != 0 && !m_row.EntryNo && !m_row.BillID.isEmpty())
+        add(m_row.BillID, m_row.DateBill, m_row.Amount, QVariant());
+    if (m_dm.isOpen())
+        for (const BillEntryRow& entry : OfferedBillEntries(m_dm.store(), m_row.EntryNo))
+            add(entry.BillID, entry.xDate, entry.Amount, entry.xNo);
+}
+
+void TPayBillForm::beginChange()
+{
+    if (!m_filling)
+        m_changed = true;
+}

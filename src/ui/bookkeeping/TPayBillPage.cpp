@@ -1,0 +1,68 @@
+#include "TPayBillPage.h"
+
+#include "TPayBillForm.h"
+#include "app/TDM.h"
+#include "ledger/PayBills.h"
+#include "ui/main/TMainForm.h"
+#include "ui/shell/ListFormat.h"
+#include "ui/shell/ListRows.h"
+#include "ui/shell/MessageService.h"
+#include "ui/shell/ModalRun.h"
+#include "ui/shell/Operation.h"
+
+#include <QTableView>
+
+TPayBillPage::TPayBillPage(TMainForm& main, QWidget* parent) :
+    TListPage("Pay Bills", "Pay Bill to issuer", parent), m_main(main)
+{
+    m_table = new QTableView;
+    m_table->setModel(main.dm().PayBill());
+    m_table->setWordWrap(false);
+    setList(m_table);
+    ShowListColumns(m_table,
+                    {{"xDate", "Date", 95, ListColumn::Date},
+                     {"BillID", "Bill ID", 130},
+                     {"DateBill", "Date Bill", 95, ListColumn::Date},
+                     {"PayType", "Pay Type", 100},
+                     {"Amount", "Amount", 110, ListColumn::Money},
+                     {"xStatus", "Status", 80},
+                     {"SettledDate", "Settled Date", 95, ListColumn::Date}});
+
+    addButton("&Add", "AddButton", [this] { AddButtonClick(); });
+    addButton("&Edit", "EditButton", [this] { EditButtonClick(); });
+    addButton("&Remove", "RemoveButton", [this] { RemoveButtonClick(); });
+    KeepRowOnReread(m_table);
+}
+
+qint64 TPayBillPage::selectedPayBill() const
+{
+    const QModelIndex current = m_table->currentIndex();
+    if (m_table->model()->rowCount() == 0 || !current.isValid())
+        return 0;
+    return m_main.dm().PayBill()->value(current.row(), "xNo").toLongLong();
+}
+
+void TPayBillPage::AddButtonClick()
+{
+    TPayBillForm window(m_main.dm(), &m_main);
+    RunModal(window);
+}
+
+void TPayBillPage::EditButtonClick()
+{
+    const qint64 xNo = selectedPayBill();
+    if (xNo == 0)
+        return;
+    TPayBillForm window(m_main.dm(), &m_main, xNo);
+    RunModal(window);
+}
+
+void TPayBillPage::RemoveButtonClick()
+{
+    const qint64 xNo = selectedPayBill();
+    if (xNo == 0)
+        return;
+    if (ShowMsgDlg("Are you sure you want to delete this record", MsgKind::Information, MsgButtons::YesNo) != mrYes)
+        return;
+    Perform(m_main.dm(), {TDM::Data::PayBill, TDM::Data::BillEntry}, [&](Store& store) { RemovePayBill(store, xNo); });
+}

@@ -1,0 +1,319 @@
+// The pages "billissuer" and "paybill" and their windows, driven offscreen.
+#include "TestBooks.h"
+#include "ledger/BillIssuers.h"
+#include "ledger/PayBills.h"
+#include "ui/bookkeeping/TBillIssuerForm.h"
+#include "ui/bookkeeping/TBillIssuerPage.h"
+#include "ui/bookkeeping/TPayBillForm.h"
+#include "ui/bookkeeping/TPayBillPage.h"
+#include "ui/main/TMainForm.h"
+#include "ui/shell/Look.h"
+#include "ui/shell/ModalRun.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+class TestBookKeeping : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TenantBooks> t;
+    std::unique_ptr<TMainForm> main;
+    ModalRunner before;
+    // Drives the window a page opens; it is closed afterwards unless it closed itself.
+    std::function<void(QDialog&)> drive;
+    int opened = 0;
+
+    TListPage* showPage(Action action, const char* name)
+    {
+        main->RunAction(action);
+        [&] { QCOMPARE(main->currentPageName(), QString(name)); }();
+        return qobject_cast<TListPage*>(main->page(name));
+    }
+    static void click(QWidget* parent, const char* button) { child<QPushButton>(parent, button)->click(); }
+    static void type(QWidget* parent, const char* edit, const QString& text)
+    {
+        auto* box = child<QLineEdit>(parent, edit);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    static QString note(QWidget* form) { return child<QLabel>(form, "StateNote")->text(); }
+    static QString secondButton(QWidget* form) { return child<QPushButton>(form, "CloseCancelButton")->text(); }
+    static void nameBox(TBillIssuerForm& form, const QString& name)
+    {
+        child<QComboBox>(&form, "CompanyNameBox")->setEditText(name);
+        form.SelectIssuerByName();
+    }
+    qint64 enterBill(const QString& billId, double amount, const QString& status, const char* entered)
+    {
+        return Statement(t->store(),
+                         "INSERT INTO billentry(BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus)"
+                         " VALUES(:b, :a, '2026-06-01', :d, 6, 2026, :s)")
+            .bind(":b", billId)
+            .bind(":a", amount)
+            .bind(":d", QString(entered))
+            .bind(":s", status)
+            .exec()
+            .lastInsertId();
+    }
+    QString entryStatus(qint64 xNo) { return FindBillEntry(t->store(), xNo)->xStatus; }
+    static void pickBill(TPayBillForm& form, int row)
+    {
+        auto* box = child<QComboBox>(&form, "BillIDBox");
+        box->setCurrentIndex(row);
+        emit box->activated(row);
+    }
+    static void status(TPayBillForm& form, const QString& text)
+    {
+        auto* box = child<QComboBox>(&form, "StatusBox");
+        box->setEditText(text);
+        form.StatusExit();
+    }
+    static QDate settled(TPayBillForm& form) { return form.enteredRow().SettledDate; }
+
+private slots:
+    void initTestCase() { ApplyLook(*qApp); }
+    void init()
+    {
+        t = std::make_unique<TenantBooks>();
+        TestBooks::setToday("2026-05-10");
+        main = std::make_unique<TMainForm>(t->dm);
+        main->show();
+        drive = nullptr;
+        opened = 0;
+        before = SetModalRunner([this](QDialog& window) {
+            ++opened;
+            window.show();
+            if (drive)
+                drive(window);
+            window.close();
+            return int(window.result());
+        });
+    }
+    void cleanup()
+    {
+        SetModalRunner(before);
+        main.reset();
+        t.reset();
+        Clock::setToday({});
+    }
+
+    // Add opens an empty new row; OK stores it and starts the next one;
+    // Cancel leaves nothing being entered and the second button reads Close.
+    void issuerWindowStoresOneCompanyAfterAnother()
+    {
+        TListPage* page = showPage(Action::BillIssuers, "billissuer");
+        drive = [](QDialog& window) {
+            auto& form = static_cast<TBillIssuerForm&>(window);
+            QCOMPARE(note(&form), QString("New"));
+            QCOMPARE(secondButton(&form), QString("&Cancel"));
+            nameBox(form, "City Water");
+            type(&form, "CityEdit", "Springfield");
+            click(&form, "OKButton");
+            QCOMPARE(note(&form), QString("New"));
+            QCOMPARE(child<QComboBox>(&form, "CompanyNameBox")->currentText(), QString());
+            QCOMPARE(child<QLineEdit>(&form, "CityEdit")->text(), QString());
+            nameBox(form, "Gas Co");
+            click(&form, "OKButton");
+            click(&form, "CloseCancelButton");
+            QCOMPARE(form.state(), TBillIssuerForm::State::Browse);
+            QCOMPARE(secondButton(&form), QString("Close"));
+            QCOMPARE(note(&form), QString());
+            click(&form, "OKButton"); // nothing being entered: nothing happens
+            click(&form, "CloseCancelButton");
+            QVERIFY(!form.isVisible());
+        };
+        click(page, "AddButton");
+        QCOMPARE(opened, 1);
+        auto* list = child<QTableView>(page, "List");
+        QCOMPARE(list->model()->rowCount(), 2);
+        QCOMPARE(t->scalar("SELECT City FROM BillIssuer WHERE CompanyName = 'City Water'").toString(),
+                 QString("Springfield"));
+        // The page shows its columns only, under their captions.
+        QVERIFY(list->isColumnHidden(t->dm.BillIssuer()->column("Address1")));
+        QCOMPARE(list->model()->headerData(t->dm.BillIssuer()->column("ContactPerson"), Qt::Horizontal).toString(),
+                 QString("Contact Person"));
+        QVERIFY(t->messages.shown.isEmpty());
+    }
+
+    // Typing an existing name during a new entry opens that company for
+    // changing; an unknown name while changing starts a new company.
+    void theNameBoxSwitchesCompanies()
+    {
+        StoreBillIssuer(t->store(), {"City Water", "1 Main St"});
+        t->dm.rereadAll();
+        TBillIssuerForm form(t->dm);
+        form.show();
+        type(&form, "PhoneEdit", "555");
+        nameBox(form, "city water");
+        QCOMPARE(form.state(), TBillIssuerForm::State::Edit);
+        QCOMPARE(note(&form), QString("Edit"));
+        QCOMPARE(child<QLineEdit>(&form, "Address1Edit")->text(), QString("1 Main St"));
+        QCOMPARE(child<QLineEdit>(&form, "PhoneEdit")->text(), QString());
+        type(&form, "CityEdit", "Springfield");
+        nameBox(form, "City Water"); // the company on screen keeps what was typed
+        QCOMPARE(child<QLineEdit>(&form, "CityEdit")->text(), QString("Springfield"));
+        nameBox(form, "Gas Co");
+        QCOMPARE(form.state(), TBillIssuerForm::State::New);
+        QCOMPARE(child<QLineEdit>(&form, "CityEdit")->text(), QString());
+        QCOMPARE(t->scalar("SELECT count(*) FROM BillIssuer WHERE City <> ''").toInt(), 0);
+
+        // A name another company has is refused in our words; the entry stays open.
+        nameBox(form, "Gas Co");
+        child<QComboBox>(&form, "CompanyNameBox")->setEditText("CITY WATER");
+        click(&form, "OKButton");
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"A bill issuer named City Water already exists"});
+        QCOMPARE(form.state(), TBillIssuerForm::State::New);
+        QCOMPARE(t->count("BillIssuer"), 1);
+    }
+
+    void issuerPageEditsAndRemovesTheSelectedCompany()
+    {
+        TListPage* page = showPage(Action::BillIssuers, "billissuer");
+        click(page, "RemoveButton"); // an empty list: nothing, not even a question
+        click(page, "EditButton");
+        QCOMPARE(opened, 0);
+        QVERIFY(t->messages.shown.isEmpty());
+
+        StoreBillIssuer(t->store(), {"Acme Power"});
+        StoreBillIssuer(t->store(), {"City Water"});
+        t->dm.rereadAll();
+        auto* list = child<QTableView>(page, "List");
+        list->setCurrentIndex(list->model()->index(1, 0));
+        // Edit shows the company without changing it; OK then does nothing.
+        drive = [](QDialog& window) {
+            auto& form = static_cast<TBillIssuerForm&>(window);
+            QCOMPARE(child<QComboBox>(&form, "CompanyNameBox")->currentText(), QString("City Water"));
+            QCOMPARE(form.state(), TBillIssuerForm::State::Browse);
+            click(&form, "OKButton");
+            QCOMPARE(form.state(), TBillIssuerForm::State::Browse);
+        };
+        emit list->doubleClicked(list->currentIndex());
+        QCOMPARE(opened, 1);
+
+        t->messages.answers << mrNo << mrYes;
+        click(page, "RemoveButton");
+        QCOMPARE(t->count("BillIssuer"), 2);
+        click(page, "RemoveButton");
+        QCOMPARE(t->messages.texts("dlg"), (QStringList(2, "Are you sure want to delete this record")));
+        QCOMPARE(t->scalar("SELECT group_concat(CompanyName) FROM BillIssuer").toString(), QString("Acme Power"));
+        QCOMPARE(list->model()->rowCount(), 1);
+    }
+
+    // The Parts' example: PARTIAL, then PAID for the same bill; the settled
+    // date follows the status; the bill leaves the box once paid.
+    void payBillWindowPaysABillInParts()
+    {
+        const qint64 older = enterBill("WATER", 90, "UNPAID", "2026-05-01");
+        const qint64 bill = enterBill("ELEC", 120, "", "2026-05-08");
+        enterBill("GAS", 50, "PAID", "2026-05-09");
+        TListPage* page = showPage(Action::PayBills, "paybill");
+        QStringList offered;
+        QString chosen = "PARTIAL";
+        drive = [&](QDialog& window) {
+            auto& form = static_cast<TPayBillForm&>(window);
+            auto* bills = child<QComboBox>(&form, "BillIDBox");
+            offered.clear();
+            for (int i = 0; i < bills->count(); ++i)
+                offered << bills->itemText(i);
+            QCOMPARE(form.enteredRow().xDate, QDate(2026, 5, 10));
+            pickBill(form, 0);
+            QCOMPARE(form.enteredRow().Amount, 120.0);
+            QCOMPARE(form.enteredRow().DateBill, QDate(2026, 5, 8));
+            status(form, "PAID");
+            QCOMPARE(settled(form), QDate(2026, 5, 10));
+            status(form, "UNPAID");
+            QVERIFY(!settled(form).isValid());
+            status(form, chosen);
+            child<QDoubleSpinBox>(&form, "AmountBox")->setValue(60);
+            click(&form, "OKButton");
+        };
+        click(page, "AddButton");
+        QCOMPARE(offered, (QStringList{"ELEC", "WATER"}));
+        QCOMPARE(entryStatus(bill), QString("PARTIAL"));
+        chosen = "PAID";
+        click(page, "AddButton");
+        QCOMPARE(offered, (QStringList{"ELEC", "WATER"}));
+        QCOMPARE(entryStatus(bill), QString("PAID"));
+        QCOMPARE(entryStatus(older), QString("UNPAID"));
+
+        const std::vector<PayBillRow> rows = PayBills(t->store());
+        QCOMPARE(rows.size(), size_t(2));
+        QCOMPARE(rows[1].SettledDate, QDate(2026, 5, 10));
+        QCOMPARE(rows[1].Amount, 60.0);
+        auto* list = child<QTableView>(page, "List");
+        QCOMPARE(list->model()->rowCount(), 2);
+        QVERIFY(list->isColumnHidden(t->dm.PayBill()->column("xNo")));
+
+        drive = [&](QDialog& window) {
+            auto* bills = child<QComboBox>(&window, "BillIDBox");
+            offered.clear();
+            for (int i = 0; i < bills->count(); ++i)
+                offered << bills->itemText(i);
+        };
+        click(page, "AddButton");
+        QCOMPARE(offered, QStringList{"WATER"});
+    }
+
+    // Edit and OK without a change stores nothing; a changed status reaches
+    // the bill through the kept link; Remove asks and the bill follows.
+    void payBillPageEditsAndRemoves()
+    {
+        const qint64 bill = enterBill("ELEC", 120, "UNPAID", "2026-05-08");
+        PayBillRow row;
+        row.xDate = QDate(2026, 5, 9);
+        TakeBillEntry(row, *FindBillEntry(t->store(), bill));
+        row.xStatus = "PAID";
+        row.SettledDate = QDate(2026, 5, 9);
+        row.PayType = "Check";
+        SavePayBill(t->store(), row);
+        Statement(t->store(), "UPDATE billentry SET xStatus = 'UNPAID'").exec(); // changed elsewhere
+        t->dm.rereadAll();
+        TListPage* page = showPage(Action::PayBills, "paybill");
+        auto* list = child<QTableView>(page, "List");
+        list->setCurrentIndex(list->model()->index(0, 1));
+
+        drive = [](QDialog& window) {
+            auto& form = static_cast<TPayBillForm&>(window);
+            QCOMPARE(child<QComboBox>(&form, "BillIDBox")->currentText(), QString("ELEC"));
+            // Passing through the Status box keeps the day it was settled.
+            form.StatusExit();
+            QVERIFY(!form.changed());
+            click(&form, "OKButton");
+        };
+        click(page, "EditButton");
+        QCOMPARE(entryStatus(bill), QString("UNPAID"));
+        QCOMPARE(FindPayBill(t->store(), 1)->SettledDate, QDate(2026, 5, 9));
+
+        drive = [](QDialog& window) {
+            auto& form = static_cast<TPayBillForm&>(window);
+            status(form, "PARTIAL");
+            QVERIFY(!settled(form).isValid());
+            click(&form, "OKButton");
+        };
+        click(page, "EditButton");
+        QCOMPARE(entryStatus(bill), QString("PARTIAL"));
+        QCOMPARE(list->model()
+                     ->data(list->model()->index(0, t->dm.PayBill()->column("xStatus")), Qt::DisplayRole)
+                     .toString(),
+                 QString("PARTIAL"));
+
+        t->messages.answers << mrYes;
+        click(page, "RemoveButton");
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"Are you sure you want to delete this record"});
+        QCOMPARE(t->count("PayBill"), 0);
+        QCOMPARE(entryStatus(bill), QString("UNPAID"));
+        QCOMPARE(list->model()->rowCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestBookKeeping)
+#include "tst_BookKeeping.moc"
