@@ -2,6 +2,7 @@
 
 #include "app/ReadModel.h"
 #include "app/TDM.h"
+#include "ui/shell/LookupBox.h"
 
 #include <QCompleter>
 #include <QFocusEvent>
@@ -37,40 +38,20 @@ TBillTypeLookup::TBillTypeLookup(TDM& dm, bool typing, const QStringList& captio
     auto* shown = new Captions(captions, this);
     shown->setSourceModel(m_model);
 
-    m_table = new QTableView(this);
-    m_table->setObjectName("BillTypeLookupList");
-    m_table->verticalHeader()->hide();
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setShowGrid(false);
-    m_table->setWordWrap(false);
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    setView(m_table);
+    m_table = MakeLookupTable(this, "BillTypeLookupList");
     setModel(shown);
     setModelColumn(m_model->column("xCode"));
     for (int c = 2; c < shown->columnCount(); ++c)
         m_table->setColumnHidden(c, true);
     m_table->setColumnWidth(0, 130);
     m_table->setMinimumWidth(380);
-    setMaxVisibleItems(12);
     setAccessibleName(captions.value(0));
     setMinimumContentsLength(12);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 
-    setEditable(typing);
     if (typing) {
-        setInsertPolicy(QComboBox::NoInsert);
+        TypeCodesExactly(this, m_model, m_model->column("xCode"), [this] { emit left(); });
         lineEdit()->setAccessibleName(captions.value(0));
-        // Typing completes a stored code of the same letter case.
-        auto* completer = new QCompleter(m_model, this);
-        completer->setCompletionColumn(m_model->column("xCode"));
-        completer->setCaseSensitivity(Qt::CaseSensitive);
-        completer->setCompletionMode(QCompleter::InlineCompletion);
-        setCompleter(completer);
-        // Enter takes the text as it stands and counts as leaving the box.
-        disconnect(lineEdit(), SIGNAL(returnPressed()), this, nullptr);
-        connect(lineEdit(), &QLineEdit::returnPressed, this, &TBillTypeLookup::left);
     }
     // The list is shared: while it is re-read the box keeps what it shows.
     connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
