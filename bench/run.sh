@@ -6,13 +6,14 @@
 # revising and removing an entered bill shared by 1,000 tenants), the
 # integrity checks of the store, the tenant page and drop-downs over every
 # tenant, the payment history page (a month and a year) and the division
-# review of 1,000 open items with its posting, the reports ("CURBAL" and
-# twelve months of "PAYHIST" to PDF and into the previewer), a backup of the
-# books and its restore in place of books of the same size, and on the smaller
-# books the delivery of bills by mail to a local SMTP server (the command as a
-# user runs it, and every tenant's bill) and the sent-bill archive window on a
-# month of 2,000 bills; the landlord's payments of entered bills (the bills
-# offered, 400 payments saved).
+# review of 1,000 open items with its posting, the entered-bills and
+# bill-type pages with "Add All" of every tenant to a new type, the reports
+# ("CURBAL" and twelve months of "PAYHIST" to PDF and into the previewer), a
+# backup of the books and its restore in place of books of the same size, and
+# on the smaller books the delivery of bills by mail to a local SMTP server
+# (the command as a user runs it, and every tenant's bill) and the sent-bill
+# archive window on a month of 2,000 bills; the landlord's payments of entered
+# bills (the bills offered, 400 payments saved).
 # Usage: bench/run.sh BIN_DIR. Generated stores are cached in bench/data/.
 set -euo pipefail
 bin=${1:-build/bin}
@@ -96,6 +97,10 @@ for size in "small 2000 12" "large 10000 24"; do
   cp "$store" "$work"
   echo -n "payment windows ($1) : "
   "$bin/bench_payment_windows" "$work" "$today"
+  rm -f "$work" "$work-wal" "$work-shm"
+  cp "$store" "$work"
+  echo -n "bill pages ($1) : "
+  "$bin/bench_bill_pages" "$work"
   rm -f "$work" "$work-wal" "$work-shm"
   cp "$store" "$work"
   for output in pdf preview; do

@@ -60,6 +60,8 @@ const char* const usageText =
     "  bill enter CODE --amount X --due DATE [--status UNPAID|PAID|PARTIAL]\n"
     "  bill revise XNO [--amount X] [--due DATE] [--date DATE]\n"
     "  bill remove XNO\n"
+    "  bill list [--from DATE] [--to DATE]\n"
+    "  billtype show CODE\n"
     "  pay TENANT AMOUNT [--date DATE] [--method Cash|Check] [--check-no S] [--note S] [--waive N]... [--dry-run]\n"
     "  payment edit XNO [--amount X] [--discount X] [--check-no S] [--method Cash|Check] [--note S]\n"
     "  payment remove XNO\n"
@@ -753,6 +755,44 @@ ArchivePeriod archivePeriod(const Args& a)
     return {a.optDate("from").value_or(QDate()), a.optDate("to").value_or(QDate())};
 }
 
+// The entered bills of a period of entry dates, the current month unless given.
+void billList(Context& c)
+{
+    const QDate today = Clock::today();
+    const QDate from = c.args.optDate("from").value_or(QDate(today.year(), today.month(), 1));
+    const QDate to = c.args.optDate("to").value_or(QDate(today.year(), today.month(), today.daysInMonth()));
+    QJsonArray rows;
+    for (const BillEntryRow& e : BillEntriesEnteredIn(c.store, from, to))
+        rows.append(QJsonObject{{"xNo", e.xNo},
+                                {"BillID", e.BillID},
+                                {"Amount", e.Amount},
+                                {"xDate", e.xDate.toString(Qt::ISODate)},
+                                {"xDueDate", e.xDueDate.toString(Qt::ISODate)},
+                                {"xStatus", e.xStatus}});
+    c.out << QJsonDocument(rows).toJson(QJsonDocument::Indented);
+}
+
+// A bill type and the tenants assigned to it, as the general-bill windows show it.
+void billTypeShow(Context& c)
+{
+    const std::optional<BillTypeRow> row = FindBillType(c.store, c.arg(0));
+    if (!row)
+        throw Refusal(RefusalText::unknownBillType(c.arg(0)));
+    QJsonArray tenants;
+    for (const QString& id : AssignedTenants(c.store, row->xCode))
+        tenants.append(id);
+    const auto number = [](const auto& v) { return v ? QJsonValue(double(*v)) : QJsonValue(); };
+    c.out << QJsonDocument(QJsonObject{{"xCode", row->xCode},
+                                       {"xDesc", row->xDesc},
+                                       {"Shared", row->Shared},
+                                       {"DivBy", number(row->DivBy)},
+                                       {"LateFee", number(row->LateFee)},
+                                       {"UsePct", row->UsePct},
+                                       {"OnceLF", row->OnceLF},
+                                       {"tenants", tenants}})
+                 .toJson(QJsonDocument::Indented);
+}
+
 void archiveList(Context& c)
 {
     QJsonArray rows;
@@ -848,6 +888,8 @@ const std::vector<Command>& commands()
         {"bill enter", {{"amount", K::Number}, {"due", K::Date}, {"status"}}, 1, 1, billEnter},
         {"bill revise", {{"amount", K::Number}, {"due", K::Date}, {"date", K::Date}}, 1, 1, billRevise, xNoArgument},
         {"bill remove", {}, 1, 1, billRemove, xNoArgument},
+        {"bill list", {{"from", K::Date}, {"to", K::Date}}, 0, 0, billList, {}, {}, {}, {}, false},
+        {"billtype show", {}, 1, 1, billTypeShow, {}, {}, {}, {}, false},
         {"pay",
          {{"date", K::Date}, {"method"}, {"check-no"}, {"note"}, {"waive", K::Integer, true}, {"dry-run", K::Flag}},
          2,

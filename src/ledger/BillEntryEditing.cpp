@@ -25,6 +25,19 @@ std::optional<BillEntryRow> FindBillEntry(Store& store, qint64 xNo)
                         q.date(4),    int(q.integer(5)), int(q.integer(6)), q.text(7)};
 }
 
+std::vector<BillEntryRow> BillEntriesEnteredIn(Store& store, const QDate& from, const QDate& to)
+{
+    Statement q(store,
+                "SELECT xNo, BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus FROM billentry"
+                " WHERE xDate >= :d1 AND xDate <= :d2 ORDER BY xNo");
+    q.bind(":d1", from).bind(":d2", to).exec();
+    std::vector<BillEntryRow> rows;
+    while (q.next())
+        rows.push_back({q.integer(0), q.text(1), q.number(2), q.date(3), q.date(4), int(q.integer(5)),
+                        int(q.integer(6)), q.text(7)});
+    return rows;
+}
+
 void RemoveBillEntry(Store& store, qint64 entryNo)
 {
     UnitOfWork unit(store);

@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QString>
 #include <optional>
+#include <vector>
 
 class Store;
 
@@ -19,6 +20,9 @@ struct BillEntryRow
 };
 
 std::optional<BillEntryRow> FindBillEntry(Store& store, qint64 xNo);
+// The entries whose entry date lies from `from` to `to` (both included), in
+// the order entered: the entered-bills page's period.
+std::vector<BillEntryRow> BillEntriesEnteredIn(Store& store, const QDate& from, const QDate& to);
 
 // Removes an entered bill with its items. What a tenant had paid on an item,
 // amount and late fee, goes back into the tenant's deposit ("Bill : <code> was

@@ -155,17 +155,25 @@ bool AssignTenant(Store& store, const QString& code, const QString& tenantText)
     return added;
 }
 
-int AssignAllTenants(Store& store, const QString& code)
+int AssignAllTenants(Store& store, const QString& code, std::vector<QString>* added)
 {
     UnitOfWork unit(store);
-    const int added = Statement(store,
+    if (added) {
+        Statement q(store,
+                    "SELECT ID FROM tenant WHERE ID NOT IN (SELECT TenantID FROM tenantbill WHERE BillID = :id)"
+                    " ORDER BY ID");
+        q.bind(":id", code).exec();
+        while (q.next())
+            added->push_back(q.text(0));
+    }
+    const int count = Statement(store,
                                 "INSERT OR IGNORE INTO tenantbill(BillID, TenantID)"
                                 " SELECT :id, ID FROM tenant ORDER BY ID")
                           .bind(":id", code)
                           .exec()
                           .rowsAffected();
     unit.commit();
-    return added;
+    return count;
 }
 
 void UnassignTenant(Store& store, const QString& code, const QString& tenantId)
@@ -186,6 +194,19 @@ void RecountSharers(Store& store, BillTypeRow& row)
 {
     row.DivBy = assignmentCount(store, row.xCode);
     row.Shared = *row.DivBy < 2 ? "No" : "Yes";
+}
+
+void DiscardNewBillType(Store& store, const QString& code, const std::vector<QString>& added)
+{
+    if (added.empty())
+        return;
+    UnitOfWork unit(store);
+    if (!BillTypeExists(store, code)) {
+        Statement remove(store, "DELETE FROM tenantbill WHERE BillID = :id AND TenantID = :tid");
+        for (const QString& tenant : added)
+            remove.bind(":id", code).bind(":tid", tenant).exec();
+    }
+    unit.commit();
 }
 
 void DeleteBillType(Store& store, const QString& code)

@@ -40,8 +40,9 @@ void StoreBillType(Store& store, BillTypeRow& row, bool isNew);
 // is refused, an empty text or an existing assignment is passed over.
 // Returns whether a row was added.
 bool AssignTenant(Store& store, const QString& code, const QString& tenantText);
-// Assigns every tenant not yet assigned, in ID order; returns how many were added.
-int AssignAllTenants(Store& store, const QString& code);
+// Assigns every tenant not yet assigned, in ID order; returns how many were
+// added, and their IDs in `added` when given.
+int AssignAllTenants(Store& store, const QString& code, std::vector<QString>* added = nullptr);
 // Removes an assignment (also one whose tenant was deleted); refuses an ID
 // that is not assigned to the type.
 void UnassignTenant(Store& store, const QString& code, const QString& tenantId);
@@ -49,6 +50,11 @@ void UnassignTenant(Store& store, const QString& code, const QString& tenantId);
 // The row on screen after an assignment changed: DivBy = the number of
 // assignments, Shared "No" below 2 and "Yes" from 2. Writes nothing.
 void RecountSharers(Store& store, BillTypeRow& row);
+
+// Abandons a new type that was never stored: removes exactly the assignments
+// `added` while it was entered. A code that is stored meanwhile keeps them all:
+// an abandoned entry never touches a stored type.
+void DiscardNewBillType(Store& store, const QString& code, const std::vector<QString>& added);
 
 // Deletes the type's assignments and the type; its items and entries stay.
 void DeleteBillType(Store& store, const QString& code);

@@ -67,6 +67,18 @@ TEST_F(Cli, BillsBalancesAndPrivateBillChanges)
     ok({"billtype", "assign", "WATER", "A", "B", "C"});
     EXPECT_EQ(run({"billtype", "assign", "WATER"}).code, 2);
     EXPECT_EQ(ok({"bill", "enter", "WATER", "--amount", "90", "--due", "2026-05-08"}).trimmed(), "1");
+    // The type with its tenants, and the bills entered this month (or in a period given).
+    const QJsonObject water = QJsonDocument::fromJson(ok({"billtype", "show", "WATER"}).toUtf8()).object();
+    EXPECT_EQ(water["DivBy"].toDouble(), 3);
+    EXPECT_EQ(water["tenants"].toArray(), (QJsonArray{"A", "B", "C"}));
+    EXPECT_EQ(run({"billtype", "show", "GAS"}).err.trimmed(), "Bill ID GAS does not exist");
+    const QJsonArray entered = QJsonDocument::fromJson(ok({"bill", "list"}).toUtf8()).array();
+    ASSERT_EQ(entered.size(), 1);
+    EXPECT_EQ(entered[0].toObject()["xDueDate"].toString(), "2026-05-08");
+    EXPECT_EQ(QJsonDocument::fromJson(ok({"bill", "list", "--from", "2026-04-01", "--to", "2026-04-30"}).toUtf8())
+                  .array()
+                  .size(),
+              0);
 
     // Water due 8 May: 2 days late at 2 a day, charged by the general pass
     // after the entry; the room (5 days late, one month's 25) waits for recalc.

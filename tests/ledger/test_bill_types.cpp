@@ -111,3 +111,23 @@ TEST_F(BillTypes, AssignAllAddsOnlyTheOthersAndDeleteKeepsItems)
     EXPECT_EQ(count("baldetail"), 1);
     EXPECT_EQ(count("billentry"), 1);
 }
+
+TEST_F(BillTypes, DiscardingANewTypeRemovesOnlyWhatWasAddedForIt)
+{
+    for (const char* id : {"A", "B", "C"})
+        tenant(id);
+    AssignTenant(store(), "WATER", "A"); // there before the new type was started
+    std::vector<QString> added;
+    EXPECT_EQ(AssignAllTenants(store(), "WATER", &added), 2);
+    EXPECT_EQ(added, (std::vector<QString>{"B", "C"}));
+    DiscardNewBillType(store(), "WATER", added);
+    EXPECT_EQ(AssignedTenants(store(), "WATER"), std::vector<QString>{"A"});
+
+    // A code stored meanwhile is a stored type: its assignments stay.
+    AssignTenant(store(), "GAS", "B");
+    BillTypeRow gas = BillTypeRow::wizardDefaults("GAS");
+    gas.xDesc = "Gas";
+    StoreBillType(store(), gas, true);
+    DiscardNewBillType(store(), "GAS", {"B"});
+    EXPECT_EQ(AssignedTenants(store(), "GAS"), std::vector<QString>{"B"});
+}

@@ -9,6 +9,7 @@
 //     TenantBooks t; t.tenant("A", "Ann", {"Room"}); TTenantForm f(t.dm); // windows over a data module
 #include "ScriptedMessages.h"
 #include "app/TDM.h"
+#include "ledger/BillTypes.h"
 #include "ledger/Deposit.h"
 #include "ledger/PrivateBills.h"
 #include "ledger/Tenants.h"
@@ -100,6 +101,18 @@ public:
         for (const QString& bill : bills)
             kept.push_back({"", bill, 100, 5});
         StoreTenant(store(), row, true, kept);
+        changed();
+    }
+    // A stored general bill type "<code> bill" shared by `tenants`, as the
+    // general-bill wizard leaves it (no late fee; Shared from two sharers on).
+    void billType(const QString& code, const QStringList& tenants)
+    {
+        for (const QString& id : tenants)
+            AssignTenant(store(), code, id);
+        BillTypeRow row = BillTypeRow::wizardDefaults(code);
+        row.xDesc = code + " bill";
+        RecountSharers(store(), row);
+        StoreBillType(store(), row, true);
         changed();
     }
     QStringList billsOf(const QString& id)

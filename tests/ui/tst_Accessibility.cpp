@@ -5,9 +5,14 @@
 //
 // A window added to the program adds its line to windows() below.
 #include "TestBooks.h"
+#include "ledger/BillEntryEditing.h"
 #include "reports/ReportPages.h"
 #include "ui/bills/TBillArcForm.h"
+#include "ui/bills/TBillEntryEditForm.h"
+#include "ui/bills/TBillEntryWizard.h"
+#include "ui/bills/TBillTypeForm.h"
 #include "ui/bills/TChooseBillForm.h"
+#include "ui/bills/TGenBillWizard.h"
 #include "ui/bills/TRichTextForm.h"
 #include "ui/bookkeeping/TBillIssuerForm.h"
 #include "ui/bookkeeping/TPayBillForm.h"
@@ -65,6 +70,18 @@ QList<std::pair<QString, Make>> windows()
              main->RunAction(Action::Reports);
              return main;
          }},
+        {"main window, entered-bills page",
+         [](TDM& dm) {
+             auto* main = new TMainForm(dm);
+             main->RunAction(Action::EditEnteredBills);
+             return main;
+         }},
+        {"main window, bill-type page",
+         [](TDM& dm) {
+             auto* main = new TMainForm(dm);
+             main->RunAction(Action::GeneralBills);
+             return main;
+         }},
         {"report selection, tenant", [](TDM& dm) { return new TSelectionForm(dm, ReportAsks::Tenant, nullptr); }},
         {"report selection, bill chart",
          [](TDM& dm) { return new TSelectionForm(dm, ReportAsks::BillChart, nullptr); }},
@@ -95,6 +112,13 @@ QList<std::pair<QString, Make>> windows()
         {"payment editing",
          [](TDM& dm) {
              return new TPayEditForm(dm, {1, "A", QDate(2024, 3, 5), 150, 0, "Check", "12", "Rent"});
+         }},
+        {"general-bill wizard", [](TDM& dm) { return new TGenBillWizard(dm); }},
+        {"general-bill fast editor", [](TDM& dm) { return new TBillTypeForm(dm); }},
+        {"bill entry wizard", [](TDM& dm) { return new TBillEntryWizard(dm); }},
+        {"entered-bill editing",
+         [](TDM& dm) {
+             return new TBillEntryEditForm(dm, BillEntryRow{1, "WATER", 90, QDate(2024, 3, 15), QDate(2024, 3, 10)});
          }},
         {"bill-type chooser", [](TDM&) { return new TChooseBillForm; }},
         {"backup and restore", [](TDM& dm) { return new TBackUpForm(dm); }},

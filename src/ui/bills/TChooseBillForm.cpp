@@ -1,5 +1,6 @@
 #include "TChooseBillForm.h"
 
+#include "TGenBillWizard.h"
 #include "ui/shell/ModalRun.h"
 #include "ui/tenants/TPrivBillWizard.h"
 
@@ -29,8 +30,6 @@ TChooseBillForm::TChooseBillForm(QWidget* parent) : TForm("Choose Bill Type", pa
     m_private->setChecked(true);
     m_general = new QRadioButton("General Bills", body());
     m_general->setObjectName("GeneralBillsRadio");
-    // The general-bill wizard is not part of the program yet.
-    m_general->setEnabled(false);
 
     auto* ok = new QPushButton("&OK", body());
     ok->setObjectName("OKButton");
@@ -42,7 +41,6 @@ TChooseBillForm::TChooseBillForm(QWidget* parent) : TForm("Choose Bill Type", pa
 
     auto* privateNote = note("Use this wizard to add a bill that applies to only one tenant.", body());
     auto* generalNote = note("Use this wizard to add a bill that is shared among tenants.", body());
-    generalNote->setEnabled(m_general->isEnabled());
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -89,6 +87,6 @@ void RunChooseBillForm(TDM& dm, QWidget* parent)
         RunModal(wizard);
         break;
     }
-    case TChooseBillForm::Choice::GeneralBills: break; // TGenBillWizard
+    case TChooseBillForm::Choice::GeneralBills: TGenBillWizard::Run(dm, parent); break;
     }
 }

@@ -1,5 +1,7 @@
 #include "Navigation.h"
 
+#include "TBillEntryPage.h"
+#include "TBillTypePage.h"
 #include "TMainForm.h"
 #include "TPayHistoryPage.h"
 #include "TReportPage.h"
@@ -7,6 +9,7 @@
 #include "app/TDM.h"
 #include "store/StoreError.h"
 #include "ui/bills/TBillArcForm.h"
+#include "ui/bills/TBillEntryWizard.h"
 #include "ui/bills/TChooseBillForm.h"
 #include "ui/bookkeeping/TBillIssuerPage.h"
 #include "ui/bookkeeping/TPayBillPage.h"
@@ -61,8 +64,7 @@ Opener OpenerOf(Action action)
     case Action::Tenants: return [](TMainForm& main) { TTenantWizard::Run(main.dm(), &main); };
     case Action::BillSettings: return [](TMainForm& main) { RunChooseBillForm(main.dm(), &main); };
     case Action::PaymentsEntry: return OpenModal<TPayWizard>;
-    case Action::BillEntry:
-        return {}; // TBillEntryWizard
+    case Action::BillEntry: return OpenModal<TBillEntryWizard>;
     // Also the way out of books that cannot be used: the page "problem"
     // offers it, so the window works while the store is closed or damaged.
     case Action::BackupRestore:
@@ -90,10 +92,17 @@ Opener OpenerOf(Action action)
                 page->openCurrentMonth();
             main.showPage("payedit");
         };
-    case Action::EditEnteredBills: return {}; // the page "billentry"
+    case Action::EditEnteredBills:
+        return [](TMainForm& main) {
+            main.showPage("billentry", [&main] { return new TBillEntryPage(main); });
+            // Opened from home, the page starts again on the current month.
+            if (auto* page = qobject_cast<TBillEntryPage*>(main.page("billentry")))
+                page->Open();
+        };
     case Action::TenantData:
         return [](TMainForm& main) { main.showPage("tenant", [&main] { return new TTenantPage(main); }); };
-    case Action::GeneralBills: return {}; // the page "billtype"
+    case Action::GeneralBills:
+        return [](TMainForm& main) { main.showPage("billtype", [&main] { return new TBillTypePage(main); }); };
     case Action::ContactReferralService: return OpenModal<TContactRSForm>;
     case Action::LogFile: return OpenModal<TLogForm>;
     case Action::BillArchives: return OpenModal<TBillArcForm>;

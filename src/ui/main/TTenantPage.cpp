@@ -4,6 +4,7 @@
 #include "TMainForm.h"
 #include "app/TDM.h"
 #include "ledger/Tenants.h"
+#include "ui/shell/ListFormat.h"
 #include "ui/shell/ListRows.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/Operation.h"
@@ -26,25 +27,14 @@ TTenantPage::TTenantPage(TMainForm& main, QWidget* parent) :
     m_table->setWordWrap(false);
     setList(m_table);
 
-    // The register's columns, in the list's order.
-    struct Shown
-    {
-        const char* column;
-        const char* caption;
-        int width;
-    };
-    const Shown shown[] = {{"ID", "ID", 90},
-                           {"FirstName", "First Name", 110},
-                           {"LastName", "Last Name", 110},
-                           {"Email", "Email", 190},
-                           {"NotifyBy", "Notify By", 75},
-                           {"NotifyBefore", "Day Not.", 60},
-                           {"SendHTML", "Use HTML", 70}};
-    for (const Shown& s : shown) {
-        const int c = tenants->column(s.column);
-        tenants->setHeaderData(c, Qt::Horizontal, s.caption);
-        m_table->setColumnWidth(c, s.width);
-    }
+    ShowListColumns(m_table,
+                    {{"ID", "ID", 90},
+                     {"FirstName", "First Name", 110},
+                     {"LastName", "Last Name", 110},
+                     {"Email", "Email", 190},
+                     {"NotifyBy", "Notify By", 75},
+                     {"NotifyBefore", "Day Not.", 60},
+                     {"SendHTML", "Use HTML", 70}});
     header->addBand(tenants->column("NotifyBy"), tenants->column("SendHTML"), "Notification");
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
 

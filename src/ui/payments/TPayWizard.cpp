@@ -56,7 +56,7 @@ void TPayWizard::makeTenantStep()
 void TPayWizard::makeAmountStep()
 {
     QWidget* page = makePage("AmountPage", "Enter the date of the payment and its amount.");
-    QFormLayout* form = pageForm(page);
+    QFormLayout* form = addForm(page);
     m_date = new QDateEdit(page);
     m_date->setObjectName("DateBox");
     m_date->setAccessibleName("Date");
@@ -105,7 +105,7 @@ void TPayWizard::makeNoteStep()
     QWidget* page = makePage("NotePage", "Enter a note for this payment",
                              "The note only helps you recognise the payment in lists and reports; it does not "
                              "change how the payment is divided. For example: \"Partial Payment for Rent\".");
-    QFormLayout* form = pageForm(page);
+    QFormLayout* form = addForm(page);
     m_note = new QLineEdit(page);
     m_note->setObjectName("NoteEdit");
     m_note->setAccessibleName("Note");
@@ -117,13 +117,9 @@ void TPayWizard::makeNoteStep()
 void TPayWizard::makeDoneStep()
 {
     QWidget* page = makePage("DonePage", "Payment Entry has been saved.");
-    auto* question = new QLabel("Do you want to enter Another Payment Entry?", page);
-    pageLayout(page)->addSpacing(10);
-    pageLayout(page)->addWidget(question);
-    const auto choices = addChoices(page, {{"Yes", "YesChoice"}, {"No", "NoChoice"}});
-    m_yes = choices[0];
-    m_no = choices[1];
-    connect(m_no, &QRadioButton::toggled, this, [this](bool no) { setFinish(no); });
+    const AgainQuestion again = addAgainQuestion(page, "Do you want to enter Another Payment Entry?");
+    m_yes = again.yes;
+    m_no = again.no;
     pageLayout(page)->addStretch(1);
 }
 

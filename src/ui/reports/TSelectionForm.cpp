@@ -3,6 +3,7 @@
 #include "app/TDM.h"
 #include "ledger/Refusal.h"
 #include "store/Clock.h"
+#include "ui/bills/TBillTypeLookup.h"
 #include "ui/shell/MessageService.h"
 #include "ui/tenants/TTenantLookup.h"
 
@@ -10,30 +11,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
-
-namespace {
-
-// The bill types of the data module's drop-down list, under the captions
-// this dialog gives them.
-class BillTypeCaptions : public QIdentityProxyModel
-{
-public:
-    using QIdentityProxyModel::QIdentityProxyModel;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < 2)
-            return section == 0 ? "Code" : "Desc";
-        return QIdentityProxyModel::headerData(section, orientation, role);
-    }
-};
-
-} // namespace
 
 TSelectionForm::TSelectionForm(TDM& dm, ReportAsks asks, Producer produce, QWidget* parent) :
     TForm("Selection", parent), m_dm(dm), m_asks(asks), m_produce(std::move(produce))
@@ -62,22 +44,10 @@ TSelectionForm::TSelectionForm(TDM& dm, ReportAsks asks, Producer produce, QWidg
         addPeriod(grid, 1);
         break;
     case ReportAsks::BillChart: {
-        m_bill = new QComboBox(body());
+        m_bill = new TBillTypeLookup(dm, false, {"Code", "Desc"}, body());
         m_bill->setObjectName("BillBox");
         m_bill->setAccessibleName("Bill ID");
-        auto* types = new BillTypeCaptions(m_bill);
-        types->setSourceModel(dm.LookBillType());
-        auto* table = new QTableView(m_bill);
-        table->verticalHeader()->hide();
-        table->setSelectionBehavior(QAbstractItemView::SelectRows);
-        table->setShowGrid(false);
-        table->horizontalHeader()->setStretchLastSection(true);
-        m_bill->setView(table);
-        m_bill->setModel(types);
-        for (int c = 2; c < types->columnCount(); ++c)
-            table->setColumnHidden(c, true);
-        table->setColumnWidth(0, 100);
-        table->setMinimumWidth(300);
+        m_bill->setCurrentIndex(0); // the first type, as the list starts
         m_bill->setMinimumWidth(180);
         label("&Bill ID", m_bill, 0);
         grid->addWidget(m_bill, 0, 1, 1, 2);
@@ -187,7 +157,7 @@ void TSelectionForm::OKButtonClick()
         if (m_fromMonth)
             params.period = period();
         if (m_bill) {
-            params.billId = m_bill->currentIndex() >= 0 ? m_bill->currentText() : QString();
+            params.billId = m_bill->billType();
             params.year = m_chartYear->currentText().toInt();
         }
     } catch (const Refusal& e) {

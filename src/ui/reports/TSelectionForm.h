@@ -5,6 +5,7 @@
 #include <functional>
 
 class QComboBox;
+class TBillTypeLookup;
 class QGridLayout;
 class TDM;
 class TTenantLookup;
@@ -44,6 +45,6 @@ private:
     QComboBox* m_toMonth = nullptr;
     QComboBox* m_toYear = nullptr;
     TTenantLookup* m_tenant = nullptr;
-    QComboBox* m_bill = nullptr;
+    TBillTypeLookup* m_bill = nullptr;
     QComboBox* m_chartYear = nullptr;
 };

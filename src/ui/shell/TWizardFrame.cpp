@@ -113,7 +113,7 @@ QVBoxLayout* TWizardFrame::pageLayout(QWidget* page)
     return qobject_cast<QVBoxLayout*>(page->layout());
 }
 
-QFormLayout* TWizardFrame::pageForm(QWidget* page)
+QFormLayout* TWizardFrame::addForm(QWidget* page)
 {
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -122,6 +122,29 @@ QFormLayout* TWizardFrame::pageForm(QWidget* page)
     form->setContentsMargins(0, 6, 0, 0);
     pageLayout(page)->addLayout(form);
     return form;
+}
+
+QRadioButton* TWizardFrame::addChoice(const QString& text, const QString& name, QButtonGroup* group, QWidget* page)
+{
+    auto* button = new QRadioButton(text, page);
+    button->setObjectName(name);
+    group->addButton(button);
+    pageLayout(page)->addWidget(button);
+    return button;
+}
+
+TWizardFrame::AgainQuestion TWizardFrame::addAgainQuestion(QWidget* page, const QString& question)
+{
+    auto* label = new QLabel(question, page);
+    label->setObjectName("QuestionLabel");
+    pageLayout(page)->addSpacing(10);
+    pageLayout(page)->addWidget(label);
+    auto* group = new QButtonGroup(page);
+    QRadioButton* yes = addChoice("Yes", "YesChoice", group, page);
+    QRadioButton* no = addChoice("No", "NoChoice", group, page);
+    yes->setChecked(true);
+    connect(no, &QRadioButton::toggled, this, [this](bool finish) { setFinish(finish); });
+    return {label, yes, no};
 }
 
 int TWizardFrame::pageCount() const

@@ -2,9 +2,11 @@
 #include "TForm.h"
 #include "TRoleButton.h"
 
+class QButtonGroup;
 class QFormLayout;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QRadioButton;
 class QStackedWidget;
 class QVBoxLayout;
@@ -52,8 +54,20 @@ public:
     // Adds a page built elsewhere; returns its index.
     int addPage(QWidget* page);
     static QVBoxLayout* pageLayout(QWidget* page);
-    // A form of captions and fields added to a page: captions left, fields at their own width.
-    static QFormLayout* pageForm(QWidget* page);
+    // A form of captions and boxes under the page's text.
+    static QFormLayout* addForm(QWidget* page);
+    // One choice of a group of radio buttons, under the page's text.
+    static QRadioButton* addChoice(const QString& text, const QString& name, QButtonGroup* group, QWidget* page);
+    // The question of a last step whether to go round again: its label
+    // (QuestionLabel), "Yes" (YesChoice, chosen) and "No" (NoChoice). No
+    // renames Next to "&Finish", Yes back to "&Next".
+    struct AgainQuestion
+    {
+        QLabel* question;
+        QRadioButton* yes;
+        QRadioButton* no;
+    };
+    AgainQuestion addAgainQuestion(QWidget* page, const QString& question = {});
 
     int pageCount() const;
     int currentIndex() const;

@@ -3,6 +3,7 @@
 #include "TTenantLookupDialog.h"
 #include "app/ReadModel.h"
 #include "app/TDM.h"
+#include "ui/shell/LookupBox.h"
 #include "ui/shell/ModalRun.h"
 
 #include <QApplication>
@@ -44,43 +45,20 @@ TTenantLookup::TTenantLookup(TDM& dm, bool typing, QWidget* parent) :
     // finds a tenant anywhere in it.
     m_model->setWholeList(true);
 
-    m_table = new QTableView(this);
-    m_table->setObjectName("TenantLookupList");
-    m_table->verticalHeader()->hide();
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setShowGrid(false);
-    m_table->setWordWrap(false);
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    setView(m_table);
-    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_table = MakeLookupTable(this, "TenantLookupList");
     setModel(m_model);
     setModelColumn(m_model->column("ID"));
     m_table->setColumnWidth(0, 110);
     m_table->setColumnWidth(1, 120);
     m_table->setMinimumWidth(360);
     m_table->installEventFilter(this);
-    setMaxVisibleItems(12);
     setAccessibleName("Tenant ID");
     setToolTip("Type the beginning of an ID, or press F2 to search the tenants");
 
-    setEditable(typing);
-    if (typing) {
-        setInsertPolicy(QComboBox::NoInsert);
-        // No length limit of its own: a new ID too long is refused by the
-        // ledger, naming the field, rather than cut off unseen.
-        // Typing completes a listed ID of the same letter case.
-        auto* completer = new QCompleter(m_model, this);
-        completer->setCompletionColumn(m_model->column("ID"));
-        completer->setCaseSensitivity(Qt::CaseSensitive);
-        completer->setCompletionMode(QCompleter::InlineCompletion);
-        setCompleter(completer);
-        // Enter takes the text as it stands (the box would otherwise look for
-        // an item of any letter case): it counts as leaving the box.
-        disconnect(lineEdit(), SIGNAL(returnPressed()), this, nullptr);
-        connect(lineEdit(), &QLineEdit::returnPressed, this, &TTenantLookup::left);
-    }
+    // No length limit of its own: a new ID too long is refused by the
+    // ledger, naming the field, rather than cut off unseen.
+    if (typing)
+        TypeCodesExactly(this, m_model, m_model->column("ID"), [this] { emit left(); });
     // The list is shared: while it is re-read the box keeps what it shows,
     // and says nothing of the passing change.
     connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {

@@ -71,13 +71,11 @@ TTenantWizard::TTenantWizard(TDM& dm, QWidget* parent) : TWizardFrame("Tenant Da
 void TTenantWizard::makeChoicePage()
 {
     QWidget* page = makePage("ChoicePage", "What would you like to do?");
-    const auto choices = addChoices(page,
-                                    {{"Enter a New Tenant", "NewChoice"},
-                                     {"Edit an Existing Tenant", "EditChoice"},
-                                     {"Delete a Tenant", "DeleteChoice"}});
-    m_newChoice = choices[0];
-    m_editChoice = choices[1];
-    m_deleteChoice = choices[2];
+    auto* group = new QButtonGroup(page);
+    m_newChoice = addChoice("Enter a New Tenant", "NewChoice", group, page);
+    m_editChoice = addChoice("Edit an Existing Tenant", "EditChoice", group, page);
+    m_deleteChoice = addChoice("Delete a Tenant", "DeleteChoice", group, page);
+    m_newChoice->setChecked(true);
     pageLayout(page)->addStretch(1);
 }
 
@@ -85,9 +83,10 @@ void TTenantWizard::makeMethodPage()
 {
     QWidget* page = makePage("MethodPage", "Do you want use the Wizard or Fast Editor?",
                              "This Wizard is recommended for people who are new to Haverlet");
-    const auto choices = addChoices(page, {{"Wizard", "WizardChoice"}, {"Fast Editor", "FastEditorChoice"}});
-    m_wizardChoice = choices[0];
-    m_fastChoice = choices[1];
+    auto* group = new QButtonGroup(page);
+    m_wizardChoice = addChoice("Wizard", "WizardChoice", group, page);
+    m_fastChoice = addChoice("Fast Editor", "FastEditorChoice", group, page);
+    m_wizardChoice->setChecked(true);
     pageLayout(page)->addStretch(1);
 }
 
@@ -107,7 +106,7 @@ void TTenantWizard::makeNamesPage()
     QWidget* page = makePage("NamesPage", "Please enter the first name, last name, and tenant ID of your new tenant.",
                              "A tenant ID is any set of letters, numbers, or spaces that your would like to use "
                              "throughout Haverlet to refer to this tenant.");
-    QFormLayout* form = pageForm(page);
+    QFormLayout* form = addForm(page);
     form->addRow("Tenant Code/ID :", m_id = lineEdit("IDEdit", 160, page));
     form->addRow("First Name :", m_firstName = lineEdit("FirstNameEdit", 200, page));
     form->addRow("Last Name :", m_lastName = lineEdit("LastNameEdit", 200, page));
@@ -142,7 +141,7 @@ void TTenantWizard::makeNotificationPage()
     QWidget* page = makePage("NotificationPage", "Notification Method.",
                              "Please select the method by which the tenant would like to receive any Haverlet "
                              "notifications.");
-    QFormLayout* form = pageForm(page);
+    QFormLayout* form = addForm(page);
     m_notifyBy = new TNotifyByBox(page);
     m_notifyBy->setObjectName("NotifyByBox");
     m_notifyBy->setFixedWidth(120);
@@ -165,21 +164,17 @@ void TTenantWizard::makeNotificationPage()
 void TTenantWizard::makeDonePage()
 {
     QWidget* page = makePage("DonePage", "Tenant  data was successfully stored to Haverlet!");
-    m_question = new QLabel(page);
-    m_question->setObjectName("QuestionLabel");
-    pageLayout(page)->addSpacing(10);
-    pageLayout(page)->addWidget(m_question);
-    const auto choices = addChoices(page, {{"Yes", "YesChoice"}, {"No", "NoChoice"}});
-    m_yes = choices[0];
-    m_no = choices[1];
-    connect(m_no, &QRadioButton::toggled, this, [this](bool no) { setFinish(no); });
+    const AgainQuestion again = addAgainQuestion(page);
+    m_question = again.question;
+    m_yes = again.yes;
+    m_no = again.no;
     pageLayout(page)->addStretch(1);
 }
 
 void TTenantWizard::makeDeletePage()
 {
     QWidget* page = makePage("DeletePage", "Are you sure to delete this Tenant?");
-    QFormLayout* form = pageForm(page);
+    QFormLayout* form = addForm(page);
     auto readOnly = [&](const QString& name, int width) {
         QLineEdit* edit = lineEdit(name, width, page);
         edit->setReadOnly(true);

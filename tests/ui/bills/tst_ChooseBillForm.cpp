@@ -31,8 +31,7 @@ private slots:
         QCOMPARE(generalBills->text(), QString("General Bills"));
         QVERIFY(privateBills->isChecked());
         QVERIFY(privateBills->isEnabled());
-        // Until the general-bill wizard exists its choice cannot be made.
-        QVERIFY(!generalBills->isEnabled());
+        QVERIFY(generalBills->isEnabled());
         QStringList notes;
         for (const QLabel* note : chooser.findChildren<QLabel*>("ChoiceNote"))
             notes << note->text();
@@ -64,20 +63,33 @@ private slots:
     }
 
     // The chooser and the wizard it opens run through the replaceable runner.
+    void theChosenWizardRunsThroughTheModalRunner_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("wizard");
+        QTest::newRow("private") << "PrivateBillsRadio"
+                                 << "TPrivBillWizard";
+        QTest::newRow("general") << "GeneralBillsRadio"
+                                 << "TGenBillWizard";
+    }
     void theChosenWizardRunsThroughTheModalRunner()
     {
+        QFETCH(QString, choice);
+        QFETCH(QString, wizard);
         ScriptedMessages messages;
         TestBooks books;
         TDM dm(books.storeFile());
         dm.DataModuleCreate();
         QStringList ran;
-        const ModalRunner before = SetModalRunner([&ran](QDialog& window) {
+        const ModalRunner before = SetModalRunner([&](QDialog& window) {
             ran << window.metaObject()->className();
+            if (ran.size() == 1)
+                window.findChild<QRadioButton*>(choice)->setChecked(true);
             return int(ran.size() == 1 ? QDialog::Accepted : QDialog::Rejected);
         });
         RunChooseBillForm(dm, nullptr);
         SetModalRunner(before);
-        QCOMPARE(ran, (QStringList{"TChooseBillForm", "TPrivBillWizard"}));
+        QCOMPARE(ran, (QStringList{"TChooseBillForm", wizard}));
     }
 };
 

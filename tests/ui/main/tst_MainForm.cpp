@@ -123,16 +123,16 @@ private slots:
         row("BillSettings", "Bill Settings", "Bill Settings Setup your tenants' bills. (i.e. Electric, Water, etc.)",
             true);
         row("PaymentsEntry", "Payments Entry", "Enter your tenants' payments into Haverlet.", true);
-        row("BillEntry", "Bill Entry", "Enter bills into Haverlet.");
+        row("BillEntry", "Bill Entry", "Enter bills into Haverlet.", true);
         row("BackupRestore", "Backup/Restore", "Backup and Restore your Haverlet data.", true);
         row("Reports", "Reports", "View and Print Haverlet Reports.", true);
         row("Settings", "Settings", "Change the settings for various Haverlet features.", true);
         row("SendPrintBills", "Send/Print Bills", "Send Bills out to your tenants through e-mail or your printer.",
             true);
         row("PaymentHistory", "Payment History", "", true);
-        row("EditEnteredBills", "Edit Entered Bills", "");
+        row("EditEnteredBills", "Edit Entered Bills", "", true);
         row("TenantData", "Tenant Data", "", true);
-        row("GeneralBills", "General Bills", "");
+        row("GeneralBills", "General Bills", "", true);
         row("ContactReferralService", "Contact\nReferral Service", "", true);
         row("GetTour", "Get Tour Now!", "", true);
         row("HelpHowTo", "Help & How To", "", true);
@@ -167,7 +167,9 @@ private slots:
         QTest::mouseClick(link("HelpHowTo"), Qt::LeftButton);
         QCOMPARE(messages->texts("message"), QStringList{"Failed to launch help file"});
 
-        QTest::mouseClick(link("BillEntry"), Qt::LeftButton); // disabled: nothing at all
+        // Every entry acts now; one disabled (as while the books cannot be used) does nothing at all.
+        main->homePage()->findChild<THomeEntry*>("PaymentsEntry")->setEnabled(false);
+        QTest::mouseClick(link("PaymentsEntry"), Qt::LeftButton);
         QCOMPARE(messages->shown.size(), 1);
         QCOMPARE(main->currentPageName(), QString("home"));
 

@@ -1,0 +1,120 @@
+#include "TBillEntryPage.h"
+
+#include "TMainForm.h"
+#include "app/TDM.h"
+#include "ledger/BillEntryEditing.h"
+#include "ledger/Money.h"
+#include "ledger/Refusal.h"
+#include "store/Clock.h"
+#include "store/StoreError.h"
+#include "ui/bills/TBillEntryEditForm.h"
+#include "ui/shell/BusyCursor.h"
+#include "ui/shell/ListFormat.h"
+#include "ui/shell/ListRows.h"
+#include "ui/shell/MessageService.h"
+#include "ui/shell/ModalRun.h"
+#include "ui/shell/Operation.h"
+#include "ui/shell/TPeriodBar.h"
+
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QTableView>
+#include <QVBoxLayout>
+
+TBillEntryPage::TBillEntryPage(TMainForm& main, QWidget* parent) :
+    TListPage("Edit Entered Bills", "Edit or Remove Entered Bill, Change Period Date to view Previous Bills", parent),
+    m_main(main)
+{
+    m_period = new TPeriodBar(this);
+    topLayout()->addWidget(m_period);
+
+    ReadModel* entries = main.dm().BillEntry();
+    m_table = new QTableView;
+    m_table->setModel(entries);
+    m_table->setWordWrap(false);
+    setList(m_table);
+    ShowListColumns(m_table,
+                    {{"xDate", "Date", 95, ListColumn::Date},
+                     {"BillID", "Bill", 180},
+                     {"Amount", "Amount", 140, ListColumn::Money},
+                     {"xDueDate", "Due Date", 95, ListColumn::Date},
+                     {"xStatus", "Status", 80}});
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+
+    addButton("&Edit", "EditButton", [this] { EditButtonClick(); });
+    addButton("&Remove", "RemoveButton", [this] { RemoveButtonClick(); });
+    KeepRowOnReread(m_table);
+
+    // The period bar comes before the list in the tab order.
+    setTabOrder(m_period->fromBox(), m_period->toBox());
+    setTabOrder(m_period->toBox(), m_table);
+    connect(m_period, &TPeriodBar::periodChanged, this, &TBillEntryPage::PeriodChange);
+}
+
+void TBillEntryPage::Open()
+{
+    BusyCursor busy;
+    ShowMsgBox("Please Wait...", "Querying...");
+    m_period->setMonthOf(Clock::today());
+    CloseMsgBox();
+}
+
+void TBillEntryPage::PeriodChange()
+{
+    ReadModel* entries = m_main.dm().BillEntry();
+    // The period is of the entry date, not the due date.
+    entries->setRest("from billentry where xDate >= :d1 and xDate <= :d2 order by xNo",
+                     {{":d1", m_period->from().toString(Qt::ISODate)}, {":d2", m_period->to().toString(Qt::ISODate)}});
+    try {
+        m_main.dm().reread({TDM::Data::BillEntry});
+    } catch (const StoreError& e) {
+        Messages().showError(e.message());
+    }
+}
+
+qint64 TBillEntryPage::selectedEntry() const
+{
+    const QModelIndex current = m_table->currentIndex();
+    if (m_table->model()->rowCount() == 0 || !current.isValid())
+        return 0;
+    return m_main.dm().BillEntry()->value(current.row(), "xNo").toLongLong();
+}
+
+void TBillEntryPage::EditButtonClick()
+{
+    const qint64 xNo = selectedEntry();
+    if (xNo == 0)
+        return;
+    std::optional<BillEntryRow> stored;
+    try {
+        stored = FindBillEntry(m_main.dm().store(), xNo);
+    } catch (const StoreError& e) {
+        Messages().showError(e.message());
+        return;
+    }
+    if (!stored) {
+        ShowMsgDlg(RefusalText::unknownBillEntry(xNo), MsgKind::Information, MsgButtons::Ok);
+        return;
+    }
+    TBillEntryEditForm form(m_main.dm(), *stored, &m_main);
+    RunModal(form);
+}
+
+void TBillEntryPage::RemoveButtonClick()
+{
+    const qint64 xNo = selectedEntry();
+    if (xNo == 0)
+        return;
+    ReadModel* entries = m_main.dm().BillEntry();
+    const int row = m_table->currentIndex().row();
+    const QString what = QString("%1, %2 due %3")
+                             .arg(entries->value(row, "BillID").toString(),
+                                  FormatMoney(entries->value(row, "Amount").toDouble()),
+                                  QDate::fromString(entries->value(row, "xDueDate").toString().left(10), Qt::ISODate)
+                                      .toString("MM/dd/yyyy"));
+    if (!AskDelete("Are you sure to delete this Bill Entry", what))
+        return;
+    BusyCursor busy;
+    Perform(m_main.dm(), {TDM::Data::BillEntry, TDM::Data::Balance},
+            [&](Store& store) { RemoveBillEntry(store, xNo); });
+}

@@ -1,0 +1,74 @@
+#include "TBillTypePage.h"
+
+#include "TMainForm.h"
+#include "app/TDM.h"
+#include "ledger/BillTypes.h"
+#include "ui/bills/TGenBillWizard.h"
+#include "ui/shell/ListFormat.h"
+#include "ui/shell/ListRows.h"
+#include "ui/shell/MessageService.h"
+#include "ui/shell/Operation.h"
+#include "ui/shell/TBandedHeader.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+TBillTypePage::TBillTypePage(TMainForm& main, QWidget* parent) :
+    TListPage("General Bill Types", "Setup your bills for tenant, such as Electric, Water, etc.", parent), m_main(main)
+{
+    ReadModel* types = main.dm().BillType();
+    m_table = new QTableView;
+    auto* header = new TBandedHeader(m_table);
+    m_table->setHorizontalHeader(header);
+    m_table->setModel(types);
+    m_table->setWordWrap(false);
+    setList(m_table);
+
+    ShowListColumns(m_table,
+                    {{"xCode", "ID", 170},
+                     {"xDesc", "Description", 300},
+                     {"Shared", "Shared", 60},
+                     {"LateFee", "Amount", 130, ListColumn::Money},
+                     {"UsePct", "Use %", 55},
+                     {"OnceLF", "Per Month", 75}});
+    header->addBand(types->column("LateFee"), types->column("OnceLF"), "Late Fee");
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+
+    addButton("&Add", "AddButton", [this] { AddButtonClick(); });
+    addButton("&Edit", "EditButton", [this] { EditButtonClick(); });
+    addButton("&Remove", "RemoveButton", [this] { RemoveButtonClick(); });
+
+    KeepRowOnReread(m_table);
+}
+
+QString TBillTypePage::selectedBillType() const
+{
+    const QModelIndex current = m_table->currentIndex();
+    if (m_table->model()->rowCount() == 0 || !current.isValid())
+        return {};
+    return m_main.dm().BillType()->value(current.row(), "xCode").toString();
+}
+
+void TBillTypePage::AddButtonClick()
+{
+    TGenBillWizard::RunNew(m_main.dm(), &m_main);
+}
+
+void TBillTypePage::EditButtonClick()
+{
+    const QString code = selectedBillType();
+    if (!code.isEmpty())
+        TGenBillWizard::RunEdit(m_main.dm(), &m_main, code);
+}
+
+void TBillTypePage::RemoveButtonClick()
+{
+    const QString code = selectedBillType();
+    if (code.isEmpty())
+        return;
+    const QString desc = m_main.dm().BillType()->value(m_table->currentIndex().row(), "xDesc").toString();
+    if (!AskDelete("Are you sure to delete this General BillType", desc.isEmpty() ? code : code + " (" + desc + ")"))
+        return;
+    Perform(m_main.dm(), {TDM::Data::BillType, TDM::Data::LookBillType},
+            [&](Store& store) { DeleteBillType(store, code); });
+}

@@ -1,0 +1,195 @@
+// The bill entry wizard: entering a bill divides it among the type's tenants,
+// its refusals write nothing, a new code leads to the general-bill wizard, and
+// the chart of the year is shown and previewed.
+#include "TestBooks.h"
+#include "ledger/BillEntries.h"
+#include "ledger/BillTypes.h"
+#include "ui/bills/TBillEntryWizard.h"
+#include "ui/bills/TBillTypeLookup.h"
+#include "ui/bills/TGenBillWizard.h"
+#include "ui/reports/TPreviewerForm.h"
+#include "ui/shell/Look.h"
+#include "ui/shell/ModalRun.h"
+
+#include <QBarSeries>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedBarSeries>
+#include <QtTest>
+
+class TestBillEntryWizard : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TenantBooks> t;
+    QStringList ran;
+    ModalRunner before;
+    std::function<void(QDialog&)> drive;
+
+    static QString page(TBillEntryWizard& w) { return w.currentPage()->objectName(); }
+    static void next(TBillEntryWizard& w) { w.NextButton()->click(); }
+    // Fills the three data steps and presses Next on each.
+    static void enter(TBillEntryWizard& w, const QString& code, const QDate& due, double amount,
+                      const QString& status = {})
+    {
+        child<TBillTypeLookup>(&w, "BillBox")->setBillType(code);
+        next(w);
+        if (page(w) != "DueDatePage")
+            return;
+        child<QDateEdit>(&w, "DueDateEdit")->setDate(due);
+        next(w);
+        if (page(w) != "AmountPage")
+            return;
+        child<QDoubleSpinBox>(&w, "AmountEdit")->setValue(amount);
+        child<QComboBox>(&w, "StatusBox")->setCurrentText(status);
+        next(w);
+    }
+
+private slots:
+    void initTestCase() { ApplyLook(*qApp); }
+    void init()
+    {
+        t = std::make_unique<TenantBooks>(); // today is 10 March 2024
+        for (const char* id : {"A", "B"})
+            t->tenant(id);
+        t->billType("WATER", {"A", "B"});
+        ran.clear();
+        drive = nullptr;
+        before = SetModalRunner([this](QDialog& window) {
+            window.show();
+            ran << window.metaObject()->className();
+            if (drive)
+                drive(window);
+            window.close();
+            return int(window.result());
+        });
+    }
+    void cleanup()
+    {
+        SetModalRunner(before);
+        t.reset();
+    }
+
+    void entersABillAndShowsTheYearsChart()
+    {
+        t->deposit("A", 50);
+        t->dm.rereadAll();
+        TBillEntryWizard w(t->dm);
+        w.show();
+        QCOMPARE(w.windowTitle(), QString("Bill Entry Wizard"));
+        QVERIFY(!w.BackButton()->isVisible());
+        QCOMPARE(child<QDateEdit>(&w, "DueDateEdit")->date(), QDate(2024, 3, 10));
+        QCOMPARE(child<QComboBox>(&w, "StatusBox")->currentText(), QString());
+        enter(w, "WATER", QDate(2024, 3, 15), 90, "UNPAID");
+        QCOMPARE(page(w), QString("DonePage"));
+        QCOMPARE(t->scalar("SELECT BillID || ' ' || Amount || ' ' || xDueDate || ' ' || xDate || ' ' || XMonth || ' '"
+                           " || xStatus FROM billentry")
+                     .toString(),
+                 QString("WATER 90.0 2024-03-15 2024-03-10 3 UNPAID"));
+        QCOMPARE(t->count("baldetail WHERE BillID = 'WATER' AND Amount = 45 AND DateDue = '2024-03-15'"), 2);
+        QCOMPARE(t->count("baldetail WHERE TenantID = 'A' AND AmtPaid = 45 AND Paid = 'Yes'"), 1);
+        QCOMPARE(t->dm.Balance()->rowCount() > 0, true);
+
+        // The chart is of the current year, whatever the due date: an entry
+        // due next January is not on it.
+        EnterGeneralBill(t->store(), {"WATER", 30, QDate(2025, 1, 5), ""});
+        child<QPushButton>(&w, "ViewChartButton")->click();
+        QCOMPARE(page(w), QString("ChartPage"));
+        QChart* chart = w.chartView()->chart();
+        QCOMPARE(chart->title(), QString("WATER, Period : 2024"));
+        auto* bars = qobject_cast<QStackedBarSeries*>(chart->series().value(0));
+        QVERIFY(bars);
+        QCOMPARE(bars->count(), 1);
+        child<QPushButton>(&w, "PrintButton")->click();
+        QCOMPARE(ran, QStringList{"TPreviewerForm"});
+        w.BackButton()->click();
+        QCOMPARE(page(w), QString("DonePage"));
+
+        // Yes starts a new entry; Back on the first step does nothing.
+        next(w);
+        QCOMPARE(page(w), QString("BillTypePage"));
+        QCOMPARE(child<TBillTypeLookup>(&w, "BillBox")->billType(), QString());
+        w.BackButton()->click();
+        QCOMPARE(page(w), QString("BillTypePage"));
+        enter(w, "WATER", QDate(2024, 4, 15), 10);
+        child<QRadioButton>(&w, "NoChoice")->setChecked(true);
+        QCOMPARE(w.NextButton()->text(), QString("&Finish"));
+        next(w);
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QCOMPARE(t->count("billentry"), 3);
+        QCOMPARE(t->messages.shown.size(), 0);
+    }
+
+    void refusalsStayOnTheirStepAndWriteNothing_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QDate>("due");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("blank code") << " " << QDate(2024, 4, 1) << 10.0 << "BillTypePage"
+                                    << "Bill ID can not be blank";
+        QTest::newRow("second entry in the month")
+            << "WATER" << QDate(2024, 3, 28) << 10.0 << "DueDatePage"
+            << "It is not recomended that you add the same bill type twice. if this bill comes 2 times per month, we "
+               "suggest you add 2 seperate bill types";
+        QTest::newRow("no amount") << "WATER" << QDate(2024, 4, 1) << 0.0 << "AmountPage"
+                                   << "Bill Amount must be higher than zero";
+    }
+    void refusalsStayOnTheirStepAndWriteNothing()
+    {
+        QFETCH(QString, code);
+        QFETCH(QDate, due);
+        QFETCH(double, amount);
+        QFETCH(QString, step);
+        QFETCH(QString, message);
+        EnterGeneralBill(t->store(), {"WATER", 20, QDate(2024, 2, 20), ""}); // entered on 10 March
+        const qint64 items = t->count("baldetail");
+        TBillEntryWizard w(t->dm);
+        w.show();
+        enter(w, code, due, amount);
+        QCOMPARE(page(w), step);
+        QCOMPARE(t->messages.texts("dlg"), QStringList{message});
+        QCOMPARE(t->count("billentry"), 1);
+        QCOMPARE(t->count("baldetail"), items);
+    }
+
+    void aNewCodeLeadsToTheGeneralBillWizard()
+    {
+        TBillEntryWizard w(t->dm);
+        w.show();
+        drive = [](QDialog& window) {
+            auto* g = qobject_cast<TGenBillWizard*>(&window);
+            QVERIFY(g);
+            QCOMPARE(g->currentPage()->objectName(), QString("CodePage"));
+            QCOMPARE(g->mode(), TGenBillWizard::Mode::Add);
+            QVERIFY(g->BackButton()->isVisible());
+            QCOMPARE(child<QLineEdit>(g, "CodeEdit")->text(), QString("SEWER"));
+            child<QLineEdit>(g, "DescEdit")->setText("Sewer");
+            for (int i = 0; i < 3; ++i)
+                g->NextButton()->click();
+        };
+        t->messages.answers << mrNo << mrYes;
+        child<TBillTypeLookup>(&w, "BillBox")->setBillType("SEWER");
+        next(w); // No: stays
+        QCOMPARE(ran, QStringList{});
+        next(w); // Yes: the general-bill wizard, then back here
+        QCOMPARE(ran, QStringList{"TGenBillWizard"});
+        QCOMPARE(t->messages.texts("dlg"),
+                 (QStringList{"Bill ID does not exists. Do you want create new one?",
+                              "Bill ID does not exists. Do you want create new one?"}));
+        QCOMPARE(page(w), QString("BillTypePage"));
+        QCOMPARE(child<TBillTypeLookup>(&w, "BillBox")->billType(), QString("SEWER"));
+        next(w);
+        QCOMPARE(page(w), QString("DueDatePage"));
+    }
+};
+
+QTEST_MAIN(TestBillEntryWizard)
+#include "tst_BillEntryWizard.moc"

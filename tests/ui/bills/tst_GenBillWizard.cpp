@@ -1,0 +1,373 @@
+// The general-bill wizard and fast editor: their steps, refusals and ways
+// in, the assignment rules, and abandoning a new type, which removes exactly
+// the assignments added for it and never one of a stored type.
+#include "TestBooks.h"
+#include "ledger/BillTypes.h"
+#include "ui/bills/TBillTypeForm.h"
+#include "ui/bills/TBillTypeLookup.h"
+#include "ui/bills/TGenBillWizard.h"
+#include "ui/shell/Look.h"
+#include "ui/shell/ModalRun.h"
+#include "ui/tenants/TTenantLookup.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QtTest>
+
+class TestGenBillWizard : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TenantBooks> t;
+
+    QStringList assigned(const QString& code)
+    {
+        QStringList ids;
+        for (const QString& id : AssignedTenants(t->store(), code))
+            ids << id;
+        return ids;
+    }
+    // xCode|DivBy|Shared|LateFee|UsePct|OnceLF as stored; empty when none.
+    QString stored(const QString& code)
+    {
+        const std::optional<BillTypeRow> row = FindBillType(t->store(), code);
+        if (!row)
+            return {};
+        return QString("%1|%2|%3|%4|%5|%6")
+            .arg(row->xCode)
+            .arg(row->DivBy.value_or(-1))
+            .arg(row->Shared)
+            .arg(row->LateFee.value_or(-1))
+            .arg(row->UsePct, row->OnceLF);
+    }
+    static void assign(QWidget* window, const QString& id)
+    {
+        child<TTenantLookup>(window, "TenantBox")->setTenantId(id);
+        child<QPushButton>(window, "AddButton")->click();
+    }
+    static QString page(TGenBillWizard& w) { return w.currentPage()->objectName(); }
+    static void next(TGenBillWizard& w) { w.NextButton()->click(); }
+    static void check(QWidget* w, const char* name) { child<QRadioButton>(w, name)->setChecked(true); }
+    static QStringList listed(QWidget* window)
+    {
+        QStringList ids;
+        QAbstractItemModel* model = child<QListView>(window, "AssignedList")->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            ids << model->index(r, 0).data().toString();
+        return ids;
+    }
+
+private slots:
+    void initTestCase() { ApplyLook(*qApp); }
+    void init()
+    {
+        t = std::make_unique<TenantBooks>();
+        for (const char* id : {"A", "B", "C"})
+            t->tenant(id);
+    }
+    void cleanup() { t.reset(); }
+
+    void addsATypeStepByStep()
+    {
+        TGenBillWizard w(t->dm);
+        w.show();
+        QCOMPARE(w.windowTitle(), QString("General Bills"));
+        QVERIFY(!w.BackButton()->isVisible());
+        next(w);
+        QCOMPARE(page(w), QString("MethodPage"));
+        QVERIFY(w.BackButton()->isVisible());
+        next(w);
+        QCOMPARE(page(w), QString("CodePage"));
+        QVERIFY(!child<QLineEdit>(&w, "CodeEdit")->isReadOnly());
+        child<QLineEdit>(&w, "CodeEdit")->setText("WATER");
+        child<QLineEdit>(&w, "DescEdit")->setText("Water");
+        next(w);
+        QCOMPARE(page(w), QString("LateFeePage"));
+        child<QDoubleSpinBox>(&w, "LateFeeEdit")->setValue(5);
+        child<QCheckBox>(&w, "OnceLFCheck")->setChecked(true);
+        next(w);
+        QCOMPARE(page(w), QString("TenantsPage"));
+        assign(&w, "A");
+        assign(&w, "B");
+        assign(&w, "A"); // already assigned: passed over without a word
+        QCOMPARE(listed(&w), (QStringList{"A", "B"}));
+        QCOMPARE(stored("WATER"), QString()); // the assignments are stored, the type not yet
+        next(w);
+        QCOMPARE(page(w), QString("DonePage"));
+        QCOMPARE(stored("WATER"), QString("WATER|2|Yes|5|No|Yes"));
+        QCOMPARE(child<QLabel>(&w, "QuestionLabel")->text(), QString("Do you want Add, Edit or Delete data again?"));
+        w.BackButton()->click(); // does nothing on this step
+        QCOMPARE(page(w), QString("DonePage"));
+        check(&w, "NoChoice");
+        QCOMPARE(w.NextButton()->text(), QString("&Finish"));
+        next(w);
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QCOMPARE(t->messages.shown.size(), 0);
+        // The one-tenant and no-tenant types of the wizard.
+        TGenBillWizard again(t->dm);
+        again.startNewBillType("GAS");
+        child<QLineEdit>(&again, "DescEdit")->setText("Gas");
+        next(again);
+        next(again);
+        next(again);
+        QCOMPARE(stored("GAS"), QString("GAS|0||0|No|No"));
+    }
+
+    void theCodeStepRefusesInOrder_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("desc");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("blank code") << "  "
+                                    << ""
+                                    << "Bill ID CANNOT BE BLANK";
+        QTest::newRow("blank description") << "GAS"
+                                           << " "
+                                           << "Bill Description CANNOT BE BLANK";
+        QTest::newRow("stored code") << "ELEC"
+                                     << "Power"
+                                     << "This Bill ID Exists - Please Select A New Name";
+    }
+    void theCodeStepRefusesInOrder()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, desc);
+        QFETCH(QString, message);
+        t->billType("ELEC", {"A"});
+        TGenBillWizard w(t->dm);
+        w.startNewBillType(code);
+        QCOMPARE(page(w), QString("CodePage"));
+        QVERIFY(!w.BackButton()->isHidden());
+        child<QLineEdit>(&w, "DescEdit")->setText(desc);
+        next(w);
+        QCOMPARE(t->messages.texts("dlg"), QStringList{message});
+        QCOMPARE(page(w), QString("CodePage"));
+    }
+
+    // Back to the method step, Cancel or the close button drop a new type
+    // with exactly the assignments added for it.
+    void abandoningANewTypeRemovesOnlyItsAssignments_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Back") << "back";
+        QTest::newRow("Cancel") << "cancel";
+        QTest::newRow("close button") << "close";
+    }
+    void abandoningANewTypeRemovesOnlyItsAssignments()
+    {
+        QFETCH(QString, how);
+        t->billType("ELEC", {"A", "B"});
+        AssignTenant(t->store(), "WATER", "C"); // left over under a code no type has
+        TGenBillWizard w(t->dm);
+        w.show();
+        w.startNewBillType("WATER");
+        child<QLineEdit>(&w, "DescEdit")->setText("Water");
+        next(w);
+        next(w);
+        child<QPushButton>(&w, "AddAllButton")->click();
+        QCOMPARE(listed(&w), (QStringList{"C", "A", "B"}));
+        if (how == "back") {
+            w.BackButton()->click();
+            w.BackButton()->click();
+            w.BackButton()->click();
+            QCOMPARE(page(w), QString("MethodPage"));
+        } else if (how == "cancel") {
+            w.CancelButton()->click();
+        } else {
+            child<QAbstractButton>(&w, "TitleCloseButton")->click();
+        }
+        QCOMPARE(assigned("WATER"), QStringList{"C"});
+        QCOMPARE(assigned("ELEC"), (QStringList{"A", "B"}));
+        QCOMPARE(stored("WATER"), QString());
+    }
+
+    void picksATypeToEditOrDelete()
+    {
+        t->billType("ELEC", {"A", "B"});
+        TGenBillWizard w(t->dm);
+        w.show();
+        check(&w, "EditChoice");
+        next(w);
+        next(w);
+        QCOMPARE(page(w), QString("PickPage"));
+        auto* pick = child<TBillTypeLookup>(&w, "BillPick");
+        // Nothing typed, and a code that no type has: refused, nothing changes.
+        for (const QString& typed : {QString(), QString("ELECTRIC")}) {
+            pick->setBillType(typed);
+            next(w);
+            QCOMPARE(page(w), QString("PickPage"));
+        }
+        QCOMPARE(t->messages.texts("dlg"),
+                 (QStringList{"Bill ID could not be empty", "Bill ID ELECTRIC does not exist"}));
+        pick->setBillType("ELEC");
+        next(w);
+        QCOMPARE(page(w), QString("CodePage"));
+        QVERIFY(child<QLineEdit>(&w, "CodeEdit")->isReadOnly());
+        QCOMPARE(child<QLineEdit>(&w, "DescEdit")->text(), QString("ELEC bill"));
+        child<QLineEdit>(&w, "DescEdit")->setText("Electricity");
+        next(w);
+        next(w);
+        QCOMPARE(listed(&w), (QStringList{"A", "B"}));
+        child<QListView>(&w, "AssignedList")
+            ->setCurrentIndex(child<QListView>(&w, "AssignedList")->model()->index(1, 0));
+        child<QPushButton>(&w, "RemoveButton")->click();
+        next(w);
+        QCOMPARE(stored("ELEC"), QString("ELEC|1|No|0|No|No"));
+        QCOMPARE(FindBillType(t->store(), "ELEC")->xDesc, QString("Electricity"));
+
+        // Yes goes round again, to delete it this time.
+        next(w);
+        QCOMPARE(page(w), QString("ChoicePage"));
+        check(&w, "DeleteChoice");
+        next(w);
+        next(w);
+        pick->setBillType("ELEC");
+        next(w);
+        QCOMPARE(page(w), QString("DeletePage"));
+        QCOMPARE(w.NextButton()->text(), QString("&Finish"));
+        QCOMPARE(child<QLineEdit>(&w, "DeleteDescEdit")->text(), QString("Electricity"));
+        w.BackButton()->click();
+        QCOMPARE(w.NextButton()->text(), QString("&Next"));
+        next(w);
+        next(w);
+        QCOMPARE(stored("ELEC"), QString());
+        QCOMPARE(assigned("ELEC"), QStringList{});
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+    }
+
+    void theFastEditorChoiceOpensTheEditor_data()
+    {
+        QTest::addColumn<QString>("activity");
+        QTest::addColumn<QString>("editorOn");
+        QTest::newRow("add") << "AddChoice"
+                             << "";
+        QTest::newRow("edit") << "EditChoice"
+                              << "ELEC";
+    }
+    void theFastEditorChoiceOpensTheEditor()
+    {
+        QFETCH(QString, activity);
+        QFETCH(QString, editorOn);
+        t->billType("ELEC", {"A"});
+        QStringList ran;
+        const ModalRunner before = SetModalRunner([&](QDialog& window) {
+            window.show();
+            if (auto* w = qobject_cast<TGenBillWizard*>(&window)) {
+                check(w, qPrintable(activity));
+                next(*w);
+                check(w, "FastEditorChoice");
+                next(*w);
+                if (!editorOn.isEmpty()) {
+                    child<TBillTypeLookup>(w, "BillPick")->setBillType(editorOn);
+                    next(*w);
+                }
+            } else if (auto* f = qobject_cast<TBillTypeForm*>(&window)) {
+                ran << QString("editor on '%1' %2 %3")
+                           .arg(child<TBillTypeLookup>(f, "CodeBox")->billType(),
+                                child<QLabel>(f, "NewBillNote")->text(),
+                                child<QPushButton>(f, "NewSaveButton")->text());
+            }
+            window.close();
+            return int(window.result());
+        });
+        TGenBillWizard::Run(t->dm, nullptr);
+        SetModalRunner(before);
+        QCOMPARE(ran, QStringList{editorOn.isEmpty() ? "editor on '' New Bill &Save" : "editor on 'ELEC'  &Save"});
+    }
+
+    // The worked example of the assignment rules, through the fast editor.
+    void theFastEditorKeepsTheSharersCount()
+    {
+        TBillTypeForm f(t->dm);
+        f.show();
+        QCOMPARE(f.windowTitle(), QString("General Bill"));
+        auto* code = child<TBillTypeLookup>(&f, "CodeBox");
+        auto* shared = child<QCheckBox>(&f, "SharedCheck");
+        auto* divBy = child<QSpinBox>(&f, "DivByEdit");
+        QVERIFY(shared->isChecked() && child<QCheckBox>(&f, "UsePctCheck")->isChecked());
+        QVERIFY(!divBy->isVisible());
+        code->setFocus();
+        QTest::keyClicks(code->lineEdit(), "WATER");
+        QTest::keyClick(code->lineEdit(), Qt::Key_Return);
+        child<QLineEdit>(&f, "DescEdit")->setText("Water");
+        assign(&f, "A");
+        QCOMPARE(QString("%1 %2").arg(divBy->value()).arg(shared->isChecked()), QString("1 0"));
+        assign(&f, "B");
+        QCOMPARE(QString("%1 %2").arg(divBy->value()).arg(shared->isChecked()), QString("2 1"));
+        QVERIFY(divBy->isVisible());
+        assign(&f, "A");
+        QCOMPARE(listed(&f), (QStringList{"A", "B"}));
+        child<QPushButton>(&f, "NewSaveButton")->click();
+        QCOMPARE(stored("WATER"), QString("WATER|2|Yes|-1|Yes|No"));
+        QCOMPARE(child<QPushButton>(&f, "NewSaveButton")->text(), QString("&New"));
+        QCOMPARE(child<QPushButton>(&f, "DeleteCancelButton")->text(), QString("&Delete"));
+
+        auto* list = child<QListView>(&f, "AssignedList");
+        list->setCurrentIndex(list->model()->index(1, 0));
+        child<QPushButton>(&f, "RemoveButton")->click();
+        QCOMPARE(assigned("WATER"), QStringList{"A"});
+        QCOMPARE(QString("%1 %2").arg(divBy->value()).arg(shared->isChecked()), QString("1 0"));
+        QCOMPARE(child<QPushButton>(&f, "NewSaveButton")->text(), QString("&Save"));
+        // Closing without saving: the assignment stays removed, the type keeps its former count.
+        f.reject();
+        QCOMPARE(stored("WATER"), QString("WATER|2|Yes|-1|Yes|No"));
+        QCOMPARE(t->messages.shown.size(), 0);
+    }
+
+    void theFastEditorSwitchesAndAbandonsNewTypes()
+    {
+        t->billType("ELEC", {"A", "B"});
+        TBillTypeForm f(t->dm);
+        f.show();
+        auto* code = child<TBillTypeLookup>(&f, "CodeBox");
+        auto* note = child<QLabel>(&f, "NewBillNote");
+        QCOMPARE(note->text(), QString("New Bill"));
+        auto type = [&](const QString& text) {
+            code->setFocus();
+            code->lineEdit()->selectAll();
+            QTest::keyClicks(code->lineEdit(), text);
+            QTest::keyClick(code->lineEdit(), Qt::Key_Return);
+        };
+        type("WATER");
+        assign(&f, "C");
+        QCOMPARE(assigned("WATER"), QStringList{"C"});
+        // A stored code typed over a new row: the stored type opens with all
+        // its assignments, the new row goes with exactly its own.
+        type("ELEC");
+        QCOMPARE(note->text(), QString());
+        QCOMPARE(listed(&f), (QStringList{"A", "B"}));
+        QCOMPARE(assigned("WATER"), QStringList{});
+        QCOMPARE(assigned("ELEC"), (QStringList{"A", "B"}));
+        QCOMPARE(child<QPushButton>(&f, "NewSaveButton")->text(), QString("&Save"));
+        // A code no type has, typed over a stored type: a new row with that code.
+        type("GAS");
+        QCOMPARE(note->text(), QString("New Bill Type"));
+        QCOMPARE(listed(&f), QStringList{});
+        assign(&f, "A");
+        // "&Cancel": the new row goes, and the type shown before it comes back.
+        child<QPushButton>(&f, "DeleteCancelButton")->click();
+        QCOMPARE(assigned("GAS"), QStringList{});
+        QCOMPARE(assigned("ELEC"), (QStringList{"A", "B"}));
+        QCOMPARE(code->billType(), QString("ELEC"));
+        QCOMPARE(child<QPushButton>(&f, "DeleteCancelButton")->text(), QString("&Delete"));
+        // Deleting the stored type asks first, and takes its assignments along.
+        t->messages.answers << mrNo << mrYes;
+        child<QPushButton>(&f, "DeleteCancelButton")->click();
+        QCOMPARE(stored("ELEC").isEmpty(), false);
+        child<QPushButton>(&f, "DeleteCancelButton")->click();
+        QCOMPARE(t->messages.texts("dlg"),
+                 (QStringList{"Are you sure to delete this bill", "Are you sure to delete this bill"}));
+        QCOMPARE(stored("ELEC"), QString());
+        QCOMPARE(assigned("ELEC"), QStringList{});
+        QCOMPARE(note->text(), QString("New Bill"));
+    }
+};
+
+QTEST_MAIN(TestGenBillWizard)
+#include "tst_GenBillWizard.moc"
