@@ -13,6 +13,7 @@
 #include "ui/shell/ModalRun.h"
 #include "ui/shell/MoneyBox.h"
 #include "ui/shell/Operation.h"
+#include "ui/shell/TextBox.h"
 #include "ui/tenants/TTenantLookup.h"
 
 #include <QButtonGroup>
@@ -25,17 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// No length limit of its own: a text too long is refused by the ledger,
-// naming the field, rather than cut off unseen.
-QLineEdit* lineEdit(const QString& name, const QString& accessible, int width, QWidget* parent)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setAccessibleName(accessible);
-    edit->setFixedWidth(width);
-    return edit;
-}
 
 void runAndFollow(TGenBillWizard& wizard, TDM& dm, QWidget* parent)
 {
@@ -110,8 +100,8 @@ void TGenBillWizard::makeCodePage()
         "CodePage",
         "Enter the General Bill ID and Description Below. When finished entering the information, click next.");
     QFormLayout* form = addForm(page);
-    form->addRow("Bill ID :", m_code = lineEdit("CodeEdit", "Bill ID", 180, page));
-    form->addRow("Description :", m_desc = lineEdit("DescEdit", "Description", 300, page));
+    form->addRow("Bill ID :", m_code = MakeTextBox("CodeEdit", "Bill ID", 180, page));
+    form->addRow("Description :", m_desc = MakeTextBox("DescEdit", "Description", 300, page));
     pageLayout(page)->addStretch(1);
 }
 
@@ -163,8 +153,8 @@ void TGenBillWizard::makeDeletePage()
 {
     QWidget* page = makePage("DeletePage", "Are you sure to delete this General Bill?");
     QFormLayout* form = addForm(page);
-    m_delCode = lineEdit("DeleteCodeEdit", "Bill ID", 180, page);
-    m_delDesc = lineEdit("DeleteDescEdit", "Description", 300, page);
+    m_delCode = MakeTextBox("DeleteCodeEdit", "Bill ID", 180, page);
+    m_delDesc = MakeTextBox("DeleteDescEdit", "Description", 300, page);
     for (QLineEdit* edit : {m_delCode, m_delDesc}) {
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::ClickFocus);

@@ -6,6 +6,7 @@
 #include "ui/shell/MessageService.h"
 #include "ui/shell/MoneyBox.h"
 #include "ui/shell/Operation.h"
+#include "ui/shell/TextBox.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -17,15 +18,6 @@
 #include <cmath>
 
 namespace {
-
-QLineEdit* textBox(const QString& name, const QString& caption, int width, QWidget* parent)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setAccessibleName(caption);
-    box->setFixedWidth(width);
-    return box;
-}
 
 // A box shows cents; a stored amount with more places is kept unless the
 // user changed what the box shows.
@@ -40,9 +32,9 @@ TPayEditForm::TPayEditForm(TDM& dm, const PayEntryRow& stored, QWidget* parent) 
     TForm("Payment Editing", parent), m_dm(dm), m_stored(stored)
 {
     setObjectName("PayEditForm");
-    m_date = textBox("DateBox", "Date", 130, body());
+    m_date = MakeTextBox("DateBox", "Date", 130, body());
     m_date->setText(ReportDate(stored.xDate));
-    m_tenant = textBox("TenantBox", "Tenant", 200, body());
+    m_tenant = MakeTextBox("TenantBox", "Tenant", 200, body());
     m_tenant->setText(stored.TenantID);
     for (QLineEdit* shown : {m_date, m_tenant}) {
         shown->setReadOnly(true);
@@ -54,7 +46,7 @@ TPayEditForm::TPayEditForm(TDM& dm, const PayEntryRow& stored, QWidget* parent) 
     m_discount = MakeMoneyBox("DiscountBox", body(), true);
     m_discount->setAccessibleName("Discount");
     m_discount->setValue(stored.Discount);
-    m_checkNo = textBox("CheckNoEdit", "Check No", 270, body());
+    m_checkNo = MakeTextBox("CheckNoEdit", "Check No", 270, body());
     m_checkNo->setText(stored.CheckNo);
     m_method = new QComboBox(body());
     m_method->setObjectName("MethodBox");
@@ -62,7 +54,7 @@ TPayEditForm::TPayEditForm(TDM& dm, const PayEntryRow& stored, QWidget* parent) 
     m_method->addItems({"Cash", "Check"});
     m_method->setCurrentIndex(m_method->findText(stored.Method)); // none for a method stored otherwise
     m_method->setFixedWidth(130);
-    m_note = textBox("NoteEdit", "Note", 360, body());
+    m_note = MakeTextBox("NoteEdit", "Note", 360, body());
     m_note->setText(stored.xNote);
 
     auto* form = new QFormLayout;

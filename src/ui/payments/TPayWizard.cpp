@@ -11,6 +11,7 @@
 #include "ui/shell/ModalRun.h"
 #include "ui/shell/MoneyBox.h"
 #include "ui/shell/Operation.h"
+#include "ui/shell/TextBox.h"
 #include "ui/tenants/TTenantLookup.h"
 #include "ui/tenants/TTenantWizard.h"
 
@@ -80,10 +81,7 @@ void TPayWizard::makeMethodStep()
     m_checkNoRow = new QWidget(page);
     auto* row = new QHBoxLayout(m_checkNoRow);
     row->setContentsMargins(22, 6, 0, 0);
-    m_checkNo = new QLineEdit(m_checkNoRow);
-    m_checkNo->setObjectName("CheckNoEdit");
-    m_checkNo->setAccessibleName("Check No");
-    m_checkNo->setFixedWidth(270);
+    m_checkNo = MakeTextBox("CheckNoEdit", "Check No", 270, m_checkNoRow);
     auto* caption = new QLabel("Check No :", m_checkNoRow);
     caption->setBuddy(m_checkNo);
     row->addWidget(caption);
@@ -106,10 +104,7 @@ void TPayWizard::makeNoteStep()
                              "The note only helps you recognise the payment in lists and reports; it does not "
                              "change how the payment is divided. For example: \"Partial Payment for Rent\".");
     QFormLayout* form = addForm(page);
-    m_note = new QLineEdit(page);
-    m_note->setObjectName("NoteEdit");
-    m_note->setAccessibleName("Note");
-    m_note->setFixedWidth(340);
+    m_note = MakeTextBox("NoteEdit", "Note", 340, page);
     form->addRow("Note :", m_note);
     pageLayout(page)->addStretch(1);
 }
