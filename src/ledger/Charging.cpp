@@ -9,7 +9,7 @@ ItemCharger::ItemCharger(Store& store) :
     m_deposits(store),
     m_insert(store,
              "INSERT INTO baldetail(BillID, Amount, Shared, DateDue, LateFee, Paid, TenantID, AmtPaid, LFPaid,"
-             " EntryNo) VALUES(:bid, :amt, :shr, :dd, 0, :pd, :tid, :amtpaid, 0, :entry)"),
+             " EntryNo) VALUES(?1, ?2, ?3, ?4, 0, ?5, ?6, ?7, 0, ?8)"),
     m_balance(store, "UPDATE balance SET Balance = Balance - :amt WHERE TenantID = :id")
 {}
 
@@ -39,13 +39,16 @@ void ItemCharger::charge(const QString& tenantId, const std::vector<Charge>& ite
 
 void ItemCharger::insert(const Charge& item, double paid)
 {
-    m_insert.bind(":bid", item.BillID)
-        .bind(":amt", item.Amount)
-        .bind(":shr", item.Shared)
-        .bind(":dd", item.DateDue)
-        .bind(":pd", IsSettled(item.Amount - paid) ? "Yes" : "No")
-        .bind(":tid", item.TenantID)
-        .bind(":amtpaid", paid)
-        .bind(":entry", item.EntryNo > 0 ? QVariant(item.EntryNo) : QVariant(QMetaType(QMetaType::LongLong)))
-        .exec();
+    m_insert.bind(1, item.BillID)
+        .bind(2, item.Amount)
+        .bind(3, item.Shared)
+        .bind(4, item.DateDue)
+        .bind(5, QString(IsSettled(item.Amount - paid) ? "Yes" : "No"))
+        .bind(6, item.TenantID)
+        .bind(7, paid);
+    if (item.EntryNo > 0)
+        m_insert.bind(8, item.EntryNo);
+    else
+        m_insert.bindNull(8);
+    m_insert.exec();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "DepositWriter.h"
+#include "store/RawStatement.h"
 
 #include <QDate>
 #include <vector>
@@ -36,6 +37,6 @@ private:
 
     Store& m_store;
     DepositWriter m_deposits;
-    Statement m_insert;
+    RawStatement m_insert;
     Statement m_balance;
 };

@@ -6,7 +6,7 @@
 
 DepositWriter::DepositWriter(Store& store) :
     m_store(store),
-    m_balance(store, "SELECT Balance FROM deposit WHERE TenantID=:id ORDER BY xNo DESC LIMIT 1"),
+    m_balance(store, "SELECT Balance FROM deposit WHERE TenantID = ?1 ORDER BY xNo DESC LIMIT 1"),
     m_insert(store,
              "INSERT INTO deposit(TenantID, xDate, xDesc, Credit, Debit, Balance) "
              "VALUES(:id, :dt, :des, :cr, :db, :bal)")
@@ -14,7 +14,7 @@ DepositWriter::DepositWriter(Store& store) :
 
 double DepositWriter::balance(const QString& tenantId)
 {
-    return m_balance.bind(":id", tenantId).scalar(0.0).toDouble();
+    return m_balance.bind(1, tenantId).firstNumber(0.0);
 }
 
 void DepositWriter::insert(const QString& tenantId, const QString& description, double credit, double debit,

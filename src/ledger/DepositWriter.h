@@ -1,4 +1,5 @@
 #pragma once
+#include "store/RawStatement.h"
 #include "store/Statement.h"
 
 // The deposit-ledger rules with their statements prepared once, for the
@@ -22,6 +23,6 @@ private:
                 double previousBalance);
 
     Store& m_store;
-    Statement m_balance;
+    RawStatement m_balance;
     Statement m_insert;
 };

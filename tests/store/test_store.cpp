@@ -1,3 +1,4 @@
+#include "store/RawStatement.h"
 #include "store/Schema.h"
 #include "store/Statement.h"
 #include "store/Store.h"
@@ -166,6 +167,30 @@ TEST(UnitOfWork, FailureInsideNestedUnitsWritesNothing)
     }
     EXPECT_EQ(Statement(store, "SELECT count(*) FROM tenantbill").scalar().toInt(), 0);
     EXPECT_FALSE(store.inTransaction());
+}
+
+// The statements run on SQLite's own interface take part in the unit of work
+// and report a refusal as every statement does.
+TEST(RawStatement, WritesInsideTheUnitAndReportsRefusals)
+{
+    QTemporaryDir home;
+    Store store(Store::fileIn(home.path()));
+    store.exec("CREATE TABLE t(k TEXT UNIQUE, v REAL, d TEXT, n INTEGER)");
+    RawStatement insert(store, "INSERT INTO t(k, v, d, n) VALUES(?1, ?2, ?3, ?4)");
+    RawStatement read(store, "SELECT v FROM t WHERE k = ?1");
+    {
+        UnitOfWork unit(store);
+        insert.bind(1, QString("Zoë")).bind(2, 2.5).bind(3, QDate(2026, 2, 28)).bindNull(4).exec();
+        insert.bind(1, QString("B")).bind(2, 1.0).bind(3, QDate()).bind(4, qint64(7)).exec();
+        EXPECT_THROW(insert.bind(1, QString("B")).exec(), StoreError);
+    } // the refusal leaves the unit to roll back
+    EXPECT_EQ(Statement(store, "SELECT count(*) FROM t").scalar().toInt(), 0);
+
+    insert.bind(1, QString("Zoë")).bind(2, 2.5).bind(3, QDate(2026, 2, 28)).bindNull(4).exec();
+    EXPECT_EQ(Statement(store, "SELECT d FROM t WHERE k = 'Zoë'").scalar().toString(), "2026-02-28");
+    EXPECT_TRUE(Statement(store, "SELECT n FROM t").scalar().isNull());
+    EXPECT_EQ(read.bind(1, QString("Zoë")).firstNumber(-1), 2.5);
+    EXPECT_EQ(read.bind(1, QString("none")).firstNumber(-1), -1);
 }
 
 // A COMMIT that SQLite refuses (here a deferred constraint) rolls the unit

@@ -1,0 +1,92 @@
+#include "RawStatement.h"
+
+#include "Store.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <sqlite3.h>
+
+namespace {
+
+sqlite3* handleOf(Store& store)
+{
+    const QVariant handle = store.database().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+} // namespace
+
+RawStatement::RawStatement(Store& store, const char* sql) : m_store(store)
+{
+    sqlite3* db = handleOf(store);
+    if (!db) // the store is SQLite's, opened through the query layer's SQLite driver
+        store.fail(QSqlError("The data store is not open through SQLite", {}, QSqlError::ConnectionError));
+    check(sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &m_statement, nullptr));
+}
+
+RawStatement::~RawStatement()
+{
+    sqlite3_finalize(m_statement);
+}
+
+void RawStatement::check(int rc)
+{
+    if (rc == SQLITE_OK || rc == SQLITE_DONE)
+        return;
+    sqlite3* db = handleOf(m_store);
+    const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+    if (m_statement)
+        sqlite3_reset(m_statement);
+    m_store.fail(
+        QSqlError("Unable to run the statement", detail, QSqlError::StatementError, QString::number(rc & 0xff)));
+}
+
+RawStatement& RawStatement::bind(int position, const QString& value)
+{
+    check(sqlite3_bind_text16(m_statement, position, value.utf16(), int(value.size() * sizeof(char16_t)),
+                              SQLITE_TRANSIENT));
+    return *this;
+}
+
+RawStatement& RawStatement::bind(int position, double value)
+{
+    check(sqlite3_bind_double(m_statement, position, value));
+    return *this;
+}
+
+RawStatement& RawStatement::bind(int position, qint64 value)
+{
+    check(sqlite3_bind_int64(m_statement, position, value));
+    return *this;
+}
+
+RawStatement& RawStatement::bind(int position, const QDate& value)
+{
+    return value.isValid() ? bind(position, value.toString(Qt::ISODate)) : bindNull(position);
+}
+
+RawStatement& RawStatement::bindNull(int position)
+{
+    check(sqlite3_bind_null(m_statement, position));
+    return *this;
+}
+
+void RawStatement::exec()
+{
+    const int rc = sqlite3_step(m_statement);
+    if (rc != SQLITE_DONE)
+        check(rc);
+    sqlite3_reset(m_statement);
+}
+
+double RawStatement::firstNumber(double fallback)
+{
+    const int rc = sqlite3_step(m_statement);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        check(rc);
+    const double value = rc == SQLITE_ROW ? sqlite3_column_double(m_statement, 0) : fallback;
+    sqlite3_reset(m_statement);
+    return value;
+}

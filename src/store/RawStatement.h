@@ -1,0 +1,37 @@
+#pragma once
+#include <QDate>
+#include <QString>
+
+class Store;
+struct sqlite3_stmt;
+
+// A statement run thousands of times in one unit of work (the items a posting
+// inserts, each tenant's deposit balance it reads), bound and stepped on
+// SQLite's own interface: the query layer's bookkeeping per value and per run
+// costs more than the statement itself there. Values are bound by position
+// (?1, ?2, ...); errors are reported as every other statement's are.
+class RawStatement
+{
+public:
+    RawStatement(Store& store, const char* sql);
+    ~RawStatement();
+    RawStatement(const RawStatement&) = delete;
+    RawStatement& operator=(const RawStatement&) = delete;
+
+    RawStatement& bind(int position, const QString& value);
+    RawStatement& bind(int position, double value);
+    RawStatement& bind(int position, qint64 value);
+    RawStatement& bind(int position, const QDate& value); // ISO text; empty when invalid
+    RawStatement& bindNull(int position);
+    // Runs a write to its end.
+    void exec();
+    // Runs a read: the first column of its first row as a number, `fallback`
+    // when there is no row (a stored NULL reads as 0).
+    double firstNumber(double fallback);
+
+private:
+    void check(int rc);
+
+    Store& m_store;
+    sqlite3_stmt* m_statement = nullptr;
+};
