@@ -554,7 +554,7 @@ void backupRestore(const QString& home, QTextStream& out, const Args& args)
 // The options of `settings set`: each sets one column of its row.
 template <class Row> struct SettingOption
 {
-    OptionDef spec;
+    OptionDef option;
     const char* column;
     QString Row::*field;
 };
@@ -579,9 +579,9 @@ std::vector<OptionDef> settingsOptions()
 {
     std::vector<OptionDef> options;
     for (const auto& o : optionalOptions)
-        options.push_back(o.spec);
+        options.push_back(o.option);
     for (const auto& o : userOptions)
-        options.push_back(o.spec);
+        options.push_back(o.option);
     options.push_back({"lock-minutes", K::IntegerOrEmpty});
     return options;
 }
@@ -623,9 +623,9 @@ void settingsSet(Context& c)
     bool optionalGiven = false;
     bool userGiven = c.args.has("lock-minutes");
     for (const auto& o : optionalOptions)
-        optionalGiven = optionalGiven || c.args.has(o.spec.name);
+        optionalGiven = optionalGiven || c.args.has(o.option.name);
     for (const auto& o : userOptions)
-        userGiven = userGiven || c.args.has(o.spec.name);
+        userGiven = userGiven || c.args.has(o.option.name);
     if (!optionalGiven && !userGiven)
         throw UsageError("settings set needs at least one option");
 
@@ -634,14 +634,15 @@ void settingsSet(Context& c)
     if (optionalGiven) {
         optional = FindOptional(c.store).value_or(OptionalRow{});
         for (const auto& o : optionalOptions)
-            (*optional).*o.field = c.args.text(o.spec.name, (*optional).*o.field);
+            (*optional).*o.field = c.args.text(o.option.name, (*optional).*o.field);
     }
     std::optional<UserRow> user;
     if (userGiven) {
         user = FindUser(c.store).value_or(UserRow{});
         for (const auto& o : userOptions)
-            if (c.args.has(o.spec.name))
-                (*user).*o.field = o.spec.kind == K::YesNo ? *c.args.optYesNo(o.spec.name) : c.args.text(o.spec.name);
+            if (c.args.has(o.option.name))
+                (*user).*o.field = o.option.kind == K::YesNo ? *c.args.optYesNo(o.option.name)
+                                                             : c.args.text(o.option.name);
         if (c.args.has("lock-minutes"))
             user->LockTrayIcon = c.args.integerOrEmpty("lock-minutes"); // empty: never
     }
@@ -672,12 +673,12 @@ const std::vector<std::pair<OptionDef, QString MailSettings::*>> mailOptions = {
     {{"smtp-user"}, &MailSettings::SmtpUser},
     {{"smtp-password"}, &MailSettings::SmtpPassword}};
 
-std::vector<OptionDef> mailOptionSpecs()
+std::vector<OptionDef> mailOptionDefs()
 {
-    std::vector<OptionDef> specs;
-    for (const auto& [spec, field] : mailOptions)
-        specs.push_back(spec);
-    return specs;
+    std::vector<OptionDef> options;
+    for (const auto& [option, field] : mailOptions)
+        options.push_back(option);
+    return options;
 }
 
 // Changes the fields given; the others stay as stored.
@@ -685,16 +686,16 @@ void settingsMail(Context& c)
 {
     UnitOfWork unit(c.store);
     MailSettings settings = LoadMailSettings(c.store);
-    for (const auto& [spec, field] : mailOptions)
-        settings.*field = c.args.text(spec.name, settings.*field);
+    for (const auto& [option, field] : mailOptions)
+        settings.*field = c.args.text(option.name, settings.*field);
     SaveMailSettings(c.store, settings);
     unit.commit();
 }
 
 void settingsMailUsage(const Args& a)
 {
-    for (const auto& [spec, field] : mailOptions)
-        if (a.has(spec.name))
+    for (const auto& [option, field] : mailOptions)
+        if (a.has(option.name))
             return;
     throw UsageError("settings mail needs at least one option");
 }
@@ -922,7 +923,7 @@ const std::vector<Command>& commands()
         {"log list", {}, 0, 0, logList, {}, {}, {}, {}, false},
         {"log clear", {}, 0, 0, [](Context& c) { c.out << DeleteAllLogEntries(c.store) << " log entries deleted\n"; }},
         {"log delete", {}, 1, 1, [](Context& c) { DeleteLogEntry(c.store, xNoArg(c)); }, xNoArgument},
-        {"settings mail", mailOptionSpecs(), 0, 0, settingsMail, {}, {}, {}, settingsMailUsage},
+        {"settings mail", mailOptionDefs(), 0, 0, settingsMail, {}, {}, {}, settingsMailUsage},
         {"bills send",
          {{"tenant"}, {"all", K::Flag}, {"by"}, {"pdf"}},
          0,
