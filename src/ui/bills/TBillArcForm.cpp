@@ -8,28 +8,17 @@
 #include "ui/shell/MessageService.h"
 #include "ui/shell/ModalRun.h"
 #include "ui/shell/Operation.h"
+#include "ui/shell/TPeriodBar.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
-
-QDateEdit* dateBox(const QString& name, const QString& what, QWidget* parent)
-{
-    auto* box = new QDateEdit(parent);
-    box->setObjectName(name);
-    box->setAccessibleName(what);
-    box->setCalendarPopup(true);
-    box->setDisplayFormat("MM/dd/yyyy");
-    box->setMinimumWidth(120);
-    return box;
-}
 
 QPushButton* button(const QString& text, const QString& name, QWidget* parent)
 {
@@ -70,24 +59,11 @@ TBillArcForm::TBillArcForm(TDM& dm, QWidget* parent) :
     m_list->setColumnWidth(TArchiveModel::Date, 150);
     m_list->setColumnWidth(TArchiveModel::Checked, 70);
 
-    m_from = dateBox("PeriodFrom", "Period From", body());
-    m_to = dateBox("PeriodTo", "To", body());
+    m_period = new TPeriodBar(body());
     m_delete = button("&Delete", "DeleteButton", body());
     m_deleteAll = button("&Delete All", "DeleteAllButton", body());
     m_deleteChecked = button("Delete Checked", "DeleteCheckedButton", body());
     m_close = button("&Close", "CloseButton", body());
-
-    auto* period = new QHBoxLayout;
-    auto* fromLabel = new QLabel("Period From", body());
-    fromLabel->setBuddy(m_from);
-    auto* toLabel = new QLabel("To", body());
-    toLabel->setBuddy(m_to);
-    period->addWidget(fromLabel);
-    period->addWidget(m_from);
-    period->addSpacing(12);
-    period->addWidget(toLabel);
-    period->addWidget(m_to);
-    period->addStretch(1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_delete);
@@ -99,10 +75,11 @@ TBillArcForm::TBillArcForm(TDM& dm, QWidget* parent) :
     auto* layout = new QVBoxLayout(body());
     layout->setContentsMargins(10, 10, 10, 10);
     layout->addWidget(m_list, 1);
-    layout->addLayout(period);
+    layout->addWidget(m_period);
     layout->addLayout(buttons);
 
-    QWidget* order[] = {m_list, m_from, m_to, m_delete, m_deleteAll, m_deleteChecked, m_close};
+    QWidget* order[] = {m_list, m_period->fromBox(), m_period->toBox(), m_delete, m_deleteAll, m_deleteChecked,
+                        m_close};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -119,27 +96,15 @@ TBillArcForm::TBillArcForm(TDM& dm, QWidget* parent) :
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current, const QModelIndex&) { storeTicks(current.row()); });
 
-    // This month, from its first day through its last.
-    const QDate today = Clock::today();
-    const QDate first(today.year(), today.month(), 1);
-    setPeriod(first, first.addMonths(1).addDays(-1));
-    connect(m_from, &QDateEdit::dateChanged, this, &TBillArcForm::PeriodChange);
-    connect(m_to, &QDateEdit::dateChanged, this, &TBillArcForm::PeriodChange);
+    connect(m_period, &TPeriodBar::periodChanged, this, &TBillArcForm::PeriodChange);
+    m_period->setMonthOf(Clock::today());
     resize(720, 460);
     m_list->setFocus();
 }
 
 ArchivePeriod TBillArcForm::period() const
 {
-    return {m_from->date(), m_to->date()};
-}
-
-void TBillArcForm::setPeriod(const QDate& from, const QDate& to)
-{
-    const QSignalBlocker blockFrom(m_from), blockTo(m_to);
-    m_from->setDate(from);
-    m_to->setDate(to);
-    PeriodChange();
+    return {m_period->from(), m_period->to()};
 }
 
 void TBillArcForm::PeriodChange()

@@ -4,13 +4,13 @@
 
 #include <functional>
 
-class QDateEdit;
 class QModelIndex;
 class QPushButton;
 class QTableView;
 class Store;
 class TArchiveModel;
 class TDM;
+class TPeriodBar;
 
 // "Sent Bill Archives": the bills delivered in a period, with the ticks the
 // landlord sets on them and the three ways to delete them.
@@ -23,7 +23,6 @@ public:
     QTableView* list() const { return m_list; }
     TArchiveModel* archive() const { return m_model; }
     ArchivePeriod period() const;
-    void setPeriod(const QDate& from, const QDate& to);
 
 public slots:
     void done(int result) override;
@@ -43,8 +42,7 @@ private:
     TDM& m_dm;
     TArchiveModel* m_model;
     QTableView* m_list;
-    QDateEdit* m_from;
-    QDateEdit* m_to;
+    TPeriodBar* m_period;
     QPushButton* m_delete;
     QPushButton* m_deleteAll;
     QPushButton* m_deleteChecked;
