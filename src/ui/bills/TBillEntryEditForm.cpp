@@ -2,6 +2,7 @@
 
 #include "app/TDM.h"
 #include "ui/shell/BusyCursor.h"
+#include "ui/shell/DateBox.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/MoneyBox.h"
 #include "ui/shell/Operation.h"
@@ -18,11 +19,8 @@ namespace {
 
 QDateEdit* datePicker(const QString& name, const QString& accessible, const QDate& date, QWidget* parent)
 {
-    auto* picker = new QDateEdit(date, parent);
-    picker->setObjectName(name);
-    picker->setAccessibleName(accessible);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat("MM/dd/yyyy");
+    QDateEdit* picker = MakeDateBox(name, accessible, parent);
+    picker->setDate(date);
     picker->setFixedWidth(130);
     return picker;
 }

@@ -13,6 +13,7 @@
 #include "store/StoreError.h"
 #include "ui/reports/RunReport.h"
 #include "ui/shell/BusyCursor.h"
+#include "ui/shell/DateBox.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/MoneyBox.h"
 #include "ui/shell/Operation.h"
@@ -84,11 +85,7 @@ void TBillEntryWizard::makeDueDatePage()
                              "important that you put the correct date here so that you and your tenants can keep "
                              "track of what is owed accurately.");
     page->findChild<QLabel*>("PageHeading")->setStyleSheet("font-weight: normal;");
-    m_dueDate = new QDateEdit(page);
-    m_dueDate->setObjectName("DueDateEdit");
-    m_dueDate->setAccessibleName("Due Date");
-    m_dueDate->setCalendarPopup(true);
-    m_dueDate->setDisplayFormat("MM/dd/yyyy");
+    m_dueDate = MakeDateBox("DueDateEdit", "Due Date", page);
     m_dueDate->setFixedWidth(130);
     addForm(page)->addRow("Due Date", m_dueDate);
     pageLayout(page)->addStretch(1);

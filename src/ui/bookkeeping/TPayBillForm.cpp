@@ -5,6 +5,7 @@
 #include "ledger/Money.h"
 #include "reports/ReportDocument.h"
 #include "store/Clock.h"
+#include "ui/shell/DateBox.h"
 #include "ui/shell/LeaveWatch.h"
 #include "ui/shell/MoneyBox.h"
 #include "ui/shell/Operation.h"
@@ -28,10 +29,7 @@ const QDate NoDate(1900, 1, 1);
 
 QDateEdit* dateBox(const QString& name, QWidget* parent)
 {
-    auto* box = new QDateEdit(parent);
-    box->setObjectName(name);
-    box->setCalendarPopup(true);
-    box->setDisplayFormat("MM/dd/yyyy");
+    QDateEdit* box = MakeDateBox(name, {}, parent);
     box->setMinimumDate(NoDate);
     box->setSpecialValueText(" ");
     box->setFixedWidth(120);

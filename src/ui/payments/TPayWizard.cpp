@@ -7,6 +7,7 @@
 #include "store/Clock.h"
 #include "store/StoreError.h"
 #include "ui/shell/BusyCursor.h"
+#include "ui/shell/DateBox.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/ModalRun.h"
 #include "ui/shell/MoneyBox.h"
@@ -58,11 +59,7 @@ void TPayWizard::makeAmountStep()
 {
     QWidget* page = makePage("AmountPage", "Enter the date of the payment and its amount.");
     QFormLayout* form = addForm(page);
-    m_date = new QDateEdit(page);
-    m_date->setObjectName("DateBox");
-    m_date->setAccessibleName("Date");
-    m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat("MM/dd/yyyy");
+    m_date = MakeDateBox("DateBox", "Date", page);
     m_date->setFixedWidth(130);
     m_amount = MakeMoneyBox("AmountBox", page, true);
     m_amount->setAccessibleName("Amount");

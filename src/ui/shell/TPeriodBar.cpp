@@ -1,32 +1,19 @@
 #include "TPeriodBar.h"
 
+#include "DateBox.h"
 #include "ledger/Dates.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 
-namespace {
-
-QDateEdit* dateBox(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* box = new QDateEdit(parent);
-    box->setObjectName(name);
-    box->setAccessibleName(caption);
-    box->setCalendarPopup(true);
-    // Dates as the lists and reports show them.
-    box->setDisplayFormat("MM/dd/yyyy");
-    box->setMinimumWidth(120);
-    return box;
-}
-
-} // namespace
-
 TPeriodBar::TPeriodBar(QWidget* parent) : QWidget(parent)
 {
     setObjectName("PeriodBar");
-    m_from = dateBox("PeriodFrom", "Period From", this);
-    m_to = dateBox("PeriodTo", "To", this);
+    m_from = MakeDateBox("PeriodFrom", "Period From", this);
+    m_to = MakeDateBox("PeriodTo", "To", this);
+    for (QDateEdit* box : {m_from, m_to})
+        box->setMinimumWidth(120);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
