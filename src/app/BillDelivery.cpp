@@ -103,9 +103,10 @@ MailMessage BillMessage(const TenantBill& bill, const QString& landlordName, con
 
 MailResult DeliverBill(Store& store, const TenantBill& bill, MailSender& sender, const QString& landlordName)
 {
-    const MailResult result = sender.send(BillMessage(bill, landlordName, Clock::today()));
+    const MailMessage message = BillMessage(bill, landlordName, Clock::today());
+    const MailResult result = sender.send(message);
     if (result.sent())
-        AppendBillArchive(store, Clock::now(), BillHtml(bill));
+        AppendBillArchive(store, Clock::now(), message.html.isEmpty() ? BillHtml(bill) : message.html);
     return result;
 }
 

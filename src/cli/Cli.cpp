@@ -11,6 +11,7 @@
 #include "ledger/BillEntries.h"
 #include "ledger/BillEntryEditing.h"
 #include "ledger/BillTypes.h"
+#include "ledger/Dates.h"
 #include "ledger/LateFees.h"
 #include "ledger/MailSettings.h"
 #include "ledger/PaymentCorrections.h"
@@ -760,8 +761,8 @@ ArchivePeriod archivePeriod(const Args& a)
 void billList(Context& c)
 {
     const QDate today = Clock::today();
-    const QDate from = c.args.optDate("from").value_or(QDate(today.year(), today.month(), 1));
-    const QDate to = c.args.optDate("to").value_or(QDate(today.year(), today.month(), today.daysInMonth()));
+    const QDate from = c.args.optDate("from").value_or(FirstDayOfMonth(today));
+    const QDate to = c.args.optDate("to").value_or(LastDayOfMonth(today));
     QJsonArray rows;
     for (const BillEntryRow& e : BillEntriesEnteredIn(c.store, from, to))
         rows.append(QJsonObject{{"xNo", e.xNo},

@@ -142,9 +142,11 @@ void AddPrivateBill(Store& store, const PrivateBillRow& entered)
 {
     const PrivateBillRow row = trimmed(entered);
     UnitOfWork unit(store);
+    DeferredBalances batch(store); // the bill's posting and the tenant's: one recalculation
     requireTenant(store, row.TenantID);
     InsertPrivateBill(store, row);
     PostPrivateBills(store, row.TenantID);
+    batch.finish();
     unit.commit();
 }
 

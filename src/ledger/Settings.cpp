@@ -166,7 +166,6 @@ void FinishFirstRun(Store& store, OptionalRow optional, UserRow user, bool addMe
         me.NotifyBy = "E-mail";
         me.NotifyBefore = 2;
         me.SendHTML = "Yes";
-        CheckTenantNames(store, me, true);
         StoreTenant(store, me, true);
     }
     writeOptional(store, optional);

@@ -1,5 +1,6 @@
 #include "Tenants.h"
 
+#include "Balances.h"
 #include "Posting.h"
 #include "Refusal.h"
 #include "store/Statement.h"
@@ -116,6 +117,8 @@ void StoreTenant(Store& store, const TenantRow& entered, bool isNew, const std::
 {
     const TenantRow row = NormalizedTenant(entered);
     UnitOfWork unit(store);
+    // Each bill's posting recalculates the balance: once, at the end, is enough.
+    DeferredBalances batch(store);
     CheckTenant(store, row, isNew);
     // A new tenant would silently inherit a deleted one's bills and payments.
     if (isNew && !takeOver && HasKeptHistory(store, row.ID))
@@ -136,6 +139,7 @@ void StoreTenant(Store& store, const TenantRow& entered, bool isNew, const std::
                  " NotifyBefore = :nd, SendHTML = :html WHERE ID = :id");
     }
     PostPrivateBills(store, row.ID);
+    batch.finish();
     unit.commit();
 }
 

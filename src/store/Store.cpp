@@ -79,7 +79,7 @@ QVariant Store::readOnOpen(const QString& sql)
     QSqlQuery q(database());
     if (!q.exec(sql) || !q.next()) {
         if (IsDamage(q.lastError()))
-            throw StoreError(DamageText(m_filePath, ErrorDetail(q.lastError())), true);
+            throw StoreFailure(m_filePath, q.lastError());
         throw StoreError(QString("The file %1 is not a Haverlet data store or is damaged (%2).")
                              .arg(m_filePath, q.lastError().text()));
     }
