@@ -45,10 +45,13 @@ std::vector<TenantBill> readBills(Store& store, const QString* only)
         return found == index.constEnd() ? nullptr : &bills[*found];
     };
 
-    Statement items = statement("SELECT b.TenantID, b.BillID, t.xDesc, b.Amount - b.AmtPaid, b.DateDue,"
-                                " b.LateFee - b.LFPaid, b.Shared FROM baldetail b"
-                                " LEFT JOIN billtype t ON t.xCode = b.BillID"
-                                " WHERE b.Paid = 'No'%1 ORDER BY b.DateDue, b.xNo",
+    // For one tenant, "+b.Paid" keeps SQLite on the tenant index instead of
+    // walking every open item of the books.
+    Statement items = statement(QString("SELECT b.TenantID, b.BillID, t.xDesc, b.Amount - b.AmtPaid, b.DateDue,"
+                                        " b.LateFee - b.LFPaid, b.Shared FROM baldetail b"
+                                        " LEFT JOIN billtype t ON t.xCode = b.BillID"
+                                        " WHERE %1b.Paid = 'No'%2 ORDER BY b.DateDue, b.xNo")
+                                    .arg(only ? "+" : ""),
                                 "b.TenantID");
     while (items.next()) {
         const double amount = items.number(3);

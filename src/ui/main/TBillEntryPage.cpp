@@ -5,6 +5,7 @@
 #include "ledger/BillEntryEditing.h"
 #include "ledger/Money.h"
 #include "ledger/Refusal.h"
+#include "reports/ReportDocument.h"
 #include "store/Clock.h"
 #include "store/StoreError.h"
 #include "ui/bills/TBillEntryEditForm.h"
@@ -63,10 +64,11 @@ void TBillEntryPage::PeriodChange()
 {
     ReadModel* entries = m_main.dm().BillEntry();
     // The period is of the entry date, not the due date.
-    entries->setRest("from billentry where xDate >= :d1 and xDate <= :d2 order by xNo",
-                     {{":d1", m_period->from().toString(Qt::ISODate)}, {":d2", m_period->to().toString(Qt::ISODate)}});
     try {
-        m_main.dm().reread({TDM::Data::BillEntry});
+        // Narrowing the shared list reads it again.
+        entries->setRest(
+            "from billentry where xDate >= :d1 and xDate <= :d2 order by xNo",
+            {{":d1", m_period->from().toString(Qt::ISODate)}, {":d2", m_period->to().toString(Qt::ISODate)}});
     } catch (const StoreError& e) {
         Messages().showError(e.message());
     }
@@ -107,11 +109,10 @@ void TBillEntryPage::RemoveButtonClick()
         return;
     ReadModel* entries = m_main.dm().BillEntry();
     const int row = m_table->currentIndex().row();
-    const QString what = QString("%1, %2 due %3")
-                             .arg(entries->value(row, "BillID").toString(),
-                                  FormatMoney(entries->value(row, "Amount").toDouble()),
-                                  QDate::fromString(entries->value(row, "xDueDate").toString().left(10), Qt::ISODate)
-                                      .toString("MM/dd/yyyy"));
+    const QString what =
+        QString("%1, %2 due %3")
+            .arg(entries->value(row, "BillID").toString(), FormatMoney(entries->value(row, "Amount").toDouble()),
+                 ReportDate(QDate::fromString(entries->value(row, "xDueDate").toString().left(10), Qt::ISODate)));
     if (!AskDelete("Are you sure to delete this Bill Entry", what))
         return;
     BusyCursor busy;

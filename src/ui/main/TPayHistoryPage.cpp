@@ -36,7 +36,6 @@ TPayHistoryPage::TPayHistoryPage(TMainForm& main, QWidget* parent) :
     // A year of a large house is a hundred thousand payments: rows are
     // fetched as the list scrolls to them.
     setList(m_table, false);
-    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
 
     ShowListColumns(m_table,

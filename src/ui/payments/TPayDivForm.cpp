@@ -65,9 +65,9 @@ TPayDivForm::TPayDivForm(PaymentDivision division, QWidget* parent) : TForm("Pay
         const QString caption = m_model->headerData(c, Qt::Horizontal).toString();
         m_grid->setColumnWidth(
             c, std::max(captions.horizontalAdvance(caption), metrics.horizontalAdvance("$99,999.99")) + 20);
-        // The style sheet sets the captions in bold, which the header learns only when shown.
-        m_grid->setColumnWidth(TPayDivModel::ColRMLateFee, m_grid->columnWidth(TPayDivModel::ColRMLateFee) + 24);
     }
+    // The style sheet sets the captions in bold, which the header learns only when shown.
+    m_grid->setColumnWidth(TPayDivModel::ColRMLateFee, m_grid->columnWidth(TPayDivModel::ColRMLateFee) + 24);
     m_grid->setMinimumWidth(700);
     m_grid->setMinimumHeight(220);
 

@@ -175,9 +175,8 @@ bool TPayWizard::checkTenant()
     }
     if (ShowMsgDlg("Tenant ID does not exists. Do you want create new one?", MsgKind::Information, MsgButtons::YesNo)
         == mrYes) {
+        // A stored tenant re-reads the shared list the box shows.
         TTenantWizard::RunNew(m_dm, this, id);
-        // The next Next looks the tenant up again.
-        m_tenant->reread();
         m_tenant->setTenantId(id);
         m_tenant->setFocus();
     }

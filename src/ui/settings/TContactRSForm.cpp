@@ -178,8 +178,7 @@ void TContactRSForm::NextButtonClick()
         m_memberId->setFocus();
     } else if (page == m_rq2) {
         // Added each time this page is left forward, after what the note holds.
-        for (const QString& line :
-             {QString("I would like Request Tenants"), QString("Thank You"), QString(" "), owner().RSMessage})
+        for (const QString& line : ReferralNoteLines(owner()))
             m_note->appendPlainText(line);
         NextButton()->setText("&Send");
         showPage(m_rq3);

@@ -283,7 +283,6 @@ void TTenantForm::save()
                                 [&](Store& store) { agreed = StoreTenantAsking(store, row, isNew, bills); });
     if (!stored || !agreed)
         return;
-    m_id->reread();
     if (const std::optional<TenantRow> now = FindTenant(m_dm.store(), row.ID))
         showTenant(*now, State::Shown);
 }
@@ -315,7 +314,6 @@ void TTenantForm::deleteTenant()
     if (!Perform(m_dm, {TDM::Data::Tenant, TDM::Data::LookTenant, TDM::Data::Balance},
                  [&](Store& store) { DeleteTenant(store, id); }))
         return;
-    m_id->reread();
     m_before.clear();
     m_state = State::New; // nothing to come back to
     startNewRow({});

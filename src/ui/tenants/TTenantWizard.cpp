@@ -366,7 +366,6 @@ void TTenantWizard::NextButtonClick()
             accept();
         } else if (m_mode == Mode::New) {
             startNewRow({});
-            m_pick->reread();
             go(Names);
         } else {
             go(Pick);
@@ -465,7 +464,6 @@ void TTenantWizard::storeRow()
             return;
         }
         m_dm.reread({TDM::Data::Tenant, TDM::Data::LookTenant, TDM::Data::Balance});
-        m_pick->reread();
     }
     m_loaded = NormalizedTenant(row);
     abandonRow();
