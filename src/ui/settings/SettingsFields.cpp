@@ -1,6 +1,7 @@
 #include "SettingsFields.h"
 
 #include "store/Schema.h"
+#include "ui/shell/TextBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,11 +11,8 @@
 QLineEdit* SettingEdit(const QString& objectName, const QString& caption, const QString& table, const QString& column,
                        int width, QWidget* parent)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(objectName);
-    edit->setAccessibleName(caption);
+    QLineEdit* edit = MakeTextBox(objectName, caption, width, parent);
     edit->setMaxLength(Schema::width(table, column));
-    edit->setFixedWidth(width);
     return edit;
 }
 

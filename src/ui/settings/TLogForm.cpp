@@ -2,6 +2,7 @@
 
 #include "app/TDM.h"
 #include "ledger/Protection.h"
+#include "ui/shell/ListFormat.h"
 #include "ui/shell/ListRows.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/Operation.h"
@@ -47,27 +48,15 @@ TLogForm::TLogForm(TDM& dm, QWidget* parent) : TForm("Logs", parent), m_dm(dm)
     // The whole log at once: its scroll bar shows how long it is.
     log->setWholeList(true);
 
-    // The columns in the order shown, found by name; widths in characters.
-    struct Shown
-    {
-        const char* column;
-        const char* caption;
-        int width;
-    };
-    const Shown shown[] = {{"XNo", "No", 5},
-                           {"LogTime", "Log Time", 18},
-                           {"Status", "Status", 10},
-                           {"CompUser", "Comp. User", 20},
-                           {"CompName", "Comp Name", 20}};
+    // The columns in the order shown; widths in characters.
     const int charWidth = m_grid->fontMetrics().averageCharWidth();
-    for (int shownAt = 0; shownAt < int(std::size(shown)); ++shownAt) {
-        const int c = log->column(shown[shownAt].column);
-        if (c < 0)
-            continue;
-        log->setHeaderData(c, Qt::Horizontal, shown[shownAt].caption);
-        m_grid->setColumnWidth(c, shown[shownAt].width * charWidth + 12);
-        m_grid->horizontalHeader()->moveSection(m_grid->horizontalHeader()->visualIndex(c), shownAt);
-    }
+    auto chars = [charWidth](int n) { return n * charWidth + 12; };
+    ShowListColumns(m_grid,
+                    {{"XNo", "No", chars(5)},
+                     {"LogTime", "Log Time", chars(18)},
+                     {"Status", "Status", chars(10)},
+                     {"CompUser", "Comp. User", chars(20)},
+                     {"CompName", "Comp Name", chars(20)}});
     if (const int time = log->column("LogTime"); time >= 0) {
         m_grid->setItemDelegateForColumn(time, new LogTimeDelegate(m_grid));
         const int needed = m_grid->fontMetrics().horizontalAdvance(LogTimeText("2026-12-31T12:59:59")) + 14;

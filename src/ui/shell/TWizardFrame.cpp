@@ -244,11 +244,8 @@ QList<QRadioButton*> TWizardFrame::addChoices(QWidget* page, const QList<std::pa
     QList<QRadioButton*> buttons;
     pageLayout(page)->addSpacing(6);
     for (const auto& [caption, name] : choices) {
-        auto* button = new QRadioButton(caption, page);
-        button->setObjectName(name);
+        QRadioButton* button = addChoice(caption, name, group, page);
         button->setAccessibleName(QString(caption).remove('&'));
-        group->addButton(button);
-        pageLayout(page)->addWidget(button);
         buttons << button;
     }
     if (!buttons.isEmpty())
