@@ -13,28 +13,32 @@
 #include <cmath>
 #include <vector>
 
+const char* const BillEntryColumns = "xNo, BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus";
+
+BillEntryRow BillEntryRowFrom(const Statement& q)
+{
+    return {q.integer(0), q.text(1),         q.number(2),       q.date(3),
+            q.date(4),    int(q.integer(5)), int(q.integer(6)), q.text(7)};
+}
+
 std::optional<BillEntryRow> FindBillEntry(Store& store, qint64 xNo)
 {
-    Statement q(store,
-                "SELECT xNo, BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus FROM billentry"
-                " WHERE xNo = :xno");
+    Statement q(store, QString("SELECT %1 FROM billentry WHERE xNo = :xno").arg(BillEntryColumns));
     q.bind(":xno", xNo).exec();
     if (!q.next())
         return std::nullopt;
-    return BillEntryRow{q.integer(0), q.text(1),         q.number(2),       q.date(3),
-                        q.date(4),    int(q.integer(5)), int(q.integer(6)), q.text(7)};
+    return BillEntryRowFrom(q);
 }
 
 std::vector<BillEntryRow> BillEntriesEnteredIn(Store& store, const QDate& from, const QDate& to)
 {
-    Statement q(store,
-                "SELECT xNo, BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus FROM billentry"
-                " WHERE xDate >= :d1 AND xDate <= :d2 ORDER BY xNo");
+    Statement q(
+        store,
+        QString("SELECT %1 FROM billentry WHERE xDate >= :d1 AND xDate <= :d2 ORDER BY xNo").arg(BillEntryColumns));
     q.bind(":d1", from).bind(":d2", to).exec();
     std::vector<BillEntryRow> rows;
     while (q.next())
-        rows.push_back({q.integer(0), q.text(1), q.number(2), q.date(3), q.date(4), int(q.integer(5)),
-                        int(q.integer(6)), q.text(7)});
+        rows.push_back(BillEntryRowFrom(q));
     return rows;
 }
 

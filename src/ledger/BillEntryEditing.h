@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+class Statement;
 class Store;
 
 // A stored `billentry` row.
@@ -18,6 +19,11 @@ struct BillEntryRow
     int XYear = 0;
     QString xStatus;
 };
+
+// The billentry columns a BillEntryRow holds, for "SELECT <these> FROM
+// billentry ...", and the row read from them.
+extern const char* const BillEntryColumns;
+BillEntryRow BillEntryRowFrom(const Statement& q);
 
 std::optional<BillEntryRow> FindBillEntry(Store& store, qint64 xNo);
 // The entries whose entry date lies from `from` to `to` (both included), in

@@ -113,14 +113,14 @@ std::vector<PayBillRow> PayBills(Store& store)
 std::vector<BillEntryRow> OfferedBillEntries(Store& store, std::optional<qint64> alsoEntry)
 {
     Statement q(store,
-                "SELECT xNo, BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus FROM billentry"
-                " WHERE xStatus IN ('UNPAID', 'PARTIAL') OR xStatus IS NULL OR xStatus = ''"
-                " OR xNo = :also ORDER BY xDate DESC, xNo DESC");
+                QString("SELECT %1 FROM billentry"
+                        " WHERE xStatus IN ('UNPAID', 'PARTIAL') OR xStatus IS NULL OR xStatus = ''"
+                        " OR xNo = :also ORDER BY xDate DESC, xNo DESC")
+                    .arg(BillEntryColumns));
     q.bind(":also", alsoEntry.value_or(-1)).exec();
     std::vector<BillEntryRow> rows;
     while (q.next())
-        rows.push_back({q.integer(0), q.text(1), q.number(2), q.date(3), q.date(4), int(q.integer(5)),
-                        int(q.integer(6)), q.text(7)});
+        rows.push_back(BillEntryRowFrom(q));
     return rows;
 }
 
