@@ -9,11 +9,6 @@
 
 namespace {
 
-template <typename T> QVariant nullable(const std::optional<T>& v)
-{
-    return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Double));
-}
-
 int assignmentCount(Store& store, const QString& code)
 {
     return Statement(store, "SELECT count(*) FROM tenantbill WHERE BillID = :id").bind(":id", code).scalar().toInt();
@@ -127,10 +122,10 @@ void StoreBillType(Store& store, BillTypeRow& row, bool isNew)
         .bind(":id", row.xCode)
         .bind(":desc", row.xDesc)
         .bind(":shr", row.Shared)
-        .bind(":lf", nullable(row.LateFee))
+        .bind(":lf", row.LateFee)
         .bind(":pct", row.UsePct)
         .bind(":div", *row.DivBy)
-        .bind(":irt", nullable(row.IRT))
+        .bind(":irt", row.IRT)
         .bind(":once", row.OnceLF)
         .exec();
     unit.commit();

@@ -16,11 +16,6 @@ bool hasControl(const QString& text)
     return false;
 }
 
-bool hasRow(Store& store, const char* table)
-{
-    return Statement(store, QString("SELECT 1 FROM %1 LIMIT 1").arg(table)).scalar().isValid();
-}
-
 } // namespace
 
 std::optional<MailServerAddress> ParseMailServer(const QString& text)
@@ -87,7 +82,7 @@ void SaveMailSettings(Store& store, const MailSettings& s)
     CheckMailSettings(s);
     UnitOfWork unit(store);
     Statement(store,
-              hasRow(store, "optional")
+              TableHasRows(store, "optional")
                   ? "UPDATE optional SET MailServer = :server, EmailAddress = :email, EmailName = :name"
                   : "INSERT INTO optional(MailServer, EmailAddress, EmailName, avgcost)"
                     " VALUES(:server, :email, :name, 0)")

@@ -10,21 +10,11 @@
 
 namespace {
 
-bool hasRow(Store& store, const char* table)
-{
-    return Statement(store, QString("SELECT 1 FROM %1 LIMIT 1").arg(table)).scalar().isValid();
-}
-
-QVariant nullable(const std::optional<int>& v)
-{
-    return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Int));
-}
-
 // The tables hold at most one row: it is replaced in place, or made.
 void writeOptional(Store& store, const OptionalRow& row)
 {
     Statement q(store,
-                hasRow(store, "optional")
+                TableHasRows(store, "optional")
                     ? "UPDATE optional SET NoteOnBill = :note, MailServer = :server, EmailAddress = :email,"
                       " EmailName = :name, Address = :address, City = :city, Zip = :zip, State = :state,"
                       " internet = :internet, FirstName = :first, LastName = :last"
@@ -48,7 +38,7 @@ void writeOptional(Store& store, const OptionalRow& row)
 void writeUser(Store& store, const UserRow& row)
 {
     Statement q(store,
-                hasRow(store, "user")
+                TableHasRows(store, "user")
                     ? "UPDATE user SET firstpass = :first, secondpass = :second, enabled = :enabled,"
                       " passquestion = :question, passkey = :key, tgl = :tgl, LockTrayIcon = :minutes"
                     : "INSERT INTO user(firstpass, secondpass, enabled, passquestion, passkey, tgl,"
@@ -59,7 +49,7 @@ void writeUser(Store& store, const UserRow& row)
         .bind(":question", row.passquestion)
         .bind(":key", row.passkey)
         .bind(":tgl", row.tgl)
-        .bind(":minutes", nullable(row.LockTrayIcon))
+        .bind(":minutes", row.LockTrayIcon)
         .exec();
 }
 

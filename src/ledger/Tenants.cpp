@@ -8,11 +8,6 @@
 
 namespace {
 
-QVariant nullable(const std::optional<int>& v)
-{
-    return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Int));
-}
-
 void writeRow(Store& store, const TenantRow& row, const char* sql)
 {
     Statement(store, sql)
@@ -21,7 +16,7 @@ void writeRow(Store& store, const TenantRow& row, const char* sql)
         .bind(":ln", row.LastName)
         .bind(":em", row.Email)
         .bind(":nb", row.NotifyBy)
-        .bind(":nd", nullable(row.NotifyBefore))
+        .bind(":nd", row.NotifyBefore)
         .bind(":html", row.SendHTML)
         .exec();
 }

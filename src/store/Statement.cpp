@@ -39,3 +39,8 @@ QVariant Statement::scalar(const QVariant& fallback)
     m_query.finish();
     return v;
 }
+
+bool TableHasRows(Store& store, const char* table)
+{
+    return Statement(store, QString("SELECT 1 FROM %1 LIMIT 1").arg(table)).scalar().isValid();
+}

@@ -3,6 +3,7 @@
 
 #include <QSqlQuery>
 #include <QVariant>
+#include <optional>
 
 // A prepared statement with named parameters that throws StoreError instead
 // of failing quietly. Prepare once and reuse it inside loops.
@@ -21,6 +22,11 @@ public:
     Statement& bind(const QString& placeholder, double value) { return bind(placeholder, QVariant(value)); }
     Statement& bind(const QString& placeholder, int value) { return bind(placeholder, QVariant(value)); }
     Statement& bind(const QString& placeholder, qint64 value) { return bind(placeholder, QVariant(value)); }
+    // An empty optional binds NULL.
+    template <class T> Statement& bind(const QString& placeholder, const std::optional<T>& value)
+    {
+        return value ? bind(placeholder, *value) : bind(placeholder, QVariant(QMetaType::fromType<T>()));
+    }
 
     // Runs the statement; a query is then walked with next(), which throws
     // when reading a row fails.
@@ -41,3 +47,6 @@ private:
     Store& m_store;
     QSqlQuery m_query;
 };
+
+// Whether `table` holds any row.
+bool TableHasRows(Store& store, const char* table);
