@@ -39,10 +39,7 @@ TBillIssuerPage::TBillIssuerPage(TMainForm& main, QWidget* parent) :
 
 QString TBillIssuerPage::selectedIssuer() const
 {
-    const QModelIndex current = m_table->currentIndex();
-    if (m_table->model()->rowCount() == 0 || !current.isValid())
-        return {};
-    return m_main.dm().BillIssuer()->value(current.row(), "CompanyName").toString();
+    return SelectedValue(m_table, "CompanyName").toString();
 }
 
 void TBillIssuerPage::AddButtonClick()

@@ -36,10 +36,7 @@ TPayBillPage::TPayBillPage(TMainForm& main, QWidget* parent) :
 
 qint64 TPayBillPage::selectedPayBill() const
 {
-    const QModelIndex current = m_table->currentIndex();
-    if (m_table->model()->rowCount() == 0 || !current.isValid())
-        return 0;
-    return m_main.dm().PayBill()->value(current.row(), "xNo").toLongLong();
+    return SelectedValue(m_table, "xNo").toLongLong();
 }
 
 void TPayBillPage::AddButtonClick()

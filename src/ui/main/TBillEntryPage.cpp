@@ -76,10 +76,7 @@ void TBillEntryPage::PeriodChange()
 
 qint64 TBillEntryPage::selectedEntry() const
 {
-    const QModelIndex current = m_table->currentIndex();
-    if (m_table->model()->rowCount() == 0 || !current.isValid())
-        return 0;
-    return m_main.dm().BillEntry()->value(current.row(), "xNo").toLongLong();
+    return SelectedValue(m_table, "xNo").toLongLong();
 }
 
 void TBillEntryPage::EditButtonClick()

@@ -43,10 +43,7 @@ TBillTypePage::TBillTypePage(TMainForm& main, QWidget* parent) :
 
 QString TBillTypePage::selectedBillType() const
 {
-    const QModelIndex current = m_table->currentIndex();
-    if (m_table->model()->rowCount() == 0 || !current.isValid())
-        return {};
-    return m_main.dm().BillType()->value(current.row(), "xCode").toString();
+    return SelectedValue(m_table, "xCode").toString();
 }
 
 void TBillTypePage::AddButtonClick()

@@ -48,10 +48,7 @@ TTenantPage::TTenantPage(TMainForm& main, QWidget* parent) :
 
 QString TTenantPage::selectedTenant() const
 {
-    const QModelIndex current = m_table->currentIndex();
-    if (m_table->model()->rowCount() == 0 || !current.isValid())
-        return {};
-    return m_main.dm().Tenant()->value(current.row(), "ID").toString();
+    return SelectedValue(m_table, "ID").toString();
 }
 
 void TTenantPage::AddButtonClick()

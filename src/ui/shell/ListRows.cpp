@@ -1,5 +1,7 @@
 #include "ListRows.h"
 
+#include "app/ReadModel.h"
+
 #include <QHeaderView>
 #include <QTableView>
 #include <algorithm>
@@ -27,4 +29,13 @@ void KeepRowOnReread(QTableView* view)
     QObject::connect(view->model(), &QAbstractItemModel::modelReset, view,
                      [view, kept] { SelectListRow(view, *kept); });
     SelectListRow(view, 0);
+}
+
+QVariant SelectedValue(const QTableView* view, const QString& column)
+{
+    const QModelIndex current = view->currentIndex();
+    auto* list = qobject_cast<const ReadModel*>(view->model());
+    if (!list || list->rowCount() == 0 || !current.isValid())
+        return {};
+    return list->value(current.row(), column);
 }
