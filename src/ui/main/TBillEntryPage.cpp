@@ -6,7 +6,6 @@
 #include "ledger/Money.h"
 #include "ledger/Refusal.h"
 #include "reports/ReportDocument.h"
-#include "store/Clock.h"
 #include "store/StoreError.h"
 #include "ui/bills/TBillEntryEditForm.h"
 #include "ui/shell/BusyCursor.h"
@@ -54,10 +53,7 @@ TBillEntryPage::TBillEntryPage(TMainForm& main, QWidget* parent) :
 
 void TBillEntryPage::Open()
 {
-    BusyCursor busy;
-    ShowMsgBox("Please Wait...", "Querying...");
-    m_period->setMonthOf(Clock::today());
-    CloseMsgBox();
+    m_period->queryThisMonth();
 }
 
 void TBillEntryPage::PeriodChange()

@@ -5,11 +5,9 @@
 #include "ledger/Money.h"
 #include "ledger/PaymentCorrections.h"
 #include "reports/ReportDocument.h"
-#include "store/Clock.h"
 #include "store/StoreError.h"
 #include "ui/payments/TPayEditForm.h"
 #include "ui/payments/TPayWizard.h"
-#include "ui/shell/BusyCursor.h"
 #include "ui/shell/ListFormat.h"
 #include "ui/shell/ListRows.h"
 #include "ui/shell/MessageService.h"
@@ -57,10 +55,7 @@ TPayHistoryPage::TPayHistoryPage(TMainForm& main, QWidget* parent) :
 
 void TPayHistoryPage::openCurrentMonth()
 {
-    BusyCursor busy;
-    ShowMsgBox("Please Wait...", "Querying...");
-    m_period->setMonthOf(Clock::today());
-    CloseMsgBox();
+    m_period->queryThisMonth();
 }
 
 void TPayHistoryPage::PeriodChange()

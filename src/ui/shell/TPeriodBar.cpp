@@ -1,7 +1,10 @@
 #include "TPeriodBar.h"
 
+#include "BusyCursor.h"
 #include "DateBox.h"
+#include "MessageService.h"
 #include "ledger/Dates.h"
+#include "store/Clock.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -54,4 +57,12 @@ void TPeriodBar::setPeriod(const QDate& from, const QDate& to)
 void TPeriodBar::setMonthOf(const QDate& day)
 {
     setPeriod(FirstDayOfMonth(day), LastDayOfMonth(day));
+}
+
+void TPeriodBar::queryThisMonth()
+{
+    BusyCursor busy;
+    ShowMsgBox("Please Wait...", "Querying...");
+    setMonthOf(Clock::today());
+    CloseMsgBox();
 }

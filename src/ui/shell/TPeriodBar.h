@@ -23,6 +23,9 @@ public:
     void setPeriod(const QDate& from, const QDate& to);
     // The calendar month of `day`, from its first day to its last.
     void setMonthOf(const QDate& day);
+    // This month, with the hourglass and the "Please Wait..." box while the
+    // list follows: how a list page opens.
+    void queryThisMonth();
 
     QDateEdit* fromBox() const { return m_from; }
     QDateEdit* toBox() const { return m_to; }
