@@ -3,6 +3,7 @@
 #include "app/TDM.h"
 #include "ui/shell/BusyCursor.h"
 #include "ui/shell/DateBox.h"
+#include "ui/shell/DialogButtons.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/MoneyBox.h"
 #include "ui/shell/Operation.h"
@@ -53,28 +54,19 @@ TBillEntryEditForm::TBillEntryEditForm(TDM& dm, const BillEntryRow& stored, QWid
     form->addRow("Amount", m_amount);
     form->addRow("Date Due", m_dueDate);
 
-    auto* ok = new QPushButton("&OK", body());
-    ok->setObjectName("OKButton");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton("&Cancel", body());
-    cancel->setObjectName("CancelButton");
-    connect(ok, &QPushButton::clicked, this, &TBillEntryEditForm::OKButtonClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    const OkCancelRow buttons = MakeOkCancel(this, body());
+    connect(buttons.ok, &QPushButton::clicked, this, &TBillEntryEditForm::OKButtonClick);
 
     auto* layout = new QVBoxLayout(body());
     layout->setContentsMargins(16, 14, 16, 12);
     layout->setSpacing(14);
     layout->addLayout(form);
     layout->addStretch(1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     setTabOrder(m_date, m_amount);
     setTabOrder(m_amount, m_dueDate);
-    setTabOrder(m_dueDate, ok);
-    setTabOrder(ok, cancel);
+    setTabOrder(m_dueDate, buttons.ok);
+    setTabOrder(buttons.ok, buttons.cancel);
     setMinimumWidth(360);
     m_date->setFocus();
 }

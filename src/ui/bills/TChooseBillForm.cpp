@@ -1,6 +1,7 @@
 #include "TChooseBillForm.h"
 
 #include "TGenBillWizard.h"
+#include "ui/shell/DialogButtons.h"
 #include "ui/shell/ModalRun.h"
 #include "ui/tenants/TPrivBillWizard.h"
 
@@ -31,21 +32,11 @@ TChooseBillForm::TChooseBillForm(QWidget* parent) : TForm("Choose Bill Type", pa
     m_general = new QRadioButton("General Bills", body());
     m_general->setObjectName("GeneralBillsRadio");
 
-    auto* ok = new QPushButton("&OK", body());
-    ok->setObjectName("OKButton");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton("&Cancel", body());
-    cancel->setObjectName("CancelButton");
-    connect(ok, &QPushButton::clicked, this, &TChooseBillForm::OKButtonClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const OkCancelRow buttons = MakeOkCancel(this, body());
+    connect(buttons.ok, &QPushButton::clicked, this, &TChooseBillForm::OKButtonClick);
 
     auto* privateNote = note("Use this wizard to add a bill that applies to only one tenant.", body());
     auto* generalNote = note("Use this wizard to add a bill that is shared among tenants.", body());
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
 
     auto* grid = new QGridLayout(body());
     grid->setContentsMargins(16, 14, 16, 12);
@@ -59,7 +50,7 @@ TChooseBillForm::TChooseBillForm(QWidget* parent) : TForm("Choose Bill Type", pa
     grid->addWidget(generalNote, 4, 1);
     grid->setRowMinimumHeight(5, 14);
     grid->setRowStretch(5, 1);
-    grid->addLayout(buttons, 6, 0, 1, 2);
+    grid->addLayout(buttons.row, 6, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     setFixedWidth(360);
     m_private->setFocus();

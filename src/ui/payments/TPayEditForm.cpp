@@ -3,6 +3,7 @@
 #include "app/TDM.h"
 #include "ledger/PaymentCorrections.h"
 #include "reports/ReportDocument.h"
+#include "ui/shell/DialogButtons.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/MoneyBox.h"
 #include "ui/shell/Operation.h"
@@ -68,23 +69,16 @@ TPayEditForm::TPayEditForm(TDM& dm, const PayEntryRow& stored, QWidget* parent) 
     form->addRow("&Method", m_method);
     form->addRow("No&te", m_note);
 
-    m_ok = new QPushButton("&OK", body());
-    m_ok->setObjectName("OKButton");
-    m_ok->setDefault(true);
-    m_close = new QPushButton("&Close", body());
-    m_close->setObjectName("CloseButton");
+    const OkCancelRow buttons = MakeOkCancel(this, body(), "&Close", "CloseButton");
+    m_ok = buttons.ok;
+    m_close = buttons.cancel;
     connect(m_ok, &QPushButton::clicked, this, &TPayEditForm::OKButtonClick);
-    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_close);
 
     auto* layout = new QVBoxLayout(body());
     layout->setContentsMargins(16, 12, 16, 12);
     layout->addLayout(form);
     layout->addStretch(1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     setTabOrder(m_amount, m_discount);
     setTabOrder(m_discount, m_checkNo);
     setTabOrder(m_checkNo, m_method);

@@ -4,6 +4,7 @@
 #include "ledger/Refusal.h"
 #include "store/Clock.h"
 #include "ui/bills/TBillTypeLookup.h"
+#include "ui/shell/DialogButtons.h"
 #include "ui/shell/MessageService.h"
 #include "ui/tenants/TTenantLookup.h"
 
@@ -60,24 +61,15 @@ TSelectionForm::TSelectionForm(TDM& dm, ReportAsks asks, Producer produce, QWidg
     }
     grid->setColumnStretch(3, 1);
 
-    auto* ok = new QPushButton("&OK", body());
-    ok->setObjectName("OKButton");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton("&Cancel", body());
-    cancel->setObjectName("CancelButton");
-    connect(ok, &QPushButton::clicked, this, &TSelectionForm::OKButtonClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    const OkCancelRow buttons = MakeOkCancel(this, body());
+    connect(buttons.ok, &QPushButton::clicked, this, &TSelectionForm::OKButtonClick);
 
     auto* layout = new QVBoxLayout(body());
     layout->setContentsMargins(16, 14, 16, 12);
     layout->setSpacing(14);
     layout->addLayout(grid);
     layout->addStretch(1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 }
 
 int TSelectionForm::lastListedYear()

@@ -3,6 +3,7 @@
 #include "app/TDM.h"
 #include "ledger/TenantSearch.h"
 #include "store/StoreError.h"
+#include "ui/shell/DialogButtons.h"
 #include "ui/shell/MessageService.h"
 
 #include <QApplication>
@@ -82,13 +83,8 @@ TTenantLookupDialog::TTenantLookupDialog(TDM& dm, QWidget* parent) : TForm("Look
     m_list->setColumnWidth(0, 120);
     m_list->setColumnWidth(1, 130);
 
-    auto* ok = new QPushButton("&OK", body());
-    ok->setObjectName("OKButton");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton("&Cancel", body());
-    cancel->setObjectName("CancelButton");
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const OkCancelRow buttons = MakeOkCancel(this, body());
+    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_list, &QTableView::doubleClicked, this, &QDialog::accept);
     connect(m_search, &QLineEdit::textChanged, this, &TTenantLookupDialog::search);
 
@@ -96,16 +92,12 @@ TTenantLookupDialog::TTenantLookupDialog(TDM& dm, QWidget* parent) : TForm("Look
     top->setSpacing(8);
     top->addWidget(caption);
     top->addWidget(m_search, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(body());
     layout->setContentsMargins(12, 10, 12, 10);
     layout->setSpacing(8);
     layout->addLayout(top);
     layout->addWidget(m_list, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     resize(440, 380);
     m_search->setFocus();
 }
