@@ -46,8 +46,7 @@ int main(int argc, char* argv[])
             DeferredBalances batch(store);
             PostAllPrivateBills(store);
             lap("posting");
-            RecalculateGeneralLateFees(store);
-            RecalculatePrivateLateFees(store);
+            RecalculateAllLateFees(store);
             lap("late fees");
             batch.finish();
             lap("balances");

@@ -10,7 +10,7 @@ ItemCharger::ItemCharger(Store& store) :
     m_insert(store,
              "INSERT INTO baldetail(BillID, Amount, Shared, DateDue, LateFee, Paid, TenantID, AmtPaid, LFPaid,"
              " EntryNo) VALUES(?1, ?2, ?3, ?4, 0, ?5, ?6, ?7, 0, ?8)"),
-    m_balance(store, "UPDATE balance SET Balance = Balance - :amt WHERE TenantID = :id")
+    m_balance(store, "UPDATE balance SET Balance = Balance - ?1 WHERE TenantID = ?2")
 {}
 
 void ItemCharger::charge(const Charge& item)
@@ -33,7 +33,7 @@ void ItemCharger::charge(const QString& tenantId, const std::vector<Charge>& ite
         insert(item, paid);
         total += item.Amount;
     }
-    m_balance.bind(":amt", total).bind(":id", tenantId).exec();
+    m_balance.bind(1, total).bind(2, tenantId).exec();
     unit.commit();
 }
 

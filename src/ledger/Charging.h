@@ -38,5 +38,5 @@ private:
     Store& m_store;
     DepositWriter m_deposits;
     RawStatement m_insert;
-    Statement m_balance;
+    RawStatement m_balance;
 };

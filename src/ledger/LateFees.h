@@ -9,9 +9,12 @@ class Store;
 // changes (as they do by posted items):
 //   days = today − DateDue (≥ 1); term = rate, or Amount × rate / 100 with UsePct "Yes";
 //   fee = days × term when OnceLF is "No", otherwise (days div 30 + 1) × term.
+// Items are matched with their own tenant's private bill (tenant and BillID)
+// or with the general type of their BillID; where both have a rate, the
+// private bill's terms hold, in every pass.
 void RecalculateGeneralLateFees(Store& store);
-// Items are matched with their own tenant's private bill (tenant and BillID).
 void RecalculatePrivateLateFees(Store& store);
-// Both passes, general first, so a private bill's fee wins for a BillID used
-// by both, then the balances of every tenant (the tray's "Re-Calculate").
+// Both passes at once (start-up).
+void RecalculateAllLateFees(Store& store);
+// Both passes, then the balances of every tenant (the tray's "Re-Calculate").
 void RecalculateLateFees(Store& store);

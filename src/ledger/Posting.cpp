@@ -18,14 +18,26 @@ struct Filter
     const QString* bill = nullptr; // a new bill: its first month is this one
 };
 
+// A month of a bill to charge; `order` is the bill's place among the tenant's bills.
+struct Due
+{
+    qint64 order;
+    Charge item;
+};
+
 // Charges one tenant's due months, the oldest month first (bills in their
 // stored order within a month), so the deposit pays the oldest first.
-void chargeTenant(ItemCharger& charger, const QString& tenant, std::vector<Charge>& due)
+void chargeTenant(ItemCharger& charger, const QString& tenant, std::vector<Due>& due)
 {
-    std::stable_sort(due.begin(), due.end(), [](const Charge& a, const Charge& b) {
-        return FirstDayOfMonth(a.DateDue) < FirstDayOfMonth(b.DateDue);
+    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
+        const QDate ma = FirstDayOfMonth(a.item.DateDue), mb = FirstDayOfMonth(b.item.DateDue);
+        return ma != mb ? ma < mb : a.order < b.order;
     });
-    charger.charge(tenant, due);
+    std::vector<Charge> items;
+    items.reserve(due.size());
+    for (Due& d : due)
+        items.push_back(std::move(d.item));
+    charger.charge(tenant, items);
     due.clear();
 }
 
@@ -35,16 +47,19 @@ void post(Store& store, const Filter& filter)
 
     UnitOfWork unit(store);
     // With each bill the newest month posted for it: its newest item of
-    // this tenant and name that no general bill entry posted.
+    // this tenant and name that no general bill entry posted. The bills come
+    // in the order of their index, as the items' index is, so a tenant's
+    // items are written while the part of the index that holds them was just
+    // read.
     QString where;
     if (filter.tenant)
-        where = filter.bill ? "WHERE t.ID = :id AND p.BillID = :bid" : "WHERE t.ID = :id";
+        where = filter.bill ? "WHERE p.TenantID = :id AND p.BillID = :bid" : "WHERE p.TenantID = :id";
     Statement bills(store,
                     QString("SELECT p.TenantID, p.BillID, p.Amount, p.DateDue,"
                             " (SELECT d.DateDue FROM baldetail d WHERE d.TenantID = p.TenantID"
-                            "  AND d.BillID = p.BillID AND d.EntryNo IS NULL ORDER BY d.DateDue DESC LIMIT 1)"
-                            " FROM tenant t JOIN privatebill p ON p.TenantID = t.ID %1"
-                            " ORDER BY t.ID, p.rowid")
+                            "  AND d.BillID = p.BillID AND d.EntryNo IS NULL ORDER BY d.DateDue DESC LIMIT 1),"
+                            " p.rowid FROM privatebill p JOIN tenant t ON t.ID = p.TenantID %1"
+                            " ORDER BY p.TenantID, p.BillID")
                         .arg(where));
     if (filter.tenant)
         bills.bind(":id", *filter.tenant);
@@ -53,7 +68,7 @@ void post(Store& store, const Filter& filter)
     bills.exec();
 
     ItemCharger charger(store);
-    std::vector<Charge> due;
+    std::vector<Due> due;
     QString tenant;
     while (bills.next()) {
         if (bills.text(0) != tenant) {
@@ -65,12 +80,12 @@ void post(Store& store, const Filter& filter)
         if (filter.bill && newest.isValid() && month < thisMonth)
             month = thisMonth;
         for (; month <= thisMonth; month = month.addMonths(1)) {
-            Charge item;
-            item.TenantID = tenant;
-            item.BillID = bills.text(1);
-            item.Amount = bills.number(2);
-            item.DateDue = DayOfMonth(month.year(), month.month(), int(bills.integer(3)));
-            due.push_back(item);
+            Due d{bills.integer(5), {}};
+            d.item.TenantID = tenant;
+            d.item.BillID = bills.text(1);
+            d.item.Amount = bills.number(2);
+            d.item.DateDue = DayOfMonth(month.year(), month.month(), int(bills.integer(3)));
+            due.push_back(std::move(d));
         }
     }
     chargeTenant(charger, tenant, due);

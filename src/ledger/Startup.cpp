@@ -11,8 +11,7 @@ void RunStartupRecalculations(Store& store)
     UnitOfWork unit(store);
     DeferredBalances batch(store);
     PostAllPrivateBills(store);
-    RecalculateGeneralLateFees(store);
-    RecalculatePrivateLateFees(store);
+    RecalculateAllLateFees(store);
     batch.finish();
     unit.commit();
 }

@@ -45,8 +45,9 @@ void RawStatement::check(int rc)
 
 RawStatement& RawStatement::bind(int position, const QString& value)
 {
-    check(sqlite3_bind_text16(m_statement, position, value.utf16(), int(value.size() * sizeof(char16_t)),
-                              SQLITE_TRANSIENT));
+    // The store's text is UTF-8: handing it over as such spares SQLite a conversion.
+    const QByteArray text = value.toUtf8();
+    check(sqlite3_bind_text(m_statement, position, text.constData(), int(text.size()), SQLITE_TRANSIENT));
     return *this;
 }
 

@@ -78,22 +78,33 @@ TEST_F(LateFees, PercentageIsTakenOfTheWholeAmountEvenWhenPartlyPaid)
 }
 
 // Each item takes its own tenant's private bill terms; where a general type has
-// the same code, the private pass runs second and its fee stays.
+// the same code, the private bill's fee wins, unless its rate is 0. The stored
+// balances move by the fees charged.
 TEST_F(LateFees, PrivatePassMatchesTheItemsOwnTenantAndWinsOverGeneral)
 {
     tenant("A");
     tenant("B");
+    tenant("C");
     generalType("Room", 1, "No", "Yes");
     // Each is posted as it is stored: an item due on 1 May.
     InsertPrivateBill(store(), {"A", "Room", 300, 1, 10, "No", "Yes"});
     InsertPrivateBill(store(), {"B", "Room", 300, 1, 3, "No", "No"});
-    const qint64 ia = scalar("SELECT xNo FROM baldetail WHERE TenantID = 'A'").toLongLong();
-    const qint64 ib = scalar("SELECT xNo FROM baldetail WHERE TenantID = 'B'").toLongLong();
-    RecalculateLateFees(store());
-    EXPECT_EQ(item(ia).LateFee, 10); // 9 days, per month
-    EXPECT_EQ(item(ib).LateFee, 27); // 9 days × 3
+    InsertPrivateBill(store(), {"C", "Room", 300, 1, 0, "No", "No"});
+    const auto itemOf = [&](const char* id) {
+        return scalar(QString("SELECT xNo FROM baldetail WHERE TenantID = '%1'").arg(id)).toLongLong();
+    };
+    RecalculateAllLateFees(store());
+    EXPECT_EQ(item(itemOf("A")).LateFee, 10); // 9 days, per month
+    EXPECT_EQ(item(itemOf("B")).LateFee, 27); // 9 days × 3
+    EXPECT_EQ(item(itemOf("C")).LateFee, 1);  // the general type's: one started month × 1
     EXPECT_DOUBLE_EQ(storedBalance("A"), -310);
     EXPECT_DOUBLE_EQ(storedBalance("B"), -327);
+    EXPECT_DOUBLE_EQ(storedBalance("C"), -301);
+    RecalculatePrivateLateFees(store());
+    EXPECT_EQ(item(itemOf("C")).LateFee, 1) << "a private pass alone leaves the general fee";
+    RecalculateGeneralLateFees(store());
+    EXPECT_EQ(item(itemOf("A")).LateFee, 10) << "a general pass alone leaves the private fee";
+    EXPECT_DOUBLE_EQ(storedBalance("A"), -310);
 }
 
 TEST_F(LateFees, RunningTwiceOnOneDayGivesTheSameFees)
