@@ -1,6 +1,10 @@
 # Haverlet: the two set-up commands are `make run` and `make test`.
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# A compiler cache, where one is installed, makes rebuilds and second checkouts cheap.
+ifneq ($(shell command -v ccache 2>/dev/null),)
+CMAKE_FLAGS += -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+endif
 JOBS ?= $(shell nproc)
 
 .PHONY: deps configure build test run bench clean install format format-check
