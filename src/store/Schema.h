@@ -1,7 +1,10 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
+
+class Store;
 
 // The data model as data: every table with its columns in stored order, the
 // keys and the indexes. The store is created from it, and input checks read
@@ -37,7 +40,7 @@ struct TableDef
 namespace Schema {
 
 // Raised with each change of the stored layout; older files are upgraded on opening.
-constexpr int Version = 4;
+constexpr int Version = 5;
 // Marks a SQLite file as a Haverlet store ("HVLT").
 constexpr int ApplicationId = 0x48564C54;
 
@@ -52,12 +55,14 @@ QStringList createStatements();
 // The changes of the stored layout, oldest first: a step brings a file of
 // version toVersion - 1 to toVersion. An older file runs every step it lacks,
 // in one transaction with the version bump; createStatements() makes the
-// newest layout at once. Each step is tested on a file made by the version
+// newest layout at once. A step whose work is more than statements runs
+// `code` after them. Each step is tested on a file made by the version
 // before it (tests/store/fixtures).
 struct Upgrade
 {
     int toVersion;
     QStringList statements;
+    std::function<void(Store&)> code = {};
 };
 const std::vector<Upgrade>& upgrades();
 

@@ -164,10 +164,14 @@ void Store::upgrade(int fromVersion)
 {
     begin();
     try {
-        for (const Schema::Upgrade& step : Schema::upgrades())
-            if (step.toVersion > fromVersion)
-                for (const QString& statement : step.statements)
-                    exec(statement);
+        for (const Schema::Upgrade& step : Schema::upgrades()) {
+            if (step.toVersion <= fromVersion)
+                continue;
+            for (const QString& statement : step.statements)
+                exec(statement);
+            if (step.code)
+                step.code(*this);
+        }
         exec(QString("PRAGMA user_version=%1").arg(Schema::Version));
         commit();
     } catch (...) {

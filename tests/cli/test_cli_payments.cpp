@@ -56,7 +56,15 @@ TEST_F(CliPayments, PayPrintsTheDivisionWithTheWaiversAndThePaymentNumber)
 
     EXPECT_EQ(scalar("SELECT Method || ' ' || CheckNo || ' ' || xNote || ' ' || xDate FROM payentry").toString(),
               "Check 9 March 2024-03-10");
-    EXPECT_EQ(scalar("SELECT Balance FROM balance").toDouble(), 60 - 25);
+    // The rent's fee of 25 is waived: the deposit holds 60 and nothing is owed.
+    EXPECT_EQ(scalar("SELECT Balance FROM balance").toDouble(), 60);
+    const QJsonArray waivers = QJsonDocument::fromJson(run({"waiver", "list", "--tenant", "A"}).out.toUtf8()).array();
+    ASSERT_EQ(waivers.size(), 1);
+    EXPECT_EQ(row(waivers[0])["Amount"].toDouble(), 25);
+    EXPECT_EQ(row(waivers[0])["BillID"].toString(), "Rent");
+    EXPECT_EQ(row(waivers[0])["DateDue"].toString(), "2024-03-01");
+    EXPECT_EQ(row(waivers[0])["PayNo"].toInt(), 1);
+    EXPECT_EQ(QJsonDocument::fromJson(run({"waiver", "list", "--tenant", "B"}).out.toUtf8()).array().size(), 0);
 }
 
 TEST_F(CliPayments, ADryRunWritesNothing)

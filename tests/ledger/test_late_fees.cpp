@@ -87,9 +87,9 @@ TEST_F(LateFees, PrivatePassMatchesTheItemsOwnTenantAndWinsOverGeneral)
     tenant("C");
     generalType("Room", 1, "No", "Yes");
     // Each is posted as it is stored: an item due on 1 May.
-    InsertPrivateBill(store(), {"A", "Room", 300, 1, 10, "No", "Yes"});
-    InsertPrivateBill(store(), {"B", "Room", 300, 1, 3, "No", "No"});
-    InsertPrivateBill(store(), {"C", "Room", 300, 1, 0, "No", "No"});
+    InsertPrivateBill(store(), {"A", "Room", 300_m, 1, 10, "No", "Yes"});
+    InsertPrivateBill(store(), {"B", "Room", 300_m, 1, 3, "No", "No"});
+    InsertPrivateBill(store(), {"C", "Room", 300_m, 1, 0, "No", "No"});
     const auto itemOf = [&](const char* id) {
         return scalar(QString("SELECT xNo FROM baldetail WHERE TenantID = '%1'").arg(id)).toLongLong();
     };

@@ -65,9 +65,9 @@ TEST_F(Upgrade, EntriesStoredBeforeKeepTheRuleOfTypeAndDueDate)
               "H001-R2 10.0,H001-R2 15.0");
     expectBalancesAsDefined();
 
-    const qint64 entry = EnterGeneralBill(store(), {"INTERNET", 60, {2026, 5, 15}, ""});
+    const qint64 entry = EnterGeneralBill(store(), {"INTERNET", 60_m, {2026, 5, 15}, ""});
     EXPECT_EQ(count("baldetail WHERE EntryNo = " + QString::number(entry)), 6);
-    const qint64 other = EnterGeneralBill(store(), {"WATER", 120, {2026, 5, 15}, ""});
+    const qint64 other = EnterGeneralBill(store(), {"WATER", 120_m, {2026, 5, 15}, ""});
     RemoveBillEntry(store(), entry);
     EXPECT_EQ(count("baldetail WHERE BillID = 'INTERNET'"), 0);
     EXPECT_EQ(count("baldetail WHERE EntryNo = " + QString::number(other)), 6);

@@ -46,10 +46,10 @@ class TestPayHistoryPage : public QObject
     {
         PayEntryRow p;
         p.TenantID = tenant;
-        p.Amount = amount;
+        p.Amount = Money::nearest(amount);
         p.xDate = TestBooks::date(day);
         p.xNote = note;
-        const qint64 xNo = PostPaymentDivision(t->store(), p, DividePayment(t->store(), tenant, amount));
+        const qint64 xNo = PostPaymentDivision(t->store(), p, DividePayment(t->store(), tenant, p.Amount));
         t->dm.rereadAll();
         return xNo;
     }

@@ -86,7 +86,7 @@ class TestPrivBillWizard : public QObject
         PrivateBillRow row;
         row.TenantID = tenant;
         row.BillID = bill;
-        row.Amount = amount;
+        row.Amount = Money::nearest(amount);
         row.DateDue = day;
         row.Latefee = 10;
         AddPrivateBill(store(), row);
@@ -243,7 +243,7 @@ private slots:
         PrivateBillRow row;
         row.TenantID = "T0590";
         row.BillID = "Garage";
-        row.Amount = 60;
+        row.Amount = 60_m;
         row.DateDue = 28;
         AddPrivateBill(store(), row);
         dm->rereadAll();
