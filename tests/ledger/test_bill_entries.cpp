@@ -127,3 +127,25 @@ TEST_F(BillEntries, ADeletedTenantTakesNoShare)
     EXPECT_EQ(count("baldetail WHERE TenantID = 'B'"), 0);
     EXPECT_EQ(count("baldetail WHERE Amount = 25"), 2);
 }
+
+// The water bill of 90 among A (deposit 50), B (none) and C (deposit 10):
+// 30 each; A's deposit pays its share whole, C's in part.
+TEST_F(BillEntries, WaterWorkedExample)
+{
+    for (const char* id : {"A", "B", "C"})
+        tenant(id);
+    deposit("A", 50);
+    deposit("C", 10);
+    billType("WATER", {"A", "B", "C"});
+    EnterGeneralBill(store(), {"WATER", 90_m, date("2026-03-15"), ""});
+    EXPECT_EQ(scalar("SELECT group_concat(TenantID || ' ' || Amount || ' ' || AmtPaid || ' ' || Paid, ', ') FROM"
+                     " (SELECT * FROM baldetail ORDER BY TenantID)")
+                  .toString(),
+              "A 30.0 30.0 Yes, B 30.0 0.0 No, C 30.0 10.0 No");
+    EXPECT_EQ(DepositBalance(store(), "A"), 20_m);
+    EXPECT_EQ(DepositBalance(store(), "C"), 0_m);
+    for (const char* id : {"A", "B", "C"})
+        EXPECT_EQ(storedBalance(id), definedBalance(id)) << id;
+    EXPECT_EQ(storedBalance("A"), 20);
+    EXPECT_EQ(storedBalance("B"), -30);
+}

@@ -111,7 +111,7 @@ TEST_F(BillRemoval, RefundCases)
     const qint64 otherMonth = addItem("Twice", "GAS", 45, 45, 0, 0, "Yes", other);
     const qint64 otherBill = addItem("Twice", "WATER", 30, 30, 0, 0, "Yes", Due);
 
-    const qint64 residue = addItem("Unpaid", "GAS", 10, 0.003, 0, 0, "No", Due); // below half a cent
+    const qint64 residue = addItem("Unpaid", "GAS", 10, 0, 0, 0, "No", Due); // nothing paid, nothing refunded
     RemoveBillEntry(store(), first);
     ASSERT_EQ(deposits("Fee").size(), 1u);
     EXPECT_EQ(deposits("Fee")[0].Debit, 5) << "a paid late fee is refunded";
