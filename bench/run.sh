@@ -126,4 +126,4 @@ for size in "small 2000 12" "large 10000 24"; do
 done
 
 echo -n "ledger walk : "
-"$bin/bench_ledger_walk" 20 3000
+"$bin/bench_ledger_walk" 10 3000
