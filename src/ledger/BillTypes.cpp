@@ -90,24 +90,29 @@ bool BillTypeExists(Store& store, const QString& code)
     return Statement(store, "SELECT 1 FROM billtype WHERE xCode = :id").bind(":id", code).scalar().isValid();
 }
 
+namespace {
+
+// The one column of the assignments a statement selects by :id.
+std::vector<QString> assignments(Store& store, const char* sql, const QString& id)
+{
+    Statement q(store, sql);
+    q.bind(":id", id).exec();
+    std::vector<QString> values;
+    while (q.next())
+        values.push_back(q.text(0));
+    return values;
+}
+
+} // namespace
+
 std::vector<QString> AssignedTenants(Store& store, const QString& code)
 {
-    Statement q(store, "SELECT TenantID FROM tenantbill WHERE BillID = :id ORDER BY rowid");
-    q.bind(":id", code).exec();
-    std::vector<QString> ids;
-    while (q.next())
-        ids.push_back(q.text(0));
-    return ids;
+    return assignments(store, "SELECT TenantID FROM tenantbill WHERE BillID = :id ORDER BY rowid", code);
 }
 
 std::vector<QString> AssignedTypesOf(Store& store, const QString& tenantId)
 {
-    Statement q(store, "SELECT BillID FROM tenantbill WHERE TenantID = :id ORDER BY BillID");
-    q.bind(":id", tenantId).exec();
-    std::vector<QString> codes;
-    while (q.next())
-        codes.push_back(q.text(0));
-    return codes;
+    return assignments(store, "SELECT BillID FROM tenantbill WHERE TenantID = :id ORDER BY BillID", tenantId);
 }
 
 void CheckNewBillType(Store& store, const BillTypeRow& row)

@@ -1,7 +1,5 @@
 #include "OpenItems.h"
 
-#include "store/Statement.h"
-
 std::vector<OpenItem> OpenItemsOf(Store& store, const QString& tenantId)
 {
     // "+Paid" keeps SQLite on the tenant index instead of walking every open item.
@@ -39,4 +37,18 @@ ItemPayment PayItem(Money outstanding, Money outstandingFee, Money& money)
         paid = {money, ZeroMoney};
     money -= paid.amount + paid.fee;
     return paid;
+}
+
+PaidItemWriter::PaidItemWriter(Store& store) :
+    m_update(store, "UPDATE baldetail SET AmtPaid = :amt, LFPaid = :lf, Paid = :pd WHERE xNo = :xno")
+{}
+
+void PaidItemWriter::write(const OpenItem& item)
+{
+    const bool closes = !item.outstanding().isPositive() && !item.outstandingFee().isPositive();
+    m_update.bind(":amt", item.AmtPaid.toDouble())
+        .bind(":lf", item.LFPaid.toDouble())
+        .bind(":pd", closes ? "Yes" : "No")
+        .bind(":xno", item.xNo)
+        .exec();
 }

@@ -109,20 +109,14 @@ void IncreasePayment(Store& store, const QString& tenantId, const QDate& payment
     adjustBalance(store, tenantId, increase);
     Money D = increase;
     if (D.isPositive()) {
-        Statement update(store, "UPDATE baldetail SET AmtPaid = :amt, LFPaid = :lf, Paid = :pd WHERE xNo = :xno");
+        PaidItemWriter items(store);
         for (OpenItem item : OpenItemsOf(store, tenantId)) {
             if (!D.isPositive())
                 break;
             const ItemPayment paid = PayItem(item.outstanding(), item.outstandingFee(), D);
             item.AmtPaid += paid.amount;
             item.LFPaid += paid.fee;
-            // A raised payment closes an item only with its late fee paid too.
-            const bool closes = !item.outstanding().isPositive() && !item.outstandingFee().isPositive();
-            update.bind(":amt", item.AmtPaid.toDouble())
-                .bind(":lf", item.LFPaid.toDouble())
-                .bind(":pd", closes ? "Yes" : "No")
-                .bind(":xno", item.xNo)
-                .exec();
+            items.write(item);
         }
     }
     if (D.isPositive())

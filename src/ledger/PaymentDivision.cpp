@@ -167,7 +167,7 @@ qint64 PostPaymentDivision(Store& store, const PayEntryRow& payment, const Payme
 
     // An item closes once its amount and its late fee are both paid; a
     // waived fee counts as paid by what was paid of it.
-    Statement update(store, "UPDATE baldetail SET AmtPaid = :amt, LFPaid = :lf, Paid = :pd WHERE xNo = :xno");
+    PaidItemWriter items(store);
     for (const PayDivisionRow& r : division.rows) {
         if (r.isDeposit())
             continue;
@@ -176,12 +176,7 @@ qint64 PostPaymentDivision(Store& store, const PayEntryRow& payment, const Payme
             item.LateFee = item.LFPaid;
         item.AmtPaid += r.AmtPaid;
         item.LFPaid += r.LFPaid;
-        const bool closes = !item.outstanding().isPositive() && !item.outstandingFee().isPositive();
-        update.bind(":amt", item.AmtPaid.toDouble())
-            .bind(":lf", item.LFPaid.toDouble())
-            .bind(":pd", closes ? "Yes" : "No")
-            .bind(":xno", item.xNo)
-            .exec();
+        items.write(item);
     }
     Statement(store, "UPDATE balance SET LatestPayment = :lp WHERE TenantID = :id")
         .bind(":lp", today)
