@@ -5,9 +5,9 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make pkg-config clang-format
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libsqlite3-dev
-  libzip-dev libcurl4-openssl-dev
+  libzip-dev libcurl4-openssl-dev libsodium-dev qtkeychain-qt6-dev libsecret-1-0
   libgtest-dev
-  python3-aiosmtpd xvfb xauth imagemagick poppler-utils p7zip-full fonts-dejavu-core
+  python3-aiosmtpd dbus gnome-keyring xvfb xauth imagemagick poppler-utils p7zip-full fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -3,9 +3,12 @@
 #include "Args.h"
 #include "BookKeeping.h"
 #include "Demo.h"
+#include "Secrets.h"
 #include "app/BillDelivery.h"
+#include "app/MailLogin.h"
 #include "app/Product.h"
 #include "app/ReferralContact.h"
+#include "app/Workstation.h"
 #include "backup/Backup.h"
 #include "ledger/BillArchive.h"
 #include "ledger/BillEntries.h"
@@ -38,6 +41,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -94,8 +98,10 @@ struct Context
 {
     Store& store;
     QTextStream& out;
+    QTextStream& err;
     const Args& args;
-    int exitCode = 0; // a command that printed its result may still end with 1
+    const SecretValues& secrets; // by option name; nullopt when not given
+    int exitCode = 0;            // a command that printed its result may still end with 1
     const QString& arg(int i) const { return args.positional()[i]; }
 };
 
@@ -110,13 +116,16 @@ struct Command
     std::vector<OptionDef> positionalKinds = {};
     // Instead of run, for a command that must not open the store (it replaces
     // or only checks it).
-    std::function<void(const QString& home, QTextStream& out, const Args& args)> runOnHome = {};
+    std::function<void(const QString& home, QTextStream& out, const Args& args, const SecretValues& secrets)>
+        runOnHome = {};
     // Options that must be given, checked before the store opens.
     QStringList requiredOptions = {};
     // Further usage checks, before the store opens.
     std::function<void(const Args&)> usage = {};
     // A command that may write runs only on a store a quick check finds sound.
     bool writes = true;
+    // Its secret options, each in three forms (Secrets.h), read before the store opens.
+    std::vector<SecretDef> secrets = {};
 };
 
 using K = ValueKind;
@@ -425,7 +434,7 @@ void tenantSearch(Context& c)
 }
 
 // The full check, on the file as it is: it neither creates nor upgrades it.
-void checkStore(const QString& home, QTextStream& out, const Args&)
+void checkStore(const QString& home, QTextStream& out, const Args&, const SecretValues&)
 {
     const QString file = Store::fileIn(home);
     const StoreCheckResult result = CheckStoreFile(file, CheckDepth::Full);
@@ -530,17 +539,20 @@ void report(Context& c)
     }
 }
 
+// The backup's password, in any of its forms (asked twice at a terminal when left out).
+const std::vector<SecretDef> backupPassword = {{"password", "Backup password: ", true, true}};
+
 void backupCreate(Context& c)
 {
-    const BackupManifest made = CreateBackup(c.store, c.arg(0), c.args.text("password"));
+    const BackupManifest made = CreateBackup(c.store, c.arg(0), c.secrets.value("password").value_or(QString()));
     c.out << QFileInfo(c.arg(0)).absoluteFilePath() << ": " << made.counts() << '\n';
 }
 
 // One password, tried once: a wrong one fails the restore. The restored books
 // are brought up to date as at start-up.
-void backupRestore(const QString& home, QTextStream& out, const Args& args)
+void backupRestore(const QString& home, QTextStream& out, const Args& args, const SecretValues& secrets)
 {
-    const QString password = args.text("password");
+    const QString password = secrets.value("password").value_or(QString());
     const RestoreResult result = RestoreBackup(home, args.positional()[0], [&](int attempt) {
         return attempt == 0 ? std::optional<QString>(password) : std::nullopt;
     });
@@ -548,8 +560,8 @@ void backupRestore(const QString& home, QTextStream& out, const Args& args)
         throw Refusal(result.message);
     Store store(Store::fileIn(home));
     RunStartupRecalculations(store);
-    out << "restored " << result.manifest.counts() << " of " << result.manifest.created.toString("yyyy-MM-dd hh:mm")
-        << '\n';
+    out << "restored " << result.manifest.counts() << " of "
+        << result.manifest.created.toLocalTime().toString("yyyy-MM-dd hh:mm") << '\n';
 }
 
 // The options of `settings set`: each sets one column of its row.
@@ -570,11 +582,14 @@ const std::vector<SettingOption<OptionalRow>> optionalOptions = {
     {{"server"}, "MailServer", &OptionalRow::MailServer},
     {{"email"}, "EmailAddress", &OptionalRow::EmailAddress},
     {{"note"}, "NoteOnBill", &OptionalRow::NoteOnBill}};
-const std::vector<SettingOption<UserRow>> userOptions = {{{"password"}, "firstpass", &UserRow::firstpass},
-                                                         {{"backup-password"}, "secondpass", &UserRow::secondpass},
-                                                         {{"question"}, "passquestion", &UserRow::passquestion},
-                                                         {{"answer"}, "passkey", &UserRow::passkey},
+const std::vector<SettingOption<UserRow>> userOptions = {{{"question"}, "passquestion", &UserRow::passquestion},
                                                          {{"protect", K::YesNo}, "enabled", &UserRow::enabled}};
+// The secrets of the user row, stored as hashes.
+const std::vector<SecretDef> userSecrets = {{"password", "Password: ", false, true},
+                                            {"backup-password", "Backup Password: ", false, true},
+                                            {"answer", "Your Answer: "}};
+const std::vector<std::optional<QString> UserSecrets::*> userSecretFields = {
+    &UserSecrets::firstpass, &UserSecrets::secondpass, &UserSecrets::passkey};
 
 std::vector<OptionDef> settingsOptions()
 {
@@ -585,6 +600,13 @@ std::vector<OptionDef> settingsOptions()
         options.push_back(o.option);
     options.push_back({"lock-minutes", K::IntegerOrEmpty});
     return options;
+}
+
+// Said on standard error, so the printed result stays as it is.
+void noteSmtpPasswordInBooks(Context& c)
+{
+    if (SmtpPasswordInBooks(c.store))
+        c.err << "Note: " << MailLoginText::KeptInBooks << " (no secret store answers)\n";
 }
 
 QJsonValue textOrNull(const QString& text, bool isNull)
@@ -616,6 +638,7 @@ void settingsShow(Context& c)
         result["user"] = QJsonValue();
     }
     c.out << QJsonDocument(result).toJson(QJsonDocument::Indented);
+    noteSmtpPasswordInBooks(c);
 }
 
 // Changes only the rows that options were given for; the window's checks.
@@ -627,8 +650,9 @@ void settingsSet(Context& c)
         optionalGiven = optionalGiven || c.args.has(o.option.name);
     for (const auto& o : userOptions)
         userGiven = userGiven || c.args.has(o.option.name);
-    if (!optionalGiven && !userGiven)
-        throw UsageError("settings set needs at least one option");
+    UserSecrets secrets;
+    for (size_t i = 0; i < userSecrets.size(); ++i)
+        secrets.*userSecretFields[i] = c.secrets.value(userSecrets[i].name);
 
     UnitOfWork unit(c.store);
     std::optional<OptionalRow> optional;
@@ -638,7 +662,7 @@ void settingsSet(Context& c)
             (*optional).*o.field = c.args.text(o.option.name, (*optional).*o.field);
     }
     std::optional<UserRow> user;
-    if (userGiven) {
+    if (userGiven || secrets.any()) {
         user = FindUser(c.store).value_or(UserRow{});
         for (const auto& o : userOptions)
             if (c.args.has(o.option.name))
@@ -647,8 +671,20 @@ void settingsSet(Context& c)
         if (c.args.has("lock-minutes"))
             user->LockTrayIcon = c.args.integerOrEmpty("lock-minutes"); // empty: never
     }
-    SaveSettings(c.store, optional, user);
+    SaveSettings(c.store, optional, user, secrets, {CurrentUserName(), ComputerName()});
     unit.commit();
+}
+
+// Whether any of `options` was given.
+bool anyGiven(const Args& a, const std::vector<OptionDef>& options)
+{
+    return std::any_of(options.begin(), options.end(), [&](const OptionDef& o) { return a.has(o.name); });
+}
+
+void settingsSetUsage(const Args& a)
+{
+    if (!anyGiven(a, settingsOptions()) && !anyGiven(a, SecretOptions(userSecrets)))
+        throw UsageError("settings set needs at least one option");
 }
 
 void logList(Context& c)
@@ -671,8 +707,8 @@ const std::vector<std::pair<OptionDef, QString MailSettings::*>> mailOptions = {
     {{"server"}, &MailSettings::MailServer},
     {{"email"}, &MailSettings::EmailAddress},
     {{"name"}, &MailSettings::EmailName},
-    {{"smtp-user"}, &MailSettings::SmtpUser},
-    {{"smtp-password"}, &MailSettings::SmtpPassword}};
+    {{"smtp-user"}, &MailSettings::SmtpUser}};
+const std::vector<SecretDef> smtpPassword = {{"smtp-password", "SMTP Password: ", false, true}};
 
 std::vector<OptionDef> mailOptionDefs()
 {
@@ -689,16 +725,15 @@ void settingsMail(Context& c)
     MailSettings settings = LoadMailSettings(c.store);
     for (const auto& [option, field] : mailOptions)
         settings.*field = c.args.text(option.name, settings.*field);
-    SaveMailSettings(c.store, settings);
+    StoreMailSettings(c.store, settings, c.secrets.value("smtp-password"));
     unit.commit();
+    noteSmtpPasswordInBooks(c);
 }
 
 void settingsMailUsage(const Args& a)
 {
-    for (const auto& [option, field] : mailOptions)
-        if (a.has(option.name))
-            return;
-    throw UsageError("settings mail needs at least one option");
+    if (!anyGiven(a, mailOptionDefs()) && !anyGiven(a, SecretOptions(smtpPassword)))
+        throw UsageError("settings mail needs at least one option");
 }
 
 DeliveryKind deliveryKind(const Args& a)
@@ -735,7 +770,7 @@ void billsSend(Context& c)
     const DeliveryPlan plan = PlanDelivery(c.store, kind, c.args.text("tenant"), Clock::today());
     DeliverySummary summary;
     if (kind == DeliveryKind::Email) {
-        MailSender sender(LoadMailSettings(c.store));
+        MailSender sender(LoadMailSettingsToSend(c.store));
         summary = DeliverByMail(c.store, plan, sender);
     } else {
         const QString file = c.args.text("pdf");
@@ -827,7 +862,7 @@ void archiveDelete(Context& c)
 // failure is refused with the window's words and the server's reason.
 void sendToReferralService(Context& c, const MailMessage& message, const QString& connectFailed, const QString& sent)
 {
-    const MailSettings settings = LoadMailSettings(c.store);
+    const MailSettings settings = LoadMailSettingsToSend(c.store);
     RequireMailSettings(settings);
     MailSender sender(settings);
     const MailResult result = sender.send(message);
@@ -907,8 +942,8 @@ const std::vector<Command>& commands()
         {"payment remove", {}, 1, 1, paymentRemove, xNoArgument},
         {"demo", {{"tenants", K::Integer}, {"months", K::Integer}, {"seed", K::Integer}}, 0, 0, demo},
         // A backup reads the books only; saving what it can of damaged books is the user's call.
-        {"backup create", {{"password"}}, 1, 1, backupCreate, {}, {}, {"password"}, {}, false},
-        {"backup restore", {{"password"}}, 1, 1, {}, {}, backupRestore, {"password"}},
+        {"backup create", {}, 1, 1, backupCreate, {}, {}, {}, {}, false, backupPassword},
+        {"backup restore", {}, 1, 1, {}, {}, backupRestore, {}, {}, true, {{"password", "Backup password: ", true}}},
         {"report",
          {{"from"}, {"to"}, {"tenant"}, {"bill"}, {"year", K::Integer}, {"pdf"}, {"csv"}},
          1,
@@ -920,11 +955,11 @@ const std::vector<Command>& commands()
          reportUsage,
          false},
         {"settings show", {}, 0, 0, settingsShow, {}, {}, {}, {}, false},
-        {"settings set", settingsOptions(), 0, 0, settingsSet},
+        {"settings set", settingsOptions(), 0, 0, settingsSet, {}, {}, {}, settingsSetUsage, true, userSecrets},
         {"log list", {}, 0, 0, logList, {}, {}, {}, {}, false},
         {"log clear", {}, 0, 0, [](Context& c) { c.out << DeleteAllLogEntries(c.store) << " log entries deleted\n"; }},
         {"log delete", {}, 1, 1, [](Context& c) { DeleteLogEntry(c.store, xNoArg(c)); }, xNoArgument},
-        {"settings mail", mailOptionDefs(), 0, 0, settingsMail, {}, {}, {}, settingsMailUsage},
+        {"settings mail", mailOptionDefs(), 0, 0, settingsMail, {}, {}, {}, settingsMailUsage, true, smtpPassword},
         {"bills send",
          {{"tenant"}, {"all", K::Flag}, {"by"}, {"pdf"}},
          0,
@@ -995,7 +1030,7 @@ bool CommandDraws(const QStringList& arguments)
     return i < arguments.size() && (arguments[i] == "report" || arguments[i] == "bills");
 }
 
-int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
+int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, SecretInput* input)
 {
     try {
         std::optional<QString> home;
@@ -1035,7 +1070,10 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         const QStringList words = arguments.mid(i);
         const Command& command = findCommand(words, used);
         // Parse everything before the store is touched: a usage error writes nothing.
-        const Args args(words.mid(used), command.options, command.minPositional, command.maxPositional);
+        std::vector<OptionDef> options = command.options;
+        for (const OptionDef& option : SecretOptions(command.secrets))
+            options.push_back(option);
+        const Args args(words.mid(used), options, command.minPositional, command.maxPositional);
         for (int p = 0; p < int(command.positionalKinds.size()) && p < args.positional().size(); ++p) {
             const OptionDef& expected = command.positionalKinds[p];
             if (expected.kind == K::Number)
@@ -1048,9 +1086,11 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
                 throw UsageError(QString("%1 needs --%2").arg(command.name, option));
         if (command.usage)
             command.usage(args);
+        const SecretValues secrets = ReadSecrets(args, command.secrets, command.name,
+                                                 input ? *input : ProcessSecretInput());
         const QString homeFolder = ResolveHomeFolder(home.value_or(QString()));
         if (command.runOnHome) {
-            command.runOnHome(homeFolder, out, args);
+            command.runOnHome(homeFolder, out, args, secrets);
             return 0;
         }
         const QString file = Store::fileIn(homeFolder);
@@ -1059,7 +1099,7 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         if (command.writes)
             RefuseDamagedStore(file);
         Store store(file);
-        Context context{store, out, args};
+        Context context{store, out, err, args, secrets};
         command.run(context);
         return context.exitCode;
     } catch (const UsageError& e) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "cli/Cli.h"
 #include "store/Clock.h"
+#include "store/SecretHash.h"
 #include "store/Statement.h"
 
 #include <QTemporaryDir>
@@ -17,7 +18,7 @@ protected:
         QString out, err;
     };
 
-    explicit CliTest(const char* day) : today(day) {}
+    explicit CliTest(const char* day) : today(day) { SecretHash::useLowestCostForTests(); }
 
     // The command with --home and --today in front, unless `asGiven`.
     Result run(const QStringList& words, bool asGiven = false)

@@ -119,7 +119,8 @@ private slots:
         TestBooks books;
         {
             Store store(books.storeFile());
-            store.exec("insert into user(firstpass, enabled, LockTrayIcon) values('Secret', 'Yes', 5)");
+            store.exec(QString("insert into user(firstpass, enabled, LockTrayIcon) values('%1', 'Yes', 5)")
+                           .arg(SecretHash::make("Secret")));
             store.exec("insert into optional(FirstName) values('Lee')");
         }
         ProgramEntry entry(books.storeFile());
@@ -142,7 +143,8 @@ private slots:
         TestBooks books;
         {
             Store store(books.storeFile());
-            store.exec("insert into user(firstpass, enabled) values('Secret', 'Yes')");
+            store.exec(
+                QString("insert into user(firstpass, enabled) values('%1', 'Yes')").arg(SecretHash::make("Secret")));
         }
         ProgramEntry entry(books.storeFile());
         QStringList ran;
