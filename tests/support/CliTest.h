@@ -20,13 +20,14 @@ protected:
 
     explicit CliTest(const char* day) : today(day) { SecretHash::useLowestCostForTests(); }
 
-    // The command with --home and --today in front, unless `asGiven`.
-    Result run(const QStringList& words, bool asGiven = false)
+    // The command with --home and --today in front, unless `asGiven`;
+    // secrets not on the command line come from `input`.
+    Result run(const QStringList& words, bool asGiven = false, SecretInput* input = nullptr)
     {
         Result r{};
         QTextStream out(&r.out), err(&r.err);
         const QStringList global = asGiven ? QStringList{} : QStringList{"--home", home.path(), "--today", today};
-        r.code = RunCli(global + words, out, err);
+        r.code = RunCli(global + words, out, err, input);
         out.flush();
         err.flush();
         return r;
