@@ -32,17 +32,19 @@ public:
 
     QString ask(const QString& prompt) override
     {
-        std::cerr << prompt.toStdString() << std::flush;
+        // Echo goes off before the question shows, and what was typed ahead
+        // is kept: the answer is never shown, and never lost.
         termios before{};
         const bool quiet = tcgetattr(STDIN_FILENO, &before) == 0;
         if (quiet) {
             termios silent = before;
             silent.c_lflag &= ~tcflag_t(ECHO);
-            tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
+            tcsetattr(STDIN_FILENO, TCSANOW, &silent);
         }
+        std::cerr << prompt.toStdString() << std::flush;
         const QString answer = readLine();
         if (quiet)
-            tcsetattr(STDIN_FILENO, TCSAFLUSH, &before);
+            tcsetattr(STDIN_FILENO, TCSANOW, &before);
         std::cerr << std::endl; // the Enter that was not shown
         return answer;
     }

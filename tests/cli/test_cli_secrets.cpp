@@ -205,7 +205,8 @@ TEST_F(CliSecretsProcess, StandardInputAndTheTerminal)
         GTEST_SKIP() << "no python3 to open a terminal with";
     // Types the password at each question and prints all the terminal showed.
     const char* script = R"(
-import os, pty, sys
+import os, pty, signal, sys
+signal.alarm(50)  # never outlives the test; the command goes with its terminal
 pid, fd = pty.fork()
 if pid == 0:
     os.execv(sys.argv[1], sys.argv[1:])
