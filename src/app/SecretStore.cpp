@@ -14,15 +14,21 @@ const QString Service = "Haverlet";
 // A locked store may ask the user to unlock it: time enough for that.
 constexpr std::chrono::seconds TimeLimit{30};
 
-// What a job reports back across the threads.
+// What a job ended with.
+struct Ended
+{
+    QKeychain::Error error = QKeychain::NoError;
+    QString text;
+    QString errorString;
+};
+
+// A job's end, handed across the threads.
 struct Answer
 {
     QMutex mutex;
     QWaitCondition finished;
     bool done = false;
-    QKeychain::Error error = QKeychain::NoError;
-    QString text;
-    QString errorString;
+    Ended ended;
 };
 
 // QtKeychain queues its jobs on an object of its own, made by the first job
@@ -54,26 +60,27 @@ KeychainThread& keychainThread()
     return thread;
 }
 
-// Starts the job `make` builds on the keychain thread and waits for it.
-std::shared_ptr<Answer> run(std::function<QKeychain::Job*()> make)
+// Makes a job of kind Job for `key` on the keychain thread (`prepare` adds
+// what it carries), starts it there and waits for it.
+template <class Job> Ended run(const QString& key, const std::function<void(Job&)>& prepare = {})
 {
+    if (!QCoreApplication::instance())
+        return {QKeychain::NoBackendAvailable, {}, "no application object"};
     auto answer = std::make_shared<Answer>();
-    if (!QCoreApplication::instance()) {
-        answer->error = QKeychain::NoBackendAvailable;
-        answer->errorString = "no application object";
-        return answer;
-    }
     QMetaObject::invokeMethod(
         keychainThread().context(),
-        [make, answer] {
-            QKeychain::Job* job = make();
+        [key, prepare, answer] {
+            auto* job = new Job(Service);
+            job->setKey(key);
+            if (prepare)
+                prepare(*job);
             job->setAutoDelete(true);
             QObject::connect(job, &QKeychain::Job::finished, [answer](QKeychain::Job* finished) {
                 QMutexLocker lock(&answer->mutex);
-                answer->error = finished->error();
-                answer->errorString = finished->errorString();
+                answer->ended.error = finished->error();
+                answer->ended.errorString = finished->errorString();
                 if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(finished))
-                    answer->text = read->textData();
+                    answer->ended.text = read->textData();
                 answer->done = true;
                 answer->finished.wakeAll();
             });
@@ -83,18 +90,14 @@ std::shared_ptr<Answer> run(std::function<QKeychain::Job*()> make)
     QMutexLocker lock(&answer->mutex);
     const QDeadlineTimer deadline(TimeLimit);
     while (!answer->done)
-        if (!answer->finished.wait(&answer->mutex, deadline)) {
-            auto late = std::make_shared<Answer>();
-            late->error = QKeychain::OtherError;
-            late->errorString = "the secret store did not answer in time";
-            return late;
-        }
-    return answer;
+        if (!answer->finished.wait(&answer->mutex, deadline))
+            return {QKeychain::OtherError, {}, "the secret store did not answer in time"};
+    return answer->ended;
 }
 
-SecretStore::Outcome outcomeOf(const Answer& answer)
+SecretStore::Outcome outcomeOf(const Ended& ended)
 {
-    switch (answer.error) {
+    switch (ended.error) {
     case QKeychain::NoError: return SecretStore::Outcome::Done;
     case QKeychain::EntryNotFound: return SecretStore::Outcome::NotFound;
     default: return SecretStore::Outcome::Unavailable;
@@ -107,36 +110,19 @@ namespace SecretStore {
 
 ReadResult read(const QString& key)
 {
-    const std::shared_ptr<Answer> answer = run([key] {
-        auto* job = new QKeychain::ReadPasswordJob(Service);
-        job->setKey(key);
-        return job;
-    });
-    QMutexLocker lock(&answer->mutex);
-    return {outcomeOf(*answer), answer->text, answer->errorString};
+    const Ended ended = run<QKeychain::ReadPasswordJob>(key);
+    return {outcomeOf(ended), ended.text, ended.errorString};
 }
 
 Outcome write(const QString& key, const QString& secret)
 {
-    const std::shared_ptr<Answer> answer = run([key, secret] {
-        auto* job = new QKeychain::WritePasswordJob(Service);
-        job->setKey(key);
-        job->setTextData(secret);
-        return job;
-    });
-    QMutexLocker lock(&answer->mutex);
-    return outcomeOf(*answer);
+    return outcomeOf(
+        run<QKeychain::WritePasswordJob>(key, [secret](QKeychain::WritePasswordJob& job) { job.setTextData(secret); }));
 }
 
 Outcome remove(const QString& key)
 {
-    const std::shared_ptr<Answer> answer = run([key] {
-        auto* job = new QKeychain::DeletePasswordJob(Service);
-        job->setKey(key);
-        return job;
-    });
-    QMutexLocker lock(&answer->mutex);
-    return outcomeOf(*answer);
+    return outcomeOf(run<QKeychain::DeletePasswordJob>(key));
 }
 
 } // namespace SecretStore
