@@ -17,7 +17,8 @@ bool AnswerMatches(const UserRow& user, const QString& answer);
 namespace LogStatus {
 inline const QString Success = "Success";
 inline const QString Fail = "Fail";
-// A password or the backup password set or removed in the settings.
+// A password or the backup password set or removed (settings window, first
+// run or command line).
 inline const QString Changed = "Changed";
 // The lock password set anew after the reminder's question was answered.
 inline const QString Reset = "Reset";

@@ -61,20 +61,22 @@ void writeUser(Store& store, const UserRow& row)
         .exec();
 }
 
-// The row with the secrets given hashed in; whether a password changed.
+// The row with the secrets given hashed in; whether a password was set or removed.
 bool applySecrets(UserRow& row, const UserSecrets& secrets)
 {
     const auto apply = [](QString& field, const std::optional<QString>& typed) {
-        if (typed)
-            field = typed->isEmpty() ? QString() : SecretHash::make(*typed);
+        if (!typed || (typed->isEmpty() && field.isEmpty()))
+            return false;
+        field = typed->isEmpty() ? QString() : SecretHash::make(*typed);
+        return true;
     };
-    apply(row.firstpass, secrets.firstpass);
-    apply(row.secondpass, secrets.secondpass);
+    const bool password = apply(row.firstpass, secrets.firstpass);
+    const bool backup = apply(row.secondpass, secrets.secondpass);
     apply(row.passkey, secrets.passkey);
-    return secrets.firstpass || secrets.secondpass;
+    return password || backup;
 }
 
-// Checks, hashes and writes the user row; a changed password is logged.
+// Writes the user row with the secrets given; a changed password is logged.
 void storeUser(Store& store, UserRow row, const UserSecrets& secrets, const LogOrigin& origin)
 {
     if (applySecrets(row, secrets))

@@ -254,9 +254,8 @@ private slots:
                 OptionalRow owner;
                 owner.FirstName = "Lee";
                 UserRow user;
-                user.firstpass = "Secret";
                 user.enabled = protect ? "Yes" : "No";
-                SaveSettings(store, owner, user);
+                SaveSettings(store, owner, user, {"Secret", std::nullopt, std::nullopt});
             }
             ProgramEntry entry(books.storeFile());
             entry.restoreAtStart("/media/usb/books.hvbk");
