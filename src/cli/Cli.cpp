@@ -545,8 +545,10 @@ void report(Context& c)
     }
 }
 
-// The backup's password, in any of its forms (asked twice at a terminal when left out).
-const std::vector<SecretDef> backupPassword = {{"password", "Backup password: ", true, true}};
+// The backup's password, in any of its forms; asked at a terminal when left
+// out (twice for a new backup).
+const SecretDef backupPassword{"password", "Password of the backup: ", true};
+const std::vector<SecretDef> newBackupPassword = {{"password", backupPassword.prompt, true, true}};
 
 void backupCreate(Context& c)
 {
@@ -948,8 +950,8 @@ const std::vector<Command>& commands()
         {"payment remove", {}, 1, 1, paymentRemove, xNoArgument},
         {"demo", {{"tenants", K::Integer}, {"months", K::Integer}, {"seed", K::Integer}}, 0, 0, demo},
         // A backup reads the books only; saving what it can of damaged books is the user's call.
-        {"backup create", {}, 1, 1, backupCreate, {}, {}, {}, {}, false, backupPassword},
-        {"backup restore", {}, 1, 1, {}, {}, backupRestore, {}, {}, true, {{"password", "Backup password: ", true}}},
+        {"backup create", {}, 1, 1, backupCreate, {}, {}, {}, {}, false, newBackupPassword},
+        {"backup restore", {}, 1, 1, {}, {}, backupRestore, {}, {}, true, {backupPassword}},
         {"report",
          {{"from"}, {"to"}, {"tenant"}, {"bill"}, {"year", K::Integer}, {"pdf"}, {"csv"}},
          1,

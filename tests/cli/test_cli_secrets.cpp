@@ -165,14 +165,14 @@ TEST_F(CliSecrets, BackupAsksForItsPasswordAtATerminal)
     create.terminal = true;
     create.lines = {"bk-pw", "bk-pw"};
     ASSERT_EQ(run({"backup", "create", archive}, false, &create).code, 0);
-    EXPECT_EQ(create.asked, (QStringList{"Backup password: ", "Again: "}));
+    EXPECT_EQ(create.asked, (QStringList{"Password of the backup: ", "Again: "}));
 
     ScriptedInput restore;
     restore.terminal = true;
     restore.lines = {"bk-pw"};
     const Result r = run({"backup", "restore", archive}, false, &restore);
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_EQ(restore.asked, QStringList{"Backup password: "});
+    EXPECT_EQ(restore.asked, QStringList{"Password of the backup: "});
 }
 
 namespace {
