@@ -171,6 +171,9 @@ void BringMoneyToWholeCents(Store& store)
     roundItems(store);
     roundDeposits(store);
     correctPositions(store);
+    // Assignments left by tenants deleted before deleting ended them would
+    // give shares of every later bill to nobody.
+    store.exec("DELETE FROM tenantbill WHERE TenantID NOT IN (SELECT ID FROM tenant)");
     // A type divides by as many as it has sharers. Whether it is divided at
     // all (Shared) is the landlord's choice and stays.
     store.exec("UPDATE billtype SET DivBy = (SELECT count(*) FROM tenantbill WHERE BillID = billtype.xCode)");

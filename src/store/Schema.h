@@ -40,7 +40,7 @@ struct TableDef
 namespace Schema {
 
 // Raised with each change of the stored layout; older files are upgraded on opening.
-constexpr int Version = 5;
+constexpr int Version = 6;
 // Marks a SQLite file as a Haverlet store ("HVLT").
 constexpr int ApplicationId = 0x48564C54;
 
@@ -55,14 +55,15 @@ QStringList createStatements();
 // The changes of the stored layout, oldest first: a step brings a file of
 // version toVersion - 1 to toVersion. An older file runs every step it lacks,
 // in one transaction with the version bump; createStatements() makes the
-// newest layout at once. A step whose work is more than statements runs
-// `code` after them. Each step is tested on a file made by the version
+// newest layout at once. Each step is tested on a file made by the version
 // before it (tests/store/fixtures).
 struct Upgrade
 {
     int toVersion;
     QStringList statements;
-    std::function<void(Store&)> code = {};
+    // What SQL alone can not do, run after the statements in the same
+    // transaction (empty for most steps).
+    std::function<void(Store&)> run = {};
 };
 const std::vector<Upgrade>& upgrades();
 

@@ -5,15 +5,22 @@
 #include "LedgerWalk.h"
 #include "ledger/BillEntries.h"
 #include "ledger/BillEntryEditing.h"
+#include "ledger/MailSettings.h"
 #include "ledger/PayBills.h"
+#include "ledger/Protection.h"
+#include "ledger/Settings.h"
 #include "ledger/Startup.h"
 #include "store/Clock.h"
 #include "store/Schema.h"
+#include "store/SecretHash.h"
 #include "store/Statement.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 class Upgrade : public LedgerTest
 {
@@ -106,6 +113,49 @@ TEST(UpgradeEveryVersion, PaymentsOfEnteredBillsGainTheirLink)
     }
 }
 
+// Every earlier version's file: the lock's passwords and the reminder's answer
+// it kept in clear become their hashes, and no clear copy is left anywhere in
+// the file; the lock and the reminder still open with them. The SMTP password
+// stays in the books (said so) until a secret store takes it.
+TEST(UpgradeEveryVersion, SecretsKeptInClearAreHashed)
+{
+    const QStringList fixtures = QDir(HAVERLET_FIXTURES).entryList({"haverlet-v*.db"}, QDir::Files);
+    ASSERT_FALSE(fixtures.isEmpty());
+    for (const QString& fixture : fixtures) {
+        SCOPED_TRACE(fixture.toStdString());
+        TestBooks books;
+        QDir().mkpath(QFileInfo(books.storeFile()).path());
+        ASSERT_TRUE(QFile::copy(QString(HAVERLET_FIXTURES "/") + fixture, books.storeFile()));
+        QFile::setPermissions(books.storeFile(), QFile::ReadOwner | QFile::WriteOwner);
+        const std::optional<UserRow> user = FindUser(books.store());
+        const MailSettings mail = LoadMailSettings(books.store());
+        QByteArray hashes;
+        if (user)
+            for (const QString& secret : {user->firstpass, user->secondpass, user->passkey}) {
+                EXPECT_TRUE(secret.isEmpty() || SecretHash::isHash(secret)) << secret.toStdString();
+                hashes += secret.toLatin1();
+            }
+        if (fixture == "haverlet-v4.db") {
+            ASSERT_TRUE(user);
+            EXPECT_TRUE(PasswordUnlocks(*user, "lockpw4"));
+            EXPECT_TRUE(PasswordUnlocks(*user, "backuppw4"));
+            EXPECT_TRUE(AnswerMatches(*user, "Rex"));
+            EXPECT_EQ(mail.SmtpPassword, "mailpw4");
+            EXPECT_FALSE(mail.PasswordInKeychain);
+        }
+        books.closeStore();
+        QByteArray bytes;
+        for (const QFileInfo& f : QDir(QFileInfo(books.storeFile()).path()).entryInfoList(QDir::Files)) {
+            QFile file(f.filePath());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            bytes += file.readAll();
+        }
+        // A short secret may turn up inside a salted hash by chance; only there.
+        for (const char* secret : {"lockpw4", "backuppw4", "Rex"})
+            EXPECT_EQ(bytes.count(secret), hashes.count(secret)) << secret;
+    }
+}
+
 // Payments stored before have no link and change no bill; new ones follow theirs.
 class UpgradeFromThree : public Upgrade
 {
@@ -145,7 +195,8 @@ TEST_F(UpgradeFromThree, StoredPaymentsStayAndNewOnesFollowTheirBill)
 // checks the random walks make after every step.
 TEST(UpgradeEveryVersion, BooksComeOutInWholeCentsAndAddUp)
 {
-    for (const char* fixture : {"haverlet-v1.db", "haverlet-v2.db", "haverlet-v3.db", "haverlet-v4.db"}) {
+    for (const char* fixture :
+         {"haverlet-v1.db", "haverlet-v2.db", "haverlet-v3.db", "haverlet-v4.db", "haverlet-v5.db"}) {
         TestBooks books(QDate(2026, 4, 2));
         QDir().mkpath(QFileInfo(books.storeFile()).path());
         ASSERT_TRUE(QFile::copy(QString(HAVERLET_FIXTURES "/") + fixture, books.storeFile())) << fixture;
@@ -155,6 +206,26 @@ TEST(UpgradeEveryVersion, BooksComeOutInWholeCentsAndAddUp)
         // And they stay so as the books go on.
         EXPECT_EQ(walk.walk(60), "") << fixture;
     }
+}
+
+// An assignment kept from a tenant deleted under an earlier version ends
+// with the upgrade: the type's next bill goes to its tenants alone.
+TEST(UpgradeEveryVersion, AssignmentsOfDeletedTenantsEnd)
+{
+    TestBooks books;
+    QDir().mkpath(QFileInfo(books.storeFile()).path());
+    ASSERT_TRUE(QFile::copy(QString(HAVERLET_FIXTURES "/haverlet-v4.db"), books.storeFile()));
+    QFile::setPermissions(books.storeFile(), QFile::ReadOwner | QFile::WriteOwner);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "before");
+        db.setDatabaseName(books.storeFile());
+        ASSERT_TRUE(db.open());
+        QSqlQuery(db).exec("INSERT INTO tenantbill (BillID, TenantID) VALUES ('SPLIT3', 'GONE')");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("before");
+    EXPECT_EQ(books.count("tenantbill WHERE TenantID = 'GONE'"), 0);
+    EXPECT_EQ(*FindBillType(books.store(), "SPLIT3")->DivBy, 2);
 }
 
 class UpgradeFromFour : public Upgrade
