@@ -4,7 +4,7 @@
 // list of that type's tenants scrolled to its end in the fast editor and in
 // the wizard.
 #include "app/TDM.h"
-#include "ledger/BillTypes.h"
+#include "ledger/bills/BillTypes.h"
 #include "store/Store.h"
 #include "ui/bills/TAssignedTenants.h"
 #include "ui/bills/TBillTypeForm.h"

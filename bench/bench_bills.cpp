@@ -7,8 +7,8 @@
 // Usage: bench_bills send STORE_FILE HOST:PORT | bench_bills archive STORE_FILE
 #include "app/BillDelivery.h"
 #include "app/TDM.h"
-#include "ledger/BillArchive.h"
-#include "ledger/MailSettings.h"
+#include "ledger/delivery/BillArchive.h"
+#include "ledger/settings/MailSettings.h"
 #include "mail/MailSender.h"
 #include "reports/BillForms.h"
 #include "store/Clock.h"

@@ -2,12 +2,12 @@
 // changed): paying a tenant with 1,000 open items and removing that payment,
 // and removing and revising an entered bill shared by 1,000 tenants.
 #include "BenchBooks.h"
-#include "ledger/BillEntries.h"
-#include "ledger/BillEntryEditing.h"
-#include "ledger/BillTypes.h"
-#include "ledger/PaymentCorrections.h"
-#include "ledger/PaymentDivision.h"
-#include "ledger/Tenants.h"
+#include "ledger/bills/BillEntries.h"
+#include "ledger/bills/BillEntryEditing.h"
+#include "ledger/bills/BillTypes.h"
+#include "ledger/payments/PaymentCorrections.h"
+#include "ledger/payments/PaymentDivision.h"
+#include "ledger/tenants/Tenants.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"

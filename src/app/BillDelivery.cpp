@@ -1,8 +1,8 @@
 #include "BillDelivery.h"
 
-#include "ledger/BillArchive.h"
-#include "ledger/MailSettings.h"
-#include "ledger/Refusal.h"
+#include "ledger/common/Refusal.h"
+#include "ledger/delivery/BillArchive.h"
+#include "ledger/settings/MailSettings.h"
 #include "mail/MailSender.h"
 #include "reports/BillForms.h"
 #include "store/Clock.h"

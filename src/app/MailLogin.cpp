@@ -1,7 +1,7 @@
 #include "MailLogin.h"
 
 #include "SecretStore.h"
-#include "ledger/Refusal.h"
+#include "ledger/common/Refusal.h"
 #include "store/Store.h"
 #include "store/UnitOfWork.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "ledger/MailSettings.h"
+#include "ledger/settings/MailSettings.h"
 
 #include <QString>
 #include <optional>

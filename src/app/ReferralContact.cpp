@@ -1,7 +1,7 @@
 #include "ReferralContact.h"
 
 #include "Product.h"
-#include "ledger/Refusal.h"
+#include "ledger/common/Refusal.h"
 #include "store/Statement.h"
 
 namespace {

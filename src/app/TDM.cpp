@@ -1,6 +1,6 @@
 #include "TDM.h"
 
-#include "ledger/Startup.h"
+#include "ledger/recalculation/Startup.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
 #include "store/Store.h"

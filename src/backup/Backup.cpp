@@ -3,7 +3,7 @@
 #include "BackupArchive.h"
 #include "Files.h"
 #include "Manifest.h"
-#include "ledger/Refusal.h"
+#include "ledger/common/Refusal.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
 

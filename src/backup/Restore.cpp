@@ -2,7 +2,7 @@
 #include "BackupArchive.h"
 #include "Files.h"
 #include "Manifest.h"
-#include "ledger/Refusal.h"
+#include "ledger/common/Refusal.h"
 #include "store/Schema.h"
 #include "store/Statement.h"
 

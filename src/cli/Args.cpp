@@ -1,6 +1,6 @@
 #include "Args.h"
 
-#include "ledger/Refusal.h"
+#include "ledger/common/Refusal.h"
 #include "store/Clock.h"
 
 #include <QLocale>

@@ -1,8 +1,8 @@
 #include "BookKeeping.h"
 
-#include "ledger/BillIssuers.h"
-#include "ledger/PayBills.h"
-#include "ledger/Refusal.h"
+#include "ledger/bookkeeping/BillIssuers.h"
+#include "ledger/bookkeeping/PayBills.h"
+#include "ledger/common/Refusal.h"
 #include "store/Clock.h"
 
 #include <QJsonArray>

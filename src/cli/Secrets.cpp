@@ -1,6 +1,6 @@
 #include "Secrets.h"
 
-#include "ledger/Refusal.h"
+#include "ledger/common/Refusal.h"
 
 #include <QFile>
 #include <iostream>

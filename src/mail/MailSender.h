@@ -1,6 +1,6 @@
 #pragma once
 #include "MailMessage.h"
-#include "ledger/MailSettings.h"
+#include "ledger/settings/MailSettings.h"
 
 #include <QObject>
 #include <QThread>

@@ -1,6 +1,6 @@
 #include "BillChart.h"
 
-#include "ledger/Money.h"
+#include "ledger/common/Money.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>

@@ -1,6 +1,6 @@
 #include "BillForms.h"
 
-#include "ledger/Money.h"
+#include "ledger/common/Money.h"
 
 #include <QLocale>
 #include <QPageSize>

@@ -1,6 +1,6 @@
 #include "ReportData.h"
 
-#include "ledger/Money.h"
+#include "ledger/common/Money.h"
 #include "store/Statement.h"
 
 #include <QHash>

@@ -2,7 +2,7 @@
 
 #include "Csv.h"
 #include "ReportPages.h"
-#include "ledger/Refusal.h"
+#include "ledger/common/Refusal.h"
 
 #include <QPdfWriter>
 #include <QSaveFile>

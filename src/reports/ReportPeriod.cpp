@@ -1,7 +1,7 @@
 #include "ReportPeriod.h"
 
-#include "ledger/Dates.h"
-#include "ledger/Refusal.h"
+#include "ledger/common/Dates.h"
+#include "ledger/common/Refusal.h"
 
 #include <QStringList>
 

@@ -2,8 +2,8 @@
 
 #include "BillChart.h"
 #include "ReportData.h"
-#include "ledger/Money.h"
-#include "ledger/Refusal.h"
+#include "ledger/common/Money.h"
+#include "ledger/common/Refusal.h"
 
 #include <QPageSize>
 

@@ -1,7 +1,7 @@
 #include "TenantBill.h"
 
-#include "ledger/Money.h"
-#include "ledger/Refusal.h"
+#include "ledger/common/Money.h"
+#include "ledger/common/Refusal.h"
 #include "store/Statement.h"
 
 #include <QHash>

@@ -9,8 +9,8 @@
 #include "app/MailLogin.h"
 #include "app/SecretStore.h"
 #include "backup/Backup.h"
-#include "ledger/Refusal.h"
-#include "ledger/Settings.h"
+#include "ledger/common/Refusal.h"
+#include "ledger/settings/Settings.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

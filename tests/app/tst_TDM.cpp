@@ -2,10 +2,10 @@
 // recalculations, the shared lists (lazy, re-read after changes) and the
 // settings start-up reads.
 #include "DamagedStore.h"
-#include "TestBooks.h"
+#include "TenantBooks.h"
 #include "app/TDM.h"
-#include "ledger/PrivateBills.h"
-#include "ledger/Tenants.h"
+#include "ledger/tenants/PrivateBills.h"
+#include "ledger/tenants/Tenants.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"

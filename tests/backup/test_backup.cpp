@@ -8,8 +8,8 @@
 #include "backup/BackupArchive.h"
 #include "backup/Manifest.h"
 #include "cli/Demo.h"
-#include "ledger/Refusal.h"
-#include "ledger/Settings.h"
+#include "ledger/common/Refusal.h"
+#include "ledger/settings/Settings.h"
 #include "store/Schema.h"
 #include "store/SecretHash.h"
 

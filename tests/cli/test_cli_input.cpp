@@ -4,7 +4,7 @@
 // valid. Also damaged stores, which are never written.
 #include "CliTest.h"
 #include "DamagedStore.h"
-#include "ledger/Tenants.h"
+#include "ledger/tenants/Tenants.h"
 #include "store/Schema.h"
 
 #include <QFile>

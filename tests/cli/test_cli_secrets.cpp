@@ -4,9 +4,9 @@
 #include "CliProcessTest.h"
 #include "CliTest.h"
 #include "cli/Secrets.h"
-#include "ledger/MailSettings.h"
-#include "ledger/Protection.h"
-#include "ledger/Settings.h"
+#include "ledger/settings/MailSettings.h"
+#include "ledger/settings/Protection.h"
+#include "ledger/settings/Settings.h"
 
 #include <QFile>
 #include <QStandardPaths>

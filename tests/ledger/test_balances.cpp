@@ -1,6 +1,6 @@
 #include "LedgerFixture.h"
-#include "ledger/Balances.h"
-#include "ledger/Deposit.h"
+#include "ledger/deposit/Balances.h"
+#include "ledger/deposit/Deposit.h"
 
 using Balances = LedgerTest;
 

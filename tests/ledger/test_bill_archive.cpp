@@ -1,7 +1,7 @@
 // The sent-bill archive by period: its ends, and what each delete takes.
 #include "BillBooks.h"
-#include "ledger/BillArchive.h"
-#include "ledger/Refusal.h"
+#include "ledger/common/Refusal.h"
+#include "ledger/delivery/BillArchive.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "LedgerFixture.h"
-#include "ledger/BillEntries.h"
-#include "ledger/BillTypes.h"
-#include "ledger/Deposit.h"
-#include "ledger/Refusal.h"
+#include "ledger/bills/BillEntries.h"
+#include "ledger/bills/BillTypes.h"
+#include "ledger/common/Refusal.h"
+#include "ledger/deposit/Deposit.h"
 
 class BillEntries : public LedgerTest
 {

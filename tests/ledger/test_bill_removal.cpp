@@ -1,11 +1,11 @@
 // Removing an entered general bill with its items, and revising one.
 #include "LedgerFixture.h"
-#include "ledger/Balances.h"
-#include "ledger/BillEntries.h"
-#include "ledger/BillEntryEditing.h"
-#include "ledger/BillTypes.h"
-#include "ledger/PaymentDivision.h"
-#include "ledger/Refusal.h"
+#include "ledger/bills/BillEntries.h"
+#include "ledger/bills/BillEntryEditing.h"
+#include "ledger/bills/BillTypes.h"
+#include "ledger/common/Refusal.h"
+#include "ledger/deposit/Balances.h"
+#include "ledger/payments/PaymentDivision.h"
 
 namespace {
 const QDate Today(2024, 3, 15);

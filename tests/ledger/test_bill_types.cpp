@@ -1,6 +1,6 @@
 #include "LedgerFixture.h"
-#include "ledger/BillTypes.h"
-#include "ledger/Refusal.h"
+#include "ledger/bills/BillTypes.h"
+#include "ledger/common/Refusal.h"
 
 #include <functional>
 

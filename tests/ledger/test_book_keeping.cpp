@@ -1,12 +1,12 @@
 // The landlord's book: the bill issuers, and the landlord's payments of
 // entered bills with the entered bill's status following them.
 #include "LedgerFixture.h"
-#include "ledger/BillEntries.h"
-#include "ledger/BillEntryEditing.h"
-#include "ledger/BillIssuers.h"
-#include "ledger/BillTypes.h"
-#include "ledger/PayBills.h"
-#include "ledger/Refusal.h"
+#include "ledger/bills/BillEntries.h"
+#include "ledger/bills/BillEntryEditing.h"
+#include "ledger/bills/BillTypes.h"
+#include "ledger/bookkeeping/BillIssuers.h"
+#include "ledger/bookkeeping/PayBills.h"
+#include "ledger/common/Refusal.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "ledger/Dates.h"
+#include "ledger/common/Dates.h"
 
 #include <gtest/gtest.h>
 

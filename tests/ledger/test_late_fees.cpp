@@ -1,6 +1,6 @@
 #include "LedgerFixture.h"
-#include "ledger/BillTypes.h"
-#include "ledger/LateFees.h"
+#include "ledger/bills/BillTypes.h"
+#include "ledger/recalculation/LateFees.h"
 
 namespace {
 

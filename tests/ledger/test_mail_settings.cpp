@@ -1,8 +1,8 @@
 // The mail settings: stored where they belong, refused when they can not
 // send mail, and the server as it may be written.
 #include "BillBooks.h"
-#include "ledger/MailSettings.h"
-#include "ledger/Refusal.h"
+#include "ledger/common/Refusal.h"
+#include "ledger/settings/MailSettings.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

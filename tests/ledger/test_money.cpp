@@ -1,7 +1,7 @@
 // Money in whole cents: typed text to cents, shares that add up to the
 // bill, and the one form money is shown in.
-#include "ledger/Money.h"
-#include "ledger/Refusal.h"
+#include "ledger/common/Money.h"
+#include "ledger/common/Refusal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Raising, lowering and removing a stored payment.
 #include "LedgerFixture.h"
-#include "ledger/Balances.h"
-#include "ledger/PaymentCorrections.h"
-#include "ledger/PrivateBills.h"
-#include "ledger/Refusal.h"
+#include "ledger/common/Refusal.h"
+#include "ledger/deposit/Balances.h"
+#include "ledger/payments/PaymentCorrections.h"
+#include "ledger/tenants/PrivateBills.h"
 
 namespace {
 const QDate Today(2024, 3, 15);

@@ -1,12 +1,12 @@
 // Dividing a payment over a tenant's open items, the "Remove Late Fee" tick,
 // and posting the reviewed division.
 #include "LedgerFixture.h"
-#include "ledger/Balances.h"
-#include "ledger/Money.h"
-#include "ledger/PaymentCorrections.h"
-#include "ledger/PaymentDivision.h"
-#include "ledger/Refusal.h"
-#include "ledger/Waivers.h"
+#include "ledger/common/Money.h"
+#include "ledger/common/Refusal.h"
+#include "ledger/deposit/Balances.h"
+#include "ledger/payments/PaymentCorrections.h"
+#include "ledger/payments/PaymentDivision.h"
+#include "ledger/payments/Waivers.h"
 
 #include <functional>
 #include <random>

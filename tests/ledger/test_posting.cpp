@@ -1,6 +1,6 @@
 #include "LedgerFixture.h"
-#include "ledger/Deposit.h"
-#include "ledger/Posting.h"
+#include "ledger/bills/Posting.h"
+#include "ledger/deposit/Deposit.h"
 
 class Posting : public LedgerTest
 {

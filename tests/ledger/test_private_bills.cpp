@@ -1,8 +1,8 @@
 #include "LedgerFixture.h"
-#include "ledger/Deposit.h"
-#include "ledger/LateFees.h"
-#include "ledger/Posting.h"
-#include "ledger/Refusal.h"
+#include "ledger/bills/Posting.h"
+#include "ledger/common/Refusal.h"
+#include "ledger/deposit/Deposit.h"
+#include "ledger/recalculation/LateFees.h"
 
 class PrivateBills : public LedgerTest
 {

@@ -1,8 +1,8 @@
 // Settings, the first run, the password lock's comparisons and its log.
 #include "LedgerFixture.h"
-#include "ledger/Protection.h"
-#include "ledger/Refusal.h"
-#include "ledger/Settings.h"
+#include "ledger/common/Refusal.h"
+#include "ledger/settings/Protection.h"
+#include "ledger/settings/Settings.h"
 #include "store/SecretHash.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "LedgerFixture.h"
-#include "ledger/BillEntries.h"
-#include "ledger/BillTypes.h"
-#include "ledger/Startup.h"
+#include "ledger/bills/BillEntries.h"
+#include "ledger/bills/BillTypes.h"
+#include "ledger/recalculation/Startup.h"
 
 using Startup = LedgerTest;
 

@@ -1,5 +1,5 @@
 #include "LedgerFixture.h"
-#include "ledger/TenantSearch.h"
+#include "ledger/tenants/TenantSearch.h"
 
 using TenantSearch = LedgerTest;
 

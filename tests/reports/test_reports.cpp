@@ -2,8 +2,8 @@
 // layout engine, read back from real PDF files with pdftotext.
 #include "LedgerFixture.h"
 #include "PdfText.h"
-#include "ledger/Money.h"
-#include "ledger/Refusal.h"
+#include "ledger/common/Money.h"
+#include "ledger/common/Refusal.h"
 #include "reports/ReportExport.h"
 #include "reports/ReportPages.h"
 #include "reports/TRptColection.h"

@@ -6,17 +6,17 @@
 // books add up. The checks read the rows themselves and add them up here, in
 // whole cents, without the ledger's own balance code. Used short by the
 // tests and long by the benchmarks; the same seed walks the same way.
-#include "ledger/BillEntries.h"
-#include "ledger/BillEntryEditing.h"
-#include "ledger/BillTypes.h"
-#include "ledger/LateFees.h"
-#include "ledger/OpenItems.h"
-#include "ledger/PaymentCorrections.h"
-#include "ledger/PaymentDivision.h"
-#include "ledger/PrivateBills.h"
-#include "ledger/Refusal.h"
-#include "ledger/Startup.h"
-#include "ledger/Tenants.h"
+#include "ledger/bills/BillEntries.h"
+#include "ledger/bills/BillEntryEditing.h"
+#include "ledger/bills/BillTypes.h"
+#include "ledger/common/Refusal.h"
+#include "ledger/payments/OpenItems.h"
+#include "ledger/payments/PaymentCorrections.h"
+#include "ledger/payments/PaymentDivision.h"
+#include "ledger/recalculation/LateFees.h"
+#include "ledger/recalculation/Startup.h"
+#include "ledger/tenants/PrivateBills.h"
+#include "ledger/tenants/Tenants.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Amounts of money written in tests as they are read: 33.34_m, 150_m.
-#include "ledger/Money.h"
+#include "ledger/common/Money.h"
 
 #include <cmath>
 #include <ostream>

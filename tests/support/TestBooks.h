@@ -2,18 +2,15 @@
 // The books of one test: a home folder of its own (removed afterwards), the
 // program's date pinned while they live, the store opened on first use, and
 // the helpers that lay out and read a tenant's ledger directly. One fixture
-// for the ledger, data-module and window tests:
+// for the ledger, data-module and window tests (TenantBooks.h for the windows):
 //
 //     class Payments : public ::testing::Test, protected TestBooks {};   // ledger (or LedgerTest)
 //     TestBooks books; TDM dm(books.storeFile());                        // a store the code under test makes
-//     TenantBooks t; t.tenant("A", "Ann", {"Room"}); TTenantForm f(t.dm); // windows over a data module
 #include "MoneyLiteral.h"
-#include "ScriptedMessages.h"
-#include "app/TDM.h"
-#include "ledger/BillTypes.h"
-#include "ledger/Deposit.h"
-#include "ledger/PrivateBills.h"
-#include "ledger/Tenants.h"
+#include "ledger/bills/BillTypes.h"
+#include "ledger/deposit/Deposit.h"
+#include "ledger/tenants/PrivateBills.h"
+#include "ledger/tenants/Tenants.h"
 #include "store/Clock.h"
 #include "store/SecretHash.h"
 #include "store/Statement.h"
@@ -213,30 +210,3 @@ private:
     bool m_pinned;
     std::unique_ptr<Store> m_store;
 };
-
-// Books behind a data module, as the windows reach them: the data module
-// opened and brought up to date, questions answered by the scripted message
-// service, the help viewer bound; today is 10 March 2024.
-class TenantBooks : public TestBooks
-{
-public:
-    TenantBooks();
-    ~TenantBooks() override;
-
-    ScriptedMessages messages;
-    TDM dm{storeFile()};
-
-    Store& store() override { return dm.store(); }
-
-protected:
-    void changed() override { dm.rereadAll(); }
-};
-
-// A child widget by object name; the test stops when there is none.
-template <class T> T* child(QObject* parent, const char* name)
-{
-    T* found = parent->findChild<T*>(name);
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}

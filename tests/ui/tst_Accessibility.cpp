@@ -4,8 +4,8 @@
 // a window in the order of its layout (each stop below or right of the last).
 //
 // A window added to the program adds its line to windows() below.
-#include "TestBooks.h"
-#include "ledger/BillEntryEditing.h"
+#include "TenantBooks.h"
+#include "ledger/bills/BillEntryEditing.h"
 #include "reports/ReportPages.h"
 #include "ui/bills/TBillArcForm.h"
 #include "ui/bills/TBillEntryEditForm.h"

@@ -2,7 +2,7 @@
 
 #include "app/ReadModel.h"
 #include "app/TDM.h"
-#include "ledger/BillTypes.h"
+#include "ledger/bills/BillTypes.h"
 #include "store/Store.h"
 #include "store/StoreError.h"
 #include "ui/shell/BusyCursor.h"

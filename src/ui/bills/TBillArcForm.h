@@ -1,5 +1,5 @@
 #pragma once
-#include "ledger/BillArchive.h"
+#include "ledger/delivery/BillArchive.h"
 #include "ui/shell/TForm.h"
 
 #include <functional>

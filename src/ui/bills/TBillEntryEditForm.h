@@ -1,5 +1,5 @@
 #pragma once
-#include "ledger/BillEntryEditing.h"
+#include "ledger/bills/BillEntryEditing.h"
 #include "ui/shell/TForm.h"
 
 class QDateEdit;

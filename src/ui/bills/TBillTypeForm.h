@@ -1,5 +1,5 @@
 #pragma once
-#include "ledger/BillTypes.h"
+#include "ledger/bills/BillTypes.h"
 #include "ui/shell/TForm.h"
 
 class QCheckBox;

@@ -1,5 +1,5 @@
 #pragma once
-#include "ledger/BillIssuers.h"
+#include "ledger/bookkeeping/BillIssuers.h"
 #include "ui/shell/TForm.h"
 
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "TBillIssuerForm.h"
 #include "app/TDM.h"
-#include "ledger/BillIssuers.h"
+#include "ledger/bookkeeping/BillIssuers.h"
 #include "ui/main/TMainForm.h"
 #include "ui/shell/ListFormat.h"
 #include "ui/shell/ListRows.h"

@@ -2,7 +2,7 @@
 
 #include "BookForms.h"
 #include "app/TDM.h"
-#include "ledger/Money.h"
+#include "ledger/common/Money.h"
 #include "reports/ReportDocument.h"
 #include "store/Clock.h"
 #include "ui/shell/DateBox.h"

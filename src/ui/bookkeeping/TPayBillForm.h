@@ -1,5 +1,5 @@
 #pragma once
-#include "ledger/PayBills.h"
+#include "ledger/bookkeeping/PayBills.h"
 #include "ui/shell/TForm.h"
 
 class QComboBox;

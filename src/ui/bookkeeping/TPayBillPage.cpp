@@ -2,7 +2,7 @@
 
 #include "TPayBillForm.h"
 #include "app/TDM.h"
-#include "ledger/PayBills.h"
+#include "ledger/bookkeeping/PayBills.h"
 #include "ui/main/TMainForm.h"
 #include "ui/shell/ListFormat.h"
 #include "ui/shell/ListRows.h"

@@ -2,9 +2,9 @@
 
 #include "TMainForm.h"
 #include "app/TDM.h"
-#include "ledger/BillEntryEditing.h"
-#include "ledger/Money.h"
-#include "ledger/Refusal.h"
+#include "ledger/bills/BillEntryEditing.h"
+#include "ledger/common/Money.h"
+#include "ledger/common/Refusal.h"
 #include "reports/ReportDocument.h"
 #include "store/StoreError.h"
 #include "ui/bills/TBillEntryEditForm.h"

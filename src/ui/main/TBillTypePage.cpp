@@ -2,7 +2,7 @@
 
 #include "TMainForm.h"
 #include "app/TDM.h"
-#include "ledger/BillTypes.h"
+#include "ledger/bills/BillTypes.h"
 #include "ui/bills/TGenBillWizard.h"
 #include "ui/shell/ListFormat.h"
 #include "ui/shell/ListRows.h"

@@ -6,7 +6,7 @@
 #include "TStoreProblemPage.h"
 #include "app/TDM.h"
 #include "app/Workstation.h"
-#include "ledger/LateFees.h"
+#include "ledger/recalculation/LateFees.h"
 #include "store/Clock.h"
 #include "ui/shell/BusyCursor.h"
 #include "ui/shell/Look.h"

@@ -2,8 +2,8 @@
 
 #include "TMainForm.h"
 #include "app/TDM.h"
-#include "ledger/Money.h"
-#include "ledger/PaymentCorrections.h"
+#include "ledger/common/Money.h"
+#include "ledger/payments/PaymentCorrections.h"
 #include "reports/ReportDocument.h"
 #include "store/StoreError.h"
 #include "ui/payments/TPayEditForm.h"

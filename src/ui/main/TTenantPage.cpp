@@ -3,7 +3,7 @@
 #include "Navigation.h"
 #include "TMainForm.h"
 #include "app/TDM.h"
-#include "ledger/Tenants.h"
+#include "ledger/tenants/Tenants.h"
 #include "ui/shell/ListFormat.h"
 #include "ui/shell/ListRows.h"
 #include "ui/shell/MessageService.h"

@@ -1,7 +1,7 @@
 #include "TPayDivForm.h"
 
 #include "TPayDivModel.h"
-#include "ledger/Money.h"
+#include "ledger/common/Money.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "TPayDivModel.h"
 
-#include "ledger/Money.h"
+#include "ledger/common/Money.h"
 #include "reports/ReportDocument.h"
 
 TPayDivModel::TPayDivModel(PaymentDivision division, QObject* parent) :

@@ -1,5 +1,5 @@
 #pragma once
-#include "ledger/PaymentDivision.h"
+#include "ledger/payments/PaymentDivision.h"
 
 #include <QAbstractTableModel>
 

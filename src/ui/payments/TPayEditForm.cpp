@@ -2,7 +2,7 @@
 
 #include "WaiverQuestion.h"
 #include "app/TDM.h"
-#include "ledger/PaymentCorrections.h"
+#include "ledger/payments/PaymentCorrections.h"
 #include "reports/ReportDocument.h"
 #include "ui/shell/DialogButtons.h"
 #include "ui/shell/MessageService.h"

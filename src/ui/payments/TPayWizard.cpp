@@ -2,8 +2,8 @@
 
 #include "TPayDivForm.h"
 #include "app/TDM.h"
-#include "ledger/Refusal.h"
-#include "ledger/Tenants.h"
+#include "ledger/common/Refusal.h"
+#include "ledger/tenants/Tenants.h"
 #include "store/Clock.h"
 #include "store/StoreError.h"
 #include "ui/shell/BusyCursor.h"

@@ -1,6 +1,6 @@
 #include "WaiverQuestion.h"
 
-#include "ledger/Waivers.h"
+#include "ledger/payments/Waivers.h"
 #include "store/StoreError.h"
 #include "ui/shell/MessageService.h"
 

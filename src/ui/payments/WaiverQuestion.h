@@ -1,5 +1,5 @@
 #pragma once
-#include "ledger/PaymentCorrections.h"
+#include "ledger/payments/PaymentCorrections.h"
 
 // Before a payment is corrected or removed: when late fees were waived with
 // it, asks whether to take them back (Confirmation, Yes/No). Without

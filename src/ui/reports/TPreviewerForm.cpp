@@ -2,7 +2,7 @@
 
 #include "RunReport.h"
 
-#include "ledger/Refusal.h"
+#include "ledger/common/Refusal.h"
 #include "reports/ReportExport.h"
 #include "store/StoreError.h"
 #include "ui/shell/BusyCursor.h"

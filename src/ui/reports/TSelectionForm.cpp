@@ -1,7 +1,7 @@
 #include "TSelectionForm.h"
 
 #include "app/TDM.h"
-#include "ledger/Refusal.h"
+#include "ledger/common/Refusal.h"
 #include "store/Clock.h"
 #include "ui/bills/TBillTypeLookup.h"
 #include "ui/shell/DialogButtons.h"

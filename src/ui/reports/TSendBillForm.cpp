@@ -3,7 +3,7 @@
 #include "RunReport.h"
 #include "app/MailLogin.h"
 #include "app/TDM.h"
-#include "ledger/MailSettings.h"
+#include "ledger/settings/MailSettings.h"
 #include "mail/MailSender.h"
 #include "store/Clock.h"
 #include "ui/shell/BusyCursor.h"

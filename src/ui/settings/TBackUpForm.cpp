@@ -2,7 +2,7 @@
 
 #include "app/TDM.h"
 #include "backup/Backup.h"
-#include "ledger/Refusal.h"
+#include "ledger/common/Refusal.h"
 #include "store/StoreError.h"
 #include "ui/shell/BusyCursor.h"
 #include "ui/shell/Look.h"

@@ -2,8 +2,8 @@
 
 #include "app/MailLogin.h"
 #include "app/TDM.h"
-#include "ledger/MailSettings.h"
-#include "ledger/Refusal.h"
+#include "ledger/common/Refusal.h"
+#include "ledger/settings/MailSettings.h"
 #include "mail/MailSender.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/MailWait.h"

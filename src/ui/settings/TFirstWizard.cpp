@@ -3,7 +3,7 @@
 #include "SettingsFields.h"
 #include "app/TDM.h"
 #include "app/Workstation.h"
-#include "ledger/Refusal.h"
+#include "ledger/common/Refusal.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/Operation.h"
 

@@ -1,7 +1,7 @@
 #include "TLogForm.h"
 
 #include "app/TDM.h"
-#include "ledger/Protection.h"
+#include "ledger/settings/Protection.h"
 #include "ui/shell/ListFormat.h"
 #include "ui/shell/ListRows.h"
 #include "ui/shell/MessageService.h"

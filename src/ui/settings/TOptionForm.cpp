@@ -4,7 +4,7 @@
 #include "app/MailLogin.h"
 #include "app/TDM.h"
 #include "app/Workstation.h"
-#include "ledger/Refusal.h"
+#include "ledger/common/Refusal.h"
 #include "store/StoreError.h"
 #include "store/UnitOfWork.h"
 #include "ui/shell/Help.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "ledger/MailSettings.h"
-#include "ledger/Settings.h"
+#include "ledger/settings/MailSettings.h"
+#include "ledger/settings/Settings.h"
 #include "ui/shell/TForm.h"
 
 #include <optional>

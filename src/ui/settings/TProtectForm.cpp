@@ -1,9 +1,9 @@
 #include "TProtectForm.h"
 
 #include "app/TDM.h"
-#include "ledger/Protection.h"
-#include "ledger/Refusal.h"
-#include "ledger/Settings.h"
+#include "ledger/common/Refusal.h"
+#include "ledger/settings/Protection.h"
+#include "ledger/settings/Settings.h"
 #include "store/StoreError.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/MessageService.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "ledger/Settings.h"
+#include "ledger/settings/Settings.h"
 #include "ui/shell/TForm.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #include "ListFormat.h"
 
 #include "app/ReadModel.h"
-#include "ledger/Money.h"
+#include "ledger/common/Money.h"
 #include "reports/ReportDocument.h"
 
 #include <QAbstractItemView>

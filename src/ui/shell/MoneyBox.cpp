@@ -1,6 +1,6 @@
 #include "MoneyBox.h"
 
-#include "ledger/Refusal.h"
+#include "ledger/common/Refusal.h"
 
 #include <QDoubleSpinBox>
 

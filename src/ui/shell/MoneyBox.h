@@ -1,5 +1,5 @@
 #pragma once
-#include "ledger/Money.h"
+#include "ledger/common/Money.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "Operation.h"
 
 #include "MessageService.h"
-#include "ledger/Refusal.h"
+#include "ledger/common/Refusal.h"
 #include "store/StoreError.h"
 
 bool Perform(TDM& dm, std::initializer_list<TDM::Data> changed, const std::function<void(Store&)>& operation)

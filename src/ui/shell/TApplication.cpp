@@ -1,7 +1,7 @@
 #include "TApplication.h"
 
 #include "MessageService.h"
-#include "ledger/Refusal.h"
+#include "ledger/common/Refusal.h"
 
 #include <QDebug>
 #include <exception>

@@ -3,7 +3,7 @@
 #include "BusyCursor.h"
 #include "DateBox.h"
 #include "MessageService.h"
-#include "ledger/Dates.h"
+#include "ledger/common/Dates.h"
 #include "store/Clock.h"
 
 #include <QDateEdit>

@@ -1,6 +1,6 @@
 #include "TNotifyByBox.h"
 
-#include "ledger/Tenants.h"
+#include "ledger/tenants/Tenants.h"
 
 TNotifyByBox::TNotifyByBox(QWidget* parent) : QComboBox(parent)
 {

@@ -2,9 +2,9 @@
 
 #include "TTenantLookup.h"
 #include "app/TDM.h"
-#include "ledger/LateFees.h"
-#include "ledger/Money.h"
-#include "ledger/Refusal.h"
+#include "ledger/common/Money.h"
+#include "ledger/common/Refusal.h"
+#include "ledger/recalculation/LateFees.h"
 #include "store/StoreError.h"
 #include "ui/shell/BusyCursor.h"
 #include "ui/shell/MessageService.h"

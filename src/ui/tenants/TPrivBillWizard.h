@@ -1,5 +1,5 @@
 #pragma once
-#include "ledger/PrivateBills.h"
+#include "ledger/tenants/PrivateBills.h"
 #include "ui/shell/TWizardFrame.h"
 
 #include <vector>

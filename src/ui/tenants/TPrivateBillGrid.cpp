@@ -1,7 +1,7 @@
 #include "TPrivateBillGrid.h"
 
 #include "app/TDM.h"
-#include "ledger/Refusal.h"
+#include "ledger/common/Refusal.h"
 #include "store/StoreError.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/Operation.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "ledger/PrivateBills.h"
+#include "ledger/tenants/PrivateBills.h"
 
 #include <QAbstractTableModel>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "TTenantLookup.h"
 #include "TenantStoring.h"
 #include "app/TDM.h"
-#include "ledger/Refusal.h"
+#include "ledger/common/Refusal.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/Operation.h"

@@ -1,7 +1,7 @@
 #include "TTenantLookupDialog.h"
 
 #include "app/TDM.h"
-#include "ledger/TenantSearch.h"
+#include "ledger/tenants/TenantSearch.h"
 #include "store/StoreError.h"
 #include "ui/shell/DialogButtons.h"
 #include "ui/shell/MessageService.h"

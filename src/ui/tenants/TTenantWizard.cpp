@@ -5,7 +5,7 @@
 #include "TTenantLookup.h"
 #include "TenantStoring.h"
 #include "app/TDM.h"
-#include "ledger/Refusal.h"
+#include "ledger/common/Refusal.h"
 #include "store/StoreError.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/ModalRun.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "ledger/Tenants.h"
+#include "ledger/tenants/Tenants.h"
 #include "ui/shell/TWizardFrame.h"
 
 #include <optional>

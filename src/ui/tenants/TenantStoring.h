@@ -1,5 +1,5 @@
 #pragma once
-#include "ledger/Tenants.h"
+#include "ledger/tenants/Tenants.h"
 
 // Stores a tenant for a window. A new tenant under an ID whose deleted
 // tenant's bills and payments are kept is stored only when the user agrees

@@ -2,7 +2,7 @@
 // questions, the tick stored when its row is left, the viewer.
 #include "BillBooks.h"
 #include "ScriptedMessages.h"
-#include "TestBooks.h"
+#include "TenantBooks.h"
 #include "app/TDM.h"
 #include "store/Clock.h"
 #include "ui/bills/TArchiveModel.h"

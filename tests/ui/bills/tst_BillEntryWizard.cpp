@@ -1,9 +1,9 @@
 // The bill entry wizard: entering a bill divides it among the type's tenants,
 // its refusals write nothing, a new code leads to the general-bill wizard, and
 // the chart of the year is shown and previewed.
-#include "TestBooks.h"
-#include "ledger/BillEntries.h"
-#include "ledger/BillTypes.h"
+#include "TenantBooks.h"
+#include "ledger/bills/BillEntries.h"
+#include "ledger/bills/BillTypes.h"
 #include "ui/bills/TBillEntryWizard.h"
 #include "ui/bills/TBillTypeLookup.h"
 #include "ui/bills/TGenBillWizard.h"

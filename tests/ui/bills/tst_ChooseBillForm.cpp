@@ -1,6 +1,6 @@
 // The chooser between the private-bill and the general-bill wizard.
 #include "ScriptedMessages.h"
-#include "TestBooks.h"
+#include "TenantBooks.h"
 #include "app/TDM.h"
 #include "ui/bills/TChooseBillForm.h"
 #include "ui/shell/Look.h"

@@ -1,8 +1,8 @@
 // The general-bill wizard and fast editor: their steps, refusals and ways
 // in, the assignment rules, and abandoning a new type, which removes exactly
 // the assignments added for it and never one of a stored type.
-#include "TestBooks.h"
-#include "ledger/BillTypes.h"
+#include "TenantBooks.h"
+#include "ledger/bills/BillTypes.h"
 #include "ui/bills/TBillTypeForm.h"
 #include "ui/bills/TBillTypeLookup.h"
 #include "ui/bills/TGenBillWizard.h"

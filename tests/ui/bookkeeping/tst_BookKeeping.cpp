@@ -1,7 +1,7 @@
 // The pages "billissuer" and "paybill" and their windows, driven offscreen.
-#include "TestBooks.h"
-#include "ledger/BillIssuers.h"
-#include "ledger/PayBills.h"
+#include "TenantBooks.h"
+#include "ledger/bookkeeping/BillIssuers.h"
+#include "ledger/bookkeeping/PayBills.h"
 #include "ui/bookkeeping/TBillIssuerForm.h"
 #include "ui/bookkeeping/TBillIssuerPage.h"
 #include "ui/bookkeeping/TPayBillForm.h"

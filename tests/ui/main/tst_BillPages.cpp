@@ -1,8 +1,8 @@
 // The main window's pages "billentry" and "billtype": their lists, periods
 // and buttons; a revision and a removal of an entered bill checked in the store.
-#include "TestBooks.h"
-#include "ledger/BillEntries.h"
-#include "ledger/BillTypes.h"
+#include "TenantBooks.h"
+#include "ledger/bills/BillEntries.h"
+#include "ledger/bills/BillTypes.h"
 #include "ui/bills/TBillEntryEditForm.h"
 #include "ui/bills/TBillEntryWizard.h"
 #include "ui/bills/TGenBillWizard.h"

@@ -1,12 +1,12 @@
 // The main window: home entries, the menus, the tray menu with
 // "Re-Calculate ", the idle lock and the clock.
 #include "ScriptedMessages.h"
-#include "TestBooks.h"
+#include "TenantBooks.h"
 #include "app/TDM.h"
-#include "ledger/BillEntries.h"
-#include "ledger/BillTypes.h"
-#include "ledger/PrivateBills.h"
-#include "ledger/Tenants.h"
+#include "ledger/bills/BillEntries.h"
+#include "ledger/bills/BillTypes.h"
+#include "ledger/tenants/PrivateBills.h"
+#include "ledger/tenants/Tenants.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
 #include "ui/main/THomeEntry.h"

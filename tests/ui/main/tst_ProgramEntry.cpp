@@ -2,10 +2,10 @@
 // idle-lock delay and a store failure during start-up.
 #include "DamagedStore.h"
 #include "ScriptedMessages.h"
-#include "TestBooks.h"
+#include "TenantBooks.h"
 #include "app/TDM.h"
-#include "ledger/Settings.h"
-#include "ledger/Tenants.h"
+#include "ledger/settings/Settings.h"
+#include "ledger/tenants/Tenants.h"
 #include "store/Statement.h"
 #include "store/Store.h"
 #include "ui/main/ProgramEntry.h"

@@ -1,6 +1,6 @@
 // The main window's page "tenant" and the home entries that reach the
 // tenant windows.
-#include "TestBooks.h"
+#include "TenantBooks.h"
 #include "ui/main/THomeEntry.h"
 #include "ui/main/THomePage.h"
 #include "ui/main/TMainForm.h"

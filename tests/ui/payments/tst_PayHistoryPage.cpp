@@ -1,9 +1,9 @@
 // The payment history page "payedit" and the payment editing window: the
 // period, editing a payment up and down, removing one, and the home entries.
-#include "TestBooks.h"
-#include "ledger/Money.h"
-#include "ledger/PaymentDivision.h"
-#include "ledger/Waivers.h"
+#include "TenantBooks.h"
+#include "ledger/common/Money.h"
+#include "ledger/payments/PaymentDivision.h"
+#include "ledger/payments/Waivers.h"
 #include "ui/main/TMainForm.h"
 #include "ui/main/TPayHistoryPage.h"
 #include "ui/payments/TPayEditForm.h"

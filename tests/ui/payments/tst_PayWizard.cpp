@@ -1,8 +1,8 @@
 // The payment wizard and its division review: a payment walked through every
 // step, reviewed and posted; the "Remove Late Fee" tick; the refusals; the
 // way into the tenant wizard for an unknown ID.
-#include "TestBooks.h"
-#include "ledger/Money.h"
+#include "TenantBooks.h"
+#include "ledger/common/Money.h"
 #include "ui/payments/TPayDivForm.h"
 #include "ui/payments/TPayDivModel.h"
 #include "ui/payments/TPayWizard.h"

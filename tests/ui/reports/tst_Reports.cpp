@@ -2,7 +2,7 @@
 // their controls; questions, file and print dialogs answered by the
 // scripted message service.
 #include "PdfText.h"
-#include "TestBooks.h"
+#include "TenantBooks.h"
 #include "reports/ReportPages.h"
 #include "ui/main/TMainForm.h"
 #include "ui/main/TReportPage.h"

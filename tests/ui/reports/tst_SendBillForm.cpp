@@ -4,7 +4,7 @@
 #include "PdfText.h"
 #include "ScriptedMessages.h"
 #include "SmtpServer.h"
-#include "TestBooks.h"
+#include "TenantBooks.h"
 #include "app/TDM.h"
 #include "store/Clock.h"
 #include "ui/reports/TSendBillForm.h"

@@ -2,9 +2,9 @@
 // Books for the tests of the settings, first-run, lock and log windows: a
 // data module on a fresh store, the scripted message service, and ways to
 // look into the settings rows.
-#include "TestBooks.h"
-#include "ledger/Protection.h"
-#include "ledger/Settings.h"
+#include "TenantBooks.h"
+#include "ledger/settings/Protection.h"
+#include "ledger/settings/Settings.h"
 #include "store/SecretHash.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/ModalRun.h"

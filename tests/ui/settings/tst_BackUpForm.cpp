@@ -1,11 +1,11 @@
 // The backup window: its page flow, the password request of a restore, the
 // rollback text, and the store closed while it is open.
 #include "ScriptedMessages.h"
-#include "TestBooks.h"
+#include "TenantBooks.h"
 #include "app/TDM.h"
 #include "backup/Backup.h"
-#include "ledger/PrivateBills.h"
-#include "ledger/Tenants.h"
+#include "ledger/tenants/PrivateBills.h"
+#include "ledger/tenants/Tenants.h"
 #include "store/Clock.h"
 #include "store/SecretHash.h"
 #include "store/Statement.h"

@@ -3,7 +3,7 @@
 #include "BillBooks.h"
 #include "ScriptedMessages.h"
 #include "SmtpServer.h"
-#include "TestBooks.h"
+#include "TenantBooks.h"
 #include "app/TDM.h"
 #include "store/Clock.h"
 #include "ui/settings/TContactRSForm.h"

@@ -1,7 +1,7 @@
 // The first-run wizard: its steps both ways, with and without the Internet,
 // the checks of its steps, and Finish with and without the owner as a tenant.
 #include "SettingsBooks.h"
-#include "ledger/Tenants.h"
+#include "ledger/tenants/Tenants.h"
 #include "ui/settings/TFirstWizard.h"
 #include "ui/shell/TTitleStrip.h"
 

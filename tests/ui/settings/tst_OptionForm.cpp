@@ -2,7 +2,7 @@
 // lock following the stored delay at once.
 #include "SettingsBooks.h"
 #include "app/MailLogin.h"
-#include "ledger/MailSettings.h"
+#include "ledger/settings/MailSettings.h"
 #include "ui/main/TMainForm.h"
 #include "ui/settings/TOptionForm.h"
 #include "ui/shell/Help.h"

@@ -1,7 +1,7 @@
 // The last stop of an exception: one that escapes a slot is shown and the
 // program runs on.
 #include "ScriptedMessages.h"
-#include "ledger/Refusal.h"
+#include "ledger/common/Refusal.h"
 #include "store/StoreError.h"
 #include "ui/shell/TApplication.h"
 

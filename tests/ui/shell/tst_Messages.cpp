@@ -1,9 +1,9 @@
 // The message dialog, the wait box and how a window's operation reports
 // refusals and store failures through them.
 #include "ScriptedMessages.h"
-#include "TestBooks.h"
+#include "TenantBooks.h"
 #include "app/TDM.h"
-#include "ledger/Refusal.h"
+#include "ledger/common/Refusal.h"
 #include "store/Statement.h"
 #include "store/StoreError.h"
 #include "ui/shell/Look.h"

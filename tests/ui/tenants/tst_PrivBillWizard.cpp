@@ -1,10 +1,10 @@
 // The private-bill wizard: choosing the tenant, adding, editing and deleting
 // a bill, the refusals of each step, and opening it for one tenant.
 #include "ScriptedMessages.h"
-#include "TestBooks.h"
+#include "TenantBooks.h"
 #include "app/TDM.h"
-#include "ledger/PrivateBills.h"
-#include "ledger/Tenants.h"
+#include "ledger/tenants/PrivateBills.h"
+#include "ledger/tenants/Tenants.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
 #include "ui/shell/Help.h"

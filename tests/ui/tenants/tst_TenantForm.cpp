@@ -1,6 +1,6 @@
 // The tenant fast editor: its buttons and refusals, switching between
 // tenants, abandoning a new one, and the private-bill grid.
-#include "TestBooks.h"
+#include "TenantBooks.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/TBandedHeader.h"

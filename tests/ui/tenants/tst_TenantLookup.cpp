@@ -1,7 +1,7 @@
 // Finding a tenant among many: the tenant picker's type-ahead over the whole
 // typed beginning, its "Lookup" dialog, and long lists that show their
 // length and reach their end at once.
-#include "TestBooks.h"
+#include "TenantBooks.h"
 #include "ui/main/TMainForm.h"
 #include "ui/main/TTenantPage.h"
 #include "ui/shell/Help.h"

@@ -1,6 +1,6 @@
 // The tenant wizard: entering, editing and deleting a tenant step by step,
 // the refusals of its steps, and the ways into it.
-#include "TestBooks.h"
+#include "TenantBooks.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/ModalRun.h"

@@ -1,0 +1,116 @@
+#include "BillEntries.h"
+
+#include "ledger/bills/BillTypes.h"
+#include "ledger/bills/Charging.h"
+#include "ledger/common/Dates.h"
+#include "ledger/common/Refusal.h"
+#include "store/Clock.h"
+#include "store/Statement.h"
+#include "store/UnitOfWork.h"
+
+#include <algorithm>
+#include <vector>
+
+void CheckBillEntryCode(const QString& code)
+{
+    if (code.trimmed().isEmpty())
+        throw Refusal("Bill ID can not be blank");
+}
+
+void CheckBillStatus(const QString& status)
+{
+    if (status != "UNPAID" && status != "PAID" && status != "PARTIAL")
+        throw Refusal("Status must be UNPAID, PAID or PARTIAL");
+}
+
+void RefuseSecondEntry(Store& store, const QString& code, const QDate& dueDate)
+{
+    const bool taken = Statement(store,
+                                 "SELECT 1 FROM billentry WHERE xDate >= :d1 AND xDate <= :d2"
+                                 " AND BillID = :id LIMIT 1")
+                           .bind(":d1", FirstDayOfMonth(dueDate))
+                           .bind(":d2", LastDayOfMonth(dueDate))
+                           .bind(":id", code)
+                           .scalar()
+                           .isValid();
+    if (taken)
+        throw Refusal("It is not recomended that you add the same bill type twice. if this bill comes 2 times per "
+                      "month, we suggest you add 2 seperate bill types");
+}
+
+void DivideGeneralBill(Store& store, const QString& code, Money amount, const QDate& dueDate, qint64 entryNo)
+{
+    UnitOfWork unit(store);
+    // The sharers in tenant-ID order, which hands out the cents left over;
+    // the items are charged in the order the tenants were assigned.
+    Statement sharers(store, "SELECT TenantID, rowid FROM tenantbill WHERE BillID = :id ORDER BY TenantID");
+    sharers.bind(":id", code).exec();
+    std::vector<std::pair<qint64, Charge>> items;
+    while (sharers.next())
+        items.push_back({sharers.integer(1), {sharers.text(0), code, amount, "No", dueDate, entryNo}});
+
+    Statement type(store, "SELECT Shared, DivBy FROM billtype WHERE xCode = :id");
+    type.bind(":id", code).exec();
+    if (type.next() && type.text(0) == "Yes") {
+        const qint64 divBy = type.integer(1);
+        if (divBy <= 0)
+            throw Refusal(QString("The bill type %1 is shared, but no tenants are assigned to it, so the bill "
+                                  "cannot be divided. Assign its tenants first.")
+                              .arg(code));
+        const std::vector<Money> shares = amount.split(int(divBy));
+        for (size_t i = 0; i < items.size(); ++i) {
+            // DivBy is the number of sharers (every assignment recounts it).
+            items[i].second.Amount = i < shares.size() ? shares[i] : shares.back();
+            items[i].second.Shared = "Yes";
+        }
+    }
+    std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    ItemCharger charger(store);
+    for (const auto& [order, item] : items)
+        charger.charge(item);
+    unit.commit();
+}
+
+qint64 RecordGeneralBill(Store& store, const QString& code, Money amount, const QDate& dueDate, const QDate& entryDate,
+                         const QString& status)
+{
+    UnitOfWork unit(store);
+    // The row first, so that every item divided from it carries its number.
+    const qint64 xNo = Statement(store,
+                                 "INSERT INTO billentry(BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus)"
+                                 " VALUES(:id, :amt, :xdd, :xdt, :xmonth, :xyear, :st)")
+                           .bind(":id", code)
+                           .bind(":amt", amount.toDouble())
+                           .bind(":xdd", dueDate)
+                           .bind(":xdt", entryDate)
+                           .bind(":xmonth", dueDate.month())
+                           .bind(":xyear", dueDate.year())
+                           .bind(":st", status)
+                           .exec()
+                           .lastInsertId();
+    DivideGeneralBill(store, code, amount, dueDate, xNo);
+    unit.commit();
+    return xNo;
+}
+
+qint64 EnterGeneralBill(Store& store, const BillEntryInput& entry)
+{
+    CheckBillEntryCode(entry.BillID);
+    UnitOfWork unit(store);
+    if (!BillTypeExists(store, entry.BillID))
+        throw Refusal("Bill ID does not exists");
+    if (!entry.xDueDate.isValid())
+        throw Refusal("Due Date is not a valid date");
+    RefuseSecondEntry(store, entry.BillID, entry.xDueDate);
+    if (!entry.Amount.isPositive())
+        throw Refusal("Bill Amount must be higher than zero");
+    RequireMoneyLimit(entry.Amount, "Bill Amount");
+    if (!entry.xStatus.isEmpty()) // none chosen
+        CheckBillStatus(entry.xStatus);
+
+    const qint64 xNo = RecordGeneralBill(store, entry.BillID, entry.Amount, entry.xDueDate, Clock::today(),
+                                         entry.xStatus);
+    unit.commit();
+    return xNo;
+}

@@ -1,0 +1,54 @@
+#include "Charging.h"
+
+#include "ledger/deposit/Deposit.h"
+#include "store/StoredMoney.h"
+#include "store/UnitOfWork.h"
+
+ItemCharger::ItemCharger(Store& store) :
+    m_store(store),
+    m_deposits(store),
+    m_insert(store,
+             "INSERT INTO baldetail(BillID, Amount, Shared, DateDue, LateFee, Paid, TenantID, AmtPaid, LFPaid,"
+             " EntryNo) VALUES(?1, ?2, ?3, ?4, 0, ?5, ?6, ?7, 0, ?8)"),
+    m_balance(store, qPrintable("UPDATE balance SET " + StoredMoney::added("Balance", "?1") + " WHERE TenantID = ?2"))
+{}
+
+void ItemCharger::charge(const Charge& item)
+{
+    charge(item.TenantID, {item});
+}
+
+void ItemCharger::charge(const QString& tenantId, const std::vector<Charge>& items)
+{
+    if (items.empty())
+        return;
+    UnitOfWork unit(m_store);
+    // Nothing in the charges fills the deposit: once it is empty, it stays so.
+    bool depositHolds = m_deposits.balance(tenantId).isPositive();
+    Money total;
+    for (const Charge& item : items) {
+        const Money paid = depositHolds ? m_deposits.take(tenantId, DepositText::payBill(item.BillID), item.Amount)
+                                        : ZeroMoney;
+        depositHolds = depositHolds && paid == item.Amount; // else it took the whole deposit
+        insert(item, paid);
+        total += item.Amount;
+    }
+    m_balance.bind(1, -total.cents()).bind(2, tenantId).exec();
+    unit.commit();
+}
+
+void ItemCharger::insert(const Charge& item, Money paid)
+{
+    m_insert.bind(1, item.BillID)
+        .bind(2, item.Amount.toDouble())
+        .bind(3, item.Shared)
+        .bind(4, item.DateDue)
+        .bind(5, QString(paid == item.Amount ? "Yes" : "No"))
+        .bind(6, item.TenantID)
+        .bind(7, paid.toDouble());
+    if (item.EntryNo > 0)
+        m_insert.bind(8, item.EntryNo);
+    else
+        m_insert.bindNull(8);
+    m_insert.exec();
+}

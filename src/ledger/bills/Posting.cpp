@@ -1,0 +1,114 @@
+#include "Posting.h"
+
+#include "ledger/bills/Charging.h"
+#include "ledger/common/Dates.h"
+#include "ledger/deposit/Balances.h"
+#include "store/Clock.h"
+#include "store/Statement.h"
+#include "store/UnitOfWork.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+struct Filter
+{
+    const QString* tenant = nullptr;
+    const QString* bill = nullptr; // a new bill: its first month is this one
+};
+
+// A month of a bill to charge; `order` is the bill's place among the tenant's bills.
+struct Due
+{
+    qint64 order;
+    Charge item;
+};
+
+// Charges one tenant's due months, the oldest month first (bills in their
+// stored order within a month), so the deposit pays the oldest first.
+void chargeTenant(ItemCharger& charger, const QString& tenant, std::vector<Due>& due)
+{
+    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
+        const QDate ma = FirstDayOfMonth(a.item.DateDue), mb = FirstDayOfMonth(b.item.DateDue);
+        return ma != mb ? ma < mb : a.order < b.order;
+    });
+    std::vector<Charge> items;
+    items.reserve(due.size());
+    for (Due& d : due)
+        items.push_back(std::move(d.item));
+    charger.charge(tenant, items);
+    due.clear();
+}
+
+void post(Store& store, const Filter& filter)
+{
+    const QDate thisMonth = FirstDayOfMonth(Clock::today());
+
+    UnitOfWork unit(store);
+    // With each bill the newest month posted for it: its newest item of
+    // this tenant and name that no general bill entry posted. The bills come
+    // in the order of their index, as the items' index is, so a tenant's
+    // items are written while the part of the index that holds them was just
+    // read.
+    QString where;
+    if (filter.tenant)
+        where = filter.bill ? "WHERE p.TenantID = :id AND p.BillID = :bid" : "WHERE p.TenantID = :id";
+    Statement bills(store,
+                    QString("SELECT p.TenantID, p.BillID, p.Amount, p.DateDue,"
+                            " (SELECT d.DateDue FROM baldetail d WHERE d.TenantID = p.TenantID"
+                            "  AND d.BillID = p.BillID AND d.EntryNo IS NULL ORDER BY d.DateDue DESC LIMIT 1),"
+                            " p.rowid FROM privatebill p JOIN tenant t ON t.ID = p.TenantID %1"
+                            " ORDER BY p.TenantID, p.BillID")
+                        .arg(where));
+    if (filter.tenant)
+        bills.bind(":id", *filter.tenant);
+    if (filter.bill)
+        bills.bind(":bid", *filter.bill);
+    bills.exec();
+
+    ItemCharger charger(store);
+    std::vector<Due> due;
+    QString tenant;
+    while (bills.next()) {
+        if (bills.text(0) != tenant) {
+            chargeTenant(charger, tenant, due);
+            tenant = bills.text(0);
+        }
+        const QDate newest = bills.date(4);
+        QDate month = newest.isValid() ? FirstDayOfMonth(newest).addMonths(1) : thisMonth;
+        if (filter.bill && newest.isValid() && month < thisMonth)
+            month = thisMonth;
+        for (; month <= thisMonth; month = month.addMonths(1)) {
+            Due d{bills.integer(5), {}};
+            d.item.TenantID = tenant;
+            d.item.BillID = bills.text(1);
+            d.item.Amount = Money::nearest(bills.number(2));
+            d.item.DateDue = DayOfMonth(month.year(), month.month(), int(bills.integer(3)));
+            due.push_back(std::move(d));
+        }
+    }
+    chargeTenant(charger, tenant, due);
+    // Each charge moved the stored balance; one tenant's posting also
+    // recalculates it from its items, which costs little.
+    if (filter.tenant)
+        RecalculateBalances(store, {*filter.tenant});
+    unit.commit();
+}
+
+} // namespace
+
+void PostPrivateBills(Store& store, const QString& tenantId)
+{
+    post(store, {&tenantId});
+}
+
+void PostAllPrivateBills(Store& store)
+{
+    post(store, {});
+}
+
+void PostNewPrivateBill(Store& store, const QString& tenantId, const QString& billId)
+{
+    post(store, {&tenantId, &billId});
+}

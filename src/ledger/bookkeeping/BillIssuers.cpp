@@ -1,0 +1,116 @@
+#include "BillIssuers.h"
+
+#include "ledger/common/Refusal.h"
+#include "store/Statement.h"
+#include "store/UnitOfWork.h"
+
+namespace {
+
+const char* const columns = "CompanyName, Address1, Address2, City, Zip, State, Phone, Fax, Email, ContactPerson, URL";
+
+BillIssuerRow rowFrom(const Statement& q)
+{
+    return {q.text(0), q.text(1), q.text(2), q.text(3), q.text(4), q.text(5),
+            q.text(6), q.text(7), q.text(8), q.text(9), q.text(10)};
+}
+
+// The captions of the editing window, so that a refusal names the box.
+struct Field
+{
+    QString BillIssuerRow::*member;
+    const char* column;
+    const char* caption;
+};
+const Field fields[] = {
+    {&BillIssuerRow::CompanyName, "CompanyName", "Company Name"},
+    {&BillIssuerRow::Address1, "Address1", "Address 1"},
+    {&BillIssuerRow::Address2, "Address2", "Address 2"},
+    {&BillIssuerRow::City, "City", "City"},
+    {&BillIssuerRow::Zip, "Zip", "Zip"},
+    {&BillIssuerRow::State, "State", "State"},
+    {&BillIssuerRow::Phone, "Phone", "Phone"},
+    {&BillIssuerRow::Fax, "Fax", "Fax"},
+    {&BillIssuerRow::Email, "Email", "Email"},
+    {&BillIssuerRow::ContactPerson, "ContactPerson", "Contact Person"},
+    {&BillIssuerRow::URL, "URL", "URL"},
+};
+
+} // namespace
+
+std::optional<BillIssuerRow> FindBillIssuer(Store& store, const QString& name)
+{
+    const QString wanted = name.trimmed();
+    if (wanted.isEmpty())
+        return std::nullopt;
+    // The book is a landlord's address book, a few dozen rows: comparing in
+    // Qt folds every letter's case, not only ASCII as SQLite's NOCASE does.
+    for (BillIssuerRow& row : BillIssuers(store))
+        if (row.CompanyName.compare(wanted, Qt::CaseInsensitive) == 0)
+            return std::move(row);
+    return std::nullopt;
+}
+
+std::vector<BillIssuerRow> BillIssuers(Store& store)
+{
+    Statement q(store, QString("SELECT %1 FROM BillIssuer ORDER BY CompanyName").arg(columns));
+    q.exec();
+    std::vector<BillIssuerRow> rows;
+    while (q.next())
+        rows.push_back(rowFrom(q));
+    return rows;
+}
+
+BillIssuerRow NormalizedBillIssuer(const BillIssuerRow& row)
+{
+    BillIssuerRow out = row;
+    for (const Field& f : fields)
+        out.*f.member = (row.*f.member).trimmed();
+    return out;
+}
+
+BillIssuerRow StoreBillIssuer(Store& store, const BillIssuerRow& entered, const QString& storedName)
+{
+    const BillIssuerRow row = NormalizedBillIssuer(entered);
+    if (row.CompanyName.isEmpty())
+        throw Refusal("Company Name field can not be empty", "CompanyName");
+    for (const Field& f : fields)
+        RequireWidth("BillIssuer", f.column, row.*f.member, f.caption);
+
+    UnitOfWork unit(store);
+    const bool isNew = storedName.isEmpty();
+    if (!isNew
+        && !Statement(store, "SELECT 1 FROM BillIssuer WHERE CompanyName = :n")
+                .bind(":n", storedName)
+                .scalar()
+                .isValid())
+        throw Refusal(QString("Bill issuer %1 does not exist").arg(storedName));
+    // The same company under its own name, perhaps in another letter case, is no other company.
+    if (const std::optional<BillIssuerRow> same = FindBillIssuer(store, row.CompanyName);
+        same && (isNew || same->CompanyName != storedName))
+        throw Refusal(QString("A bill issuer named %1 already exists").arg(same->CompanyName), "CompanyName");
+
+    Statement write(store,
+                    isNew ? QString("INSERT INTO BillIssuer(%1) VALUES(:c0, :c1, :c2, :c3, :c4, :c5, :c6, :c7,"
+                                    " :c8, :c9, :c10)")
+                                .arg(columns)
+                          : QString("UPDATE BillIssuer SET CompanyName = :c0, Address1 = :c1, Address2 = :c2,"
+                                    " City = :c3, Zip = :c4, State = :c5, Phone = :c6, Fax = :c7, Email = :c8,"
+                                    " ContactPerson = :c9, URL = :c10 WHERE CompanyName = :stored"));
+    for (int i = 0; i < int(std::size(fields)); ++i)
+        write.bind(QString(":c%1").arg(i), row.*fields[i].member);
+    if (!isNew)
+        write.bind(":stored", storedName);
+    write.exec();
+    unit.commit();
+    return row;
+}
+
+void DeleteBillIssuer(Store& store, const QString& name)
+{
+    UnitOfWork unit(store);
+    const std::optional<BillIssuerRow> row = FindBillIssuer(store, name);
+    if (!row)
+        throw Refusal(QString("Bill issuer %1 does not exist").arg(name.trimmed()));
+    Statement(store, "DELETE FROM BillIssuer WHERE CompanyName = :n").bind(":n", row->CompanyName).exec();
+    unit.commit();
+}

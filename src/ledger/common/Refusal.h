@@ -1,0 +1,70 @@
+#pragma once
+#include "ledger/common/Money.h"
+
+#include <QString>
+#include <stdexcept>
+
+// An input the ledger refuses, with the message shown to the user. Thrown
+// before anything is written; the unit of work around it writes nothing.
+// `field` names the column the refusal is about, where it is one, so that a
+// window can put the cursor into its box.
+class Refusal : public std::runtime_error
+{
+public:
+    explicit Refusal(const QString& message, const QString& field = {}) :
+        std::runtime_error(message.toStdString()), m_message(message), m_field(field)
+    {}
+    const QString& message() const { return m_message; }
+    const QString& field() const { return m_field; }
+
+private:
+    QString m_message;
+    QString m_field;
+};
+
+// Refusals of a row that is not (or no longer) stored.
+namespace RefusalText {
+inline QString unknownTenant(const QString& id)
+{
+    return QString("Tenant ID %1 does not exist").arg(id);
+}
+inline QString unknownPrivateBill(const QString& tenantId, const QString& billId)
+{
+    return QString("Tenant %1 has no private bill %2").arg(tenantId, billId);
+}
+inline QString unknownBillType(const QString& code)
+{
+    return QString("Bill ID %1 does not exist").arg(code);
+}
+inline QString unknownBillEntry(qint64 xNo)
+{
+    return QString("Bill entry %1 does not exist").arg(xNo);
+}
+inline QString unknownPayment(qint64 xNo)
+{
+    return QString("Payment %1 does not exist").arg(xNo);
+}
+// Money is whole cents, wherever it is typed.
+inline QString tooManyDecimals(const QString& caption)
+{
+    return QString("%1 can have no more than two decimals").arg(caption);
+}
+QString aboveMoneyLimit(const QString& caption);
+} // namespace RefusalText
+
+// Refuses a text that does not fit its column, naming the field: longer than
+// the column allows, or (a text column holds one line) with a line break or
+// another control character.
+void RequireWidth(const QString& table, const QString& column, const QString& value, const QString& caption);
+
+// Refuses an amount above MaxMoney, naming the field.
+void RequireMoneyLimit(Money value, const QString& caption);
+// An amount a window's box or a rate column holds as a double: refused,
+// naming the field, when it is not a whole number of cents or is above
+// MaxMoney; otherwise the amount.
+Money RequireWholeCents(double value, const QString& caption);
+// A late-fee rate: 0 or more and not above MaxMoney; unless `usePct` is
+// "Yes" (a percentage keeps its decimals) it is an amount, in whole cents.
+void RequireLateFee(double value, const QString& usePct, const QString& caption = "Late Fee");
+// Refuses a yes/no value other than exactly "Yes" or "No" (empty allowed when `allowEmpty`).
+void RequireYesNo(const QString& value, const QString& caption, bool allowEmpty = false);

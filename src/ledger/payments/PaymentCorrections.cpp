@@ -1,0 +1,192 @@
+#include "PaymentCorrections.h"
+
+#include "ledger/common/Refusal.h"
+#include "ledger/deposit/Deposit.h"
+#include "ledger/payments/OpenItems.h"
+#include "ledger/payments/Waivers.h"
+#include "store/Statement.h"
+#include "store/StoredMoney.h"
+#include "store/UnitOfWork.h"
+
+#include <vector>
+
+namespace {
+
+void adjustBalance(Store& store, const QString& tenantId, Money difference)
+{
+    Statement(store, "UPDATE balance SET " + StoredMoney::added("Balance", ":d") + " WHERE TenantID = :id")
+        .bind(":d", difference.cents())
+        .bind(":id", tenantId)
+        .exec();
+}
+
+// Lowers `paid` by as much of `rest` as it holds.
+void giveBack(Money& paid, Money& rest)
+{
+    const Money given = min(paid, rest);
+    paid -= given;
+    rest -= given;
+}
+
+// Takes `amount` of a payment back out of the tenant's ledger in the order
+// DecreasePayment describes; returns what was found.
+Money takeBack(Store& store, const QString& tenantId, Money amount, const QString& description)
+{
+    Money rest = amount - TakeFromDeposit(store, tenantId, description, amount);
+    if (!rest.isPositive())
+        return amount;
+
+    struct Item
+    {
+        qint64 xNo;
+        bool closed;
+        Money AmtPaid;
+        Money LFPaid;
+        bool changed = false;
+    };
+    std::vector<Item> items; // newest first
+    Statement read(store, "SELECT xNo, Paid, AmtPaid, LFPaid FROM baldetail WHERE TenantID = :id ORDER BY xNo DESC");
+    read.bind(":id", tenantId).exec();
+    while (read.next())
+        items.push_back(
+            {read.integer(0), read.text(1) == "Yes", Money::nearest(read.number(2)), Money::nearest(read.number(3))});
+
+    for (Item& item : items) {
+        if (!rest.isPositive())
+            break;
+        if (!item.closed)
+            continue;
+        giveBack(item.AmtPaid, rest);
+        item.changed = true; // reopened, even when nothing was paid on it
+    }
+    for (Item& item : items) {
+        if (!rest.isPositive())
+            break;
+        if (item.closed || !item.AmtPaid.isPositive())
+            continue;
+        giveBack(item.AmtPaid, rest);
+        item.changed = true;
+    }
+    // Every closed item has been reopened before anything reaches this point.
+    for (Item& item : items) {
+        if (!rest.isPositive())
+            break;
+        if (!item.LFPaid.isPositive())
+            continue;
+        giveBack(item.LFPaid, rest);
+        item.changed = true;
+    }
+
+    Statement write(store, "UPDATE baldetail SET AmtPaid = :amt, LFPaid = :lf, Paid = 'No' WHERE xNo = :xno");
+    for (const Item& item : items)
+        if (item.changed)
+            write.bind(":amt", item.AmtPaid.toDouble())
+                .bind(":lf", item.LFPaid.toDouble())
+                .bind(":xno", item.xNo)
+                .exec();
+    return amount - rest;
+}
+
+} // namespace
+
+std::optional<PayEntryRow> FindPayment(Store& store, qint64 xNo)
+{
+    Statement q(store,
+                "SELECT xNo, TenantID, xDate, Amount, Discount, Method, CheckNo, xNote FROM payentry"
+                " WHERE xNo = :xno");
+    q.bind(":xno", xNo).exec();
+    if (!q.next())
+        return std::nullopt;
+    return PayEntryRow{q.integer(0), q.text(1), q.date(2), Money::nearest(q.number(3)), Money::nearest(q.number(4)),
+                       q.text(5),    q.text(6), q.text(7)};
+}
+
+void IncreasePayment(Store& store, const QString& tenantId, const QDate& paymentDate, Money increase)
+{
+    if (increase.isNegative())
+        throw Refusal("A payment can only be raised by an amount of zero or more");
+    UnitOfWork unit(store);
+    adjustBalance(store, tenantId, increase);
+    Money D = increase;
+    if (D.isPositive()) {
+        PaidItemWriter items(store);
+        for (OpenItem item : OpenItemsOf(store, tenantId)) {
+            if (!D.isPositive())
+                break;
+            const ItemPayment paid = PayItem(item.outstanding(), item.outstandingFee(), D);
+            item.AmtPaid += paid.amount;
+            item.LFPaid += paid.fee;
+            items.write(item);
+        }
+    }
+    if (D.isPositive())
+        AppendDepositMovement(store, tenantId, DepositText::paymentAdded(paymentDate), ZeroMoney, D);
+    unit.commit();
+}
+
+void DecreasePayment(Store& store, const QString& tenantId, const QDate& paymentDate, Money decrease)
+{
+    if (!decrease.isPositive())
+        throw Refusal("A payment can only be lowered by an amount above zero");
+    UnitOfWork unit(store);
+    const Money taken = takeBack(store, tenantId, decrease, DepositText::paymentReduced(paymentDate));
+    adjustBalance(store, tenantId, -taken);
+    unit.commit();
+}
+
+void UpdatePayment(Store& store, const PayEntryRow& changed, Waived waived)
+{
+    UnitOfWork unit(store);
+    const std::optional<PayEntryRow> stored = FindPayment(store, changed.xNo);
+    if (!stored)
+        throw Refusal(RefusalText::unknownPayment(changed.xNo));
+    if (!changed.Amount.isPositive())
+        throw Refusal("Amount must has greater than zero");
+    // A discount counts like money paid; a negative one would be a charge.
+    if (changed.Discount.isNegative())
+        throw Refusal("Discount can not be below zero");
+    RequireMoneyLimit(changed.Amount, "Amount");
+    RequireMoneyLimit(changed.Discount, "Discount");
+    // A method stored before it was checked is kept; a changed one must be valid.
+    if (changed.Method != stored->Method && changed.Method != "Cash" && changed.Method != "Check")
+        throw Refusal("Payment Method must be Cash or Check");
+    RequireWidth("payentry", "CheckNo", changed.CheckNo, "Check No");
+    RequireWidth("payentry", "xNote", changed.xNote, "Note");
+
+    if (waived == Waived::TakeBack)
+        TakeBackWaivers(store, changed.xNo);
+    const Money oldValue = stored->Amount + stored->Discount;
+    const Money newValue = changed.Amount + changed.Discount;
+    if (oldValue > newValue)
+        DecreasePayment(store, stored->TenantID, stored->xDate, oldValue - newValue);
+    else if (newValue > oldValue)
+        IncreasePayment(store, stored->TenantID, stored->xDate, newValue - oldValue);
+    Statement(store,
+              "UPDATE payentry SET Amount = :amt, Discount = :disc, CheckNo = :chk, Method = :mtd, xNote = :nt"
+              " WHERE xNo = :xno")
+        .bind(":amt", changed.Amount.toDouble())
+        .bind(":disc", changed.Discount.toDouble())
+        .bind(":chk", changed.CheckNo)
+        .bind(":mtd", changed.Method)
+        .bind(":nt", changed.xNote)
+        .bind(":xno", changed.xNo)
+        .exec();
+    unit.commit();
+}
+
+void RemovePayment(Store& store, qint64 xNo, Waived waived)
+{
+    UnitOfWork unit(store);
+    const std::optional<PayEntryRow> payment = FindPayment(store, xNo);
+    if (!payment)
+        throw Refusal(RefusalText::unknownPayment(xNo));
+    if (waived == Waived::TakeBack)
+        TakeBackWaivers(store, xNo);
+    Statement(store, "DELETE FROM payentry WHERE xNo = :xno").bind(":xno", xNo).exec();
+    const Money value = payment->Amount + payment->Discount;
+    if (value.isPositive()) {
+        const Money taken = takeBack(store, payment->TenantID, value, DepositText::paymentDeleted(payment->xDate));
+        adjustBalance(store, payment->TenantID, -taken);
+    }
+    unit.commit();
+}

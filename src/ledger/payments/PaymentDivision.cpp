@@ -1,0 +1,189 @@
+#include "PaymentDivision.h"
+
+#include "ledger/common/Refusal.h"
+#include "ledger/deposit/Balances.h"
+#include "ledger/deposit/Deposit.h"
+#include "ledger/payments/OpenItems.h"
+#include "ledger/payments/Waivers.h"
+#include "ledger/tenants/Tenants.h"
+#include "store/Clock.h"
+#include "store/Statement.h"
+#include "store/UnitOfWork.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+void CheckPaymentTenant(Store& store, const QString& tenantId)
+{
+    if (tenantId.trimmed().isEmpty())
+        throw Refusal("Tenant ID can not be blank");
+    if (!TenantExists(store, tenantId))
+        throw Refusal("Tenant ID does not exists");
+}
+
+void CheckPaymentAmount(Money amount)
+{
+    if (!amount.isPositive())
+        throw Refusal("Payment Amount must be higher than zero");
+    RequireMoneyLimit(amount, "Payment Amount");
+}
+
+void CheckPayEntry(Store& store, const PayEntryRow& payment)
+{
+    CheckPaymentTenant(store, payment.TenantID);
+    if (!payment.xDate.isValid())
+        throw Refusal("Payment Date is not a valid date");
+    CheckPaymentAmount(payment.Amount);
+    if (payment.Method != "Cash" && payment.Method != "Check")
+        throw Refusal("Payment Method must be Cash or Check");
+    if (payment.Method == "Cash" && !payment.CheckNo.isEmpty())
+        throw Refusal("A Cash payment has no Check No");
+    RequireWidth("payentry", "CheckNo", payment.CheckNo, "Check No");
+    RequireWidth("payentry", "xNote", payment.xNote, "Note");
+}
+
+PaymentDivision DividePayment(Store& store, const QString& tenantId, Money amount)
+{
+    CheckPaymentTenant(store, tenantId);
+    CheckPaymentAmount(amount);
+
+    PaymentDivision division{tenantId, amount, {}};
+    Money P = amount;
+    // Every open item gets a row, also those the money does not reach.
+    for (const OpenItem& item : OpenItemsOf(store, tenantId)) {
+        const ItemPayment paid = PayItem(item.outstanding(), item.outstandingFee(), P);
+        division.rows.push_back({item.BillID, item.outstanding(), item.outstandingFee(), paid.amount, paid.fee, "No",
+                                 item.DateDue, item.xNo});
+    }
+    if (P.isPositive())
+        division.rows.push_back({DepositRowText, P, {}, {}, {}, "No", {}, 0});
+    return division;
+}
+
+void RemoveLateFee(PaymentDivision& division, int row)
+{
+    if (row < 0 || row >= int(division.rows.size()) || division.rows[row].isDeposit())
+        throw Refusal(QString("Row %1 of the payment division is not a bill; only a bill's late fee can be removed")
+                          .arg(row + 1));
+    PayDivisionRow& waived = division.rows[row];
+    waived.RMLateFee = "Yes";
+    waived.LateFee = ZeroMoney;
+    // Only a fee this payment pays frees money.
+    Money Q = waived.LFPaid;
+    waived.LFPaid = ZeroMoney;
+    for (PayDivisionRow& r : division.rows) {
+        if (!Q.isPositive())
+            break;
+        if (r.isDeposit() || r.AmtPaid >= r.Amount)
+            continue;
+        // Covering the rest sets AmtPaid to Amount itself, so the item's amount is paid.
+        const Money given = min(Q, r.Amount - r.AmtPaid);
+        r.AmtPaid += given;
+        Q -= given;
+    }
+    if (Q.isPositive()) {
+        if (division.rows.back().isDeposit())
+            division.rows.back().Amount += Q;
+        else
+            division.rows.push_back({DepositRowText, Q, {}, {}, {}, QString(), {}, 0});
+    }
+}
+
+namespace {
+
+void refuse(const QString& why)
+{
+    throw Refusal(QString("The payment division is not valid: %1; divide the payment again").arg(why));
+}
+
+// A division reaches the posting as a value a caller could have altered:
+// check it against its own rules and against the tenant's open items as they
+// are now, and return those items by xNo. Only RemoveLateFee may have changed
+// what DividePayment proposed.
+std::unordered_map<qint64, OpenItem> checkDivision(Store& store, const PayEntryRow& payment,
+                                                   const PaymentDivision& division)
+{
+    if (division.TenantID != payment.TenantID || division.Payment != payment.Amount)
+        throw Refusal("The payment division does not belong to this payment; divide the payment again");
+
+    std::unordered_map<qint64, OpenItem> open;
+    for (const OpenItem& item : OpenItemsOf(store, payment.TenantID))
+        open.emplace(item.xNo, item);
+    std::unordered_set<qint64> seen;
+    Money total;
+    for (size_t i = 0; i < division.rows.size(); ++i) {
+        const PayDivisionRow& r = division.rows[i];
+        if (r.isDeposit()) {
+            if (i + 1 != division.rows.size())
+                refuse("the deposit row must be the last row, and there can be only one");
+            if (r.Amount.isNegative() || !r.LateFee.isZero() || !r.AmtPaid.isZero() || !r.LFPaid.isZero())
+                refuse("the deposit row may only carry what goes to the deposit");
+            total += r.Amount;
+            continue;
+        }
+        const auto item = open.find(r.xNo);
+        const bool waives = r.RMLateFee == "Yes";
+        if (item == open.end() || !seen.insert(r.xNo).second || r.Amount != item->second.outstanding()
+            || (!waives && r.LateFee != item->second.outstandingFee()))
+            throw Refusal("The tenant's open bills have changed since the payment was divided; divide the payment "
+                          "again");
+        if (waives && (!r.LateFee.isZero() || !r.LFPaid.isZero()))
+            refuse(QString("the late fee of %1 is waived, so this payment can not pay it").arg(r.BillID));
+        if (r.AmtPaid.isNegative() || r.AmtPaid > max(r.Amount, ZeroMoney))
+            refuse(QString("%1 is paid more than it owes, or less than nothing").arg(r.BillID));
+        if (!r.LFPaid.isZero() && r.LFPaid != r.LateFee)
+            refuse(QString("the late fee of %1 can only be paid whole or not at all").arg(r.BillID));
+        total += r.AmtPaid + r.LFPaid;
+    }
+    if (total != payment.Amount)
+        refuse("its rows do not add up to the payment");
+    return open;
+}
+
+} // namespace
+
+qint64 PostPaymentDivision(Store& store, const PayEntryRow& payment, const PaymentDivision& division)
+{
+    UnitOfWork unit(store);
+    CheckPayEntry(store, payment);
+    const std::unordered_map<qint64, OpenItem> open = checkDivision(store, payment, division);
+
+    const QDate today = Clock::today();
+    const qint64 xNo = Statement(store,
+                                 "INSERT INTO payentry(Amount, xNote, TenantID, Method, Discount, xDate, CheckNo)"
+                                 " VALUES(:amt, :nt, :id, :mtd, 0, :dt, :chk)")
+                           .bind(":amt", payment.Amount.toDouble())
+                           .bind(":nt", payment.xNote)
+                           .bind(":id", payment.TenantID)
+                           .bind(":mtd", payment.Method)
+                           .bind(":dt", payment.xDate)
+                           .bind(":chk", payment.CheckNo)
+                           .exec()
+                           .lastInsertId();
+
+    const Money toDeposit = division.depositAmount();
+    if (toDeposit.isPositive())
+        AppendDepositMovement(store, payment.TenantID, DepositText::paymentOn(today), ZeroMoney, toDeposit);
+
+    // An item closes once its amount and its late fee are both paid; a
+    // waived fee counts as paid by what was paid of it.
+    PaidItemWriter items(store);
+    for (const PayDivisionRow& r : division.rows) {
+        if (r.isDeposit())
+            continue;
+        OpenItem item = open.at(r.xNo);
+        if (r.RMLateFee == "Yes" && WaiveLateFee(store, payment.TenantID, item, xNo).isPositive())
+            item.LateFee = item.LFPaid;
+        item.AmtPaid += r.AmtPaid;
+        item.LFPaid += r.LFPaid;
+        items.write(item);
+    }
+    Statement(store, "UPDATE balance SET LatestPayment = :lp WHERE TenantID = :id")
+        .bind(":lp", today)
+        .bind(":id", payment.TenantID)
+        .exec();
+    // Only this tenant's items and deposit changed.
+    RecalculateBalances(store, {payment.TenantID});
+    unit.commit();
+    return xNo;
+}

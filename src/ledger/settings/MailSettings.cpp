@@ -1,0 +1,111 @@
+#include "MailSettings.h"
+
+#include "ledger/common/Refusal.h"
+#include "store/Statement.h"
+#include "store/UnitOfWork.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+bool hasControl(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::optional<MailServerAddress> ParseMailServer(const QString& text)
+{
+    // A host name or an IPv4 address, optionally with a port; IPv6 in brackets.
+    static const QRegularExpression form(
+        R"(^(\[[0-9A-Fa-f:.]+\]|[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?)(:(\d{1,5}))?$)");
+    const QRegularExpressionMatch m = form.match(text.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    MailServerAddress address{m.captured(1), 25};
+    if (m.hasCaptured(4)) {
+        address.port = m.captured(4).toInt();
+        if (address.port < 1 || address.port > 65535)
+            return std::nullopt;
+    }
+    return address;
+}
+
+bool IsMailAddress(const QString& text)
+{
+    static const QRegularExpression form(
+        R"(^[^\s@<>()\[\]\\,;:"]+@[A-Za-z0-9\p{L}]([A-Za-z0-9\p{L}.-]*[A-Za-z0-9\p{L}])?$)");
+    return !hasControl(text) && form.match(text).hasMatch();
+}
+
+MailSettings LoadMailSettings(Store& store)
+{
+    MailSettings s;
+    Statement optional(store, "SELECT MailServer, EmailAddress, EmailName FROM optional LIMIT 1");
+    optional.exec();
+    if (optional.next()) {
+        s.MailServer = optional.text(0);
+        s.EmailAddress = optional.text(1);
+        s.EmailName = optional.text(2);
+    }
+    Statement login(store, "SELECT SmtpUser, SmtpPassword, PasswordInKeychain FROM smtpauth LIMIT 1");
+    login.exec();
+    if (login.next()) {
+        s.SmtpUser = login.text(0);
+        s.PasswordInKeychain = login.text(2) == "Yes";
+        if (!s.PasswordInKeychain)
+            s.SmtpPassword = login.text(1);
+    }
+    return s;
+}
+
+void CheckMailSettings(const MailSettings& s)
+{
+    RequireWidth("optional", "MailServer", s.MailServer, "SMTP Server");
+    RequireWidth("optional", "EmailAddress", s.EmailAddress, "Your E-Mail");
+    RequireWidth("optional", "EmailName", s.EmailName, "Name");
+    RequireWidth("smtpauth", "SmtpUser", s.SmtpUser, "SMTP User");
+    RequireWidth("smtpauth", "SmtpPassword", s.SmtpPassword, "SMTP Password");
+    if (!s.MailServer.isEmpty() && !ParseMailServer(s.MailServer))
+        throw Refusal("SMTP Server must be a server name, or a server name and a port (mail.example.com:587)",
+                      "MailServer");
+    if (!s.EmailAddress.isEmpty() && !IsMailAddress(s.EmailAddress))
+        throw Refusal(QString("Your E-Mail %1 is not an e-mail address").arg(s.EmailAddress), "EmailAddress");
+    if (s.SmtpUser.isEmpty() && (!s.SmtpPassword.isEmpty() || s.PasswordInKeychain))
+        throw Refusal("Enter the SMTP User that goes with the SMTP Password", "SmtpUser");
+}
+
+void SaveMailSettings(Store& store, const MailSettings& s)
+{
+    CheckMailSettings(s);
+    UnitOfWork unit(store);
+    Statement(store,
+              TableHasRows(store, "optional")
+                  ? "UPDATE optional SET MailServer = :server, EmailAddress = :email, EmailName = :name"
+                  : "INSERT INTO optional(MailServer, EmailAddress, EmailName, avgcost)"
+                    " VALUES(:server, :email, :name, 0)")
+        .bind(":server", s.MailServer.trimmed())
+        .bind(":email", s.EmailAddress)
+        .bind(":name", s.EmailName)
+        .exec();
+    Statement(store, "DELETE FROM smtpauth").exec();
+    if (!s.SmtpUser.isEmpty())
+        Statement(store,
+                  "INSERT INTO smtpauth(SmtpUser, SmtpPassword, PasswordInKeychain) VALUES(:user, :password, :kept)")
+            .bind(":user", s.SmtpUser)
+            .bind(":password", s.PasswordInKeychain ? QVariant() : QVariant(s.SmtpPassword))
+            .bind(":kept", s.PasswordInKeychain ? "Yes" : "No")
+            .exec();
+    unit.commit();
+}
+
+void RequireMailSettings(const MailSettings& s)
+{
+    if (s.MailServer.trimmed().isEmpty() || s.EmailAddress.isEmpty())
+        throw Refusal("Enter your SMTP Server and Your E-Mail in Settings before sending mail");
+    CheckMailSettings(s);
+}

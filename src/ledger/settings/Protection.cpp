@@ -1,0 +1,56 @@
+#include "Protection.h"
+
+#include "ledger/common/Refusal.h"
+#include "ledger/settings/Settings.h"
+#include "store/Clock.h"
+#include "store/Schema.h"
+#include "store/SecretHash.h"
+#include "store/Statement.h"
+#include "store/UnitOfWork.h"
+
+bool PasswordUnlocks(const UserRow& user, const QString& entry)
+{
+    return SecretHash::matches(user.firstpass, entry) || SecretHash::matches(user.secondpass, entry);
+}
+
+bool AnswerMatches(const UserRow& user, const QString& answer)
+{
+    return SecretHash::matches(user.passkey, answer);
+}
+
+void AppendLogEntry(Store& store, const QString& status, const QString& compUser, const QString& compName)
+{
+    Statement(store, "INSERT INTO log(LogTime, CompUser, Status, CompName) VALUES(:t, :u, :s, :c)")
+        .bind(":t", Clock::now().toString(Qt::ISODate))
+        .bind(":u", compUser.left(Schema::width("log", "CompUser")))
+        .bind(":s", status)
+        .bind(":c", compName.left(Schema::width("log", "CompName")))
+        .exec();
+}
+
+std::vector<LogRow> LogEntries(Store& store)
+{
+    Statement q(store, "SELECT XNo, LogTime, CompUser, Status, CompName FROM log ORDER BY XNo");
+    q.exec();
+    std::vector<LogRow> rows;
+    while (q.next())
+        rows.push_back({q.integer(0), QDateTime::fromString(q.text(1), Qt::ISODate), q.text(2), q.text(3), q.text(4)});
+    return rows;
+}
+
+void DeleteLogEntry(Store& store, qint64 xNo)
+{
+    UnitOfWork unit(store);
+    Statement q(store, "DELETE FROM log WHERE XNo = :x");
+    if (q.bind(":x", xNo).exec().rowsAffected() == 0)
+        throw Refusal(QString("Log entry %1 does not exist").arg(xNo));
+    unit.commit();
+}
+
+int DeleteAllLogEntries(Store& store)
+{
+    UnitOfWork unit(store);
+    const int deleted = Statement(store, "DELETE FROM log").exec().rowsAffected();
+    unit.commit();
+    return deleted;
+}

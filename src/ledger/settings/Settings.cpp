@@ -1,0 +1,220 @@
+#include "Settings.h"
+
+#include "ledger/common/Refusal.h"
+#include "ledger/settings/MailSettings.h"
+#include "ledger/settings/Protection.h"
+#include "ledger/tenants/Tenants.h"
+#include "store/Clock.h"
+#include "store/Schema.h"
+#include "store/SecretHash.h"
+#include "store/Statement.h"
+#include "store/UnitOfWork.h"
+
+#include <stdexcept>
+
+namespace {
+
+// The tables hold at most one row: it is replaced in place, or made.
+void writeOptional(Store& store, const OptionalRow& row)
+{
+    Statement q(store,
+                TableHasRows(store, "optional")
+                    ? "UPDATE optional SET NoteOnBill = :note, MailServer = :server, EmailAddress = :email,"
+                      " EmailName = :name, Address = :address, City = :city, Zip = :zip, State = :state,"
+                      " internet = :internet, FirstName = :first, LastName = :last"
+                    : "INSERT INTO optional(NoteOnBill, MailServer, EmailAddress, EmailName, Address, City, Zip,"
+                      " State, internet, FirstName, LastName, avgcost) VALUES(:note, :server, :email, :name,"
+                      " :address, :city, :zip, :state, :internet, :first, :last, 0)");
+    q.bind(":note", row.NoteOnBill)
+        .bind(":server", row.MailServer)
+        .bind(":email", row.EmailAddress)
+        .bind(":name", row.EmailName)
+        .bind(":address", row.Address)
+        .bind(":city", row.City)
+        .bind(":zip", row.Zip)
+        .bind(":state", row.State)
+        .bind(":internet", row.internet)
+        .bind(":first", row.FirstName)
+        .bind(":last", row.LastName)
+        .exec();
+}
+
+void writeUser(Store& store, const UserRow& row)
+{
+    // A secret reaches the store only as its hash.
+    for (const QString* secret : {&row.firstpass, &row.secondpass, &row.passkey})
+        if (!secret->isEmpty() && !SecretHash::isHash(*secret))
+            throw std::logic_error("a secret of the user row is not hashed");
+    Statement q(store,
+                TableHasRows(store, "user")
+                    ? "UPDATE user SET firstpass = :first, secondpass = :second, enabled = :enabled,"
+                      " passquestion = :question, passkey = :key, tgl = :tgl, LockTrayIcon = :minutes"
+                    : "INSERT INTO user(firstpass, secondpass, enabled, passquestion, passkey, tgl,"
+                      " LockTrayIcon) VALUES(:first, :second, :enabled, :question, :key, :tgl, :minutes)");
+    q.bind(":first", row.firstpass)
+        .bind(":second", row.secondpass)
+        .bind(":enabled", row.enabled)
+        .bind(":question", row.passquestion)
+        .bind(":key", row.passkey)
+        .bind(":tgl", row.tgl)
+        .bind(":minutes", row.LockTrayIcon)
+        .exec();
+}
+
+// The row with the secrets given hashed in; whether a password was set or removed.
+bool applySecrets(UserRow& row, const UserSecrets& secrets)
+{
+    const auto apply = [](QString& field, const std::optional<QString>& typed) {
+        if (!typed || (typed->isEmpty() && field.isEmpty()))
+            return false;
+        field = typed->isEmpty() ? QString() : SecretHash::make(*typed);
+        return true;
+    };
+    const bool password = apply(row.firstpass, secrets.firstpass);
+    const bool backup = apply(row.secondpass, secrets.secondpass);
+    apply(row.passkey, secrets.passkey);
+    return password || backup;
+}
+
+// Writes the user row with the secrets given; a changed password is logged.
+void storeUser(Store& store, UserRow row, const UserSecrets& secrets, const LogOrigin& origin)
+{
+    if (applySecrets(row, secrets))
+        AppendLogEntry(store, LogStatus::Changed, origin.compUser, origin.compName);
+    writeUser(store, row);
+}
+
+} // namespace
+
+std::optional<OptionalRow> FindOptional(Store& store)
+{
+    Statement q(store,
+                "SELECT NoteOnBill, MailServer, EmailAddress, EmailName, Address, City, Zip, State, internet,"
+                " FirstName, LastName FROM optional LIMIT 1");
+    q.exec();
+    if (!q.next())
+        return std::nullopt;
+    return OptionalRow{q.text(0), q.text(1), q.text(2), q.text(3), q.text(4), q.text(5),
+                       q.text(6), q.text(7), q.text(8), q.text(9), q.text(10)};
+}
+
+std::optional<UserRow> FindUser(Store& store)
+{
+    Statement q(store,
+                "SELECT firstpass, secondpass, enabled, passquestion, passkey, tgl, LockTrayIcon FROM user LIMIT 1");
+    q.exec();
+    if (!q.next())
+        return std::nullopt;
+    UserRow row{q.text(0), q.text(1), q.text(2), q.text(3), q.text(4), q.date(5), std::nullopt};
+    if (!q.value(6).isNull())
+        row.LockTrayIcon = int(q.integer(6));
+    return row;
+}
+
+void CheckOptional(const OptionalRow& row)
+{
+    RequireWidth("optional", "EmailName", row.EmailName, "Name");
+    RequireWidth("optional", "FirstName", row.FirstName, "First Name");
+    RequireWidth("optional", "LastName", row.LastName, "Last Name");
+    RequireWidth("optional", "Address", row.Address, "Address");
+    RequireWidth("optional", "City", row.City, "City");
+    RequireWidth("optional", "State", row.State, "State");
+    RequireWidth("optional", "Zip", row.Zip, "Zip");
+    RequireWidth("optional", "MailServer", row.MailServer, "SMTP Server");
+    RequireWidth("optional", "EmailAddress", row.EmailAddress, "Your E-Mail");
+    RequireYesNo(row.internet, "Internet Connection", true);
+    // A server or sender that mail could never go out with is refused here already.
+    CheckMailSettings({row.MailServer, row.EmailAddress, row.EmailName, {}, {}});
+}
+
+void CheckUser(const UserRow& row, const UserSecrets& secrets)
+{
+    RequireWidth("user", "firstpass", secrets.firstpass.value_or(QString()), "Password");
+    RequireWidth("user", "secondpass", secrets.secondpass.value_or(QString()), "Backup Password");
+    RequireWidth("user", "passquestion", row.passquestion, "Password Question");
+    RequireWidth("user", "passkey", secrets.passkey.value_or(QString()), "Your Answer");
+    RequireYesNo(row.enabled, "Enable Protection");
+    const bool hasPassword = secrets.firstpass ? !secrets.firstpass->isEmpty() : !row.firstpass.isEmpty();
+    if (row.enabled == "Yes" && !hasPassword)
+        throw Refusal("Enter a password before you enable protection", "firstpass");
+    if (row.LockTrayIcon && *row.LockTrayIcon < 0)
+        throw Refusal("The lock delay can not be below zero minutes", "LockTrayIcon");
+    if (row.LockTrayIcon && *row.LockTrayIcon > MaxLockMinutes)
+        throw Refusal(QString("The lock delay can not be longer than %1 minutes").arg(MaxLockMinutes), "LockTrayIcon");
+}
+
+void SaveSettings(Store& store, const std::optional<OptionalRow>& optional, const std::optional<UserRow>& user,
+                  const UserSecrets& secrets, const LogOrigin& origin)
+{
+    if (optional)
+        CheckOptional(*optional);
+    UnitOfWork unit(store);
+    // Secrets alone change the stored row (or a new one).
+    std::optional<UserRow> row = user;
+    if (!row && secrets.any())
+        row = FindUser(store).value_or(UserRow{});
+    if (row)
+        CheckUser(*row, secrets);
+    if (optional)
+        writeOptional(store, *optional);
+    if (row)
+        storeUser(store, *row, secrets, origin);
+    unit.commit();
+}
+
+void ResetLockPassword(Store& store, const QString& answer, const QString& password, const QString& confirmation,
+                       const LogOrigin& origin)
+{
+    UnitOfWork unit(store);
+    UserRow row = FindUser(store).value_or(UserRow{});
+    if (!AnswerMatches(row, answer))
+        throw Refusal("Invalid Answer");
+    if (password.isEmpty())
+        throw Refusal("The password can not be empty.");
+    if (password != confirmation)
+        throw Refusal("The password and its confirmation do not match.");
+    RequireWidth("user", "firstpass", password, "Password");
+    applySecrets(row, {password, std::nullopt, std::nullopt});
+    writeUser(store, row);
+    AppendLogEntry(store, LogStatus::Reset, origin.compUser, origin.compName);
+    unit.commit();
+}
+
+void CheckFirstRunNames(const QString& firstName, const QString& lastName)
+{
+    if (firstName.trimmed().isEmpty() || lastName.trimmed().isEmpty())
+        throw Refusal("You have to fill First Name and Last Name");
+}
+
+QString EmailNameOf(const QString& firstName, const QString& lastName)
+{
+    return (firstName + ' ' + lastName).left(Schema::width("optional", "EmailName"));
+}
+
+void FinishFirstRun(Store& store, OptionalRow optional, UserRow user, bool addMeAsTenant, const UserSecrets& secrets,
+                    const LogOrigin& origin)
+{
+    optional.FirstName = optional.FirstName.trimmed();
+    optional.LastName = optional.LastName.trimmed();
+    CheckFirstRunNames(optional.FirstName, optional.LastName);
+    optional.EmailName = EmailNameOf(optional.FirstName, optional.LastName);
+    user.tgl = Clock::today();
+    CheckOptional(optional);
+    CheckUser(user, secrets);
+
+    UnitOfWork unit(store);
+    if (addMeAsTenant) {
+        TenantRow me;
+        me.ID = optional.FirstName;
+        me.FirstName = optional.FirstName;
+        me.LastName = optional.LastName;
+        me.Email = optional.EmailAddress;
+        me.NotifyBy = "E-mail";
+        me.NotifyBefore = 2;
+        me.SendHTML = "Yes";
+        StoreTenant(store, me, true);
+    }
+    writeOptional(store, optional);
+    storeUser(store, user, secrets, origin);
+    unit.commit();
+}

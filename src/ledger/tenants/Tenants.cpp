@@ -1,0 +1,179 @@
+#include "Tenants.h"
+
+#include "ledger/bills/BillTypes.h"
+#include "ledger/bills/Posting.h"
+#include "ledger/common/Refusal.h"
+#include "ledger/deposit/Balances.h"
+#include "ledger/deposit/Deposit.h"
+#include "store/Statement.h"
+#include "store/StoredMoney.h"
+#include "store/UnitOfWork.h"
+
+namespace {
+
+void writeRow(Store& store, const TenantRow& row, const char* sql)
+{
+    Statement(store, sql)
+        .bind(":id", row.ID)
+        .bind(":fn", row.FirstName)
+        .bind(":ln", row.LastName)
+        .bind(":em", row.Email)
+        .bind(":nb", row.NotifyBy)
+        .bind(":nd", row.NotifyBefore)
+        .bind(":html", row.SendHTML)
+        .exec();
+}
+
+// The names step's checks on a normalized row.
+void checkNames(Store& store, const TenantRow& row, bool isNew)
+{
+    if (row.ID.isEmpty())
+        throw Refusal("Tenant ID field can not be empty", "ID");
+    RequireWidth("tenant", "ID", row.ID, "Tenant ID");
+    if (row.FirstName.isEmpty())
+        throw Refusal("First Name field can not be empty", "FirstName");
+    RequireWidth("tenant", "FirstName", row.FirstName, "First Name");
+    RequireWidth("tenant", "LastName", row.LastName, "Last Name");
+    if (isNew && TenantExists(store, row.ID))
+        throw Refusal("Tenant ID was already taken, try to use another one", "ID");
+}
+
+} // namespace
+
+const QStringList& NotifyByChoices()
+{
+    static const QStringList choices = {"E-mail", "Printer", "Printed"};
+    return choices;
+}
+
+TenantRow NormalizedTenant(const TenantRow& row)
+{
+    TenantRow out = row;
+    out.ID = row.ID.trimmed();
+    out.FirstName = row.FirstName.trimmed();
+    out.LastName = row.LastName.trimmed();
+    out.Email = row.Email.trimmed();
+    for (const QString& choice : NotifyByChoices())
+        if (row.NotifyBy.trimmed().compare(choice, Qt::CaseInsensitive) == 0)
+            out.NotifyBy = choice;
+    return out;
+}
+
+std::optional<TenantRow> FindTenant(Store& store, const QString& id)
+{
+    Statement q(store,
+                "SELECT ID, FirstName, LastName, Email, NotifyBy, NotifyBefore, SendHTML"
+                " FROM tenant WHERE ID = :id");
+    q.bind(":id", id).exec();
+    if (!q.next())
+        return std::nullopt;
+    TenantRow row{q.text(0), q.text(1), q.text(2), q.text(3), q.text(4), std::nullopt, q.text(6)};
+    if (!q.value(5).isNull())
+        row.NotifyBefore = int(q.integer(5));
+    return row;
+}
+
+bool TenantExists(Store& store, const QString& id)
+{
+    return Statement(store, "SELECT 1 FROM tenant WHERE ID = :id").bind(":id", id).scalar().isValid();
+}
+
+void CheckTenantNames(Store& store, const TenantRow& row, bool isNew)
+{
+    checkNames(store, NormalizedTenant(row), isNew);
+}
+
+void CheckTenant(Store& store, const TenantRow& entered, bool isNew)
+{
+    const TenantRow row = NormalizedTenant(entered);
+    checkNames(store, row, isNew);
+    const std::optional<TenantRow> stored = isNew ? std::nullopt : FindTenant(store, row.ID);
+    if (!isNew && !stored)
+        throw Refusal(RefusalText::unknownTenant(row.ID));
+    RequireWidth("tenant", "Email", row.Email, "Email");
+    const bool keptAsStored = stored && row.NotifyBy == stored->NotifyBy;
+    if (!row.NotifyBy.isEmpty() && !NotifyByChoices().contains(row.NotifyBy) && !keptAsStored)
+        throw Refusal(QString("Notify By must be one of %1").arg(NotifyByChoices().join(", ")), "NotifyBy");
+    if (row.NotifyBefore && (*row.NotifyBefore < 0 || *row.NotifyBefore > MaxNotifyBefore))
+        throw Refusal(QString("Notify Day must be a whole number from 0 to %1").arg(MaxNotifyBefore), "NotifyBefore");
+    RequireYesNo(row.SendHTML, "Use HTML Formatted E-mail", true);
+}
+
+bool HasKeptHistory(Store& store, const QString& id)
+{
+    return Statement(store,
+                     "SELECT EXISTS(SELECT 1 FROM baldetail WHERE TenantID = :id)"
+                     " OR EXISTS(SELECT 1 FROM payentry WHERE TenantID = :id)"
+                     " OR EXISTS(SELECT 1 FROM deposit WHERE TenantID = :id)"
+                     " OR EXISTS(SELECT 1 FROM tenantbill WHERE TenantID = :id)")
+        .bind(":id", id)
+        .scalar()
+        .toBool();
+}
+
+void StoreTenant(Store& store, const TenantRow& entered, bool isNew, const std::vector<PrivateBillRow>& newBills,
+                 bool takeOver)
+{
+    const TenantRow row = NormalizedTenant(entered);
+    UnitOfWork unit(store);
+    // Each bill's posting recalculates the balance: once, at the end, is enough.
+    DeferredBalances batch(store);
+    CheckTenant(store, row, isNew);
+    // A new tenant would silently inherit a deleted one's bills and payments.
+    if (isNew && !takeOver && HasKeptHistory(store, row.ID))
+        throw KeptHistoryRefusal(row.ID);
+
+    if (isNew) {
+        Statement(store, "INSERT INTO balance(TenantID, Balance) VALUES(:id, 0)").bind(":id", row.ID).exec();
+        writeRow(store, row,
+                 "INSERT INTO tenant(ID, FirstName, LastName, Email, NotifyBy, NotifyBefore, SendHTML)"
+                 " VALUES(:id, :fn, :ln, :em, :nb, :nd, :html)");
+        for (PrivateBillRow bill : newBills) {
+            bill.TenantID = row.ID;
+            InsertPrivateBill(store, bill);
+        }
+    } else {
+        writeRow(store, row,
+                 "UPDATE tenant SET FirstName = :fn, LastName = :ln, Email = :em, NotifyBy = :nb,"
+                 " NotifyBefore = :nd, SendHTML = :html WHERE ID = :id");
+    }
+    PostPrivateBills(store, row.ID);
+    batch.finish();
+    unit.commit();
+}
+
+TenantPosition PositionOf(Store& store, const QString& id)
+{
+    using namespace StoredMoney;
+    const QString owed = "sum(max(" + centsOr0("Amount") + " - " + centsOr0("AmtPaid") + ", 0) + max("
+        + centsOr0("LateFee") + " - " + centsOr0("LFPaid") + ", 0))";
+    const qint64 owes = Statement(store, "SELECT " + owed + " FROM baldetail WHERE TenantID = :id AND Paid = 'No'")
+                            .bind(":id", id)
+                            .scalar()
+                            .toLongLong();
+    return {Money::fromCents(owes), DepositBalance(store, id)};
+}
+
+QString TenantText::position(const QString& id, const TenantPosition& p)
+{
+    QStringList parts;
+    if (!p.owes.isZero())
+        parts << "owes " + FormatMoney(p.owes);
+    if (!p.holds.isZero())
+        parts << "holds " + FormatMoney(p.holds) + " in deposit";
+    return parts.isEmpty() ? QString() : id + ' ' + parts.join(" and ");
+}
+
+void DeleteTenant(Store& store, const QString& id)
+{
+    UnitOfWork unit(store);
+    if (!TenantExists(store, id))
+        throw Refusal(RefusalText::unknownTenant(id));
+    // Every later bill of the tenant's types is divided among the others.
+    for (const QString& code : AssignedTypesOf(store, id))
+        UnassignTenant(store, code, id);
+    for (const char* sql : {"DELETE FROM balance WHERE TenantID = :id", "DELETE FROM privatebill WHERE TenantID = :id",
+                            "DELETE FROM tenant WHERE ID = :id"})
+        Statement(store, sql).bind(":id", id).exec();
+    unit.commit();
+}

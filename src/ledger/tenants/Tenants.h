@@ -1,0 +1,111 @@
+#pragma once
+#include "ledger/common/Refusal.h"
+#include "ledger/tenants/PrivateBills.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class Store;
+
+// The columns of `tenant` that the windows edit.
+struct TenantRow
+{
+    QString ID;
+    QString FirstName;
+    QString LastName;
+    QString Email;
+    QString NotifyBy;
+    std::optional<int> NotifyBefore;
+    QString SendHTML = "No";
+};
+
+// How a tenant may want to be notified: every window offers all of them, so
+// each shows what another stored. A text stored before the list existed is
+// shown as it is and kept while it is not changed.
+const QStringList& NotifyByChoices();
+// The most days of notice before a due date a tenant may ask for.
+constexpr int MaxNotifyBefore = 365;
+
+std::optional<TenantRow> FindTenant(Store& store, const QString& id);
+bool TenantExists(Store& store, const QString& id);
+
+// The row as it is stored: the ID, the names and the address without
+// leading or trailing spaces, a notification in the list's own spelling.
+TenantRow NormalizedTenant(const TenantRow& row);
+
+// Deleting a tenant keeps its items, payments and deposit ledger under its
+// ID (and, from earlier versions, bill-type assignments). Whether an ID has
+// such kept history:
+bool HasKeptHistory(Store& store, const QString& id);
+
+// What a tenant owes on its open items (amounts and late fees) and holds in
+// its deposit.
+struct TenantPosition
+{
+    Money owes;
+    Money holds;
+    bool isClear() const { return owes.isZero() && holds.isZero(); }
+};
+TenantPosition PositionOf(Store& store, const QString& id);
+
+namespace TenantText {
+inline QString keptHistory(const QString& id)
+{
+    return QString("%1 was used by a deleted tenant whose bills and payments are kept.").arg(id);
+}
+// The windows' question before a new tenant takes such an ID.
+inline QString takeOverQuestion(const QString& id)
+{
+    return keptHistory(id) + " Give them to this new tenant?";
+}
+// "H12-R3 owes $120.00 and holds $50.00 in deposit": what deleting a tenant
+// would leave in the books; empty when the tenant owes and holds nothing.
+QString position(const QString& id, const TenantPosition& position);
+// The windows' question before deleting a tenant who owes or holds money.
+inline QString deleteQuestion(const QString& id, const TenantPosition& p)
+{
+    return position(id, p) + ". Delete the tenant?";
+}
+} // namespace TenantText
+
+// The refusal of a new tenant under an ID with kept history when the caller
+// did not say to take it over. The windows ask the user instead.
+class KeptHistoryRefusal : public Refusal
+{
+public:
+    explicit KeptHistoryRefusal(const QString& id) :
+        Refusal(TenantText::keptHistory(id) + " Choose another ID, or give them to the new tenant."), m_id(id)
+    {}
+    const QString& id() const { return m_id; }
+
+private:
+    QString m_id;
+};
+
+// The checks of the tenant wizard's names step, in order: the ID (blank, too
+// long, a control character), the first name (blank, too long), the last
+// name, and for a new tenant an ID already taken.
+void CheckTenantNames(Store& store, const TenantRow& row, bool isNew);
+// Every check of a tenant row, the one set the wizard, the fast editor and
+// the command line use: the names step's, then the e-mail address, the
+// notification (one of the choices, or a stored text left as it was), the
+// days of notice (empty, or 0 to MaxNotifyBefore) and the HTML tick.
+void CheckTenant(Store& store, const TenantRow& row, bool isNew);
+
+// Stores a new or changed tenant, normalized and checked by CheckTenant.
+// A new tenant gets its balance row (0) and
+// `newBills` — private bills entered with it that were kept in memory — in
+// the same unit of work; then its private bills are posted. A new tenant
+// under an ID with kept history is refused (KeptHistoryRefusal) unless
+// `takeOver`: then the kept items, payments and assignments become its own.
+void StoreTenant(Store& store, const TenantRow& row, bool isNew, const std::vector<PrivateBillRow>& newBills = {},
+                 bool takeOver = false);
+
+// Deletes the tenant with its balance row and private bills and ends its
+// bill-type assignments (each type's sharers recounted). Its items, payments
+// and deposit ledger stay under its ID, for a tenant who takes them over.
+// Whoever deletes a tenant who owes or holds money asks first
+// (TenantText::deleteQuestion).
+void DeleteTenant(Store& store, const QString& id);
