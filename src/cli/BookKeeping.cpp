@@ -1,7 +1,6 @@
 #include "BookKeeping.h"
 
-#include "ledger/bookkeeping/BillIssuers.h"
-#include "ledger/bookkeeping/PayBills.h"
+#include "app/actions/BookKeepingActions.h"
 #include "ledger/common/Refusal.h"
 #include "store/Clock.h"
 
@@ -94,7 +93,7 @@ void issuerAdd(Store& store, QTextStream&, const Args& args)
     BillIssuerRow row;
     row.CompanyName = args.positional()[0];
     applyIssuerOptions(row, args);
-    StoreBillIssuer(store, row);
+    Books::SaveBillIssuer(store, row);
 }
 
 void issuerEdit(Store& store, QTextStream&, const Args& args)
@@ -106,12 +105,12 @@ void issuerEdit(Store& store, QTextStream&, const Args& args)
     if (const std::optional<QString> name = args.optText("name"))
         row.CompanyName = *name;
     applyIssuerOptions(row, args);
-    StoreBillIssuer(store, row, stored->CompanyName);
+    Books::SaveBillIssuer(store, row, stored->CompanyName);
 }
 
 void issuerDelete(Store& store, QTextStream&, const Args& args)
 {
-    DeleteBillIssuer(store, args.positional()[0]);
+    Books::RemoveBillIssuer(store, args.positional()[0]);
 }
 
 void issuerList(Store& store, QTextStream& out, const Args&)
@@ -134,7 +133,7 @@ void payBillAdd(Store& store, QTextStream& out, const Args& args)
     takeEntryOption(store, row, args);
     const QString taken = row.xStatus; // the bill's own status
     applyPayBillOptions(row, taken, args);
-    out << SavePayBill(store, row) << '\n';
+    out << Books::SavePayBill(store, row) << '\n';
 }
 
 void payBillEdit(Store& store, QTextStream&, const Args& args)
@@ -146,12 +145,12 @@ void payBillEdit(Store& store, QTextStream&, const Args& args)
     PayBillRow row = *stored;
     takeEntryOption(store, row, args);
     applyPayBillOptions(row, stored->xStatus, args);
-    SavePayBill(store, row);
+    Books::SavePayBill(store, row);
 }
 
 void payBillRemove(Store& store, QTextStream&, const Args& args)
 {
-    RemovePayBill(store, xNoOf(args));
+    Books::RemovePayBill(store, xNoOf(args));
 }
 
 void payBillList(Store& store, QTextStream& out, const Args&)

@@ -10,6 +10,12 @@
 #include "app/Product.h"
 #include "app/ReferralContact.h"
 #include "app/Workstation.h"
+#include "app/actions/ArchiveActions.h"
+#include "app/actions/BillActions.h"
+#include "app/actions/PaymentActions.h"
+#include "app/actions/RecalculationActions.h"
+#include "app/actions/SettingsActions.h"
+#include "app/actions/TenantActions.h"
 #include "backup/Backup.h"
 #include "ledger/bills/BillEntries.h"
 #include "ledger/bills/BillEntryEditing.h"
@@ -17,11 +23,10 @@
 #include "ledger/common/Dates.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/delivery/BillArchive.h"
+#include "ledger/deposit/Balances.h"
 #include "ledger/payments/PaymentCorrections.h"
 #include "ledger/payments/PaymentDivision.h"
 #include "ledger/payments/Waivers.h"
-#include "ledger/recalculation/LateFees.h"
-#include "ledger/recalculation/Startup.h"
 #include "ledger/settings/MailSettings.h"
 #include "ledger/settings/Protection.h"
 #include "ledger/settings/Settings.h"
@@ -34,9 +39,8 @@
 #include "reports/TRptColection.h"
 #include "store/Clock.h"
 #include "store/HomeFolder.h"
-#include "store/Statement.h"
+#include "store/Store.h"
 #include "store/StoreCheck.h"
-#include "store/UnitOfWork.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -152,65 +156,53 @@ std::vector<OptionDef> plus(std::vector<OptionDef> options, const OptionDef& mor
     return options;
 }
 
-void applyTenantOptions(TenantRow& row, const Args& a)
+Books::TenantChanges tenantChanges(const Args& a)
 {
-    row.FirstName = a.optText("first").value_or(row.FirstName);
-    row.LastName = a.optText("last").value_or(row.LastName);
-    row.Email = a.optText("email").value_or(row.Email);
-    row.NotifyBy = a.optText("notify-by").value_or(row.NotifyBy);
+    Books::TenantChanges changes;
+    changes.FirstName = a.optText("first");
+    changes.LastName = a.optText("last");
+    changes.Email = a.optText("email");
+    changes.NotifyBy = a.optText("notify-by");
     if (a.has("notify-before"))
-        row.NotifyBefore = a.integerOrEmpty("notify-before");
-    row.SendHTML = a.optYesNo("html").value_or(row.SendHTML);
+        changes.NotifyBefore = a.integerOrEmpty("notify-before");
+    changes.SendHTML = a.optYesNo("html");
+    return changes;
 }
 
-void applyPrivateOptions(PrivateBillRow& row, const Args& a)
+Books::PrivateBillChanges privateChanges(const Args& a)
 {
-    row.Amount = a.optMoney("amount", "Amount").value_or(row.Amount);
-    row.DateDue = a.optInteger("day").value_or(row.DateDue);
-    row.Latefee = a.optNumber("latefee").value_or(row.Latefee);
-    row.UsePct = a.optYesNo("pct").value_or(row.UsePct);
-    row.OnceLF = a.optYesNo("monthly").value_or(row.OnceLF);
+    Books::PrivateBillChanges changes;
+    changes.BillID = a.optText("name");
+    changes.Amount = a.optMoney("amount", "Amount");
+    changes.DateDue = a.optInteger("day");
+    changes.Latefee = a.optNumber("latefee");
+    changes.UsePct = a.optYesNo("pct");
+    changes.OnceLF = a.optYesNo("monthly");
+    return changes;
 }
 
-void applyBillTypeOptions(BillTypeRow& row, const Args& a)
+Books::BillTypeChanges billTypeChanges(const Args& a)
 {
-    row.xDesc = a.optText("desc").value_or(row.xDesc);
-    if (auto v = a.optNumber("latefee"))
-        row.LateFee = *v;
-    row.UsePct = a.optYesNo("pct").value_or(row.UsePct);
-    row.OnceLF = a.optYesNo("monthly").value_or(row.OnceLF);
-    row.Shared = a.optYesNo("shared").value_or(row.Shared);
-}
-
-BillTypeRow storedBillType(Store& store, const QString& code)
-{
-    std::optional<BillTypeRow> row = FindBillType(store, code);
-    if (!row)
-        throw Refusal(RefusalText::unknownBillType(code));
-    return *row;
+    Books::BillTypeChanges changes;
+    changes.xDesc = a.optText("desc");
+    if (const std::optional<double> rate = a.optNumber("latefee"))
+        changes.LateFee = rate;
+    changes.UsePct = a.optYesNo("pct");
+    changes.OnceLF = a.optYesNo("monthly");
+    changes.Shared = a.optYesNo("shared");
+    return changes;
 }
 
 void tenantAdd(Context& c)
 {
     TenantRow row;
     row.ID = c.arg(0);
-    applyTenantOptions(row, c.args);
+    tenantChanges(c.args).applyTo(row);
     try {
-        StoreTenant(c.store, row, true, {}, c.args.has("take-over"));
+        Books::AddTenant(c.store, row, {}, c.args.has("take-over"));
     } catch (const KeptHistoryRefusal& e) {
         throw Refusal(TenantText::keptHistory(e.id()) + " Give them to this new tenant with --take-over.");
     }
-}
-
-void tenantEdit(Context& c)
-{
-    UnitOfWork unit(c.store);
-    std::optional<TenantRow> row = FindTenant(c.store, c.arg(0));
-    if (!row)
-        throw Refusal(RefusalText::unknownTenant(c.arg(0)));
-    applyTenantOptions(*row, c.args);
-    StoreTenant(c.store, *row, false);
-    unit.commit();
 }
 
 void privateAdd(Context& c)
@@ -219,20 +211,13 @@ void privateAdd(Context& c)
     row.TenantID = c.arg(0);
     row.BillID = c.arg(1);
     row.DateDue = 0; // no day given: refused by the day check
-    applyPrivateOptions(row, c.args);
-    AddPrivateBill(c.store, row);
+    privateChanges(c.args).applyTo(row);
+    Books::AddPrivateBill(c.store, row);
 }
 
 void privateEdit(Context& c)
 {
-    UnitOfWork unit(c.store);
-    std::optional<PrivateBillRow> row = FindPrivateBill(c.store, c.arg(0), c.arg(1));
-    if (!row)
-        throw Refusal(RefusalText::unknownPrivateBill(c.arg(0), c.arg(1)));
-    applyPrivateOptions(*row, c.args);
-    row->BillID = c.args.optText("name").value_or(row->BillID);
-    const QString message = UpdatePrivateBill(c.store, c.arg(1), *row);
-    unit.commit();
+    const QString message = Books::ChangePrivateBill(c.store, c.arg(0), c.arg(1), privateChanges(c.args));
     if (!message.isEmpty())
         c.out << message << '\n';
 }
@@ -240,40 +225,19 @@ void privateEdit(Context& c)
 void billTypeAdd(Context& c)
 {
     BillTypeRow row = BillTypeRow::wizardDefaults(c.arg(0));
-    applyBillTypeOptions(row, c.args);
-    UnitOfWork unit(c.store);
-    CheckNewBillType(c.store, row);
-    StoreBillType(c.store, row, true);
-    unit.commit();
+    billTypeChanges(c.args).applyTo(row);
+    Books::AddBillType(c.store, row);
 }
 
-void billTypeEdit(Context& c)
-{
-    UnitOfWork unit(c.store);
-    BillTypeRow row = storedBillType(c.store, c.arg(0));
-    applyBillTypeOptions(row, c.args);
-    StoreBillType(c.store, row, false);
-    unit.commit();
-}
-
-// Assignments change, then the sharers are counted and the type stored.
-void billTypeAssign(Context& c, bool assign)
+void billTypeAssign(Context& c)
 {
     const bool all = c.args.has("all");
-    if (assign && all == (c.args.positional().size() > 1))
+    if (all == (c.args.positional().size() > 1))
         throw UsageError("billtype assign needs tenant IDs or --all");
-    UnitOfWork unit(c.store);
-    BillTypeRow row = storedBillType(c.store, c.arg(0));
-    if (!assign)
-        UnassignTenant(c.store, row.xCode, c.arg(1));
-    else if (all)
-        AssignAllTenants(c.store, row.xCode);
+    if (all)
+        Books::AssignAllTenants(c.store, c.arg(0));
     else
-        for (const QString& tenant : c.args.positional().mid(1))
-            AssignTenant(c.store, row.xCode, tenant);
-    RecountSharers(c.store, row);
-    StoreBillType(c.store, row, false);
-    unit.commit();
+        Books::AssignTenants(c.store, c.arg(0), c.args.positional().mid(1));
 }
 
 void billEnter(Context& c)
@@ -285,11 +249,7 @@ void billEnter(Context& c)
     entry.xStatus = c.args.text("status").trimmed().toUpper();
     if (c.args.has("status")) // given, it must be one; left out, none is chosen
         CheckBillStatus(entry.xStatus);
-    UnitOfWork unit(c.store);
-    const qint64 xNo = EnterGeneralBill(c.store, entry);
-    RecalculateGeneralLateFees(c.store);
-    unit.commit();
-    c.out << xNo << '\n';
+    c.out << Books::EnterBill(c.store, entry) << '\n';
 }
 
 qint64 xNoArg(const Context& c)
@@ -299,48 +259,22 @@ qint64 xNoArg(const Context& c)
 
 const std::vector<OptionDef> xNoArgument = {{"XNO", K::Integer}};
 
-BillEntryRow storedBillEntry(Store& store, qint64 xNo)
-{
-    std::optional<BillEntryRow> row = FindBillEntry(store, xNo);
-    if (!row)
-        throw Refusal(RefusalText::unknownBillEntry(xNo));
-    return *row;
-}
-
-PayEntryRow storedPayment(Store& store, qint64 xNo)
-{
-    std::optional<PayEntryRow> row = FindPayment(store, xNo);
-    if (!row)
-        throw Refusal(RefusalText::unknownPayment(xNo));
-    return *row;
-}
-
 // "cash" and "check" in any letter case; anything else is left for the ledger to refuse.
-QString methodOption(const Args& a, const QString& fallback)
+std::optional<QString> methodOption(const Args& a)
 {
-    const QString method = a.text("method", fallback);
-    for (const char* known : {"Cash", "Check"})
-        if (method.compare(known, Qt::CaseInsensitive) == 0)
-            return known;
+    const std::optional<QString> method = a.optText("method");
+    if (method)
+        for (const char* known : {"Cash", "Check"})
+            if (method->compare(known, Qt::CaseInsensitive) == 0)
+                return QString(known);
     return method;
 }
 
 void billRevise(Context& c)
 {
-    const qint64 xNo = xNoArg(c);
-    UnitOfWork unit(c.store);
-    const BillEntryRow stored = storedBillEntry(c.store, xNo);
-    const qint64 revised = ReviseBillEntry(
-        c.store, stored, c.args.optMoney("amount", "Bill Amount").value_or(stored.Amount),
-        c.args.optDate("due").value_or(stored.xDueDate), c.args.optDate("date").value_or(stored.xDate));
-    unit.commit();
-    c.out << revised << '\n';
-}
-
-void billRemove(Context& c)
-{
-    const qint64 xNo = xNoArg(c);
-    RemoveBillEntry(c.store, xNo);
+    const Books::BillEntryChanges changes{c.args.optMoney("amount", "Bill Amount"), c.args.optDate("due"),
+                                          c.args.optDate("date")};
+    c.out << Books::ReviseBill(c.store, xNoArg(c), changes) << '\n';
 }
 
 QJsonObject divisionRow(const PayDivisionRow& r)
@@ -364,22 +298,19 @@ void pay(Context& c)
     payment.TenantID = c.arg(0);
     payment.Amount = Args::money(c.arg(1), "AMOUNT", "Payment Amount");
     payment.xDate = c.args.optDate("date").value_or(Clock::today());
-    payment.Method = methodOption(c.args, "Cash");
+    payment.Method = methodOption(c.args).value_or("Cash");
     payment.CheckNo = c.args.text("check-no");
     payment.xNote = c.args.text("note");
     std::vector<int> waive;
     for (const QString& n : c.args.all("waive"))
         waive.push_back(Args::integer(n, "--waive"));
 
-    UnitOfWork unit(c.store);
-    CheckPayEntry(c.store, payment);
-    PaymentDivision division = DividePayment(c.store, payment.TenantID, payment.Amount);
+    PaymentDivision division = Books::DividePayment(c.store, payment);
     for (int n : waive)
         RemoveLateFee(division, n - 1);
     QJsonValue xNo;
     if (!c.args.has("dry-run"))
-        xNo = PostPaymentDivision(c.store, payment, division);
-    unit.commit();
+        xNo = Books::PostPayment(c.store, payment, division);
 
     QJsonArray rows;
     for (const PayDivisionRow& r : division.rows)
@@ -397,25 +328,13 @@ Waived waivedOption(const Args& a)
 
 void paymentEdit(Context& c)
 {
-    const qint64 xNo = xNoArg(c);
-    UnitOfWork unit(c.store);
-    PayEntryRow row = storedPayment(c.store, xNo);
-    row.Amount = c.args.optMoney("amount", "Amount").value_or(row.Amount);
-    row.Discount = c.args.optMoney("discount", "Discount").value_or(row.Discount);
-    row.CheckNo = c.args.optText("check-no").value_or(row.CheckNo);
-    row.Method = methodOption(c.args, row.Method);
-    row.xNote = c.args.optText("note").value_or(row.xNote);
-    UpdatePayment(c.store, row, waivedOption(c.args));
-    unit.commit();
-}
-
-void paymentRemove(Context& c)
-{
-    const qint64 xNo = xNoArg(c);
-    UnitOfWork unit(c.store);
-    storedPayment(c.store, xNo);
-    RemovePayment(c.store, xNo, waivedOption(c.args));
-    unit.commit();
+    Books::PaymentChanges changes;
+    changes.Amount = c.args.optMoney("amount", "Amount");
+    changes.Discount = c.args.optMoney("discount", "Discount");
+    changes.CheckNo = c.args.optText("check-no");
+    changes.Method = methodOption(c.args);
+    changes.xNote = c.args.optText("note");
+    Books::ChangePayment(c.store, xNoArg(c), changes, waivedOption(c.args));
 }
 
 // The late fees waived with payments, as JSON.
@@ -438,26 +357,22 @@ void waiverList(Context& c)
 // windows ask first.
 void tenantDelete(Context& c)
 {
-    UnitOfWork unit(c.store);
-    if (!c.args.has("force") && TenantExists(c.store, c.arg(0))) {
-        const TenantPosition position = PositionOf(c.store, c.arg(0));
-        if (!position.isClear())
-            throw Refusal(TenantText::position(c.arg(0), position) + ". Delete the tenant with --force.");
+    try {
+        Books::RemoveTenant(c.store, c.arg(0), c.args.has("force"));
+    } catch (const Books::TenantPositionRefusal& e) {
+        throw Refusal(TenantText::position(c.arg(0), e.position()) + ". Delete the tenant with --force.");
     }
-    DeleteTenant(c.store, c.arg(0));
-    unit.commit();
 }
 
 void balances(Context& c)
 {
-    Statement q(c.store, "SELECT TenantID, Balance, LatestPayment FROM balance ORDER BY TenantID");
-    q.exec();
     QJsonArray rows;
-    while (q.next()) {
+    for (const BalanceRow& b : StoredBalances(c.store)) {
         QJsonObject row;
-        row["TenantID"] = q.text(0);
-        row["Balance"] = Money::nearest(q.number(1)).toDouble();
-        row["LatestPayment"] = q.value(2).isNull() ? QJsonValue() : QJsonValue(q.text(2));
+        row["TenantID"] = b.TenantID;
+        row["Balance"] = b.Balance.toDouble();
+        row["LatestPayment"] = b.LatestPayment.isValid() ? QJsonValue(b.LatestPayment.toString(Qt::ISODate))
+                                                         : QJsonValue();
         rows.append(row);
     }
     c.out << QJsonDocument(rows).toJson(QJsonDocument::Indented);
@@ -605,7 +520,7 @@ void backupRestore(const QString& home, QTextStream& out, const Args& args, cons
     if (!result.restored())
         throw Refusal(result.message);
     Store store(Store::fileIn(home));
-    RunStartupRecalculations(store);
+    Books::RunStartup(store);
     out << "restored " << result.manifest.counts() << " of "
         << result.manifest.created.toLocalTime().toString("yyyy-MM-dd hh:mm") << '\n';
 }
@@ -700,7 +615,6 @@ void settingsSet(Context& c)
     for (size_t i = 0; i < userSecrets.size(); ++i)
         secrets.*userSecretFields[i] = c.secrets.value(userSecrets[i].name);
 
-    UnitOfWork unit(c.store);
     std::optional<OptionalRow> optional;
     if (optionalGiven) {
         optional = FindOptional(c.store).value_or(OptionalRow{});
@@ -717,8 +631,7 @@ void settingsSet(Context& c)
         if (c.args.has("lock-minutes"))
             user->LockTrayIcon = c.args.integerOrEmpty("lock-minutes"); // empty: never
     }
-    SaveSettings(c.store, optional, user, secrets, {CurrentUserName(), ComputerName()});
-    unit.commit();
+    Books::SaveSettings(c.store, {optional, user, secrets}, {CurrentUserName(), ComputerName()});
 }
 
 // Whether any of `options` was given.
@@ -767,12 +680,12 @@ std::vector<OptionDef> mailOptionDefs()
 // Changes the fields given; the others stay as stored.
 void settingsMail(Context& c)
 {
-    UnitOfWork unit(c.store);
-    MailSettings settings = LoadMailSettings(c.store);
+    Books::SettingsToSave save;
+    save.mail = LoadMailSettings(c.store);
     for (const auto& [option, field] : mailOptions)
-        settings.*field = c.args.text(option.name, settings.*field);
-    StoreMailSettings(c.store, settings, c.secrets.value("smtp-password"));
-    unit.commit();
+        (*save.mail).*field = c.args.text(option.name, (*save.mail).*field);
+    save.smtpPassword = c.secrets.value("smtp-password");
+    Books::SaveSettings(c.store, save, {CurrentUserName(), ComputerName()});
     noteSmtpPasswordInBooks(c);
 }
 
@@ -890,7 +803,7 @@ void archiveCheck(Context& c)
     const QString yesNo = c.arg(1).toLower();
     if (yesNo != "yes" && yesNo != "no")
         throw UsageError(QString("archive check: '%1' is not yes or no").arg(c.arg(1)));
-    SetArchiveChecked(c.store, xNoArg(c), yesNo == "yes");
+    Books::TickArchivedBill(c.store, xNoArg(c), yesNo == "yes");
 }
 
 // One row by number, or the rows of a period (only the ticked ones with --checked).
@@ -899,8 +812,8 @@ void archiveDelete(Context& c)
     const bool byPeriod = c.args.has("from") || c.args.has("to") || c.args.has("checked");
     if (byPeriod == !c.args.positional().isEmpty())
         throw UsageError("archive delete needs XNO, or a period (--from, --to, --checked)");
-    const int deleted = byPeriod ? DeleteArchivePeriod(c.store, archivePeriod(c.args), c.args.has("checked"))
-                                 : DeleteArchivedBill(c.store, xNoArg(c));
+    const int deleted = byPeriod ? Books::RemoveArchivedBills(c.store, archivePeriod(c.args), c.args.has("checked"))
+                                 : Books::RemoveArchivedBill(c.store, xNoArg(c));
     c.out << deleted << (deleted == 1 ? " archived bill deleted\n" : " archived bills deleted\n");
 }
 
@@ -952,25 +865,27 @@ const std::vector<Command>& commands()
 {
     static const std::vector<Command> table = {
         {"init", {}, 0, 0, [](Context& c) { c.out << c.store.filePath() << '\n'; }, {}, {}, {}, {}, false},
-        {"startup", {}, 0, 0, [](Context& c) { RunStartupRecalculations(c.store); }},
-        {"recalc", {}, 0, 0, [](Context& c) { RecalculateLateFees(c.store); }},
+        {"startup", {}, 0, 0, [](Context& c) { Books::RunStartup(c.store); }},
+        {"recalc", {}, 0, 0, [](Context& c) { Books::Recalculate(c.store); }},
         {"balances", {}, 0, 0, balances, {}, {}, {}, {}, false},
         {"check", {}, 0, 0, {}, {}, checkStore},
         {"tenant add", plus(tenantOptions, {"take-over", K::Flag}), 1, 1, tenantAdd},
-        {"tenant edit", tenantOptions, 1, 1, tenantEdit},
+        {"tenant edit", tenantOptions, 1, 1,
+         [](Context& c) { Books::ChangeTenant(c.store, c.arg(0), tenantChanges(c.args)); }},
         {"tenant delete", {{"force", K::Flag}}, 1, 1, tenantDelete},
         {"tenant search", {}, 0, 1, tenantSearch},
         {"private add", privateOptions, 2, 2, privateAdd},
         {"private edit", plus(privateOptions, {"name"}), 2, 2, privateEdit},
-        {"private delete", {}, 2, 2, [](Context& c) { DeletePrivateBill(c.store, c.arg(0), c.arg(1)); }},
+        {"private delete", {}, 2, 2, [](Context& c) { Books::RemovePrivateBill(c.store, c.arg(0), c.arg(1)); }},
         {"billtype add", billTypeOptions, 1, 1, billTypeAdd},
-        {"billtype edit", plus(billTypeOptions, {"shared", K::YesNo}), 1, 1, billTypeEdit},
-        {"billtype assign", {{"all", K::Flag}}, 1, -1, [](Context& c) { billTypeAssign(c, true); }},
-        {"billtype unassign", {}, 2, 2, [](Context& c) { billTypeAssign(c, false); }},
-        {"billtype delete", {}, 1, 1, [](Context& c) { DeleteBillType(c.store, c.arg(0)); }},
+        {"billtype edit", plus(billTypeOptions, {"shared", K::YesNo}), 1, 1,
+         [](Context& c) { Books::ChangeBillType(c.store, c.arg(0), billTypeChanges(c.args)); }},
+        {"billtype assign", {{"all", K::Flag}}, 1, -1, billTypeAssign},
+        {"billtype unassign", {}, 2, 2, [](Context& c) { Books::UnassignTenant(c.store, c.arg(0), c.arg(1)); }},
+        {"billtype delete", {}, 1, 1, [](Context& c) { Books::RemoveBillType(c.store, c.arg(0)); }},
         {"bill enter", {{"amount", K::Money}, {"due", K::Date}, {"status"}}, 1, 1, billEnter},
         {"bill revise", {{"amount", K::Money}, {"due", K::Date}, {"date", K::Date}}, 1, 1, billRevise, xNoArgument},
-        {"bill remove", {}, 1, 1, billRemove, xNoArgument},
+        {"bill remove", {}, 1, 1, [](Context& c) { Books::RemoveBill(c.store, xNoArg(c)); }, xNoArgument},
         {"bill list", {{"from", K::Date}, {"to", K::Date}}, 0, 0, billList, {}, {}, {}, {}, false},
         {"billtype show", {}, 1, 1, billTypeShow, {}, {}, {}, {}, false},
         {"pay",
@@ -985,7 +900,12 @@ const std::vector<Command>& commands()
          1,
          paymentEdit,
          xNoArgument},
-        {"payment remove", {{"undo-waivers", K::Flag}}, 1, 1, paymentRemove, xNoArgument},
+        {"payment remove",
+         {{"undo-waivers", K::Flag}},
+         1,
+         1,
+         [](Context& c) { Books::RemovePayment(c.store, xNoArg(c), waivedOption(c.args)); },
+         xNoArgument},
         {"waiver list", {{"tenant"}}, 0, 0, waiverList, {}, {}, {}, {}, false},
         {"demo", {{"tenants", K::Integer}, {"months", K::Integer}, {"seed", K::Integer}}, 0, 0, demo},
         // A backup reads the books only; saving what it can of damaged books is the user's call.
@@ -1004,8 +924,8 @@ const std::vector<Command>& commands()
         {"settings show", {}, 0, 0, settingsShow, {}, {}, {}, {}, false},
         {"settings set", settingsOptions(), 0, 0, settingsSet, {}, {}, {}, settingsSetUsage, true, userSecrets},
         {"log list", {}, 0, 0, logList, {}, {}, {}, {}, false},
-        {"log clear", {}, 0, 0, [](Context& c) { c.out << DeleteAllLogEntries(c.store) << " log entries deleted\n"; }},
-        {"log delete", {}, 1, 1, [](Context& c) { DeleteLogEntry(c.store, xNoArg(c)); }, xNoArgument},
+        {"log clear", {}, 0, 0, [](Context& c) { c.out << Books::ClearLog(c.store) << " log entries deleted\n"; }},
+        {"log delete", {}, 1, 1, [](Context& c) { Books::RemoveLogEntry(c.store, xNoArg(c)); }, xNoArgument},
         {"settings mail", mailOptionDefs(), 0, 0, settingsMail, {}, {}, {}, settingsMailUsage, true, smtpPassword},
         {"bills send",
          {{"tenant"}, {"all", K::Flag}, {"by"}, {"pdf"}},

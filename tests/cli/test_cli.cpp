@@ -81,13 +81,14 @@ TEST_F(Cli, BillsBalancesAndPrivateBillChanges)
               0);
 
     // Water due 8 May: 2 days late at 2 a day, charged by the general pass
-    // after the entry; the room (5 days late, one month's 25) waits for recalc.
+    // after the entry; the room (5 days late, one month's 25) by the private
+    // pass after the bill was added, as the private-bill wizard charges it.
     QJsonArray rows = QJsonDocument::fromJson(ok({"balances"}).toUtf8()).array();
     ASSERT_EQ(rows.size(), 3);
     const QJsonObject a = rows[0].toObject();
     EXPECT_EQ(a.keys(), (QStringList{"Balance", "LatestPayment", "TenantID"}));
     EXPECT_EQ(a["TenantID"].toString(), "A");
-    EXPECT_EQ(a["Balance"].toDouble(), -300 - 30 - 4);
+    EXPECT_EQ(a["Balance"].toDouble(), -300 - 25 - 30 - 4);
     EXPECT_TRUE(a["LatestPayment"].isNull());
     EXPECT_EQ(rows[2].toObject()["Balance"].toDouble(), -34);
     ok({"recalc"});

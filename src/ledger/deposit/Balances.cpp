@@ -101,3 +101,13 @@ void DeferredBalances::finish()
     else if (!ended.tenants.isEmpty())
         recalculate(m_store, onlyTenants(QStringList(ended.tenants.begin(), ended.tenants.end())));
 }
+
+std::vector<BalanceRow> StoredBalances(Store& store)
+{
+    Statement q(store, "SELECT TenantID, Balance, LatestPayment FROM balance ORDER BY TenantID");
+    q.exec();
+    std::vector<BalanceRow> rows;
+    while (q.next())
+        rows.push_back({q.text(0), Money::nearest(q.number(1)), q.date(2)});
+    return rows;
+}

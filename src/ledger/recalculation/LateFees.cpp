@@ -10,6 +10,14 @@ namespace {
 
 enum Bills { General = 1, Private = 2 };
 
+// The open items a pass reads: every one, or those of one tenant or of one
+// bill (its BillID), through the index of that column.
+struct PassItems
+{
+    const char* column = nullptr; // "TenantID" or "BillID"
+    QString value;
+};
+
 // The fee of item d under bill b (rate column `rate`) on :today, in cents. A
 // rate that is an amount is whole cents; a percentage of the item's amount
 // is rounded to the cent, half away from zero (the nudge keeps a half that a
@@ -29,7 +37,7 @@ QString feeOf(const char* b, const char* rate)
 // item that closes; the items and the stored balances are then written from
 // that list, so each open item is read once however many bills it answers to.
 // Fees and their changes are whole cents.
-void runPass(Store& store, int bills)
+void runPass(Store& store, int bills, const PassItems& items = {})
 {
     using namespace StoredMoney;
     UnitOfWork unit(store);
@@ -43,28 +51,31 @@ void runPass(Store& store, int bills)
     // fee are both paid closes (an item stored open before this rule). What
     // was waived of an item's fee is not charged again, and a fee never drops
     // below what is paid of it.
-    Statement(store,
-              QString("INSERT INTO temp.fee_change(xno, tenant, fee, delta, charged, closes)"
-                      " SELECT xno, tenant, fee, fee - old, charged, closes"
-                      " FROM (SELECT *, due AND old IS NOT fee AS charged FROM ("
-                      "  SELECT d.xNo AS xno, d.TenantID AS tenant, %3 AS old,"
-                      "   max(CASE WHEN p.rowid IS NOT NULL THEN %1 ELSE %2 END"
-                      "    - coalesce((SELECT sum(%5) FROM waiver w WHERE w.ItemNo = d.xNo), 0), %4) AS fee,"
-                      "   CASE WHEN p.rowid IS NOT NULL THEN :private ELSE g.rowid IS NOT NULL AND :general END"
-                      "    AND d.DateDue < :today AND %6 > %7 AS due,"
-                      "   %6 <= %7 AND %3 <= %4 AS closes"
-                      "   FROM baldetail d"
-                      "   LEFT JOIN billtype g ON g.xCode = d.BillID AND g.LateFee <> 0"
-                      "   LEFT JOIN privatebill p ON p.TenantID = d.TenantID AND p.BillID = d.BillID"
-                      "    AND p.Latefee <> 0"
-                      "   WHERE d.Paid = 'No'))"
-                      " WHERE closes OR charged")
-                  .arg(feeOf("p", "Latefee"), feeOf("g", "LateFee"), centsOr0("d.LateFee"), centsOr0("d.LFPaid"),
-                       cents("w.Amount"), centsOr0("d.Amount"), centsOr0("d.AmtPaid")))
-        .bind(":today", Clock::today())
+    Statement collect(store,
+                      QString("INSERT INTO temp.fee_change(xno, tenant, fee, delta, charged, closes)"
+                              " SELECT xno, tenant, fee, fee - old, charged, closes"
+                              " FROM (SELECT *, due AND old IS NOT fee AS charged FROM ("
+                              "  SELECT d.xNo AS xno, d.TenantID AS tenant, %3 AS old,"
+                              "   max(CASE WHEN p.rowid IS NOT NULL THEN %1 ELSE %2 END"
+                              "    - coalesce((SELECT sum(%5) FROM waiver w WHERE w.ItemNo = d.xNo), 0), %4) AS fee,"
+                              "   CASE WHEN p.rowid IS NOT NULL THEN :private ELSE g.rowid IS NOT NULL AND :general END"
+                              "    AND d.DateDue < :today AND %6 > %7 AS due,"
+                              "   %6 <= %7 AND %3 <= %4 AS closes"
+                              "   FROM baldetail d"
+                              "   LEFT JOIN billtype g ON g.xCode = d.BillID AND g.LateFee <> 0"
+                              "   LEFT JOIN privatebill p ON p.TenantID = d.TenantID AND p.BillID = d.BillID"
+                              "    AND p.Latefee <> 0"
+                              "   WHERE d.Paid = 'No'%8))"
+                              " WHERE closes OR charged")
+                          .arg(feeOf("p", "Latefee"), feeOf("g", "LateFee"), centsOr0("d.LateFee"),
+                               centsOr0("d.LFPaid"), cents("w.Amount"), centsOr0("d.Amount"), centsOr0("d.AmtPaid"),
+                               items.column ? QString(" AND d.%1 = :only").arg(items.column) : QString()));
+    collect.bind(":today", Clock::today())
         .bind(":general", (bills & General) ? 1 : 0)
-        .bind(":private", (bills & Private) ? 1 : 0)
-        .exec();
+        .bind(":private", (bills & Private) ? 1 : 0);
+    if (items.column)
+        collect.bind(":only", items.value);
+    collect.exec();
     // Each listed item found by its number (a join here would walk every
     // item); fees and closings apart, so that each touches only its own indexes.
     Statement(store,
@@ -95,6 +106,16 @@ void RecalculateGeneralLateFees(Store& store)
 void RecalculatePrivateLateFees(Store& store)
 {
     runPass(store, Private);
+}
+
+void RecalculatePrivateLateFees(Store& store, const QString& tenantId)
+{
+    runPass(store, Private, {"TenantID", tenantId});
+}
+
+void RecalculateGeneralLateFees(Store& store, const QString& billId)
+{
+    runPass(store, General, {"BillID", billId});
 }
 
 void RecalculateAllLateFees(Store& store)

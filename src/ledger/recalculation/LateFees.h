@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 
 class Store;
 
@@ -16,6 +17,11 @@ class Store;
 // private bill's terms hold, in every pass.
 void RecalculateGeneralLateFees(Store& store);
 void RecalculatePrivateLateFees(Store& store);
+// The passes over the items a change can reach: the private pass over one
+// tenant's items (a change of that tenant's private bills), the general pass
+// over one bill type's (a bill of that type entered, the type's rate changed).
+void RecalculatePrivateLateFees(Store& store, const QString& tenantId);
+void RecalculateGeneralLateFees(Store& store, const QString& billId);
 // Both passes at once (start-up).
 void RecalculateAllLateFees(Store& store);
 // Both passes, then the balances of every tenant (the tray's "Re-Calculate").

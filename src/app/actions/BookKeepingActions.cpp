@@ -1,0 +1,25 @@
+#include "BookKeepingActions.h"
+
+namespace Books {
+
+BillIssuerRow SaveBillIssuer(Store& store, const BillIssuerRow& row, const QString& storedName)
+{
+    return StoreBillIssuer(store, row, storedName);
+}
+
+void RemoveBillIssuer(Store& store, const QString& name)
+{
+    DeleteBillIssuer(store, name);
+}
+
+qint64 SavePayBill(Store& store, const PayBillRow& row)
+{
+    return ::SavePayBill(store, row);
+}
+
+void RemovePayBill(Store& store, qint64 xNo)
+{
+    ::RemovePayBill(store, xNo);
+}
+
+} // namespace Books

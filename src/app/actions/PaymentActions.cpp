@@ -1,0 +1,61 @@
+#include "PaymentActions.h"
+
+#include "ledger/common/Refusal.h"
+#include "store/UnitOfWork.h"
+
+namespace Books {
+
+namespace {
+
+PayEntryRow storedPayment(Store& store, qint64 xNo)
+{
+    std::optional<PayEntryRow> row = FindPayment(store, xNo);
+    if (!row)
+        throw Refusal(RefusalText::unknownPayment(xNo));
+    return *row;
+}
+
+} // namespace
+
+PaymentDivision DividePayment(Store& store, const PayEntryRow& payment)
+{
+    CheckPayEntry(store, payment);
+    return ::DividePayment(store, payment.TenantID, payment.Amount);
+}
+
+qint64 PostPayment(Store& store, const PayEntryRow& payment, const PaymentDivision& division)
+{
+    UnitOfWork unit(store);
+    CheckPayEntry(store, payment);
+    const qint64 xNo = PostPaymentDivision(store, payment, division);
+    unit.commit();
+    return xNo;
+}
+
+PaymentChanges PaymentChanges::of(const PayEntryRow& row)
+{
+    return {row.Amount, row.Discount, row.Method, row.CheckNo, row.xNote};
+}
+
+void ChangePayment(Store& store, qint64 xNo, const PaymentChanges& changes, Waived waived)
+{
+    UnitOfWork unit(store);
+    PayEntryRow row = storedPayment(store, xNo);
+    row.Amount = changes.Amount.value_or(row.Amount);
+    row.Discount = changes.Discount.value_or(row.Discount);
+    row.Method = changes.Method.value_or(row.Method);
+    row.CheckNo = changes.CheckNo.value_or(row.CheckNo);
+    row.xNote = changes.xNote.value_or(row.xNote);
+    UpdatePayment(store, row, waived);
+    unit.commit();
+}
+
+void RemovePayment(Store& store, qint64 xNo, Waived waived)
+{
+    UnitOfWork unit(store);
+    storedPayment(store, xNo);
+    ::RemovePayment(store, xNo, waived);
+    unit.commit();
+}
+
+} // namespace Books

@@ -1,0 +1,48 @@
+#include "SettingsActions.h"
+
+#include "app/MailLogin.h"
+#include "ledger/settings/Protection.h"
+#include "store/UnitOfWork.h"
+
+namespace Books {
+
+std::optional<MailSettings> SaveSettings(Store& store, const SettingsToSave& settings, const LogOrigin& origin)
+{
+    UnitOfWork unit(store);
+    if (settings.optional || settings.user || settings.secrets.any())
+        ::SaveSettings(store, settings.optional, settings.user, settings.secrets, origin);
+    std::optional<MailSettings> stored;
+    if (settings.mail)
+        stored = StoreMailSettings(store, *settings.mail, settings.smtpPassword);
+    unit.commit();
+    return stored;
+}
+
+void FinishFirstRun(Store& store, const OptionalRow& optional, const UserRow& user, bool addMeAsTenant,
+                    const UserSecrets& secrets, const LogOrigin& origin)
+{
+    ::FinishFirstRun(store, optional, user, addMeAsTenant, secrets, origin);
+}
+
+void ResetLockPassword(Store& store, const QString& answer, const QString& password, const QString& confirmation,
+                       const LogOrigin& origin)
+{
+    ::ResetLockPassword(store, answer, password, confirmation, origin);
+}
+
+void LogPasswordAttempt(Store& store, const QString& status, const LogOrigin& origin)
+{
+    AppendLogEntry(store, status, origin.compUser, origin.compName);
+}
+
+void RemoveLogEntry(Store& store, qint64 xNo)
+{
+    DeleteLogEntry(store, xNo);
+}
+
+int ClearLog(Store& store)
+{
+    return DeleteAllLogEntries(store);
+}
+
+} // namespace Books

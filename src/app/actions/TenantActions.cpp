@@ -1,0 +1,97 @@
+#include "TenantActions.h"
+
+#include "ledger/recalculation/LateFees.h"
+#include "store/UnitOfWork.h"
+
+namespace Books {
+
+void AddTenant(Store& store, const TenantRow& row, const std::vector<PrivateBillRow>& bills, bool takeOver)
+{
+    UnitOfWork unit(store);
+    StoreTenant(store, row, true, bills, takeOver);
+    RecalculatePrivateLateFees(store, NormalizedTenant(row).ID);
+    unit.commit();
+}
+
+TenantChanges TenantChanges::of(const TenantRow& row)
+{
+    return {row.FirstName, row.LastName, row.Email, row.NotifyBy, row.NotifyBefore, row.SendHTML};
+}
+
+void TenantChanges::applyTo(TenantRow& row) const
+{
+    row.FirstName = FirstName.value_or(row.FirstName);
+    row.LastName = LastName.value_or(row.LastName);
+    row.Email = Email.value_or(row.Email);
+    row.NotifyBy = NotifyBy.value_or(row.NotifyBy);
+    row.NotifyBefore = NotifyBefore.value_or(row.NotifyBefore);
+    row.SendHTML = SendHTML.value_or(row.SendHTML);
+}
+
+void ChangeTenant(Store& store, const QString& id, const TenantChanges& changes)
+{
+    UnitOfWork unit(store);
+    std::optional<TenantRow> row = FindTenant(store, id);
+    if (!row)
+        throw Refusal(RefusalText::unknownTenant(id));
+    changes.applyTo(*row);
+    StoreTenant(store, *row, false);
+    unit.commit();
+}
+
+void RemoveTenant(Store& store, const QString& id, bool evenWithMoney)
+{
+    UnitOfWork unit(store);
+    if (!evenWithMoney && TenantExists(store, id)) {
+        const TenantPosition position = PositionOf(store, id);
+        if (!position.isClear())
+            throw TenantPositionRefusal(id, position);
+    }
+    DeleteTenant(store, id);
+    unit.commit();
+}
+
+void AddPrivateBill(Store& store, const PrivateBillRow& row)
+{
+    UnitOfWork unit(store);
+    ::AddPrivateBill(store, row);
+    RecalculatePrivateLateFees(store, row.TenantID);
+    unit.commit();
+}
+
+PrivateBillChanges PrivateBillChanges::of(const PrivateBillRow& row)
+{
+    return {row.BillID, row.Amount, row.DateDue, row.Latefee, row.UsePct, row.OnceLF, row.xDesc};
+}
+
+void PrivateBillChanges::applyTo(PrivateBillRow& row) const
+{
+    row.BillID = BillID.value_or(row.BillID);
+    row.Amount = Amount.value_or(row.Amount);
+    row.DateDue = DateDue.value_or(row.DateDue);
+    row.Latefee = Latefee.value_or(row.Latefee);
+    row.UsePct = UsePct.value_or(row.UsePct);
+    row.OnceLF = OnceLF.value_or(row.OnceLF);
+    row.xDesc = xDesc.value_or(row.xDesc);
+}
+
+QString ChangePrivateBill(Store& store, const QString& tenantId, const QString& billId,
+                          const PrivateBillChanges& changes)
+{
+    UnitOfWork unit(store);
+    std::optional<PrivateBillRow> row = FindPrivateBill(store, tenantId, billId);
+    if (!row)
+        throw Refusal(RefusalText::unknownPrivateBill(tenantId, billId));
+    changes.applyTo(*row);
+    const QString notice = UpdatePrivateBill(store, billId, *row);
+    RecalculatePrivateLateFees(store, tenantId);
+    unit.commit();
+    return notice;
+}
+
+void RemovePrivateBill(Store& store, const QString& tenantId, const QString& billId)
+{
+    DeletePrivateBill(store, tenantId, billId);
+}
+
+} // namespace Books
