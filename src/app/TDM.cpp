@@ -1,6 +1,6 @@
 #include "TDM.h"
 
-#include "ledger/recalculation/Startup.h"
+#include "app/actions/RecalculationActions.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
 #include "store/Store.h"
@@ -93,7 +93,7 @@ void TDM::recalculate()
 {
     m_recalculatedOn = Clock::today();
     waitForCheckpoint();
-    RunStartupRecalculations(*m_store);
+    Books::RunStartup(*m_store);
     m_checkpoint = std::async(std::launch::async, [file = m_storeFile] { Store::checkpoint(file); });
     reread({Data::Balance});
 }

@@ -128,6 +128,31 @@ TEST_F(Cli, BillsBalancesAndPrivateBillChanges)
     EXPECT_EQ(count("baldetail"), 4);
 }
 
+// A rate changed on a stored type holds at once, as in the general-bill
+// wizard: its open items are charged by the new rate, other types' are not touched.
+TEST_F(Cli, AChangedBillTypeRateChargesItsOpenItemsAtOnce)
+{
+    ok({"tenant", "add", "A", "--first", "Ann"});
+    for (const char* code : {"WATER", "GAS"}) {
+        ok({"billtype", "add", code, "--desc", code});
+        ok({"billtype", "assign", code, "A"});
+        ok({"bill", "enter", code, "--amount", "90", "--due", "2026-05-08"});
+    }
+    {
+        Store store(Store::fileIn(home.path()));
+        Statement(store, "UPDATE billtype SET LateFee = 1, OnceLF = 'No' WHERE xCode = 'GAS'").exec();
+    }
+    ok({"billtype", "edit", "WATER", "--latefee", "2", "--monthly", "no"});
+    const auto feeOf = [this](const char* code) {
+        Store store(Store::fileIn(home.path()));
+        return Statement(store, "SELECT LateFee FROM baldetail WHERE BillID = :b").bind(":b", code).scalar().toDouble();
+    };
+    EXPECT_EQ(feeOf("WATER"), 4); // 2 days late at 2 a day
+    EXPECT_EQ(feeOf("GAS"), 0);   // its rate set behind the program's back waits for recalc
+    ok({"recalc"});
+    EXPECT_EQ(feeOf("GAS"), 2);
+}
+
 TEST_F(Cli, DamagedStoreIsNamedAndLeftAlone)
 {
     QDir().mkpath(home.filePath("Data"));

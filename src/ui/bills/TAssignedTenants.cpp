@@ -2,6 +2,7 @@
 
 #include "app/ReadModel.h"
 #include "app/TDM.h"
+#include "app/actions/BillActions.h"
 #include "ledger/bills/BillTypes.h"
 #include "store/Store.h"
 #include "store/StoreError.h"
@@ -133,10 +134,12 @@ bool TAssignedTenants::discardNew()
     m_isNew = false;
     if (added.empty())
         return true;
-    return Perform(m_dm, {}, [&](Store& store) {
-        for (const auto& [code, ids] : added)
-            DiscardNewBillType(store, code, ids);
-    });
+    return Perform(m_dm, {}, [&](Store& store) { Books::DiscardNewBillTypes(store, added); });
+}
+
+Books::TypeState TAssignedTenants::typeState() const
+{
+    return m_isNew ? Books::TypeState::BeingEntered : Books::TypeState::Stored;
 }
 
 bool TAssignedTenants::hasCode() const
@@ -153,16 +156,17 @@ void TAssignedTenants::AddButtonClick()
     if (!hasCode())
         return;
     const QString text = m_tenant->tenantId();
-    bool added = false;
-    const bool done = Perform(m_dm, {}, [&](Store& store) { added = AssignTenant(store, m_code, text); });
+    std::vector<QString> added;
+    const bool done = Perform(m_dm, {},
+                              [&](Store& store) { added = Books::AssignTenants(store, m_code, {text}, typeState()); });
     if (!done) {
         m_tenant->setFocus();
         return;
     }
     m_tenant->setTenantId({});
-    if (!added)
+    if (added.empty())
         return; // already assigned, or nothing typed
-    noteAdded({text});
+    noteAdded(added);
     reread();
     emit assignmentsChanged();
 }
@@ -174,7 +178,7 @@ void TAssignedTenants::AddAllButtonClick()
     std::vector<QString> ids;
     {
         BusyCursor busy;
-        if (!Perform(m_dm, {}, [&](Store& store) { AssignAllTenants(store, m_code, &ids); }))
+        if (!Perform(m_dm, {}, [&](Store& store) { ids = Books::AssignAllTenants(store, m_code, typeState()); }))
             return;
     }
     if (ids.empty())
@@ -191,7 +195,7 @@ void TAssignedTenants::RemoveButtonClick()
         return;
     const int row = current.row();
     const QString id = m_model->value(row, "TenantID").toString();
-    if (!Perform(m_dm, {}, [&](Store& store) { UnassignTenant(store, m_code, id); }))
+    if (!Perform(m_dm, {}, [&](Store& store) { Books::UnassignTenant(store, m_code, id, typeState()); }))
         return;
     if (auto it = m_added.find(m_code); it != m_added.end())
         it->second.erase(std::remove(it->second.begin(), it->second.end(), id), it->second.end());

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/actions/BillActions.h"
+
 #include <QWidget>
 #include <map>
 #include <vector>
@@ -53,6 +55,7 @@ signals:
 private:
     void reread();
     bool hasCode() const;
+    Books::TypeState typeState() const;
     void noteAdded(const std::vector<QString>& ids);
 
     TDM& m_dm;

@@ -4,6 +4,7 @@
 #include "TRichTextForm.h"
 #include "app/ReadModel.h"
 #include "app/TDM.h"
+#include "app/actions/ArchiveActions.h"
 #include "store/Clock.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/ModalRun.h"
@@ -128,7 +129,7 @@ void TBillArcForm::storeTicks(int except)
     for (auto it = unsaved.cbegin(); it != unsaved.cend(); ++it) {
         if (it.key() == kept)
             continue;
-        if (Perform(m_dm, {}, [&](Store& store) { SetArchiveChecked(store, it.key(), it.value()); }))
+        if (Perform(m_dm, {}, [&](Store& store) { Books::TickArchivedBill(store, it.key(), it.value()); }))
             m_model->markSaved(it.key());
     }
 }
@@ -156,19 +157,19 @@ void TBillArcForm::DeleteClick()
     if (!ask("Are you sure you want to delete this record"))
         return;
     const qint64 xNo = m_model->xNo(row);
-    deleteWith([xNo](Store& store) { DeleteArchivedBill(store, xNo); });
+    deleteWith([xNo](Store& store) { Books::RemoveArchivedBill(store, xNo); });
 }
 
 void TBillArcForm::DeleteAllClick()
 {
     if (ask("Are you sure you want to delete all records"))
-        deleteWith([p = period()](Store& store) { DeleteArchivePeriod(store, p, false); });
+        deleteWith([p = period()](Store& store) { Books::RemoveArchivedBills(store, p, false); });
 }
 
 void TBillArcForm::DeleteCheckedClick()
 {
     if (ask("Are you sure you want to delete all checked records"))
-        deleteWith([p = period()](Store& store) { DeleteArchivePeriod(store, p, true); });
+        deleteWith([p = period()](Store& store) { Books::RemoveArchivedBills(store, p, true); });
 }
 
 void TBillArcForm::listDoubleClick(const QModelIndex& index)

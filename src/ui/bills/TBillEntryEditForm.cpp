@@ -1,6 +1,7 @@
 #include "TBillEntryEditForm.h"
 
 #include "app/TDM.h"
+#include "app/actions/BillActions.h"
 #include "ui/shell/BusyCursor.h"
 #include "ui/shell/DateBox.h"
 #include "ui/shell/DialogButtons.h"
@@ -84,7 +85,7 @@ void TBillEntryEditForm::OKButtonClick()
         BusyCursor busy;
         // A refused value keeps the window open, so it can be put right.
         if (!Perform(m_dm, {TDM::Data::BillEntry, TDM::Data::Balance}, [&](Store& store) {
-                xNo = ReviseBillEntry(store, m_stored, MoneyIn(m_amount, "Bill Amount"), due, date);
+                xNo = Books::ReviseBill(store, m_stored.xNo, {MoneyIn(m_amount, "Bill Amount"), due, date});
             }))
             return;
     }

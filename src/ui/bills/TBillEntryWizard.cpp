@@ -3,10 +3,10 @@
 #include "TBillTypeLookup.h"
 #include "TGenBillWizard.h"
 #include "app/TDM.h"
+#include "app/actions/BillActions.h"
 #include "ledger/bills/BillEntries.h"
 #include "ledger/bills/BillTypes.h"
 #include "ledger/common/Refusal.h"
-#include "ledger/recalculation/LateFees.h"
 #include "reports/BillChart.h"
 #include "reports/TRptColection.h"
 #include "store/Clock.h"
@@ -179,9 +179,8 @@ void TBillEntryWizard::NextButtonClick()
     case Amount: storeEntry(); break;
     case Done:
         if (m_no->isChecked()) {
-            BusyCursor busy;
-            if (Perform(m_dm, {TDM::Data::Balance}, [](Store& store) { RecalculateGeneralLateFees(store); }))
-                accept();
+            // Each bill entered ran the late-fee pass over its type's items.
+            accept();
         } else {
             startNewEntry();
             go(BillType);
@@ -258,7 +257,7 @@ void TBillEntryWizard::storeEntry()
         BusyCursor busy;
         if (!Perform(m_dm, {TDM::Data::Balance, TDM::Data::BillEntry}, [&](Store& store) {
                 entry.Amount = MoneyIn(m_amount, "Bill Amount");
-                xNo = EnterGeneralBill(store, entry);
+                xNo = Books::EnterBill(store, entry);
             })) {
             m_amount->setFocus();
             return;

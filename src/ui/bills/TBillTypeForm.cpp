@@ -3,6 +3,7 @@
 #include "TAssignedTenants.h"
 #include "TBillTypeLookup.h"
 #include "app/TDM.h"
+#include "app/actions/BillActions.h"
 #include "store/StoreError.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/MessageService.h"
@@ -337,8 +338,12 @@ void TBillTypeForm::save()
         return;
     BillTypeRow row = enteredRow();
     const bool isNew = m_state == State::New;
-    if (!Perform(m_dm, {TDM::Data::BillType, TDM::Data::LookBillType},
-                 [&](Store& store) { StoreBillType(store, row, isNew); }))
+    if (!Perform(m_dm, {TDM::Data::BillType, TDM::Data::LookBillType, TDM::Data::Balance}, [&](Store& store) {
+            if (isNew)
+                Books::AddBillType(store, row);
+            else
+                Books::ChangeBillType(store, row.xCode, Books::BillTypeChanges::of(row));
+        }))
         return;
     m_tenants->stored();
     m_before.clear();
@@ -371,7 +376,7 @@ void TBillTypeForm::deleteBillType()
         return;
     const QString code = m_row.xCode;
     if (!Perform(m_dm, {TDM::Data::BillType, TDM::Data::LookBillType},
-                 [&](Store& store) { DeleteBillType(store, code); }))
+                 [&](Store& store) { Books::RemoveBillType(store, code); }))
         return;
     m_before.clear();
     m_state = State::New; // nothing to come back to

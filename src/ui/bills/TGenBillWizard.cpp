@@ -4,10 +4,9 @@
 #include "TBillTypeForm.h"
 #include "TBillTypeLookup.h"
 #include "app/TDM.h"
+#include "app/actions/BillActions.h"
 #include "ledger/common/Refusal.h"
-#include "ledger/recalculation/LateFees.h"
 #include "store/StoreError.h"
-#include "store/UnitOfWork.h"
 #include "ui/shell/BusyCursor.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/ModalRun.h"
@@ -325,9 +324,8 @@ void TGenBillWizard::NextButtonClick()
     case Tenants: storeRow(); break;
     case Done:
         if (m_no->isChecked()) {
-            BusyCursor busy;
-            if (Perform(m_dm, {TDM::Data::Balance}, [](Store& store) { RecalculateGeneralLateFees(store); }))
-                accept();
+            // Each type stored ran the late-fee pass over its items.
+            accept();
         } else {
             go(Choice);
             setBackVisible(false);
@@ -435,10 +433,10 @@ void TGenBillWizard::storeRow()
         BusyCursor busy;
         // The type and the late fees it changes, as one unit of work.
         if (!Perform(m_dm, {TDM::Data::BillType, TDM::Data::LookBillType, TDM::Data::Balance}, [&](Store& store) {
-                UnitOfWork unit(store);
-                StoreBillType(store, row, isNew);
-                RecalculateGeneralLateFees(store);
-                unit.commit();
+                if (isNew)
+                    Books::AddBillType(store, row);
+                else
+                    Books::ChangeBillType(store, row.xCode, Books::BillTypeChanges::of(row));
             }))
             return;
     }
@@ -454,6 +452,6 @@ void TGenBillWizard::deleteBillType()
 {
     const QString code = m_delCode->text();
     if (Perform(m_dm, {TDM::Data::BillType, TDM::Data::LookBillType},
-                [&](Store& store) { DeleteBillType(store, code); }))
+                [&](Store& store) { Books::RemoveBillType(store, code); }))
         accept();
 }

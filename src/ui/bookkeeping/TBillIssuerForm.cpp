@@ -2,6 +2,7 @@
 
 #include "BookForms.h"
 #include "app/TDM.h"
+#include "app/actions/BookKeepingActions.h"
 #include "ui/shell/LeaveWatch.h"
 #include "ui/shell/Operation.h"
 #include "ui/shell/TRoleButton.h"
@@ -140,7 +141,7 @@ void TBillIssuerForm::OKButtonClick()
         return;
     const BillIssuerRow row = enteredRow();
     const QString storedName = m_state == State::Edit ? m_loaded.CompanyName : QString();
-    if (!Perform(m_dm, {TDM::Data::BillIssuer}, [&](Store& store) { StoreBillIssuer(store, row, storedName); }))
+    if (!Perform(m_dm, {TDM::Data::BillIssuer}, [&](Store& store) { Books::SaveBillIssuer(store, row, storedName); }))
         return; // the row stays open as entered
     fillNames();
     startNewRow();

@@ -2,6 +2,7 @@
 
 #include "TBillIssuerForm.h"
 #include "app/TDM.h"
+#include "app/actions/BookKeepingActions.h"
 #include "ledger/bookkeeping/BillIssuers.h"
 #include "ui/main/TMainForm.h"
 #include "ui/shell/ListFormat.h"
@@ -65,5 +66,5 @@ void TBillIssuerPage::RemoveButtonClick()
         return;
     if (ShowMsgDlg("Are you sure want to delete this record", MsgKind::Information, MsgButtons::YesNo) != mrYes)
         return;
-    Perform(m_main.dm(), {TDM::Data::BillIssuer}, [&](Store& store) { DeleteBillIssuer(store, name); });
+    Perform(m_main.dm(), {TDM::Data::BillIssuer}, [&](Store& store) { Books::RemoveBillIssuer(store, name); });
 }

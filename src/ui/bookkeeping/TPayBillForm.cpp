@@ -2,6 +2,7 @@
 
 #include "BookForms.h"
 #include "app/TDM.h"
+#include "app/actions/BookKeepingActions.h"
 #include "ledger/common/Money.h"
 #include "reports/ReportDocument.h"
 #include "store/Clock.h"
@@ -192,7 +193,7 @@ void TPayBillForm::OKButtonClick()
     PayBillRow row = enteredRow();
     if (Perform(m_dm, {TDM::Data::PayBill, TDM::Data::BillEntry}, [&](Store& store) {
             row.Amount = MoneyIn(m_amount, "Amount");
-            SavePayBill(store, row);
+            Books::SavePayBill(store, row);
         }))
         accept();
 }

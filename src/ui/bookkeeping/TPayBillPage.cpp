@@ -2,6 +2,7 @@
 
 #include "TPayBillForm.h"
 #include "app/TDM.h"
+#include "app/actions/BookKeepingActions.h"
 #include "ledger/bookkeeping/PayBills.h"
 #include "ui/main/TMainForm.h"
 #include "ui/shell/ListFormat.h"
@@ -61,5 +62,6 @@ void TPayBillPage::RemoveButtonClick()
         return;
     if (ShowMsgDlg("Are you sure you want to delete this record", MsgKind::Information, MsgButtons::YesNo) != mrYes)
         return;
-    Perform(m_main.dm(), {TDM::Data::PayBill, TDM::Data::BillEntry}, [&](Store& store) { RemovePayBill(store, xNo); });
+    Perform(m_main.dm(), {TDM::Data::PayBill, TDM::Data::BillEntry},
+            [&](Store& store) { Books::RemovePayBill(store, xNo); });
 }

@@ -2,6 +2,7 @@
 
 #include "TMainForm.h"
 #include "app/TDM.h"
+#include "app/actions/BillActions.h"
 #include "ledger/bills/BillEntryEditing.h"
 #include "ledger/common/Money.h"
 #include "ledger/common/Refusal.h"
@@ -110,5 +111,5 @@ void TBillEntryPage::RemoveButtonClick()
         return;
     BusyCursor busy;
     Perform(m_main.dm(), {TDM::Data::BillEntry, TDM::Data::Balance},
-            [&](Store& store) { RemoveBillEntry(store, xNo); });
+            [&](Store& store) { Books::RemoveBill(store, xNo); });
 }

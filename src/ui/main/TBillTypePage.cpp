@@ -2,6 +2,7 @@
 
 #include "TMainForm.h"
 #include "app/TDM.h"
+#include "app/actions/BillActions.h"
 #include "ledger/bills/BillTypes.h"
 #include "ui/bills/TGenBillWizard.h"
 #include "ui/shell/ListFormat.h"
@@ -67,5 +68,5 @@ void TBillTypePage::RemoveButtonClick()
     if (!AskDelete("Are you sure to delete this General BillType", desc.isEmpty() ? code : code + " (" + desc + ")"))
         return;
     Perform(m_main.dm(), {TDM::Data::BillType, TDM::Data::LookBillType},
-            [&](Store& store) { DeleteBillType(store, code); });
+            [&](Store& store) { Books::RemoveBillType(store, code); });
 }

@@ -6,7 +6,7 @@
 #include "TStoreProblemPage.h"
 #include "app/TDM.h"
 #include "app/Workstation.h"
-#include "ledger/recalculation/LateFees.h"
+#include "app/actions/RecalculationActions.h"
 #include "store/Clock.h"
 #include "ui/shell/BusyCursor.h"
 #include "ui/shell/Look.h"
@@ -340,7 +340,7 @@ void TMainForm::ReCalculate1Click()
     // On a new day the start-up recalculations, which also post a new month.
     Perform(m_dm, {TDM::Data::Balance}, [this](Store& store) {
         if (!m_dm.CatchUpNewDay())
-            RecalculateLateFees(store);
+            Books::Recalculate(store);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "TMainForm.h"
 #include "app/TDM.h"
+#include "app/actions/PaymentActions.h"
 #include "ledger/common/Money.h"
 #include "ledger/payments/PaymentCorrections.h"
 #include "reports/ReportDocument.h"
@@ -119,5 +120,5 @@ void TPayHistoryPage::RemoveButtonClick()
         return;
     const Waived waived = AskWaivedWith(m_main.dm().store(), payment->xNo);
     Perform(m_main.dm(), {TDM::Data::QPayEntry, TDM::Data::Balance},
-            [&](Store& store) { RemovePayment(store, payment->xNo, waived); });
+            [&](Store& store) { Books::RemovePayment(store, payment->xNo, waived); });
 }

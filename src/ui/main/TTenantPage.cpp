@@ -3,6 +3,7 @@
 #include "Navigation.h"
 #include "TMainForm.h"
 #include "app/TDM.h"
+#include "app/actions/TenantActions.h"
 #include "ledger/tenants/Tenants.h"
 #include "ui/shell/ListFormat.h"
 #include "ui/shell/ListRows.h"
@@ -76,7 +77,7 @@ void TTenantPage::RemoveButtonClick()
             TenantCaption(id, tenants->value(row, "FirstName").toString(), tenants->value(row, "LastName").toString())))
         return;
     Perform(m_main.dm(), {TDM::Data::Tenant, TDM::Data::LookTenant, TDM::Data::Balance},
-            [&](Store& store) { DeleteTenant(store, id); });
+            [&](Store& store) { Books::RemoveTenant(store, id, true); });
 }
 
 void TTenantPage::ViewPrivateBillButtonClick()

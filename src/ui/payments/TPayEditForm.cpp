@@ -2,6 +2,7 @@
 
 #include "WaiverQuestion.h"
 #include "app/TDM.h"
+#include "app/actions/PaymentActions.h"
 #include "ledger/payments/PaymentCorrections.h"
 #include "reports/ReportDocument.h"
 #include "ui/shell/DialogButtons.h"
@@ -110,7 +111,8 @@ void TPayEditForm::OKButtonClick()
         return;
     }
     const Waived waived = AskWaivedWith(m_dm.store(), m_stored.xNo);
-    if (Perform(m_dm, {TDM::Data::QPayEntry, TDM::Data::Balance},
-                [&](Store& store) { UpdatePayment(store, editedPayment(), waived); }))
+    if (Perform(m_dm, {TDM::Data::QPayEntry, TDM::Data::Balance}, [&](Store& store) {
+            Books::ChangePayment(store, m_stored.xNo, Books::PaymentChanges::of(editedPayment()), waived);
+        }))
         accept();
 }

@@ -2,6 +2,7 @@
 
 #include "TPayDivForm.h"
 #include "app/TDM.h"
+#include "app/actions/PaymentActions.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/tenants/Tenants.h"
 #include "store/Clock.h"
@@ -205,8 +206,7 @@ bool TPayWizard::dividePayment()
         bool divided = false;
         // The same checks as the command line, before anything is shown.
         Perform(m_dm, {}, [&](Store& store) {
-            CheckPayEntry(store, payment);
-            division = DividePayment(store, payment.TenantID, payment.Amount);
+            division = Books::DividePayment(store, payment);
             divided = true;
         });
         if (!divided)
@@ -216,7 +216,7 @@ bool TPayWizard::dividePayment()
     RunModal(review);
     BusyCursor busy;
     return Perform(m_dm, {TDM::Data::Balance, TDM::Data::QPayEntry},
-                   [&](Store& store) { m_posted = PostPaymentDivision(store, payment, review.division()); });
+                   [&](Store& store) { m_posted = Books::PostPayment(store, payment, review.division()); });
 }
 
 void TPayWizard::NextButtonClick()

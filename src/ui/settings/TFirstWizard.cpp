@@ -3,6 +3,7 @@
 #include "SettingsFields.h"
 #include "app/TDM.h"
 #include "app/Workstation.h"
+#include "app/actions/SettingsActions.h"
 #include "ledger/common/Refusal.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/Operation.h"
@@ -223,8 +224,8 @@ void TFirstWizard::FinishFirstRun()
                 {TDM::Data::Optional, TDM::Data::tbluser, TDM::Data::tbLog, TDM::Data::Tenant, TDM::Data::LookTenant,
                  TDM::Data::Balance},
                 [&](Store& store) {
-                    ::FinishFirstRun(store, enteredOptional(), enteredUser(), addMe, enteredSecrets(),
-                                     {CurrentUserName(), ComputerName()});
+                    Books::FinishFirstRun(store, enteredOptional(), enteredUser(), addMe, enteredSecrets(),
+                                          {CurrentUserName(), ComputerName()});
                 })) {
         accept();
         return;

@@ -1,6 +1,7 @@
 #include "TLogForm.h"
 
 #include "app/TDM.h"
+#include "app/actions/SettingsActions.h"
 #include "ledger/settings/Protection.h"
 #include "ui/shell/ListFormat.h"
 #include "ui/shell/ListRows.h"
@@ -102,7 +103,7 @@ void TLogForm::DeleteLogEntry()
     if (m_grid->model()->rowCount() == 0 || !current.isValid())
         return;
     const qint64 xNo = m_grid->model()->index(current.row(), m_xNoColumn).data().toLongLong();
-    Perform(m_dm, {TDM::Data::tbLog}, [&](Store& store) { ::DeleteLogEntry(store, xNo); });
+    Perform(m_dm, {TDM::Data::tbLog}, [&](Store& store) { Books::RemoveLogEntry(store, xNo); });
 }
 
 void TLogForm::DeleteAllLogEntries()
@@ -111,5 +112,5 @@ void TLogForm::DeleteAllLogEntries()
         return;
     if (ShowMsgDlg("Are you sure you want to delete all log", MsgKind::Information, MsgButtons::YesNo) != mrYes)
         return;
-    Perform(m_dm, {TDM::Data::tbLog}, [](Store& store) { ::DeleteAllLogEntries(store); });
+    Perform(m_dm, {TDM::Data::tbLog}, [](Store& store) { Books::ClearLog(store); });
 }

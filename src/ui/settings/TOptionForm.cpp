@@ -4,9 +4,9 @@
 #include "app/MailLogin.h"
 #include "app/TDM.h"
 #include "app/Workstation.h"
+#include "app/actions/SettingsActions.h"
 #include "ledger/common/Refusal.h"
 #include "store/StoreError.h"
-#include "store/UnitOfWork.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/ModalRun.h"
@@ -325,12 +325,14 @@ void TOptionForm::SaveSettings()
     }
     bool passwordInBooks = false;
     const LogOrigin origin{CurrentUserName(), ComputerName()};
+    Books::SettingsToSave save{changedOptional, changedUser, secrets};
+    if (loginChanged) {
+        save.mail = mail;
+        save.smtpPassword = smtpPassword;
+    }
     if (!Perform(m_dm, {TDM::Data::Optional, TDM::Data::tbluser, TDM::Data::tbLog}, [&](Store& store) {
-            UnitOfWork unit(store);
-            ::SaveSettings(store, changedOptional, changedUser, secrets, origin);
-            if (loginChanged)
-                passwordInBooks = !StoreMailSettings(store, mail, smtpPassword).SmtpPassword.isEmpty();
-            unit.commit();
+            const std::optional<MailSettings> stored = Books::SaveSettings(store, save, origin);
+            passwordInBooks = stored && !stored->SmtpPassword.isEmpty();
         }))
         return;
     // Said once, when a new password had to stay in the books.

@@ -1,6 +1,7 @@
 #include "TProtectForm.h"
 
 #include "app/TDM.h"
+#include "app/actions/SettingsActions.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/settings/Protection.h"
 #include "ledger/settings/Settings.h"
@@ -122,7 +123,9 @@ std::optional<UserRow> TProtectForm::storedUser()
 
 void TProtectForm::log(const QString& status)
 {
-    Perform(m_dm, {TDM::Data::tbLog}, [&](Store& store) { AppendLogEntry(store, status, m_userName, m_computerName); });
+    Perform(m_dm, {TDM::Data::tbLog}, [&](Store& store) {
+        Books::LogPasswordAttempt(store, status, {m_userName, m_computerName});
+    });
 }
 
 void TProtectForm::CheckLockPassword()
@@ -183,7 +186,7 @@ void TProtectForm::ResetPassword(const QString& answer)
         bool refused = false;
         const bool changed = Perform(m_dm, {TDM::Data::tbluser, TDM::Data::tbLog}, [&](Store& store) {
             try {
-                ResetLockPassword(store, answer, *password, *confirmation, {m_userName, m_computerName});
+                Books::ResetLockPassword(store, answer, *password, *confirmation, {m_userName, m_computerName});
             } catch (const Refusal&) {
                 refused = true;
                 throw;

@@ -2,11 +2,10 @@
 
 #include "TTenantLookup.h"
 #include "app/TDM.h"
+#include "app/actions/TenantActions.h"
 #include "ledger/common/Money.h"
 #include "ledger/common/Refusal.h"
-#include "ledger/recalculation/LateFees.h"
 #include "store/StoreError.h"
-#include "ui/shell/BusyCursor.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/ModalRun.h"
 #include "ui/shell/MoneyBox.h"
@@ -248,13 +247,8 @@ void TPrivBillWizard::NextButtonClick()
             showPage(TenantStep);
             m_tenantBox->setFocus();
         } else {
-            bool done;
-            {
-                BusyCursor busy;
-                done = Perform(m_dm, {TDM::Data::Balance}, [](Store& s) { RecalculatePrivateLateFees(s); });
-            }
-            if (done)
-                accept();
+            // Each bill stored ran the late-fee pass over its tenant's items.
+            accept();
         }
         break;
     }
@@ -356,7 +350,7 @@ void TPrivBillWizard::DeleteButtonClick()
     const QString bill = m_bills[row].BillID;
     if (!AskDelete("Are you sure to delete this Private Bill", QString("%1 of tenant %2").arg(bill, m_tenantId)))
         return;
-    Perform(m_dm, {}, [&](Store& s) { DeletePrivateBill(s, m_tenantId, bill); });
+    Perform(m_dm, {}, [&](Store& s) { Books::RemovePrivateBill(s, m_tenantId, bill); });
     loadBills();
     if (!m_bills.empty())
         m_list->selectRow(std::min(row, int(m_bills.size()) - 1));
@@ -424,9 +418,9 @@ bool TPrivBillWizard::lateFeeNext()
         row = enteredRow();
         Store& store = m_dm.store();
         if (m_mode == Mode::Add)
-            AddPrivateBill(store, row);
+            Books::AddPrivateBill(store, row);
         else
-            notice = UpdatePrivateBill(store, m_originalName, row);
+            notice = Books::ChangePrivateBill(store, m_tenantId, m_originalName, Books::PrivateBillChanges::of(row));
     } catch (const Refusal& e) {
         ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
         return false;

@@ -1,6 +1,7 @@
 #include "TPrivateBillGrid.h"
 
 #include "app/TDM.h"
+#include "app/actions/TenantActions.h"
 #include "ledger/common/Refusal.h"
 #include "store/StoreError.h"
 #include "ui/shell/MessageService.h"
@@ -216,9 +217,11 @@ bool TPrivateBillGrid::commitRow(int row)
         QString notice;
         // A new bill is posted for this month as it is stored.
         const bool written = line.origin == Origin::Fresh
-            ? Perform(m_dm, {TDM::Data::Balance}, [&](Store& store) { InsertPrivateBill(store, line.bill); })
-            : Perform(m_dm, {TDM::Data::Balance},
-                      [&](Store& store) { notice = UpdatePrivateBill(store, line.storedName, line.bill); });
+            ? Perform(m_dm, {TDM::Data::Balance}, [&](Store& store) { Books::AddPrivateBill(store, line.bill); })
+            : Perform(m_dm, {TDM::Data::Balance}, [&](Store& store) {
+                  notice = Books::ChangePrivateBill(store, m_tenantId, line.storedName,
+                                                    Books::PrivateBillChanges::of(line.bill));
+              });
         if (!written)
             return false;
         if (!notice.isEmpty())
@@ -278,7 +281,7 @@ void TPrivateBillGrid::deleteCurrentRow(bool ask)
         return;
     const TPrivateBillModel::Line line = m_model->line(row);
     if (line.origin == TPrivateBillModel::Origin::Stored
-        && !Perform(m_dm, {}, [&](Store& store) { DeletePrivateBill(store, m_tenantId, line.storedName); }))
+        && !Perform(m_dm, {}, [&](Store& store) { Books::RemovePrivateBill(store, m_tenantId, line.storedName); }))
         return;
     dropLine(row);
 }

@@ -5,6 +5,7 @@
 #include "TTenantLookup.h"
 #include "TenantStoring.h"
 #include "app/TDM.h"
+#include "app/actions/TenantActions.h"
 #include "ledger/common/Refusal.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/MessageService.h"
@@ -312,7 +313,7 @@ void TTenantForm::deleteTenant()
         return;
     const QString id = m_loaded.ID;
     if (!Perform(m_dm, {TDM::Data::Tenant, TDM::Data::LookTenant, TDM::Data::Balance},
-                 [&](Store& store) { DeleteTenant(store, id); }))
+                 [&](Store& store) { Books::RemoveTenant(store, id, true); }))
         return;
     m_before.clear();
     m_state = State::New; // nothing to come back to

@@ -5,6 +5,7 @@
 #include "TTenantLookup.h"
 #include "TenantStoring.h"
 #include "app/TDM.h"
+#include "app/actions/TenantActions.h"
 #include "ledger/common/Refusal.h"
 #include "store/StoreError.h"
 #include "ui/shell/MessageService.h"
@@ -479,7 +480,7 @@ void TTenantWizard::deleteTenant()
     if (!AskDeleteTenant(m_dm.store(), id, {}, {}))
         return;
     if (!Perform(m_dm, {TDM::Data::Tenant, TDM::Data::LookTenant, TDM::Data::Balance},
-                 [&](Store& store) { DeleteTenant(store, id); }))
+                 [&](Store& store) { Books::RemoveTenant(store, id, true); }))
         return;
     ShowMsgDlg("Tenant Data has been deleted", MsgKind::Confirmation, MsgButtons::Ok);
     accept();

@@ -1,5 +1,6 @@
 #include "TenantStoring.h"
 
+#include "app/actions/TenantActions.h"
 #include "store/StoreError.h"
 #include "ui/shell/MessageService.h"
 
@@ -7,14 +8,18 @@ bool StoreTenantAsking(Store& store, const TenantRow& row, bool isNew, const std
 {
     // The ledger's own checks come first: the question is asked only of a
     // row that could be stored.
+    if (!isNew) {
+        Books::ChangeTenant(store, NormalizedTenant(row).ID, Books::TenantChanges::of(row));
+        return true;
+    }
     try {
-        StoreTenant(store, row, isNew, newBills);
+        Books::AddTenant(store, row, newBills);
         return true;
     } catch (const KeptHistoryRefusal& e) {
         if (ShowMsgDlg(TenantText::takeOverQuestion(e.id()), MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)
             return false;
     }
-    StoreTenant(store, row, isNew, newBills, true);
+    Books::AddTenant(store, row, newBills, true);
     return true;
 }
 

@@ -5,7 +5,7 @@
 // tenant's bills and payments are kept is stored only when the user agrees
 // to give them to it (Confirmation, Yes/No); on No nothing is stored and
 // false is returned, so the window stays where it is. Refusals and store
-// errors reach the caller as StoreTenant raises them.
+// errors reach the caller as Books::AddTenant and Books::ChangeTenant raise them.
 bool StoreTenantAsking(Store& store, const TenantRow& row, bool isNew,
                        const std::vector<PrivateBillRow>& newBills = {});
 

@@ -2,6 +2,7 @@
 // its refusals write nothing, a new code leads to the general-bill wizard, and
 // the chart of the year is shown and previewed.
 #include "TenantBooks.h"
+#include "app/actions/BillActions.h"
 #include "ledger/bills/BillEntries.h"
 #include "ledger/bills/BillTypes.h"
 #include "ui/bills/TBillEntryWizard.h"
@@ -124,6 +125,24 @@ private slots:
         QCOMPARE(w.result(), int(QDialog::Accepted));
         QCOMPARE(t->count("billentry"), 3);
         QCOMPARE(t->messages.shown.size(), 0);
+    }
+
+    // A bill entered after its due date carries its late fee as it is
+    // stored, as on the command line: leaving the wizard by Cancel leaves no
+    // fee owed to the next start.
+    void anOverdueBillIsChargedItsFeeAsItIsEntered()
+    {
+        Books::BillTypeChanges rate;
+        rate.LateFee = 2.0;
+        rate.OnceLF = "No";
+        Books::ChangeBillType(t->store(), "WATER", rate);
+        TBillEntryWizard w(t->dm);
+        w.show();
+        enter(w, "WATER", QDate(2024, 3, 5), 90); // five days late on 10 March, at 2 a day
+        QCOMPARE(page(w), QString("DonePage"));
+        QCOMPARE(t->count("baldetail WHERE BillID = 'WATER' AND LateFee = 10"), 2);
+        w.CancelButton()->click();
+        QCOMPARE(t->count("baldetail WHERE BillID = 'WATER' AND LateFee = 10"), 2);
     }
 
     void refusalsStayOnTheirStepAndWriteNothing_data()

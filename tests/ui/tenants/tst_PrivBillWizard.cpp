@@ -262,8 +262,9 @@ private slots:
         QCOMPARE(wizard->result(), int(QDialog::Accepted));
     }
 
-    // A bill due on the 1st is posted for this month at once; "No" on the
-    // last step charges its late fee (2 a day) and closes the wizard.
+    // A bill due on the 1st is posted for this month at once and charged its
+    // late fee (2 a day, 9 days late) as it is stored; "No" on the last step
+    // closes the wizard.
     void addsABill()
     {
         openForA();
@@ -289,7 +290,7 @@ private slots:
         QCOMPARE(scalar("select Amount || '|' || DateDue || '|' || LateFee from baldetail"
                         " where TenantID = 'A' and BillID = 'Fridge'")
                      .toString(),
-                 QString("15.75|2024-03-01|0.0"));
+                 QString("15.75|2024-03-01|18.0"));
 
         QTest::mouseClick(field<QRadioButton>("NoRadio"), Qt::LeftButton);
         QCOMPARE(wizard->NextButton()->text(), QString("&Finish"));
@@ -299,7 +300,7 @@ private slots:
         next();
         QVERIFY(!wizard->isVisible());
         QCOMPARE(wizard->result(), int(QDialog::Accepted));
-        QVERIFY(scalar("select LateFee from baldetail where BillID = 'Fridge'").toDouble() > 0);
+        QCOMPARE(scalar("select LateFee from baldetail where BillID = 'Fridge'").toDouble(), 18.0);
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(messages->shown.isEmpty());
     }
