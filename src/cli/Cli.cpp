@@ -682,13 +682,20 @@ std::vector<OptionDef> mailOptionDefs()
     return options;
 }
 
-// Changes the fields given; the others stay as stored.
+// Changes the fields given; the others stay as stored. An emptied user
+// takes its password with it.
 void settingsMail(Context& c)
 {
     UnitOfWork unit(c.store);
     MailSettings settings = LoadMailSettings(c.store);
-    for (const auto& [option, field] : mailOptions)
-        settings.*field = c.args.text(option.name, settings.*field);
+    for (const auto& [option, field] : mailOptions) {
+        if (!c.args.has(option.name))
+            continue;
+        if (field == &MailSettings::SmtpUser)
+            SetSmtpUser(settings, c.args.text(option.name));
+        else
+            settings.*field = c.args.text(option.name);
+    }
     SaveMailSettings(c.store, settings);
     unit.commit();
 }

@@ -37,6 +37,14 @@ TEST_F(CliMail, SettingsMailStoresWhatIsGivenAndPrintsNothing)
               "mail.example.com:587 me@example.com");
     EXPECT_EQ(Statement(store, "SELECT SmtpUser || ' ' || SmtpPassword FROM smtpauth").scalar().toString(), "me pw");
 
+    // An emptied user takes its password with it; a password alone is still refused.
+    EXPECT_EQ(run({"settings", "mail", "--smtp-user", "", "--smtp-password", "pw"}).err,
+              "Enter the SMTP User that goes with the SMTP Password\n");
+    EXPECT_EQ(ok({"settings", "mail", "--smtp-user", ""}), "");
+    EXPECT_EQ(count("smtpauth"), 0);
+    ok({"settings", "mail", "--server", "smtps://mail.example.com:4465"});
+    EXPECT_EQ(Statement(store, "SELECT MailServer FROM optional").scalar().toString(), "smtps://mail.example.com:4465");
+
     const CliResult refused = run({"settings", "mail", "--email", "me(at)example"});
     EXPECT_EQ(refused.code, 1);
     EXPECT_EQ(refused.err, "Your E-Mail me(at)example is not an e-mail address\n");

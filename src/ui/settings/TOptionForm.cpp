@@ -151,6 +151,11 @@ QWidget* TOptionForm::makeEmailPage()
         "SMTP Password",
         m_smtpPassword = SettingEdit("SMTPPasswordEdit", "SMTP Password", "smtpauth", "SmtpPassword", 200, page));
     m_smtpPassword->setEchoMode(QLineEdit::Password);
+    // Clearing the user clears the login: its password goes with it.
+    connect(m_smtpUser, &QLineEdit::textEdited, this, [this](const QString& user) {
+        if (user.isEmpty())
+            m_smtpPassword->clear();
+    });
     TWizardFrame::pageLayout(page)->addLayout(form);
     TWizardFrame::pageLayout(page)->addStretch(1);
     return page;

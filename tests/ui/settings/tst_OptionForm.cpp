@@ -169,6 +169,24 @@ private slots:
         QCOMPARE(t->dm.Optional()->rowCount(), 1); // the shared rows were re-read
     }
 
+    // Clearing the user clears the login: no password is left behind to be refused.
+    void clearingTheSmtpUserClearsTheLogin()
+    {
+        SaveMailSettings(t->store(), {"smtp.example.net", "lee@example.com", "Lee Ray", "lee", "mail-secret"});
+        TOptionForm w(t->dm);
+        w.show();
+        child<QPushButton>(&w, "EmailButton")->click();
+        QLineEdit* user = edit(w, "SMTPUserEdit");
+        user->setFocus();
+        user->selectAll();
+        QTest::keyClick(user, Qt::Key_Backspace);
+        QVERIFY(edit(w, "SMTPPasswordEdit")->text().isEmpty());
+        child<QPushButton>(&w, "OKButton")->click();
+        QVERIFY(t->messages.texts("dlg").isEmpty());
+        QVERIFY(!w.isVisible());
+        QCOMPARE(t->count("smtpauth"), 0);
+    }
+
     // Protection without a password would let anyone in: refused, the window
     // stays open with what was typed, and nothing is stored.
     void protectionNeedsAPassword()
