@@ -727,11 +727,18 @@ void billsSendUsage(const Args& a)
         throw UsageError("--pdf goes with --by print");
 }
 
+// Each tenant with its name, and the reason or the bill's number.
 QJsonArray notesJson(const std::vector<DeliveryNote>& notes)
 {
     QJsonArray rows;
-    for (const DeliveryNote& n : notes)
-        rows.append(QJsonObject{{"TenantID", n.TenantID}, {"reason", n.reason}});
+    for (const DeliveryNote& n : notes) {
+        QJsonObject row{{"TenantID", n.TenantID}, {"name", n.name}};
+        if (n.number > 0)
+            row["number"] = n.number;
+        else
+            row["reason"] = n.reason;
+        rows.append(row);
+    }
     return rows;
 }
 
@@ -752,7 +759,8 @@ void billsSend(Context& c)
         });
     }
     QJsonObject result;
-    result["delivered"] = QJsonArray::fromStringList(summary.delivered);
+    result["delivered"] = QJsonArray::fromStringList(summary.deliveredIds());
+    result["bills"] = notesJson(summary.delivered);
     result["failed"] = notesJson(summary.failed);
     result["skipped"] = notesJson(summary.skipped);
     c.out << QJsonDocument(result).toJson(QJsonDocument::Indented);

@@ -26,3 +26,9 @@ QString FormatMoneyParens(double amount)
     const QString shown = FormatMoney(std::abs(cents) / 100);
     return cents < 0 ? '(' + shown + ')' : shown;
 }
+
+QString FormatMoneyNumber(double amount)
+{
+    const double cents = std::round(amount * 100);
+    return QString::number(cents == 0 ? 0.0 : cents / 100, 'f', 2);
+}

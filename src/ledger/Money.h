@@ -35,5 +35,11 @@ QString FormatMoney(double amount);
 
 // The reports' form of the same format, "$#,0.00;($#,0.00)": a negative
 // amount in parentheses whatever the locale. An amount that rounds to zero
-// cents is "$0.00", never "($0.00)".
+// cents is "$0.00", never "($0.00)". The bills, the reports and the bill
+// chart's bars and axis all show money so.
 QString FormatMoneyParens(double amount);
+
+// Money for a file a spreadsheet reads (CSV, .xlsx): a plain number with a
+// point and two decimals, no symbol or grouping ("-1234.50"); "0.00" for an
+// amount that rounds to zero cents.
+QString FormatMoneyNumber(double amount);

@@ -1,7 +1,5 @@
 #include "Csv.h"
 
-#include <cmath>
-
 namespace {
 
 void appendField(QByteArray& out, const QString& field)
@@ -41,12 +39,6 @@ QByteArray CsvTable::text() const
     for (const QStringList& row : rows)
         appendRow(out, row);
     return out;
-}
-
-QString CsvMoney(double amount)
-{
-    const double cents = std::round(amount * 100);
-    return QString::number(cents == 0 ? 0.0 : cents / 100, 'f', 2);
 }
 
 QString CsvDate(const QDate& date)

@@ -1,49 +1,19 @@
 #include "ReportData.h"
 
-#include "ledger/Money.h"
+#include "TenantBill.h"
 #include "store/Statement.h"
-
-#include <QHash>
-
-std::vector<TenantBalance> ReadCurrentBalances(Store& store)
-{
-    std::vector<TenantBalance> tenants;
-    Statement balances(store, "select TenantID, Balance, LatestPayment from balance order by TenantID");
-    balances.exec();
-    while (balances.next())
-        tenants.push_back({balances.text(0), balances.number(1), balances.date(2), {}});
-
-    // One pass over the open items, oldest due first, each handed to its
-    // tenant; items of a tenant without a balance row are not listed.
-    QHash<QString, size_t> byTenant;
-    byTenant.reserve(qsizetype(tenants.size()));
-    for (size_t i = 0; i < tenants.size(); ++i)
-        byTenant.insert(tenants[i].TenantID, i);
-    Statement items(store,
-                    "select TenantID, BillID, Amount - AmtPaid, LateFee - LFPaid, DateDue from baldetail"
-                    " where Paid = :no order by DateDue, xNo");
-    items.bind(":no", "No").exec();
-    // What is below half a cent is settled, even where an item stored before
-    // that rule still reads as open.
-    while (items.next()) {
-        const auto found = byTenant.constFind(items.text(0));
-        const double amount = items.number(2);
-        const double lateFee = items.number(3);
-        if (found != byTenant.constEnd() && !(IsSettled(amount) && IsSettled(lateFee)))
-            tenants[*found].items.push_back({items.text(1), amount, lateFee, items.date(4)});
-    }
-    return tenants;
-}
 
 std::vector<PaymentLine> ReadPaymentHistory(Store& store, const ReportPeriod& period)
 {
     std::vector<PaymentLine> rows;
     Statement q(store,
-                "select xNo, xDate, TenantID, Amount, Method, xNote from payentry"
-                " where xDate >= :d1 and xDate <= :d2 order by xDate, xNo");
+                "select p.xNo, p.xDate, p.TenantID, t.FirstName, t.LastName, p.Amount, p.Method, p.xNote"
+                " from payentry p left join tenant t on t.ID = p.TenantID"
+                " where p.xDate >= :d1 and p.xDate <= :d2 order by p.xDate, p.xNo");
     q.bind(":d1", period.start()).bind(":d2", period.end()).exec();
     while (q.next())
-        rows.push_back({q.integer(0), q.date(1), q.text(2), q.number(3), q.text(4), q.text(5)});
+        rows.push_back(
+            {q.integer(0), q.date(1), q.text(2), TenantName(q.text(3), q.text(4)), q.number(5), q.text(6), q.text(7)});
     return rows;
 }
 
@@ -82,6 +52,13 @@ BillChartData ReadBillChart(Store& store, const QString& billId, int year)
     while (q.next())
         chart.bars.push_back({int(q.integer(0)), q.number(1)});
     return chart;
+}
+
+QString ReadTenantName(Store& store, const QString& tenantId)
+{
+    Statement q(store, "select FirstName, LastName from tenant where ID = :id");
+    q.bind(":id", tenantId).exec();
+    return q.next() ? TenantName(q.text(0), q.text(1)) : QString();
 }
 
 namespace {

@@ -10,22 +10,7 @@ class Store;
 // The rows of the six reports, read from the store with parameters. Each
 // read is one pass over what it lists, in the order the report prints it.
 
-// "CURBAL": every balance row in TenantID order, each with its open items.
-struct OpenItem
-{
-    QString BillID;
-    double Amount = 0;  // outstanding: Amount - AmtPaid
-    double LateFee = 0; // outstanding: LateFee - LFPaid
-    QDate DateDue;
-};
-struct TenantBalance
-{
-    QString TenantID;
-    double Balance = 0;
-    QDate LatestPayment;
-    std::vector<OpenItem> items; // oldest due first
-};
-std::vector<TenantBalance> ReadCurrentBalances(Store& store);
+// "CURBAL" reads every tenant's account with ReadTenantBills (TenantBill.h).
 
 // "PAYHIST": payments received in the period, by payment date.
 struct PaymentLine
@@ -33,6 +18,7 @@ struct PaymentLine
     qint64 xNo = 0;
     QDate xDate;
     QString TenantID;
+    QString name; // the tenant's first and last name
     double Amount = 0;
     QString Method;
     QString xNote;
@@ -67,13 +53,16 @@ struct BillChartData
 };
 BillChartData ReadBillChart(Store& store, const QString& billId, int year);
 
+// The first and last name of a tenant; empty for an ID no tenant has.
+QString ReadTenantName(Store& store, const QString& tenantId);
+
 // "TNDEP": one tenant's deposit movements in the period, in the order written.
 struct DepositLine
 {
     QDate xDate;
     QString xDesc;
-    double Credit = 0;
-    double Debit = 0;
+    double Credit = 0; // money used from the deposit
+    double Debit = 0;  // money paid into it
     double Balance = 0;
 };
 std::vector<DepositLine> ReadTenantDeposit(Store& store, const QString& tenantId, const ReportPeriod& period);

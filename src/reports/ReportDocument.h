@@ -29,12 +29,17 @@ class QRectF;
 // salutation in title and captions, and prints a paragraph (the note on
 // bills) as a row of a one-column set, whose text wraps.
 
+// A column's width is its weight's share of the printable width, but a
+// column that does not wrap (amounts, dates, codes) is never narrower than
+// its widest cell: the room comes from the other columns, the wrapping ones
+// (descriptions, notes, names) last.
 struct ReportColumn
 {
     QString caption;
     double weight = 1; // share of the printable width, relative to the set's other columns
     Qt::Alignment align = Qt::AlignLeft;
-    bool tick = false; // drawn as a tick box for "Yes" (ticked) and "No"
+    bool tick = false;  // drawn as a tick box for "Yes" (ticked) and "No"
+    bool wraps = false; // a long text wraps onto more lines instead of widening the column
 };
 using ReportColumns = std::vector<ReportColumn>;
 

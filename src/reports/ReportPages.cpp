@@ -87,16 +87,12 @@ void ReportPages::layOut()
     m->width = area.width() * Unit;
     m->height = area.height() * Unit;
 
-    for (const ReportColumns& set : doc.columnSets) {
-        double total = 0;
-        for (const ReportColumn& c : set)
-            total += c.weight;
-        std::vector<double> left, widths;
+    for (int set = 0; set < int(doc.columnSets.size()); ++set) {
+        std::vector<double> widths = fitColumns(set);
+        std::vector<double> left;
         double x = 0;
-        for (const ReportColumn& c : set) {
-            const double w = total > 0 ? m->width * c.weight / total : 0;
+        for (const double w : widths) {
             left.push_back(x);
-            widths.push_back(w);
             x += w;
         }
         m->left.push_back(left);
@@ -161,6 +157,85 @@ void ReportPages::layOut()
             placedHere = true;
         }
     }
+}
+
+std::vector<double> ReportPages::fitColumns(int set) const
+{
+    const ReportDocument& doc = *m_doc;
+    const ReportColumns& columns = doc.columnSets[set];
+    const size_t n = columns.size();
+    double weights = 0;
+    for (const ReportColumn& c : columns)
+        weights += c.weight;
+    std::vector<double> widths(n), need(n, 0);
+    for (size_t c = 0; c < n; ++c)
+        widths[c] = weights > 0 ? m->width * columns[c].weight / weights : 0;
+
+    // What each column must hold: its caption where the set's captions are
+    // drawn, and every cell of the set's rows.
+    bool captioned = set == 0 && doc.pageCaptions;
+    auto measure = [&](const ReportLine& line) {
+        if (line.columnSet != set)
+            return;
+        if (line.kind == ReportLine::Captions)
+            captioned = true;
+        if (line.kind != ReportLine::Row)
+            return;
+        const QFont& font = line.style & ReportLine::Bold ? m->bold : m->font;
+        for (int c = 0; c < line.cells.size() && c < int(n); ++c)
+            if (!columns[c].wraps && !columns[c].tick && !line.cells[c].isEmpty())
+                need[c] = std::max(need[c], m->advance(font, line.cells[c]) + 2 * CellPad);
+    };
+    for (const ReportBlock& block : doc.blocks) {
+        for (const ReportLine& line : block.lines)
+            measure(line);
+        for (const ReportLine& line : block.continuation)
+            measure(line);
+    }
+    std::vector<double> floor(n, 0); // a wrapping column keeps room for its caption
+    for (size_t c = 0; c < n; ++c) {
+        const double caption = captioned && !columns[c].caption.isEmpty()
+            ? m->advance(m->bold, columns[c].caption) + 2 * CellPad
+            : 0;
+        if (columns[c].wraps)
+            floor[c] = std::min(widths[c], caption);
+        else
+            need[c] = std::max(need[c], caption);
+    }
+
+    // Widen what does not fit, then take the room from the columns that have
+    // more than they need, the wrapping ones last; only when that is not
+    // enough does everything shrink (and cells wrap).
+    for (size_t c = 0; c < n; ++c)
+        if (!columns[c].wraps)
+            widths[c] = std::max(widths[c], need[c]);
+    auto over = [&] {
+        double sum = 0;
+        for (const double w : widths)
+            sum += w;
+        return sum - m->width;
+    };
+    auto takeFrom = [&](bool wrapping, const std::vector<double>& keep) {
+        const double excess = over();
+        if (excess <= 0)
+            return;
+        double spare = 0;
+        for (size_t c = 0; c < n; ++c)
+            if (columns[c].wraps == wrapping)
+                spare += std::max(0.0, widths[c] - keep[c]);
+        if (spare <= 0)
+            return;
+        const double share = std::min(1.0, excess / spare);
+        for (size_t c = 0; c < n; ++c)
+            if (columns[c].wraps == wrapping)
+                widths[c] -= std::max(0.0, widths[c] - keep[c]) * share;
+    };
+    takeFrom(false, need);
+    takeFrom(true, floor);
+    if (const double excess = over(); excess > 0)
+        for (double& w : widths)
+            w *= m->width / (m->width + excess);
+    return widths;
 }
 
 int ReportPages::cellLines(const QString& text, const QFont& font, double width) const

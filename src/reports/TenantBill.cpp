@@ -9,6 +9,33 @@
 
 namespace {
 
+Landlord readLandlord(Store& store)
+{
+    Landlord l;
+    Statement q(store,
+                "SELECT FirstName, LastName, EmailName, Address, City, State, Zip, EmailAddress, Phone,"
+                " NoteOnBill FROM optional LIMIT 1");
+    q.exec();
+    if (!q.next())
+        return l;
+    l.name = TenantName(q.text(0), q.text(1));
+    if (l.name.isEmpty())
+        l.name = q.text(2).trimmed();
+    const QString street = q.text(3).trimmed();
+    const QString city = q.text(4).trimmed();
+    const QString stateZip = (q.text(5).trimmed() + ' ' + q.text(6).trimmed()).trimmed();
+    if (!street.isEmpty())
+        l.address << street;
+    if (!city.isEmpty() || !stateZip.isEmpty())
+        l.address << (city.isEmpty() || stateZip.isEmpty() ? city + stateZip : city + ", " + stateZip);
+    if (!q.text(7).trimmed().isEmpty())
+        l.contact << "E-mail: " + q.text(7).trimmed();
+    if (!q.text(8).trimmed().isEmpty())
+        l.contact << "Phone: " + q.text(8).trimmed();
+    l.NoteOnBill = q.text(9);
+    return l;
+}
+
 // Reads the bills of every tenant, or of the one tenant `only` names: each
 // table is read once, its rows handed to their tenant.
 std::vector<TenantBill> readBills(Store& store, const QString* only)
@@ -46,29 +73,33 @@ std::vector<TenantBill> readBills(Store& store, const QString* only)
     };
 
     // For one tenant, "+b.Paid" keeps SQLite on the tenant index instead of
-    // walking every open item of the books.
-    Statement items = statement(QString("SELECT b.TenantID, b.BillID, t.xDesc, b.Amount - b.AmtPaid, b.DateDue,"
-                                        " b.LateFee - b.LFPaid, b.Shared FROM baldetail b"
+    // walking every open item of the books. A line says what it is for: the
+    // bill type's description, else the tenant's private bill's, else its name.
+    Statement items = statement(QString("SELECT b.TenantID, b.xNo, b.BillID,"
+                                        " coalesce(nullif(t.xDesc, ''), nullif(p.xDesc, ''), b.BillID), b.DateDue,"
+                                        " b.Amount, b.LateFee, b.AmtPaid, b.LFPaid, b.Shared FROM baldetail b"
                                         " LEFT JOIN billtype t ON t.xCode = b.BillID"
+                                        " LEFT JOIN privatebill p ON p.TenantID = b.TenantID AND p.BillID = b.BillID"
                                         " WHERE %1b.Paid = 'No'%2 ORDER BY b.DateDue, b.xNo")
                                     .arg(only ? "+" : ""),
                                 "b.TenantID");
     while (items.next()) {
-        const double amount = items.number(3);
-        const double lateFee = items.number(5);
+        BillLine line{items.integer(1), items.text(2),   items.text(3),   items.date(4),         items.number(5),
+                      items.number(6),  items.number(7), items.number(8), items.text(9) == "Yes"};
         // What is below half a cent is settled, even where an item stored
         // before that rule still reads as open.
-        if (IsSettled(amount) && IsSettled(lateFee))
+        if (IsSettled(line.amountOwed()) && IsSettled(line.feeOwed()))
             continue;
         if (TenantBill* bill = billOf(items.text(0)))
-            bill->lines.push_back(
-                {items.text(1), items.text(2), amount, items.date(4), lateFee, items.text(6) == "Yes"});
+            bill->lines.push_back(std::move(line));
     }
 
-    Statement balances = statement("SELECT TenantID, Balance FROM balance WHERE 1%1", "TenantID");
+    Statement balances = statement("SELECT TenantID, Balance, LatestPayment FROM balance WHERE 1%1", "TenantID");
     while (balances.next())
-        if (TenantBill* bill = billOf(balances.text(0)))
+        if (TenantBill* bill = billOf(balances.text(0))) {
             bill->Balance = balances.number(1);
+            bill->LatestPayment = balances.date(2);
+        }
 
     // The newest deposit row of each tenant holds the tenant's deposit.
     Statement deposits = statement("SELECT TenantID, Balance FROM deposit WHERE xNo IN"
@@ -78,35 +109,48 @@ std::vector<TenantBill> readBills(Store& store, const QString* only)
         if (TenantBill* bill = billOf(deposits.text(0)))
             bill->Deposit = deposits.number(1);
 
-    const QString note = Statement(store, "SELECT NoteOnBill FROM optional LIMIT 1").scalar().toString();
+    const Landlord landlord = readLandlord(store);
     for (TenantBill& bill : bills)
-        bill.NoteOnBill = note;
+        bill.landlord = landlord;
     return bills;
 }
 
 } // namespace
 
+QString TenantName(const QString& firstName, const QString& lastName)
+{
+    return (firstName.trimmed() + ' ' + lastName.trimmed()).trimmed();
+}
+
+QString TenantBill::name() const
+{
+    return TenantName(FirstName, LastName);
+}
+
 QString TenantBill::salutation() const
 {
-    const QString name = (FirstName.trimmed() + ' ' + LastName.trimmed()).trimmed();
-    return "Dear " + (name.isEmpty() ? TenantID : name);
+    const QString shown = name();
+    return "Dear " + (shown.isEmpty() ? TenantID : shown) + ',';
 }
 
-double TenantBill::totalAmount() const
+double TenantBill::totalDue() const
 {
     return std::accumulate(lines.begin(), lines.end(), 0.0,
-                           [](double sum, const BillLine& l) { return sum + l.Amount; });
+                           [](double sum, const BillLine& l) { return sum + l.owed(); });
 }
 
-double TenantBill::totalLateFee() const
+double TenantBill::balanceDue() const
 {
-    return std::accumulate(lines.begin(), lines.end(), 0.0,
-                           [](double sum, const BillLine& l) { return sum + l.LateFee; });
+    return totalDue() - Deposit;
 }
 
-QString TenantBill::summaryLine() const
+QDate TenantBill::payBy() const
 {
-    return QString("Your balance: %1    Your deposit: %2").arg(FormatMoneyParens(Balance), FormatMoneyParens(Deposit));
+    QDate first;
+    for (const BillLine& l : lines)
+        if (l.DateDue.isValid() && (!first.isValid() || l.DateDue < first))
+            first = l.DateDue;
+    return first;
 }
 
 bool TenantBill::hasItemDueBy(const QDate& today) const
