@@ -27,6 +27,7 @@
 #include "reports/ReportExport.h"
 #include "reports/ReportPages.h"
 #include "reports/TRptColection.h"
+#include "reports/Xlsx.h"
 #include "store/Clock.h"
 #include "store/HomeFolder.h"
 #include "store/Statement.h"
@@ -73,8 +74,8 @@ const char* const usageText =
     "               [--server S] [--email S] [--note S] [--password S] [--backup-password S]\n"
     "               [--question S] [--answer S] [--protect yes|no] [--lock-minutes N]\n"
     "  log list | log clear | log delete XNO\n"
-    "  report CODE [--from YYYY-MM] [--to YYYY-MM] [--tenant ID] [--bill CODE] [--year YYYY] (--pdf FILE | --csv "
-    "FILE)\n"
+    "  report CODE [--from YYYY-MM] [--to YYYY-MM] [--tenant ID] [--bill CODE] [--year YYYY]\n"
+    "         (--pdf FILE | --csv FILE | --xlsx FILE)\n"
     "         CODE: CURBAL PAYHIST BELIST BILLCHART TNDEP PAIDBILL\n"
     "  settings mail [--server S] [--email S] [--name S] [--smtp-user S] [--smtp-password S]\n"
     "  bills send (--tenant ID | --all) --by email|print [--pdf FILE]\n"
@@ -495,15 +496,15 @@ void reportUsage(const Args& a)
         if (!needed.contains(option) && a.has(option))
             throw UsageError(QString("%1 takes no --%2").arg(report.code, option));
     }
-    if (a.has("pdf") == a.has("csv"))
-        throw UsageError("report needs one of --pdf FILE and --csv FILE");
+    if (int(a.has("pdf")) + int(a.has("csv")) + int(a.has("xlsx")) != 1)
+        throw UsageError("report needs one of --pdf FILE, --csv FILE and --xlsx FILE");
     if (a.has("from")) {
         monthOption(a, "from");
         monthOption(a, "to");
     }
 }
 
-// The same report as the gallery previews, written to a PDF or CSV file.
+// The same report as the gallery previews, written to a PDF, CSV or .xlsx file.
 void report(Context& c)
 {
     const TRptColection::Report& report = reportOf(c.args);
@@ -519,10 +520,14 @@ void report(Context& c)
         params.year = ParseYear(c.args.text("year"));
 
     const TRptColection reports;
-    if (c.args.has("csv")) {
+    if (c.args.has("csv") || c.args.has("xlsx")) {
         const CsvTable table = reports.Table(c.store, report.code, params);
-        WriteCsv(table, c.args.text("csv"));
-        c.out << c.args.text("csv") << ": " << table.rows.size() << " rows\n";
+        const QString file = c.args.text(c.args.has("csv") ? "csv" : "xlsx");
+        if (c.args.has("csv"))
+            WriteCsv(table, file);
+        else
+            WriteXlsx(table, report.title, file);
+        c.out << file << ": " << table.rows.size() << " rows\n";
     } else {
         const ReportPages pages(reports.Document(c.store, report.code, params, Clock::now()));
         WritePdf(pages, c.args.text("pdf"));
@@ -925,7 +930,7 @@ const std::vector<Command>& commands()
         {"backup create", {{"password"}}, 1, 1, backupCreate, {}, {}, {"password"}, {}, false},
         {"backup restore", {{"password"}}, 1, 1, {}, {}, backupRestore, {"password"}},
         {"report",
-         {{"from"}, {"to"}, {"tenant"}, {"bill"}, {"year", K::Integer}, {"pdf"}, {"csv"}},
+         {{"from"}, {"to"}, {"tenant"}, {"bill"}, {"year", K::Integer}, {"pdf"}, {"csv"}, {"xlsx"}},
          1,
          1,
          report,

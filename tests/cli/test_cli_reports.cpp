@@ -2,8 +2,10 @@
 // text and as CSV tables, with the same refusals.
 #include "CliProcessTest.h"
 #include "PdfText.h"
+#include "XlsxRead.h"
 
 #include <QFile>
+#include <QJsonArray>
 
 namespace {
 
@@ -101,6 +103,24 @@ TEST_F(CliReports, CsvFilesAreUtf8WithQuotedFields)
               "Bill ID,Year,Month,Amount\r\nWATER,2026,5,90.00\r\n");
 }
 
+TEST_F(CliReports, SpreadsheetsKeepNumbersAndDates)
+{
+    EXPECT_EQ(ok({"report", "PAYHIST", "--from", "2026-05", "--to", "2026-05", "--xlsx", file("payments.xlsx")}),
+              file("payments.xlsx") + ": 1 rows\n");
+    const QJsonObject book = ReadXlsx(file("payments.xlsx"));
+    EXPECT_EQ(book["sheet"].toString(), "Payment History");
+    const QJsonArray rows = book["rows"].toArray();
+    ASSERT_EQ(rows.size(), 2);
+    QStringList header;
+    for (const QJsonValue c : rows[0].toArray())
+        header << c.toObject()["value"].toString();
+    EXPECT_EQ(header, QStringList({"No", "Date", "Tenant", "Tenant name", "Amount", "Method", "Note"}));
+    const QJsonArray payment = rows[1].toArray();
+    EXPECT_EQ(payment[1].toObject()["format"].toString(), "yyyy-mm-dd");
+    EXPECT_EQ(payment[4].toObject()["value"].toDouble(), 30);
+    EXPECT_EQ(payment[6].toObject()["value"].toString(), "Überweisung, \"May\"");
+}
+
 TEST_F(CliReports, UsageErrorsAndRefusals)
 {
     const QString out = file("out.pdf");
@@ -117,8 +137,9 @@ TEST_F(CliReports, UsageErrorsAndRefusals)
         {{"report", "TNDEP", "--from", "2026-05", "--to", "2026-05", "--pdf", out}, 2, "TNDEP needs --tenant"},
         {{"report", "BILLCHART", "--bill", "WATER", "--pdf", out}, 2, "BILLCHART needs --year"},
         {{"report", "CURBAL", "--tenant", "A1", "--pdf", out}, 2, "CURBAL takes no --tenant"},
-        {{"report", "CURBAL"}, 2, "one of --pdf FILE and --csv FILE"},
-        {{"report", "CURBAL", "--pdf", out, "--csv", out}, 2, "one of --pdf FILE and --csv FILE"},
+        {{"report", "CURBAL"}, 2, "one of --pdf FILE, --csv FILE and --xlsx FILE"},
+        {{"report", "CURBAL", "--pdf", out, "--csv", out}, 2, "one of --pdf FILE, --csv FILE and --xlsx FILE"},
+        {{"report", "CURBAL", "--csv", out, "--xlsx", out}, 2, "one of --pdf FILE, --csv FILE and --xlsx FILE"},
         {{"report", "PAYHIST", "--from", "2026-13", "--to", "2026-05", "--pdf", out}, 2, "is not a month (YYYY-MM)"},
         {{"report", "PAYHIST", "--from", "May", "--to", "2026-05", "--pdf", out}, 2, "is not a month (YYYY-MM)"},
         {{"report", "BILLCHART", "--bill", "WATER", "--year", "20x6", "--pdf", out}, 2, "is not a whole number"},

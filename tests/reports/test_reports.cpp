@@ -2,12 +2,15 @@
 // layout engine, read back from real PDF files with pdftotext.
 #include "LedgerFixture.h"
 #include "PdfText.h"
+#include "XlsxRead.h"
 #include "ledger/Money.h"
 #include "ledger/Refusal.h"
 #include "reports/ReportExport.h"
 #include "reports/ReportPages.h"
 #include "reports/TRptColection.h"
+#include "reports/Xlsx.h"
 
+#include <QJsonArray>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -391,4 +394,66 @@ TEST_F(Layout, ATextTooWideForItsColumnWrapsInsteadOfBeingCut)
     QString joined = text;
     joined.remove(' ');
     EXPECT_TRUE(joined.contains("Averyveryverylongwordwithoutanyplacetobreakitatallanywhere")) << qPrintable(text);
+}
+
+// A report's table as a spreadsheet: numbers, money and dates as numbers
+// with their formats, text as text (never a formula), every part well formed.
+namespace {
+
+CsvTable sheetTable()
+{
+    CsvTable t;
+    t.header = {"No", "Date", "Tenant", "Amount", "Note"};
+    t.kinds = {CsvKind::Number, CsvKind::Date, CsvKind::Text, CsvKind::Money, CsvKind::Text};
+    t.rows = {{"1", "2026-05-10", "Zürich", "1751806.55", "=1+1"},
+              {"2", "", "A2", "-15.00", QString(" tab\there, bell\a ")}};
+    return t;
+}
+
+} // namespace
+
+TEST(Xlsx, NumbersDatesAndMoneyKeepTheirKinds)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("payments.xlsx");
+    WriteXlsx(sheetTable(), "Payment History", file);
+    const QJsonObject book = ReadXlsx(file);
+    ASSERT_FALSE(book.isEmpty()) << "not a spreadsheet Python can read";
+    EXPECT_EQ(book["sheet"].toString(), "Payment History");
+    const QJsonArray rows = book["rows"].toArray();
+    ASSERT_EQ(rows.size(), 3);
+    auto cell = [&](int row, int column) { return rows[row].toArray()[column].toObject(); };
+    EXPECT_EQ(cell(0, 3)["value"].toString(), "Amount");
+    const QJsonObject number = cell(1, 0), date = cell(1, 1), text = cell(1, 2), money = cell(1, 3);
+    EXPECT_EQ(number["type"].toString(), "n");
+    EXPECT_EQ(number["value"].toDouble(), 1);
+    EXPECT_EQ(date["type"].toString(), "n");
+    EXPECT_EQ(date["value"].toDouble(), 46152); // days since 30 December 1899
+    EXPECT_EQ(date["format"].toString(), "yyyy-mm-dd");
+    EXPECT_EQ(text["value"].toString(), "Zürich");
+    EXPECT_EQ(money["type"].toString(), "n");
+    EXPECT_EQ(money["value"].toDouble(), 1751806.55);
+    EXPECT_EQ(money["format"].toString(), "#,##0.00");
+    EXPECT_EQ(cell(1, 4)["type"].toString(), "s") << "a formula's text stays text";
+    EXPECT_EQ(cell(1, 4)["value"].toString(), "=1+1");
+    // An empty cell is left out; what XML can not hold is dropped, spaces kept.
+    EXPECT_EQ(cell(2, 1)["ref"].toString(), "C3");
+    EXPECT_EQ(cell(2, 2)["value"].toDouble(), -15);
+    EXPECT_EQ(cell(2, 3)["value"].toString(), " tab\there, bell ");
+}
+
+TEST(Xlsx, LibreOfficeReadsWhatItShows)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("payments.xlsx");
+    WriteXlsx(sheetTable(), "Payment History", file);
+    const QString csv = LibreOfficeCsv(file, dir.path());
+    if (csv.isNull())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    const QStringList lines = csv.split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << csv.toStdString();
+    // LibreOffice quotes every text; numbers and dates as their formats show them.
+    EXPECT_EQ(lines[0], "\"No\",\"Date\",\"Tenant\",\"Amount\",\"Note\"");
+    EXPECT_EQ(lines[1], "1,2026-05-10,\"Zürich\",\"1,751,806.55\",\"=1+1\"");
+    EXPECT_TRUE(lines[2].startsWith("2,,\"A2\",-15.00,")) << lines[2].toStdString();
 }
