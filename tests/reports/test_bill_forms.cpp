@@ -9,6 +9,7 @@
 #include "reports/ReportPages.h"
 
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -93,20 +94,35 @@ TEST_F(BillForms, ADepositLargerThanTheBillIsACredit)
 }
 
 // The plain text is a table whose columns hold whatever the descriptions
-// are written in: every row is as wide as the rule under the captions.
+// are written in: padded by the characters a reader sees (an accent written
+// as a mark of its own takes no column, a Chinese character two), every row
+// is as wide as the rule under the captions.
 TEST_F(BillForms, PlainTextColumnsStayInLine)
 {
+    Statement(store(),
+              QString("INSERT INTO privatebill(TenantID, BillID, xDesc, Amount, DateDue)"
+                      " VALUES('H12-R3', 'PARKING', 'Garage Mu%1hle %2', 30, 5)")
+                  .arg(QChar(0x0308))
+                  .arg(QString::fromUtf8("車庫")))
+        .exec();
+    const auto shown = [](const QString& line) {
+        int width = 0;
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line);
+        for (qsizetype at = 0; graphemes.toNextBoundary() != -1; at = graphemes.position())
+            width += line.at(at).unicode() >= 0x4E00 && line.at(at).unicode() <= 0x9FFF ? 2 : 1;
+        return width;
+    };
     const QString text = BillText(bill("H12-R3"));
     const QStringList lines = text.split('\n');
     const qsizetype rule = lines.indexOf(QRegularExpression("^-+$"));
     ASSERT_GT(rule, 0) << text.toStdString();
-    const qsizetype width = lines[rule].size();
+    const int width = shown(lines[rule]);
     EXPECT_TRUE(lines[rule - 1].startsWith("Description"));
     for (qsizetype i = rule + 1; i < rule + 4; ++i)
-        EXPECT_EQ(lines[i].size(), width) << lines[i].toStdString();
+        EXPECT_EQ(shown(lines[i]), width) << lines[i].toStdString();
     EXPECT_EQ(lines[rule + 4], lines[rule]);
     // Totals end under the Owed column.
-    EXPECT_EQ(lines[rule + 5].size(), width);
+    EXPECT_EQ(shown(lines[rule + 5]), width);
     EXPECT_EQ(LineWith(text, "Miete"), "Miete Zürich 03/05/2026 $500.00 $25.00 $200.00 $325.00");
     EXPECT_TRUE(text.startsWith("Lana Lord\n12 High Street\nSalem, OR 97301\n"));
     EXPECT_TRUE(text.endsWith("Please quote H12-R3 with your payment.\n\nThank you.\nCash or check.\n"));
