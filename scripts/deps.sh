@@ -8,6 +8,8 @@ packages=(
   libzip-dev libcurl4-openssl-dev
   libgtest-dev
   python3-aiosmtpd xvfb xauth imagemagick poppler-utils p7zip-full fonts-dejavu-core
+  # the Debian package and what checks the desktop files
+  dpkg-dev lintian appstream desktop-file-utils shared-mime-info xdg-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "app/Version.h"
 
 #include "Args.h"
 #include "BookKeeping.h"
@@ -45,6 +46,7 @@ namespace {
 
 const char* const usageText =
     "usage: haverlet-cli [--home DIR] [--today YYYY-MM-DD] COMMAND ...\n"
+    "       haverlet-cli --help | --version\n"
     "commands:\n"
     "  init | startup | recalc | balances | check\n"
     "  tenant add ID [--first S] [--last S] [--email S] [--notify-by S] [--notify-before N] [--html yes|no]\n"
@@ -1025,6 +1027,10 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
             const QString& option = arguments[i];
             if (option == "--help") {
                 out << usageText;
+                return 0;
+            }
+            if (option == "--version") {
+                out << "haverlet-cli " << GetFileVersion().text << '\n';
                 return 0;
             }
             if (option != "--home" && option != "--today")

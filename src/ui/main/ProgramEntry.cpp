@@ -90,6 +90,15 @@ void ProgramEntry::start()
     }
     if (showMain)
         m_main->show();
+    if (!m_backupFile.isEmpty()) {
+        // From the event loop, so the main window is on screen behind it.
+        const auto open = [main = m_main.get(), file = m_backupFile] { OpenRestoreOf(*main, file); };
+        const auto once = Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection);
+        if (auto* lock = qobject_cast<TProtectForm*>(m_passwordWindow.data()); lock && !showMain)
+            QObject::connect(lock, &TProtectForm::unlocked, m_main.get(), open, once);
+        else
+            QMetaObject::invokeMethod(m_main.get(), open, Qt::QueuedConnection);
+    }
     // Damage that start-up did not run into: looked for while the user works.
     m_dm->startQuickCheck();
 }

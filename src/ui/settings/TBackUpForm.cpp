@@ -189,6 +189,15 @@ void TBackUpForm::chooseSource()
         m_source->setText(QDir::toNativeSeparators(file));
 }
 
+void TBackUpForm::startRestoreOf(const QString& file)
+{
+    m_restoreChoice->setChecked(true);
+    m_restoreChosen = true;
+    m_source->setText(QDir::toNativeSeparators(file));
+    showPage(m_ch3);
+    m_source->setFocus();
+}
+
 void TBackUpForm::NextButtonClick()
 {
     QWidget* page = currentPage();

@@ -29,6 +29,10 @@ public:
     QString outcomeText() const;
     bool restored() const { return m_restored; }
 
+    // The restore page with `file` as the source, as when a backup file is
+    // opened from the file manager; nothing is restored before Next.
+    void startRestoreOf(const QString& file);
+
     // A failed restore: the reason on fn, Next renamed "&Finish". The files
     // were already put back by the restore itself.
     void RollBackRestore(const QString& text);

@@ -100,7 +100,8 @@ private slots:
     void titleStrip()
     {
         TTitleStrip* strip = main->findChild<TTitleStrip*>("TitleStrip");
-        QCOMPARE(strip->shownTitle(), QString("Haverlet™"));
+        QCOMPARE(strip->shownTitle(), QString("Haverlet"));
+        QCOMPARE(main->windowTitle(), QString("Haverlet"));
         QCOMPARE(strip->button(TTitleStrip::TrayButton)->toolTip(), QString("Minimize to Tray Icon"));
         QCOMPARE(strip->button(TTitleStrip::MinimizeButton)->toolTip(), QString("Minimize"));
         QCOMPARE(strip->button(TTitleStrip::CloseButton)->toolTip(), QString("Close Program"));
