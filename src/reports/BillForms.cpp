@@ -105,11 +105,7 @@ ReportDocument PrintedBill(const TenantBill& bill)
     doc.footer.generatedBy = false;
     // The table's captions stand under the bill's heading, not at the top of the page.
     doc.pageCaptions = false;
-    ReportColumn description{Captions[0], 4};
-    description.wraps = true;
-    ReportColumn text{"", 1};
-    text.wraps = true;
-    doc.columnSets = {{description,
+    doc.columnSets = {{ReportColumn::wrapping(Captions[0], 4),
                        {Captions[1], 1.6},
                        {Captions[2], 1.6, Right},
                        {Captions[3], 1.6, Right},
@@ -117,7 +113,7 @@ ReportDocument PrintedBill(const TenantBill& bill)
                        {Captions[5], 1.6, Right}},
                       {{"", 1.2}, {"", 4}},
                       // the greeting, the closing lines and the note, across the page
-                      {text}};
+                      {ReportColumn::wrapping("", 1)}};
 
     ReportBlock& heading = doc.addBlock(int(c.heading.size()) + 4);
     for (const auto& [label, value] : c.heading)

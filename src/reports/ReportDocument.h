@@ -40,6 +40,14 @@ struct ReportColumn
     Qt::Alignment align = Qt::AlignLeft;
     bool tick = false;  // drawn as a tick box for "Yes" (ticked) and "No"
     bool wraps = false; // a long text wraps onto more lines instead of widening the column
+
+    // A column of text that wraps: descriptions, names, notes.
+    static ReportColumn wrapping(const QString& caption, double weight)
+    {
+        ReportColumn column{caption, weight};
+        column.wraps = true;
+        return column;
+    }
 };
 using ReportColumns = std::vector<ReportColumn>;
 

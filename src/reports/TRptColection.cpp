@@ -17,13 +17,6 @@ QString money(double amount)
 
 constexpr Qt::Alignment Right = Qt::AlignRight;
 
-ReportColumn wrapping(const QString& caption, double weight)
-{
-    ReportColumn column{caption, weight};
-    column.wraps = true;
-    return column;
-}
-
 // What a tenant owes less the deposit held: the stored balance, as due.
 double balanceDue(const TenantBill& t)
 {
@@ -39,13 +32,13 @@ ReportDocument currentBalances(Store& store)
     // The tenant line's Balance Due and the items' Owed both end at the
     // right edge, so the sums read down one column.
     doc.columnSets = {{{"Tenant ID", 1.6},
-                       wrapping("Name", 3),
+                       ReportColumn::wrapping("Name", 3),
                        {"Latest Payment", 1.8},
                        {"Deposit Held", 1.6, Right},
                        {"Balance Due", 1.8, Right}},
                       {{"", 0.4},
                        {"Bill ID", 1.4},
-                       wrapping("Description", 2.6),
+                       ReportColumn::wrapping("Description", 2.6),
                        {"Date Due", 1.4},
                        {"Amount", 1.5, Right},
                        {"Late Fee", 1.5, Right},
@@ -76,8 +69,8 @@ ReportDocument currentBalances(Store& store)
     ReportBlock& total = doc.addBlock(3);
     total.doubleRule();
     total.row({"", "Open items", "", "", money(amounts), money(fees), money(owed)}, ReportLine::Bold, 1);
-    total.row({"Total", QString("%1 tenants").arg(tenants.size()), "", money(deposits), money(balances)},
-              ReportLine::Bold);
+    const QString counted = tenants.size() == 1 ? QString("1 tenant") : QString("%1 tenants").arg(tenants.size());
+    total.row({"Total", counted, "", money(deposits), money(balances)}, ReportLine::Bold);
     return doc;
 }
 
@@ -96,10 +89,10 @@ ReportDocument paymentHistory(Store& store, const ReportParams& p)
     doc.columnSets = {{{"No", 0.9, Right},
                        {"Date", 1.5},
                        {"Tenant", 1.4},
-                       wrapping("Name", 2.2),
+                       ReportColumn::wrapping("Name", 2.2),
                        {"Amount", 1.7, Right},
                        {"Method", 1.1},
-                       wrapping("Note", 3)}};
+                       ReportColumn::wrapping("Note", 3)}};
     double total = 0;
     for (const PaymentLine& r : ReadPaymentHistory(store, p.period)) {
         doc.addRow(
@@ -114,8 +107,11 @@ ReportDocument billEntries(Store& store, const ReportParams& p)
 {
     ReportDocument doc("Bill Entry");
     doc.captions << PeriodCaption(p.period);
-    doc.columnSets = {
-        {{"Date", 1.6}, {"Bill ID", 2.2}, wrapping("Description", 3.8), {"Amount", 2, Right}, {"Date Due", 1.6}}};
+    doc.columnSets = {{{"Date", 1.6},
+                       {"Bill ID", 2.2},
+                       ReportColumn::wrapping("Description", 3.8),
+                       {"Amount", 2, Right},
+                       {"Date Due", 1.6}}};
     double total = 0;
     for (const BillEntryLine& r : ReadBillEntries(store, p.period)) {
         doc.addRow({ReportDate(r.xDate), r.BillID, r.Description, money(r.Amount), ReportDate(r.xDueDate)});
@@ -149,7 +145,7 @@ ReportDocument tenantDeposit(Store& store, const ReportParams& p)
     ReportDocument doc("Tenant's Deposit");
     tenantCaptions(store, doc, p);
     doc.columnSets = {{{"Date", 1.6},
-                       wrapping("Description", 4),
+                       ReportColumn::wrapping("Description", 4),
                        {"Paid in", 1.8, Right},
                        {"Used", 1.8, Right},
                        {"Balance", 1.8, Right}}};
