@@ -29,14 +29,15 @@ class QRectF;
 // salutation in title and captions, and prints a paragraph (the note on
 // bills) as a row of a one-column set, whose text wraps.
 
-// A column's width is its weight's share of the printable width, but a
-// column that does not wrap (amounts, dates, codes) is never narrower than
-// its widest cell: the room comes from the other columns, the wrapping ones
-// (descriptions, notes, names) last.
+// Every column is as wide as its widest cell (and its caption), the room
+// left shared by weight. Where that is wider than the page, the columns
+// that do not wrap (amounts, dates, codes) keep their width and the wrapping
+// ones (descriptions, notes, names) share the rest by weight, their cells
+// wrapping onto more lines.
 struct ReportColumn
 {
     QString caption;
-    double weight = 1; // share of the printable width, relative to the set's other columns
+    double weight = 1; // share of the room, relative to the set's other columns
     Qt::Alignment align = Qt::AlignLeft;
     bool tick = false;  // drawn as a tick box for "Yes" (ticked) and "No"
     bool wraps = false; // a long text wraps onto more lines instead of widening the column

@@ -167,12 +167,10 @@ std::vector<double> ReportPages::fitColumns(int set) const
     double weights = 0;
     for (const ReportColumn& c : columns)
         weights += c.weight;
-    std::vector<double> widths(n), need(n, 0);
-    for (size_t c = 0; c < n; ++c)
-        widths[c] = weights > 0 ? m->width * columns[c].weight / weights : 0;
 
-    // What each column must hold: its caption where the set's captions are
-    // drawn, and every cell of the set's rows.
+    // What each column needs to hold its widest cell on one line, and its
+    // caption where the set's captions are drawn.
+    std::vector<double> need(n, 0);
     bool captioned = set == 0 && doc.pageCaptions;
     auto measure = [&](const ReportLine& line) {
         if (line.columnSet != set)
@@ -183,7 +181,7 @@ std::vector<double> ReportPages::fitColumns(int set) const
             return;
         const QFont& font = line.style & ReportLine::Bold ? m->bold : m->font;
         for (int c = 0; c < line.cells.size() && c < int(n); ++c)
-            if (!columns[c].wraps && !columns[c].tick && !line.cells[c].isEmpty())
+            if (!columns[c].tick && !line.cells[c].isEmpty())
                 need[c] = std::max(need[c], m->advance(font, line.cells[c]) + 2 * CellPad);
     };
     for (const ReportBlock& block : doc.blocks) {
@@ -197,42 +195,57 @@ std::vector<double> ReportPages::fitColumns(int set) const
         const double caption = captioned && !columns[c].caption.isEmpty()
             ? m->advance(m->bold, columns[c].caption) + 2 * CellPad
             : 0;
-        if (columns[c].wraps)
-            floor[c] = std::min(widths[c], caption);
-        else
-            need[c] = std::max(need[c], caption);
+        need[c] = std::max(need[c], caption);
+        floor[c] = columns[c].wraps ? std::min(need[c], caption) : need[c];
     }
+    auto sum = [](const std::vector<double>& v) {
+        double total = 0;
+        for (const double x : v)
+            total += x;
+        return total;
+    };
 
-    // Widen what does not fit, then take the room from the columns that have
-    // more than they need, the wrapping ones last; only when that is not
-    // enough does everything shrink (and cells wrap).
-    for (size_t c = 0; c < n; ++c)
-        if (!columns[c].wraps)
-            widths[c] = std::max(widths[c], need[c]);
-    auto over = [&] {
-        double sum = 0;
-        for (const double w : widths)
-            sum += w;
-        return sum - m->width;
-    };
-    auto takeFrom = [&](bool wrapping, const std::vector<double>& keep) {
-        const double excess = over();
-        if (excess <= 0)
-            return;
-        double spare = 0;
+    // Everything fits: each column its need, the room left shared by weight.
+    std::vector<double> widths = need;
+    const double room = m->width - sum(need);
+    if (room >= 0) {
         for (size_t c = 0; c < n; ++c)
-            if (columns[c].wraps == wrapping)
-                spare += std::max(0.0, widths[c] - keep[c]);
-        if (spare <= 0)
-            return;
-        const double share = std::min(1.0, excess / spare);
-        for (size_t c = 0; c < n; ++c)
-            if (columns[c].wraps == wrapping)
-                widths[c] -= std::max(0.0, widths[c] - keep[c]) * share;
-    };
-    takeFrom(false, need);
-    takeFrom(true, floor);
-    if (const double excess = over(); excess > 0)
+            widths[c] += weights > 0 ? room * columns[c].weight / weights : 0;
+        return widths;
+    }
+    // Too wide: the columns that do not wrap keep their need, and the
+    // wrapping ones share what is left by weight, none given more than it
+    // needs (what it leaves goes to the others); their cells wrap.
+    double left = m->width;
+    std::vector<size_t> wanting;
+    for (size_t c = 0; c < n; ++c) {
+        if (columns[c].wraps) {
+            widths[c] = floor[c];
+            wanting.push_back(c);
+        }
+        left -= widths[c];
+    }
+    while (left > 0 && !wanting.empty()) {
+        double share = 0;
+        for (const size_t c : wanting)
+            share += columns[c].weight;
+        std::vector<size_t> still;
+        double given = 0;
+        for (const size_t c : wanting) {
+            const double more = share > 0 ? left * columns[c].weight / share : left / double(wanting.size());
+            const double taken = std::min(more, need[c] - widths[c]);
+            widths[c] += taken;
+            given += taken;
+            if (widths[c] < need[c])
+                still.push_back(c);
+        }
+        left -= given;
+        if (still.size() == wanting.size())
+            break; // every one took its whole share
+        wanting = std::move(still);
+    }
+    // Not even that fits: everything shrinks alike.
+    if (const double excess = sum(widths) - m->width; excess > 0)
         for (double& w : widths)
             w *= m->width / (m->width + excess);
     return widths;

@@ -36,7 +36,7 @@ ReportDocument currentBalances(Store& store)
                        {"Latest Payment", 1.8},
                        {"Deposit Held", 1.6, Right},
                        {"Balance Due", 1.8, Right}},
-                      {{"", 0.4},
+                      {{"", 1},
                        {"Bill ID", 1.4},
                        ReportColumn::wrapping("Description", 2.6),
                        {"Date Due", 1.4},
