@@ -47,9 +47,15 @@ struct ReportPages::Metrics
     double bodyTop = 0;                            // where the lines start on every page
     double footerTop = 0;                          // where they must end
     std::vector<std::vector<double>> left, widths; // per column set
+    // Per column set: the columns wide enough for every cell, whose cells
+    // need no measuring again.
+    std::vector<std::vector<bool>> oneLine;
     // Widths of the texts measured so far, plain and bold: reports repeat
     // the same dates, amounts and names, and shaping text is what costs.
     QHash<QString, double> plainWidths, boldWidths;
+    // Lines a text wraps onto, by font and width: the same notes and
+    // descriptions wrap alike on every row.
+    QHash<QString, int> wrapped;
 
     // The width of `text` in the body font `f` (plain or bold).
     double advance(const QFont& f, const QString& text)
@@ -88,7 +94,9 @@ void ReportPages::layOut()
     m->height = area.height() * Unit;
 
     for (int set = 0; set < int(doc.columnSets.size()); ++set) {
-        std::vector<double> widths = fitColumns(set);
+        std::vector<bool> oneLine;
+        std::vector<double> widths = fitColumns(set, oneLine);
+        m->oneLine.push_back(oneLine);
         std::vector<double> left;
         double x = 0;
         for (const double w : widths) {
@@ -159,7 +167,7 @@ void ReportPages::layOut()
     }
 }
 
-std::vector<double> ReportPages::fitColumns(int set) const
+std::vector<double> ReportPages::fitColumns(int set, std::vector<bool>& oneLine) const
 {
     const ReportDocument& doc = *m_doc;
     const ReportColumns& columns = doc.columnSets[set];
@@ -207,6 +215,7 @@ std::vector<double> ReportPages::fitColumns(int set) const
 
     // Everything fits: each column its need, the room left shared by weight.
     std::vector<double> widths = need;
+    oneLine.assign(n, true);
     const double room = m->width - sum(need);
     if (room >= 0) {
         for (size_t c = 0; c < n; ++c)
@@ -248,6 +257,8 @@ std::vector<double> ReportPages::fitColumns(int set) const
     if (const double excess = sum(widths) - m->width; excess > 0)
         for (double& w : widths)
             w *= m->width / (m->width + excess);
+    for (size_t c = 0; c < n; ++c)
+        oneLine[c] = widths[c] >= need[c];
     return widths;
 }
 
@@ -257,6 +268,9 @@ int ReportPages::cellLines(const QString& text, const QFont& font, double width)
         return 1;
     if (m->advance(font, text) <= width)
         return 1;
+    const QString key = QString::number(font.bold()) + QString::number(width) + '\n' + text;
+    if (const auto known = m->wrapped.constFind(key); known != m->wrapped.constEnd())
+        return *known;
     QTextLayout layout(text, font);
     layout.setTextOption(cellOption(Qt::AlignLeft));
     layout.beginLayout();
@@ -269,7 +283,7 @@ int ReportPages::cellLines(const QString& text, const QFont& font, double width)
         ++lines;
     }
     layout.endLayout();
-    return std::max(1, lines);
+    return *m->wrapped.insert(key, std::max(1, lines));
 }
 
 double ReportPages::lineHeight(const ReportLine& line) const
@@ -284,8 +298,9 @@ double ReportPages::lineHeight(const ReportLine& line) const
     int lines = 1;
     if (line.columnSet < int(m->widths.size())) {
         const ReportColumns& set = m_doc->columnSets[line.columnSet];
+        const std::vector<bool>& oneLine = m->oneLine[line.columnSet];
         for (int c = 0; c < line.cells.size() && c < int(set.size()); ++c)
-            if (!set[c].tick)
+            if (!set[c].tick && !oneLine[c])
                 lines = std::max(lines, cellLines(line.cells[c], font, columnWidth(line.columnSet, c) - 2 * CellPad));
     }
     return lines * m->lineSpacing + 2 * RowPad;
