@@ -29,15 +29,6 @@ bool isStoreFile(const Store& store, const QFileInfo& target)
 
 } // namespace
 
-QString LockPassword(Store& store)
-{
-    Statement q(store, "SELECT firstpass, enabled FROM user LIMIT 1");
-    q.exec();
-    if (q.next() && q.text(1) == "Yes")
-        return q.text(0);
-    return {};
-}
-
 void CheckBackupRequest(const QString& file, const QString& password, const QString& confirm)
 {
     if (file.trimmed().isEmpty())

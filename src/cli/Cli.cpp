@@ -4,9 +4,12 @@
 #include "Args.h"
 #include "BookKeeping.h"
 #include "Demo.h"
+#include "Secrets.h"
 #include "app/BillDelivery.h"
+#include "app/MailLogin.h"
 #include "app/Product.h"
 #include "app/ReferralContact.h"
+#include "app/Workstation.h"
 #include "backup/Backup.h"
 #include "ledger/BillArchive.h"
 #include "ledger/BillEntries.h"
@@ -40,6 +43,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -70,16 +74,20 @@ const char* const usageText =
     "  payment edit XNO [--amount X] [--discount X] [--check-no S] [--method Cash|Check] [--note S]\n"
     "  payment remove XNO\n"
     "  demo [--tenants N] [--months M] [--seed S]\n"
-    "  backup create FILE --password P | backup restore FILE --password P\n"
+    "  backup create FILE [--password-file FILE | --password-stdin | --password P]\n"
+    "  backup restore FILE [--password-file FILE | --password-stdin | --password P]\n"
     "  settings show\n"
     "  settings set [--first S] [--last S] [--name S] [--address S] [--city S] [--state S] [--zip S]\n"
-    "               [--server S] [--email S] [--note S] [--password S] [--backup-password S]\n"
-    "               [--question S] [--answer S] [--protect yes|no] [--lock-minutes N]\n"
+    "               [--server S] [--email S] [--note S] [--password-file FILE] [--backup-password-file FILE]\n"
+    "               [--question S] [--answer-file FILE] [--protect yes|no] [--lock-minutes N]\n"
     "  log list | log clear | log delete XNO\n"
     "  report CODE [--from YYYY-MM] [--to YYYY-MM] [--tenant ID] [--bill CODE] [--year YYYY]\n"
     "         (--pdf FILE | --csv FILE | --xlsx FILE)\n"
     "         CODE: CURBAL PAYHIST BELIST BILLCHART TNDEP PAIDBILL\n"
-    "  settings mail [--server S] [--email S] [--name S] [--smtp-user S] [--smtp-password S]\n"
+    "  settings mail [--server S] [--email S] [--name S] [--smtp-user S] [--smtp-password-file FILE]\n"
+    "  a secret (--password, --backup-password, --answer, --smtp-password) is read from --NAME-file FILE\n"
+    "  (its first line) or --NAME-stdin (one per command; asked without echo at a terminal), or given as\n"
+    "  --NAME S (seen by others in ps); backup asks for its password at a terminal when none is given\n"
     "  bills send (--tenant ID | --all) --by email|print [--pdf FILE]\n"
     "  archive list [--from DATE] [--to DATE]\n"
     "  archive check XNO yes|no | archive delete (XNO | [--from DATE] [--to DATE] [--checked])\n"
@@ -97,8 +105,10 @@ struct Context
 {
     Store& store;
     QTextStream& out;
+    QTextStream& err;
     const Args& args;
-    int exitCode = 0; // a command that printed its result may still end with 1
+    const SecretValues& secrets; // by option name; nullopt when not given
+    int exitCode = 0;            // a command that printed its result may still end with 1
     const QString& arg(int i) const { return args.positional()[i]; }
 };
 
@@ -113,13 +123,16 @@ struct Command
     std::vector<OptionDef> positionalKinds = {};
     // Instead of run, for a command that must not open the store (it replaces
     // or only checks it).
-    std::function<void(const QString& home, QTextStream& out, const Args& args)> runOnHome = {};
+    std::function<void(const QString& home, QTextStream& out, const Args& args, const SecretValues& secrets)>
+        runOnHome = {};
     // Options that must be given, checked before the store opens.
     QStringList requiredOptions = {};
     // Further usage checks, before the store opens.
     std::function<void(const Args&)> usage = {};
     // A command that may write runs only on a store a quick check finds sound.
     bool writes = true;
+    // Its secret options, each in three forms (Secrets.h), read before the store opens.
+    std::vector<SecretDef> secrets = {};
 };
 
 using K = ValueKind;
@@ -428,7 +441,7 @@ void tenantSearch(Context& c)
 }
 
 // The full check, on the file as it is: it neither creates nor upgrades it.
-void checkStore(const QString& home, QTextStream& out, const Args&)
+void checkStore(const QString& home, QTextStream& out, const Args&, const SecretValues&)
 {
     const QString file = Store::fileIn(home);
     const StoreCheckResult result = CheckStoreFile(file, CheckDepth::Full);
@@ -537,17 +550,22 @@ void report(Context& c)
     }
 }
 
+// The backup's password, in any of its forms; asked at a terminal when left
+// out (twice for a new backup).
+const SecretDef backupPassword{"password", "Password of the backup: ", true};
+const std::vector<SecretDef> newBackupPassword = {{"password", backupPassword.prompt, true, true}};
+
 void backupCreate(Context& c)
 {
-    const BackupManifest made = CreateBackup(c.store, c.arg(0), c.args.text("password"));
+    const BackupManifest made = CreateBackup(c.store, c.arg(0), c.secrets.value("password").value_or(QString()));
     c.out << QFileInfo(c.arg(0)).absoluteFilePath() << ": " << made.counts() << '\n';
 }
 
 // One password, tried once: a wrong one fails the restore. The restored books
 // are brought up to date as at start-up.
-void backupRestore(const QString& home, QTextStream& out, const Args& args)
+void backupRestore(const QString& home, QTextStream& out, const Args& args, const SecretValues& secrets)
 {
-    const QString password = args.text("password");
+    const QString password = secrets.value("password").value_or(QString());
     const RestoreResult result = RestoreBackup(home, args.positional()[0], [&](int attempt) {
         return attempt == 0 ? std::optional<QString>(password) : std::nullopt;
     });
@@ -555,8 +573,8 @@ void backupRestore(const QString& home, QTextStream& out, const Args& args)
         throw Refusal(result.message);
     Store store(Store::fileIn(home));
     RunStartupRecalculations(store);
-    out << "restored " << result.manifest.counts() << " of " << result.manifest.created.toString("yyyy-MM-dd hh:mm")
-        << '\n';
+    out << "restored " << result.manifest.counts() << " of "
+        << result.manifest.created.toLocalTime().toString("yyyy-MM-dd hh:mm") << '\n';
 }
 
 // The options of `settings set`: each sets one column of its row.
@@ -577,11 +595,14 @@ const std::vector<SettingOption<OptionalRow>> optionalOptions = {
     {{"server"}, "MailServer", &OptionalRow::MailServer},
     {{"email"}, "EmailAddress", &OptionalRow::EmailAddress},
     {{"note"}, "NoteOnBill", &OptionalRow::NoteOnBill}};
-const std::vector<SettingOption<UserRow>> userOptions = {{{"password"}, "firstpass", &UserRow::firstpass},
-                                                         {{"backup-password"}, "secondpass", &UserRow::secondpass},
-                                                         {{"question"}, "passquestion", &UserRow::passquestion},
-                                                         {{"answer"}, "passkey", &UserRow::passkey},
+const std::vector<SettingOption<UserRow>> userOptions = {{{"question"}, "passquestion", &UserRow::passquestion},
                                                          {{"protect", K::YesNo}, "enabled", &UserRow::enabled}};
+// The secrets of the user row, stored as hashes.
+const std::vector<SecretDef> userSecrets = {{"password", "Password: ", false, true},
+                                            {"backup-password", "Backup Password: ", false, true},
+                                            {"answer", "Your Answer: "}};
+const std::vector<std::optional<QString> UserSecrets::*> userSecretFields = {
+    &UserSecrets::firstpass, &UserSecrets::secondpass, &UserSecrets::passkey};
 
 std::vector<OptionDef> settingsOptions()
 {
@@ -592,6 +613,13 @@ std::vector<OptionDef> settingsOptions()
         options.push_back(o.option);
     options.push_back({"lock-minutes", K::IntegerOrEmpty});
     return options;
+}
+
+// Said on standard error, so the printed result stays as it is.
+void noteSmtpPasswordInBooks(Context& c)
+{
+    if (SmtpPasswordInBooks(c.store))
+        c.err << "Note: " << MailLoginText::KeptInBooks << " (no secret store answers)\n";
 }
 
 QJsonValue textOrNull(const QString& text, bool isNull)
@@ -623,6 +651,7 @@ void settingsShow(Context& c)
         result["user"] = QJsonValue();
     }
     c.out << QJsonDocument(result).toJson(QJsonDocument::Indented);
+    noteSmtpPasswordInBooks(c);
 }
 
 // Changes only the rows that options were given for; the window's checks.
@@ -634,8 +663,9 @@ void settingsSet(Context& c)
         optionalGiven = optionalGiven || c.args.has(o.option.name);
     for (const auto& o : userOptions)
         userGiven = userGiven || c.args.has(o.option.name);
-    if (!optionalGiven && !userGiven)
-        throw UsageError("settings set needs at least one option");
+    UserSecrets secrets;
+    for (size_t i = 0; i < userSecrets.size(); ++i)
+        secrets.*userSecretFields[i] = c.secrets.value(userSecrets[i].name);
 
     UnitOfWork unit(c.store);
     std::optional<OptionalRow> optional;
@@ -645,7 +675,7 @@ void settingsSet(Context& c)
             (*optional).*o.field = c.args.text(o.option.name, (*optional).*o.field);
     }
     std::optional<UserRow> user;
-    if (userGiven) {
+    if (userGiven || secrets.any()) {
         user = FindUser(c.store).value_or(UserRow{});
         for (const auto& o : userOptions)
             if (c.args.has(o.option.name))
@@ -654,8 +684,20 @@ void settingsSet(Context& c)
         if (c.args.has("lock-minutes"))
             user->LockTrayIcon = c.args.integerOrEmpty("lock-minutes"); // empty: never
     }
-    SaveSettings(c.store, optional, user);
+    SaveSettings(c.store, optional, user, secrets, {CurrentUserName(), ComputerName()});
     unit.commit();
+}
+
+// Whether any of `options` was given.
+bool anyGiven(const Args& a, const std::vector<OptionDef>& options)
+{
+    return std::any_of(options.begin(), options.end(), [&](const OptionDef& o) { return a.has(o.name); });
+}
+
+void settingsSetUsage(const Args& a)
+{
+    if (!anyGiven(a, settingsOptions()) && !anyGiven(a, SecretOptions(userSecrets)))
+        throw UsageError("settings set needs at least one option");
 }
 
 void logList(Context& c)
@@ -678,8 +720,8 @@ const std::vector<std::pair<OptionDef, QString MailSettings::*>> mailOptions = {
     {{"server"}, &MailSettings::MailServer},
     {{"email"}, &MailSettings::EmailAddress},
     {{"name"}, &MailSettings::EmailName},
-    {{"smtp-user"}, &MailSettings::SmtpUser},
-    {{"smtp-password"}, &MailSettings::SmtpPassword}};
+    {{"smtp-user"}, &MailSettings::SmtpUser}};
+const std::vector<SecretDef> smtpPassword = {{"smtp-password", "SMTP Password: ", false, true}};
 
 std::vector<OptionDef> mailOptionDefs()
 {
@@ -689,30 +731,22 @@ std::vector<OptionDef> mailOptionDefs()
     return options;
 }
 
-// Changes the fields given; the others stay as stored. An emptied user
-// takes its password with it.
+// Changes the fields given; the others stay as stored.
 void settingsMail(Context& c)
 {
     UnitOfWork unit(c.store);
     MailSettings settings = LoadMailSettings(c.store);
-    for (const auto& [option, field] : mailOptions) {
-        if (!c.args.has(option.name))
-            continue;
-        if (field == &MailSettings::SmtpUser)
-            SetSmtpUser(settings, c.args.text(option.name));
-        else
-            settings.*field = c.args.text(option.name);
-    }
-    SaveMailSettings(c.store, settings);
+    for (const auto& [option, field] : mailOptions)
+        settings.*field = c.args.text(option.name, settings.*field);
+    StoreMailSettings(c.store, settings, c.secrets.value("smtp-password"));
     unit.commit();
+    noteSmtpPasswordInBooks(c);
 }
 
 void settingsMailUsage(const Args& a)
 {
-    for (const auto& [option, field] : mailOptions)
-        if (a.has(option.name))
-            return;
-    throw UsageError("settings mail needs at least one option");
+    if (!anyGiven(a, mailOptionDefs()) && !anyGiven(a, SecretOptions(smtpPassword)))
+        throw UsageError("settings mail needs at least one option");
 }
 
 DeliveryKind deliveryKind(const Args& a)
@@ -756,7 +790,7 @@ void billsSend(Context& c)
     const DeliveryPlan plan = PlanDelivery(c.store, kind, c.args.text("tenant"), Clock::today());
     DeliverySummary summary;
     if (kind == DeliveryKind::Email) {
-        MailSender sender(LoadMailSettings(c.store));
+        MailSender sender(LoadMailSettingsToSend(c.store));
         summary = DeliverByMail(c.store, plan, sender);
     } else {
         const QString file = c.args.text("pdf");
@@ -849,7 +883,7 @@ void archiveDelete(Context& c)
 // failure is refused with the window's words and the server's reason.
 void sendToReferralService(Context& c, const MailMessage& message, const QString& connectFailed, const QString& sent)
 {
-    const MailSettings settings = LoadMailSettings(c.store);
+    const MailSettings settings = LoadMailSettingsToSend(c.store);
     RequireMailSettings(settings);
     MailSender sender(settings);
     const MailResult result = sender.send(message);
@@ -929,8 +963,8 @@ const std::vector<Command>& commands()
         {"payment remove", {}, 1, 1, paymentRemove, xNoArgument},
         {"demo", {{"tenants", K::Integer}, {"months", K::Integer}, {"seed", K::Integer}}, 0, 0, demo},
         // A backup reads the books only; saving what it can of damaged books is the user's call.
-        {"backup create", {{"password"}}, 1, 1, backupCreate, {}, {}, {"password"}, {}, false},
-        {"backup restore", {{"password"}}, 1, 1, {}, {}, backupRestore, {"password"}},
+        {"backup create", {}, 1, 1, backupCreate, {}, {}, {}, {}, false, newBackupPassword},
+        {"backup restore", {}, 1, 1, {}, {}, backupRestore, {}, {}, true, {backupPassword}},
         {"report",
          {{"from"}, {"to"}, {"tenant"}, {"bill"}, {"year", K::Integer}, {"pdf"}, {"csv"}, {"xlsx"}},
          1,
@@ -942,11 +976,11 @@ const std::vector<Command>& commands()
          reportUsage,
          false},
         {"settings show", {}, 0, 0, settingsShow, {}, {}, {}, {}, false},
-        {"settings set", settingsOptions(), 0, 0, settingsSet},
+        {"settings set", settingsOptions(), 0, 0, settingsSet, {}, {}, {}, settingsSetUsage, true, userSecrets},
         {"log list", {}, 0, 0, logList, {}, {}, {}, {}, false},
         {"log clear", {}, 0, 0, [](Context& c) { c.out << DeleteAllLogEntries(c.store) << " log entries deleted\n"; }},
         {"log delete", {}, 1, 1, [](Context& c) { DeleteLogEntry(c.store, xNoArg(c)); }, xNoArgument},
-        {"settings mail", mailOptionDefs(), 0, 0, settingsMail, {}, {}, {}, settingsMailUsage},
+        {"settings mail", mailOptionDefs(), 0, 0, settingsMail, {}, {}, {}, settingsMailUsage, true, smtpPassword},
         {"bills send",
          {{"tenant"}, {"all", K::Flag}, {"by"}, {"pdf"}},
          0,
@@ -1017,7 +1051,7 @@ bool CommandDraws(const QStringList& arguments)
     return i < arguments.size() && (arguments[i] == "report" || arguments[i] == "bills");
 }
 
-int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
+int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, SecretInput* input)
 {
     try {
         std::optional<QString> home;
@@ -1061,7 +1095,10 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         const QStringList words = arguments.mid(i);
         const Command& command = findCommand(words, used);
         // Parse everything before the store is touched: a usage error writes nothing.
-        const Args args(words.mid(used), command.options, command.minPositional, command.maxPositional);
+        std::vector<OptionDef> options = command.options;
+        for (const OptionDef& option : SecretOptions(command.secrets))
+            options.push_back(option);
+        const Args args(words.mid(used), options, command.minPositional, command.maxPositional);
         for (int p = 0; p < int(command.positionalKinds.size()) && p < args.positional().size(); ++p) {
             const OptionDef& expected = command.positionalKinds[p];
             if (expected.kind == K::Number)
@@ -1074,9 +1111,11 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
                 throw UsageError(QString("%1 needs --%2").arg(command.name, option));
         if (command.usage)
             command.usage(args);
+        const SecretValues secrets = ReadSecrets(args, command.secrets, command.name,
+                                                 input ? *input : ProcessSecretInput());
         const QString homeFolder = ResolveHomeFolder(home.value_or(QString()));
         if (command.runOnHome) {
-            command.runOnHome(homeFolder, out, args);
+            command.runOnHome(homeFolder, out, args, secrets);
             return 0;
         }
         const QString file = Store::fileIn(homeFolder);
@@ -1085,7 +1124,7 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         if (command.writes)
             RefuseDamagedStore(file);
         Store store(file);
-        Context context{store, out, args};
+        Context context{store, out, err, args, secrets};
         command.run(context);
         return context.exitCode;
     } catch (const UsageError& e) {

@@ -1,5 +1,7 @@
 #include "Csv.h"
 
+#include "ledger/Money.h"
+
 namespace {
 
 void appendField(QByteArray& out, const QString& field)
@@ -20,28 +22,46 @@ void appendField(QByteArray& out, const QString& field)
     out += '"' + doubled.toUtf8() + '"';
 }
 
-void appendRow(QByteArray& out, const QStringList& fields)
+template <class Cells> void appendRow(QByteArray& out, const Cells& cells)
 {
-    for (int i = 0; i < fields.size(); ++i) {
+    for (int i = 0; i < cells.size(); ++i) {
         if (i > 0)
             out += ',';
-        appendField(out, fields[i]);
+        appendField(out, CsvCell(cells[i]).written());
     }
     out += "\r\n";
 }
 
 } // namespace
 
+QString CsvCell::written() const
+{
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (kind == CsvKind::Text && !value.isEmpty() && formulaStarts.contains(value.front()))
+        return '\'' + value;
+    return value;
+}
+
 QByteArray CsvTable::text() const
 {
     QByteArray out;
     appendRow(out, header);
-    for (const QStringList& row : rows)
+    for (const CsvRow& row : rows)
         appendRow(out, row);
     return out;
 }
 
-QString CsvDate(const QDate& date)
+CsvCell CsvMoney(double amount)
 {
-    return date.isValid() ? date.toString(Qt::ISODate) : QString();
+    return CsvCell::Of(CsvKind::Money, FormatMoneyNumber(amount));
+}
+
+CsvCell CsvDate(const QDate& date)
+{
+    return CsvCell::Of(CsvKind::Date, date.isValid() ? date.toString(Qt::ISODate) : QString());
+}
+
+CsvCell CsvNumber(qint64 value)
+{
+    return CsvCell::Number(QString::number(value));
 }

@@ -1,29 +1,62 @@
 #pragma once
 #include <QByteArray>
 #include <QDate>
+#include <QList>
 #include <QStringList>
 #include <vector>
 
-// What a column holds. A CSV file holds text alone; a spreadsheet keeps
-// numbers as numbers and dates as dates (Xlsx.h).
+// What a cell holds: text as the user typed it (an ID, a description, a
+// note), or a value the program wrote. A CSV file holds text alone; a
+// spreadsheet file keeps numbers as numbers and dates as dates (Xlsx.h).
 enum class CsvKind {
     Text,
     Number, // a whole number ("17")
-    Money,  // a plain number with two decimals (FormatMoneyNumber: "-1234.50")
-    Date,   // YYYY-MM-DD (CsvDate)
+    Money,  // a plain number with two decimals ("-1234.50")
+    Date,   // YYYY-MM-DD
 };
+
+// One cell of a table for a spreadsheet. A spreadsheet reads a text beginning
+// with "=", "+", "-", "@", a tab or a carriage return as a formula, so such
+// text is written with a leading apostrophe; the program's own values are
+// written as they are.
+struct CsvCell
+{
+    QString value;
+    CsvKind kind = CsvKind::Text;
+
+    CsvCell() = default;
+    CsvCell(const QString& text) : value(text) {}
+    CsvCell(const char* text) : value(QString::fromUtf8(text)) {}
+    static CsvCell Of(CsvKind kind, const QString& value)
+    {
+        CsvCell cell(value);
+        cell.kind = kind;
+        return cell;
+    }
+    static CsvCell Number(const QString& value) { return Of(CsvKind::Number, value); }
+
+    // The text a spreadsheet gets for this cell: a formula-like text with its apostrophe.
+    QString written() const;
+
+    bool operator==(const CsvCell&) const = default;
+};
+using CsvRow = QList<CsvCell>;
 
 // A report as a table for a spreadsheet: one header row and one row per
 // detail line. Written as UTF-8 with RFC 4180 quoting and CRLF line ends.
+// Every CSV the program writes goes through text().
 struct CsvTable
 {
     QStringList header;
-    std::vector<QStringList> rows;
-    std::vector<CsvKind> kinds; // per column; a column without one is text
+    std::vector<CsvRow> rows;
 
     QByteArray text() const;
-    CsvKind kind(int column) const { return column < int(kinds.size()) ? kinds[size_t(column)] : CsvKind::Text; }
 };
 
+// Money as a plain number with a point and two decimals ("-1234.50", from
+// FormatMoneyNumber).
+CsvCell CsvMoney(double amount);
 // Dates as YYYY-MM-DD; empty when unset.
-QString CsvDate(const QDate& date);
+CsvCell CsvDate(const QDate& date);
+// A whole number (an entry's number, a year, a month).
+CsvCell CsvNumber(qint64 value);

@@ -242,57 +242,49 @@ ReportDocument TRptColection::Document(Store& store, const QString& code, const 
 CsvTable TRptColection::Table(Store& store, const QString& code, const ReportParams& p) const
 {
     Check(code, p);
-    using K = CsvKind;
-    auto money = [](double amount) { return FormatMoneyNumber(amount); };
     CsvTable t;
     if (code == "CURBAL") {
         t.header = {"Tenant ID",   "Tenant name", "Latest Payment", "Deposit Held", "Balance Due", "Bill ID",
                     "Description", "Date Due",    "Amount",         "Late Fee",     "Owed"};
-        t.kinds = {K::Text, K::Text, K::Date,  K::Money, K::Money, K::Text,
-                   K::Text, K::Date, K::Money, K::Money, K::Money};
         for (const TenantBill& b : ReadTenantBills(store)) {
-            const QStringList tenant = {b.TenantID, b.name(), CsvDate(b.LatestPayment), money(b.Deposit),
-                                        money(balanceDue(b))};
+            const CsvRow tenant = {b.TenantID, b.name(), CsvDate(b.LatestPayment), CsvMoney(b.Deposit),
+                                   CsvMoney(balanceDue(b))};
             if (b.lines.empty())
-                t.rows.push_back(tenant + QStringList{"", "", "", "", "", ""});
+                t.rows.push_back(tenant + CsvRow{"", "", "", "", "", ""});
             for (const BillLine& i : b.lines)
                 t.rows.push_back(tenant
-                                 + QStringList{i.BillID, i.Description, CsvDate(i.DateDue), money(i.amountOwed()),
-                                               money(i.feeOwed()), money(i.owed())});
+                                 + CsvRow{i.BillID, i.Description, CsvDate(i.DateDue), CsvMoney(i.amountOwed()),
+                                          CsvMoney(i.feeOwed()), CsvMoney(i.owed())});
         }
     } else if (code == "PAYHIST") {
         t.header = {"No", "Date", "Tenant", "Tenant name", "Amount", "Method", "Note"};
-        t.kinds = {K::Number, K::Date, K::Text, K::Text, K::Money, K::Text, K::Text};
         for (const PaymentLine& r : ReadPaymentHistory(store, p.period))
             t.rows.push_back(
-                {QString::number(r.xNo), CsvDate(r.xDate), r.TenantID, r.name, money(r.Amount), r.Method, r.xNote});
+                {CsvNumber(r.xNo), CsvDate(r.xDate), r.TenantID, r.name, CsvMoney(r.Amount), r.Method, r.xNote});
     } else if (code == "BELIST") {
         t.header = {"Date", "Bill ID", "Description", "Amount", "Date Due"};
-        t.kinds = {K::Date, K::Text, K::Text, K::Money, K::Date};
         for (const BillEntryLine& r : ReadBillEntries(store, p.period))
-            t.rows.push_back({CsvDate(r.xDate), r.BillID, r.Description, money(r.Amount), CsvDate(r.xDueDate)});
+            t.rows.push_back({CsvDate(r.xDate), r.BillID, r.Description, CsvMoney(r.Amount), CsvDate(r.xDueDate)});
     } else if (code == "BILLCHART") {
         t.header = {"Bill ID", "Year", "Month", "Amount"};
-        t.kinds = {K::Text, K::Number, K::Number, K::Money};
         const BillChartData data = ReadBillChart(store, p.billId, p.year);
         for (const ChartBar& bar : data.bars)
-            t.rows.push_back({data.BillID, QString::number(data.year), QString::number(bar.XMonth), money(bar.Amount)});
+            t.rows.push_back({data.BillID, CsvNumber(data.year), CsvNumber(bar.XMonth), CsvMoney(bar.Amount)});
     } else if (code == "TNDEP" || code == "PAIDBILL") {
         // Whose rows they are, on every row, as in the report's caption.
-        const QStringList tenant = {p.tenantId, ReadTenantName(store, p.tenantId)};
+        const CsvRow tenant = {p.tenantId, ReadTenantName(store, p.tenantId)};
         if (code == "TNDEP") {
             t.header = {"Tenant ID", "Tenant name", "Date", "Description", "Paid in", "Used", "Balance"};
-            t.kinds = {K::Text, K::Text, K::Date, K::Text, K::Money, K::Money, K::Money};
             for (const DepositLine& r : ReadTenantDeposit(store, p.tenantId, p.period))
                 t.rows.push_back(
-                    tenant + QStringList{CsvDate(r.xDate), r.xDesc, money(r.Debit), money(r.Credit), money(r.Balance)});
+                    tenant
+                    + CsvRow{CsvDate(r.xDate), r.xDesc, CsvMoney(r.Debit), CsvMoney(r.Credit), CsvMoney(r.Balance)});
         } else {
             t.header = {"Tenant ID", "Tenant name", "Bill", "Due Date", "Amount paid", "Fee paid", "Shared"};
-            t.kinds = {K::Text, K::Text, K::Text, K::Date, K::Money, K::Money, K::Text};
             for (const PaidBillLine& r : ReadTenantPaidBills(store, p.tenantId, p.period))
                 t.rows.push_back(tenant
-                                 + QStringList{r.BillID, CsvDate(r.DateDue), money(r.AmtPaid), money(r.LFPaid),
-                                               r.Shared ? "Yes" : "No"});
+                                 + CsvRow{r.BillID, CsvDate(r.DateDue), CsvMoney(r.AmtPaid), CsvMoney(r.LFPaid),
+                                          r.Shared ? "Yes" : "No"});
         }
     }
     return t;

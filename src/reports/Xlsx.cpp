@@ -64,8 +64,12 @@ QByteArray xml(const std::function<void(QXmlStreamWriter&)>& write)
     return bytes;
 }
 
-void writeCell(QXmlStreamWriter& w, const QString& reference, const QString& value, CsvKind kind, bool header)
+// A cell as its kind is kept: a number or date as a number with its format,
+// text as an inline string (never a formula, whatever it begins with).
+void writeCell(QXmlStreamWriter& w, const QString& reference, const CsvCell& cell, bool header)
 {
+    const QString& value = cell.value;
+    const CsvKind kind = cell.kind;
     if (value.isEmpty())
         return;
     w.writeStartElement("c");
@@ -118,10 +122,12 @@ QByteArray sheet(const CsvTable& table)
         w.writeStartElement("cols");
         for (int c = 0; c < table.header.size(); ++c) {
             qsizetype widest = table.header[c].size();
-            for (const QStringList& row : table.rows)
-                widest = std::max(widest, row.value(c).size());
-            if (table.kind(c) == CsvKind::Money)
-                widest += widest / 3; // the grouping commas
+            for (const CsvRow& row : table.rows) {
+                const CsvCell cell = row.value(c);
+                // Money shows its grouping commas.
+                widest = std::max(widest,
+                                  cell.value.size() + (cell.kind == CsvKind::Money ? cell.value.size() / 3 : 0));
+            }
             w.writeEmptyElement("col");
             w.writeAttribute("min", QString::number(c + 1));
             w.writeAttribute("max", QString::number(c + 1));
@@ -130,17 +136,20 @@ QByteArray sheet(const CsvTable& table)
         }
         w.writeEndElement();
         w.writeStartElement("sheetData");
-        auto writeRow = [&](int number, const QStringList& cells, bool header) {
-            w.writeStartElement("row");
-            w.writeAttribute("r", QString::number(number));
-            for (int c = 0; c < cells.size(); ++c)
-                writeCell(w, columnName(c) + QString::number(number), cells[c], table.kind(c), header);
-            w.writeEndElement();
-        };
-        writeRow(1, table.header, true);
+        w.writeStartElement("row");
+        w.writeAttribute("r", "1");
+        for (int c = 0; c < table.header.size(); ++c)
+            writeCell(w, columnName(c) + '1', table.header[c], true);
+        w.writeEndElement();
         int number = 1;
-        for (const QStringList& row : table.rows)
-            writeRow(++number, row, false);
+        for (const CsvRow& row : table.rows) {
+            const QString line = QString::number(++number);
+            w.writeStartElement("row");
+            w.writeAttribute("r", line);
+            for (int c = 0; c < row.size(); ++c)
+                writeCell(w, columnName(c) + line, row[c], false);
+            w.writeEndElement();
+        }
         w.writeEndElement();
         w.writeEndElement();
     });

@@ -1,5 +1,8 @@
 #include "Schema.h"
 
+#include "SecretHash.h"
+#include "Statement.h"
+
 #include <stdexcept>
 
 namespace {
@@ -137,6 +140,8 @@ std::vector<TableDef> build()
                  {}});
     ColumnDef enabled = text("enabled", 3);
     enabled.defaultValue = "'No'"; // a new password row never starts locked
+    // The two passwords and the answer are kept as hashes (SecretHash); the
+    // widths are those of what is typed.
     t.push_back({"user",
                  {text("firstpass", 50), text("secondpass", 50), enabled, text("passquestion", 80), text("passkey", 50),
                   date("tgl"), integer("LockTrayIcon")},
@@ -149,7 +154,10 @@ std::vector<TableDef> build()
          {}});
     // The login at the landlord's mail server (one row): a table of its own,
     // beside `optional`, so the password is never part of the owner's details.
-    t.push_back({"smtpauth", {text("SmtpUser", 100), text("SmtpPassword", 100)}, {}, {}});
+    // The password is kept in the desktop's secret store where one answers
+    // (PasswordInKeychain "Yes", SmtpPassword empty), else here.
+    t.push_back(
+        {"smtpauth", {text("SmtpUser", 100), text("SmtpPassword", 100), text("PasswordInKeychain", 3)}, {}, {}});
     t.push_back({"report", {text("ReportCode", 20), text("ReportName", 30), text("Description", 250)}, {}, {}});
     t.push_back({"incometemp", {integer("xmonth"), flt("value")}, {}, {}});
     return t;
@@ -174,6 +182,35 @@ QString sqlType(ColumnType type)
 QString quoted(const QString& name)
 {
     return '"' + name + '"';
+}
+
+// Older books kept the lock's passwords and the reminder's answer in clear:
+// each becomes its hash. The store overwrites what is replaced
+// (secure_delete), so the clear texts do not linger in the file's free space.
+void hashStoredSecrets(Store& store)
+{
+    Statement read(store, "SELECT rowid, firstpass, secondpass, passkey FROM user");
+    read.exec();
+    struct Row
+    {
+        qint64 rowid;
+        QString secrets[3];
+    };
+    std::vector<Row> rows;
+    while (read.next())
+        rows.push_back({read.integer(0), {read.text(1), read.text(2), read.text(3)}});
+    Statement write(store,
+                    "UPDATE user SET firstpass = :first, secondpass = :second, passkey = :key WHERE rowid = :id");
+    for (Row& row : rows) {
+        for (QString& secret : row.secrets)
+            if (!secret.isEmpty() && !SecretHash::isHash(secret))
+                secret = SecretHash::make(secret);
+        write.bind(":first", row.secrets[0])
+            .bind(":second", row.secrets[1])
+            .bind(":key", row.secrets[2])
+            .bind(":id", row.rowid)
+            .exec();
+    }
 }
 
 } // namespace
@@ -252,6 +289,13 @@ const std::vector<Upgrade>& upgrades()
         {4,
          {"ALTER TABLE \"PayBill\" ADD COLUMN \"EntryNo\" INTEGER",
           "CREATE INDEX \"PayBill_EntryNo\" ON \"PayBill\" (\"EntryNo\")"}},
+        // Secrets are no longer kept in clear: the lock's are hashed; the SMTP
+        // password stays in the books (said so) until it can go to the
+        // desktop's secret store.
+        {5,
+         {"ALTER TABLE \"smtpauth\" ADD COLUMN \"PasswordInKeychain\" TEXT",
+          "UPDATE \"smtpauth\" SET \"PasswordInKeychain\" = 'No'"},
+         hashStoredSecrets},
     };
     return steps;
 }

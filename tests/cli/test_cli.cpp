@@ -293,13 +293,16 @@ TEST_F(Cli, SettingsAndTheLog)
                 .bind(":s", status)
                 .exec();
     }
+    // The password set first is logged as changed, without the password.
     QJsonArray log = QJsonDocument::fromJson(ok({"log", "list"}).toUtf8()).array();
-    ASSERT_EQ(log.size(), 3);
-    EXPECT_EQ(log[1].toObject()["Status"].toString(), "Success");
-    EXPECT_EQ(log[1].toObject()["LogTime"].toString(), "2026-05-10T09:30:00");
-    EXPECT_EQ(log[1].toObject()["CompUser"].toString(), "lee");
-    ok({"log", "delete", QString::number(log[1].toObject()["XNo"].toInteger())});
+    ASSERT_EQ(log.size(), 4);
+    EXPECT_EQ(log[0].toObject()["Status"].toString(), "Changed");
+    EXPECT_FALSE(QJsonDocument(log).toJson().contains("Secret"));
+    EXPECT_EQ(log[2].toObject()["Status"].toString(), "Success");
+    EXPECT_EQ(log[2].toObject()["LogTime"].toString(), "2026-05-10T09:30:00");
+    EXPECT_EQ(log[2].toObject()["CompUser"].toString(), "lee");
+    ok({"log", "delete", QString::number(log[2].toObject()["XNo"].toInteger())});
     EXPECT_EQ(count("log WHERE Status = 'Success'"), 0);
-    EXPECT_EQ(ok({"log", "clear"}), "2 log entries deleted\n");
+    EXPECT_EQ(ok({"log", "clear"}), "3 log entries deleted\n");
     EXPECT_EQ(ok({"log", "list"}).trimmed(), "[\n]");
 }

@@ -4,13 +4,18 @@
 #include "LedgerFixture.h"
 #include "ledger/BillEntries.h"
 #include "ledger/BillEntryEditing.h"
+#include "ledger/MailSettings.h"
 #include "ledger/PayBills.h"
+#include "ledger/Protection.h"
+#include "ledger/Settings.h"
 #include "ledger/Startup.h"
 #include "store/Clock.h"
 #include "store/Schema.h"
+#include "store/SecretHash.h"
 #include "store/Statement.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -102,6 +107,49 @@ TEST(UpgradeEveryVersion, PaymentsOfEnteredBillsGainTheirLink)
         EXPECT_EQ(books.count("pragma_table_info('PayBill') WHERE name = 'EntryNo'"), 1) << fixture;
         EXPECT_EQ(books.count("pragma_index_info('PayBill_EntryNo')"), 1) << fixture;
         EXPECT_EQ(books.count("sqlite_master WHERE name = 'smtpauth'"), 1) << fixture;
+    }
+}
+
+// Every earlier version's file: the lock's passwords and the reminder's answer
+// it kept in clear become their hashes, and no clear copy is left anywhere in
+// the file; the lock and the reminder still open with them. The SMTP password
+// stays in the books (said so) until a secret store takes it.
+TEST(UpgradeEveryVersion, SecretsKeptInClearAreHashed)
+{
+    const QStringList fixtures = QDir(HAVERLET_FIXTURES).entryList({"haverlet-v*.db"}, QDir::Files);
+    ASSERT_FALSE(fixtures.isEmpty());
+    for (const QString& fixture : fixtures) {
+        SCOPED_TRACE(fixture.toStdString());
+        TestBooks books;
+        QDir().mkpath(QFileInfo(books.storeFile()).path());
+        ASSERT_TRUE(QFile::copy(QString(HAVERLET_FIXTURES "/") + fixture, books.storeFile()));
+        QFile::setPermissions(books.storeFile(), QFile::ReadOwner | QFile::WriteOwner);
+        const std::optional<UserRow> user = FindUser(books.store());
+        const MailSettings mail = LoadMailSettings(books.store());
+        QByteArray hashes;
+        if (user)
+            for (const QString& secret : {user->firstpass, user->secondpass, user->passkey}) {
+                EXPECT_TRUE(secret.isEmpty() || SecretHash::isHash(secret)) << secret.toStdString();
+                hashes += secret.toLatin1();
+            }
+        if (fixture == "haverlet-v4.db") {
+            ASSERT_TRUE(user);
+            EXPECT_TRUE(PasswordUnlocks(*user, "lockpw4"));
+            EXPECT_TRUE(PasswordUnlocks(*user, "backuppw4"));
+            EXPECT_TRUE(AnswerMatches(*user, "Rex"));
+            EXPECT_EQ(mail.SmtpPassword, "mailpw4");
+            EXPECT_FALSE(mail.PasswordInKeychain);
+        }
+        books.closeStore();
+        QByteArray bytes;
+        for (const QFileInfo& f : QDir(QFileInfo(books.storeFile()).path()).entryInfoList(QDir::Files)) {
+            QFile file(f.filePath());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            bytes += file.readAll();
+        }
+        // A short secret may turn up inside a salted hash by chance; only there.
+        for (const char* secret : {"lockpw4", "backuppw4", "Rex"})
+            EXPECT_EQ(bytes.count(secret), hashes.count(secret)) << secret;
     }
 }
 

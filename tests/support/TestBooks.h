@@ -14,6 +14,7 @@
 #include "ledger/PrivateBills.h"
 #include "ledger/Tenants.h"
 #include "store/Clock.h"
+#include "store/SecretHash.h"
 #include "store/Statement.h"
 
 #include <QTemporaryDir>
@@ -55,6 +56,8 @@ public:
     // `today`, when given, is the program's date until the books go.
     explicit TestBooks(const QDate& today = {}) : m_pinned(today.isValid())
     {
+        // The tests set passwords by the hundred: the program's costs would take minutes.
+        SecretHash::useLowestCostForTests();
         if (!home.isValid())
             throw std::runtime_error("no temporary folder");
         if (m_pinned)

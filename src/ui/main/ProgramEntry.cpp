@@ -2,6 +2,7 @@
 
 #include "Navigation.h"
 #include "TMainForm.h"
+#include "app/MailLogin.h"
 #include "app/TDM.h"
 #include "store/StoreError.h"
 #include "ui/settings/TProtectForm.h"
@@ -47,6 +48,15 @@ void ProgramEntry::start()
         // offered: the main window says why instead of its home page.
         if (!m_dm->isOpen() || m_dm->isDamaged())
             m_main->showStoreProblem(m_dm->isDamaged() ? m_dm->damageMessage() : message);
+    }
+    // A password older books kept in clear goes to the desktop's secret store
+    // once one answers; until then it stays where it is, and Settings says so.
+    if (m_dm->isOpen() && !m_dm->isDamaged()) {
+        try {
+            MoveSmtpPasswordToSecretStore(m_dm->store());
+        } catch (const std::exception&) {
+            // left in the books: sending still works
+        }
     }
     // Read apart from the recalculations: a failed recalculation must not
     // leave a password-protected program without its idle lock.

@@ -2,6 +2,7 @@
 
 #include "RunReport.h"
 #include "TDeliverySummaryForm.h"
+#include "app/MailLogin.h"
 #include "app/TDM.h"
 #include "ledger/MailSettings.h"
 #include "mail/MailSender.h"
@@ -119,7 +120,7 @@ bool TSendBillForm::Deliver(const QString& tenantId)
         }
         InputPaused paused(this);
         BusyCursor busy;
-        MailSender sender(LoadMailSettings(store));
+        MailSender sender(LoadMailSettingsToSend(store));
         MailWaitBox wait(sender);
         m_summary = DeliverByMail(store, plan, sender);
     });

@@ -58,7 +58,6 @@ private:
     void reopenStore();
 
     TDM& m_dm;
-    QString m_lockPassword;
     QWidget* m_ch1 = nullptr;
     QWidget* m_ch2 = nullptr;
     QWidget* m_ch3 = nullptr;

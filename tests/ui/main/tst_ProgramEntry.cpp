@@ -121,7 +121,8 @@ private slots:
         TestBooks books;
         {
             Store store(books.storeFile());
-            store.exec("insert into user(firstpass, enabled, LockTrayIcon) values('Secret', 'Yes', 5)");
+            store.exec(QString("insert into user(firstpass, enabled, LockTrayIcon) values('%1', 'Yes', 5)")
+                           .arg(SecretHash::make("Secret")));
             store.exec("insert into optional(FirstName) values('Lee')");
         }
         ProgramEntry entry(books.storeFile());
@@ -144,7 +145,8 @@ private slots:
         TestBooks books;
         {
             Store store(books.storeFile());
-            store.exec("insert into user(firstpass, enabled) values('Secret', 'Yes')");
+            store.exec(
+                QString("insert into user(firstpass, enabled) values('%1', 'Yes')").arg(SecretHash::make("Secret")));
         }
         ProgramEntry entry(books.storeFile());
         QStringList ran;
@@ -252,9 +254,8 @@ private slots:
                 OptionalRow owner;
                 owner.FirstName = "Lee";
                 UserRow user;
-                user.firstpass = "Secret";
                 user.enabled = protect ? "Yes" : "No";
-                SaveSettings(store, owner, user);
+                SaveSettings(store, owner, user, {"Secret", std::nullopt, std::nullopt});
             }
             ProgramEntry entry(books.storeFile());
             entry.restoreAtStart("/media/usb/books.hvbk");

@@ -345,7 +345,7 @@ private slots:
 
     void exportsThePdfTheCsvTableAndTheSpreadsheet()
     {
-        CsvTable table{{"Number"}, {{"1"}, {"2"}}, {CsvKind::Number}};
+        CsvTable table{{"Number"}, {{CsvNumber(1)}, {CsvNumber(2)}}};
         TPreviewerForm preview(numbered(150), [&] { return table; });
         const QString pdf = t->home.filePath("numbers"); // the suffix is added
         const QString csv = t->home.filePath("numbers.csv");
