@@ -27,6 +27,7 @@
 #include "ledger/Startup.h"
 #include "ledger/TenantSearch.h"
 #include "ledger/Tenants.h"
+#include "ledger/Waivers.h"
 #include "mail/MailSender.h"
 #include "reports/ReportExport.h"
 #include "reports/ReportPages.h"
@@ -56,7 +57,7 @@ const char* const usageText =
     "  tenant add ID [--first S] [--last S] [--email S] [--notify-by S] [--notify-before N] [--html yes|no]\n"
     "                [--take-over]\n"
     "  tenant edit ID [the same options, without --take-over]\n"
-    "  tenant delete ID\n"
+    "  tenant delete ID [--force]\n"
     "  private add TENANT BILL --amount X --day N [--latefee X] [--pct yes|no] [--monthly yes|no]\n"
     "  private edit TENANT BILL [--amount X] [--day N] [--latefee X] [--pct yes|no] [--monthly yes|no] [--name NEW]\n"
     "  private delete TENANT BILL\n"
@@ -72,7 +73,9 @@ const char* const usageText =
     "  billtype show CODE\n"
     "  pay TENANT AMOUNT [--date DATE] [--method Cash|Check] [--check-no S] [--note S] [--waive N]... [--dry-run]\n"
     "  payment edit XNO [--amount X] [--discount X] [--check-no S] [--method Cash|Check] [--note S]\n"
-    "  payment remove XNO\n"
+    "               [--undo-waivers]\n"
+    "  payment remove XNO [--undo-waivers]\n"
+    "  waiver list [--tenant ID]\n"
     "  demo [--tenants N] [--months M] [--seed S]\n"
     "  backup create FILE [--password-file FILE | --password-stdin | --password P]\n"
     "  backup restore FILE [--password-file FILE | --password-stdin | --password P]\n"
@@ -140,7 +143,7 @@ using K = ValueKind;
 const std::vector<OptionDef> tenantOptions = {
     {"first"}, {"last"}, {"email"}, {"notify-by"}, {"notify-before", K::IntegerOrEmpty}, {"html", K::YesNo}};
 const std::vector<OptionDef> privateOptions = {
-    {"amount", K::Number}, {"day", K::Integer}, {"latefee", K::Number}, {"pct", K::YesNo}, {"monthly", K::YesNo}};
+    {"amount", K::Money}, {"day", K::Integer}, {"latefee", K::Number}, {"pct", K::YesNo}, {"monthly", K::YesNo}};
 const std::vector<OptionDef> billTypeOptions = {
     {"desc"}, {"latefee", K::Number}, {"pct", K::YesNo}, {"monthly", K::YesNo}};
 
@@ -163,7 +166,7 @@ void applyTenantOptions(TenantRow& row, const Args& a)
 
 void applyPrivateOptions(PrivateBillRow& row, const Args& a)
 {
-    row.Amount = a.optNumber("amount").value_or(row.Amount);
+    row.Amount = a.optMoney("amount", "Amount").value_or(row.Amount);
     row.DateDue = a.optInteger("day").value_or(row.DateDue);
     row.Latefee = a.optNumber("latefee").value_or(row.Latefee);
     row.UsePct = a.optYesNo("pct").value_or(row.UsePct);
@@ -278,7 +281,7 @@ void billEnter(Context& c)
 {
     BillEntryInput entry;
     entry.BillID = c.arg(0);
-    entry.Amount = c.args.optNumber("amount").value_or(0);
+    entry.Amount = c.args.optMoney("amount", "Bill Amount").value_or(ZeroMoney);
     entry.xDueDate = c.args.optDate("due").value_or(Clock::today());
     entry.xStatus = c.args.text("status").trimmed().toUpper();
     if (c.args.has("status")) // given, it must be one; left out, none is chosen
@@ -328,9 +331,9 @@ void billRevise(Context& c)
     const qint64 xNo = xNoArg(c);
     UnitOfWork unit(c.store);
     const BillEntryRow stored = storedBillEntry(c.store, xNo);
-    const qint64 revised = ReviseBillEntry(c.store, stored, c.args.optNumber("amount").value_or(stored.Amount),
-                                           c.args.optDate("due").value_or(stored.xDueDate),
-                                           c.args.optDate("date").value_or(stored.xDate));
+    const qint64 revised = ReviseBillEntry(
+        c.store, stored, c.args.optMoney("amount", "Bill Amount").value_or(stored.Amount),
+        c.args.optDate("due").value_or(stored.xDueDate), c.args.optDate("date").value_or(stored.xDate));
     unit.commit();
     c.out << revised << '\n';
 }
@@ -345,10 +348,10 @@ QJsonObject divisionRow(const PayDivisionRow& r)
 {
     QJsonObject row;
     row["BillID"] = r.BillID;
-    row["Amount"] = r.Amount;
-    row["LateFee"] = r.LateFee;
-    row["AmtPaid"] = r.AmtPaid;
-    row["LFPaid"] = r.LFPaid;
+    row["Amount"] = r.Amount.toDouble();
+    row["LateFee"] = r.LateFee.toDouble();
+    row["AmtPaid"] = r.AmtPaid.toDouble();
+    row["LFPaid"] = r.LFPaid.toDouble();
     row["RMLateFee"] = r.RMLateFee;
     row["DateDue"] = r.DateDue.isValid() ? QJsonValue(r.DateDue.toString(Qt::ISODate)) : QJsonValue();
     return row;
@@ -360,7 +363,7 @@ void pay(Context& c)
 {
     PayEntryRow payment;
     payment.TenantID = c.arg(0);
-    payment.Amount = Args::number(c.arg(1), "AMOUNT");
+    payment.Amount = Args::money(c.arg(1), "AMOUNT", "Payment Amount");
     payment.xDate = c.args.optDate("date").value_or(Clock::today());
     payment.Method = methodOption(c.args, "Cash");
     payment.CheckNo = c.args.text("check-no");
@@ -388,17 +391,22 @@ void pay(Context& c)
     c.out << QJsonDocument(result).toJson(QJsonDocument::Indented);
 }
 
+Waived waivedOption(const Args& a)
+{
+    return a.has("undo-waivers") ? Waived::TakeBack : Waived::Keep;
+}
+
 void paymentEdit(Context& c)
 {
     const qint64 xNo = xNoArg(c);
     UnitOfWork unit(c.store);
     PayEntryRow row = storedPayment(c.store, xNo);
-    row.Amount = c.args.optNumber("amount").value_or(row.Amount);
-    row.Discount = c.args.optNumber("discount").value_or(row.Discount);
+    row.Amount = c.args.optMoney("amount", "Amount").value_or(row.Amount);
+    row.Discount = c.args.optMoney("discount", "Discount").value_or(row.Discount);
     row.CheckNo = c.args.optText("check-no").value_or(row.CheckNo);
     row.Method = methodOption(c.args, row.Method);
     row.xNote = c.args.optText("note").value_or(row.xNote);
-    UpdatePayment(c.store, row);
+    UpdatePayment(c.store, row, waivedOption(c.args));
     unit.commit();
 }
 
@@ -407,7 +415,37 @@ void paymentRemove(Context& c)
     const qint64 xNo = xNoArg(c);
     UnitOfWork unit(c.store);
     storedPayment(c.store, xNo);
-    RemovePayment(c.store, xNo);
+    RemovePayment(c.store, xNo, waivedOption(c.args));
+    unit.commit();
+}
+
+// The late fees waived with payments, as JSON.
+void waiverList(Context& c)
+{
+    QJsonArray rows;
+    for (const WaiverRow& w : Waivers(c.store, c.args.optText("tenant").value_or(QString())))
+        rows.append(QJsonObject{{"xNo", w.xNo},
+                                {"TenantID", w.TenantID},
+                                {"xDate", w.xDate.toString(Qt::ISODate)},
+                                {"Amount", w.Amount.toDouble()},
+                                {"ItemNo", w.ItemNo},
+                                {"BillID", w.BillID},
+                                {"DateDue", w.DateDue.toString(Qt::ISODate)},
+                                {"PayNo", w.PayNo}});
+    c.out << QJsonDocument(rows).toJson(QJsonDocument::Indented);
+}
+
+// A tenant who owes or holds money is deleted only with --force: the
+// windows ask first.
+void tenantDelete(Context& c)
+{
+    UnitOfWork unit(c.store);
+    if (!c.args.has("force") && TenantExists(c.store, c.arg(0))) {
+        const TenantPosition position = PositionOf(c.store, c.arg(0));
+        if (!position.isClear())
+            throw Refusal(TenantText::position(c.arg(0), position) + ". Delete the tenant with --force.");
+    }
+    DeleteTenant(c.store, c.arg(0));
     unit.commit();
 }
 
@@ -419,7 +457,7 @@ void balances(Context& c)
     while (q.next()) {
         QJsonObject row;
         row["TenantID"] = q.text(0);
-        row["Balance"] = q.number(1);
+        row["Balance"] = Money::nearest(q.number(1)).toDouble();
         row["LatestPayment"] = q.value(2).isNull() ? QJsonValue() : QJsonValue(q.text(2));
         rows.append(row);
     }
@@ -823,7 +861,7 @@ void billList(Context& c)
     for (const BillEntryRow& e : BillEntriesEnteredIn(c.store, from, to))
         rows.append(QJsonObject{{"xNo", e.xNo},
                                 {"BillID", e.BillID},
-                                {"Amount", e.Amount},
+                                {"Amount", e.Amount.toDouble()},
                                 {"xDate", e.xDate.toString(Qt::ISODate)},
                                 {"xDueDate", e.xDueDate.toString(Qt::ISODate)},
                                 {"xStatus", e.xStatus}});
@@ -933,7 +971,7 @@ const std::vector<Command>& commands()
         {"check", {}, 0, 0, {}, {}, checkStore},
         {"tenant add", plus(tenantOptions, {"take-over", K::Flag}), 1, 1, tenantAdd},
         {"tenant edit", tenantOptions, 1, 1, tenantEdit},
-        {"tenant delete", {}, 1, 1, [](Context& c) { DeleteTenant(c.store, c.arg(0)); }},
+        {"tenant delete", {{"force", K::Flag}}, 1, 1, tenantDelete},
         {"tenant search", {}, 0, 1, tenantSearch},
         {"private add", privateOptions, 2, 2, privateAdd},
         {"private edit", plus(privateOptions, {"name"}), 2, 2, privateEdit},
@@ -943,8 +981,8 @@ const std::vector<Command>& commands()
         {"billtype assign", {{"all", K::Flag}}, 1, -1, [](Context& c) { billTypeAssign(c, true); }},
         {"billtype unassign", {}, 2, 2, [](Context& c) { billTypeAssign(c, false); }},
         {"billtype delete", {}, 1, 1, [](Context& c) { DeleteBillType(c.store, c.arg(0)); }},
-        {"bill enter", {{"amount", K::Number}, {"due", K::Date}, {"status"}}, 1, 1, billEnter},
-        {"bill revise", {{"amount", K::Number}, {"due", K::Date}, {"date", K::Date}}, 1, 1, billRevise, xNoArgument},
+        {"bill enter", {{"amount", K::Money}, {"due", K::Date}, {"status"}}, 1, 1, billEnter},
+        {"bill revise", {{"amount", K::Money}, {"due", K::Date}, {"date", K::Date}}, 1, 1, billRevise, xNoArgument},
         {"bill remove", {}, 1, 1, billRemove, xNoArgument},
         {"bill list", {{"from", K::Date}, {"to", K::Date}}, 0, 0, billList, {}, {}, {}, {}, false},
         {"billtype show", {}, 1, 1, billTypeShow, {}, {}, {}, {}, false},
@@ -953,14 +991,15 @@ const std::vector<Command>& commands()
          2,
          2,
          pay,
-         {{"TENANT"}, {"AMOUNT", K::Number}}},
+         {{"TENANT"}, {"AMOUNT", K::Money}}},
         {"payment edit",
-         {{"amount", K::Number}, {"discount", K::Number}, {"check-no"}, {"method"}, {"note"}},
+         {{"amount", K::Money}, {"discount", K::Money}, {"check-no"}, {"method"}, {"note"}, {"undo-waivers", K::Flag}},
          1,
          1,
          paymentEdit,
          xNoArgument},
-        {"payment remove", {}, 1, 1, paymentRemove, xNoArgument},
+        {"payment remove", {{"undo-waivers", K::Flag}}, 1, 1, paymentRemove, xNoArgument},
+        {"waiver list", {{"tenant"}}, 0, 0, waiverList, {}, {}, {}, {}, false},
         {"demo", {{"tenants", K::Integer}, {"months", K::Integer}, {"seed", K::Integer}}, 0, 0, demo},
         // A backup reads the books only; saving what it can of damaged books is the user's call.
         {"backup create", {}, 1, 1, backupCreate, {}, {}, {}, {}, false, newBackupPassword},
@@ -1101,7 +1140,7 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Sec
         const Args args(words.mid(used), options, command.minPositional, command.maxPositional);
         for (int p = 0; p < int(command.positionalKinds.size()) && p < args.positional().size(); ++p) {
             const OptionDef& expected = command.positionalKinds[p];
-            if (expected.kind == K::Number)
+            if (expected.kind == K::Number || expected.kind == K::Money)
                 Args::number(args.positional()[p], expected.name);
             else if (expected.kind == K::Integer)
                 Args::integer(args.positional()[p], expected.name);

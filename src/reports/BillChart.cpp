@@ -49,7 +49,7 @@ QChart* MakeBillChart(const BillChartData& data)
     for (int i = 0; i < n; ++i) {
         auto* set = new QBarSet(QString::number(data.bars[i].XMonth));
         for (int j = 0; j < n; ++j)
-            *set << (i == j ? data.bars[i].Amount : 0.0);
+            *set << (i == j ? data.bars[i].Amount.toDouble() : 0.0);
         set->setColor(barColours[i % std::size(barColours)]);
         set->setBorderColor(Qt::black);
         series->append(set);
@@ -74,7 +74,7 @@ QChart* MakeBillChart(const BillChartData& data)
     // decimals, at steps of 1, 2 or 5 times a power of ten.
     double top = 0;
     for (const ChartBar& bar : data.bars)
-        top = std::max(top, bar.Amount);
+        top = std::max(top, bar.Amount.toDouble());
     const double rough = (top > 0 ? top * 1.1 : 1) / 5;
     const double power = std::pow(10.0, std::floor(std::log10(rough)));
     double step = power;
@@ -89,7 +89,7 @@ QChart* MakeBillChart(const BillChartData& data)
     y->setStartValue(-step / 1000);
     const int steps = int(std::ceil((top > 0 ? top * 1.1 : 1) / step));
     for (int i = 0; i <= steps; ++i)
-        y->append(FormatMoneyParens(i * step), i * step);
+        y->append(FormatMoneyParens(Money::nearest(i * step)), i * step);
     y->setRange(0, steps * step);
     y->setLabelsFont(chartFont(10));
     chart->addAxis(y, Qt::AlignLeft);
@@ -112,7 +112,8 @@ QChart* MakeBillChart(const BillChartData& data)
     const std::vector<ChartBar> bars = data.bars;
     QObject::connect(chart, &QChart::plotAreaChanged, chart, [chart, series, labels, bars, empty](const QRectF& plot) {
         for (size_t i = 0; i < labels.size(); ++i) {
-            const QPointF top = chart->mapToPosition(QPointF(double(i), std::max(0.0, bars[i].Amount)), series);
+            const QPointF top = chart->mapToPosition(QPointF(double(i), std::max(0.0, bars[i].Amount.toDouble())),
+                                                     series);
             const QRectF box = labels[i]->boundingRect();
             labels[i]->setPos(top.x() - box.width() / 2, top.y() - box.height() - 2);
         }

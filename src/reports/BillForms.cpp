@@ -13,7 +13,7 @@ constexpr Qt::Alignment Right = Qt::AlignRight;
 const QStringList Captions = {"Description", "Date Due", "Amount", "Late Fee", "Paid", "Owed"};
 const QString LeadIn = "These are the bills open on your account.";
 
-QString money(double amount)
+QString money(Money amount)
 {
     return FormatMoneyParens(amount);
 }
@@ -42,15 +42,15 @@ struct BillContent
         heading.push_back({"Bill to:", bill.name().isEmpty() ? bill.TenantID : bill.name()});
         salutation = bill.salutation();
         for (const BillLine& i : bill.lines)
-            rows.push_back({i.Description, ReportDate(i.DateDue), money(i.Amount), money(i.LateFee), money(i.paid()),
-                            money(i.owed())});
+            rows.push_back({i.describedInFull(), ReportDate(i.DateDue), money(i.Amount), money(i.LateFee),
+                            money(i.paid()), money(i.owed())});
         // The lines add up: what is due, less what the tenant holds, is the
         // balance or the credit.
         totals.push_back({"Total due", money(bill.totalDue())});
-        if (MovesMoney(bill.Deposit))
+        if (!bill.Deposit.isZero())
             totals.push_back({"Less deposit held", money(bill.Deposit)});
-        const double balance = bill.balanceDue();
-        if (balance < 0 && MovesMoney(balance))
+        const Money balance = bill.balanceDue();
+        if (balance.isNegative())
             totals.push_back({"Credit on account", money(-balance)});
         else
             totals.push_back({"Balance due", money(balance)});

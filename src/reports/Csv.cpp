@@ -1,7 +1,5 @@
 #include "Csv.h"
 
-#include "ledger/Money.h"
-
 namespace {
 
 void appendField(QByteArray& out, const QString& field)
@@ -51,9 +49,9 @@ QByteArray CsvTable::text() const
     return out;
 }
 
-CsvCell CsvMoney(double amount)
+CsvCell CsvMoney(Money amount)
 {
-    return CsvCell::Of(CsvKind::Money, FormatMoneyNumber(amount));
+    return CsvCell::Of(CsvKind::Money, amount.toPlainString());
 }
 
 CsvCell CsvDate(const QDate& date)

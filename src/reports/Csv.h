@@ -1,4 +1,6 @@
 #pragma once
+#include "ledger/Money.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QList>
@@ -53,9 +55,8 @@ struct CsvTable
     QByteArray text() const;
 };
 
-// Money as a plain number with a point and two decimals ("-1234.50", from
-// FormatMoneyNumber).
-CsvCell CsvMoney(double amount);
+// Money as a plain number with a point and two decimals ("-1234.50").
+CsvCell CsvMoney(Money amount);
 // Dates as YYYY-MM-DD; empty when unset.
 CsvCell CsvDate(const QDate& date);
 // A whole number (an entry's number, a year, a month).

@@ -3,6 +3,16 @@
 #include "TenantBill.h"
 #include "store/Statement.h"
 
+namespace {
+
+// A stored money column, brought to its cent once as it is read.
+Money money(const Statement& q, int column)
+{
+    return Money::nearest(q.number(column));
+}
+
+} // namespace
+
 std::vector<PaymentLine> ReadPaymentHistory(Store& store, const ReportPeriod& period)
 {
     std::vector<PaymentLine> rows;
@@ -13,7 +23,7 @@ std::vector<PaymentLine> ReadPaymentHistory(Store& store, const ReportPeriod& pe
     q.bind(":d1", period.start()).bind(":d2", period.end()).exec();
     while (q.next())
         rows.push_back(
-            {q.integer(0), q.date(1), q.text(2), TenantName(q.text(3), q.text(4)), q.number(5), q.text(6), q.text(7)});
+            {q.integer(0), q.date(1), q.text(2), TenantName(q.text(3), q.text(4)), money(q, 5), q.text(6), q.text(7)});
     return rows;
 }
 
@@ -26,21 +36,27 @@ std::vector<BillEntryLine> ReadBillEntries(Store& store, const ReportPeriod& per
                 " where e.xDate >= :d1 and e.xDate <= :d2 order by e.xDate, e.xNo");
     q.bind(":d1", period.start()).bind(":d2", period.end()).exec();
     while (q.next())
-        rows.push_back({q.date(0), q.text(1), q.text(2), q.number(3), q.date(4)});
+        rows.push_back({q.date(0), q.text(1), q.text(2), money(q, 3), q.date(4)});
     return rows;
 }
 
-double BillChartData::total() const
+Money BillChartData::total() const
 {
-    double sum = 0;
+    Money sum;
     for (const ChartBar& bar : bars)
         sum += bar.Amount;
     return sum;
 }
 
-double BillChartData::average() const
+Money BillChartData::average() const
 {
-    return bars.empty() ? 0 : total() / double(bars.size());
+    if (bars.empty())
+        return ZeroMoney;
+    // Half a cent goes away from zero, counted in whole cents.
+    const qint64 n = qint64(bars.size());
+    const qint64 cents = total().cents();
+    const qint64 away = (2 * (cents < 0 ? -cents : cents) + n) / (2 * n);
+    return Money::fromCents(cents < 0 ? -away : away);
 }
 
 BillChartData ReadBillChart(Store& store, const QString& billId, int year)
@@ -50,7 +66,7 @@ BillChartData ReadBillChart(Store& store, const QString& billId, int year)
                 "select XMonth, Amount from billentry where BillID = :id and XYear = :year order by XMonth, xNo");
     q.bind(":id", billId).bind(":year", year).exec();
     while (q.next())
-        chart.bars.push_back({int(q.integer(0)), q.number(1)});
+        chart.bars.push_back({int(q.integer(0)), money(q, 1)});
     return chart;
 }
 
@@ -82,16 +98,18 @@ std::vector<DepositLine> ReadTenantDeposit(Store& store, const QString& tenantId
     std::vector<DepositLine> rows;
     Statement q = tenantRows(store, "xDate, xDesc, Credit, Debit, Balance", "deposit", "xDate", tenantId, period);
     while (q.next())
-        rows.push_back({q.date(0), q.text(1), q.number(2), q.number(3), q.number(4)});
+        rows.push_back({q.date(0), q.text(1), money(q, 2), money(q, 3), money(q, 4)});
     return rows;
 }
 
 std::vector<PaidBillLine> ReadTenantPaidBills(Store& store, const QString& tenantId, const ReportPeriod& period)
 {
     std::vector<PaidBillLine> rows;
-    Statement q = tenantRows(store, "BillID, DateDue, AmtPaid, LFPaid, Shared", "baldetail", "DateDue", tenantId,
-                             period);
+    Statement q = tenantRows(store,
+                             "BillID, DateDue, AmtPaid, LFPaid, Shared,"
+                             " (SELECT total(w.Amount) FROM waiver w WHERE w.ItemNo = baldetail.xNo)",
+                             "baldetail", "DateDue", tenantId, period);
     while (q.next())
-        rows.push_back({q.text(0), q.date(1), q.number(2), q.number(3), q.text(4) == "Yes"});
+        rows.push_back({q.text(0), q.date(1), money(q, 2), money(q, 3), money(q, 5), q.text(4) == "Yes"});
     return rows;
 }

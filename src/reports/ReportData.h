@@ -1,5 +1,6 @@
 #pragma once
 #include "ReportPeriod.h"
+#include "ledger/Money.h"
 
 #include <QDate>
 #include <QString>
@@ -19,7 +20,7 @@ struct PaymentLine
     QDate xDate;
     QString TenantID;
     QString name; // the tenant's first and last name
-    double Amount = 0;
+    Money Amount;
     QString Method;
     QString xNote;
 };
@@ -32,7 +33,7 @@ struct BillEntryLine
     QDate xDate;
     QString BillID;
     QString Description;
-    double Amount = 0;
+    Money Amount;
     QDate xDueDate;
 };
 std::vector<BillEntryLine> ReadBillEntries(Store& store, const ReportPeriod& period);
@@ -41,15 +42,15 @@ std::vector<BillEntryLine> ReadBillEntries(Store& store, const ReportPeriod& per
 struct ChartBar
 {
     int XMonth = 0;
-    double Amount = 0;
+    Money Amount;
 };
 struct BillChartData
 {
     QString BillID;
     int year = 0;
     std::vector<ChartBar> bars;
-    double total() const;
-    double average() const; // 0 without entries
+    Money total() const;
+    Money average() const; // to the nearest cent; 0 without entries
 };
 BillChartData ReadBillChart(Store& store, const QString& billId, int year);
 
@@ -61,19 +62,21 @@ struct DepositLine
 {
     QDate xDate;
     QString xDesc;
-    double Credit = 0; // money used from the deposit
-    double Debit = 0;  // money paid into it
-    double Balance = 0;
+    Money Credit; // money used from the deposit
+    Money Debit;  // money paid into it
+    Money Balance;
 };
 std::vector<DepositLine> ReadTenantDeposit(Store& store, const QString& tenantId, const ReportPeriod& period);
 
-// "PAIDBILL": one tenant's items due in the period, paid or not, in the order posted.
+// "PAIDBILL": one tenant's items due in the period, paid or not, in the order posted,
+// with the late fees waived on each.
 struct PaidBillLine
 {
     QString BillID;
     QDate DateDue;
-    double AmtPaid = 0;
-    double LFPaid = 0;
+    Money AmtPaid;
+    Money LFPaid;
+    Money FeeWaived; // late fees waived on the item (the stored LateFee is what is left)
     bool Shared = false;
 };
 std::vector<PaidBillLine> ReadTenantPaidBills(Store& store, const QString& tenantId, const ReportPeriod& period);

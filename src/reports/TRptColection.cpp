@@ -10,7 +10,7 @@
 
 namespace {
 
-QString money(double amount)
+QString money(Money amount)
 {
     return FormatMoneyParens(amount);
 }
@@ -18,7 +18,7 @@ QString money(double amount)
 constexpr Qt::Alignment Right = Qt::AlignRight;
 
 // What a tenant owes less the deposit held: the stored balance, as due.
-double balanceDue(const TenantBill& t)
+Money balanceDue(const TenantBill& t)
 {
     return -t.Balance;
 }
@@ -43,7 +43,7 @@ ReportDocument currentBalances(Store& store)
                        {"Amount", 1.5, Right},
                        {"Late Fee", 1.5, Right},
                        {"Owed", 1.6, Right}}};
-    double amounts = 0, fees = 0, owed = 0, deposits = 0, balances = 0;
+    Money amounts, fees, owed, deposits, balances;
     const std::vector<TenantBill> tenants = ReadTenantBills(store);
     for (const TenantBill& t : tenants) {
         ReportBlock& block = doc.addBlock(t.lines.empty() ? 1 : 3);
@@ -52,7 +52,7 @@ ReportDocument currentBalances(Store& store)
         if (!t.lines.empty()) {
             block.captions(1);
             for (const BillLine& item : t.lines) {
-                block.row({"", item.BillID, item.Description, ReportDate(item.DateDue), money(item.amountOwed()),
+                block.row({"", item.BillID, item.describedInFull(), ReportDate(item.DateDue), money(item.amountOwed()),
                            money(item.feeOwed()), money(item.owed())},
                           ReportLine::Plain, 1);
                 amounts += item.amountOwed();
@@ -93,7 +93,7 @@ ReportDocument paymentHistory(Store& store, const ReportParams& p)
                        {"Amount", 1.7, Right},
                        {"Method", 1.1},
                        ReportColumn::wrapping("Note", 3)}};
-    double total = 0;
+    Money total;
     for (const PaymentLine& r : ReadPaymentHistory(store, p.period)) {
         doc.addRow(
             {QString::number(r.xNo), ReportDate(r.xDate), r.TenantID, r.name, money(r.Amount), r.Method, r.xNote});
@@ -112,7 +112,7 @@ ReportDocument billEntries(Store& store, const ReportParams& p)
                        ReportColumn::wrapping("Description", 3.8),
                        {"Amount", 2, Right},
                        {"Date Due", 1.6}}};
-    double total = 0;
+    Money total;
     for (const BillEntryLine& r : ReadBillEntries(store, p.period)) {
         doc.addRow({ReportDate(r.xDate), r.BillID, r.Description, money(r.Amount), ReportDate(r.xDueDate)});
         total += r.Amount;
@@ -149,7 +149,7 @@ ReportDocument tenantDeposit(Store& store, const ReportParams& p)
                        {"Paid in", 1.8, Right},
                        {"Used", 1.8, Right},
                        {"Balance", 1.8, Right}}};
-    double paidIn = 0, used = 0;
+    Money paidIn, used;
     for (const DepositLine& r : ReadTenantDeposit(store, p.tenantId, p.period)) {
         doc.addRow({ReportDate(r.xDate), r.xDesc, money(r.Debit), money(r.Credit), money(r.Balance)});
         paidIn += r.Debit;
@@ -163,15 +163,22 @@ ReportDocument tenantPaidBills(Store& store, const ReportParams& p)
 {
     ReportDocument doc("Tenant's Paid Bill");
     tenantCaptions(store, doc, p);
-    doc.columnSets = {
-        {{"Bill", 2.6}, {"Due Date", 1.8}, {"Amount paid", 2, Right}, {"Fee paid", 2, Right}, {"Shared", 1.2}}};
-    double paid = 0, fees = 0;
+    doc.columnSets = {{{"Bill", 2.6},
+                       {"Due Date", 1.8},
+                       {"Amount paid", 2, Right},
+                       {"Fee paid", 2, Right},
+                       {"Fee waived", 2, Right},
+                       {"Shared", 1.2}}};
+    Money paid, fees, waived;
     for (const PaidBillLine& r : ReadTenantPaidBills(store, p.tenantId, p.period)) {
-        doc.addRow({r.BillID, ReportDate(r.DateDue), money(r.AmtPaid), money(r.LFPaid), r.Shared ? "Yes" : "No"});
+        doc.addRow({r.BillID, ReportDate(r.DateDue), money(r.AmtPaid), money(r.LFPaid), money(r.FeeWaived),
+                    r.Shared ? "Yes" : "No"});
         paid += r.AmtPaid;
         fees += r.LFPaid;
+        waived += r.FeeWaived;
     }
-    totals(doc, {"Total", "", money(paid), money(fees), ""}).underlined = (1u << 2) | (1u << 3);
+    totals(doc, {"Total", "", money(paid), money(fees), money(waived), ""}).underlined = (1u << 2) | (1u << 3)
+        | (1u << 4);
     return doc;
 }
 
@@ -245,16 +252,16 @@ CsvTable TRptColection::Table(Store& store, const QString& code, const ReportPar
     CsvTable t;
     if (code == "CURBAL") {
         t.header = {"Tenant ID",   "Tenant name", "Latest Payment", "Deposit Held", "Balance Due", "Bill ID",
-                    "Description", "Date Due",    "Amount",         "Late Fee",     "Owed"};
+                    "Description", "Date Due",    "Amount",         "Late Fee",     "Owed",        "Fee waived"};
         for (const TenantBill& b : ReadTenantBills(store)) {
             const CsvRow tenant = {b.TenantID, b.name(), CsvDate(b.LatestPayment), CsvMoney(b.Deposit),
                                    CsvMoney(balanceDue(b))};
             if (b.lines.empty())
-                t.rows.push_back(tenant + CsvRow{"", "", "", "", "", ""});
+                t.rows.push_back(tenant + CsvRow{"", "", "", "", "", "", ""});
             for (const BillLine& i : b.lines)
                 t.rows.push_back(tenant
                                  + CsvRow{i.BillID, i.Description, CsvDate(i.DateDue), CsvMoney(i.amountOwed()),
-                                          CsvMoney(i.feeOwed()), CsvMoney(i.owed())});
+                                          CsvMoney(i.feeOwed()), CsvMoney(i.owed()), CsvMoney(i.FeeWaived)});
         }
     } else if (code == "PAYHIST") {
         t.header = {"No", "Date", "Tenant", "Tenant name", "Amount", "Method", "Note"};
@@ -280,11 +287,12 @@ CsvTable TRptColection::Table(Store& store, const QString& code, const ReportPar
                     tenant
                     + CsvRow{CsvDate(r.xDate), r.xDesc, CsvMoney(r.Debit), CsvMoney(r.Credit), CsvMoney(r.Balance)});
         } else {
-            t.header = {"Tenant ID", "Tenant name", "Bill", "Due Date", "Amount paid", "Fee paid", "Shared"};
+            t.header = {"Tenant ID",   "Tenant name", "Bill",       "Due Date",
+                        "Amount paid", "Fee paid",    "Fee waived", "Shared"};
             for (const PaidBillLine& r : ReadTenantPaidBills(store, p.tenantId, p.period))
                 t.rows.push_back(tenant
                                  + CsvRow{r.BillID, CsvDate(r.DateDue), CsvMoney(r.AmtPaid), CsvMoney(r.LFPaid),
-                                          r.Shared ? "Yes" : "No"});
+                                          CsvMoney(r.FeeWaived), r.Shared ? "Yes" : "No"});
         }
     }
     return t;

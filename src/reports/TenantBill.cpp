@@ -5,7 +5,6 @@
 #include "store/Statement.h"
 
 #include <QHash>
-#include <numeric>
 
 namespace {
 
@@ -74,21 +73,24 @@ std::vector<TenantBill> readBills(Store& store, const QString* only)
 
     // For one tenant, "+b.Paid" keeps SQLite on the tenant index instead of
     // walking every open item of the books. A line says what it is for: the
-    // bill type's description, else the tenant's private bill's, else its name.
+    // bill type's description, else the tenant's private bill's, else its name;
+    // and what was waived of its fee (found by the waivers' item index).
     Statement items = statement(QString("SELECT b.TenantID, b.xNo, b.BillID,"
                                         " coalesce(nullif(t.xDesc, ''), nullif(p.xDesc, ''), b.BillID), b.DateDue,"
-                                        " b.Amount, b.LateFee, b.AmtPaid, b.LFPaid, b.Shared FROM baldetail b"
+                                        " b.Amount, b.LateFee, b.AmtPaid, b.LFPaid, b.Shared,"
+                                        " (SELECT total(w.Amount) FROM waiver w WHERE w.ItemNo = b.xNo)"
+                                        " FROM baldetail b"
                                         " LEFT JOIN billtype t ON t.xCode = b.BillID"
                                         " LEFT JOIN privatebill p ON p.TenantID = b.TenantID AND p.BillID = b.BillID"
                                         " WHERE %1b.Paid = 'No'%2 ORDER BY b.DateDue, b.xNo")
                                     .arg(only ? "+" : ""),
                                 "b.TenantID");
     while (items.next()) {
-        BillLine line{items.integer(1), items.text(2),   items.text(3),   items.date(4),         items.number(5),
-                      items.number(6),  items.number(7), items.number(8), items.text(9) == "Yes"};
-        // What is below half a cent is settled, even where an item stored
-        // before that rule still reads as open.
-        if (IsSettled(line.amountOwed()) && IsSettled(line.feeOwed()))
+        auto money = [&](int column) { return Money::nearest(items.number(column)); };
+        BillLine line{items.integer(1), items.text(2), items.text(3), items.date(4),          money(5),
+                      money(6),         money(7),      money(8),      items.text(9) == "Yes", money(10)};
+        // An item with nothing left to pay is not billed, should one read as open.
+        if (!line.amountOwed().isPositive() && !line.feeOwed().isPositive())
             continue;
         if (TenantBill* bill = billOf(items.text(0)))
             bill->lines.push_back(std::move(line));
@@ -97,7 +99,7 @@ std::vector<TenantBill> readBills(Store& store, const QString* only)
     Statement balances = statement("SELECT TenantID, Balance, LatestPayment FROM balance WHERE 1%1", "TenantID");
     while (balances.next())
         if (TenantBill* bill = billOf(balances.text(0))) {
-            bill->Balance = balances.number(1);
+            bill->Balance = Money::nearest(balances.number(1));
             bill->LatestPayment = balances.date(2);
         }
 
@@ -107,7 +109,7 @@ std::vector<TenantBill> readBills(Store& store, const QString* only)
                                    "TenantID");
     while (deposits.next())
         if (TenantBill* bill = billOf(deposits.text(0)))
-            bill->Deposit = deposits.number(1);
+            bill->Deposit = Money::nearest(deposits.number(1));
 
     const Landlord landlord = readLandlord(store);
     for (TenantBill& bill : bills)
@@ -133,13 +135,25 @@ QString TenantBill::salutation() const
     return "Dear " + (shown.isEmpty() ? TenantID : shown) + ',';
 }
 
-double TenantBill::totalDue() const
+QString BillLine::describedInFull() const
 {
-    return std::accumulate(lines.begin(), lines.end(), 0.0,
-                           [](double sum, const BillLine& l) { return sum + l.owed(); });
+    QStringList said;
+    if (feeOnly())
+        said << "late fee only";
+    if (FeeWaived.isPositive())
+        said << QString("late fee of %1 waived").arg(FormatMoneyParens(FeeWaived));
+    return said.isEmpty() ? Description : QString("%1 (%2)").arg(Description, said.join("; "));
 }
 
-double TenantBill::balanceDue() const
+Money TenantBill::totalDue() const
+{
+    Money sum;
+    for (const BillLine& l : lines)
+        sum += l.owed();
+    return sum;
+}
+
+Money TenantBill::balanceDue() const
 {
     return totalDue() - Deposit;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "ledger/Money.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -7,6 +9,8 @@
 class Store;
 
 // One open item of a tenant, as the bill and the balance report show it.
+// LateFee is the fee as it stands, after any waiver; FeeWaived what was
+// waived of it, so that Amount + LateFee - paid() = owed() adds up on the line.
 struct BillLine
 {
     qint64 xNo = 0;
@@ -15,16 +19,22 @@ struct BillLine
     // private bill's name: every line says what it is for.
     QString Description;
     QDate DateDue;
-    double Amount = 0;
-    double LateFee = 0;
-    double AmtPaid = 0;
-    double LFPaid = 0;
+    Money Amount;
+    Money LateFee;
+    Money AmtPaid;
+    Money LFPaid;
     bool Shared = false;
+    Money FeeWaived;
 
-    double amountOwed() const { return Amount - AmtPaid; }
-    double feeOwed() const { return LateFee - LFPaid; }
-    double paid() const { return AmtPaid + LFPaid; }
-    double owed() const { return amountOwed() + feeOwed(); }
+    Money amountOwed() const { return Amount - AmtPaid; }
+    Money feeOwed() const { return LateFee - LFPaid; }
+    Money paid() const { return AmtPaid + LFPaid; }
+    Money owed() const { return amountOwed() + feeOwed(); }
+    // Whether the amount is paid and only the late fee is owed.
+    bool feeOnly() const { return !amountOwed().isPositive() && feeOwed().isPositive(); }
+    // The description with what a reader must know of the line: "Rent (late
+    // fee only)", "Rent (late fee of $10.00 waived)".
+    QString describedInFull() const;
 };
 
 // Who sends the bills: the landlord's name, address and contact from the
@@ -50,8 +60,8 @@ struct TenantBill
     int NotifyBefore = 0; // days of notice before a due date
     bool SendHTML = false;
     std::vector<BillLine> lines; // oldest due first
-    double Balance = 0;          // as stored: negative when the tenant owes
-    double Deposit = 0;
+    Money Balance;               // as stored: negative when the tenant owes
+    Money Deposit;
     QDate LatestPayment;
     Landlord landlord;
 
@@ -63,9 +73,9 @@ struct TenantBill
     // "Dear " and the name (the ID when there is none).
     QString salutation() const;
     // What the open items still owe, amounts and fees.
-    double totalDue() const;
+    Money totalDue() const;
     // What is due less the deposit held: negative is a credit.
-    double balanceDue() const;
+    Money balanceDue() const;
     // The earliest due date among the open items; invalid without items.
     QDate payBy() const;
     // What the tenant quotes with a payment.

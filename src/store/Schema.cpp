@@ -1,5 +1,6 @@
 #include "Schema.h"
 
+#include "MoneyUpgrade.h"
 #include "SecretHash.h"
 #include "Statement.h"
 
@@ -158,6 +159,14 @@ std::vector<TableDef> build()
     // (PasswordInKeychain "Yes", SmtpPassword empty), else here.
     t.push_back(
         {"smtpauth", {text("SmtpUser", 100), text("SmtpPassword", 100), text("PasswordInKeychain", 3)}, {}, {}});
+    // A late fee waived with a payment: whose, when, how much, on which item
+    // (with its bill and due date, kept should the item go) and with which
+    // payment. By item for the late-fee passes, by payment for taking back.
+    t.push_back({"waiver",
+                 {autoNumber("xNo"), text("TenantID", 20), date("xDate"), money("Amount"), integer("ItemNo"),
+                  text("BillID", 20), date("DateDue"), integer("PayNo")},
+                 "xNo",
+                 {{"waiver_ItemNo", {"ItemNo"}}, {"waiver_PayNo", {"PayNo"}}, {"waiver_TenantID", {"TenantID"}}}});
     t.push_back({"report", {text("ReportCode", 20), text("ReportName", 30), text("Description", 250)}, {}, {}});
     t.push_back({"incometemp", {integer("xmonth"), flt("value")}, {}, {}});
     return t;
@@ -296,6 +305,14 @@ const std::vector<Upgrade>& upgrades()
          {"ALTER TABLE \"smtpauth\" ADD COLUMN \"PasswordInKeychain\" TEXT",
           "UPDATE \"smtpauth\" SET \"PasswordInKeychain\" = 'No'"},
          hashStoredSecrets},
+        // Waived late fees are recorded; money is whole cents (MoneyUpgrade.h).
+        {6,
+         {"CREATE TABLE \"waiver\" (\"xNo\" INTEGER PRIMARY KEY AUTOINCREMENT, \"TenantID\" TEXT, \"xDate\" TEXT,"
+          " \"Amount\" REAL, \"ItemNo\" INTEGER, \"BillID\" TEXT, \"DateDue\" TEXT, \"PayNo\" INTEGER)",
+          "CREATE INDEX \"waiver_ItemNo\" ON \"waiver\" (\"ItemNo\")",
+          "CREATE INDEX \"waiver_PayNo\" ON \"waiver\" (\"PayNo\")",
+          "CREATE INDEX \"waiver_TenantID\" ON \"waiver\" (\"TenantID\")"},
+         BringMoneyToWholeCents},
     };
     return steps;
 }

@@ -76,8 +76,8 @@ TEST_F(CliReports, PdfFilesHoldEveryReportAsText)
     const QString paid = pdf({"PAIDBILL", "--tenant", "A1", "--from", "2026-05", "--to", "2026-05"});
     EXPECT_TRUE(paid.contains("Tenant : A1 (Ann)"));
     EXPECT_TRUE(paid.contains("Period : May 2026 --> May 2026"));
-    EXPECT_EQ(LineWith(paid, "WATER"), "WATER 05/20/2026 $30.00 $0.00 Yes");
-    EXPECT_EQ(LineWith(paid, "Total"), "Total $30.00 $0.00");
+    EXPECT_EQ(LineWith(paid, "WATER"), "WATER 05/20/2026 $30.00 $0.00 $0.00 Yes");
+    EXPECT_EQ(LineWith(paid, "Total"), "Total $30.00 $0.00 $0.00");
 
     const QString deposit = pdf({"TNDEP", "--tenant", "B2", "--from", "2026-05", "--to", "2026-05"});
     EXPECT_EQ(LineWith(deposit, "Description"), "Date Description Paid in Used Balance");
@@ -93,12 +93,12 @@ TEST_F(CliReports, CsvFilesAreUtf8WithQuotedFields)
               "2026-05-10,WATER,\"Water, \"\"hot\"\" and cold\",90.00,2026-05-20\r\n");
     EXPECT_EQ(csv({"CURBAL"}),
               "Tenant ID,Tenant name,Latest Payment,Deposit Held,Balance Due,Bill ID,Description,Date Due,Amount,"
-              "Late Fee,Owed\r\n"
-              "A1,Ann,2026-05-10,0.00,15.00,WATER,\"Water, \"\"hot\"\" and cold\",2026-05-20,15.00,0.00,15.00\r\n"
-              "B2,Bob,,0.00,45.00,WATER,\"Water, \"\"hot\"\" and cold\",2026-05-20,45.00,0.00,45.00\r\n");
+              "Late Fee,Owed,Fee waived\r\n"
+              "A1,Ann,2026-05-10,0.00,15.00,WATER,\"Water, \"\"hot\"\" and cold\",2026-05-20,15.00,0.00,15.00,0.00\r\n"
+              "B2,Bob,,0.00,45.00,WATER,\"Water, \"\"hot\"\" and cold\",2026-05-20,45.00,0.00,45.00,0.00\r\n");
     EXPECT_EQ(csv({"PAIDBILL", "--tenant", "A1", "--from", "2026-05", "--to", "2026-05"}),
-              "Tenant ID,Tenant name,Bill,Due Date,Amount paid,Fee paid,Shared\r\n"
-              "A1,Ann,WATER,2026-05-20,30.00,0.00,Yes\r\n");
+              "Tenant ID,Tenant name,Bill,Due Date,Amount paid,Fee paid,Fee waived,Shared\r\n"
+              "A1,Ann,WATER,2026-05-20,30.00,0.00,0.00,Yes\r\n");
     EXPECT_EQ(csv({"BILLCHART", "--bill", "WATER", "--year", "2026"}),
               "Bill ID,Year,Month,Amount\r\nWATER,2026,5,90.00\r\n");
 }

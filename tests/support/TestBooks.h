@@ -7,10 +7,12 @@
 //     class Payments : public ::testing::Test, protected TestBooks {};   // ledger (or LedgerTest)
 //     TestBooks books; TDM dm(books.storeFile());                        // a store the code under test makes
 //     TenantBooks t; t.tenant("A", "Ann", {"Room"}); TTenantForm f(t.dm); // windows over a data module
+#include "MoneyLiteral.h"
 #include "ScriptedMessages.h"
 #include "app/TDM.h"
 #include "ledger/BillTypes.h"
 #include "ledger/Deposit.h"
+#include "ledger/PaymentDivision.h"
 #include "ledger/PrivateBills.h"
 #include "ledger/Tenants.h"
 #include "store/Clock.h"
@@ -102,7 +104,7 @@ public:
         row.NotifyBefore = 2;
         std::vector<PrivateBillRow> kept;
         for (const QString& bill : bills)
-            kept.push_back({"", bill, 100, 5});
+            kept.push_back({"", bill, Money::fromCents(10000), 5});
         StoreTenant(store(), row, true, kept);
         changed();
     }
@@ -160,7 +162,7 @@ public:
     // stored balance raised by it.
     void deposit(const QString& tenant, double amount)
     {
-        AppendDepositMovement(store(), tenant, "earlier payment", 0, amount);
+        AppendDepositMovement(store(), tenant, "earlier payment", ZeroMoney, Money::nearest(amount));
         Statement(store(), "UPDATE balance SET Balance = Balance + :d WHERE TenantID = :id")
             .bind(":id", tenant)
             .bind(":d", amount)
@@ -177,6 +179,24 @@ public:
         return rows;
     }
 
+    // A payment of today posted as the payment wizard posts it, with "Remove
+    // Late Fee" ticked on the rows of the bills `waiving` names (their unpaid
+    // fees are waived). Returns its xNo.
+    qint64 pay(const QString& tenant, Money amount, const QStringList& waiving = {})
+    {
+        PaymentDivision division = DividePayment(store(), tenant, amount);
+        for (size_t row = 0; row < division.rows.size(); ++row)
+            if (!division.rows[row].isDeposit() && waiving.contains(division.rows[row].BillID))
+                RemoveLateFee(division, int(row));
+        PayEntryRow payment;
+        payment.TenantID = tenant;
+        payment.xDate = Clock::today();
+        payment.Amount = amount;
+        const qint64 xNo = PostPaymentDivision(store(), payment, division);
+        changed();
+        return xNo;
+    }
+
     void setStoredBalance(const QString& tenant, double balance)
     {
         Statement(store(), "UPDATE balance SET Balance = :b WHERE TenantID = :t")
@@ -191,16 +211,17 @@ public:
             .scalar()
             .toDouble();
     }
-    // The balance as the ledger defines it: deposit + paid − charged.
+    // The balance as the ledger defines it, deposit + paid − charged, added up
+    // here in whole cents from the rows themselves.
     double definedBalance(const QString& tenant)
     {
-        const double charges = Statement(store(),
-                                         "SELECT (total(AmtPaid) - total(Amount)) + (total(LFPaid) - total(LateFee))"
-                                         " FROM baldetail WHERE TenantID = :t")
-                                   .bind(":t", tenant)
-                                   .scalar()
-                                   .toDouble();
-        return DepositBalance(store(), tenant) + charges;
+        Statement q(store(), "SELECT AmtPaid, Amount, LFPaid, LateFee FROM baldetail WHERE TenantID = :t");
+        q.bind(":t", tenant).exec();
+        Money balance = DepositBalance(store(), tenant);
+        while (q.next())
+            for (int c = 0; c < 4; ++c)
+                balance += c % 2 == 0 ? Money::nearest(q.number(c)) : -Money::nearest(q.number(c));
+        return balance.toDouble();
     }
 
 protected:

@@ -41,7 +41,7 @@ struct Books
         TenantRow row;
         row.ID = "A1";
         row.FirstName = "Ann";
-        StoreTenant(dm.store(), row, true, {{"", "Rent", 100, 5}});
+        StoreTenant(dm.store(), row, true, {{"", "Rent", 100_m, 5}});
     }
     ~Books() { Clock::setToday({}); }
 
