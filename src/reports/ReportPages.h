@@ -9,6 +9,12 @@
 class QPagedPaintDevice;
 class QPainter;
 
+// The characters of a document that no installed font draws (they would
+// print as empty boxes), each once, in the order they first appear; and the
+// line a report prints to say so, which ReportPages adds to the captions.
+QList<char32_t> UndrawableCharacters(const ReportDocument& doc);
+QString UndrawableNote(const QList<char32_t>& characters);
+
 // How a printing went: printed, the print dialog closed, or stopped part-way.
 enum class PrintOutcome { NotChosen, Printed, Stopped };
 
@@ -66,6 +72,9 @@ private:
     struct Metrics;
 
     void layOut();
+    // The widths of a column set's columns (ReportColumn says how they share
+    // the page), and which of them hold every cell on one line.
+    std::vector<double> fitColumns(int set, std::vector<bool>& oneLine) const;
     double lineHeight(const ReportLine& line) const;
     int cellLines(const QString& text, const QFont& font, double width) const;
     void drawHeader(QPainter& p, int index) const;
