@@ -6,7 +6,6 @@
 #include "mail/MailSender.h"
 #include "reports/BillForms.h"
 #include "store/Clock.h"
-#include "store/Statement.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
+#include "ledger/reports/TenantBill.h"
 #include "mail/MailMessage.h"
 #include "reports/ReportPages.h"
-#include "reports/TenantBill.h"
 
 #include <QDate>
 #include <QString>

@@ -15,6 +15,11 @@ ReadModel::ReadModel(const QStringList& columns, const QString& rest, QObject* p
     m_statement = "select " + columns.join(", ") + " " + rest;
 }
 
+ReadModel::ReadModel(const ListQuery& list, QObject* parent) : ReadModel(list.columns, list.rest, parent)
+{
+    m_values = list.values;
+}
+
 int ReadModel::column(const QString& name) const
 {
     return m_columns.isEmpty() ? record().indexOf(name) : int(m_columns.indexOf(name));

@@ -1,4 +1,6 @@
 #pragma once
+#include "ledger/lists/ListQueries.h"
+
 #include <QSqlError>
 #include <QSqlQueryModel>
 #include <QVariantMap>
@@ -16,6 +18,8 @@ public:
     explicit ReadModel(const QString& statement, QObject* parent = nullptr);
     // "select <columns> <rest>": the columns stay as named whatever the table holds.
     ReadModel(const QStringList& columns, const QString& rest, QObject* parent = nullptr);
+    // One of the ledger's lists (ledger/lists/ListQueries.h).
+    explicit ReadModel(const ListQuery& list, QObject* parent = nullptr);
 
     // The position of a named column (known before the list is first read); -1 when it has none.
     int column(const QString& name) const;
@@ -32,6 +36,8 @@ public:
     // The same for a list with fixed columns, which it keeps: `rest` follows
     // them ("from payentry where xDate between :from and :to").
     void setRest(const QString& rest, const QVariantMap& values = {});
+    // Narrows the list to another of the ledger's lists with the same columns.
+    void setList(const ListQuery& list) { setRest(list.rest, list.values); }
 
     // Runs the statement again on `db` (the last one given when `db` is
     // invalid). Throws StoreError when the statement fails, after failed().

@@ -2,7 +2,7 @@
 
 #include "Product.h"
 #include "ledger/common/Refusal.h"
-#include "store/Statement.h"
+#include "ledger/settings/Settings.h"
 
 namespace {
 
@@ -20,11 +20,10 @@ MailMessage plainMessage(const QString& to, const QString& subject, const QStrin
 
 ReferralOwner ReadReferralOwner(Store& store)
 {
-    Statement q(store, "SELECT EmailName, EmailAddress, Address, City, State, Zip, RSMessage FROM optional LIMIT 1");
-    q.exec();
-    if (!q.next())
+    const std::optional<OptionalRow> o = FindOptional(store);
+    if (!o)
         return {};
-    return {q.text(0), q.text(1), q.text(2), q.text(3), q.text(4), q.text(5), q.text(6)};
+    return {o->EmailName, o->EmailAddress, o->Address, o->City, o->State, o->Zip, ReferralServiceNote(store)};
 }
 
 void CheckReferralRequest(const QString& phone, bool timeGiven)

@@ -1,6 +1,7 @@
 #include "TDM.h"
 
 #include "app/actions/RecalculationActions.h"
+#include "ledger/settings/Settings.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
 #include "store/Store.h"
@@ -11,43 +12,24 @@
 
 namespace {
 
-// Every shared list names its columns: windows read them by name, and a
-// column added to a table later changes no list.
-std::unique_ptr<ReadModel> listOf(TDM::Data which)
+ListQuery listOf(TDM::Data which)
 {
     using D = TDM::Data;
-    const auto list = [](const QStringList& columns, const QString& rest) {
-        return std::make_unique<ReadModel>(columns, rest);
-    };
-    const QStringList tenant{"ID", "FirstName", "LastName", "Email", "NotifyBy", "NotifyBefore", "SendHTML"};
-    const QStringList billType{"xCode", "xDesc", "Shared", "LateFee", "UsePct", "OnceLF", "DivBy"};
     switch (which) {
-    case D::Tenant: return list(tenant, "from tenant order by ID");
-    case D::LookTenant: return list({"ID", "FirstName", "LastName"}, "from tenant order by ID");
-    case D::BillType: return list(billType, "from billtype order by xCode");
-    case D::LookBillType: return list({"xCode", "xDesc"}, "from billtype order by xCode");
-    case D::Balance: return list({"TenantID", "Balance", "LatestPayment"}, "from balance");
-    case D::QPayEntry:
-        return list({"xNo", "xDate", "TenantID", "Amount", "Discount", "Method", "CheckNo", "xNote", "xDueDate"},
-                    "from payentry");
-    case D::BillEntry:
-        return list({"xNo", "BillID", "Amount", "xDate", "xDueDate", "XMonth", "XYear", "xStatus"}, "from billentry");
-    case D::Optional:
-        return list({"NoteOnBill", "MailServer", "EmailAddress", "EmailName", "Address", "City", "Zip", "State",
-                     "avgcost", "newversion", "internet", "Phone", "RSMessage", "FirstName", "LastName"},
-                    "from optional");
-    // The hashes of the passwords and the answer stay in the store.
-    case D::tbluser: return list({"enabled", "passquestion", "tgl", "LockTrayIcon"}, "from user");
-    case D::tbLog: return list({"XNo", "LogTime", "CompUser", "Status", "CompName"}, "from log order by XNo");
-    case D::Report: return list({"ReportCode", "ReportName", "Description"}, "from report");
-    case D::BillArchive: return list({"xNo", "xDate", "Content", "Checked"}, "from BillArchive order by xNo");
-    case D::BillIssuer:
-        return list({"CompanyName", "Address1", "Address2", "City", "Zip", "State", "Phone", "Fax", "Email",
-                     "ContactPerson", "URL"},
-                    "from BillIssuer order by CompanyName");
-    case D::PayBill:
-        return list({"xNo", "xDate", "DateBill", "Amount", "xStatus", "SettledDate", "PayType", "BillID"},
-                    "from PayBill order by xNo");
+    case D::Tenant: return Lists::Tenants();
+    case D::LookTenant: return Lists::TenantChoices();
+    case D::BillType: return Lists::BillTypes();
+    case D::LookBillType: return Lists::BillTypeChoices();
+    case D::Balance: return Lists::Balances();
+    case D::QPayEntry: return Lists::Payments();
+    case D::BillEntry: return Lists::BillEntries();
+    case D::Optional: return Lists::Optional();
+    case D::tbluser: return Lists::User();
+    case D::tbLog: return Lists::Log();
+    case D::Report: return Lists::Reports();
+    case D::BillArchive: return Lists::BillArchive();
+    case D::BillIssuer: return Lists::BillIssuers();
+    case D::PayBill: return Lists::PayBills();
     }
     return {};
 }
@@ -57,7 +39,7 @@ std::unique_ptr<ReadModel> listOf(TDM::Data which)
 TDM::TDM(const QString& storeFile, QObject* parent) : QObject(parent), m_storeFile(storeFile)
 {
     for (int i = 0; i < DataCount; ++i) {
-        std::unique_ptr<ReadModel> model = listOf(Data(i));
+        auto model = std::make_unique<ReadModel>(listOf(Data(i)));
         connect(model.get(), &ReadModel::failed, this, &TDM::listFailed);
         m_models.emplace(Data(i), std::move(model));
     }
@@ -203,18 +185,21 @@ void TDM::rereadAll()
 
 bool TDM::PasswordEnabled()
 {
-    return m_store && Statement(*m_store, "select enabled from user limit 1").scalar().toString() == "Yes";
+    if (!m_store)
+        return false;
+    const std::optional<UserRow> user = FindUser(*m_store);
+    return user && user->enabled == "Yes";
 }
 
 bool TDM::HasOptionalRow()
 {
-    return m_store && Statement(*m_store, "select 1 from optional limit 1").scalar().isValid();
+    return m_store && TableHasRows(*m_store, "optional");
 }
 
 int TDM::LockTrayIconMinutes()
 {
     if (!m_store)
         return 0;
-    const QVariant minutes = Statement(*m_store, "select LockTrayIcon from user limit 1").scalar();
-    return std::max(0, minutes.toInt());
+    const std::optional<UserRow> user = FindUser(*m_store);
+    return user ? std::max(0, user->LockTrayIcon.value_or(0)) : 0;
 }

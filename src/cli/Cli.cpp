@@ -3,7 +3,6 @@
 
 #include "Args.h"
 #include "BookKeeping.h"
-#include "Demo.h"
 #include "Secrets.h"
 #include "app/BillDelivery.h"
 #include "app/MailLogin.h"
@@ -12,6 +11,7 @@
 #include "app/Workstation.h"
 #include "app/actions/ArchiveActions.h"
 #include "app/actions/BillActions.h"
+#include "app/actions/Demo.h"
 #include "app/actions/PaymentActions.h"
 #include "app/actions/RecalculationActions.h"
 #include "app/actions/SettingsActions.h"

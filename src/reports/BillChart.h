@@ -1,5 +1,5 @@
 #pragma once
-#include "ReportData.h"
+#include "ledger/reports/ReportData.h"
 
 #include <QRectF>
 

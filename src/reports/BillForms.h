@@ -1,6 +1,6 @@
 #pragma once
 #include "ReportDocument.h"
-#include "TenantBill.h"
+#include "ledger/reports/TenantBill.h"
 
 #include <QDate>
 #include <QString>

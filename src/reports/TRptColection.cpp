@@ -1,10 +1,10 @@
 #include "TRptColection.h"
 
 #include "BillChart.h"
-#include "ReportData.h"
-#include "TenantBill.h"
 #include "ledger/common/Money.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/reports/ReportData.h"
+#include "ledger/reports/TenantBill.h"
 
 #include <QPageSize>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "Csv.h"
 #include "ReportDocument.h"
-#include "ReportPeriod.h"
+#include "ledger/reports/ReportPeriod.h"
 
 #include <QString>
 #include <vector>

@@ -44,3 +44,8 @@ bool TableHasRows(Store& store, const char* table)
 {
     return Statement(store, QString("SELECT 1 FROM %1 LIMIT 1").arg(table)).scalar().isValid();
 }
+
+qint64 TableRowCount(Store& store, const char* table)
+{
+    return Statement(store, QString("SELECT count(*) FROM %1").arg(table)).scalar().toLongLong();
+}

@@ -48,5 +48,6 @@ private:
     QSqlQuery m_query;
 };
 
-// Whether `table` holds any row.
+// Whether `table` holds any row, and how many.
 bool TableHasRows(Store& store, const char* table);
+qint64 TableRowCount(Store& store, const char* table);

@@ -98,6 +98,11 @@ std::optional<OptionalRow> FindOptional(Store& store)
                        q.text(6), q.text(7), q.text(8), q.text(9), q.text(10)};
 }
 
+QString ReferralServiceNote(Store& store)
+{
+    return Statement(store, "SELECT RSMessage FROM optional LIMIT 1").scalar().toString();
+}
+
 std::optional<UserRow> FindUser(Store& store)
 {
     Statement q(store,

@@ -63,6 +63,9 @@ struct LogOrigin
 // The stored rows; nullopt while the table is empty.
 std::optional<OptionalRow> FindOptional(Store& store);
 std::optional<UserRow> FindUser(Store& store);
+// The landlord's note to the tenant-referral service (optional.RSMessage),
+// which every message to it carries; empty while none is stored.
+QString ReferralServiceNote(Store& store);
 
 // The longest idle-lock delay a timer can hold (minutes).
 constexpr int MaxLockMinutes = 35791;

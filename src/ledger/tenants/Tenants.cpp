@@ -154,6 +154,18 @@ TenantPosition PositionOf(Store& store, const QString& id)
     return {Money::fromCents(owes), DepositBalance(store, id)};
 }
 
+std::vector<std::pair<QString, Money>> OwedByTenant(Store& store)
+{
+    Statement q(store,
+                "SELECT TenantID, sum(" + StoredMoney::centsOr0("Amount - AmtPaid + LateFee - LFPaid")
+                    + ") FROM baldetail WHERE Paid = 'No' GROUP BY TenantID");
+    q.exec();
+    std::vector<std::pair<QString, Money>> owed;
+    while (q.next())
+        owed.emplace_back(q.text(0), Money::fromCents(q.integer(1)));
+    return owed;
+}
+
 QString TenantText::position(const QString& id, const TenantPosition& p)
 {
     QStringList parts;

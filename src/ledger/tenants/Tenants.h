@@ -49,6 +49,9 @@ struct TenantPosition
     bool isClear() const { return owes.isZero() && holds.isZero(); }
 };
 TenantPosition PositionOf(Store& store, const QString& id);
+// What each tenant with open items owes on them, amounts and late fees, in
+// one pass over the open items.
+std::vector<std::pair<QString, Money>> OwedByTenant(Store& store);
 
 namespace TenantText {
 inline QString keptHistory(const QString& id)

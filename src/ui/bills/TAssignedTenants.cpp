@@ -37,7 +37,7 @@ TAssignedTenants::TAssignedTenants(TDM& dm, const QStringList& captions, QWidget
     setObjectName("AssignedTenants");
     // A list of its own, read whole: its scroll bar shows every assigned
     // tenant, and one ID a row reads quickly even for thousands.
-    m_model = new ReadModel({"TenantID"}, "from tenantbill where 0", this);
+    m_model = new ReadModel(Lists::AssignedTenants({}), this);
     m_model->setWholeList(true);
     m_model->setHeaderData(0, Qt::Horizontal, "Tenant ID");
     connect(m_model, &ReadModel::failed, &dm, &TDM::listFailed);
@@ -98,7 +98,7 @@ void TAssignedTenants::showBillType(const QString& code, bool isNew)
     m_isNew = isNew;
     if (!isNew)
         m_added.clear();
-    m_model->setRest("from tenantbill where BillID = :id order by rowid", {{":id", code}});
+    m_model->setList(Lists::AssignedTenants(code));
     reread();
 }
 

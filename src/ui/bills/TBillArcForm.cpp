@@ -111,9 +111,8 @@ ArchivePeriod TBillArcForm::period() const
 void TBillArcForm::PeriodChange()
 {
     storeTicks();
-    const auto [from, until] = ArchivePeriodBounds(period());
     Perform(m_dm, {}, [&](Store&) {
-        m_dm.BillArchive()->setRest(ArchivePeriodRest(), {{":from", from}, {":until", until}});
+        m_dm.BillArchive()->setList(Lists::BillArchiveOf(period()));
         // The whole period at once, so the scroll bar shows all of it.
         m_dm.BillArchive()->setWholeList(true);
     });

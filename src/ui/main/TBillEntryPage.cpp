@@ -63,9 +63,7 @@ void TBillEntryPage::PeriodChange()
     // The period is of the entry date, not the due date.
     try {
         // Narrowing the shared list reads it again.
-        entries->setRest(
-            "from billentry where xDate >= :d1 and xDate <= :d2 order by xNo",
-            {{":d1", m_period->from().toString(Qt::ISODate)}, {":d2", m_period->to().toString(Qt::ISODate)}});
+        entries->setList(Lists::BillEntriesOf(m_period->from(), m_period->to()));
     } catch (const StoreError& e) {
         Messages().showError(e.message());
     }

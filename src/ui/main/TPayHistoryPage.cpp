@@ -64,9 +64,7 @@ void TPayHistoryPage::PeriodChange()
 {
     // Both ends belong to the period; "To" before "Period From" lists nothing.
     try {
-        m_main.dm().QPayEntry()->setRest(
-            "from payentry where xDate >= :d1 and xDate <= :d2 order by xNo",
-            {{":d1", m_period->from().toString(Qt::ISODate)}, {":d2", m_period->to().toString(Qt::ISODate)}});
+        m_main.dm().QPayEntry()->setList(Lists::PaymentsOf(m_period->from(), m_period->to()));
     } catch (const StoreError& e) {
         Messages().showError(e.message());
     }

@@ -1,6 +1,6 @@
 #include "ReportData.h"
 
-#include "TenantBill.h"
+#include "ledger/reports/TenantBill.h"
 #include "store/Statement.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include "ledger/tenants/Tenants.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
-#include "store/StoredMoney.h"
 #include "store/UnitOfWork.h"
 
 #include <QHash>
@@ -57,7 +56,7 @@ enum class Payer { Reliable, Late, Partial, RoundsUp };
 
 DemoSummary BuildDemo(Store& store, const DemoOptions& options)
 {
-    if (Statement(store, "SELECT 1 FROM tenant LIMIT 1").scalar().isValid())
+    if (TableHasRows(store, "tenant"))
         throw Refusal("The demo fills an empty store only; this store already has tenants.");
     // All or nothing: a demo stopped part-way (killed, or a failure) leaves
     // the store empty, ready for the next try.
@@ -179,12 +178,8 @@ DemoSummary BuildDemo(Store& store, const DemoOptions& options)
         }
 
         QHash<QString, Money> owed;
-        Statement open(store,
-                       "SELECT TenantID, sum(" + StoredMoney::centsOr0("Amount - AmtPaid + LateFee - LFPaid")
-                           + ") FROM baldetail WHERE Paid = 'No' GROUP BY TenantID");
-        open.exec();
-        while (open.next())
-            owed.insert(open.text(0), Money::fromCents(open.integer(1)));
+        for (const auto& [tenant, amount] : OwedByTenant(store))
+            owed.insert(tenant, amount);
         for (const auto& [tenant, payer] : payers) {
             const Money due = owed.value(tenant);
             if (!due.isPositive() || chance(payer == Payer::Late ? 0.45 : 0.03))
@@ -220,7 +215,7 @@ DemoSummary BuildDemo(Store& store, const DemoOptions& options)
 
     Clock::setToday(realToday);
     RunStartupRecalculations(store);
-    summary.items = Statement(store, "SELECT count(*) FROM baldetail").scalar().toLongLong();
+    summary.items = TableRowCount(store, "baldetail");
     whole.commit();
     return summary;
 }

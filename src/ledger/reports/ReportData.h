@@ -1,6 +1,6 @@
 #pragma once
-#include "ReportPeriod.h"
 #include "ledger/common/Money.h"
+#include "ledger/reports/ReportPeriod.h"
 
 #include <QDate>
 #include <QString>

@@ -1,0 +1,44 @@
+#pragma once
+#include <QDate>
+#include <QStringList>
+#include <QVariantMap>
+
+struct ArchivePeriod;
+
+// The statement of a list a window shows through a read-only list model: the
+// columns it names, what follows them ("from ... where ... order by ..."),
+// and the values of its named parameters. Windows write no SQL: every list
+// they show is one of these.
+struct ListQuery
+{
+    QStringList columns;
+    QString rest;
+    QVariantMap values;
+};
+
+namespace Lists {
+
+ListQuery Tenants();         // the tenant page, by ID
+ListQuery TenantChoices();   // the tenant drop-downs: ID and names
+ListQuery BillTypes();       // the bill-type page, by code
+ListQuery BillTypeChoices(); // the bill-type drop-downs: code and description
+ListQuery Balances();
+// Every payment, and those of a period of payment dates (both ends included).
+ListQuery Payments();
+ListQuery PaymentsOf(const QDate& from, const QDate& to);
+// Every entered bill, and those entered in a period (by entry date).
+ListQuery BillEntries();
+ListQuery BillEntriesOf(const QDate& from, const QDate& to);
+ListQuery Optional(); // the owner's details and mail settings (one row)
+ListQuery User();     // the lock and idle-lock settings, without the hashes
+ListQuery Log();
+ListQuery Reports();
+// The sent-bill archive, and the bills of a period, oldest first.
+ListQuery BillArchive();
+ListQuery BillArchiveOf(const ArchivePeriod& period);
+ListQuery BillIssuers();
+ListQuery PayBills();
+// The tenants assigned to a bill type, in the order assigned.
+ListQuery AssignedTenants(const QString& code);
+
+} // namespace Lists
