@@ -267,12 +267,23 @@ void Store::rollback()
     rollbackNow();
 }
 
-bool IsDamage(const QSqlError& error)
+namespace {
+
+// SQLite's primary result code of a failure; 0 when it gave none. The low
+// byte is the primary code, also when SQLite reports an extended one.
+int primaryCode(const QSqlError& error)
 {
     bool ok = false;
-    // The low byte is the primary code, also when SQLite reports an extended one.
     const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
-    return ok && (code == 11 || code == 26);
+    return ok ? code : 0;
+}
+
+} // namespace
+
+bool IsDamage(const QSqlError& error)
+{
+    const int code = primaryCode(error);
+    return code == 11 || code == 26;
 }
 
 QString ErrorDetail(const QSqlError& error)
@@ -292,7 +303,28 @@ StoreError StoreFailure(const QString& file, const QSqlError& error)
 {
     if (IsDamage(error))
         return StoreError(DamageText(file, ErrorDetail(error)), true);
-    return StoreError(QString("%1: %2").arg(file, error.text()));
+    // A busy, full or read-only store is no damage: the books are as they
+    // were, and the user can act on the cause.
+    switch (primaryCode(error)) {
+    case 5: // busy
+    case 6: // locked
+        return StoreError(QString("Another program is changing the books in %1 just now. Nothing was saved: "
+                                  "please try again in a moment.")
+                              .arg(file));
+    case 13: // full
+        return StoreError(QString("The disk that holds the books %1 is full. Nothing was saved: make room on the "
+                                  "disk and try again.")
+                              .arg(file));
+    case 8: // read-only
+        return StoreError(QString("The books %1 can not be written: the file or its disk is read-only. Nothing "
+                                  "was saved.")
+                              .arg(file));
+    case 10: // I/O error
+        return StoreError(QString("The disk that holds the books %1 could not be read or written (%2). Nothing was "
+                                  "saved: make sure the disk has room and works, then try again.")
+                              .arg(file, ErrorDetail(error)));
+    default: return StoreError(QString("%1: %2").arg(file, error.text()));
+    }
 }
 
 QVariant dateValue(const QDate& d)

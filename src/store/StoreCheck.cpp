@@ -17,7 +17,13 @@ StoreCheckResult check(QSqlDatabase& db, const QString& file, CheckDepth depth)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    auto damaged = [](const QSqlError& error) { return StoreCheckResult{false, {ErrorDetail(error)}}; };
+    // Only SQLite's verdict of damage counts as damage: a full or failing
+    // disk, or a store another program keeps busy, is said as what it is.
+    auto damaged = [&file](const QSqlError& error) {
+        if (!IsDamage(error))
+            throw StoreFailure(file, error);
+        return StoreCheckResult{false, {ErrorDetail(error)}};
+    };
     if (!q.exec("PRAGMA application_id") || !q.next())
         return damaged(q.lastError());
     const int appId = q.value(0).toInt();
@@ -36,7 +42,7 @@ StoreCheckResult check(QSqlDatabase& db, const QString& file, CheckDepth depth)
                 result.problems << line.trimmed();
     }
     if (q.lastError().isValid() && result.problems.isEmpty()) // the check itself stopped on the damage
-        result.problems << ErrorDetail(q.lastError());
+        return damaged(q.lastError());
     result.sound = result.problems.isEmpty();
     return result;
 }

@@ -217,6 +217,48 @@ TEST(UnitOfWork, ARefusedCommitRollsBackAndLeavesTheConnectionUsable)
     EXPECT_EQ(Statement(store, "SELECT count(*) FROM tenantbill").scalar().toInt(), 1);
 }
 
+// Another program writing, or a full disk, stops a unit of work without
+// marking the books damaged: the message says what happened and that
+// nothing was saved, and the next unit works once the cause is gone.
+TEST(UnitOfWork, ABusyOrFullStoreIsNoDamage)
+{
+    QTemporaryDir home;
+    Store store(Store::fileIn(home.path()));
+    const auto failure = [&store](const char* sql) {
+        try {
+            UnitOfWork unit(store);
+            Statement(store, sql).exec();
+            unit.commit();
+        } catch (const StoreError& e) {
+            EXPECT_FALSE(e.isDamage());
+            return e.message();
+        }
+        return QString();
+    };
+    store.exec("PRAGMA busy_timeout = 50"); // the wait before giving up, shortened here
+    {
+        Store other(store.filePath());
+        other.begin(); // the other program's unit of work, under way
+        const QString busy = failure("INSERT INTO tenantbill(BillID, TenantID) VALUES('W', 'A')");
+        EXPECT_TRUE(busy.startsWith("Another program is changing the books in " + store.filePath()))
+            << busy.toStdString();
+        EXPECT_TRUE(busy.contains("Nothing was saved")) << busy.toStdString();
+        other.rollback();
+    }
+
+    const int pages = Statement(store, "PRAGMA page_count").scalar().toInt();
+    store.exec(QString("PRAGMA max_page_count = %1").arg(pages)); // the disk holds no more
+    const QString full = failure("INSERT INTO log(CompUser) VALUES(printf('%.50000c', 'x'))");
+    EXPECT_TRUE(full.startsWith("The disk that holds the books " + store.filePath() + " is full."))
+        << full.toStdString();
+    EXPECT_TRUE(full.contains("Nothing was saved")) << full.toStdString();
+    EXPECT_FALSE(store.damaged());
+
+    store.exec("PRAGMA max_page_count = 1073741823");
+    EXPECT_TRUE(failure("INSERT INTO tenantbill(BillID, TenantID) VALUES('W', 'A')").isEmpty());
+    EXPECT_EQ(Statement(store, "SELECT count(*) FROM tenantbill").scalar().toInt(), 1);
+}
+
 namespace {
 
 int modeOf(const QString& path)
