@@ -54,7 +54,9 @@ public:
     // month's private bills, the day's late fees, the balances) and the
     // balance list is re-read. Returns whether they ran. Throws StoreError.
     bool CatchUpNewDay();
-    // Connects to the store (creating it when missing) and opens every list.
+    // Finishes or rolls back a restore cut short and removes what backups
+    // cut short left (RecoverUnfinishedWork), then connects to the store
+    // (creating it when missing) and opens every list.
     void OpenDataStore();
     // Closes every list and the store, so its file can be replaced (restore).
     void CloseDataStore();

@@ -48,6 +48,10 @@ Args::Args(const QStringList& words, const std::vector<OptionDef>& options, int 
             if (inlineValue->trimmed().toLower() != "yes" && inlineValue->trimmed().toLower() != "no")
                 throw UsageError(QString("--%1 must be yes or no").arg(name));
             break;
+        case ValueKind::File:
+            if (inlineValue->trimmed().isEmpty())
+                throw UsageError(QString("--%1 needs a file name").arg(name));
+            break;
         case ValueKind::Text:
         case ValueKind::Flag: break;
         }

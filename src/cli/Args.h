@@ -13,7 +13,8 @@ public:
 };
 
 // IntegerOrEmpty: a whole number, or an empty value that clears the field.
-enum class ValueKind { Text, Number, Integer, IntegerOrEmpty, Date, YesNo, Flag };
+// File: the name of a file to write, never empty.
+enum class ValueKind { Text, Number, Integer, IntegerOrEmpty, Date, YesNo, Flag, File };
 
 struct OptionDef
 {

@@ -29,6 +29,7 @@
 #include "reports/TRptColection.h"
 #include "store/Clock.h"
 #include "store/HomeFolder.h"
+#include "store/OwnerOnly.h"
 #include "store/Statement.h"
 #include "store/StoreCheck.h"
 #include "store/UnitOfWork.h"
@@ -424,11 +425,16 @@ void tenantSearch(Context& c)
     c.out << QJsonDocument(rows).toJson(QJsonDocument::Indented);
 }
 
-// The full check, on the file as it is: it neither creates nor upgrades it.
+// The full check, on the file as it is: it neither creates nor upgrades it,
+// but takes from others what permissions it gives them, as opening it would.
 void checkStore(const QString& home, QTextStream& out, const Args&)
 {
     const QString file = Store::fileIn(home);
+    if (QFileInfo(file).isFile())
+        NarrowToOwner(file);
     const StoreCheckResult result = CheckStoreFile(file, CheckDepth::Full);
+    if (result.newer)
+        throw StoreError(QString("The data store %1 was made by a newer version of Haverlet.").arg(file));
     if (!result.sound)
         throw StoreError(DamageText(file, result.problems.join("; ")), true);
     out << QString("The data store %1 is sound.\n").arg(file);
@@ -713,6 +719,9 @@ void billsSendUsage(const Args& a)
 {
     if (a.has("tenant") == a.has("all"))
         throw UsageError("bills send needs one of --tenant ID and --all");
+    // Blank is no tenant, and never all of them.
+    if (a.has("tenant") && a.text("tenant").trimmed().isEmpty())
+        throw Refusal("Tenant ID can not be blank");
     const DeliveryKind kind = deliveryKind(a);
     if (kind == DeliveryKind::Print && !a.has("pdf"))
         throw UsageError("bills send --by print needs --pdf FILE");
@@ -738,11 +747,7 @@ void billsSend(Context& c)
         MailSender sender(LoadMailSettings(c.store));
         summary = DeliverByMail(c.store, plan, sender);
     } else {
-        const QString file = c.args.text("pdf");
-        summary = DeliverByPrint(c.store, plan, [&file](const std::vector<const ReportPages*>& job) {
-            WritePdf(job, file);
-            return PrintOutcome::Printed;
-        });
+        summary = DeliverToPdf(c.store, plan, c.args.text("pdf"));
     }
     QJsonObject result;
     result["delivered"] = QJsonArray::fromStringList(summary.delivered);
@@ -870,7 +875,7 @@ std::function<void(Context&)> book(void (*run)(Store&, QTextStream&, const Args&
 const std::vector<Command>& commands()
 {
     static const std::vector<Command> table = {
-        {"init", {}, 0, 0, [](Context& c) { c.out << c.store.filePath() << '\n'; }, {}, {}, {}, {}, false},
+        {"init", {}, 0, 0, [](Context& c) { c.out << c.store.filePath() << '\n'; }},
         {"startup", {}, 0, 0, [](Context& c) { RunStartupRecalculations(c.store); }},
         {"recalc", {}, 0, 0, [](Context& c) { RecalculateLateFees(c.store); }},
         {"balances", {}, 0, 0, balances, {}, {}, {}, {}, false},
@@ -910,7 +915,7 @@ const std::vector<Command>& commands()
         {"backup create", {{"password"}}, 1, 1, backupCreate, {}, {}, {"password"}, {}, false},
         {"backup restore", {{"password"}}, 1, 1, {}, {}, backupRestore, {"password"}},
         {"report",
-         {{"from"}, {"to"}, {"tenant"}, {"bill"}, {"year", K::Integer}, {"pdf"}, {"csv"}},
+         {{"from"}, {"to"}, {"tenant"}, {"bill"}, {"year", K::Integer}, {"pdf", K::File}, {"csv", K::File}},
          1,
          1,
          report,
@@ -926,7 +931,7 @@ const std::vector<Command>& commands()
         {"log delete", {}, 1, 1, [](Context& c) { DeleteLogEntry(c.store, xNoArg(c)); }, xNoArgument},
         {"settings mail", mailOptionDefs(), 0, 0, settingsMail, {}, {}, {}, settingsMailUsage},
         {"bills send",
-         {{"tenant"}, {"all", K::Flag}, {"by"}, {"pdf"}},
+         {{"tenant"}, {"all", K::Flag}, {"by"}, {"pdf", K::File}},
          0,
          0,
          billsSend,
@@ -1049,11 +1054,13 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         if (command.usage)
             command.usage(args);
         const QString homeFolder = ResolveHomeFolder(home.value_or(QString()));
+        const QString file = Store::fileIn(homeFolder);
+        // A backup or a restore cut short is tidied up before anything reads the books.
+        RecoverUnfinishedWork(file);
         if (command.runOnHome) {
             command.runOnHome(homeFolder, out, args);
             return 0;
         }
-        const QString file = Store::fileIn(homeFolder);
         // Opening may already write (an upgrade, the journal mode), so a damaged
         // file is refused before it is opened.
         if (command.writes)

@@ -140,6 +140,11 @@ struct SmtpSession::Curl
     QByteArray refusal; // the server's first reply of refusal (4xx, 5xx)
     bool connected = false;
     bool timedOut = false;
+    // Of the connection made for this message: whether the server offered
+    // STARTTLS, and whether TLS was then spoken.
+    bool tlsOffered = false;
+    bool encrypted = false;
+    bool tlsRefused = false;
     SteadyClock::time_point phaseStart;
     std::chrono::milliseconds limit{0};
     std::function<void()> onConnected;
@@ -153,6 +158,12 @@ struct SmtpSession::Curl
     static int prereq(void* self, char*, char*, int, int)
     {
         auto* c = static_cast<Curl*>(self);
+        // Offered, TLS must be spoken: a server that then refuses it gets
+        // nothing of the bill in the clear.
+        if (c->tlsOffered && !c->encrypted) {
+            c->tlsRefused = true;
+            return CURL_PREREQFUNC_ABORT;
+        }
         c->connected = true;
         c->phaseStart = SteadyClock::now();
         if (c->onConnected)
@@ -175,8 +186,16 @@ struct SmtpSession::Curl
     static int debug(CURL*, curl_infotype type, char* data, size_t size, void* self)
     {
         auto* c = static_cast<Curl*>(self);
-        if (type == CURLINFO_HEADER_IN && c->refusal.isEmpty() && size > 0 && (data[0] == '4' || data[0] == '5'))
-            c->refusal = QByteArray(data, qsizetype(size)).trimmed();
+        if (type == CURLINFO_SSL_DATA_IN || type == CURLINFO_SSL_DATA_OUT)
+            c->encrypted = true;
+        if (type != CURLINFO_HEADER_IN || size == 0)
+            return 0;
+        const QByteArray line = QByteArray(data, qsizetype(size)).trimmed();
+        if (c->refusal.isEmpty() && (data[0] == '4' || data[0] == '5'))
+            c->refusal = line;
+        // A line of the EHLO reply: "250-STARTTLS" or, last, "250 STARTTLS".
+        if (line.size() == 12 && line.startsWith("250") && line.mid(4).toUpper() == "STARTTLS")
+            c->tlsOffered = true;
         return 0;
     }
 };
@@ -209,6 +228,9 @@ MailResult SmtpSession::send(const MailMessage& message, const std::function<voi
     c.refusal.clear();
     c.connected = false;
     c.timedOut = false;
+    c.tlsOffered = false;
+    c.encrypted = false;
+    c.tlsRefused = false;
     c.limit = m_limit;
     c.phaseStart = SteadyClock::now();
     c.onConnected = connected;
@@ -295,8 +317,12 @@ MailResult SmtpSession::send(const MailMessage& message, const std::function<voi
     if (code == CURLE_OK)
         return {MailResult::Sent, {}};
     QString reason;
-    if (c.timedOut || code == CURLE_OPERATION_TIMEDOUT)
+    const bool timedOut = c.timedOut || code == CURLE_OPERATION_TIMEDOUT;
+    if (timedOut)
         reason = QString("The server did not answer within %1 seconds").arg(double(limitMs) / 1000);
+    else if (c.tlsRefused)
+        reason = "The server offered an encrypted connection (STARTTLS) and then refused it"
+            + (c.refusal.isEmpty() ? QString() : " (" + QString::fromUtf8(c.refusal) + ")") + ", so nothing was sent";
     else if (code == CURLE_USE_SSL_FAILED && login)
         reason = "The server offers no encrypted connection, so the SMTP password was not sent";
     else if (code == CURLE_LOGIN_DENIED)
@@ -306,6 +332,7 @@ MailResult SmtpSession::send(const MailMessage& message, const std::function<voi
         reason = QString::fromUtf8(c.refusal);
     else
         reason = c.error[0] ? QString::fromUtf8(c.error) : QString::fromUtf8(curl_easy_strerror(code));
-    const bool noConnection = !c.connected && code != CURLE_LOGIN_DENIED;
+    // A server that stopped answering leaves no connection to go on with.
+    const bool noConnection = (!c.connected || timedOut) && code != CURLE_LOGIN_DENIED;
     return {noConnection ? MailResult::NotConnected : MailResult::NotSent, reason};
 }

@@ -11,7 +11,8 @@
 // works: MailSender runs it on a worker thread.
 //
 // The server is "host" (port 25) or "host:port"; port 465 speaks TLS from the
-// start, other ports switch to TLS (STARTTLS) whenever the server offers it.
+// start, other ports switch to TLS (STARTTLS) whenever the server offers it,
+// and a server that offers it and then refuses it gets no message.
 // Certificates are verified; HAVERLET_MAIL_CA names a PEM file of further
 // certificates to trust. With an SMTP user the login is sent only over an
 // encrypted connection: a server that offers none is refused.
@@ -26,7 +27,8 @@ public:
     // Sends one message over the session's connection (making it when there
     // is none). `connected` is called, on this thread, once the connection is
     // up and the message is about to go. Making the connection and sending
-    // the message each end with a failure after the time limit.
+    // the message each end with a failure after the time limit (NotConnected:
+    // the connection is of no more use).
     MailResult send(const MailMessage& message, const std::function<void()>& connected = {});
 
     // Connections made so far (1 for a delivery that reused its connection).

@@ -8,6 +8,18 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+#include <mutex>
+
+namespace {
+
+std::mutex openFilesLock;
+QStringList& openStoreFiles()
+{
+    static QStringList files;
+    return files;
+}
+
+} // namespace
 
 Store::Store(const QString& filePath) :
     m_filePath(QFileInfo(filePath).absoluteFilePath()),
@@ -20,10 +32,22 @@ Store::Store(const QString& filePath) :
         QSqlDatabase::removeDatabase(m_connection);
         throw;
     }
+    const std::lock_guard<std::mutex> lock(openFilesLock);
+    openStoreFiles() << m_filePath;
+}
+
+QStringList Store::openFiles()
+{
+    const std::lock_guard<std::mutex> lock(openFilesLock);
+    return openStoreFiles();
 }
 
 Store::~Store()
 {
+    {
+        const std::lock_guard<std::mutex> lock(openFilesLock);
+        openStoreFiles().removeOne(m_filePath);
+    }
     {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         if (db.isOpen()) {

@@ -24,6 +24,9 @@ public:
 
     // <home>/Data/haverlet.db
     static QString fileIn(const QString& homeFolder);
+    // The store files open in this process, however often: no file the
+    // program writes may take their place (CheckOutputFile).
+    static QStringList openFiles();
 
     const QString& filePath() const { return m_filePath; }
     QSqlDatabase database() const;

@@ -317,8 +317,8 @@ TEST_F(Backup, CreateRefusesBeforeWritingAnything)
         {"", "pw", "Please select the destination file."},
         {archive, "", "The password can not be empty."},
         {out.filePath("no/such/folder/b.hvbk"), "pw", "does not exist"},
-        {Store::fileIn(home.path()), "pw", "over the books themselves"},
-        {Store::fileIn(home.path()) + "-wal", "pw", "over the books themselves"},
+        {Store::fileIn(home.path()), "pw", "holds the books themselves"},
+        {Store::fileIn(home.path()) + "-wal", "pw", "holds the books themselves"},
     };
     const QByteArray storeBytes = readAll(Store::fileIn(home.path()));
     for (const Case& c : cases) {
@@ -335,20 +335,19 @@ TEST_F(Backup, CreateRefusesBeforeWritingAnything)
     EXPECT_THROW(CheckBackupRequest(archive, "pw", "pW"), Refusal);
 }
 
-// The set-aside files are put back when moving the books aside fails half-way.
-TEST_F(Backup, ASetAsideThatFailsHalfWayIsRolledBack)
+// A restore that can not keep the present books before it replaces them
+// leaves them in place, as they were.
+TEST_F(Backup, ARestoreThatCanNotKeepThePresentBooksLeavesThem)
 {
     CreateBackup(store(), archive, "pw");
     closeStore();
-    writeFile(data() + "/haverlet.db-wal", "log of the books");
-    writeFile(data() + "/haverlet.db-shm", "shared memory");
-    // A folder where the last file would be set aside.
-    writeFile(restoreFolder() + "/haverlet.db-shm/keep", "in the way");
+    // A folder where the present books would be kept.
+    writeFile(restoreFolder() + "/kept.db/keep", "in the way");
     const QMap<QString, QByteArray> books = filesUnder(home.path());
 
     const RestoreResult result = restoreWith(archive, {"pw"});
     EXPECT_EQ(result.outcome, RestoreOutcome::Failed);
-    EXPECT_TRUE(result.message.contains("can not be set aside")) << result.message.toStdString();
+    EXPECT_TRUE(result.message.contains("The present books can not be kept")) << result.message.toStdString();
     EXPECT_EQ(filesUnder(home.path()), books);
 }
 

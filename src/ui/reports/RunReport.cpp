@@ -3,6 +3,8 @@
 #include "TPreviewerForm.h"
 #include "TSelectionForm.h"
 #include "app/TDM.h"
+#include "ledger/OutputFile.h"
+#include "ledger/Refusal.h"
 #include "store/Clock.h"
 #include "ui/shell/BusyCursor.h"
 #include "ui/shell/MessageService.h"
@@ -76,6 +78,17 @@ PrintOutcome PrintReport(const std::vector<const ReportPages*>& job, const Repor
         printer.setFromTo(1, count);
     if (!Messages().choosePrinter(printer))
         return PrintOutcome::NotChosen;
+    // Printed to a file, it is a file the program writes: never the books,
+    // and for its owner alone, as it holds tenants' data. The print dialog
+    // asked before replacing it.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        try {
+            PrepareOwnerOnlyFile(printer.outputFileName());
+        } catch (const Refusal& e) {
+            ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
+            return PrintOutcome::NotChosen;
+        }
+    }
     const bool range = !wholeJob && printer.printRange() == QPrinter::PageRange;
     const bool done = ReportPages::print(printer, job, progress, range ? printer.fromPage() : 0,
                                          range ? printer.toPage() : 0);

@@ -351,7 +351,7 @@ private slots:
 
         t->messages.files << t->home.filePath("no/such/folder/x.pdf");
         child<QToolButton>(&preview, "ExportPdfButton")->click();
-        QVERIFY(t->messages.texts("dlg").value(0).startsWith("Could not write"));
+        QVERIFY(t->messages.texts("dlg").value(0).endsWith("no/such/folder does not exist."));
     }
 };
 
