@@ -1,5 +1,6 @@
 #include "Args.h"
 
+#include "ledger/Refusal.h"
 #include "store/Clock.h"
 
 #include <QLocale>
@@ -55,12 +56,19 @@ Args::Args(const QStringList& words, const std::vector<OptionDef>& options, int 
         case ValueKind::Text:
         case ValueKind::Flag: break;
         }
+        RefuseBlank(*option, *inlineValue);
         m_values[name] << *inlineValue;
     }
     if (m_positional.size() < minPositional)
         throw UsageError("missing argument");
     if (maxPositional >= 0 && m_positional.size() > maxPositional)
         throw UsageError(QString("unexpected argument '%1'").arg(m_positional.value(maxPositional)));
+}
+
+void RefuseBlank(const OptionDef& def, const QString& value)
+{
+    if (!def.blank.isEmpty() && value.trimmed().isEmpty())
+        throw Refusal(def.blank);
 }
 
 QString Args::text(const QString& name, const QString& fallback) const

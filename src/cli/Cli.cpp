@@ -122,6 +122,14 @@ struct Command
 
 using K = ValueKind;
 
+// Arguments that name a row: blank, they would name none (or, for a
+// delivery, every tenant), so they are refused before anything runs.
+const QString BlankTenant = "Tenant ID can not be blank";
+const OptionDef tenantArgument{"TENANT", K::Text, false, BlankTenant};
+const OptionDef codeArgument{"CODE", K::Text, false, "Bill ID can not be blank"};
+const OptionDef billArgument{"BILL", K::Text, false, "Bill Name could not be empty"};
+const OptionDef issuerArgument{"NAME", K::Text, false, "Company Name field can not be empty"};
+
 const std::vector<OptionDef> tenantOptions = {
     {"first"}, {"last"}, {"email"}, {"notify-by"}, {"notify-before", K::IntegerOrEmpty}, {"html", K::YesNo}};
 const std::vector<OptionDef> privateOptions = {
@@ -719,9 +727,6 @@ void billsSendUsage(const Args& a)
 {
     if (a.has("tenant") == a.has("all"))
         throw UsageError("bills send needs one of --tenant ID and --all");
-    // Blank is no tenant, and never all of them.
-    if (a.has("tenant") && a.text("tenant").trimmed().isEmpty())
-        throw Refusal("Tenant ID can not be blank");
     const DeliveryKind kind = deliveryKind(a);
     if (kind == DeliveryKind::Print && !a.has("pdf"))
         throw UsageError("bills send --by print needs --pdf FILE");
@@ -881,22 +886,32 @@ const std::vector<Command>& commands()
         {"balances", {}, 0, 0, balances, {}, {}, {}, {}, false},
         {"check", {}, 0, 0, {}, {}, checkStore},
         {"tenant add", plus(tenantOptions, {"take-over", K::Flag}), 1, 1, tenantAdd},
-        {"tenant edit", tenantOptions, 1, 1, tenantEdit},
-        {"tenant delete", {}, 1, 1, [](Context& c) { DeleteTenant(c.store, c.arg(0)); }},
+        {"tenant edit", tenantOptions, 1, 1, tenantEdit, {tenantArgument}},
+        {"tenant delete", {}, 1, 1, [](Context& c) { DeleteTenant(c.store, c.arg(0)); }, {tenantArgument}},
         {"tenant search", {}, 0, 1, tenantSearch},
         {"private add", privateOptions, 2, 2, privateAdd},
-        {"private edit", plus(privateOptions, {"name"}), 2, 2, privateEdit},
-        {"private delete", {}, 2, 2, [](Context& c) { DeletePrivateBill(c.store, c.arg(0), c.arg(1)); }},
+        {"private edit", plus(privateOptions, {"name"}), 2, 2, privateEdit, {tenantArgument, billArgument}},
+        {"private delete",
+         {},
+         2,
+         2,
+         [](Context& c) { DeletePrivateBill(c.store, c.arg(0), c.arg(1)); },
+         {tenantArgument, billArgument}},
         {"billtype add", billTypeOptions, 1, 1, billTypeAdd},
-        {"billtype edit", plus(billTypeOptions, {"shared", K::YesNo}), 1, 1, billTypeEdit},
-        {"billtype assign", {{"all", K::Flag}}, 1, -1, [](Context& c) { billTypeAssign(c, true); }},
-        {"billtype unassign", {}, 2, 2, [](Context& c) { billTypeAssign(c, false); }},
-        {"billtype delete", {}, 1, 1, [](Context& c) { DeleteBillType(c.store, c.arg(0)); }},
+        {"billtype edit", plus(billTypeOptions, {"shared", K::YesNo}), 1, 1, billTypeEdit, {codeArgument}},
+        {"billtype assign",
+         {{"all", K::Flag}},
+         1,
+         -1,
+         [](Context& c) { billTypeAssign(c, true); },
+         {codeArgument, tenantArgument}},
+        {"billtype unassign", {}, 2, 2, [](Context& c) { billTypeAssign(c, false); }, {codeArgument, tenantArgument}},
+        {"billtype delete", {}, 1, 1, [](Context& c) { DeleteBillType(c.store, c.arg(0)); }, {codeArgument}},
         {"bill enter", {{"amount", K::Number}, {"due", K::Date}, {"status"}}, 1, 1, billEnter},
         {"bill revise", {{"amount", K::Number}, {"due", K::Date}, {"date", K::Date}}, 1, 1, billRevise, xNoArgument},
         {"bill remove", {}, 1, 1, billRemove, xNoArgument},
         {"bill list", {{"from", K::Date}, {"to", K::Date}}, 0, 0, billList, {}, {}, {}, {}, false},
-        {"billtype show", {}, 1, 1, billTypeShow, {}, {}, {}, {}, false},
+        {"billtype show", {}, 1, 1, billTypeShow, {codeArgument}, {}, {}, {}, false},
         {"pay",
          {{"date", K::Date}, {"method"}, {"check-no"}, {"note"}, {"waive", K::Integer, true}, {"dry-run", K::Flag}},
          2,
@@ -931,7 +946,7 @@ const std::vector<Command>& commands()
         {"log delete", {}, 1, 1, [](Context& c) { DeleteLogEntry(c.store, xNoArg(c)); }, xNoArgument},
         {"settings mail", mailOptionDefs(), 0, 0, settingsMail, {}, {}, {}, settingsMailUsage},
         {"bills send",
-         {{"tenant"}, {"all", K::Flag}, {"by"}, {"pdf", K::File}},
+         {{"tenant", K::Text, false, BlankTenant}, {"all", K::Flag}, {"by"}, {"pdf", K::File}},
          0,
          0,
          billsSend,
@@ -959,8 +974,13 @@ const std::vector<Command>& commands()
          archiveDelete,
          xNoArgument},
         {"issuer add", BookKeepingCli::issuerOptions, 1, 1, book(BookKeepingCli::issuerAdd)},
-        {"issuer edit", plus(BookKeepingCli::issuerOptions, {"name"}), 1, 1, book(BookKeepingCli::issuerEdit)},
-        {"issuer delete", {}, 1, 1, book(BookKeepingCli::issuerDelete)},
+        {"issuer edit",
+         plus(BookKeepingCli::issuerOptions, {"name"}),
+         1,
+         1,
+         book(BookKeepingCli::issuerEdit),
+         {issuerArgument}},
+        {"issuer delete", {}, 1, 1, book(BookKeepingCli::issuerDelete), {issuerArgument}},
         {"issuer list", {}, 0, 0, book(BookKeepingCli::issuerList), {}, {}, {}, {}, false},
         {"paybill add",
          BookKeepingCli::payBillOptions,
@@ -1041,8 +1061,12 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         const Command& command = findCommand(words, used);
         // Parse everything before the store is touched: a usage error writes nothing.
         const Args args(words.mid(used), command.options, command.minPositional, command.maxPositional);
-        for (int p = 0; p < int(command.positionalKinds.size()) && p < args.positional().size(); ++p) {
-            const OptionDef& expected = command.positionalKinds[p];
+        // For a list of arguments, the last kind stands for every further one.
+        const int kinds = int(command.positionalKinds.size());
+        const int kinded = command.maxPositional < 0 && kinds > 0 ? int(args.positional().size()) : kinds;
+        for (int p = 0; p < kinded && p < args.positional().size(); ++p) {
+            const OptionDef& expected = command.positionalKinds[std::min(p, kinds - 1)];
+            RefuseBlank(expected, args.positional()[p]);
             if (expected.kind == K::Number)
                 Args::number(args.positional()[p], expected.name);
             else if (expected.kind == K::Integer)

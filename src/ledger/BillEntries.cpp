@@ -3,6 +3,7 @@
 #include "BillTypes.h"
 #include "Charging.h"
 #include "Dates.h"
+#include "Money.h"
 #include "Refusal.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
@@ -98,7 +99,7 @@ qint64 EnterGeneralBill(Store& store, const BillEntryInput& entry)
     if (!entry.xDueDate.isValid())
         throw Refusal("Due Date is not a valid date");
     RefuseSecondEntry(store, entry.BillID, entry.xDueDate);
-    if (!(entry.Amount > 0) || !std::isfinite(entry.Amount))
+    if (!(entry.Amount >= HalfCent) || !std::isfinite(entry.Amount)) // below half a cent is no money
         throw Refusal("Bill Amount must be higher than zero");
     RequireMoneyLimit(entry.Amount, "Bill Amount");
     if (!entry.xStatus.isEmpty()) // none chosen

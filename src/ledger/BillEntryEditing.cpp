@@ -113,7 +113,7 @@ qint64 ReviseBillEntry(Store& store, const BillEntryRow& stored, double amount, 
 {
     // Without these checks a revision could charge negative shares and fill
     // deposits from nothing.
-    if (!(amount > 0) || !std::isfinite(amount))
+    if (!(amount >= HalfCent) || !std::isfinite(amount)) // below half a cent is no money
         throw Refusal("Bill Amount must be higher than zero");
     RequireMoneyLimit(amount, "Bill Amount");
     if (!dueDate.isValid())

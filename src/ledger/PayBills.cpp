@@ -1,5 +1,6 @@
 #include "PayBills.h"
 
+#include "Money.h"
 #include "Refusal.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
@@ -57,7 +58,7 @@ PayBillRow checked(Store& store, const PayBillRow& entered, const std::optional<
         if (entry)
             row.BillID = entry->BillID;
     }
-    if (!(row.Amount > 0) || !std::isfinite(row.Amount))
+    if (!(row.Amount >= HalfCent) || !std::isfinite(row.Amount)) // below half a cent is no money
         throw Refusal("Amount must be higher than zero", "Amount");
     RequireMoneyLimit(row.Amount, "Amount");
     row.xStatus = known(PayBillStatuses(), entered.xStatus);

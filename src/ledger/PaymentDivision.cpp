@@ -25,7 +25,7 @@ void CheckPaymentTenant(Store& store, const QString& tenantId)
 
 void CheckPaymentAmount(double amount)
 {
-    if (!(amount > 0) || !std::isfinite(amount))
+    if (!(amount >= HalfCent) || !std::isfinite(amount)) // below half a cent is no money
         throw Refusal("Payment Amount must be higher than zero");
     RequireMoneyLimit(amount, "Payment Amount");
 }

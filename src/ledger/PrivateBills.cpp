@@ -96,7 +96,7 @@ void CheckPrivateBill(Store& store, const PrivateBillRow& entered, const QString
     const PrivateBillRow row = trimmed(entered);
     if (row.BillID.isEmpty())
         throw Refusal("Bill Name could not be empty");
-    if (!(row.Amount > 0) || !std::isfinite(row.Amount))
+    if (!(row.Amount >= HalfCent) || !std::isfinite(row.Amount)) // below half a cent is no money
         throw Refusal("Amount must be higher than zero");
     RequireMoneyLimit(row.Amount, "Amount");
     if (row.BillID != originalName && billExists(store, row.TenantID, row.BillID))

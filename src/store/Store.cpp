@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <QUuid>
 #include <mutex>
 
@@ -102,7 +103,7 @@ QVariant Store::readOnOpen(const QString& sql)
 {
     QSqlQuery q(database());
     if (!q.exec(sql) || !q.next()) {
-        if (IsDamage(q.lastError()))
+        if (IsDamage(q.lastError()) || !NoDamageText(m_filePath, q.lastError()).isEmpty())
             throw StoreFailure(m_filePath, q.lastError());
         throw StoreError(QString("The file %1 is not a Haverlet data store or is damaged (%2).")
                              .arg(m_filePath, q.lastError().text()));
@@ -327,27 +328,34 @@ StoreError StoreFailure(const QString& file, const QSqlError& error)
 {
     if (IsDamage(error))
         return StoreError(DamageText(file, ErrorDetail(error)), true);
+    const QString why = NoDamageText(file, error);
+    return StoreError(why.isEmpty() ? QString("%1: %2").arg(file, error.text()) : why);
+}
+
+QString NoDamageText(const QString& file, const QSqlError& error)
+{
     // A busy, full or read-only store is no damage: the books are as they
     // were, and the user can act on the cause.
     switch (primaryCode(error)) {
     case 5: // busy
     case 6: // locked
-        return StoreError(QString("Another program is changing the books in %1 just now. Nothing was saved: "
-                                  "please try again in a moment.")
-                              .arg(file));
+        return QString("Another program is changing the books in %1 just now. Nothing was saved: please try again "
+                       "in a moment.")
+            .arg(file);
     case 13: // full
-        return StoreError(QString("The disk that holds the books %1 is full. Nothing was saved: make room on the "
-                                  "disk and try again.")
-                              .arg(file));
+        return QString("The disk that holds the books %1 is full. Nothing was saved: make room on the disk and try "
+                       "again.")
+            .arg(file);
     case 8: // read-only
-        return StoreError(QString("The books %1 can not be written: the file or its disk is read-only. Nothing "
-                                  "was saved.")
-                              .arg(file));
-    case 10: // I/O error
-        return StoreError(QString("The disk that holds the books %1 could not be read or written (%2). Nothing was "
-                                  "saved: make sure the disk has room and works, then try again.")
-                              .arg(file, ErrorDetail(error)));
-    default: return StoreError(QString("%1: %2").arg(file, error.text()));
+        return QString("The books %1 can not be written: the file or its disk is read-only. Nothing was saved.")
+            .arg(file);
+    case 10: // I/O error: on a disk with no room left, that is what it is
+        if (QStorageInfo(QFileInfo(file).absolutePath()).bytesAvailable() < 64 * 1024)
+            return NoDamageText(file, QSqlError({}, {}, QSqlError::StatementError, "13"));
+        return QString("The disk that holds the books %1 could not be read or written (%2). Nothing was saved: make "
+                       "sure the disk has room and works, then try again.")
+            .arg(file, ErrorDetail(error));
+    default: return {};
     }
 }
 

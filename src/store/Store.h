@@ -102,6 +102,10 @@ QString ErrorDetail(const QSqlError& error);
 QString DamageText(const QString& file, const QString& detail);
 // The StoreError of a failed statement on `file`.
 StoreError StoreFailure(const QString& file, const QSqlError& error);
+// What the user reads about a failure that leaves the books as they were (a
+// busy store, a full, read-only or failing disk): nothing was saved, and why.
+// Empty for any other failure.
+QString NoDamageText(const QString& file, const QSqlError& error);
 
 // Store-side text of a date: ISO `YYYY-MM-DD`, NULL when unset.
 QVariant dateValue(const QDate& d);

@@ -196,6 +196,29 @@ TEST_F(Backup, SevenZipReadsTheArchiveOnlyWithItsPassword)
     EXPECT_EQ(tablesOf(copy), tablesOf(store()));
 }
 
+// 7-Zip writes AES entries of the kind that keeps no checksum (AE-2, CRC 0):
+// a backup it packed again restores with its password, and only with it.
+TEST_F(Backup, ABackupPackedAgainBySevenZipRestores)
+{
+    CreateBackup(store(), archive, "pw");
+    const auto tables = tablesOf(store());
+    const QString unpacked = out.filePath("unpacked");
+    ASSERT_EQ(run7z({"x", "-ppw", "-o" + unpacked, archive}), 0);
+    const QString repacked = out.filePath("repacked.hvbk");
+    QProcess pack;
+    pack.setWorkingDirectory(unpacked);
+    pack.start("7z", {"a", "-tzip", "-mem=AES256", "-ppw", repacked, "manifest.json", "haverlet.db"});
+    ASSERT_TRUE(pack.waitForFinished(60000));
+    ASSERT_EQ(pack.exitCode(), 0);
+    ASSERT_TRUE(output7z({"l", "-slt", "-ppw", repacked}).contains("CRC = \n"));
+
+    EXPECT_EQ(restoreWith(repacked, {"wrong", std::nullopt}).outcome, RestoreOutcome::WrongPassword);
+    const RestoreResult result = restoreWith(repacked, {"pw"});
+    ASSERT_TRUE(result.restored()) << result.message.toStdString();
+    reopen();
+    EXPECT_EQ(tablesOf(store()), tables);
+}
+
 TEST_F(Backup, PasswordAnswers)
 {
     CreateBackup(store(), archive, "pw");
@@ -237,6 +260,20 @@ TEST_F(Backup, RefusedArchivesLeaveTheBooksUntouched)
     moreTenants.tenants += 1;
 
     const QString file = out.filePath("x.hvbk");
+    // The books of the backup, changed by `statements`.
+    const auto changedBooks = [&](const QStringList& statements) {
+        const QString changed = out.filePath("changed.db");
+        QFile::remove(changed);
+        writeFile(changed, storeBytes);
+        {
+            Store books(changed);
+            for (const QString& statement : statements)
+                books.exec(statement);
+        }
+        const QByteArray bytes = readAll(changed);
+        QFile::remove(changed);
+        return bytes;
+    };
     struct Case
     {
         const char* name;
@@ -285,6 +322,21 @@ TEST_F(Backup, RefusedArchivesLeaveTheBooksUntouched)
              writeArchive(file, {{"manifest.json", ManifestBytes(made)}, {"haverlet.db", {}}});
          },
          RestoreOutcome::Damaged, "are damaged"},
+        {"books whose payments lack their amount",
+         [&] {
+             writeArchive(file,
+                          {{"manifest.json", ManifestBytes(made)},
+                           {"haverlet.db", changedBooks({"ALTER TABLE payentry DROP COLUMN Amount"})}});
+         },
+         RestoreOutcome::NotABackup, "is not a backup of Haverlet books: table payentry has no column Amount."},
+        {"books of a newer version",
+         [&] {
+             writeArchive(
+                 file,
+                 {{"manifest.json", ManifestBytes(made)},
+                  {"haverlet.db", changedBooks({QString("PRAGMA user_version = %1").arg(Schema::Version + 1)})}});
+         },
+         RestoreOutcome::NewerVersion, "newer version of Haverlet"},
         {"books that differ from the manifest",
          [&] {
              writeArchive(file, {{"manifest.json", ManifestBytes(moreTenants)}, {"haverlet.db", storeBytes}});

@@ -37,6 +37,45 @@ QStringList entriesUnder(const QString& folder)
     return out;
 }
 
+// A small disk of its own for one test: a tmpfs, which only root may mount
+// (as CI runs); unmounted when the test ends, however it ends.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(int kilobytes)
+    {
+        m_mounted = m_dir.isValid()
+            && QProcess::execute("mount",
+                                 {"-t", "tmpfs", "-o", QString("size=%1k").arg(kilobytes), "tmpfs", m_dir.path()})
+                == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            QProcess::execute("umount", {"-l", m_dir.path()});
+    }
+    bool mounted() const { return m_mounted; }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    // Takes every byte still free.
+    void fill()
+    {
+        QFile filler(path("filler"));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return;
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        const QByteArray byte(1, 'x');
+        while (filler.write(byte) == 1) {
+        }
+    }
+    void makeRoom() { QFile::remove(path("filler")); }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+};
+
 class CliFiles : public CliProcessTest
 {
 protected:
@@ -202,4 +241,51 @@ TEST_F(CliFiles, KilledAtAnyStepTheBooksSurvive)
     ok({"backup", "create", made, "--password", "pw"});
     ok({"backup", "restore", made, "--password", "pw"});
     EXPECT_EQ(modeOf(home.filePath("restore")), 0700);
+}
+
+// A full disk is no damage: every write says that nothing was saved and
+// why, the books stay as they were, and work again once there is room.
+TEST_F(CliFiles, AFullDiskSavesNothingAndSaysWhy)
+{
+    SmallDisk disk(2048);
+    if (!disk.mounted())
+        GTEST_SKIP() << "a small disk can not be mounted here (root only)";
+    const QString archive = out.filePath("books.hvbk");
+    ok({"backup", "create", archive, "--password", "pw"});
+    // Books on the small disk, and the books of the test's home elsewhere.
+    const QStringList there = {"--home", disk.path("home")};
+    ASSERT_EQ(run(there + QStringList{"tenant", "add", "A1", "--first", "Ann"}).code, 0);
+    const auto booksThere = [&] {
+        return run(there + QStringList{"balances"}).out + run(there + QStringList{"tenant", "search"}).out;
+    };
+    const QString heldThere = booksThere();
+    const QString held = books();
+    disk.fill();
+
+    const struct
+    {
+        QStringList args;
+        const char* says;
+    } writes[] = {
+        {there + QStringList{"tenant", "add", "B2", "--first", "Bob"}, "is full. Nothing was saved"},
+        {there + QStringList{"backup", "restore", archive, "--password", "pw"}, "No space left on device"},
+        {{"report", "CURBAL", "--csv", disk.path("report.csv")}, "No space left on device"},
+        {{"bills", "send", "--tenant", "A1", "--by", "print", "--pdf", disk.path("bills.pdf")},
+         "No space left on device"},
+        {{"backup", "create", disk.path("b.hvbk"), "--password", "pw"}, "No space left on device"},
+    };
+    for (const auto& w : writes) {
+        const CliResult r = run(w.args);
+        const std::string what = w.args.join(' ').toStdString();
+        EXPECT_EQ(r.code, 1) << what;
+        EXPECT_TRUE((r.err + r.out).contains(w.says)) << what << ": " << r.err.toStdString() << r.out.toStdString();
+        EXPECT_FALSE((r.err + r.out).contains("damaged")) << what << ": " << r.err.toStdString();
+    }
+    EXPECT_EQ(QDir(disk.path("")).entryList(QDir::Files | QDir::Hidden), QStringList{"filler"});
+    EXPECT_EQ(books(), held); // the printed bills were not archived
+
+    disk.makeRoom();
+    EXPECT_EQ(run(there + QStringList{"check"}).code, 0);
+    EXPECT_EQ(booksThere(), heldThere);
+    EXPECT_EQ(run(there + QStringList{"tenant", "add", "B2", "--first", "Bob"}).code, 0);
 }
