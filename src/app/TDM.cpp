@@ -56,7 +56,7 @@ std::unique_ptr<ReadModel> listOf(TDM::Data which)
 
 } // namespace
 
-TDM::TDM(const QString& storeFile, QObject* parent) : QObject(parent), m_storeFile(storeFile)
+TDM::TDM(const QString& storeFile, QObject* parent) : QObject(parent), m_storeFile(storeFile), m_inUse(storeFile)
 {
     for (int i = 0; i < DataCount; ++i) {
         std::unique_ptr<ReadModel> model = listOf(Data(i));

@@ -1,5 +1,6 @@
 #pragma once
 #include "ReadModel.h"
+#include "store/Store.h"
 
 #include <QDate>
 #include <QObject>
@@ -10,7 +11,6 @@
 #include <memory>
 
 class QThread;
-class Store;
 
 // The data module: the one place windows reach the books. It owns the store
 // and the shared read-only lists that windows show; a window collects values,
@@ -122,6 +122,7 @@ private:
     void waitForCheckpoint();
 
     QString m_storeFile;
+    BooksInUse m_inUse; // also while the store is closed for a backup
     // The checkpoint that follows the start-up recalculations, run on a
     // worker thread so the window does not wait for the disk.
     std::future<void> m_checkpoint;

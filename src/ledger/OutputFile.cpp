@@ -34,7 +34,7 @@ bool isStoreFile(const QString& target)
 {
     struct stat wanted;
     const bool exists = statOf(target, wanted);
-    for (const QString& store : Store::openFiles())
+    for (const QString& store : BooksInUse::files())
         for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
             const QString file = store + suffix;
             if (resolved(file) == target)

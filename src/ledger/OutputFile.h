@@ -12,9 +12,10 @@
 //     out.commit();                      // in place, on the disk, 0600
 
 // Refuses (Refusal naming the file) a name the program must never write: the
-// books or one of their journal files (compared by resolved path and by
-// device and inode, so a link to them is refused too), an existing folder,
-// device, FIFO or socket, or a name in a folder that does not exist.
+// books this process works with (BooksInUse) or one of their journal files
+// (compared by resolved path and by device and inode, so a link to them is
+// refused too), an existing folder, device, FIFO or socket, or a name in a
+// folder that does not exist.
 void CheckOutputFile(const QString& file);
 
 // Whether `file` is an existing ordinary file that writing it would replace:

@@ -13,8 +13,8 @@
 
 namespace {
 
-std::mutex openFilesLock;
-QStringList& openStoreFiles()
+std::mutex booksLock;
+QStringList& booksInUse()
 {
     static QStringList files;
     return files;
@@ -22,8 +22,27 @@ QStringList& openStoreFiles()
 
 } // namespace
 
+BooksInUse::BooksInUse(const QString& storeFile) : m_file(QFileInfo(storeFile).absoluteFilePath())
+{
+    const std::lock_guard<std::mutex> lock(booksLock);
+    booksInUse() << m_file;
+}
+
+BooksInUse::~BooksInUse()
+{
+    const std::lock_guard<std::mutex> lock(booksLock);
+    booksInUse().removeOne(m_file);
+}
+
+QStringList BooksInUse::files()
+{
+    const std::lock_guard<std::mutex> lock(booksLock);
+    return booksInUse();
+}
+
 Store::Store(const QString& filePath) :
     m_filePath(QFileInfo(filePath).absoluteFilePath()),
+    m_inUse(m_filePath),
     m_connection("haverlet-" + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
     try {
@@ -33,22 +52,10 @@ Store::Store(const QString& filePath) :
         QSqlDatabase::removeDatabase(m_connection);
         throw;
     }
-    const std::lock_guard<std::mutex> lock(openFilesLock);
-    openStoreFiles() << m_filePath;
-}
-
-QStringList Store::openFiles()
-{
-    const std::lock_guard<std::mutex> lock(openFilesLock);
-    return openStoreFiles();
 }
 
 Store::~Store()
 {
-    {
-        const std::lock_guard<std::mutex> lock(openFilesLock);
-        openStoreFiles().removeOne(m_filePath);
-    }
     {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         if (db.isOpen()) {

@@ -36,6 +36,12 @@ ReportPages numbered(int rows)
     return ReportPages(std::move(doc));
 }
 
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestReports : public QObject
@@ -352,6 +358,29 @@ private slots:
         t->messages.files << t->home.filePath("no/such/folder/x.pdf");
         child<QToolButton>(&preview, "ExportPdfButton")->click();
         QVERIFY(t->messages.texts("dlg").value(0).endsWith("no/such/folder does not exist."));
+
+        // Never over the books; a file there only after a question.
+        const QByteArray books = readAll(t->storeFile());
+        t->messages.files << t->storeFile() << csv << csv;
+        t->messages.answers << mrOk << mrNo << mrYes; // the refusal's OK, then the question
+        table.rows.push_back({"3"});
+        child<QToolButton>(&preview, "ExportCsvButton")->click();
+        QCOMPARE(t->messages.texts("dlg").value(1),
+                 t->storeFile() + " holds the books themselves: choose another file.");
+        QCOMPARE(readAll(t->storeFile()), books);
+        child<QToolButton>(&preview, "ExportCsvButton")->click();
+        QCOMPARE(t->messages.texts("dlg").value(2), csv + " already exists.\nDo you want to replace it?");
+        QCOMPARE(readAll(csv), QByteArray("Number\r\n1\r\n2\r\n"));
+        child<QToolButton>(&preview, "ExportCsvButton")->click();
+        QCOMPARE(readAll(csv), QByteArray("Number\r\n1\r\n2\r\n3\r\n"));
+        QCOMPARE(QFile::permissions(csv) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions{});
+
+        // Printed to a file, the same: never over the books.
+        t->messages.printFiles << t->storeFile();
+        child<QToolButton>(&preview, "PrintButton")->click();
+        QCOMPARE(t->messages.texts("dlg").value(4),
+                 t->storeFile() + " holds the books themselves: choose another file.");
+        QCOMPARE(readAll(t->storeFile()), books);
     }
 };
 
