@@ -7,7 +7,7 @@ CMAKE_FLAGS += -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 endif
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test run bench clean install format format-check
+.PHONY: deps configure build test run bench clean install package format format-check
 
 deps:
 	@scripts/deps.sh
@@ -31,6 +31,10 @@ bench: deps build
 
 install: build
 	cmake --install $(BUILD_DIR)
+
+# The Debian package, build/haverlet_VERSION_amd64.deb.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD_DIR)

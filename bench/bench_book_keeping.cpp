@@ -31,7 +31,7 @@ int main(int argc, char** argv)
             PayBillRow row;
             row.xDate = Clock::today();
             TakeBillEntry(row, offered[i]);
-            row.Amount = offered[i].Amount / 2;
+            row.Amount = Money::fromCents(offered[i].Amount.cents() / 2);
             row.xStatus = status;
             row.SettledDate = SettledDateFor(status);
             row.PayType = "Check";

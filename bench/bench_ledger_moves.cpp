@@ -52,7 +52,7 @@ BillEntryRow sharedBill(Store& store, const QString& code, int count)
     RecountSharers(store, type);
     StoreBillType(store, type, false);
     const QDate due = Clock::today().addDays(20);
-    const qint64 xNo = EnterGeneralBill(store, {code, 100.0 * count, due, "UNPAID"});
+    const qint64 xNo = EnterGeneralBill(store, {code, Money::fromCents(10000) * count, due, "UNPAID"});
     Statement(store, "UPDATE baldetail SET AmtPaid = Amount, Paid = 'Yes' WHERE BillID = :b AND xNo % 2 = 0")
         .bind(":b", code)
         .exec();
@@ -80,7 +80,7 @@ int main(int argc, char* argv[])
         PayEntryRow payment;
         payment.TenantID = "BENCH-PAYER";
         payment.xDate = Clock::today();
-        payment.Amount = 400000;
+        payment.Amount = Money::fromCents(40000000);
         qint64 xNo = 0;
         const qint64 payMs = timed([&] {
             PaymentDivision division = DividePayment(store, payment.TenantID, payment.Amount);

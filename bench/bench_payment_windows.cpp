@@ -55,7 +55,7 @@ int main(int argc, char* argv[])
     PayEntryRow payment;
     payment.TenantID = "BENCH-PAYER";
     payment.xDate = today;
-    payment.Amount = 50000;
+    payment.Amount = Money::fromCents(5000000);
     timer.restart();
     auto review = std::make_unique<TPayDivForm>(DividePayment(dm.store(), payment.TenantID, payment.Amount));
     review->show();

@@ -13,7 +13,8 @@
 # on the smaller books the delivery of bills by mail to a local SMTP server
 # (the command as a user runs it, and every tenant's bill) and the sent-bill
 # archive window on a month of 2,000 bills; the landlord's payments of entered
-# bills (the bills offered, 400 payments saved).
+# bills (the bills offered, 400 payments saved); and the long random walk over every
+# ledger operation with the books checked after each step.
 # Usage: bench/run.sh BIN_DIR. Generated stores are cached in bench/data/.
 set -euo pipefail
 bin=${1:-build/bin}
@@ -123,3 +124,6 @@ for size in "small 2000 12" "large 10000 24"; do
     bill_delivery "$store"
   fi
 done
+
+echo -n "ledger walk : "
+"$bin/bench_ledger_walk" 10 3000

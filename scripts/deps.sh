@@ -5,9 +5,13 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make pkg-config clang-format
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libsqlite3-dev
-  libzip-dev libcurl4-openssl-dev
+  libzip-dev libcurl4-openssl-dev libsodium-dev qtkeychain-qt6-dev libsecret-1-0
   libgtest-dev
   python3-aiosmtpd xvfb xauth imagemagick poppler-utils p7zip-full fonts-dejavu-core
+  # a secret store for the tests of the SMTP password's keeping
+  dbus gnome-keyring
+  # the Debian package and what checks the desktop files
+  dpkg-dev lintian appstream desktop-file-utils shared-mime-info xdg-utils
 )
 missing=()
 for p in "${packages[@]}"; do

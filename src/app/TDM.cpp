@@ -37,9 +37,8 @@ std::unique_ptr<ReadModel> listOf(TDM::Data which)
         return list({"NoteOnBill", "MailServer", "EmailAddress", "EmailName", "Address", "City", "Zip", "State",
                      "avgcost", "newversion", "internet", "Phone", "RSMessage", "FirstName", "LastName"},
                     "from optional");
-    case D::tbluser:
-        return list({"firstpass", "secondpass", "enabled", "passquestion", "passkey", "tgl", "LockTrayIcon"},
-                    "from user");
+    // The hashes of the passwords and the answer stay in the store.
+    case D::tbluser: return list({"enabled", "passquestion", "tgl", "LockTrayIcon"}, "from user");
     case D::tbLog: return list({"XNo", "LogTime", "CompUser", "Status", "CompName"}, "from log order by XNo");
     case D::Report: return list({"ReportCode", "ReportName", "Description"}, "from report");
     case D::BillArchive: return list({"xNo", "xDate", "Content", "Checked"}, "from BillArchive order by xNo");

@@ -106,6 +106,11 @@ public:
     bool HasOptionalRow();     // the first-run wizard has been finished
     int LockTrayIconMinutes(); // user.LockTrayIcon; 0 when empty or missing
 
+    // The password that last opened the lock in this run, kept in memory
+    // only, never stored: a restore tries it on the backup first.
+    void rememberUnlockPassword(const QString& password) { m_unlockPassword = password; }
+    const QString& unlockPassword() const { return m_unlockPassword; }
+
 signals:
     // The store was opened or closed (backup and restore close it for a while).
     void storeOpened();
@@ -132,4 +137,5 @@ private:
     std::unique_ptr<QThread> m_check;
     // Counts openings and closings: a check's finding is for the store it began on.
     int m_opening = 0;
+    QString m_unlockPassword;
 };

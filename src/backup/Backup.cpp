@@ -10,15 +10,6 @@
 #include "store/Files.h"
 #include "store/Statement.h"
 
-QString LockPassword(Store& store)
-{
-    Statement q(store, "SELECT firstpass, enabled FROM user LIMIT 1");
-    q.exec();
-    if (q.next() && q.text(1) == "Yes")
-        return q.text(0);
-    return {};
-}
-
 void CheckBackupRequest(const QString& file, const QString& password, const QString& confirm)
 {
     if (file.trimmed().isEmpty())

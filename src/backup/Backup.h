@@ -22,10 +22,10 @@ inline const QString StoreEntry = "haverlet.db";
 // What the manifest says about an archive.
 struct BackupManifest
 {
-    int format = 0;  // BackupFormat::Version of the program that made it
-    int schema = 0;  // the stored layout's version of the store inside
-    QString program; // the program's version
-    QDateTime created;
+    int format = 0;    // BackupFormat::Version of the program that made it
+    int schema = 0;    // the stored layout's version of the store inside
+    QString program;   // the program's version
+    QDateTime created; // written with its offset from UTC
     qint64 tenants = 0;
     qint64 items = 0;
     qint64 payments = 0;
@@ -45,10 +45,6 @@ public:
 private:
     QString m_message;
 };
-
-// The lock password (user.firstpass) when the lock is on and a password is
-// set; empty otherwise. A new backup offers it, and a restore tries it first.
-QString LockPassword(Store& store);
 
 // Refuses (Refusal) an empty file name, an empty password or a confirmation
 // that differs from the password, before anything is written.

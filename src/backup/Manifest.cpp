@@ -21,7 +21,8 @@ QByteArray ManifestBytes(const BackupManifest& m)
     o["format"] = m.format;
     o["schema"] = m.schema;
     o["program"] = m.program;
-    o["created"] = m.created.toString(Qt::ISODate);
+    // With its offset from UTC, so the time says in which zone it was taken.
+    o["created"] = m.created.toOffsetFromUtc(m.created.offsetFromUtc()).toString(Qt::ISODate);
     o["tenants"] = m.tenants;
     o["items"] = m.items;
     o["payments"] = m.payments;
@@ -41,6 +42,7 @@ std::optional<BackupManifest> ParseManifest(const QByteArray& bytes)
     m.format = o["format"].toInt();
     m.schema = o["schema"].toInt();
     m.program = o["program"].toString();
+    // Older manifests wrote the local time without its offset: read as local time.
     m.created = QDateTime::fromString(o["created"].toString(), Qt::ISODate);
     m.tenants = o["tenants"].toInteger(-1);
     m.items = o["items"].toInteger(-1);

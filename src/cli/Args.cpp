@@ -38,7 +38,8 @@ Args::Args(const QStringList& words, const std::vector<OptionDef>& options, int 
             inlineValue = words[++i];
         }
         switch (option->kind) {
-        case ValueKind::Number: number(*inlineValue, "--" + name); break;
+        case ValueKind::Number:
+        case ValueKind::Money: number(*inlineValue, "--" + name); break;
         case ValueKind::Integer: integer(*inlineValue, "--" + name); break;
         case ValueKind::IntegerOrEmpty:
             if (!inlineValue->trimmed().isEmpty())
@@ -90,6 +91,13 @@ std::optional<double> Args::optNumber(const QString& name) const
     return number(text(name), "--" + name);
 }
 
+std::optional<Money> Args::optMoney(const QString& name, const QString& caption) const
+{
+    if (!has(name))
+        return std::nullopt;
+    return money(text(name), "--" + name, caption);
+}
+
 std::optional<int> Args::optInteger(const QString& name) const
 {
     if (!has(name))
@@ -125,6 +133,19 @@ double Args::number(const QString& word, const QString& what)
     if (!ok || !std::isfinite(v))
         throw UsageError(QString("%1: '%2' is not a number").arg(what, word));
     return v;
+}
+
+Money Args::money(const QString& word, const QString& what, const QString& caption)
+{
+    const ParsedMoney parsed = ParseMoney(word);
+    switch (parsed.status) {
+    case ParsedMoney::Ok: return parsed.amount;
+    case ParsedMoney::TooManyDecimals: throw Refusal(RefusalText::tooManyDecimals(caption));
+    case ParsedMoney::TooLarge: throw Refusal(RefusalText::aboveMoneyLimit(caption));
+    case ParsedMoney::NotANumber: break;
+    }
+    number(word, what); // says why it is no number
+    throw UsageError(QString("%1: '%2' is not a number").arg(what, word));
 }
 
 int Args::integer(const QString& word, const QString& what)

@@ -1,4 +1,6 @@
 #pragma once
+#include "ledger/Money.h"
+
 #include <QDate>
 #include <QMap>
 #include <QStringList>
@@ -13,8 +15,9 @@ public:
 };
 
 // IntegerOrEmpty: a whole number, or an empty value that clears the field.
+// Money: a number, read as whole cents when the command runs (money()).
 // File: the name of a file to write, never empty.
-enum class ValueKind { Text, Number, Integer, IntegerOrEmpty, Date, YesNo, Flag, File };
+enum class ValueKind { Text, Number, Money, Integer, IntegerOrEmpty, Date, YesNo, Flag, File };
 
 struct OptionDef
 {
@@ -43,6 +46,9 @@ public:
 
     std::optional<QString> optText(const QString& name) const;
     std::optional<double> optNumber(const QString& name) const;
+    // A Money option that was given, refused (naming `caption`) as the
+    // windows refuse it when it has more than two decimals or is too large.
+    std::optional<Money> optMoney(const QString& name, const QString& caption) const;
     std::optional<int> optInteger(const QString& name) const;
     // An IntegerOrEmpty option that was given: its number, or none when empty.
     std::optional<int> integerOrEmpty(const QString& name) const;
@@ -51,6 +57,9 @@ public:
     std::optional<QString> optYesNo(const QString& name) const;
 
     static double number(const QString& word, const QString& what);
+    // A word that must be an amount of money: not a number is a usage error;
+    // more than two decimals, or too large, is refused with the windows' words.
+    static Money money(const QString& word, const QString& what, const QString& caption);
     static int integer(const QString& word, const QString& what);
     static QDate date(const QString& word, const QString& what);
 

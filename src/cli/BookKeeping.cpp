@@ -69,7 +69,7 @@ void applyPayBillOptions(PayBillRow& row, const QString& statusBefore, const Arg
 {
     if (const std::optional<QDate> d = args.optDate("date"))
         row.xDate = *d;
-    if (const std::optional<double> a = args.optNumber("amount"))
+    if (const std::optional<Money> a = args.optMoney("amount", "Amount"))
         row.Amount = *a;
     if (const std::optional<QString> s = args.optText("status"))
         row.xStatus = *s;
@@ -86,7 +86,7 @@ void applyPayBillOptions(PayBillRow& row, const QString& statusBefore, const Arg
 const std::vector<OptionDef> issuerOptions = {{"address1"}, {"address2"}, {"city"},  {"zip"},     {"state"},
                                               {"phone"},    {"fax"},      {"email"}, {"contact"}, {"url"}};
 const std::vector<OptionDef> payBillOptions = {
-    {"entry", ValueKind::Integer}, {"amount", ValueKind::Number}, {"status"}, {"type"},
+    {"entry", ValueKind::Integer}, {"amount", ValueKind::Money}, {"status"}, {"type"},
     {"date", ValueKind::Date},     {"settled", ValueKind::Date}};
 
 void issuerAdd(Store& store, QTextStream&, const Args& args)
@@ -165,7 +165,7 @@ void payBillList(Store& store, QTextStream& out, const Args&)
         row["EntryNo"] = p.EntryNo ? QJsonValue(*p.EntryNo) : QJsonValue();
         row["DateBill"] = dateJson(p.DateBill);
         row["PayType"] = p.PayType;
-        row["Amount"] = p.Amount;
+        row["Amount"] = p.Amount.toDouble();
         row["xStatus"] = p.xStatus;
         row["SettledDate"] = dateJson(p.SettledDate);
         rows.append(row);

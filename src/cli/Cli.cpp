@@ -1,11 +1,15 @@
 #include "Cli.h"
+#include "app/Version.h"
 
 #include "Args.h"
 #include "BookKeeping.h"
 #include "Demo.h"
+#include "Secrets.h"
 #include "app/BillDelivery.h"
+#include "app/MailLogin.h"
 #include "app/Product.h"
 #include "app/ReferralContact.h"
+#include "app/Workstation.h"
 #include "backup/Backup.h"
 #include "ledger/BillArchive.h"
 #include "ledger/BillEntries.h"
@@ -23,6 +27,7 @@
 #include "ledger/Startup.h"
 #include "ledger/TenantSearch.h"
 #include "ledger/Tenants.h"
+#include "ledger/Waivers.h"
 #include "mail/MailSender.h"
 #include "reports/ReportExport.h"
 #include "reports/ReportPages.h"
@@ -39,18 +44,20 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <algorithm>
 #include <functional>
 
 namespace {
 
 const char* const usageText =
     "usage: haverlet-cli [--home DIR] [--today YYYY-MM-DD] COMMAND ...\n"
+    "       haverlet-cli --help | --version\n"
     "commands:\n"
     "  init | startup | recalc | balances | check\n"
     "  tenant add ID [--first S] [--last S] [--email S] [--notify-by S] [--notify-before N] [--html yes|no]\n"
     "                [--take-over]\n"
     "  tenant edit ID [the same options, without --take-over]\n"
-    "  tenant delete ID\n"
+    "  tenant delete ID [--force]\n"
     "  private add TENANT BILL --amount X --day N [--latefee X] [--pct yes|no] [--monthly yes|no]\n"
     "  private edit TENANT BILL [--amount X] [--day N] [--latefee X] [--pct yes|no] [--monthly yes|no] [--name NEW]\n"
     "  private delete TENANT BILL\n"
@@ -66,18 +73,24 @@ const char* const usageText =
     "  billtype show CODE\n"
     "  pay TENANT AMOUNT [--date DATE] [--method Cash|Check] [--check-no S] [--note S] [--waive N]... [--dry-run]\n"
     "  payment edit XNO [--amount X] [--discount X] [--check-no S] [--method Cash|Check] [--note S]\n"
-    "  payment remove XNO\n"
+    "               [--undo-waivers]\n"
+    "  payment remove XNO [--undo-waivers]\n"
+    "  waiver list [--tenant ID]\n"
     "  demo [--tenants N] [--months M] [--seed S]\n"
-    "  backup create FILE --password P | backup restore FILE --password P\n"
+    "  backup create FILE [--password-file FILE | --password-stdin | --password P]\n"
+    "  backup restore FILE [--password-file FILE | --password-stdin | --password P]\n"
     "  settings show\n"
     "  settings set [--first S] [--last S] [--name S] [--address S] [--city S] [--state S] [--zip S]\n"
-    "               [--server S] [--email S] [--note S] [--password S] [--backup-password S]\n"
-    "               [--question S] [--answer S] [--protect yes|no] [--lock-minutes N]\n"
+    "               [--server S] [--email S] [--note S] [--password-file FILE] [--backup-password-file FILE]\n"
+    "               [--question S] [--answer-file FILE] [--protect yes|no] [--lock-minutes N]\n"
     "  log list | log clear | log delete XNO\n"
     "  report CODE [--from YYYY-MM] [--to YYYY-MM] [--tenant ID] [--bill CODE] [--year YYYY] (--pdf FILE | --csv "
     "FILE)\n"
     "         CODE: CURBAL PAYHIST BELIST BILLCHART TNDEP PAIDBILL\n"
-    "  settings mail [--server S] [--email S] [--name S] [--smtp-user S] [--smtp-password S]\n"
+    "  settings mail [--server S] [--email S] [--name S] [--smtp-user S] [--smtp-password-file FILE]\n"
+    "  a secret (--password, --backup-password, --answer, --smtp-password) is read from --NAME-file FILE\n"
+    "  (its first line) or --NAME-stdin (one per command; asked without echo at a terminal), or given as\n"
+    "  --NAME S (seen by others in ps); backup asks for its password at a terminal when none is given\n"
     "  bills send (--tenant ID | --all) --by email|print [--pdf FILE]\n"
     "  archive list [--from DATE] [--to DATE]\n"
     "  archive check XNO yes|no | archive delete (XNO | [--from DATE] [--to DATE] [--checked])\n"
@@ -95,8 +108,10 @@ struct Context
 {
     Store& store;
     QTextStream& out;
+    QTextStream& err;
     const Args& args;
-    int exitCode = 0; // a command that printed its result may still end with 1
+    const SecretValues& secrets; // by option name; nullopt when not given
+    int exitCode = 0;            // a command that printed its result may still end with 1
     const QString& arg(int i) const { return args.positional()[i]; }
 };
 
@@ -111,13 +126,16 @@ struct Command
     std::vector<OptionDef> positionalKinds = {};
     // Instead of run, for a command that must not open the store (it replaces
     // or only checks it).
-    std::function<void(const QString& home, QTextStream& out, const Args& args)> runOnHome = {};
+    std::function<void(const QString& home, QTextStream& out, const Args& args, const SecretValues& secrets)>
+        runOnHome = {};
     // Options that must be given, checked before the store opens.
     QStringList requiredOptions = {};
     // Further usage checks, before the store opens.
     std::function<void(const Args&)> usage = {};
     // A command that may write runs only on a store a quick check finds sound.
     bool writes = true;
+    // Its secret options, each in three forms (Secrets.h), read before the store opens.
+    std::vector<SecretDef> secrets = {};
 };
 
 using K = ValueKind;
@@ -133,7 +151,7 @@ const OptionDef issuerArgument{"NAME", K::Text, false, "Company Name field can n
 const std::vector<OptionDef> tenantOptions = {
     {"first"}, {"last"}, {"email"}, {"notify-by"}, {"notify-before", K::IntegerOrEmpty}, {"html", K::YesNo}};
 const std::vector<OptionDef> privateOptions = {
-    {"amount", K::Number}, {"day", K::Integer}, {"latefee", K::Number}, {"pct", K::YesNo}, {"monthly", K::YesNo}};
+    {"amount", K::Money}, {"day", K::Integer}, {"latefee", K::Number}, {"pct", K::YesNo}, {"monthly", K::YesNo}};
 const std::vector<OptionDef> billTypeOptions = {
     {"desc"}, {"latefee", K::Number}, {"pct", K::YesNo}, {"monthly", K::YesNo}};
 
@@ -156,7 +174,7 @@ void applyTenantOptions(TenantRow& row, const Args& a)
 
 void applyPrivateOptions(PrivateBillRow& row, const Args& a)
 {
-    row.Amount = a.optNumber("amount").value_or(row.Amount);
+    row.Amount = a.optMoney("amount", "Amount").value_or(row.Amount);
     row.DateDue = a.optInteger("day").value_or(row.DateDue);
     row.Latefee = a.optNumber("latefee").value_or(row.Latefee);
     row.UsePct = a.optYesNo("pct").value_or(row.UsePct);
@@ -271,7 +289,7 @@ void billEnter(Context& c)
 {
     BillEntryInput entry;
     entry.BillID = c.arg(0);
-    entry.Amount = c.args.optNumber("amount").value_or(0);
+    entry.Amount = c.args.optMoney("amount", "Bill Amount").value_or(ZeroMoney);
     entry.xDueDate = c.args.optDate("due").value_or(Clock::today());
     entry.xStatus = c.args.text("status").trimmed().toUpper();
     if (c.args.has("status")) // given, it must be one; left out, none is chosen
@@ -321,9 +339,9 @@ void billRevise(Context& c)
     const qint64 xNo = xNoArg(c);
     UnitOfWork unit(c.store);
     const BillEntryRow stored = storedBillEntry(c.store, xNo);
-    const qint64 revised = ReviseBillEntry(c.store, stored, c.args.optNumber("amount").value_or(stored.Amount),
-                                           c.args.optDate("due").value_or(stored.xDueDate),
-                                           c.args.optDate("date").value_or(stored.xDate));
+    const qint64 revised = ReviseBillEntry(
+        c.store, stored, c.args.optMoney("amount", "Bill Amount").value_or(stored.Amount),
+        c.args.optDate("due").value_or(stored.xDueDate), c.args.optDate("date").value_or(stored.xDate));
     unit.commit();
     c.out << revised << '\n';
 }
@@ -338,10 +356,10 @@ QJsonObject divisionRow(const PayDivisionRow& r)
 {
     QJsonObject row;
     row["BillID"] = r.BillID;
-    row["Amount"] = r.Amount;
-    row["LateFee"] = r.LateFee;
-    row["AmtPaid"] = r.AmtPaid;
-    row["LFPaid"] = r.LFPaid;
+    row["Amount"] = r.Amount.toDouble();
+    row["LateFee"] = r.LateFee.toDouble();
+    row["AmtPaid"] = r.AmtPaid.toDouble();
+    row["LFPaid"] = r.LFPaid.toDouble();
     row["RMLateFee"] = r.RMLateFee;
     row["DateDue"] = r.DateDue.isValid() ? QJsonValue(r.DateDue.toString(Qt::ISODate)) : QJsonValue();
     return row;
@@ -353,7 +371,7 @@ void pay(Context& c)
 {
     PayEntryRow payment;
     payment.TenantID = c.arg(0);
-    payment.Amount = Args::number(c.arg(1), "AMOUNT");
+    payment.Amount = Args::money(c.arg(1), "AMOUNT", "Payment Amount");
     payment.xDate = c.args.optDate("date").value_or(Clock::today());
     payment.Method = methodOption(c.args, "Cash");
     payment.CheckNo = c.args.text("check-no");
@@ -381,17 +399,22 @@ void pay(Context& c)
     c.out << QJsonDocument(result).toJson(QJsonDocument::Indented);
 }
 
+Waived waivedOption(const Args& a)
+{
+    return a.has("undo-waivers") ? Waived::TakeBack : Waived::Keep;
+}
+
 void paymentEdit(Context& c)
 {
     const qint64 xNo = xNoArg(c);
     UnitOfWork unit(c.store);
     PayEntryRow row = storedPayment(c.store, xNo);
-    row.Amount = c.args.optNumber("amount").value_or(row.Amount);
-    row.Discount = c.args.optNumber("discount").value_or(row.Discount);
+    row.Amount = c.args.optMoney("amount", "Amount").value_or(row.Amount);
+    row.Discount = c.args.optMoney("discount", "Discount").value_or(row.Discount);
     row.CheckNo = c.args.optText("check-no").value_or(row.CheckNo);
     row.Method = methodOption(c.args, row.Method);
     row.xNote = c.args.optText("note").value_or(row.xNote);
-    UpdatePayment(c.store, row);
+    UpdatePayment(c.store, row, waivedOption(c.args));
     unit.commit();
 }
 
@@ -400,7 +423,37 @@ void paymentRemove(Context& c)
     const qint64 xNo = xNoArg(c);
     UnitOfWork unit(c.store);
     storedPayment(c.store, xNo);
-    RemovePayment(c.store, xNo);
+    RemovePayment(c.store, xNo, waivedOption(c.args));
+    unit.commit();
+}
+
+// The late fees waived with payments, as JSON.
+void waiverList(Context& c)
+{
+    QJsonArray rows;
+    for (const WaiverRow& w : Waivers(c.store, c.args.optText("tenant").value_or(QString())))
+        rows.append(QJsonObject{{"xNo", w.xNo},
+                                {"TenantID", w.TenantID},
+                                {"xDate", w.xDate.toString(Qt::ISODate)},
+                                {"Amount", w.Amount.toDouble()},
+                                {"ItemNo", w.ItemNo},
+                                {"BillID", w.BillID},
+                                {"DateDue", w.DateDue.toString(Qt::ISODate)},
+                                {"PayNo", w.PayNo}});
+    c.out << QJsonDocument(rows).toJson(QJsonDocument::Indented);
+}
+
+// A tenant who owes or holds money is deleted only with --force: the
+// windows ask first.
+void tenantDelete(Context& c)
+{
+    UnitOfWork unit(c.store);
+    if (!c.args.has("force") && TenantExists(c.store, c.arg(0))) {
+        const TenantPosition position = PositionOf(c.store, c.arg(0));
+        if (!position.isClear())
+            throw Refusal(TenantText::position(c.arg(0), position) + ". Delete the tenant with --force.");
+    }
+    DeleteTenant(c.store, c.arg(0));
     unit.commit();
 }
 
@@ -412,7 +465,7 @@ void balances(Context& c)
     while (q.next()) {
         QJsonObject row;
         row["TenantID"] = q.text(0);
-        row["Balance"] = q.number(1);
+        row["Balance"] = Money::nearest(q.number(1)).toDouble();
         row["LatestPayment"] = q.value(2).isNull() ? QJsonValue() : QJsonValue(q.text(2));
         rows.append(row);
     }
@@ -435,7 +488,7 @@ void tenantSearch(Context& c)
 
 // The full check, on the file as it is: it neither creates nor upgrades it,
 // but takes from others what permissions it gives them, as opening it would.
-void checkStore(const QString& home, QTextStream& out, const Args&)
+void checkStore(const QString& home, QTextStream& out, const Args&, const SecretValues&)
 {
     const QString file = Store::fileIn(home);
     if (QFileInfo(file).isFile())
@@ -544,17 +597,22 @@ void report(Context& c)
     }
 }
 
+// The backup's password, in any of its forms; asked at a terminal when left
+// out (twice for a new backup).
+const SecretDef backupPassword{"password", "Password of the backup: ", true};
+const std::vector<SecretDef> newBackupPassword = {{"password", backupPassword.prompt, true, true}};
+
 void backupCreate(Context& c)
 {
-    const BackupManifest made = CreateBackup(c.store, c.arg(0), c.args.text("password"));
+    const BackupManifest made = CreateBackup(c.store, c.arg(0), c.secrets.value("password").value_or(QString()));
     c.out << QFileInfo(c.arg(0)).absoluteFilePath() << ": " << made.counts() << '\n';
 }
 
 // One password, tried once: a wrong one fails the restore. The restored books
 // are brought up to date as at start-up.
-void backupRestore(const QString& home, QTextStream& out, const Args& args)
+void backupRestore(const QString& home, QTextStream& out, const Args& args, const SecretValues& secrets)
 {
-    const QString password = args.text("password");
+    const QString password = secrets.value("password").value_or(QString());
     const RestoreResult result = RestoreBackup(home, args.positional()[0], [&](int attempt) {
         return attempt == 0 ? std::optional<QString>(password) : std::nullopt;
     });
@@ -562,8 +620,8 @@ void backupRestore(const QString& home, QTextStream& out, const Args& args)
         throw Refusal(result.message);
     Store store(Store::fileIn(home));
     RunStartupRecalculations(store);
-    out << "restored " << result.manifest.counts() << " of " << result.manifest.created.toString("yyyy-MM-dd hh:mm")
-        << '\n';
+    out << "restored " << result.manifest.counts() << " of "
+        << result.manifest.created.toLocalTime().toString("yyyy-MM-dd hh:mm") << '\n';
 }
 
 // The options of `settings set`: each sets one column of its row.
@@ -584,11 +642,14 @@ const std::vector<SettingOption<OptionalRow>> optionalOptions = {
     {{"server"}, "MailServer", &OptionalRow::MailServer},
     {{"email"}, "EmailAddress", &OptionalRow::EmailAddress},
     {{"note"}, "NoteOnBill", &OptionalRow::NoteOnBill}};
-const std::vector<SettingOption<UserRow>> userOptions = {{{"password"}, "firstpass", &UserRow::firstpass},
-                                                         {{"backup-password"}, "secondpass", &UserRow::secondpass},
-                                                         {{"question"}, "passquestion", &UserRow::passquestion},
-                                                         {{"answer"}, "passkey", &UserRow::passkey},
+const std::vector<SettingOption<UserRow>> userOptions = {{{"question"}, "passquestion", &UserRow::passquestion},
                                                          {{"protect", K::YesNo}, "enabled", &UserRow::enabled}};
+// The secrets of the user row, stored as hashes.
+const std::vector<SecretDef> userSecrets = {{"password", "Password: ", false, true},
+                                            {"backup-password", "Backup Password: ", false, true},
+                                            {"answer", "Your Answer: "}};
+const std::vector<std::optional<QString> UserSecrets::*> userSecretFields = {
+    &UserSecrets::firstpass, &UserSecrets::secondpass, &UserSecrets::passkey};
 
 std::vector<OptionDef> settingsOptions()
 {
@@ -599,6 +660,13 @@ std::vector<OptionDef> settingsOptions()
         options.push_back(o.option);
     options.push_back({"lock-minutes", K::IntegerOrEmpty});
     return options;
+}
+
+// Said on standard error, so the printed result stays as it is.
+void noteSmtpPasswordInBooks(Context& c)
+{
+    if (SmtpPasswordInBooks(c.store))
+        c.err << "Note: " << MailLoginText::KeptInBooks << " (no secret store answers)\n";
 }
 
 QJsonValue textOrNull(const QString& text, bool isNull)
@@ -630,6 +698,7 @@ void settingsShow(Context& c)
         result["user"] = QJsonValue();
     }
     c.out << QJsonDocument(result).toJson(QJsonDocument::Indented);
+    noteSmtpPasswordInBooks(c);
 }
 
 // Changes only the rows that options were given for; the window's checks.
@@ -641,8 +710,9 @@ void settingsSet(Context& c)
         optionalGiven = optionalGiven || c.args.has(o.option.name);
     for (const auto& o : userOptions)
         userGiven = userGiven || c.args.has(o.option.name);
-    if (!optionalGiven && !userGiven)
-        throw UsageError("settings set needs at least one option");
+    UserSecrets secrets;
+    for (size_t i = 0; i < userSecrets.size(); ++i)
+        secrets.*userSecretFields[i] = c.secrets.value(userSecrets[i].name);
 
     UnitOfWork unit(c.store);
     std::optional<OptionalRow> optional;
@@ -652,7 +722,7 @@ void settingsSet(Context& c)
             (*optional).*o.field = c.args.text(o.option.name, (*optional).*o.field);
     }
     std::optional<UserRow> user;
-    if (userGiven) {
+    if (userGiven || secrets.any()) {
         user = FindUser(c.store).value_or(UserRow{});
         for (const auto& o : userOptions)
             if (c.args.has(o.option.name))
@@ -661,8 +731,20 @@ void settingsSet(Context& c)
         if (c.args.has("lock-minutes"))
             user->LockTrayIcon = c.args.integerOrEmpty("lock-minutes"); // empty: never
     }
-    SaveSettings(c.store, optional, user);
+    SaveSettings(c.store, optional, user, secrets, {CurrentUserName(), ComputerName()});
     unit.commit();
+}
+
+// Whether any of `options` was given.
+bool anyGiven(const Args& a, const std::vector<OptionDef>& options)
+{
+    return std::any_of(options.begin(), options.end(), [&](const OptionDef& o) { return a.has(o.name); });
+}
+
+void settingsSetUsage(const Args& a)
+{
+    if (!anyGiven(a, settingsOptions()) && !anyGiven(a, SecretOptions(userSecrets)))
+        throw UsageError("settings set needs at least one option");
 }
 
 void logList(Context& c)
@@ -685,8 +767,8 @@ const std::vector<std::pair<OptionDef, QString MailSettings::*>> mailOptions = {
     {{"server"}, &MailSettings::MailServer},
     {{"email"}, &MailSettings::EmailAddress},
     {{"name"}, &MailSettings::EmailName},
-    {{"smtp-user"}, &MailSettings::SmtpUser},
-    {{"smtp-password"}, &MailSettings::SmtpPassword}};
+    {{"smtp-user"}, &MailSettings::SmtpUser}};
+const std::vector<SecretDef> smtpPassword = {{"smtp-password", "SMTP Password: ", false, true}};
 
 std::vector<OptionDef> mailOptionDefs()
 {
@@ -703,16 +785,15 @@ void settingsMail(Context& c)
     MailSettings settings = LoadMailSettings(c.store);
     for (const auto& [option, field] : mailOptions)
         settings.*field = c.args.text(option.name, settings.*field);
-    SaveMailSettings(c.store, settings);
+    StoreMailSettings(c.store, settings, c.secrets.value("smtp-password"));
     unit.commit();
+    noteSmtpPasswordInBooks(c);
 }
 
 void settingsMailUsage(const Args& a)
 {
-    for (const auto& [option, field] : mailOptions)
-        if (a.has(option.name))
-            return;
-    throw UsageError("settings mail needs at least one option");
+    if (!anyGiven(a, mailOptionDefs()) && !anyGiven(a, SecretOptions(smtpPassword)))
+        throw UsageError("settings mail needs at least one option");
 }
 
 DeliveryKind deliveryKind(const Args& a)
@@ -749,7 +830,7 @@ void billsSend(Context& c)
     const DeliveryPlan plan = PlanDelivery(c.store, kind, c.args.text("tenant"), Clock::today());
     DeliverySummary summary;
     if (kind == DeliveryKind::Email) {
-        MailSender sender(LoadMailSettings(c.store));
+        MailSender sender(LoadMailSettingsToSend(c.store));
         summary = DeliverByMail(c.store, plan, sender);
     } else {
         summary = DeliverToPdf(c.store, plan, c.args.text("pdf"));
@@ -777,7 +858,7 @@ void billList(Context& c)
     for (const BillEntryRow& e : BillEntriesEnteredIn(c.store, from, to))
         rows.append(QJsonObject{{"xNo", e.xNo},
                                 {"BillID", e.BillID},
-                                {"Amount", e.Amount},
+                                {"Amount", e.Amount.toDouble()},
                                 {"xDate", e.xDate.toString(Qt::ISODate)},
                                 {"xDueDate", e.xDueDate.toString(Qt::ISODate)},
                                 {"xStatus", e.xStatus}});
@@ -837,7 +918,7 @@ void archiveDelete(Context& c)
 // failure is refused with the window's words and the server's reason.
 void sendToReferralService(Context& c, const MailMessage& message, const QString& connectFailed, const QString& sent)
 {
-    const MailSettings settings = LoadMailSettings(c.store);
+    const MailSettings settings = LoadMailSettingsToSend(c.store);
     RequireMailSettings(settings);
     MailSender sender(settings);
     const MailResult result = sender.send(message);
@@ -887,7 +968,7 @@ const std::vector<Command>& commands()
         {"check", {}, 0, 0, {}, {}, checkStore},
         {"tenant add", plus(tenantOptions, {"take-over", K::Flag}), 1, 1, tenantAdd},
         {"tenant edit", tenantOptions, 1, 1, tenantEdit, {tenantArgument}},
-        {"tenant delete", {}, 1, 1, [](Context& c) { DeleteTenant(c.store, c.arg(0)); }, {tenantArgument}},
+        {"tenant delete", {{"force", K::Flag}}, 1, 1, tenantDelete, {tenantArgument}},
         {"tenant search", {}, 0, 1, tenantSearch},
         {"private add", privateOptions, 2, 2, privateAdd},
         {"private edit", plus(privateOptions, {"name"}), 2, 2, privateEdit, {tenantArgument, billArgument}},
@@ -907,8 +988,8 @@ const std::vector<Command>& commands()
          {codeArgument, tenantArgument}},
         {"billtype unassign", {}, 2, 2, [](Context& c) { billTypeAssign(c, false); }, {codeArgument, tenantArgument}},
         {"billtype delete", {}, 1, 1, [](Context& c) { DeleteBillType(c.store, c.arg(0)); }, {codeArgument}},
-        {"bill enter", {{"amount", K::Number}, {"due", K::Date}, {"status"}}, 1, 1, billEnter},
-        {"bill revise", {{"amount", K::Number}, {"due", K::Date}, {"date", K::Date}}, 1, 1, billRevise, xNoArgument},
+        {"bill enter", {{"amount", K::Money}, {"due", K::Date}, {"status"}}, 1, 1, billEnter},
+        {"bill revise", {{"amount", K::Money}, {"due", K::Date}, {"date", K::Date}}, 1, 1, billRevise, xNoArgument},
         {"bill remove", {}, 1, 1, billRemove, xNoArgument},
         {"bill list", {{"from", K::Date}, {"to", K::Date}}, 0, 0, billList, {}, {}, {}, {}, false},
         {"billtype show", {}, 1, 1, billTypeShow, {codeArgument}, {}, {}, {}, false},
@@ -917,18 +998,19 @@ const std::vector<Command>& commands()
          2,
          2,
          pay,
-         {{"TENANT"}, {"AMOUNT", K::Number}}},
+         {{"TENANT"}, {"AMOUNT", K::Money}}},
         {"payment edit",
-         {{"amount", K::Number}, {"discount", K::Number}, {"check-no"}, {"method"}, {"note"}},
+         {{"amount", K::Money}, {"discount", K::Money}, {"check-no"}, {"method"}, {"note"}, {"undo-waivers", K::Flag}},
          1,
          1,
          paymentEdit,
          xNoArgument},
-        {"payment remove", {}, 1, 1, paymentRemove, xNoArgument},
+        {"payment remove", {{"undo-waivers", K::Flag}}, 1, 1, paymentRemove, xNoArgument},
+        {"waiver list", {{"tenant", K::Text, false, BlankTenant}}, 0, 0, waiverList, {}, {}, {}, {}, false},
         {"demo", {{"tenants", K::Integer}, {"months", K::Integer}, {"seed", K::Integer}}, 0, 0, demo},
         // A backup reads the books only; saving what it can of damaged books is the user's call.
-        {"backup create", {{"password"}}, 1, 1, backupCreate, {}, {}, {"password"}, {}, false},
-        {"backup restore", {{"password"}}, 1, 1, {}, {}, backupRestore, {"password"}},
+        {"backup create", {}, 1, 1, backupCreate, {}, {}, {}, {}, false, newBackupPassword},
+        {"backup restore", {}, 1, 1, {}, {}, backupRestore, {}, {}, true, {backupPassword}},
         {"report",
          {{"from"}, {"to"}, {"tenant"}, {"bill"}, {"year", K::Integer}, {"pdf", K::File}, {"csv", K::File}},
          1,
@@ -940,11 +1022,11 @@ const std::vector<Command>& commands()
          reportUsage,
          false},
         {"settings show", {}, 0, 0, settingsShow, {}, {}, {}, {}, false},
-        {"settings set", settingsOptions(), 0, 0, settingsSet},
+        {"settings set", settingsOptions(), 0, 0, settingsSet, {}, {}, {}, settingsSetUsage, true, userSecrets},
         {"log list", {}, 0, 0, logList, {}, {}, {}, {}, false},
         {"log clear", {}, 0, 0, [](Context& c) { c.out << DeleteAllLogEntries(c.store) << " log entries deleted\n"; }},
         {"log delete", {}, 1, 1, [](Context& c) { DeleteLogEntry(c.store, xNoArg(c)); }, xNoArgument},
-        {"settings mail", mailOptionDefs(), 0, 0, settingsMail, {}, {}, {}, settingsMailUsage},
+        {"settings mail", mailOptionDefs(), 0, 0, settingsMail, {}, {}, {}, settingsMailUsage, true, smtpPassword},
         {"bills send",
          {{"tenant", K::Text, false, BlankTenant}, {"all", K::Flag}, {"by"}, {"pdf", K::File}},
          0,
@@ -1020,7 +1102,7 @@ bool CommandDraws(const QStringList& arguments)
     return i < arguments.size() && (arguments[i] == "report" || arguments[i] == "bills");
 }
 
-int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
+int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, SecretInput* input)
 {
     try {
         std::optional<QString> home;
@@ -1030,6 +1112,10 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
             const QString& option = arguments[i];
             if (option == "--help") {
                 out << usageText;
+                return 0;
+            }
+            if (option == "--version") {
+                out << "haverlet-cli " << GetFileVersion().text << '\n';
                 return 0;
             }
             if (option != "--home" && option != "--today")
@@ -1060,14 +1146,17 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         const QStringList words = arguments.mid(i);
         const Command& command = findCommand(words, used);
         // Parse everything before the store is touched: a usage error writes nothing.
-        const Args args(words.mid(used), command.options, command.minPositional, command.maxPositional);
+        std::vector<OptionDef> options = command.options;
+        for (const OptionDef& option : SecretOptions(command.secrets))
+            options.push_back(option);
+        const Args args(words.mid(used), options, command.minPositional, command.maxPositional);
         // For a list of arguments, the last kind stands for every further one.
         const int kinds = int(command.positionalKinds.size());
         const int kinded = command.maxPositional < 0 && kinds > 0 ? int(args.positional().size()) : kinds;
         for (int p = 0; p < kinded && p < args.positional().size(); ++p) {
             const OptionDef& expected = command.positionalKinds[std::min(p, kinds - 1)];
             RefuseBlank(expected, args.positional()[p]);
-            if (expected.kind == K::Number)
+            if (expected.kind == K::Number || expected.kind == K::Money)
                 Args::number(args.positional()[p], expected.name);
             else if (expected.kind == K::Integer)
                 Args::integer(args.positional()[p], expected.name);
@@ -1077,12 +1166,14 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
                 throw UsageError(QString("%1 needs --%2").arg(command.name, option));
         if (command.usage)
             command.usage(args);
+        const SecretValues secrets = ReadSecrets(args, command.secrets, command.name,
+                                                 input ? *input : ProcessSecretInput());
         const QString homeFolder = ResolveHomeFolder(home.value_or(QString()));
         const QString file = Store::fileIn(homeFolder);
         // A backup or a restore cut short is tidied up before anything reads the books.
         RecoverUnfinishedWork(file);
         if (command.runOnHome) {
-            command.runOnHome(homeFolder, out, args);
+            command.runOnHome(homeFolder, out, args, secrets);
             return 0;
         }
         // Opening may already write (an upgrade, the journal mode), so a damaged
@@ -1090,7 +1181,7 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         if (command.writes)
             RefuseDamagedStore(file);
         Store store(file);
-        Context context{store, out, args};
+        Context context{store, out, err, args, secrets};
         command.run(context);
         return context.exitCode;
     } catch (const UsageError& e) {

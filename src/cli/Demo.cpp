@@ -11,6 +11,7 @@
 #include "ledger/Tenants.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
+#include "store/StoredMoney.h"
 #include "store/UnitOfWork.h"
 
 #include <QHash>
@@ -43,9 +44,9 @@ const GeneralBill generalBills[] = {
     {"INTERNET", "Shared internet", 12, 0, "No", "Yes"},
 };
 
-double cents(double v)
+Money cents(double v)
 {
-    return std::round(v * 100) / 100;
+    return Money::nearest(v);
 }
 
 // How a tenant pays: most pay what they owe, some often late, some only part,
@@ -103,7 +104,7 @@ DemoSummary BuildDemo(Store& store, const DemoOptions& options)
             std::vector<PrivateBillRow> bills;
             PrivateBillRow rent;
             rent.BillID = "Rent";
-            rent.Amount = 25.0 * uniform(14, 36);
+            rent.Amount = Money::fromCents(2500) * uniform(14, 36);
             rent.DateDue = uniform(1, 5);
             const bool percent = chance(0.3);
             rent.Latefee = percent ? 5 : 25;
@@ -112,7 +113,7 @@ DemoSummary BuildDemo(Store& store, const DemoOptions& options)
             if (chance(0.3)) {
                 PrivateBillRow parking;
                 parking.BillID = "Parking";
-                parking.Amount = 40;
+                parking.Amount = Money::fromCents(4000);
                 parking.DateDue = rent.DateDue;
                 parking.Latefee = 1;
                 parking.OnceLF = "No";
@@ -177,16 +178,16 @@ DemoSummary BuildDemo(Store& store, const DemoOptions& options)
             ++summary.entries;
         }
 
-        QHash<QString, double> owed;
+        QHash<QString, Money> owed;
         Statement open(store,
-                       "SELECT TenantID, total(Amount - AmtPaid + LateFee - LFPaid) FROM baldetail"
-                       " WHERE Paid = 'No' GROUP BY TenantID");
+                       "SELECT TenantID, sum(" + StoredMoney::centsOr0("Amount - AmtPaid + LateFee - LFPaid")
+                           + ") FROM baldetail WHERE Paid = 'No' GROUP BY TenantID");
         open.exec();
         while (open.next())
-            owed.insert(open.text(0), open.number(1));
+            owed.insert(open.text(0), Money::fromCents(open.integer(1)));
         for (const auto& [tenant, payer] : payers) {
-            const double due = cents(owed.value(tenant));
-            if (due <= 0 || chance(payer == Payer::Late ? 0.45 : 0.03))
+            const Money due = owed.value(tenant);
+            if (!due.isPositive() || chance(payer == Payer::Late ? 0.45 : 0.03))
                 continue;
             PayEntryRow payment;
             payment.TenantID = tenant;
@@ -194,10 +195,10 @@ DemoSummary BuildDemo(Store& store, const DemoOptions& options)
             payment.Amount = due;
             payment.xNote = "Payment for " + month.toString("MMMM yyyy");
             if (payer == Payer::Partial && chance(0.6)) {
-                payment.Amount = std::max(0.01, cents(due * uniform(40, 90) / 100.0));
+                payment.Amount = max(Money::fromCents(1), cents(due.toDouble() * uniform(40, 90) / 100.0));
                 payment.xNote = "Partial Payment for Rent";
             } else if (payer == Payer::RoundsUp) {
-                payment.Amount = std::ceil(due / 50.0) * 50.0 + 50.0 * uniform(0, 2);
+                payment.Amount = cents(std::ceil(due.toDouble() / 50.0) * 50.0 + 50.0 * uniform(0, 2));
             }
             if (chance(0.3)) {
                 payment.Method = "Check";
@@ -206,7 +207,7 @@ DemoSummary BuildDemo(Store& store, const DemoOptions& options)
             Clock::setToday(payment.xDate);
             PaymentDivision division = DividePayment(store, tenant, payment.Amount);
             for (size_t row = 0; row < division.rows.size(); ++row)
-                if (division.rows[row].LFPaid > 0 && chance(0.1)) {
+                if (division.rows[row].LFPaid.isPositive() && chance(0.1)) {
                     RemoveLateFee(division, int(row));
                     break;
                 }

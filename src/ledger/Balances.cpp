@@ -1,6 +1,7 @@
 #include "Balances.h"
 
 #include "store/Statement.h"
+#include "store/StoredMoney.h"
 #include "store/UnitOfWork.h"
 
 #include <QJsonArray>
@@ -23,21 +24,17 @@ struct Batch
 std::unordered_map<const Store*, Batch> batches;
 
 // `tenants` restricts the run to some tenants; a null value means all. Each
-// tenant's items are summed along the tenant index, so the full and the
-// restricted run add in the same order and agree to the last digit, and the
-// cost stays linear in the items read. Only balances that change are written.
+// tenant's items are summed along the tenant index in whole cents, so the
+// sums are exact and the cost stays linear in the items read. Only balances
+// that change are written.
 void recalculate(Store& store, const QVariant& tenants)
 {
     UnitOfWork unit(store);
-    Statement(
-        store,
-        "WITH c AS MATERIALIZED ("
-        " SELECT t.ID AS id,"
-        "  coalesce((SELECT d.Balance FROM deposit d WHERE d.TenantID = t.ID ORDER BY d.xNo DESC LIMIT 1), 0)"
-        "  + coalesce((SELECT (total(b.AmtPaid) - total(b.Amount)) + (total(b.LFPaid) - total(b.LateFee))"
-        "   FROM baldetail b INDEXED BY baldetail_TenantID WHERE b.TenantID = t.ID), 0) AS bal"
-        " FROM tenant t WHERE :ids IS NULL OR t.ID IN (SELECT value FROM json_each(:ids)))"
-        " UPDATE balance SET Balance = c.bal FROM c WHERE balance.TenantID = c.id AND balance.Balance IS NOT c.bal")
+    Statement(store,
+              "WITH c AS MATERIALIZED (SELECT t.ID AS id, " + StoredMoney::fromCents(StoredMoney::balanceCents("t.ID"))
+                  + " AS bal FROM tenant t WHERE :ids IS NULL OR t.ID IN (SELECT value FROM json_each(:ids)))"
+                    " UPDATE balance SET Balance = c.bal FROM c"
+                    " WHERE balance.TenantID = c.id AND balance.Balance IS NOT c.bal")
         .bind(":ids", tenants)
         .exec();
     unit.commit();

@@ -3,13 +3,12 @@
 #include "BillTypes.h"
 #include "Charging.h"
 #include "Dates.h"
-#include "Money.h"
 #include "Refusal.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
 
-#include <cmath>
+#include <algorithm>
 #include <vector>
 
 void CheckBillEntryCode(const QString& code)
@@ -39,36 +38,41 @@ void RefuseSecondEntry(Store& store, const QString& code, const QDate& dueDate)
                       "month, we suggest you add 2 seperate bill types");
 }
 
-void DivideGeneralBill(Store& store, const QString& code, double amount, const QDate& dueDate, qint64 entryNo)
+void DivideGeneralBill(Store& store, const QString& code, Money amount, const QDate& dueDate, qint64 entryNo)
 {
     UnitOfWork unit(store);
-    double share = amount;
-    QString shared = "No";
+    // The sharers in tenant-ID order, which hands out the cents left over;
+    // the items are charged in the order the tenants were assigned.
+    Statement sharers(store, "SELECT TenantID, rowid FROM tenantbill WHERE BillID = :id ORDER BY TenantID");
+    sharers.bind(":id", code).exec();
+    std::vector<std::pair<qint64, Charge>> items;
+    while (sharers.next())
+        items.push_back({sharers.integer(1), {sharers.text(0), code, amount, "No", dueDate, entryNo}});
+
     Statement type(store, "SELECT Shared, DivBy FROM billtype WHERE xCode = :id");
     type.bind(":id", code).exec();
     if (type.next() && type.text(0) == "Yes") {
         const qint64 divBy = type.integer(1);
-        if (divBy == 0)
+        if (divBy <= 0)
             throw Refusal(QString("The bill type %1 is shared, but no tenants are assigned to it, so the bill "
                                   "cannot be divided. Assign its tenants first.")
                               .arg(code));
-        share = amount / double(divBy);
-        shared = "Yes";
+        const std::vector<Money> shares = amount.split(int(divBy));
+        for (size_t i = 0; i < items.size(); ++i) {
+            // DivBy is the number of sharers (every assignment recounts it).
+            items[i].second.Amount = i < shares.size() ? shares[i] : shares.back();
+            items[i].second.Shared = "Yes";
+        }
     }
-
-    Statement sharers(store, "SELECT TenantID FROM tenantbill WHERE BillID = :id ORDER BY rowid");
-    sharers.bind(":id", code).exec();
-    std::vector<QString> tenants;
-    while (sharers.next())
-        tenants.push_back(sharers.text(0));
+    std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     ItemCharger charger(store);
-    for (const QString& tenant : tenants)
-        charger.charge({tenant, code, share, shared, dueDate, entryNo});
+    for (const auto& [order, item] : items)
+        charger.charge(item);
     unit.commit();
 }
 
-qint64 RecordGeneralBill(Store& store, const QString& code, double amount, const QDate& dueDate, const QDate& entryDate,
+qint64 RecordGeneralBill(Store& store, const QString& code, Money amount, const QDate& dueDate, const QDate& entryDate,
                          const QString& status)
 {
     UnitOfWork unit(store);
@@ -77,7 +81,7 @@ qint64 RecordGeneralBill(Store& store, const QString& code, double amount, const
                                  "INSERT INTO billentry(BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus)"
                                  " VALUES(:id, :amt, :xdd, :xdt, :xmonth, :xyear, :st)")
                            .bind(":id", code)
-                           .bind(":amt", amount)
+                           .bind(":amt", amount.toDouble())
                            .bind(":xdd", dueDate)
                            .bind(":xdt", entryDate)
                            .bind(":xmonth", dueDate.month())
@@ -99,7 +103,7 @@ qint64 EnterGeneralBill(Store& store, const BillEntryInput& entry)
     if (!entry.xDueDate.isValid())
         throw Refusal("Due Date is not a valid date");
     RefuseSecondEntry(store, entry.BillID, entry.xDueDate);
-    if (!(entry.Amount >= HalfCent) || !std::isfinite(entry.Amount)) // below half a cent is no money
+    if (!entry.Amount.isPositive())
         throw Refusal("Bill Amount must be higher than zero");
     RequireMoneyLimit(entry.Amount, "Bill Amount");
     if (!entry.xStatus.isEmpty()) // none chosen

@@ -1,4 +1,6 @@
 #pragma once
+#include "Money.h"
+
 #include <QDate>
 #include <QString>
 
@@ -8,7 +10,7 @@ class Store;
 struct BillEntryInput
 {
     QString BillID;
-    double Amount = 0;
+    Money Amount;
     QDate xDueDate;
     QString xStatus; // "UNPAID", "PAID", "PARTIAL" or empty
 };
@@ -23,16 +25,18 @@ void CheckBillStatus(const QString& status);
 // the new due date.
 void RefuseSecondEntry(Store& store, const QString& code, const QDate& dueDate);
 
-// Charges each tenant assigned to the type its item — the amount divided by
-// DivBy for a shared type, the whole amount otherwise — adjusts its stored
-// balance by the charge and pays the item from its deposit as far as it
-// reaches. Each item carries `entryNo`, the billentry it is divided from.
-// Writes no billentry row. A shared type with DivBy 0 is refused.
-void DivideGeneralBill(Store& store, const QString& code, double amount, const QDate& dueDate, qint64 entryNo);
+// Charges each tenant assigned to the type its item — for a shared type its
+// share of the amount in DivBy shares (Money::split: the cents left over go
+// one each to the first sharers in tenant-ID order, so the shares add up to
+// the bill), the whole amount otherwise — adjusts its stored balance by the
+// charge and pays the item from its deposit as far as it reaches. Each item
+// carries `entryNo`, the billentry it is divided from. Writes no billentry
+// row. A shared type with DivBy 0 is refused.
+void DivideGeneralBill(Store& store, const QString& code, Money amount, const QDate& dueDate, qint64 entryNo);
 
 // A new billentry row and its division, as one unit of work, without the
 // wizard's checks (entering and revising a bill both end here). Returns its xNo.
-qint64 RecordGeneralBill(Store& store, const QString& code, double amount, const QDate& dueDate, const QDate& entryDate,
+qint64 RecordGeneralBill(Store& store, const QString& code, Money amount, const QDate& dueDate, const QDate& entryDate,
                          const QString& status);
 
 // The wizard's entry of one bill: its checks in order (code, type exists,

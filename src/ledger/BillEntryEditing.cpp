@@ -4,21 +4,19 @@
 #include "BillEntries.h"
 #include "Deposit.h"
 #include "DepositWriter.h"
-#include "Money.h"
 #include "PayBills.h"
 #include "Refusal.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
 
-#include <cmath>
 #include <vector>
 
 const char* const BillEntryColumns = "xNo, BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus";
 
 BillEntryRow BillEntryRowFrom(const Statement& q)
 {
-    return {q.integer(0), q.text(1),         q.number(2),       q.date(3),
-            q.date(4),    int(q.integer(5)), int(q.integer(6)), q.text(7)};
+    return {q.integer(0), q.text(1),         Money::nearest(q.number(2)), q.date(3),
+            q.date(4),    int(q.integer(5)), int(q.integer(6)),           q.text(7)};
 }
 
 std::optional<BillEntryRow> FindBillEntry(Store& store, qint64 xNo)
@@ -68,7 +66,7 @@ void RemoveBillEntry(Store& store, qint64 entryNo)
     struct Refund
     {
         QString tenant;
-        double paid;
+        Money paid;
     };
     std::vector<Refund> refunds;
     QStringList tenants;
@@ -79,14 +77,14 @@ void RemoveBillEntry(Store& store, qint64 entryNo)
     read.exec();
     while (read.next()) {
         tenants << read.text(0);
-        const double paid = read.number(1) + read.number(2);
-        if (MovesMoney(paid))
+        const Money paid = Money::nearest(read.number(1)) + Money::nearest(read.number(2));
+        if (paid.isPositive())
             refunds.push_back({read.text(0), paid});
     }
 
     DepositWriter deposits(store);
     for (const Refund& r : refunds)
-        deposits.append(r.tenant, DepositText::billRemoved(entry->BillID), 0, r.paid);
+        deposits.append(r.tenant, DepositText::billRemoved(entry->BillID), ZeroMoney, r.paid);
     Statement erase(store, "DELETE FROM baldetail WHERE " + items);
     erase.bind(":id", entry->BillID).bind(":dd", entry->xDueDate);
     if (linked)
@@ -108,12 +106,12 @@ void RemoveBillEntry(Store& store, qint64 entryNo)
     unit.commit();
 }
 
-qint64 ReviseBillEntry(Store& store, const BillEntryRow& stored, double amount, const QDate& dueDate,
+qint64 ReviseBillEntry(Store& store, const BillEntryRow& stored, Money amount, const QDate& dueDate,
                        const QDate& entryDate)
 {
     // Without these checks a revision could charge negative shares and fill
     // deposits from nothing.
-    if (!(amount >= HalfCent) || !std::isfinite(amount)) // below half a cent is no money
+    if (!amount.isPositive())
         throw Refusal("Bill Amount must be higher than zero");
     RequireMoneyLimit(amount, "Bill Amount");
     if (!dueDate.isValid())

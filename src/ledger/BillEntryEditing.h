@@ -1,4 +1,6 @@
 #pragma once
+#include "Money.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -12,7 +14,7 @@ struct BillEntryRow
 {
     qint64 xNo = 0;
     QString BillID;
-    double Amount = 0;
+    Money Amount;
     QDate xDueDate;
     QDate xDate;
     int XMonth = 0;
@@ -44,5 +46,5 @@ void RemoveBillEntry(Store& store, qint64 entryNo);
 // writing a new entry with the new values that keeps the former xStatus.
 // One unit of work; returns the new entry's xNo. The new items start without
 // late fees until the next late-fee pass.
-qint64 ReviseBillEntry(Store& store, const BillEntryRow& stored, double amount, const QDate& dueDate,
+qint64 ReviseBillEntry(Store& store, const BillEntryRow& stored, Money amount, const QDate& dueDate,
                        const QDate& entryDate);

@@ -14,6 +14,16 @@ int assignmentCount(Store& store, const QString& code)
     return Statement(store, "SELECT count(*) FROM tenantbill WHERE BillID = :id").bind(":id", code).scalar().toInt();
 }
 
+// The sharers of a stored type recounted after its assignments changed.
+void recountStored(Store& store, const QString& code)
+{
+    Statement(store,
+              "UPDATE billtype SET DivBy = c.n, Shared = CASE WHEN c.n < 2 THEN 'No' ELSE 'Yes' END"
+              " FROM (SELECT count(*) AS n FROM tenantbill WHERE BillID = :id) c WHERE xCode = :id")
+        .bind(":id", code)
+        .exec();
+}
+
 void checkRow(const BillTypeRow& row)
 {
     // The store refuses a type without code or description, naming the field.
@@ -23,10 +33,8 @@ void checkRow(const BillTypeRow& row)
         throw Refusal("Field 'Desc' must have a value");
     RequireWidth("billtype", "xCode", row.xCode, "Bill ID");
     RequireWidth("billtype", "xDesc", row.xDesc, "Description");
-    if (row.LateFee && (!(*row.LateFee >= 0) || !std::isfinite(*row.LateFee)))
-        throw Refusal("Late Fee can not be below zero");
     if (row.LateFee)
-        RequireMoneyLimit(*row.LateFee, "Late Fee");
+        RequireLateFee(*row.LateFee, row.UsePct);
     RequireYesNo(row.Shared, "Shared Bill", true);
     RequireYesNo(row.UsePct, "Use Percentage", true);
     RequireYesNo(row.OnceLF, "Per Month Charge", true);
@@ -82,14 +90,29 @@ bool BillTypeExists(Store& store, const QString& code)
     return Statement(store, "SELECT 1 FROM billtype WHERE xCode = :id").bind(":id", code).scalar().isValid();
 }
 
+namespace {
+
+// The one column of the assignments a statement selects by :id.
+std::vector<QString> assignments(Store& store, const char* sql, const QString& id)
+{
+    Statement q(store, sql);
+    q.bind(":id", id).exec();
+    std::vector<QString> values;
+    while (q.next())
+        values.push_back(q.text(0));
+    return values;
+}
+
+} // namespace
+
 std::vector<QString> AssignedTenants(Store& store, const QString& code)
 {
-    Statement q(store, "SELECT TenantID FROM tenantbill WHERE BillID = :id ORDER BY rowid");
-    q.bind(":id", code).exec();
-    std::vector<QString> ids;
-    while (q.next())
-        ids.push_back(q.text(0));
-    return ids;
+    return assignments(store, "SELECT TenantID FROM tenantbill WHERE BillID = :id ORDER BY rowid", code);
+}
+
+std::vector<QString> AssignedTypesOf(Store& store, const QString& tenantId)
+{
+    return assignments(store, "SELECT BillID FROM tenantbill WHERE TenantID = :id ORDER BY BillID", tenantId);
 }
 
 void CheckNewBillType(Store& store, const BillTypeRow& row)
@@ -146,6 +169,7 @@ bool AssignTenant(Store& store, const QString& code, const QString& tenantText)
                            .exec()
                            .rowsAffected()
         > 0;
+    recountStored(store, code);
     unit.commit();
     return added;
 }
@@ -167,6 +191,7 @@ int AssignAllTenants(Store& store, const QString& code, std::vector<QString>* ad
                           .bind(":id", code)
                           .exec()
                           .rowsAffected();
+    recountStored(store, code);
     unit.commit();
     return count;
 }
@@ -182,6 +207,7 @@ void UnassignTenant(Store& store, const QString& code, const QString& tenantId)
                             .rowsAffected();
     if (removed == 0)
         throw Refusal(QString("Tenant ID %1 is not assigned to %2").arg(tenantId, code));
+    recountStored(store, code);
     unit.commit();
 }
 

@@ -27,6 +27,8 @@ std::optional<BillTypeRow> FindBillType(Store& store, const QString& code);
 bool BillTypeExists(Store& store, const QString& code);
 // The tenant IDs assigned to the type, in stored order.
 std::vector<QString> AssignedTenants(Store& store, const QString& code);
+// The codes of the types the tenant is assigned to.
+std::vector<QString> AssignedTypesOf(Store& store, const QString& tenantId);
 
 // The general-bill wizard's checks on its code step for a new type, in order:
 // blank code, blank description, a code already stored.
@@ -35,6 +37,12 @@ void CheckNewBillType(Store& store, const BillTypeRow& row);
 // Sets DivBy to the number of assignments of the type and writes the row
 // (inserting it when `isNew`). Shared is stored as it stands.
 void StoreBillType(Store& store, BillTypeRow& row, bool isNew);
+
+// Every assignment stored or removed below recounts the sharers of a stored
+// type in the same unit of work (DivBy = the number of assignments, Shared
+// "No" below 2 and "Yes" from 2), so a type never divides by another number
+// than it has sharers, whatever becomes of the row on screen. A type not yet
+// stored is counted when it is stored.
 
 // Assigns the typed text as a tenant of the type; a text that is no tenant ID
 // is refused, an empty text or an existing assignment is passed over.
@@ -47,8 +55,8 @@ int AssignAllTenants(Store& store, const QString& code, std::vector<QString>* ad
 // that is not assigned to the type.
 void UnassignTenant(Store& store, const QString& code, const QString& tenantId);
 
-// The row on screen after an assignment changed: DivBy = the number of
-// assignments, Shared "No" below 2 and "Yes" from 2. Writes nothing.
+// The row on screen after an assignment changed: DivBy and Shared as the
+// store now holds them for the type (see above). Writes nothing.
 void RecountSharers(Store& store, BillTypeRow& row);
 
 // Abandons a new type that was never stored: removes exactly the assignments

@@ -1,7 +1,7 @@
 #include "Charging.h"
 
 #include "Deposit.h"
-#include "Money.h"
+#include "store/StoredMoney.h"
 #include "store/UnitOfWork.h"
 
 ItemCharger::ItemCharger(Store& store) :
@@ -10,7 +10,7 @@ ItemCharger::ItemCharger(Store& store) :
     m_insert(store,
              "INSERT INTO baldetail(BillID, Amount, Shared, DateDue, LateFee, Paid, TenantID, AmtPaid, LFPaid,"
              " EntryNo) VALUES(?1, ?2, ?3, ?4, 0, ?5, ?6, ?7, 0, ?8)"),
-    m_balance(store, "UPDATE balance SET Balance = Balance - ?1 WHERE TenantID = ?2")
+    m_balance(store, qPrintable("UPDATE balance SET " + StoredMoney::added("Balance", "?1") + " WHERE TenantID = ?2"))
 {}
 
 void ItemCharger::charge(const Charge& item)
@@ -24,28 +24,28 @@ void ItemCharger::charge(const QString& tenantId, const std::vector<Charge>& ite
         return;
     UnitOfWork unit(m_store);
     // Nothing in the charges fills the deposit: once it is empty, it stays so.
-    bool depositHolds = MovesMoney(m_deposits.balance(tenantId));
-    double total = 0;
+    bool depositHolds = m_deposits.balance(tenantId).isPositive();
+    Money total;
     for (const Charge& item : items) {
-        const double paid = depositHolds ? m_deposits.take(tenantId, DepositText::payBill(item.BillID), item.Amount)
-                                         : 0.0;
-        depositHolds = depositHolds && IsSettled(item.Amount - paid); // else it took the whole deposit
+        const Money paid = depositHolds ? m_deposits.take(tenantId, DepositText::payBill(item.BillID), item.Amount)
+                                        : ZeroMoney;
+        depositHolds = depositHolds && paid == item.Amount; // else it took the whole deposit
         insert(item, paid);
         total += item.Amount;
     }
-    m_balance.bind(1, total).bind(2, tenantId).exec();
+    m_balance.bind(1, -total.cents()).bind(2, tenantId).exec();
     unit.commit();
 }
 
-void ItemCharger::insert(const Charge& item, double paid)
+void ItemCharger::insert(const Charge& item, Money paid)
 {
     m_insert.bind(1, item.BillID)
-        .bind(2, item.Amount)
+        .bind(2, item.Amount.toDouble())
         .bind(3, item.Shared)
         .bind(4, item.DateDue)
-        .bind(5, QString(IsSettled(item.Amount - paid) ? "Yes" : "No"))
+        .bind(5, QString(paid == item.Amount ? "Yes" : "No"))
         .bind(6, item.TenantID)
-        .bind(7, paid);
+        .bind(7, paid.toDouble());
     if (item.EntryNo > 0)
         m_insert.bind(8, item.EntryNo);
     else

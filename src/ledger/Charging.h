@@ -11,15 +11,14 @@ struct Charge
 {
     QString TenantID;
     QString BillID;
-    double Amount = 0;
+    Money Amount;
     QString Shared = "No"; // "Yes" for a share of a divided general bill
     QDate DateDue;
     qint64 EntryNo = 0; // the billentry divided, 0 for a private bill
 };
 
 // Writes items and pays each from its tenant's deposit as far as the deposit
-// reaches ("Pay bill : <BillID>"); an item closes when what is left of it is
-// settled. The tenant's stored balance drops by the charges at once (what the
+// reaches ("Pay bill : <BillID>"); an item closes when it is paid whole. The tenant's stored balance drops by the charges at once (what the
 // deposit pays moves inside the balance), so no recalculation is needed. The
 // one rule behind the posting of private bills and the division of general
 // bills; the statements are prepared once for a whole run.
@@ -33,7 +32,7 @@ public:
     void charge(const QString& tenantId, const std::vector<Charge>& items);
 
 private:
-    void insert(const Charge& item, double paid);
+    void insert(const Charge& item, Money paid);
 
     Store& m_store;
     DepositWriter m_deposits;

@@ -2,18 +2,17 @@
 
 #include "DepositWriter.h"
 
-double DepositBalance(Store& store, const QString& tenantId)
+Money DepositBalance(Store& store, const QString& tenantId)
 {
     return DepositWriter(store).balance(tenantId);
 }
 
-void AppendDepositMovement(Store& store, const QString& tenantId, const QString& description, double credit,
-                           double debit)
+void AppendDepositMovement(Store& store, const QString& tenantId, const QString& description, Money credit, Money debit)
 {
     DepositWriter(store).append(tenantId, description, credit, debit);
 }
 
-double TakeFromDeposit(Store& store, const QString& tenantId, const QString& description, double amount)
+Money TakeFromDeposit(Store& store, const QString& tenantId, const QString& description, Money amount)
 {
     return DepositWriter(store).take(tenantId, description, amount);
 }

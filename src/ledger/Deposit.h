@@ -1,4 +1,6 @@
 #pragma once
+#include "Money.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QString>
@@ -42,16 +44,18 @@ inline QString paymentDeleted(const QDate& day)
 {
     return paymentOn(day) + " was deleted ";
 }
+// What bringing stored money to whole cents changed in a tenant's position.
+inline const QString roundingToCents = "Rounding to whole cents";
 } // namespace DepositText
 
 // The Balance of the tenant's deposit row with the highest xNo; 0 without rows.
-double DepositBalance(Store& store, const QString& tenantId);
+Money DepositBalance(Store& store, const QString& tenantId);
 
 // Appends one movement dated today whose running balance continues the
 // tenant's ledger: DepositBalance + debit - credit.
-void AppendDepositMovement(Store& store, const QString& tenantId, const QString& description, double credit,
-                           double debit);
+void AppendDepositMovement(Store& store, const QString& tenantId, const QString& description, Money credit,
+                           Money debit);
 
 // Takes up to `amount` out of a deposit that holds money and returns what was
-// taken; writes nothing and returns 0 when the deposit is below half a cent.
-double TakeFromDeposit(Store& store, const QString& tenantId, const QString& description, double amount);
+// taken; writes nothing and returns 0 when the deposit is empty.
+Money TakeFromDeposit(Store& store, const QString& tenantId, const QString& description, Money amount);

@@ -1,6 +1,5 @@
 #include "DepositWriter.h"
 
-#include "Money.h"
 #include "store/Clock.h"
 #include "store/UnitOfWork.h"
 
@@ -12,38 +11,38 @@ DepositWriter::DepositWriter(Store& store) :
              "VALUES(:id, :dt, :des, :cr, :db, :bal)")
 {}
 
-double DepositWriter::balance(const QString& tenantId)
+Money DepositWriter::balance(const QString& tenantId)
 {
-    return m_balance.bind(1, tenantId).firstNumber(0.0);
+    return Money::nearest(m_balance.bind(1, tenantId).firstNumber(0.0));
 }
 
-void DepositWriter::insert(const QString& tenantId, const QString& description, double credit, double debit,
-                           double previousBalance)
+void DepositWriter::insert(const QString& tenantId, const QString& description, Money credit, Money debit,
+                           Money previousBalance)
 {
     m_insert.bind(":id", tenantId)
         .bind(":dt", Clock::today())
         .bind(":des", description)
-        .bind(":cr", credit)
-        .bind(":db", debit)
-        .bind(":bal", previousBalance + debit - credit)
+        .bind(":cr", credit.toDouble())
+        .bind(":db", debit.toDouble())
+        .bind(":bal", (previousBalance + debit - credit).toDouble())
         .exec();
 }
 
-void DepositWriter::append(const QString& tenantId, const QString& description, double credit, double debit)
+void DepositWriter::append(const QString& tenantId, const QString& description, Money credit, Money debit)
 {
     UnitOfWork unit(m_store);
     insert(tenantId, description, credit, debit, balance(tenantId));
     unit.commit();
 }
 
-double DepositWriter::take(const QString& tenantId, const QString& description, double amount)
+Money DepositWriter::take(const QString& tenantId, const QString& description, Money amount)
 {
     UnitOfWork unit(m_store);
-    const double previous = balance(tenantId);
-    double taken = 0;
-    if (MovesMoney(previous) && previous > 0) {
-        taken = amount > previous ? previous : amount;
-        insert(tenantId, description, taken, 0, previous);
+    const Money previous = balance(tenantId);
+    Money taken;
+    if (previous.isPositive()) {
+        taken = min(amount, previous);
+        insert(tenantId, description, taken, ZeroMoney, previous);
     }
     unit.commit();
     return taken;

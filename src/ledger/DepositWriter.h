@@ -1,4 +1,5 @@
 #pragma once
+#include "Money.h"
 #include "store/RawStatement.h"
 #include "store/Statement.h"
 
@@ -11,16 +12,15 @@ class DepositWriter
 public:
     explicit DepositWriter(Store& store);
 
-    double balance(const QString& tenantId);
+    Money balance(const QString& tenantId);
     // Appends a movement whose Balance continues the tenant's ledger.
-    void append(const QString& tenantId, const QString& description, double credit, double debit);
+    void append(const QString& tenantId, const QString& description, Money credit, Money debit);
     // Takes up to `amount` from a deposit that holds money and returns what
-    // was taken; a deposit below half a cent gives nothing and writes nothing.
-    double take(const QString& tenantId, const QString& description, double amount);
+    // was taken; an empty deposit gives nothing and writes nothing.
+    Money take(const QString& tenantId, const QString& description, Money amount);
 
 private:
-    void insert(const QString& tenantId, const QString& description, double credit, double debit,
-                double previousBalance);
+    void insert(const QString& tenantId, const QString& description, Money credit, Money debit, Money previousBalance);
 
     Store& m_store;
     RawStatement m_balance;

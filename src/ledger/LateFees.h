@@ -4,11 +4,13 @@ class Store;
 
 // Each pass recomputes, from the due date and today, the late fee of every
 // overdue open item whose bill has a rate other than 0 and whose amount is
-// not yet settled (half a cent or more outstanding), closes the open items
-// on which nothing is left to pay; the stored balances move by the fees'
-// changes (as they do by posted items):
-//   days = today − DateDue (≥ 1); term = rate, or Amount × rate / 100 with UsePct "Yes";
-//   fee = days × term when OnceLF is "No", otherwise (days div 30 + 1) × term.
+// not yet paid, and closes the open items on which nothing is left to pay;
+// the stored balances move by the fees' changes (as they do by posted items):
+//   days = today − DateDue (≥ 1); n = days when OnceLF is "No", otherwise days div 30 + 1;
+//   fee = n × rate, or with UsePct "Yes" n × Amount × rate / 100 rounded to
+//   the cent (half away from zero);
+// less what was waived of the item's fee, and never below what is paid of it.
+// An item whose amount is paid keeps the fee it has until it is paid or waived.
 // Items are matched with their own tenant's private bill (tenant and BillID)
 // or with the general type of their BillID; where both have a rate, the
 // private bill's terms hold, in every pass.

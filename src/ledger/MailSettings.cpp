@@ -55,11 +55,13 @@ MailSettings LoadMailSettings(Store& store)
         s.EmailAddress = optional.text(1);
         s.EmailName = optional.text(2);
     }
-    Statement login(store, "SELECT SmtpUser, SmtpPassword FROM smtpauth LIMIT 1");
+    Statement login(store, "SELECT SmtpUser, SmtpPassword, PasswordInKeychain FROM smtpauth LIMIT 1");
     login.exec();
     if (login.next()) {
         s.SmtpUser = login.text(0);
-        s.SmtpPassword = login.text(1);
+        s.PasswordInKeychain = login.text(2) == "Yes";
+        if (!s.PasswordInKeychain)
+            s.SmtpPassword = login.text(1);
     }
     return s;
 }
@@ -76,7 +78,7 @@ void CheckMailSettings(const MailSettings& s)
                       "MailServer");
     if (!s.EmailAddress.isEmpty() && !IsMailAddress(s.EmailAddress))
         throw Refusal(QString("Your E-Mail %1 is not an e-mail address").arg(s.EmailAddress), "EmailAddress");
-    if (s.SmtpUser.isEmpty() && !s.SmtpPassword.isEmpty())
+    if (s.SmtpUser.isEmpty() && (!s.SmtpPassword.isEmpty() || s.PasswordInKeychain))
         throw Refusal("Enter the SMTP User that goes with the SMTP Password", "SmtpUser");
 }
 
@@ -95,9 +97,11 @@ void SaveMailSettings(Store& store, const MailSettings& s)
         .exec();
     Statement(store, "DELETE FROM smtpauth").exec();
     if (!s.SmtpUser.isEmpty())
-        Statement(store, "INSERT INTO smtpauth(SmtpUser, SmtpPassword) VALUES(:user, :password)")
+        Statement(store,
+                  "INSERT INTO smtpauth(SmtpUser, SmtpPassword, PasswordInKeychain) VALUES(:user, :password, :kept)")
             .bind(":user", s.SmtpUser)
-            .bind(":password", s.SmtpPassword)
+            .bind(":password", s.PasswordInKeychain ? QVariant() : QVariant(s.SmtpPassword))
+            .bind(":kept", s.PasswordInKeychain ? "Yes" : "No")
             .exec();
     unit.commit();
 }

@@ -12,12 +12,17 @@ struct MailSettings
     QString EmailAddress; // the envelope sender and the address of "From"
     QString EmailName;    // the name of "From"
     QString SmtpUser;     // empty: the server is used without a login
+    // In clear: to send with, or kept in the books where no secret store
+    // answers; empty in the books while the desktop's secret store keeps it
+    // (app/MailLogin.h).
     QString SmtpPassword;
+    bool PasswordInKeychain = false;
 
     bool operator==(const MailSettings&) const = default;
 };
 
-// The stored settings; empty texts where nothing is stored yet.
+// The stored settings; empty texts where nothing is stored yet. The password
+// is the one kept in the books, if any.
 MailSettings LoadMailSettings(Store& store);
 
 // Refuses what can not be used to send mail: texts too long for their
@@ -29,8 +34,9 @@ void CheckMailSettings(const MailSettings& settings);
 
 // Checks, then stores the settings as one unit of work (or inside the
 // caller's): the server, address and name in the owner's row of `optional`
-// (made when missing), the login in `smtpauth`. The other columns of
-// `optional` stay as they are.
+// (made when missing), the login in `smtpauth` (the password only when it is
+// not kept in the secret store). The other columns of `optional` stay as they
+// are. app/MailLogin.h decides where the password goes.
 void SaveMailSettings(Store& store, const MailSettings& settings);
 
 // Refuses settings that can not send yet: no server or no sender address.

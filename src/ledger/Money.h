@@ -1,27 +1,93 @@
 #pragma once
 #include <QLocale>
 #include <QString>
-#include <cmath>
+#include <QtGlobal>
+#include <compare>
+#include <optional>
+#include <vector>
 
-// Money below half a cent is no money. Shares are stored unrounded (a third
-// of 100 stays 33.333333333333336), so a tenant who pays the 33.33 shown must
-// not keep 0.0033 open and draw a whole late fee on it, and arithmetic residue
-// such as 50.01 + 0.01 - 50.02 must not move money. Every decision about
-// money goes through these two rules; the stored amounts stay as they are.
-inline constexpr double HalfCent = 0.005;
-
-// An outstanding amount or late fee below half a cent is settled: the item
-// closes, draws no late fee and is not listed as open.
-inline bool IsSettled(double outstanding)
+// An amount of money in whole cents. There is no conversion from double but
+// the explicit ones below: money is made exact where it enters (typed text,
+// a stored column) and stays exact, so parts always add up to their whole.
+// The store's columns are REAL and hold whole cents (cents / 100 exactly as
+// a double can say it); nearest() brings such a value back once, at the read.
+class Money
 {
-    return !(outstanding >= HalfCent);
+public:
+    constexpr Money() = default;
+    static constexpr Money fromCents(qint64 cents)
+    {
+        Money m;
+        m.m_cents = cents;
+        return m;
+    }
+    // The nearest cent of a value read from a REAL column or computed in
+    // floating point; half a cent goes away from zero.
+    static Money nearest(double amount);
+    // Whether `amount` says a whole number of cents (allowing for the
+    // representation error of a double, not for a third decimal).
+    static bool isWholeCents(double amount);
+
+    constexpr qint64 cents() const { return m_cents; }
+    // For the store's REAL columns, JSON and charts.
+    double toDouble() const { return double(m_cents) / 100; }
+    // "1234.50", "-0.05": a point and two decimals, no grouping, no symbol.
+    QString toPlainString() const;
+
+    constexpr bool isZero() const { return m_cents == 0; }
+    constexpr bool isPositive() const { return m_cents > 0; }
+    constexpr bool isNegative() const { return m_cents < 0; }
+
+    constexpr Money operator-() const { return fromCents(-m_cents); }
+    constexpr Money operator+(Money o) const { return fromCents(m_cents + o.m_cents); }
+    constexpr Money operator-(Money o) const { return fromCents(m_cents - o.m_cents); }
+    constexpr Money operator*(qint64 n) const { return fromCents(m_cents * n); }
+    Money& operator+=(Money o)
+    {
+        m_cents += o.m_cents;
+        return *this;
+    }
+    Money& operator-=(Money o)
+    {
+        m_cents -= o.m_cents;
+        return *this;
+    }
+    constexpr auto operator<=>(const Money&) const = default;
+
+    // The amount in `parts` shares that add up to it: each share rounded
+    // down to the cent, the cents left over one each to the first shares
+    // (100.00 in 3: 33.34, 33.33, 33.33). `parts` is at least 1; the amount
+    // is not negative.
+    std::vector<Money> split(int parts) const;
+
+private:
+    qint64 m_cents = 0;
+};
+
+inline constexpr Money ZeroMoney{};
+// The largest amount of money the ledger takes: far above any landlord's
+// bill, and far below where sums of such amounts could overflow.
+inline constexpr Money MaxMoney = Money::fromCents(99999999999);
+
+constexpr Money min(Money a, Money b)
+{
+    return a < b ? a : b;
+}
+constexpr Money max(Money a, Money b)
+{
+    return a < b ? b : a;
 }
 
-// A difference of half a cent or more moves money; a smaller one moves none.
-inline bool MovesMoney(double difference)
+// Text typed as an amount ("1234.5", "-3", "10.500", "1e3"), read in the C
+// locale. More than two decimals that are not zeros ("10.005") is no amount
+// of money, and says so apart from a text that is no number at all; so does
+// an amount beyond any the ledger could hold.
+struct ParsedMoney
 {
-    return std::abs(difference) >= HalfCent;
-}
+    enum Status { Ok, NotANumber, TooManyDecimals, TooLarge } status = NotANumber;
+    Money amount;
+};
+ParsedMoney ParseMoney(const QString& text);
 
 // The locale money is shown in: the user's, or the US where it names no
 // currency (the C locale).
@@ -29,11 +95,11 @@ QLocale MoneyLocale();
 
 // Money as the windows and reports show it: two decimals, grouped digits and
 // the currency symbol of the user's locale (dollars where the locale has none).
-// Negative amounts follow the locale (in the US, in parentheses); an amount
-// below half a cent shows as zero rather than as a negative zero.
-QString FormatMoney(double amount);
-
+// Negative amounts follow the locale (in the US, in parentheses).
+QString FormatMoney(Money amount);
 // The reports' form of the same format, "$#,0.00;($#,0.00)": a negative
-// amount in parentheses whatever the locale. An amount that rounds to zero
-// cents is "$0.00", never "($0.00)".
-QString FormatMoneyParens(double amount);
+// amount in parentheses whatever the locale.
+QString FormatMoneyParens(Money amount);
+// The same for a value read from a REAL column, brought to its cent first.
+QString FormatMoney(double storedAmount);
+QString FormatMoneyParens(double storedAmount);

@@ -1,8 +1,5 @@
 #include "OpenItems.h"
 
-#include "Money.h"
-#include "store/Statement.h"
-
 std::vector<OpenItem> OpenItemsOf(Store& store, const QString& tenantId)
 {
     // "+Paid" keeps SQLite on the tenant index instead of walking every open item.
@@ -12,30 +9,46 @@ std::vector<OpenItem> OpenItemsOf(Store& store, const QString& tenantId)
     q.bind(":id", tenantId).exec();
     std::vector<OpenItem> items;
     while (q.next()) {
-        OpenItem item{q.integer(0), q.text(1), q.number(2), q.number(3), q.number(4), q.number(5), q.date(6)};
-        if (!IsSettled(item.outstanding()) || !IsSettled(item.outstandingFee()))
+        OpenItem item{q.integer(0),
+                      q.text(1),
+                      Money::nearest(q.number(2)),
+                      Money::nearest(q.number(3)),
+                      Money::nearest(q.number(4)),
+                      Money::nearest(q.number(5)),
+                      q.date(6)};
+        if (item.outstanding().isPositive() || item.outstandingFee().isPositive())
             items.push_back(item);
     }
     return items;
 }
 
-ItemPayment PayItem(double outstanding, double outstandingFee, double& money)
+ItemPayment PayItem(Money outstanding, Money outstandingFee, Money& money)
 {
-    if (!MovesMoney(money))
+    if (!money.isPositive())
         return {};
-    const double A = IsSettled(outstanding) ? 0 : outstanding;
-    const double F = IsSettled(outstandingFee) ? 0 : outstandingFee;
-    const double T = A + F;
+    const Money A = max(outstanding, ZeroMoney);
+    const Money F = max(outstandingFee, ZeroMoney);
     ItemPayment paid;
-    if (T < money) {
+    if (A + F <= money)
         paid = {A, F};
-        money = money - T;
-    } else if (A <= money) {
-        paid = {A, 0};
-        money = money - A;
-    } else {
-        paid = {money, 0};
-        money = 0;
-    }
+    else if (A <= money)
+        paid = {A, ZeroMoney};
+    else
+        paid = {money, ZeroMoney};
+    money -= paid.amount + paid.fee;
     return paid;
+}
+
+PaidItemWriter::PaidItemWriter(Store& store) :
+    m_update(store, "UPDATE baldetail SET AmtPaid = :amt, LFPaid = :lf, Paid = :pd WHERE xNo = :xno")
+{}
+
+void PaidItemWriter::write(const OpenItem& item)
+{
+    const bool closes = !item.outstanding().isPositive() && !item.outstandingFee().isPositive();
+    m_update.bind(":amt", item.AmtPaid.toDouble())
+        .bind(":lf", item.LFPaid.toDouble())
+        .bind(":pd", closes ? "Yes" : "No")
+        .bind(":xno", item.xNo)
+        .exec();
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include "Money.h"
+#include "store/Statement.h"
+
 #include <QDate>
 #include <QString>
 #include <vector>
@@ -10,26 +13,37 @@ struct OpenItem
 {
     qint64 xNo = 0;
     QString BillID;
-    double Amount = 0, AmtPaid = 0, LateFee = 0, LFPaid = 0;
+    Money Amount, AmtPaid, LateFee, LFPaid;
     QDate DateDue;
 
-    double outstanding() const { return Amount - AmtPaid; }
-    double outstandingFee() const { return LateFee - LFPaid; }
+    Money outstanding() const { return Amount - AmtPaid; }
+    Money outstandingFee() const { return LateFee - LFPaid; }
 };
 
 // The tenant's open items, oldest first (by xNo). An item on which nothing
-// is outstanding, amount and late fee both settled, is not listed.
+// is outstanding, amount and late fee both paid, is not listed.
 std::vector<OpenItem> OpenItemsOf(Store& store, const QString& tenantId);
 
 // What money gives one open item. Its outstanding amount is paid first; its
-// outstanding late fee only from money beyond the item's whole outstanding
-// total (so money equal to it leaves the fee and moves on). Settled parts
-// count as 0 and money below half a cent gives nothing. Lowers `money` by
-// what is given. New payments and raised ones both divide by this rule; they
-// differ only in when an item closes.
+// outstanding late fee only when the money left after the amount covers the
+// whole fee (a fee is never paid in part). Lowers `money` by what is given.
+// New payments and raised ones both divide by this rule.
 struct ItemPayment
 {
-    double amount = 0;
-    double fee = 0;
+    Money amount;
+    Money fee;
 };
-ItemPayment PayItem(double outstanding, double outstandingFee, double& money);
+ItemPayment PayItem(Money outstanding, Money outstandingFee, Money& money);
+
+// Writes what is paid of an item (by its xNo), closing it when its amount
+// and its late fee are both paid and keeping it open otherwise. The
+// statement is prepared once for all the items of a payment.
+class PaidItemWriter
+{
+public:
+    explicit PaidItemWriter(Store& store);
+    void write(const OpenItem& item);
+
+private:
+    Statement m_update;
+};

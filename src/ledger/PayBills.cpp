@@ -1,6 +1,5 @@
 #include "PayBills.h"
 
-#include "Money.h"
 #include "Refusal.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
@@ -19,7 +18,7 @@ PayBillRow rowFrom(const Statement& q)
     row.xNo = q.integer(0);
     row.xDate = q.date(1);
     row.DateBill = q.date(2);
-    row.Amount = q.number(3);
+    row.Amount = Money::nearest(q.number(3));
     row.xStatus = q.text(4);
     row.SettledDate = q.date(5);
     row.PayType = q.text(6);
@@ -58,7 +57,7 @@ PayBillRow checked(Store& store, const PayBillRow& entered, const std::optional<
         if (entry)
             row.BillID = entry->BillID;
     }
-    if (!(row.Amount >= HalfCent) || !std::isfinite(row.Amount)) // below half a cent is no money
+    if (!row.Amount.isPositive())
         throw Refusal("Amount must be higher than zero", "Amount");
     RequireMoneyLimit(row.Amount, "Amount");
     row.xStatus = known(PayBillStatuses(), entered.xStatus);
@@ -162,7 +161,7 @@ qint64 SavePayBill(Store& store, const PayBillRow& entered)
                                      " BillID, EntryNo) VALUES(:d, :db, :a, :s, :sd, :t, :b, :e)"));
     write.bind(":d", row.xDate)
         .bind(":db", row.DateBill)
-        .bind(":a", row.Amount)
+        .bind(":a", row.Amount.toDouble())
         .bind(":s", row.xStatus)
         .bind(":sd", row.SettledDate)
         .bind(":t", row.PayType)

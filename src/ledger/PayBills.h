@@ -19,7 +19,7 @@ struct PayBillRow
     qint64 xNo = 0; // 0 for a new row
     QDate xDate;    // the day of the record
     QDate DateBill; // the entry date of the bill paid
-    double Amount = 0;
+    Money Amount;
     QString xStatus;
     QDate SettledDate;
     QString PayType;

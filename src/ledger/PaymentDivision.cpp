@@ -2,16 +2,14 @@
 
 #include "Balances.h"
 #include "Deposit.h"
-#include "Money.h"
 #include "OpenItems.h"
 #include "Refusal.h"
 #include "Tenants.h"
+#include "Waivers.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
 
-#include <algorithm>
-#include <cmath>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -23,9 +21,9 @@ void CheckPaymentTenant(Store& store, const QString& tenantId)
         throw Refusal("Tenant ID does not exists");
 }
 
-void CheckPaymentAmount(double amount)
+void CheckPaymentAmount(Money amount)
 {
-    if (!(amount >= HalfCent) || !std::isfinite(amount)) // below half a cent is no money
+    if (!amount.isPositive())
         throw Refusal("Payment Amount must be higher than zero");
     RequireMoneyLimit(amount, "Payment Amount");
 }
@@ -44,21 +42,21 @@ void CheckPayEntry(Store& store, const PayEntryRow& payment)
     RequireWidth("payentry", "xNote", payment.xNote, "Note");
 }
 
-PaymentDivision DividePayment(Store& store, const QString& tenantId, double amount)
+PaymentDivision DividePayment(Store& store, const QString& tenantId, Money amount)
 {
     CheckPaymentTenant(store, tenantId);
     CheckPaymentAmount(amount);
 
     PaymentDivision division{tenantId, amount, {}};
-    double P = amount;
+    Money P = amount;
     // Every open item gets a row, also those the money does not reach.
     for (const OpenItem& item : OpenItemsOf(store, tenantId)) {
         const ItemPayment paid = PayItem(item.outstanding(), item.outstandingFee(), P);
         division.rows.push_back({item.BillID, item.outstanding(), item.outstandingFee(), paid.amount, paid.fee, "No",
                                  item.DateDue, item.xNo});
     }
-    if (MovesMoney(P))
-        division.rows.push_back({DepositRowText, P, 0, 0, 0, "No", {}, 0});
+    if (P.isPositive())
+        division.rows.push_back({DepositRowText, P, {}, {}, {}, "No", {}, 0});
     return division;
 }
 
@@ -69,30 +67,25 @@ void RemoveLateFee(PaymentDivision& division, int row)
                           .arg(row + 1));
     PayDivisionRow& waived = division.rows[row];
     waived.RMLateFee = "Yes";
+    waived.LateFee = ZeroMoney;
     // Only a fee this payment pays frees money.
-    if (!(waived.LFPaid > 0))
-        return;
-    double Q = waived.LFPaid;
-    waived.LateFee = 0;
-    waived.LFPaid = 0;
+    Money Q = waived.LFPaid;
+    waived.LFPaid = ZeroMoney;
     for (PayDivisionRow& r : division.rows) {
-        if (IsSettled(Q)) // nothing (or less than half a cent) left to give
+        if (!Q.isPositive())
             break;
-        if (r.isDeposit() || IsSettled(r.Amount - r.AmtPaid))
+        if (r.isDeposit() || r.AmtPaid >= r.Amount)
             continue;
-        const double R = r.Amount - r.AmtPaid;
-        // Covering the rest sets AmtPaid to Amount itself, so the item closes.
-        if (Q >= R)
-            r.AmtPaid = r.Amount;
-        else
-            r.AmtPaid = r.AmtPaid + Q;
-        Q = Q - R;
+        // Covering the rest sets AmtPaid to Amount itself, so the item's amount is paid.
+        const Money given = min(Q, r.Amount - r.AmtPaid);
+        r.AmtPaid += given;
+        Q -= given;
     }
-    if (!IsSettled(Q)) {
+    if (Q.isPositive()) {
         if (division.rows.back().isDeposit())
             division.rows.back().Amount += Q;
         else
-            division.rows.push_back({DepositRowText, Q, 0, 0, 0, QString(), {}, 0});
+            division.rows.push_back({DepositRowText, Q, {}, {}, {}, QString(), {}, 0});
     }
 }
 
@@ -105,8 +98,10 @@ void refuse(const QString& why)
 
 // A division reaches the posting as a value a caller could have altered:
 // check it against its own rules and against the tenant's open items as they
-// are now. Only RemoveLateFee may have changed what DividePayment proposed.
-void checkDivision(Store& store, const PayEntryRow& payment, const PaymentDivision& division)
+// are now, and return those items by xNo. Only RemoveLateFee may have changed
+// what DividePayment proposed.
+std::unordered_map<qint64, OpenItem> checkDivision(Store& store, const PayEntryRow& payment,
+                                                   const PaymentDivision& division)
 {
     if (division.TenantID != payment.TenantID || division.Payment != payment.Amount)
         throw Refusal("The payment division does not belong to this payment; divide the payment again");
@@ -115,35 +110,34 @@ void checkDivision(Store& store, const PayEntryRow& payment, const PaymentDivisi
     for (const OpenItem& item : OpenItemsOf(store, payment.TenantID))
         open.emplace(item.xNo, item);
     std::unordered_set<qint64> seen;
-    double total = 0;
+    Money total;
     for (size_t i = 0; i < division.rows.size(); ++i) {
         const PayDivisionRow& r = division.rows[i];
-        for (double v : {r.Amount, r.LateFee, r.AmtPaid, r.LFPaid})
-            if (!std::isfinite(v))
-                refuse("a row holds a number that is not a number");
         if (r.isDeposit()) {
             if (i + 1 != division.rows.size())
                 refuse("the deposit row must be the last row, and there can be only one");
-            if (r.Amount < 0 || r.LateFee != 0 || r.AmtPaid != 0 || r.LFPaid != 0)
+            if (r.Amount.isNegative() || !r.LateFee.isZero() || !r.AmtPaid.isZero() || !r.LFPaid.isZero())
                 refuse("the deposit row may only carry what goes to the deposit");
             total += r.Amount;
             continue;
         }
         const auto item = open.find(r.xNo);
+        const bool waives = r.RMLateFee == "Yes";
         if (item == open.end() || !seen.insert(r.xNo).second || r.Amount != item->second.outstanding()
-            || (r.RMLateFee == "Yes" ? r.LateFee != 0 && r.LateFee != item->second.outstandingFee()
-                                     : r.LateFee != item->second.outstandingFee()))
+            || (!waives && r.LateFee != item->second.outstandingFee()))
             throw Refusal("The tenant's open bills have changed since the payment was divided; divide the payment "
                           "again");
-        if (r.AmtPaid < 0 || r.AmtPaid > std::max(r.Amount, 0.0))
+        if (waives && (!r.LateFee.isZero() || !r.LFPaid.isZero()))
+            refuse(QString("the late fee of %1 is waived, so this payment can not pay it").arg(r.BillID));
+        if (r.AmtPaid.isNegative() || r.AmtPaid > max(r.Amount, ZeroMoney))
             refuse(QString("%1 is paid more than it owes, or less than nothing").arg(r.BillID));
-        if (r.LFPaid != 0 && r.LFPaid != r.LateFee)
+        if (!r.LFPaid.isZero() && r.LFPaid != r.LateFee)
             refuse(QString("the late fee of %1 can only be paid whole or not at all").arg(r.BillID));
         total += r.AmtPaid + r.LFPaid;
     }
-    // What is left below half a cent goes nowhere; a rounding on top of it is no fault.
-    if (std::abs(total - payment.Amount) > HalfCent + 1e-9)
+    if (total != payment.Amount)
         refuse("its rows do not add up to the payment");
+    return open;
 }
 
 } // namespace
@@ -152,40 +146,13 @@ qint64 PostPaymentDivision(Store& store, const PayEntryRow& payment, const Payme
 {
     UnitOfWork unit(store);
     CheckPayEntry(store, payment);
-    checkDivision(store, payment, division);
+    const std::unordered_map<qint64, OpenItem> open = checkDivision(store, payment, division);
 
     const QDate today = Clock::today();
-    const double toDeposit = division.depositAmount();
-    if (MovesMoney(toDeposit))
-        AppendDepositMovement(store, payment.TenantID, DepositText::paymentOn(today), 0, toDeposit);
-
-    // An item whose whole outstanding amount is paid gets AmtPaid = Amount
-    // exactly (adding the outstanding part could miss it by a rounding), and
-    // a late fee paid whole gets LFPaid = LateFee. The item closes once what
-    // is left of its amount is settled, even with a late fee left on it.
-    Statement update(store,
-                     "UPDATE baldetail SET"
-                     " AmtPaid = CASE WHEN :whole = 1 THEN Amount ELSE coalesce(AmtPaid, 0) + :amt END,"
-                     " LFPaid = CASE WHEN :feepaid = 1 THEN LateFee ELSE LFPaid END,"
-                     " Paid = :pd WHERE xNo = :xno");
-    for (const PayDivisionRow& r : division.rows) {
-        if (r.isDeposit())
-            continue;
-        update.bind(":whole", r.AmtPaid == r.Amount ? 1 : 0)
-            .bind(":amt", r.AmtPaid)
-            .bind(":feepaid", r.LFPaid != 0 ? 1 : 0)
-            .bind(":pd", IsSettled(r.Amount - r.AmtPaid) ? "Yes" : "No")
-            .bind(":xno", r.xNo)
-            .exec();
-    }
-    Statement(store, "UPDATE balance SET LatestPayment = :lp WHERE TenantID = :id")
-        .bind(":lp", today)
-        .bind(":id", payment.TenantID)
-        .exec();
     const qint64 xNo = Statement(store,
                                  "INSERT INTO payentry(Amount, xNote, TenantID, Method, Discount, xDate, CheckNo)"
                                  " VALUES(:amt, :nt, :id, :mtd, 0, :dt, :chk)")
-                           .bind(":amt", payment.Amount)
+                           .bind(":amt", payment.Amount.toDouble())
                            .bind(":nt", payment.xNote)
                            .bind(":id", payment.TenantID)
                            .bind(":mtd", payment.Method)
@@ -193,6 +160,28 @@ qint64 PostPaymentDivision(Store& store, const PayEntryRow& payment, const Payme
                            .bind(":chk", payment.CheckNo)
                            .exec()
                            .lastInsertId();
+
+    const Money toDeposit = division.depositAmount();
+    if (toDeposit.isPositive())
+        AppendDepositMovement(store, payment.TenantID, DepositText::paymentOn(today), ZeroMoney, toDeposit);
+
+    // An item closes once its amount and its late fee are both paid; a
+    // waived fee counts as paid by what was paid of it.
+    PaidItemWriter items(store);
+    for (const PayDivisionRow& r : division.rows) {
+        if (r.isDeposit())
+            continue;
+        OpenItem item = open.at(r.xNo);
+        if (r.RMLateFee == "Yes" && WaiveLateFee(store, payment.TenantID, item, xNo).isPositive())
+            item.LateFee = item.LFPaid;
+        item.AmtPaid += r.AmtPaid;
+        item.LFPaid += r.LFPaid;
+        items.write(item);
+    }
+    Statement(store, "UPDATE balance SET LatestPayment = :lp WHERE TenantID = :id")
+        .bind(":lp", today)
+        .bind(":id", payment.TenantID)
+        .exec();
     // Only this tenant's items and deposit changed.
     RecalculateBalances(store, {payment.TenantID});
     unit.commit();

@@ -1,4 +1,6 @@
 #pragma once
+#include "Money.h"
+
 #include <QDate>
 #include <QString>
 #include <vector>
@@ -11,8 +13,8 @@ struct PayEntryRow
     qint64 xNo = 0;
     QString TenantID;
     QDate xDate;
-    double Amount = 0;
-    double Discount = 0;
+    Money Amount;
+    Money Discount;
     QString Method = "Cash"; // "Cash" or "Check"
     QString CheckNo;
     QString xNote;
@@ -24,14 +26,14 @@ inline const QString DepositRowText = "***Deposit***";
 // One row of a payment division: an open item, or the deposit row.
 struct PayDivisionRow
 {
-    QString BillID;     // the item's bill, or DepositRowText
-    double Amount = 0;  // outstanding amount before the payment; the deposit row: what goes to the deposit
-    double LateFee = 0; // outstanding late fee before the payment; 0 once removed
-    double AmtPaid = 0; // what the payment gives to the amount
-    double LFPaid = 0;  // what it gives to the late fee: 0 or the whole LateFee
-    QString RMLateFee = "No";
-    QDate DateDue;  // invalid on the deposit row
-    qint64 xNo = 0; // the item; 0 on the deposit row
+    QString BillID;           // the item's bill, or DepositRowText
+    Money Amount;             // outstanding amount before the payment; the deposit row: what goes to the deposit
+    Money LateFee;            // outstanding late fee before the payment; 0 once removed
+    Money AmtPaid;            // what the payment gives to the amount
+    Money LFPaid;             // what it gives to the late fee: 0 or the whole LateFee
+    QString RMLateFee = "No"; // "Yes": the item's unpaid late fee is waived when the payment is posted
+    QDate DateDue;            // invalid on the deposit row
+    qint64 xNo = 0;           // the item; 0 on the deposit row
 
     bool isDeposit() const { return xNo == 0; }
 };
@@ -39,46 +41,47 @@ struct PayDivisionRow
 // The proposed division of one payment over a tenant's open items, oldest
 // first, with at most one deposit row after them. Invariants: every item row
 // has 0 <= AmtPaid <= Amount and LFPaid 0 or LateFee; the AmtPaid and LFPaid
-// of the items plus the deposit row's Amount add up to the payment (what is
-// left below half a cent goes nowhere). Only RemoveLateFee changes a division.
+// of the items plus the deposit row's Amount add up to the payment, to the
+// cent. Only RemoveLateFee changes a division.
 struct PaymentDivision
 {
     QString TenantID;
-    double Payment = 0;
+    Money Payment;
     std::vector<PayDivisionRow> rows;
 
-    double depositAmount() const { return !rows.empty() && rows.back().isDeposit() ? rows.back().Amount : 0; }
+    Money depositAmount() const { return !rows.empty() && rows.back().isDeposit() ? rows.back().Amount : ZeroMoney; }
 };
 
 // The payment wizard's checks, in order: a blank tenant, a tenant not in the
 // register, an amount of zero or less.
 void CheckPaymentTenant(Store& store, const QString& tenantId);
-void CheckPaymentAmount(double amount);
+void CheckPaymentAmount(Money amount);
 // Every check of a new payment: the two above, the date, the method (a Cash
 // payment carries no check number) and the widths of the texts.
 void CheckPayEntry(Store& store, const PayEntryRow& payment);
 
 // Divides the amount over the tenant's open items, oldest first, by PayItem
 // (OpenItems.h): an item's outstanding amount is paid first, its outstanding
-// late fee only from money that exceeds the item's whole outstanding total;
-// what is left (half a cent or more) becomes the deposit row. Items the money
-// does not reach are listed with 0. Writes nothing.
-PaymentDivision DividePayment(Store& store, const QString& tenantId, double amount);
+// late fee when the money left covers the whole fee; what is left becomes
+// the deposit row. Items the money does not reach are listed with 0. Writes
+// nothing.
+PaymentDivision DividePayment(Store& store, const QString& tenantId, Money amount);
 
-// The "Remove Late Fee" tick on item row `row` (0-based). When the row's late
-// fee was being paid, that money goes to the items not yet wholly paid, oldest
-// first, and the rest to the deposit row (created when missing); the row's
-// LateFee and LFPaid become 0. The tick cannot be taken back: clearing it
-// moves nothing. A row that is not an item row is refused.
+// The "Remove Late Fee" tick on item row `row` (0-based): the item's unpaid
+// late fee is to be waived, so the row's LateFee becomes 0. When the fee was
+// being paid, that money goes to the items not yet wholly paid, oldest first,
+// and the rest to the deposit row (created when missing). Money once moved
+// does not move back: a tick that moved money stays. A row that is not an
+// item row is refused.
 void RemoveLateFee(PaymentDivision& division, int row);
 
 // Writes a reviewed division and stores the payment, as one unit of work:
-// the deposit movement ("Payment on " + today), each item updated by its xNo
-// (closed when what is left of its amount is settled, even if a late fee is
-// left on it), the tenant's LatestPayment (today), the payentry row (without
-// discount), then the tenant's balance recalculated. Before writing anything
-// it refuses a division of another tenant or amount, one whose items have
-// changed since it was made, and one that breaks the invariants above (its
-// rows must add up to the payment to within half a cent). Returns the
-// payment's xNo.
+// the payentry row (without discount), the deposit movement ("Payment on " +
+// today), each item updated by its xNo, the waivers of the ticked rows (the
+// item's unpaid fee is lowered to what is paid of it and a waiver row names
+// item, payment, amount and day), the tenant's LatestPayment (today), then
+// the tenant's balance recalculated. An item closes when its amount and its
+// late fee are both paid. Before writing anything it refuses a division of
+// another tenant or amount, one whose items have changed since it was made,
+// and one that breaks the invariants above. Returns the payment's xNo.
 qint64 PostPaymentDivision(Store& store, const PayEntryRow& payment, const PaymentDivision& division);

@@ -83,7 +83,7 @@ void post(Store& store, const Filter& filter)
             Due d{bills.integer(5), {}};
             d.item.TenantID = tenant;
             d.item.BillID = bills.text(1);
-            d.item.Amount = bills.number(2);
+            d.item.Amount = Money::nearest(bills.number(2));
             d.item.DateDue = DayOfMonth(month.year(), month.month(), int(bills.integer(3)));
             due.push_back(std::move(d));
         }

@@ -4,7 +4,6 @@
 #include "Dates.h"
 #include "Deposit.h"
 #include "DepositWriter.h"
-#include "Money.h"
 #include "Posting.h"
 #include "Refusal.h"
 #include "Tenants.h"
@@ -12,15 +11,14 @@
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
 
-#include <cmath>
-
 namespace {
 
 const char* const columns = "TenantID, BillID, Amount, DateDue, Latefee, UsePct, OnceLF, xDesc";
 
 PrivateBillRow read(const Statement& q)
 {
-    return {q.text(0), q.text(1), q.number(2), int(q.integer(3)), q.number(4), q.text(5), q.text(6), q.text(7)};
+    return {q.text(0), q.text(1), Money::nearest(q.number(2)), int(q.integer(3)), q.number(4), q.text(5),
+            q.text(6), q.text(7)};
 }
 
 bool billExists(Store& store, const QString& tenantId, const QString& billId)
@@ -40,7 +38,7 @@ void writeRow(Store& store, const PrivateBillRow& row, const QString& sql, const
         q.bind(":old", originalName);
     q.bind(":id", row.TenantID)
         .bind(":bid", row.BillID)
-        .bind(":amt", row.Amount)
+        .bind(":amt", row.Amount.toDouble())
         .bind(":day", row.DateDue)
         .bind(":lf", row.Latefee)
         .bind(":pct", row.UsePct)
@@ -96,7 +94,7 @@ void CheckPrivateBill(Store& store, const PrivateBillRow& entered, const QString
     const PrivateBillRow row = trimmed(entered);
     if (row.BillID.isEmpty())
         throw Refusal("Bill Name could not be empty");
-    if (!(row.Amount >= HalfCent) || !std::isfinite(row.Amount)) // below half a cent is no money
+    if (!row.Amount.isPositive())
         throw Refusal("Amount must be higher than zero");
     RequireMoneyLimit(row.Amount, "Amount");
     if (row.BillID != originalName && billExists(store, row.TenantID, row.BillID))
@@ -109,10 +107,8 @@ void CheckPrivateBill(Store& store, const PrivateBillRow& entered, const QString
 
 void CheckPrivateBillLateFee(const PrivateBillRow& row)
 {
-    if (!(row.Latefee >= 0) || !std::isfinite(row.Latefee))
-        throw Refusal("Late Fee can not be below zero");
-    RequireMoneyLimit(row.Latefee, "Late Fee");
     RequireYesNo(row.UsePct, "Use Percentage on Late Fee Value");
+    RequireLateFee(row.Latefee, row.UsePct);
     RequireYesNo(row.OnceLF, "Per Month Charge");
 }
 
@@ -174,13 +170,13 @@ QString UpdatePrivateBill(Store& store, const QString& originalName, const Priva
             .bind(":old", originalName)
             .exec();
     QString message;
-    if (MovesMoney(stored->Amount - row.Amount))
+    if (stored->Amount != row.Amount)
         message = ChangePrivateBillAmount(store, row.TenantID, row.BillID, row.Amount);
     unit.commit();
     return message;
 }
 
-QString ChangePrivateBillAmount(Store& store, const QString& tenantId, const QString& billId, double newAmount)
+QString ChangePrivateBillAmount(Store& store, const QString& tenantId, const QString& billId, Money newAmount)
 {
     const QDate today = Clock::today();
     UnitOfWork unit(store);
@@ -199,29 +195,39 @@ QString ChangePrivateBillAmount(Store& store, const QString& tenantId, const QSt
         return billId + " was already paid, This change will be effected for next period";
     }
 
-    // Items of which the new amount is paid (to within half a cent) are
-    // covered: close them and give any excess back through the deposit.
+    // Items of which the new amount is paid are covered: their amount is
+    // paid, they close unless a late fee is left on them, and any excess
+    // goes back through the deposit.
     Statement over(store,
-                   "SELECT xNo, AmtPaid FROM baldetail WHERE TenantID = :id AND BillID = :bid"
-                   " AND Paid = 'No' AND EntryNo IS NULL AND AmtPaid > :amt - :half ORDER BY xNo");
-    over.bind(":id", tenantId).bind(":bid", billId).bind(":amt", newAmount).bind(":half", HalfCent).exec();
-    std::vector<std::pair<qint64, double>> covered;
-    while (over.next())
-        covered.emplace_back(over.integer(0), over.number(1));
+                   "SELECT xNo, AmtPaid, LateFee, LFPaid FROM baldetail WHERE TenantID = :id AND BillID = :bid"
+                   " AND Paid = 'No' AND EntryNo IS NULL AND AmtPaid >= :amt ORDER BY xNo");
+    over.bind(":id", tenantId).bind(":bid", billId).bind(":amt", newAmount.toDouble() - 0.001).exec();
+    struct Covered
+    {
+        qint64 xNo;
+        Money paid;
+        bool feeLeft;
+    };
+    std::vector<Covered> covered;
+    while (over.next()) {
+        const Money paid = Money::nearest(over.number(1));
+        if (paid >= newAmount)
+            covered.push_back({over.integer(0), paid, Money::nearest(over.number(2)) > Money::nearest(over.number(3))});
+    }
 
     Statement(store,
               "UPDATE baldetail SET Amount = :amt WHERE TenantID = :id AND BillID = :bid AND Paid = 'No'"
               " AND EntryNo IS NULL")
         .bind(":id", tenantId)
         .bind(":bid", billId)
-        .bind(":amt", newAmount)
+        .bind(":amt", newAmount.toDouble())
         .exec();
-    Statement close(store, "UPDATE baldetail SET AmtPaid = :amt, Paid = 'Yes' WHERE xNo = :xno");
+    Statement close(store, "UPDATE baldetail SET AmtPaid = :amt, Paid = :pd WHERE xNo = :xno");
     DepositWriter deposits(store);
-    for (const auto& [xno, paid] : covered) {
-        close.bind(":amt", std::min(paid, newAmount)).bind(":xno", xno).exec();
-        if (MovesMoney(paid - newAmount) && paid > newAmount)
-            deposits.append(tenantId, DepositText::billLowered(billId), 0, paid - newAmount);
+    for (const Covered& c : covered) {
+        close.bind(":amt", newAmount.toDouble()).bind(":pd", c.feeLeft ? "No" : "Yes").bind(":xno", c.xNo).exec();
+        if (c.paid > newAmount)
+            deposits.append(tenantId, DepositText::billLowered(billId), ZeroMoney, c.paid - newAmount);
     }
     RecalculateBalances(store, {tenantId});
     unit.commit();

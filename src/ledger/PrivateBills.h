@@ -1,4 +1,6 @@
 #pragma once
+#include "Money.h"
+
 #include <QString>
 #include <optional>
 #include <vector>
@@ -10,9 +12,9 @@ struct PrivateBillRow
 {
     QString TenantID;
     QString BillID;
-    double Amount = 0;
+    Money Amount;
     int DateDue = 1;
-    double Latefee = 0;
+    double Latefee = 0; // an amount in whole cents, or a percentage when UsePct is "Yes"
     QString UsePct = "No";
     QString OnceLF = "Yes";
     QString xDesc;
@@ -25,7 +27,8 @@ std::optional<PrivateBillRow> FindPrivateBill(Store& store, const QString& tenan
 // a name the tenant already uses, then the day (1 to 28). `originalName` is the
 // stored name of a bill being edited, empty when adding.
 void CheckPrivateBill(Store& store, const PrivateBillRow& row, const QString& originalName = {});
-// The late-fee step: a rate of 0 or more, yes/no ticks.
+// The late-fee step: a rate of 0 or more (whole cents unless a percentage),
+// yes/no ticks.
 void CheckPrivateBillLateFee(const PrivateBillRow& row);
 
 // A bill kept in memory with a tenant not yet stored (the fast editor's grid):
@@ -42,15 +45,15 @@ void AddPrivateBill(Store& store, const PrivateBillRow& row);
 
 // Stores a changed bill. A renamed bill takes the tenant's items of it along
 // (those no general bill entry posted). When its amount differs from the
-// stored one by half a cent or more, ChangePrivateBillAmount runs; its
-// message is returned.
+// stored one, ChangePrivateBillAmount runs; its message is returned.
 QString UpdatePrivateBill(Store& store, const QString& originalName, const PrivateBillRow& row);
 
 // Carries a new amount over to the open items of the bill, unless this
-// month's item is already settled: then nothing changes and the returned
+// month's item is already closed: then nothing changes and the returned
 // message says the change waits for the next period. An open item of which
-// more than the new amount is paid is closed and the excess goes to the deposit.
-QString ChangePrivateBillAmount(Store& store, const QString& tenantId, const QString& billId, double newAmount);
+// the new amount or more is paid has its amount paid (it closes unless a late
+// fee is left on it) and the excess goes to the deposit.
+QString ChangePrivateBillAmount(Store& store, const QString& tenantId, const QString& billId, Money newAmount);
 
 // Deletes the bill; its posted items stay.
 void DeletePrivateBill(Store& store, const QString& tenantId, const QString& billId);

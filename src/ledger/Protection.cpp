@@ -4,18 +4,18 @@
 #include "Settings.h"
 #include "store/Clock.h"
 #include "store/Schema.h"
+#include "store/SecretHash.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
 
 bool PasswordUnlocks(const UserRow& user, const QString& entry)
 {
-    return (!user.firstpass.isEmpty() && entry == user.firstpass)
-        || (!user.secondpass.isEmpty() && entry == user.secondpass);
+    return SecretHash::matches(user.firstpass, entry) || SecretHash::matches(user.secondpass, entry);
 }
 
 bool AnswerMatches(const UserRow& user, const QString& answer)
 {
-    return !user.passkey.isEmpty() && answer == user.passkey;
+    return SecretHash::matches(user.passkey, answer);
 }
 
 void AppendLogEntry(Store& store, const QString& status, const QString& compUser, const QString& compName)

@@ -6,17 +6,22 @@
 class Store;
 struct UserRow;
 
-// The password lock's comparisons. Only a password that is set can match,
-// exactly (case and spaces count): an empty entry never unlocks a lock whose
-// backup password was left empty.
+// The password lock's comparisons, against the stored hashes. Only a password
+// that is set can match, exactly (case and spaces count): an empty entry
+// never unlocks, whatever is stored.
 bool PasswordUnlocks(const UserRow& user, const QString& entry);
-// The reminder: only an answer that was stored can reveal the password.
+// The reminder: only an answer that was stored matches, and an empty answer never.
 bool AnswerMatches(const UserRow& user, const QString& answer);
 
 // Texts of log.Status.
 namespace LogStatus {
 inline const QString Success = "Success";
 inline const QString Fail = "Fail";
+// A password or the backup password set or removed (settings window, first
+// run or command line).
+inline const QString Changed = "Changed";
+// The lock password set anew after the reminder's question was answered.
+inline const QString Reset = "Reset";
 } // namespace LogStatus
 
 // One row of `log`: a password check.

@@ -2,7 +2,7 @@
 
 #include "store/Schema.h"
 
-#include <QLocale>
+#include <cmath>
 
 void RequireWidth(const QString& table, const QString& column, const QString& value, const QString& caption)
 {
@@ -16,10 +16,24 @@ void RequireWidth(const QString& table, const QString& column, const QString& va
             throw Refusal(QString("%1 can not hold a line break or another control character").arg(caption), column);
 }
 
-void RequireMoneyLimit(double value, const QString& caption)
+QString RefusalText::aboveMoneyLimit(const QString& caption)
+{
+    return QString("%1 can not be more than %2").arg(caption, MaxMoney.toPlainString());
+}
+
+void RequireMoneyLimit(Money value, const QString& caption)
 {
     if (value > MaxMoney)
-        throw Refusal(QString("%1 can not be more than %2").arg(caption, QLocale::c().toString(MaxMoney, 'f', 2)));
+        throw Refusal(RefusalText::aboveMoneyLimit(caption));
+}
+
+Money RequireWholeCents(double value, const QString& caption)
+{
+    if (std::isfinite(value) && value > MaxMoney.toDouble())
+        throw Refusal(RefusalText::aboveMoneyLimit(caption));
+    if (!Money::isWholeCents(value))
+        throw Refusal(RefusalText::tooManyDecimals(caption));
+    return Money::nearest(value);
 }
 
 void RequireYesNo(const QString& value, const QString& caption, bool allowEmpty)
@@ -27,4 +41,14 @@ void RequireYesNo(const QString& value, const QString& caption, bool allowEmpty)
     if (value == "Yes" || value == "No" || (allowEmpty && value.isEmpty()))
         return;
     throw Refusal(QString("%1 must be Yes or No").arg(caption));
+}
+
+void RequireLateFee(double value, const QString& usePct, const QString& caption)
+{
+    if (!(value >= 0) || !std::isfinite(value))
+        throw Refusal(QString("%1 can not be below zero").arg(caption));
+    if (value > MaxMoney.toDouble())
+        throw Refusal(RefusalText::aboveMoneyLimit(caption));
+    if (usePct != "Yes")
+        RequireWholeCents(value, caption);
 }

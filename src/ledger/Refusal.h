@@ -1,4 +1,6 @@
 #pragma once
+#include "Money.h"
+
 #include <QString>
 #include <stdexcept>
 
@@ -42,6 +44,12 @@ inline QString unknownPayment(qint64 xNo)
 {
     return QString("Payment %1 does not exist").arg(xNo);
 }
+// Money is whole cents, wherever it is typed.
+inline QString tooManyDecimals(const QString& caption)
+{
+    return QString("%1 can have no more than two decimals").arg(caption);
+}
+QString aboveMoneyLimit(const QString& caption);
 } // namespace RefusalText
 
 // Refuses a text that does not fit its column, naming the field: longer than
@@ -49,10 +57,14 @@ inline QString unknownPayment(qint64 xNo)
 // another control character.
 void RequireWidth(const QString& table, const QString& column, const QString& value, const QString& caption);
 
-// The largest amount of money the ledger takes: far above any landlord's bill,
-// and far below where sums of such amounts would lose their cents.
-constexpr double MaxMoney = 999999999.99;
 // Refuses an amount above MaxMoney, naming the field.
-void RequireMoneyLimit(double value, const QString& caption);
+void RequireMoneyLimit(Money value, const QString& caption);
+// An amount a window's box or a rate column holds as a double: refused,
+// naming the field, when it is not a whole number of cents or is above
+// MaxMoney; otherwise the amount.
+Money RequireWholeCents(double value, const QString& caption);
+// A late-fee rate: 0 or more and not above MaxMoney; unless `usePct` is
+// "Yes" (a percentage keeps its decimals) it is an amount, in whole cents.
+void RequireLateFee(double value, const QString& usePct, const QString& caption = "Late Fee");
 // Refuses a yes/no value other than exactly "Yes" or "No" (empty allowed when `allowEmpty`).
 void RequireYesNo(const QString& value, const QString& caption, bool allowEmpty = false);

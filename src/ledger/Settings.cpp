@@ -1,12 +1,16 @@
 #include "Settings.h"
 
 #include "MailSettings.h"
+#include "Protection.h"
 #include "Refusal.h"
 #include "Tenants.h"
 #include "store/Clock.h"
 #include "store/Schema.h"
+#include "store/SecretHash.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -37,6 +41,10 @@ void writeOptional(Store& store, const OptionalRow& row)
 
 void writeUser(Store& store, const UserRow& row)
 {
+    // A secret reaches the store only as its hash.
+    for (const QString* secret : {&row.firstpass, &row.secondpass, &row.passkey})
+        if (!secret->isEmpty() && !SecretHash::isHash(*secret))
+            throw std::logic_error("a secret of the user row is not hashed");
     Statement q(store,
                 TableHasRows(store, "user")
                     ? "UPDATE user SET firstpass = :first, secondpass = :second, enabled = :enabled,"
@@ -51,6 +59,29 @@ void writeUser(Store& store, const UserRow& row)
         .bind(":tgl", row.tgl)
         .bind(":minutes", row.LockTrayIcon)
         .exec();
+}
+
+// The row with the secrets given hashed in; whether a password was set or removed.
+bool applySecrets(UserRow& row, const UserSecrets& secrets)
+{
+    const auto apply = [](QString& field, const std::optional<QString>& typed) {
+        if (!typed || (typed->isEmpty() && field.isEmpty()))
+            return false;
+        field = typed->isEmpty() ? QString() : SecretHash::make(*typed);
+        return true;
+    };
+    const bool password = apply(row.firstpass, secrets.firstpass);
+    const bool backup = apply(row.secondpass, secrets.secondpass);
+    apply(row.passkey, secrets.passkey);
+    return password || backup;
+}
+
+// Writes the user row with the secrets given; a changed password is logged.
+void storeUser(Store& store, UserRow row, const UserSecrets& secrets, const LogOrigin& origin)
+{
+    if (applySecrets(row, secrets))
+        AppendLogEntry(store, LogStatus::Changed, origin.compUser, origin.compName);
+    writeUser(store, row);
 }
 
 } // namespace
@@ -102,14 +133,15 @@ void CheckOptional(const OptionalRow& row)
     CheckMailSettings({row.MailServer, row.EmailAddress, row.EmailName, {}, {}});
 }
 
-void CheckUser(const UserRow& row)
+void CheckUser(const UserRow& row, const UserSecrets& secrets)
 {
-    RequireWidth("user", "firstpass", row.firstpass, "Password");
-    RequireWidth("user", "secondpass", row.secondpass, "Backup Password");
+    RequireWidth("user", "firstpass", secrets.firstpass.value_or(QString()), "Password");
+    RequireWidth("user", "secondpass", secrets.secondpass.value_or(QString()), "Backup Password");
     RequireWidth("user", "passquestion", row.passquestion, "Password Question");
-    RequireWidth("user", "passkey", row.passkey, "Your Answer");
+    RequireWidth("user", "passkey", secrets.passkey.value_or(QString()), "Your Answer");
     RequireYesNo(row.enabled, "Enable Protection");
-    if (row.enabled == "Yes" && row.firstpass.isEmpty())
+    const bool hasPassword = secrets.firstpass ? !secrets.firstpass->isEmpty() : !row.firstpass.isEmpty();
+    if (row.enabled == "Yes" && !hasPassword)
         throw Refusal("Enter a password before you enable protection", "firstpass");
     if (row.LockTrayIcon && *row.LockTrayIcon < 0)
         throw Refusal("The lock delay can not be below zero minutes", "LockTrayIcon");
@@ -117,17 +149,40 @@ void CheckUser(const UserRow& row)
         throw Refusal(QString("The lock delay can not be longer than %1 minutes").arg(MaxLockMinutes), "LockTrayIcon");
 }
 
-void SaveSettings(Store& store, const std::optional<OptionalRow>& optional, const std::optional<UserRow>& user)
+void SaveSettings(Store& store, const std::optional<OptionalRow>& optional, const std::optional<UserRow>& user,
+                  const UserSecrets& secrets, const LogOrigin& origin)
 {
     if (optional)
         CheckOptional(*optional);
-    if (user)
-        CheckUser(*user);
     UnitOfWork unit(store);
+    // Secrets alone change the stored row (or a new one).
+    std::optional<UserRow> row = user;
+    if (!row && secrets.any())
+        row = FindUser(store).value_or(UserRow{});
+    if (row)
+        CheckUser(*row, secrets);
     if (optional)
         writeOptional(store, *optional);
-    if (user)
-        writeUser(store, *user);
+    if (row)
+        storeUser(store, *row, secrets, origin);
+    unit.commit();
+}
+
+void ResetLockPassword(Store& store, const QString& answer, const QString& password, const QString& confirmation,
+                       const LogOrigin& origin)
+{
+    UnitOfWork unit(store);
+    UserRow row = FindUser(store).value_or(UserRow{});
+    if (!AnswerMatches(row, answer))
+        throw Refusal("Invalid Answer");
+    if (password.isEmpty())
+        throw Refusal("The password can not be empty.");
+    if (password != confirmation)
+        throw Refusal("The password and its confirmation do not match.");
+    RequireWidth("user", "firstpass", password, "Password");
+    applySecrets(row, {password, std::nullopt, std::nullopt});
+    writeUser(store, row);
+    AppendLogEntry(store, LogStatus::Reset, origin.compUser, origin.compName);
     unit.commit();
 }
 
@@ -142,7 +197,8 @@ QString EmailNameOf(const QString& firstName, const QString& lastName)
     return (firstName + ' ' + lastName).left(Schema::width("optional", "EmailName"));
 }
 
-void FinishFirstRun(Store& store, OptionalRow optional, UserRow user, bool addMeAsTenant)
+void FinishFirstRun(Store& store, OptionalRow optional, UserRow user, bool addMeAsTenant, const UserSecrets& secrets,
+                    const LogOrigin& origin)
 {
     optional.FirstName = optional.FirstName.trimmed();
     optional.LastName = optional.LastName.trimmed();
@@ -150,7 +206,7 @@ void FinishFirstRun(Store& store, OptionalRow optional, UserRow user, bool addMe
     optional.EmailName = EmailNameOf(optional.FirstName, optional.LastName);
     user.tgl = Clock::today();
     CheckOptional(optional);
-    CheckUser(user);
+    CheckUser(user, secrets);
 
     UnitOfWork unit(store);
     if (addMeAsTenant) {
@@ -165,6 +221,6 @@ void FinishFirstRun(Store& store, OptionalRow optional, UserRow user, bool addMe
         StoreTenant(store, me, true);
     }
     writeOptional(store, optional);
-    writeUser(store, user);
+    storeUser(store, user, secrets, origin);
     unit.commit();
 }

@@ -24,7 +24,10 @@ struct OptionalRow
     bool operator==(const OptionalRow&) const = default;
 };
 
-// The one row of `user`: the password lock and the idle-lock delay.
+// The one row of `user`: the password lock and the idle-lock delay. The
+// password, the backup password and the reminder's answer are their hashes
+// as stored (store/SecretHash.h), empty when none is set: new ones are given
+// as UserSecrets, never written into these fields.
 struct UserRow
 {
     QString firstpass;
@@ -38,6 +41,25 @@ struct UserRow
     bool operator==(const UserRow&) const = default;
 };
 
+// The secrets of the `user` row as typed in a window or given on the command
+// line: nullopt keeps the stored one, an empty text removes it, any other
+// text is stored as its hash.
+struct UserSecrets
+{
+    std::optional<QString> firstpass;  // "Password"
+    std::optional<QString> secondpass; // "Backup Password"
+    std::optional<QString> passkey;    // "Your Answer"
+
+    bool any() const { return firstpass || secondpass || passkey; }
+};
+
+// Who a row of the log names: the operating system's user and computer.
+struct LogOrigin
+{
+    QString compUser;
+    QString compName;
+};
+
 // The stored rows; nullopt while the table is empty.
 std::optional<OptionalRow> FindOptional(Store& store);
 std::optional<UserRow> FindUser(Store& store);
@@ -46,22 +68,36 @@ std::optional<UserRow> FindUser(Store& store);
 constexpr int MaxLockMinutes = 35791;
 
 // The checks of the settings window, the first-run wizard and the command
-// line: field widths, yes/no values, the idle-lock delay, and protection only
-// with a password (an empty password would let anyone in).
+// line: field widths (of the secrets as typed), yes/no values, the idle-lock
+// delay, and protection only with a password (an empty password would let
+// anyone in).
 void CheckOptional(const OptionalRow& row);
-void CheckUser(const UserRow& row);
+void CheckUser(const UserRow& row, const UserSecrets& secrets = {});
 
 // The settings window's OK: stores the rows given (nullopt: left as stored),
-// each in place of the table's row or as its first row, in one unit of work.
-void SaveSettings(Store& store, const std::optional<OptionalRow>& optional, const std::optional<UserRow>& user);
+// each in place of the table's row or as its first row, with the secrets
+// given hashed into the user row, in one unit of work. A password (or backup
+// password) set or removed adds a "Changed" row to the log for `origin`,
+// without the password.
+void SaveSettings(Store& store, const std::optional<OptionalRow>& optional, const std::optional<UserRow>& user,
+                  const UserSecrets& secrets = {}, const LogOrigin& origin = {});
+
+// The reminder's way back in: for the stored answer, the lock password is
+// replaced by `password` (not empty; typed twice, the two alike) and a "Reset"
+// row is logged for `origin`, without the password. The backup password stays.
+// Refuses a wrong answer ("Invalid Answer") before anything else.
+void ResetLockPassword(Store& store, const QString& answer, const QString& password, const QString& confirmation,
+                       const LogOrigin& origin);
 
 // The first-run wizard's check of its names step.
 void CheckFirstRunNames(const QString& firstName, const QString& lastName);
 
 // The first-run wizard's Finish, as one unit of work: the owner as a tenant
 // (when `addMeAsTenant`), the `optional` row with EmailName made of the names,
-// and the `user` row dated today. A refusal stores nothing.
-void FinishFirstRun(Store& store, OptionalRow optional, UserRow user, bool addMeAsTenant);
+// and the `user` row dated today with the secrets given (logged as
+// SaveSettings does). A refusal stores nothing.
+void FinishFirstRun(Store& store, OptionalRow optional, UserRow user, bool addMeAsTenant,
+                    const UserSecrets& secrets = {}, const LogOrigin& origin = {});
 
 // EmailName as the first run sets it: first name, a space, last name, cut to its width.
 QString EmailNameOf(const QString& firstName, const QString& lastName);

@@ -1,9 +1,12 @@
 #include "Tenants.h"
 
 #include "Balances.h"
+#include "BillTypes.h"
+#include "Deposit.h"
 #include "Posting.h"
 #include "Refusal.h"
 #include "store/Statement.h"
+#include "store/StoredMoney.h"
 #include "store/UnitOfWork.h"
 
 namespace {
@@ -101,6 +104,7 @@ bool HasKeptHistory(Store& store, const QString& id)
     return Statement(store,
                      "SELECT EXISTS(SELECT 1 FROM baldetail WHERE TenantID = :id)"
                      " OR EXISTS(SELECT 1 FROM payentry WHERE TenantID = :id)"
+                     " OR EXISTS(SELECT 1 FROM deposit WHERE TenantID = :id)"
                      " OR EXISTS(SELECT 1 FROM tenantbill WHERE TenantID = :id)")
         .bind(":id", id)
         .scalar()
@@ -138,13 +142,38 @@ void StoreTenant(Store& store, const TenantRow& entered, bool isNew, const std::
     unit.commit();
 }
 
+TenantPosition PositionOf(Store& store, const QString& id)
+{
+    using namespace StoredMoney;
+    const QString owed = "sum(max(" + centsOr0("Amount") + " - " + centsOr0("AmtPaid") + ", 0) + max("
+        + centsOr0("LateFee") + " - " + centsOr0("LFPaid") + ", 0))";
+    const qint64 owes = Statement(store, "SELECT " + owed + " FROM baldetail WHERE TenantID = :id AND Paid = 'No'")
+                            .bind(":id", id)
+                            .scalar()
+                            .toLongLong();
+    return {Money::fromCents(owes), DepositBalance(store, id)};
+}
+
+QString TenantText::position(const QString& id, const TenantPosition& p)
+{
+    QStringList parts;
+    if (!p.owes.isZero())
+        parts << "owes " + FormatMoney(p.owes);
+    if (!p.holds.isZero())
+        parts << "holds " + FormatMoney(p.holds) + " in deposit";
+    return parts.isEmpty() ? QString() : id + ' ' + parts.join(" and ");
+}
+
 void DeleteTenant(Store& store, const QString& id)
 {
     UnitOfWork unit(store);
     if (!TenantExists(store, id))
         throw Refusal(RefusalText::unknownTenant(id));
+    // Every later bill of the tenant's types is divided among the others.
+    for (const QString& code : AssignedTypesOf(store, id))
+        UnassignTenant(store, code, id);
     for (const char* sql : {"DELETE FROM balance WHERE TenantID = :id", "DELETE FROM privatebill WHERE TenantID = :id",
-                            "DELETE FROM deposit WHERE TenantID = :id", "DELETE FROM tenant WHERE ID = :id"})
+                            "DELETE FROM tenant WHERE ID = :id"})
         Statement(store, sql).bind(":id", id).exec();
     unit.commit();
 }

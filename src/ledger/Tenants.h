@@ -35,9 +35,20 @@ bool TenantExists(Store& store, const QString& id);
 // leading or trailing spaces, a notification in the list's own spelling.
 TenantRow NormalizedTenant(const TenantRow& row);
 
-// Deleting a tenant keeps its items, payments and bill-type assignments under
-// its ID. Whether an ID has such kept history:
+// Deleting a tenant keeps its items, payments and deposit ledger under its
+// ID (and, from earlier versions, bill-type assignments). Whether an ID has
+// such kept history:
 bool HasKeptHistory(Store& store, const QString& id);
+
+// What a tenant owes on its open items (amounts and late fees) and holds in
+// its deposit.
+struct TenantPosition
+{
+    Money owes;
+    Money holds;
+    bool isClear() const { return owes.isZero() && holds.isZero(); }
+};
+TenantPosition PositionOf(Store& store, const QString& id);
 
 namespace TenantText {
 inline QString keptHistory(const QString& id)
@@ -48,6 +59,14 @@ inline QString keptHistory(const QString& id)
 inline QString takeOverQuestion(const QString& id)
 {
     return keptHistory(id) + " Give them to this new tenant?";
+}
+// "H12-R3 owes $120.00 and holds $50.00 in deposit": what deleting a tenant
+// would leave in the books; empty when the tenant owes and holds nothing.
+QString position(const QString& id, const TenantPosition& position);
+// The windows' question before deleting a tenant who owes or holds money.
+inline QString deleteQuestion(const QString& id, const TenantPosition& p)
+{
+    return position(id, p) + ". Delete the tenant?";
 }
 } // namespace TenantText
 
@@ -84,6 +103,9 @@ void CheckTenant(Store& store, const TenantRow& row, bool isNew);
 void StoreTenant(Store& store, const TenantRow& row, bool isNew, const std::vector<PrivateBillRow>& newBills = {},
                  bool takeOver = false);
 
-// Deletes the tenant with its balance, private bills and deposit ledger; its
-// items, payments and bill-type assignments stay.
+// Deletes the tenant with its balance row and private bills and ends its
+// bill-type assignments (each type's sharers recounted). Its items, payments
+// and deposit ledger stay under its ID, for a tenant who takes them over.
+// Whoever deletes a tenant who owes or holds money asks first
+// (TenantText::deleteQuestion).
 void DeleteTenant(Store& store, const QString& id);

@@ -22,34 +22,47 @@ void appendField(QByteArray& out, const QString& field)
     out += '"' + doubled.toUtf8() + '"';
 }
 
-void appendRow(QByteArray& out, const QStringList& fields)
+template <class Cells> void appendRow(QByteArray& out, const Cells& cells)
 {
-    for (int i = 0; i < fields.size(); ++i) {
+    for (int i = 0; i < cells.size(); ++i) {
         if (i > 0)
             out += ',';
-        appendField(out, fields[i]);
+        appendField(out, CsvCell(cells[i]).written());
     }
     out += "\r\n";
 }
 
 } // namespace
 
+QString CsvCell::written() const
+{
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (!number && !value.isEmpty() && formulaStarts.contains(value.front()))
+        return '\'' + value;
+    return value;
+}
+
 QByteArray CsvTable::text() const
 {
     QByteArray out;
     appendRow(out, header);
-    for (const QStringList& row : rows)
+    for (const CsvRow& row : rows)
         appendRow(out, row);
     return out;
 }
 
-QString CsvMoney(double amount)
+CsvCell CsvMoney(double amount)
 {
     const double cents = std::round(amount * 100);
-    return QString::number(cents == 0 ? 0.0 : cents / 100, 'f', 2);
+    return CsvCell::Number(QString::number(cents == 0 ? 0.0 : cents / 100, 'f', 2));
 }
 
-QString CsvDate(const QDate& date)
+CsvCell CsvDate(const QDate& date)
 {
-    return date.isValid() ? date.toString(Qt::ISODate) : QString();
+    return CsvCell::Number(date.isValid() ? date.toString(Qt::ISODate) : QString());
+}
+
+CsvCell CsvNumber(qint64 value)
+{
+    return CsvCell::Number(QString::number(value));
 }

@@ -1,20 +1,51 @@
 #pragma once
 #include <QByteArray>
 #include <QDate>
+#include <QList>
 #include <QStringList>
 #include <vector>
 
+// One cell of a table for a spreadsheet: text as the user typed it (an ID, a
+// description, a note), or a number the program wrote (money, a date, a
+// count). A spreadsheet reads a text beginning with "=", "+", "-", "@", a tab
+// or a carriage return as a formula, so such text is written with a leading
+// apostrophe; numbers are written as they are.
+struct CsvCell
+{
+    QString value;
+    bool number = false;
+
+    CsvCell() = default;
+    CsvCell(const QString& text) : value(text) {}
+    CsvCell(const char* text) : value(QString::fromUtf8(text)) {}
+    static CsvCell Number(const QString& value)
+    {
+        CsvCell cell(value);
+        cell.number = true;
+        return cell;
+    }
+
+    // The text a spreadsheet gets for this cell: a formula-like text with its apostrophe.
+    QString written() const;
+
+    bool operator==(const CsvCell&) const = default;
+};
+using CsvRow = QList<CsvCell>;
+
 // A report as a table for a spreadsheet: one header row and one row per
 // detail line. Written as UTF-8 with RFC 4180 quoting and CRLF line ends.
+// Every CSV the program writes goes through text().
 struct CsvTable
 {
     QStringList header;
-    std::vector<QStringList> rows;
+    std::vector<CsvRow> rows;
 
     QByteArray text() const;
 };
 
 // Money as a plain number with a point and two decimals ("-1234.50").
-QString CsvMoney(double amount);
+CsvCell CsvMoney(double amount);
 // Dates as YYYY-MM-DD; empty when unset.
-QString CsvDate(const QDate& date);
+CsvCell CsvDate(const QDate& date);
+// A whole number (an entry's number, a year, a month).
+CsvCell CsvNumber(qint64 value);

@@ -23,13 +23,13 @@ std::vector<TenantBalance> ReadCurrentBalances(Store& store)
                     "select TenantID, BillID, Amount - AmtPaid, LateFee - LFPaid, DateDue from baldetail"
                     " where Paid = :no order by DateDue, xNo");
     items.bind(":no", "No").exec();
-    // What is below half a cent is settled, even where an item stored before
-    // that rule still reads as open.
+    // An item with nothing left to pay is not listed, should one read as open.
     while (items.next()) {
         const auto found = byTenant.constFind(items.text(0));
         const double amount = items.number(2);
         const double lateFee = items.number(3);
-        if (found != byTenant.constEnd() && !(IsSettled(amount) && IsSettled(lateFee)))
+        if (found != byTenant.constEnd()
+            && (Money::nearest(amount).isPositive() || Money::nearest(lateFee).isPositive()))
             tenants[*found].items.push_back({items.text(1), amount, lateFee, items.date(4)});
     }
     return tenants;

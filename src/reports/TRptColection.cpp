@@ -192,18 +192,17 @@ CsvTable TRptColection::Table(Store& store, const QString& code, const ReportPar
     if (code == "CURBAL") {
         t.header = {"Tenant ID", "Balance", "Latest Payment", "Bill ID", "Amount", "Late Fee", "Date Due"};
         for (const TenantBalance& b : ReadCurrentBalances(store)) {
-            const QStringList tenant = {b.TenantID, CsvMoney(b.Balance), CsvDate(b.LatestPayment)};
+            const CsvRow tenant = {b.TenantID, CsvMoney(b.Balance), CsvDate(b.LatestPayment)};
             if (b.items.empty())
-                t.rows.push_back(tenant + QStringList{"", "", "", ""});
+                t.rows.push_back(tenant + CsvRow{"", "", "", ""});
             for (const OpenItem& i : b.items)
                 t.rows.push_back(tenant
-                                 + QStringList{i.BillID, CsvMoney(i.Amount), CsvMoney(i.LateFee), CsvDate(i.DateDue)});
+                                 + CsvRow{i.BillID, CsvMoney(i.Amount), CsvMoney(i.LateFee), CsvDate(i.DateDue)});
         }
     } else if (code == "PAYHIST") {
         t.header = {"No", "Date", "Tenant", "Amount", "Method", "Note"};
         for (const PaymentLine& r : ReadPaymentHistory(store, p.period))
-            t.rows.push_back(
-                {QString::number(r.xNo), CsvDate(r.xDate), r.TenantID, CsvMoney(r.Amount), r.Method, r.xNote});
+            t.rows.push_back({CsvNumber(r.xNo), CsvDate(r.xDate), r.TenantID, CsvMoney(r.Amount), r.Method, r.xNote});
     } else if (code == "BELIST") {
         t.header = {"Date", "Bill ID", "Description", "Amount", "Date Due"};
         for (const BillEntryLine& r : ReadBillEntries(store, p.period))
@@ -212,8 +211,7 @@ CsvTable TRptColection::Table(Store& store, const QString& code, const ReportPar
         t.header = {"Bill ID", "Year", "Month", "Amount"};
         const BillChartData data = ReadBillChart(store, p.billId, p.year);
         for (const ChartBar& bar : data.bars)
-            t.rows.push_back(
-                {data.BillID, QString::number(data.year), QString::number(bar.XMonth), CsvMoney(bar.Amount)});
+            t.rows.push_back({data.BillID, CsvNumber(data.year), CsvNumber(bar.XMonth), CsvMoney(bar.Amount)});
     } else if (code == "TNDEP") {
         t.header = {"Date", "Description", "Credit", "Debit", "Balance"};
         for (const DepositLine& r : ReadTenantDeposit(store, p.tenantId, p.period))

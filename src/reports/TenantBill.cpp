@@ -56,9 +56,8 @@ std::vector<TenantBill> readBills(Store& store, const QString* only)
     while (items.next()) {
         const double amount = items.number(3);
         const double lateFee = items.number(5);
-        // What is below half a cent is settled, even where an item stored
-        // before that rule still reads as open.
-        if (IsSettled(amount) && IsSettled(lateFee))
+        // An item with nothing left to pay is not billed, should one read as open.
+        if (!Money::nearest(amount).isPositive() && !Money::nearest(lateFee).isPositive())
             continue;
         if (TenantBill* bill = billOf(items.text(0)))
             bill->lines.push_back(

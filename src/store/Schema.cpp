@@ -1,5 +1,9 @@
 #include "Schema.h"
 
+#include "MoneyUpgrade.h"
+#include "SecretHash.h"
+#include "Statement.h"
+
 #include <stdexcept>
 
 namespace {
@@ -137,6 +141,8 @@ std::vector<TableDef> build()
                  {}});
     ColumnDef enabled = text("enabled", 3);
     enabled.defaultValue = "'No'"; // a new password row never starts locked
+    // The two passwords and the answer are kept as hashes (SecretHash); the
+    // widths are those of what is typed.
     t.push_back({"user",
                  {text("firstpass", 50), text("secondpass", 50), enabled, text("passquestion", 80), text("passkey", 50),
                   date("tgl"), integer("LockTrayIcon")},
@@ -149,7 +155,18 @@ std::vector<TableDef> build()
          {}});
     // The login at the landlord's mail server (one row): a table of its own,
     // beside `optional`, so the password is never part of the owner's details.
-    t.push_back({"smtpauth", {text("SmtpUser", 100), text("SmtpPassword", 100)}, {}, {}});
+    // The password is kept in the desktop's secret store where one answers
+    // (PasswordInKeychain "Yes", SmtpPassword empty), else here.
+    t.push_back(
+        {"smtpauth", {text("SmtpUser", 100), text("SmtpPassword", 100), text("PasswordInKeychain", 3)}, {}, {}});
+    // A late fee waived with a payment: whose, when, how much, on which item
+    // (with its bill and due date, kept should the item go) and with which
+    // payment. By item for the late-fee passes, by payment for taking back.
+    t.push_back({"waiver",
+                 {autoNumber("xNo"), text("TenantID", 20), date("xDate"), money("Amount"), integer("ItemNo"),
+                  text("BillID", 20), date("DateDue"), integer("PayNo")},
+                 "xNo",
+                 {{"waiver_ItemNo", {"ItemNo"}}, {"waiver_PayNo", {"PayNo"}}, {"waiver_TenantID", {"TenantID"}}}});
     t.push_back({"report", {text("ReportCode", 20), text("ReportName", 30), text("Description", 250)}, {}, {}});
     t.push_back({"incometemp", {integer("xmonth"), flt("value")}, {}, {}});
     return t;
@@ -174,6 +191,35 @@ QString sqlType(ColumnType type)
 QString quoted(const QString& name)
 {
     return '"' + name + '"';
+}
+
+// Older books kept the lock's passwords and the reminder's answer in clear:
+// each becomes its hash. The store overwrites what is replaced
+// (secure_delete), so the clear texts do not linger in the file's free space.
+void hashStoredSecrets(Store& store)
+{
+    Statement read(store, "SELECT rowid, firstpass, secondpass, passkey FROM user");
+    read.exec();
+    struct Row
+    {
+        qint64 rowid;
+        QString secrets[3];
+    };
+    std::vector<Row> rows;
+    while (read.next())
+        rows.push_back({read.integer(0), {read.text(1), read.text(2), read.text(3)}});
+    Statement write(store,
+                    "UPDATE user SET firstpass = :first, secondpass = :second, passkey = :key WHERE rowid = :id");
+    for (Row& row : rows) {
+        for (QString& secret : row.secrets)
+            if (!secret.isEmpty() && !SecretHash::isHash(secret))
+                secret = SecretHash::make(secret);
+        write.bind(":first", row.secrets[0])
+            .bind(":second", row.secrets[1])
+            .bind(":key", row.secrets[2])
+            .bind(":id", row.rowid)
+            .exec();
+    }
 }
 
 } // namespace
@@ -252,6 +298,21 @@ const std::vector<Upgrade>& upgrades()
         {4,
          {"ALTER TABLE \"PayBill\" ADD COLUMN \"EntryNo\" INTEGER",
           "CREATE INDEX \"PayBill_EntryNo\" ON \"PayBill\" (\"EntryNo\")"}},
+        // Secrets are no longer kept in clear: the lock's are hashed; the SMTP
+        // password stays in the books (said so) until it can go to the
+        // desktop's secret store.
+        {5,
+         {"ALTER TABLE \"smtpauth\" ADD COLUMN \"PasswordInKeychain\" TEXT",
+          "UPDATE \"smtpauth\" SET \"PasswordInKeychain\" = 'No'"},
+         hashStoredSecrets},
+        // Waived late fees are recorded; money is whole cents (MoneyUpgrade.h).
+        {6,
+         {"CREATE TABLE \"waiver\" (\"xNo\" INTEGER PRIMARY KEY AUTOINCREMENT, \"TenantID\" TEXT, \"xDate\" TEXT,"
+          " \"Amount\" REAL, \"ItemNo\" INTEGER, \"BillID\" TEXT, \"DateDue\" TEXT, \"PayNo\" INTEGER)",
+          "CREATE INDEX \"waiver_ItemNo\" ON \"waiver\" (\"ItemNo\")",
+          "CREATE INDEX \"waiver_PayNo\" ON \"waiver\" (\"PayNo\")",
+          "CREATE INDEX \"waiver_TenantID\" ON \"waiver\" (\"TenantID\")"},
+         BringMoneyToWholeCents},
     };
     return steps;
 }

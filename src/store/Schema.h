@@ -1,7 +1,10 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
+
+class Store;
 
 // The data model as data: every table with its columns in stored order, the
 // keys and the indexes. The store is created from it, and input checks read
@@ -37,7 +40,7 @@ struct TableDef
 namespace Schema {
 
 // Raised with each change of the stored layout; older files are upgraded on opening.
-constexpr int Version = 4;
+constexpr int Version = 6;
 // Marks a SQLite file as a Haverlet store ("HVLT").
 constexpr int ApplicationId = 0x48564C54;
 
@@ -58,6 +61,9 @@ struct Upgrade
 {
     int toVersion;
     QStringList statements;
+    // What SQL alone can not do, run after the statements in the same
+    // transaction (empty for most steps).
+    std::function<void(Store&)> run = {};
 };
 const std::vector<Upgrade>& upgrades();
 

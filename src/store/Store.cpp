@@ -136,6 +136,10 @@ void Store::openOrCreate()
     if (!db.open())
         throw StoreError(QString("The data store %1 cannot be opened: %2").arg(m_filePath, db.lastError().text()));
 
+    // What is deleted or replaced (a secret an upgrade hashes, one that leaves
+    // for the secret store, a tenant's details) is overwritten in the file,
+    // whatever the SQLite build's default.
+    exec("PRAGMA secure_delete=ON");
     // Read before writing anything: a foreign or damaged file must stay as it is.
     const int appId = readOnOpen("PRAGMA application_id").toInt();
     const int version = readOnOpen("PRAGMA user_version").toInt();
@@ -196,10 +200,14 @@ void Store::upgrade(int fromVersion)
 {
     begin();
     try {
-        for (const Schema::Upgrade& step : Schema::upgrades())
-            if (step.toVersion > fromVersion)
-                for (const QString& statement : step.statements)
-                    exec(statement);
+        for (const Schema::Upgrade& step : Schema::upgrades()) {
+            if (step.toVersion <= fromVersion)
+                continue;
+            for (const QString& statement : step.statements)
+                exec(statement);
+            if (step.run)
+                step.run(*this);
+        }
         exec(QString("PRAGMA user_version=%1").arg(Schema::Version));
         commit();
     } catch (...) {

@@ -10,28 +10,59 @@
 #include "ui/shell/TApplication.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <cstdio>
+
+namespace {
+
+const QCommandLineOption homeOption("home", "The folder that holds the books (Data/haverlet.db).", "DIR");
+const QCommandLineOption todayOption("today", "Run as if today were this date.", "YYYY-MM-DD");
+
+void describe(QCoreApplication& app, QCommandLineParser& parser)
+{
+    // Only the application name, so the data lives in ~/.local/share/Haverlet.
+    QCoreApplication::setApplicationName("Haverlet");
+    QCoreApplication::setApplicationVersion(GetFileVersion().text);
+    parser.setApplicationDescription("Book keeping for a landlord's tenants, bills and payments.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(homeOption);
+    parser.addOption(todayOption);
+    parser.addPositionalArgument("backup", "A backup file (.hvbk) to restore: the program starts on the restore page.",
+                                 "[BACKUP]");
+    parser.process(app);
+}
+
+// --help and --version answer without a display.
+bool onlyAsksForText(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--help" || a == "-h" || a == "--help-all" || a == "--version" || a == "-v")
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    if (onlyAsksForText(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        QCommandLineParser parser;
+        describe(app, parser); // prints and exits
+        return 0;
+    }
     InitMailLibrary();            // before any thread starts
     TApplication app(argc, argv); // an exception escaping a slot is shown, not fatal
-    // Only the application name, so the data lives in ~/.local/share/Haverlet.
-    QApplication::setApplicationName("Haverlet");
-    QApplication::setApplicationVersion(GetFileVersion().text);
-    QGuiApplication::setDesktopFileName("haverlet");
+    // The window class and the desktop entry share one name.
+    QGuiApplication::setDesktopFileName("io.github.haverlet.Haverlet");
     // The program ends when the main window closes, not with its last window.
     QApplication::setQuitOnLastWindowClosed(false);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription("Book keeping for a landlord's tenants, bills and payments.");
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption homeOption("home", "The folder that holds the books (Data/haverlet.db).", "DIR");
-    const QCommandLineOption todayOption("today", "Run as if today were this date.", "YYYY-MM-DD");
-    parser.addOption(homeOption);
-    parser.addOption(todayOption);
-    parser.process(app);
+    describe(app, parser);
     if (parser.isSet(todayOption)) {
         const QDate today = Clock::parseDate(parser.value(todayOption));
         if (!today.isValid()) {
@@ -48,6 +79,8 @@ int main(int argc, char* argv[])
     ApplyLook(app);
     BindHelp();
     ProgramEntry entry(Store::fileIn(ResolveHomeFolder(parser.value(homeOption))));
+    if (!parser.positionalArguments().isEmpty())
+        entry.restoreAtStart(QFileInfo(parser.positionalArguments().first()).absoluteFilePath());
     entry.start();
     QObject::connect(&entry.mainForm(), &TMainForm::closed, &app, &QApplication::quit);
     return app.exec();

@@ -45,7 +45,7 @@ private slots:
             PrivateBillRow rent;
             rent.TenantID = "A1";
             rent.BillID = "Rent";
-            rent.Amount = 500;
+            rent.Amount = 500_m;
             rent.DateDue = 5;
             InsertPrivateBill(store, rent); // not posted yet: start-up must do it
         }

@@ -2,12 +2,16 @@
 // 7-Zip, wrong and cancelled passwords, archives that must be refused, and the
 // set-aside files of restore/.
 #include "LedgerFixture.h"
+#include "SecretSearch.h"
+#include "app/MailLogin.h"
 #include "backup/Backup.h"
 #include "backup/BackupArchive.h"
 #include "backup/Manifest.h"
 #include "cli/Demo.h"
 #include "ledger/Refusal.h"
+#include "ledger/Settings.h"
 #include "store/Schema.h"
+#include "store/SecretHash.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -106,7 +110,9 @@ protected:
     {
         LedgerTest::SetUp();
         BuildDemo(store(), {6, 3, 5});
-        Statement(store(), "INSERT INTO user(firstpass, enabled, LockTrayIcon) VALUES('lockpw', 'Yes', 5)").exec();
+        Statement(store(), "INSERT INTO user(firstpass, enabled, LockTrayIcon) VALUES(:pw, 'Yes', 5)")
+            .bind(":pw", SecretHash::make("lockpw"))
+            .exec();
         Statement(store(),
                   "INSERT INTO log(LogTime, CompUser, Status, CompName) VALUES('2026-05-01T10:00:00', "
                   "'landlord', 'Success', 'desk')")
@@ -436,35 +442,72 @@ TEST_F(Backup, BooksLeftInRestoreByAnInterruptedRestoreArePutBack)
     EXPECT_FALSE(QFile::exists(restoreFolder() + "/haverlet.db"));
 }
 
-// A backup of books made by an earlier version is brought up to date.
+// A backup of books made by an earlier version is brought up to date; the
+// secrets it kept in clear are hashed on the way and leave no clear copy.
 TEST_F(Backup, OlderBooksAreUpgradedOnRestore)
 {
-    const QByteArray old = readAll(HAVERLET_STORE_FIXTURES "/haverlet-v1.db");
-    ASSERT_FALSE(old.isEmpty());
-    const QString oldFile = out.filePath("old.db");
-    writeFile(oldFile, old);
-    BackupManifest m;
-    {
-        QFile::copy(oldFile, oldFile + ".counted");
-        Store counted(oldFile + ".counted");
-        CountBooks(counted, m);
-    }
-    m.format = 1;
-    m.schema = 1;
-    writeArchive(archive, {{"manifest.json", ManifestBytes(m)}, {"haverlet.db", old}});
+    for (const char* fixture : {"haverlet-v1.db", "haverlet-v4.db"}) {
+        SCOPED_TRACE(fixture);
+        const QByteArray old = readAll(QString(HAVERLET_STORE_FIXTURES "/") + fixture);
+        ASSERT_FALSE(old.isEmpty());
+        const QString oldFile = out.filePath(QString(fixture) + ".counted");
+        writeFile(oldFile, old);
+        BackupManifest m;
+        {
+            Store counted(oldFile);
+            CountBooks(counted, m);
+        }
+        m.format = 1;
+        m.schema = QString(fixture).mid(10, 1).toInt();
+        writeArchive(archive, {{"manifest.json", ManifestBytes(m)}, {"haverlet.db", old}});
 
-    const RestoreResult result = restoreWith(archive, {"pw"});
-    ASSERT_TRUE(result.restored()) << result.message.toStdString();
-    reopen();
-    EXPECT_EQ(scalar("PRAGMA user_version").toInt(), Schema::Version);
-    EXPECT_EQ(count("tenant"), m.tenants);
+        const RestoreResult result = restoreWith(archive, {"pw"});
+        ASSERT_TRUE(result.restored()) << result.message.toStdString();
+        reopen();
+        EXPECT_EQ(scalar("PRAGMA user_version").toInt(), Schema::Version);
+        EXPECT_EQ(count("tenant"), m.tenants);
+        closeStore();
+        EXPECT_EQ(SecretsIn(BooksBytes(home.path()), {"lockpw4", "backuppw4"}), QStringList{});
+        EXPECT_EQ(QDir(restoreFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    }
 }
 
-TEST_F(Backup, LockPasswordOnlyWhileTheLockIsOn)
+// The proof: every secret set through the settings is absent from the books'
+// files and from the store inside a backup, but for the SMTP password where
+// no secret store answers (here: none), which the books keep and say so.
+TEST_F(Backup, NoSecretInClearInTheBooksOrTheirBackup)
 {
-    EXPECT_EQ(LockPassword(store()), "lockpw");
-    Statement(store(), "UPDATE user SET enabled = 'No'").exec();
-    EXPECT_EQ(LockPassword(store()), "");
-    Statement(store(), "DELETE FROM user").exec();
-    EXPECT_EQ(LockPassword(store()), "");
+    const QStringList lockSecrets = {"lock-Secret-7", "backup-Spare-7", "answer-Oslo-7"};
+    SaveSettings(store(), std::nullopt, FindUser(store()), {lockSecrets[0], lockSecrets[1], lockSecrets[2]});
+    StoreMailSettings(store(), {"localhost:2525", "lee@example.com", "Lee", "lee", {}}, QString("mail-Word-7"));
+    EXPECT_TRUE(SmtpPasswordInBooks(store()));
+    CreateBackup(store(), archive, "pw");
+    closeStore();
+
+    const QByteArray books = BooksBytes(home.path());
+    const QByteArray backup = BackupStoreBytes(archive, "pw");
+    EXPECT_EQ(SecretsIn(books, lockSecrets), QStringList{});
+    EXPECT_EQ(SecretsIn(backup, lockSecrets), QStringList{});
+    EXPECT_EQ(SecretsIn(books, {"mail-Word-7"}), QStringList{"mail-Word-7"});
+}
+
+// The manifest's time says its zone; a manifest written without one (older
+// programs) is read as local time.
+TEST_F(Backup, TheManifestTimeStatesItsZone)
+{
+    BackupManifest m;
+    m.format = 1;
+    m.schema = Schema::Version;
+    m.created = QDateTime(QDate(2026, 5, 10), QTime(14, 30), Qt::OffsetFromUTC, 2 * 3600);
+    const QByteArray bytes = ManifestBytes(m);
+    EXPECT_TRUE(bytes.contains("\"created\": \"2026-05-10T14:30:00+02:00\"")) << bytes.toStdString();
+    EXPECT_EQ(ParseManifest(bytes)->created.toMSecsSinceEpoch(), m.created.toMSecsSinceEpoch());
+
+    const QDateTime now = Clock::now();
+    m.created = now;
+    EXPECT_EQ(ParseManifest(ManifestBytes(m))->created.toSecsSinceEpoch(), now.toSecsSinceEpoch());
+
+    QByteArray older = bytes;
+    older.replace("2026-05-10T14:30:00+02:00", "2026-05-10T14:30:00");
+    EXPECT_EQ(ParseManifest(older)->created, QDateTime(QDate(2026, 5, 10), QTime(14, 30)));
 }

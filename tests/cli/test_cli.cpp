@@ -105,7 +105,12 @@ TEST_F(Cli, BillsBalancesAndPrivateBillChanges)
 
     ok({"billtype", "unassign", "WATER", "C"});
     ok({"billtype", "edit", "WATER", "--shared", "no"});
-    ok({"tenant", "delete", "C"});
+    // C owes its water bill: deleted only when the command says so.
+    const Result owing = run({"tenant", "delete", "C"});
+    EXPECT_EQ(owing.code, 1);
+    EXPECT_EQ(owing.err.trimmed(), "C owes $34.00. Delete the tenant with --force.");
+    EXPECT_EQ(count("tenant"), 3);
+    ok({"tenant", "delete", "C", "--force"});
     // C's water bill stays under its ID: a new tenant C takes it only when told to.
     const Result kept = run({"tenant", "add", "C", "--first", "Cy"});
     EXPECT_EQ(kept.code, 1);
@@ -116,7 +121,7 @@ TEST_F(Cli, BillsBalancesAndPrivateBillChanges)
     ok({"tenant", "add", "C", "--first", "Cy", "--take-over"});
     rows = QJsonDocument::fromJson(ok({"balances"}).toUtf8()).array();
     EXPECT_EQ(rows[2].toObject()["Balance"].toDouble(), -34);
-    ok({"tenant", "delete", "C"});
+    ok({"tenant", "delete", "C", "--force"});
     ok({"billtype", "delete", "WATER"});
     EXPECT_EQ(count("tenantbill"), 0);
     EXPECT_EQ(count("baldetail"), 4);
@@ -293,13 +298,16 @@ TEST_F(Cli, SettingsAndTheLog)
                 .bind(":s", status)
                 .exec();
     }
+    // The password set first is logged as changed, without the password.
     QJsonArray log = QJsonDocument::fromJson(ok({"log", "list"}).toUtf8()).array();
-    ASSERT_EQ(log.size(), 3);
-    EXPECT_EQ(log[1].toObject()["Status"].toString(), "Success");
-    EXPECT_EQ(log[1].toObject()["LogTime"].toString(), "2026-05-10T09:30:00");
-    EXPECT_EQ(log[1].toObject()["CompUser"].toString(), "lee");
-    ok({"log", "delete", QString::number(log[1].toObject()["XNo"].toInteger())});
+    ASSERT_EQ(log.size(), 4);
+    EXPECT_EQ(log[0].toObject()["Status"].toString(), "Changed");
+    EXPECT_FALSE(QJsonDocument(log).toJson().contains("Secret"));
+    EXPECT_EQ(log[2].toObject()["Status"].toString(), "Success");
+    EXPECT_EQ(log[2].toObject()["LogTime"].toString(), "2026-05-10T09:30:00");
+    EXPECT_EQ(log[2].toObject()["CompUser"].toString(), "lee");
+    ok({"log", "delete", QString::number(log[2].toObject()["XNo"].toInteger())});
     EXPECT_EQ(count("log WHERE Status = 'Success'"), 0);
-    EXPECT_EQ(ok({"log", "clear"}), "2 log entries deleted\n");
+    EXPECT_EQ(ok({"log", "clear"}), "3 log entries deleted\n");
     EXPECT_EQ(ok({"log", "list"}).trimmed(), "[\n]");
 }

@@ -56,7 +56,15 @@ TEST_F(CliPayments, PayPrintsTheDivisionWithTheWaiversAndThePaymentNumber)
 
     EXPECT_EQ(scalar("SELECT Method || ' ' || CheckNo || ' ' || xNote || ' ' || xDate FROM payentry").toString(),
               "Check 9 March 2024-03-10");
-    EXPECT_EQ(scalar("SELECT Balance FROM balance").toDouble(), 60 - 25);
+    // The rent's fee of 25 is waived: the deposit holds 60 and nothing is owed.
+    EXPECT_EQ(scalar("SELECT Balance FROM balance").toDouble(), 60);
+    const QJsonArray waivers = QJsonDocument::fromJson(run({"waiver", "list", "--tenant", "A"}).out.toUtf8()).array();
+    ASSERT_EQ(waivers.size(), 1);
+    EXPECT_EQ(row(waivers[0])["Amount"].toDouble(), 25);
+    EXPECT_EQ(row(waivers[0])["BillID"].toString(), "Rent");
+    EXPECT_EQ(row(waivers[0])["DateDue"].toString(), "2024-03-01");
+    EXPECT_EQ(row(waivers[0])["PayNo"].toInt(), 1);
+    EXPECT_EQ(QJsonDocument::fromJson(run({"waiver", "list", "--tenant", "B"}).out.toUtf8()).array().size(), 0);
 }
 
 TEST_F(CliPayments, ADryRunWritesNothing)
@@ -132,3 +140,43 @@ TEST_F(CliPayments, EditingAndRemovingPaymentsAndEnteredBills)
 }
 
 } // namespace
+
+// Every money option refuses a third decimal with the windows' words, and
+// writes nothing; zeros after the cents are fine.
+TEST_F(CliPayments, MoneyWithMoreThanTwoDecimalsIsRefused)
+{
+    const std::pair<QStringList, QString> cases[] = {
+        {{"pay", "A", "10.005"}, "Payment Amount can have no more than two decimals"},
+        {{"bill", "enter", "WATER", "--amount", "40.001", "--due", "2024-04-02"},
+         "Bill Amount can have no more than two decimals"},
+        {{"private", "add", "A", "Parking", "--amount", "0.125", "--day", "3"},
+         "Amount can have no more than two decimals"},
+        {{"private", "edit", "A", "Rent", "--latefee", "2.505"}, "Late Fee can have no more than two decimals"},
+        {{"payment", "edit", "1", "--discount", "0.001"}, "Discount can have no more than two decimals"},
+    };
+    ok({"pay", "A", "10.500"});
+    for (const auto& [words, message] : cases) {
+        const Result r = run(words);
+        EXPECT_EQ(r.code, 1) << words.join(' ').toStdString();
+        EXPECT_EQ(r.err.trimmed(), message);
+    }
+    // A percentage is a rate and keeps its decimals.
+    ok({"private", "edit", "A", "Rent", "--latefee", "2.505", "--pct", "yes"});
+    EXPECT_EQ(scalar("SELECT count(*) FROM payentry").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT Amount FROM payentry").toDouble(), 10.5);
+    EXPECT_EQ(scalar("SELECT count(*) FROM privatebill").toInt(), 1);
+}
+
+// A payment removed or corrected keeps the fees waived with it unless told
+// to take them back.
+TEST_F(CliPayments, WaiversStayUnlessTakenBack)
+{
+    ok({"pay", "A", "100", "--waive", "1"});
+    EXPECT_EQ(scalar("SELECT LateFee FROM baldetail WHERE BillID = 'Rent'").toDouble(), 0);
+    ok({"payment", "edit", "1", "--amount", "90"});
+    EXPECT_EQ(scalar("SELECT count(*) FROM waiver").toInt(), 1);
+    ok({"payment", "remove", "1", "--undo-waivers"});
+    EXPECT_EQ(scalar("SELECT count(*) FROM waiver").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT LateFee || ' ' || Paid FROM baldetail WHERE BillID = 'Rent'").toString(), "25.0 No");
+    EXPECT_EQ(scalar("SELECT Balance FROM balance").toDouble(), -100 - 25 - 40);
+}

@@ -41,16 +41,16 @@ TEST_F(Balances, DepositBalanceIsTheRowWithTheHighestNumber)
 TEST_F(Balances, TakeFromDepositWorkedExample)
 {
     deposit("A", 30);
-    EXPECT_EQ(TakeFromDeposit(store(), "A", "Pay bill : R", 50), 30);
+    EXPECT_EQ(TakeFromDeposit(store(), "A", "Pay bill : R", 50_m), 30);
     EXPECT_EQ(number("SELECT Credit FROM deposit ORDER BY xNo DESC LIMIT 1"), 30);
     EXPECT_EQ(DepositBalance(store(), "A"), 0);
-    EXPECT_EQ(TakeFromDeposit(store(), "A", "Pay bill : R", 10), 0);
+    EXPECT_EQ(TakeFromDeposit(store(), "A", "Pay bill : R", 10_m), 0);
     EXPECT_EQ(count("deposit"), 2); // nothing written from an empty deposit
 
     deposit("B", 30);
-    EXPECT_EQ(TakeFromDeposit(store(), "B", "Pay bill : R", 20), 20);
+    EXPECT_EQ(TakeFromDeposit(store(), "B", "Pay bill : R", 20_m), 20);
     EXPECT_EQ(DepositBalance(store(), "B"), 10);
-    EXPECT_EQ(TakeFromDeposit(store(), "B", "Pay bill : R", 0), 0); // a movement of 0 is written
+    EXPECT_EQ(TakeFromDeposit(store(), "B", "Pay bill : R", 0_m), 0); // a movement of 0 is written
     EXPECT_EQ(count("deposit WHERE TenantID = 'B'"), 3);
     EXPECT_EQ(scalar("SELECT xDate FROM deposit ORDER BY xNo DESC LIMIT 1").toString(), "2026-05-10");
 }

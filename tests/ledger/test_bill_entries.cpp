@@ -37,7 +37,7 @@ TEST_F(BillEntries, DivisionWorkedExample)
     deposit("A", 50);
     deposit("C", 10);
     billType("WATER", {"A", "B", "C"});
-    const qint64 xNo = EnterGeneralBill(store(), {"WATER", 90, date("2026-03-15"), ""});
+    const qint64 xNo = EnterGeneralBill(store(), {"WATER", 90_m, date("2026-03-15"), ""});
 
     struct Expect
     {
@@ -69,22 +69,26 @@ TEST_F(BillEntries, DivisionWorkedExample)
               "3/2026/2026-05-10/90.0");
 }
 
-TEST_F(BillEntries, SharesAreNotRoundedAndUnsharedTypesChargeEveryoneInFull)
+// 100 among three: rounded down to the cent, the cent left over to the first
+// sharer by tenant ID, whatever order they were assigned in.
+TEST_F(BillEntries, SharesAreWholeCentsAndUnsharedTypesChargeEveryoneInFull)
 {
     for (const char* id : {"A", "B", "C"})
         tenant(id);
-    billType("POWER", {"A", "B", "C"});
-    EnterGeneralBill(store(), {"POWER", 100, date("2026-05-20"), ""});
-    EXPECT_EQ(number("SELECT Amount FROM baldetail LIMIT 1"), 33.333333333333336);
+    billType("POWER", {"C", "A", "B"});
+    EnterGeneralBill(store(), {"POWER", 100_m, date("2026-05-20"), ""});
+    EXPECT_EQ(scalar("SELECT group_concat(TenantID || ' ' || Amount, ', ') FROM (SELECT * FROM baldetail ORDER BY xNo)")
+                  .toString(),
+              "C 33.33, A 33.34, B 33.33");
 
     billType("CLEAN", {"A", "B"});
     Statement(store(), "UPDATE billtype SET Shared = 'No' WHERE xCode = 'CLEAN'").exec();
-    EnterGeneralBill(store(), {"CLEAN", 60, date("2026-05-20"), "PAID"});
+    EnterGeneralBill(store(), {"CLEAN", 60_m, date("2026-05-20"), "PAID"});
     EXPECT_EQ(count("baldetail WHERE BillID = 'CLEAN' AND Amount = 60 AND Shared = 'No'"), 2);
     EXPECT_EQ(scalar("SELECT xStatus FROM billentry WHERE BillID = 'CLEAN'").toString(), "PAID");
 
     billType("EMPTY", {});
-    EnterGeneralBill(store(), {"EMPTY", 60, date("2026-05-20"), ""});
+    EnterGeneralBill(store(), {"EMPTY", 60_m, date("2026-05-20"), ""});
     EXPECT_EQ(count("baldetail WHERE BillID = 'EMPTY'"), 0);
     EXPECT_EQ(count("billentry WHERE BillID = 'EMPTY'"), 1);
 }
@@ -93,30 +97,55 @@ TEST_F(BillEntries, ChecksInOrderWriteNothing)
 {
     tenant("A");
     billType("WATER", {"A"});
-    EnterGeneralBill(store(), {"WATER", 40, date("2026-05-20"), ""});
+    EnterGeneralBill(store(), {"WATER", 40_m, date("2026-05-20"), ""});
     billType("SHARED", {});
     Statement(store(), "UPDATE billtype SET Shared = 'Yes' WHERE xCode = 'SHARED'").exec();
     const qint64 items = count("baldetail");
 
-    EXPECT_EQ(enterRefusal({" ", 40, date("2026-06-20"), ""}), "Bill ID can not be blank");
-    EXPECT_EQ(enterRefusal({"GAS", 40, date("2026-06-20"), ""}), "Bill ID does not exists");
+    EXPECT_EQ(enterRefusal({" ", 40_m, date("2026-06-20"), ""}), "Bill ID can not be blank");
+    EXPECT_EQ(enterRefusal({"GAS", 40_m, date("2026-06-20"), ""}), "Bill ID does not exists");
     // The entry date of the stored entry (10 May) lies in the new due date's month.
-    EXPECT_TRUE(enterRefusal({"WATER", 0, date("2026-05-31"), ""}).startsWith("It is not recomended"));
-    EXPECT_EQ(enterRefusal({"WATER", 0, date("2026-06-20"), ""}), "Bill Amount must be higher than zero");
-    EXPECT_TRUE(enterRefusal({"SHARED", 10, date("2026-06-20"), ""}).contains("cannot be divided"));
+    EXPECT_TRUE(enterRefusal({"WATER", 0_m, date("2026-05-31"), ""}).startsWith("It is not recomended"));
+    EXPECT_EQ(enterRefusal({"WATER", 0_m, date("2026-06-20"), ""}), "Bill Amount must be higher than zero");
+    EXPECT_TRUE(enterRefusal({"SHARED", 10_m, date("2026-06-20"), ""}).contains("cannot be divided"));
     EXPECT_EQ(count("baldetail"), items);
     EXPECT_EQ(count("billentry"), 1);
 
     // Another month passes, even though both bills then fall due in one month.
-    EXPECT_EQ(enterRefusal({"WATER", 40, date("2026-06-01"), ""}), "");
+    EXPECT_EQ(enterRefusal({"WATER", 40_m, date("2026-06-01"), ""}), "");
 }
 
-TEST_F(BillEntries, DeletedTenantStillTakesItsShare)
+// A deleted tenant's assignments end with it: no share of a later bill goes to nobody.
+TEST_F(BillEntries, ADeletedTenantTakesNoShare)
 {
     tenant("A");
     tenant("B");
-    billType("WATER", {"A", "B"});
+    tenant("C");
+    billType("WATER", {"A", "B", "C"});
     DeleteTenant(store(), "B");
-    EnterGeneralBill(store(), {"WATER", 50, date("2026-05-20"), ""});
-    EXPECT_EQ(count("baldetail WHERE TenantID = 'B' AND Amount = 25"), 1);
+    EnterGeneralBill(store(), {"WATER", 50_m, date("2026-05-20"), ""});
+    EXPECT_EQ(count("baldetail WHERE TenantID = 'B'"), 0);
+    EXPECT_EQ(count("baldetail WHERE Amount = 25"), 2);
+}
+
+// The water bill of 90 among A (deposit 50), B (none) and C (deposit 10):
+// 30 each; A's deposit pays its share whole, C's in part.
+TEST_F(BillEntries, WaterWorkedExample)
+{
+    for (const char* id : {"A", "B", "C"})
+        tenant(id);
+    deposit("A", 50);
+    deposit("C", 10);
+    billType("WATER", {"A", "B", "C"});
+    EnterGeneralBill(store(), {"WATER", 90_m, date("2026-03-15"), ""});
+    EXPECT_EQ(scalar("SELECT group_concat(TenantID || ' ' || Amount || ' ' || AmtPaid || ' ' || Paid, ', ') FROM"
+                     " (SELECT * FROM baldetail ORDER BY TenantID)")
+                  .toString(),
+              "A 30.0 30.0 Yes, B 30.0 0.0 No, C 30.0 10.0 No");
+    EXPECT_EQ(DepositBalance(store(), "A"), 20_m);
+    EXPECT_EQ(DepositBalance(store(), "C"), 0_m);
+    for (const char* id : {"A", "B", "C"})
+        EXPECT_EQ(storedBalance(id), definedBalance(id)) << id;
+    EXPECT_EQ(storedBalance("A"), 20);
+    EXPECT_EQ(storedBalance("B"), -30);
 }

@@ -17,7 +17,7 @@ class BillRemoval : public LedgerTest
 protected:
     BillRemoval() : LedgerTest(Today) {}
 
-    static PayEntryRow payment(const QString& tenant, double amount)
+    static PayEntryRow payment(const QString& tenant, Money amount)
     {
         PayEntryRow p;
         p.TenantID = tenant;
@@ -111,7 +111,7 @@ TEST_F(BillRemoval, RefundCases)
     const qint64 otherMonth = addItem("Twice", "GAS", 45, 45, 0, 0, "Yes", other);
     const qint64 otherBill = addItem("Twice", "WATER", 30, 30, 0, 0, "Yes", Due);
 
-    const qint64 residue = addItem("Unpaid", "GAS", 10, 0.003, 0, 0, "No", Due); // below half a cent
+    const qint64 residue = addItem("Unpaid", "GAS", 10, 0, 0, 0, "No", Due); // nothing paid, nothing refunded
     RemoveBillEntry(store(), first);
     ASSERT_EQ(deposits("Fee").size(), 1u);
     EXPECT_EQ(deposits("Fee")[0].Debit, 5) << "a paid late fee is refunded";
@@ -141,10 +141,10 @@ TEST_F(BillRemoval, EntriesOfOneTypeAndDueDateAreToldApart)
     sharedType("NET", {"A", "B"});
     const QDate due(2024, 5, 15);
     Clock::setToday({2024, 4, 30});
-    const qint64 first = EnterGeneralBill(store(), {"NET", 60, due, "PAID"});
+    const qint64 first = EnterGeneralBill(store(), {"NET", 60_m, due, "PAID"});
     Clock::setToday({2024, 5, 1});
-    const qint64 second = EnterGeneralBill(store(), {"NET", 90, due, "UNPAID"});
-    PostPaymentDivision(store(), payment("A", 30), DividePayment(store(), "A", 30)); // pays the first's share
+    const qint64 second = EnterGeneralBill(store(), {"NET", 90_m, due, "UNPAID"});
+    PostPaymentDivision(store(), payment("A", 30_m), DividePayment(store(), "A", 30_m)); // pays the first's share
 
     RemoveBillEntry(store(), first);
     EXPECT_FALSE(FindBillEntry(store(), first));
@@ -153,7 +153,7 @@ TEST_F(BillRemoval, EntriesOfOneTypeAndDueDateAreToldApart)
     ASSERT_EQ(deposits("A").size(), 1u);
     EXPECT_EQ(deposits("A")[0].Debit, 30);
 
-    const qint64 revised = ReviseBillEntry(store(), *FindBillEntry(store(), second), 100, due, Today);
+    const qint64 revised = ReviseBillEntry(store(), *FindBillEntry(store(), second), 100_m, due, Today);
     EXPECT_EQ(count("billentry"), 1);
     EXPECT_EQ(Statement(store(), "SELECT group_concat(Amount || '/' || AmtPaid || '/' || EntryNo) FROM baldetail")
                   .scalar()
@@ -168,11 +168,11 @@ TEST_F(BillRemoval, WorkedExampleOfARevision)
     tenant("A");
     tenant("B");
     sharedType("WATER", {"A", "B"});
-    const qint64 entry = EnterGeneralBill(store(), {"WATER", 90, QDate(2024, 3, 15), "PARTIAL"});
-    PostPaymentDivision(store(), payment("A", 45), DividePayment(store(), "A", 45));
+    const qint64 entry = EnterGeneralBill(store(), {"WATER", 90_m, QDate(2024, 3, 15), "PARTIAL"});
+    PostPaymentDivision(store(), payment("A", 45_m), DividePayment(store(), "A", 45_m));
     ASSERT_EQ(storedBalance("A"), 0);
 
-    const qint64 revised = ReviseBillEntry(store(), *FindBillEntry(store(), entry), 100, QDate(2024, 3, 15), Today);
+    const qint64 revised = ReviseBillEntry(store(), *FindBillEntry(store(), entry), 100_m, QDate(2024, 3, 15), Today);
     EXPECT_NE(revised, entry);
     EXPECT_FALSE(FindBillEntry(store(), entry));
     const BillEntryRow row = *FindBillEntry(store(), revised);
@@ -210,7 +210,7 @@ TEST_F(BillRemoval, ARevisionDividesAmongTheTenantsAssignedNowWithoutFormerLateF
     tenant("B");
     tenant("C");
     sharedType("WATER", {"A", "B"});
-    const qint64 entry = EnterGeneralBill(store(), {"WATER", 90, QDate(2024, 3, 1), ""});
+    const qint64 entry = EnterGeneralBill(store(), {"WATER", 90_m, QDate(2024, 3, 1), ""});
     Statement(store(), "UPDATE baldetail SET LateFee = 5").exec();
     AssignTenant(store(), "WATER", "C");
     BillTypeRow type = *FindBillType(store(), "WATER");
@@ -218,7 +218,7 @@ TEST_F(BillRemoval, ARevisionDividesAmongTheTenantsAssignedNowWithoutFormerLateF
     StoreBillType(store(), type, false);
 
     const QDate entered(2024, 3, 2);
-    const qint64 revised = ReviseBillEntry(store(), *FindBillEntry(store(), entry), 90, QDate(2024, 3, 1), entered);
+    const qint64 revised = ReviseBillEntry(store(), *FindBillEntry(store(), entry), 90_m, QDate(2024, 3, 1), entered);
     EXPECT_EQ(itemsOf("WATER"), 3);
     EXPECT_EQ(Statement(store(), "SELECT total(LateFee) FROM baldetail").scalar().toDouble(), 0);
     EXPECT_EQ(Statement(store(), "SELECT min(Amount) FROM baldetail").scalar().toDouble(), 30);
@@ -230,17 +230,17 @@ TEST_F(BillRemoval, AFailedRevisionWritesNothing)
 {
     tenant("A");
     sharedType("WATER", {"A"});
-    const qint64 entry = EnterGeneralBill(store(), {"WATER", 90, QDate(2024, 3, 15), "PAID"});
+    const qint64 entry = EnterGeneralBill(store(), {"WATER", 90_m, QDate(2024, 3, 15), "PAID"});
     deposit("A", 100);
     Statement(store(), "UPDATE baldetail SET AmtPaid = 90, Paid = 'Yes'").exec();
     RecalculateBalances(store());
     const BillEntryRow stored = *FindBillEntry(store(), entry);
 
-    EXPECT_THROW(ReviseBillEntry(store(), stored, 0, stored.xDueDate, stored.xDate), Refusal);
-    EXPECT_THROW(ReviseBillEntry(store(), stored, -5, stored.xDueDate, stored.xDate), Refusal);
+    EXPECT_THROW(ReviseBillEntry(store(), stored, 0_m, stored.xDueDate, stored.xDate), Refusal);
+    EXPECT_THROW(ReviseBillEntry(store(), stored, -5_m, stored.xDueDate, stored.xDate), Refusal);
     // The division refuses a shared type without sharers, after the removal.
     Statement(store(), "UPDATE billtype SET Shared = 'Yes', DivBy = 0").exec();
-    EXPECT_THROW(ReviseBillEntry(store(), stored, 100, stored.xDueDate, stored.xDate), Refusal);
+    EXPECT_THROW(ReviseBillEntry(store(), stored, 100_m, stored.xDueDate, stored.xDate), Refusal);
 
     EXPECT_TRUE(FindBillEntry(store(), entry));
     EXPECT_EQ(itemsOf("WATER"), 1);

@@ -58,12 +58,17 @@ TEST_F(BillTypes, AssignmentWorkedExample)
     EXPECT_EQ(*FindBillType(store(), "WATER")->DivBy, 2);
     EXPECT_EQ(FindBillType(store(), "WATER")->Shared, "Yes");
 
-    // Removing B is stored at once; the type keeps its counts until stored.
+    // Removing B is stored at once, and so are the type's counts: a window
+    // closed without storing the type leaves no divisor of sharers gone.
     UnassignTenant(store(), "WATER", "B");
     RecountSharers(store(), row);
     EXPECT_EQ(row.Shared, "No");
     EXPECT_EQ(count("tenantbill"), 1);
+    EXPECT_EQ(*FindBillType(store(), "WATER")->DivBy, 1);
+    EXPECT_EQ(FindBillType(store(), "WATER")->Shared, "No");
+    AssignTenant(store(), "WATER", "B");
     EXPECT_EQ(*FindBillType(store(), "WATER")->DivBy, 2);
+    EXPECT_EQ(FindBillType(store(), "WATER")->Shared, "Yes");
 }
 
 // A typo in the tenant box would be a sharer nobody pays for; an assignment

@@ -44,7 +44,7 @@ protected:
         PayBillRow row;
         row.xDate = Today;
         TakeBillEntry(row, *FindBillEntry(store(), entry));
-        row.Amount = amount;
+        row.Amount = Money::nearest(amount);
         row.xStatus = status;
         row.SettledDate = SettledDateFor(status);
         row.PayType = "Cash";
@@ -143,8 +143,7 @@ TEST_F(BookKeeping, RefusedPaymentsNameTheFieldAndWriteNothing)
         {"no bill", [](PayBillRow& r) { r.EntryNo.reset(); }, "Bill ID can not be blank", "BillID"},
         {"unknown bill", [](PayBillRow& r) { r.EntryNo = 99; }, "Bill entry 99 does not exist", "BillID"},
         {"paid bill", [&](PayBillRow& r) { r.EntryNo = paid; }, "Bill entry 2 is already paid", "BillID"},
-        {"no amount", [](PayBillRow& r) { r.Amount = 0; }, "Amount must be higher than zero", "Amount"},
-        {"NaN", [](PayBillRow& r) { r.Amount = std::nan(""); }, "Amount must be higher than zero", "Amount"},
+        {"no amount", [](PayBillRow& r) { r.Amount = 0_m; }, "Amount must be higher than zero", "Amount"},
         {"status", [](PayBillRow& r) { r.xStatus = "DONE"; }, "Status must be UNPAID, PAID or PARTIAL", "xStatus"},
         {"pay type", [](PayBillRow& r) { r.PayType = "Gold"; }, "Pay Method must be Cash, Credit Card or Check",
          "PayType"},
@@ -202,7 +201,7 @@ TEST_F(BookKeeping, PaymentsOfARemovedBillStayCorrectable)
     const qint64 xNo = SavePayBill(store(), payment(bill, "PARTIAL"));
     RemoveBillEntry(store(), bill);
     PayBillRow row = *FindPayBill(store(), xNo);
-    row.Amount = 45;
+    row.Amount = 45_m;
     SavePayBill(store(), row);
     EXPECT_EQ(FindPayBill(store(), xNo)->Amount, 45);
     EXPECT_EQ(FindPayBill(store(), xNo)->BillID, "ELEC");
@@ -219,10 +218,10 @@ TEST_F(BookKeeping, ARevisedBillKeepsItsPayments)
     AssignTenant(store(), "WATER", "A");
     RecountSharers(store(), type);
     StoreBillType(store(), type, false);
-    const qint64 entry = EnterGeneralBill(store(), {"WATER", 90, QDate(2026, 6, 1), "UNPAID"});
+    const qint64 entry = EnterGeneralBill(store(), {"WATER", 90_m, QDate(2026, 6, 1), "UNPAID"});
     const qint64 xNo = SavePayBill(store(), payment(entry, "PARTIAL"));
 
-    const qint64 revised = ReviseBillEntry(store(), *FindBillEntry(store(), entry), 100, QDate(2026, 6, 1), Today);
+    const qint64 revised = ReviseBillEntry(store(), *FindBillEntry(store(), entry), 100_m, QDate(2026, 6, 1), Today);
     EXPECT_EQ(FindPayBill(store(), xNo)->EntryNo, revised);
     EXPECT_EQ(statusOf(revised), "PARTIAL");
     RemovePayBill(store(), xNo);

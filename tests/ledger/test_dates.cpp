@@ -22,31 +22,3 @@ TEST(Dates, DayOfMonthFallsOnTheLastDayTheMonthHas)
     EXPECT_EQ(DayOfMonth(2026, 5, 28), QDate(2026, 5, 28));
     EXPECT_EQ(DayOfMonth(2026, 5, 0), QDate(2026, 5, 1));
 }
-
-#include "ledger/Money.h"
-
-#include <QLocale>
-
-TEST(Money, TwoDecimalsWithTheLocalesSymbol)
-{
-    const QLocale saved;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(FormatMoney(1234.5), "$1,234.50");
-    EXPECT_EQ(FormatMoney(33.333333333333336), "$33.33");
-    EXPECT_EQ(FormatMoney(100.0 / 3 - 33.3333), "$0.00"); // a residue below half a cent, either way,
-    EXPECT_EQ(FormatMoney(33.3333 - 100.0 / 3), "$0.00"); // is no money
-    EXPECT_EQ(FormatMoney(-0.005), "($0.01)");
-    QLocale::setDefault(QLocale::c());
-    EXPECT_EQ(FormatMoney(7), "$7.00"); // a locale without a currency of its own
-    QLocale::setDefault(saved);
-}
-
-TEST(Money, BelowHalfACentIsSettledAndMovesNothing)
-{
-    EXPECT_TRUE(IsSettled(100.0 / 3 - 33.33));
-    EXPECT_TRUE(IsSettled(0));
-    EXPECT_TRUE(IsSettled(-5)); // overpaid
-    EXPECT_FALSE(IsSettled(0.005));
-    EXPECT_FALSE(MovesMoney((50.01 + 0.01) - 50.02));
-    EXPECT_TRUE(MovesMoney(-0.01));
-}

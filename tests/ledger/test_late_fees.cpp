@@ -30,6 +30,53 @@ protected:
     }
 };
 
+// A percentage fee is rounded to the cent, half a cent up, whatever the
+// rate's own decimals; an amount of 0.5 cents' fee gives a cent.
+TEST_F(LateFees, APercentageFeeIsRoundedToTheCent)
+{
+    struct Case
+    {
+        double amount, rate;
+        const char* onceLF;
+        const char* today;
+        double fee;
+    };
+    const Case cases[] = {
+        {10.10, 5, "Yes", "2026-03-15", 0.51},   // 0.505
+        {33.33, 1, "No", "2026-03-15", 4.67},    // 14 × 0.3333 = 4.6662
+        {33.33, 1.5, "Yes", "2026-03-15", 0.50}, // 0.49995
+        {5.00, 0.1, "Yes", "2026-03-15", 0.01},  // half a cent
+        {5.00, 0.09, "Yes", "2026-03-15", 0},    // 0.45 of a cent
+        {100, 2.5, "Yes", "2026-03-31", 5},      // two months of 2.50
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString code = QString("P%1").arg(++n);
+        generalType(code, c.rate, "Yes", c.onceLF);
+        const qint64 x = addItem("A", code, c.amount, 0, 0, 0, "No", date("2026-03-01"));
+        setToday(c.today);
+        RecalculateGeneralLateFees(store());
+        EXPECT_EQ(item(x).LateFee, c.fee) << c.amount << " at " << c.rate << "%";
+    }
+}
+
+// An item whose amount is paid draws no more fee; what was waived of its fee
+// is not charged again, but later days late are.
+TEST_F(LateFees, APaidAmountStopsTheFeeAndAWaiverHolds)
+{
+    generalType("G", 2, "No", "No");
+    const qint64 paid = addItem("A", "G", 100, 100, 10, 0, "No", date("2026-03-01"));
+    const qint64 waived = addItem("A", "G", 100, 0, 0, 0, "No", date("2026-03-01"));
+    Statement(store(), "INSERT INTO waiver(TenantID, Amount, ItemNo) VALUES('A', 20, :x)").bind(":x", waived).exec();
+    setToday("2026-03-11");
+    RecalculateGeneralLateFees(store());
+    EXPECT_EQ(item(paid).LateFee, 10) << "frozen once the amount is paid";
+    EXPECT_EQ(item(waived).LateFee, 0) << "10 days of 2, all waived";
+    setToday("2026-03-16");
+    RecalculateGeneralLateFees(store());
+    EXPECT_EQ(item(waived).LateFee, 10) << "15 days of 2 less the 20 waived";
+}
+
 // An item of 500 due on 1 March, with the fee computed on 15 March (14 days) and 31 March (30 days).
 TEST_F(LateFees, WorkedExampleAndDayCounting)
 {
@@ -87,9 +134,9 @@ TEST_F(LateFees, PrivatePassMatchesTheItemsOwnTenantAndWinsOverGeneral)
     tenant("C");
     generalType("Room", 1, "No", "Yes");
     // Each is posted as it is stored: an item due on 1 May.
-    InsertPrivateBill(store(), {"A", "Room", 300, 1, 10, "No", "Yes"});
-    InsertPrivateBill(store(), {"B", "Room", 300, 1, 3, "No", "No"});
-    InsertPrivateBill(store(), {"C", "Room", 300, 1, 0, "No", "No"});
+    InsertPrivateBill(store(), {"A", "Room", 300_m, 1, 10, "No", "Yes"});
+    InsertPrivateBill(store(), {"B", "Room", 300_m, 1, 3, "No", "No"});
+    InsertPrivateBill(store(), {"C", "Room", 300_m, 1, 0, "No", "No"});
     const auto itemOf = [&](const char* id) {
         return scalar(QString("SELECT xNo FROM baldetail WHERE TenantID = '%1'").arg(id)).toLongLong();
     };
@@ -116,10 +163,9 @@ TEST_F(LateFees, RunningTwiceOnOneDayGivesTheSameFees)
     EXPECT_EQ(item(x).LateFee, 20);
 }
 
-// Below half a cent nothing is owed: a third of a bill paid as shown (33.33 of
-// 33.333...) closes and draws no fee; an item whose amount is paid keeps the
-// fee it has, open for a later payment, without growing.
-TEST_F(LateFees, AnAmountPaidToWithinHalfACentDrawsNoFee)
+// A paid amount draws no fee; an item with amount and fee paid closes; a
+// cent short is owed and draws its fee.
+TEST_F(LateFees, APaidAmountDrawsNoFeeAndAWhollyPaidItemCloses)
 {
     generalType("WATER", 5, "No", "No");
     struct Case
@@ -128,11 +174,10 @@ TEST_F(LateFees, AnAmountPaidToWithinHalfACentDrawsNoFee)
         const char* paidAfter;
         double feeAfter;
     } const cases[] = {
-        {100.0 / 3, 33.33, 0, 0, "Yes", 0},    // residue of an unrounded share
-        {100.0 / 3, 33.33, 20, 20, "Yes", 20}, // its fee paid too
-        {100.0 / 3, 33.32, 0, 0, "No", 45},    // a cent short: 9 days x 5
-        {50, 50, 20, 0, "No", 20},             // amount paid, fee still owed: kept, not grown
-        {50, 50, 20, 19.996, "Yes", 20},       // both within half a cent
+        {33.34, 33.34, 0, 0, "Yes", 0},    // stored open, nothing left
+        {33.34, 33.34, 20, 20, "Yes", 20}, // its fee paid too
+        {33.34, 33.33, 0, 0, "No", 45},    // a cent short: 9 days x 5
+        {50, 50, 20, 0, "No", 20},         // amount paid, fee still owed: kept, not grown
     };
     std::vector<qint64> items;
     for (const Case& c : cases)
@@ -140,7 +185,6 @@ TEST_F(LateFees, AnAmountPaidToWithinHalfACentDrawsNoFee)
     RecalculateGeneralLateFees(store());
     for (size_t i = 0; i < items.size(); ++i) {
         EXPECT_EQ(item(items[i]).Paid, cases[i].paidAfter) << i;
-        EXPECT_DOUBLE_EQ(item(items[i]).LateFee, cases[i].feeAfter) << i;
+        EXPECT_EQ(item(items[i]).LateFee, cases[i].feeAfter) << i;
     }
-    EXPECT_DOUBLE_EQ(item(items[0]).AmtPaid, 33.33) << "the share stays as paid";
 }

@@ -34,8 +34,8 @@ protected:
     void update(qint64 xNo, double amount, double discount)
     {
         PayEntryRow row = *FindPayment(store(), xNo);
-        row.Amount = amount;
-        row.Discount = discount;
+        row.Amount = Money::nearest(amount);
+        row.Discount = Money::nearest(discount);
         UpdatePayment(store(), row);
     }
 };
@@ -134,14 +134,14 @@ TEST_F(PaymentCorrections, ARemovedPaymentTakesBackTheLateFeeItPaid)
             PayEntryRow p;
             p.TenantID = "A";
             p.xDate = PaidOn;
-            p.Amount = 120;
+            p.Amount = 120_m;
             return p;
         }(),
-        DividePayment(store(), "A", 120));
+        DividePayment(store(), "A", 120_m));
     PrivateBillRow parking;
     parking.TenantID = "A";
     parking.BillID = "Parking";
-    parking.Amount = 500;
+    parking.Amount = 500_m;
     parking.DateDue = 20;
     AddPrivateBill(store(), parking);
     const qint64 parkingItem = Statement(store(), "SELECT max(xNo) FROM baldetail").scalar().toLongLong();
@@ -206,13 +206,13 @@ TEST_F(PaymentCorrections, AnIncreaseClosesAnItemOnlyWithItsLateFeePaid)
 {
     const qint64 rent = addItem("A", "Rent", 100, 0, 10);
     const qint64 water = addItem("A", "Water", 45.1, 2.09);
-    IncreasePayment(store(), "A", PaidOn, 105);
+    IncreasePayment(store(), "A", PaidOn, 105_m);
     EXPECT_EQ(item(rent).AmtPaid, 100);
     EXPECT_EQ(item(rent).LFPaid, 0);
     EXPECT_EQ(item(rent).Paid, "No");
     EXPECT_EQ(item(water).AmtPaid, 2.09 + 5);
 
-    IncreasePayment(store(), "A", PaidOn, 50);
+    IncreasePayment(store(), "A", PaidOn, 50_m);
     EXPECT_EQ(item(rent).LFPaid, 10);
     EXPECT_EQ(item(rent).Paid, "Yes");
     // Exactly the amount, though 7.09 + (45.1 - 7.09) is not 45.1 in floating point.
@@ -240,8 +240,8 @@ TEST_F(PaymentCorrections, AnUnchangedValueMovesNoMoney)
     const qint64 rent = addItem("A", "Rent", 100);
     const qint64 xNo = addPayment("A", 100, 0);
     PayEntryRow row = *FindPayment(store(), xNo);
-    row.Amount = 90;
-    row.Discount = 10;
+    row.Amount = 90_m;
+    row.Discount = 10_m;
     row.Method = "Check";
     row.CheckNo = "55";
     row.xNote = "corrected";
@@ -283,9 +283,9 @@ TEST_F(PaymentCorrections, BadCorrectionsAreRefusedAndWriteNothing)
         QString message;
     };
     PayEntryRow zero = stored, negative = stored, discount = stored, method = stored, unknown = stored;
-    zero.Amount = 0;
-    negative.Amount = -1;
-    discount.Discount = -150;
+    zero.Amount = 0_m;
+    negative.Amount = -1_m;
+    discount.Discount = -150_m;
     method.Method = "Card";
     unknown.xNo = 999;
     for (const Case& c : std::vector<Case>{{zero, "Amount must has greater than zero"},

@@ -3,6 +3,7 @@
 #include "ledger/Protection.h"
 #include "ledger/Refusal.h"
 #include "ledger/Settings.h"
+#include "store/SecretHash.h"
 
 namespace {
 
@@ -19,14 +20,18 @@ protected:
         row.NoteOnBill = "Pay by the 5th";
         return row;
     }
-    UserRow lock(const QString& password = "pw", const QString& backup = {})
+    // Protection on; the passwords go with it as secrets().
+    UserRow lock()
     {
         UserRow row;
-        row.firstpass = password;
-        row.secondpass = backup;
         row.enabled = "Yes";
         return row;
     }
+    UserSecrets secrets(const QString& password = "pw", const QString& backup = {})
+    {
+        return {password, backup, std::nullopt};
+    }
+    bool unlocks(const QString& entry) { return PasswordUnlocks(FindUser(store()).value_or(UserRow{}), entry); }
     // Everything the settings tables, the tenants and the balances hold.
     qint64 rows() { return count("optional") + count("user") + count("tenant") + count("balance"); }
 };
@@ -35,9 +40,9 @@ protected:
 
 TEST_F(Settings, SaveStoresOnlyTheRowsGivenInPlaceOfTheStoredOnes)
 {
-    SaveSettings(store(), std::nullopt, lock());
+    SaveSettings(store(), std::nullopt, lock(), secrets());
     EXPECT_EQ(count("optional"), 0); // untouched: the first-run wizard still comes
-    EXPECT_EQ(FindUser(store())->firstpass, "pw");
+    EXPECT_TRUE(unlocks("pw"));
 
     UserRow user = *FindUser(store());
     user.LockTrayIcon = 5;
@@ -57,67 +62,153 @@ TEST_F(Settings, SaveStoresOnlyTheRowsGivenInPlaceOfTheStoredOnes)
 
 TEST_F(Settings, RefusalsWriteNothing)
 {
-    SaveSettings(store(), owner(), lock("old"));
+    SaveSettings(store(), owner(), lock(), secrets("old"));
     struct Case
     {
         const char* what;
-        std::function<void(OptionalRow&, UserRow&)> change;
+        std::function<void(OptionalRow&, UserRow&, UserSecrets&)> change;
         const char* message;
     };
     const Case cases[] = {
-        {"protection without a password", [](OptionalRow&, UserRow& u) { u.firstpass.clear(); },
+        {"protection without a password", [](OptionalRow&, UserRow&, UserSecrets& s) { s.firstpass = ""; },
          "Enter a password before you enable protection"},
         {"only a backup password",
-         [](OptionalRow&, UserRow& u) {
-             u.firstpass.clear();
-             u.secondpass = "spare";
+         [](OptionalRow&, UserRow&, UserSecrets& s) {
+             s.firstpass = "";
+             s.secondpass = "spare";
          },
          "Enter a password before you enable protection"},
-        {"a delay below zero", [](OptionalRow&, UserRow& u) { u.LockTrayIcon = -1; },
+        {"a delay below zero", [](OptionalRow&, UserRow& u, UserSecrets&) { u.LockTrayIcon = -1; },
          "The lock delay can not be below zero minutes"},
-        {"a delay no timer holds", [](OptionalRow&, UserRow& u) { u.LockTrayIcon = MaxLockMinutes + 1; },
+        {"a delay no timer holds", [](OptionalRow&, UserRow& u, UserSecrets&) { u.LockTrayIcon = MaxLockMinutes + 1; },
          "The lock delay can not be longer than 35791 minutes"},
-        {"a name too long", [](OptionalRow& o, UserRow&) { o.EmailName = QString(26, 'x'); },
+        {"a name too long", [](OptionalRow& o, UserRow&, UserSecrets&) { o.EmailName = QString(26, 'x'); },
          "Name can not be longer than 25 characters"},
-        {"a password too long", [](OptionalRow&, UserRow& u) { u.firstpass = QString(51, 'x'); },
+        {"a password too long", [](OptionalRow&, UserRow&, UserSecrets& s) { s.firstpass = QString(51, 'x'); },
          "Password can not be longer than 50 characters"},
-        {"protection neither yes nor no", [](OptionalRow&, UserRow& u) { u.enabled = "yes"; },
+        {"an answer too long", [](OptionalRow&, UserRow&, UserSecrets& s) { s.passkey = QString(51, 'x'); },
+         "Your Answer can not be longer than 50 characters"},
+        {"protection neither yes nor no", [](OptionalRow&, UserRow& u, UserSecrets&) { u.enabled = "yes"; },
          "Enable Protection must be Yes or No"},
-        {"a server mail can not reach", [](OptionalRow& o, UserRow&) { o.MailServer = "smtp example net"; },
+        {"a server mail can not reach",
+         [](OptionalRow& o, UserRow&, UserSecrets&) { o.MailServer = "smtp example net"; },
          "SMTP Server must be a server name, or a server name and a port (mail.example.com:587)"},
-        {"a sender that is no address", [](OptionalRow& o, UserRow&) { o.EmailAddress = "lee at home"; },
+        {"a sender that is no address", [](OptionalRow& o, UserRow&, UserSecrets&) { o.EmailAddress = "lee at home"; },
          "Your E-Mail lee at home is not an e-mail address"},
     };
     for (const Case& c : cases) {
         OptionalRow o = owner();
         o.City = "changed";
-        UserRow u = lock("new");
-        c.change(o, u);
+        UserRow u = lock();
+        UserSecrets s = secrets("new");
+        c.change(o, u, s);
         try {
-            SaveSettings(store(), o, u);
+            SaveSettings(store(), o, u, s);
             ADD_FAILURE() << c.what << ": not refused";
         } catch (const Refusal& e) {
             EXPECT_EQ(e.message(), c.message) << c.what;
         }
         EXPECT_EQ(FindOptional(store())->City, "") << c.what;
-        EXPECT_EQ(FindUser(store())->firstpass, "old") << c.what;
+        EXPECT_TRUE(unlocks("old")) << c.what;
     }
+    EXPECT_EQ(count("log"), 1); // the first password only
     // Protection off needs no password.
     UserRow off;
-    SaveSettings(store(), std::nullopt, off);
+    SaveSettings(store(), std::nullopt, off, secrets(""));
     EXPECT_EQ(FindUser(store())->enabled, "No");
+}
+
+// The secrets reach the store as salted hashes only: each save hashes anew,
+// a secret not given stays as stored, an empty one removes it, and setting or
+// removing a password (not the answer) is logged without the password.
+TEST_F(Settings, SecretsAreStoredAsHashesAndPasswordChangesLogged)
+{
+    const LogOrigin lee{"lee", "desk"};
+    SaveSettings(store(), std::nullopt, lock(), {"Secret", "Spare", "Oslo"}, lee);
+    const UserRow first = *FindUser(store());
+    for (const QString& hash : {first.firstpass, first.secondpass, first.passkey})
+        EXPECT_TRUE(SecretHash::isHash(hash)) << hash.toStdString();
+    EXPECT_NE(first.firstpass, SecretHash::make("Secret")); // salted
+    EXPECT_TRUE(unlocks("Secret"));
+    EXPECT_TRUE(unlocks("Spare"));
+    EXPECT_TRUE(AnswerMatches(first, "Oslo"));
+
+    UserRow changed = first;
+    changed.LockTrayIcon = 5;
+    SaveSettings(store(), std::nullopt, changed, {std::nullopt, "", "Rome"}, lee);
+    const UserRow second = *FindUser(store());
+    EXPECT_EQ(second.firstpass, first.firstpass);
+    EXPECT_TRUE(second.secondpass.isEmpty());
+    EXPECT_FALSE(unlocks("Spare"));
+    EXPECT_TRUE(AnswerMatches(second, "Rome"));
+
+    SaveSettings(store(), std::nullopt, std::nullopt, {std::nullopt, std::nullopt, "Paris"}, lee);
+    EXPECT_TRUE(AnswerMatches(*FindUser(store()), "Paris"));
+    EXPECT_EQ(FindUser(store())->LockTrayIcon, 5); // the secret alone changed the stored row
+
+    const std::vector<LogRow> log = LogEntries(store());
+    ASSERT_EQ(log.size(), 2u); // both password changes, not the answer's
+    for (const LogRow& row : log) {
+        EXPECT_EQ(row.Status, "Changed");
+        EXPECT_EQ(row.CompUser, "lee");
+        EXPECT_EQ(row.CompName, "desk");
+    }
+    // A row that carries a secret in clear never reaches the store.
+    UserRow clear = second;
+    clear.firstpass = "Secret";
+    EXPECT_THROW(SaveSettings(store(), std::nullopt, clear), std::logic_error);
+}
+
+// The reminder's way back in: only the stored answer lets a new password in,
+// twice alike; the backup password stays.
+TEST_F(Settings, ResetLockPasswordNeedsTheAnswer)
+{
+    SaveSettings(store(), std::nullopt, lock(), {"Secret", "Spare", "Oslo"});
+    const qint64 logged = count("log");
+    struct Case
+    {
+        const char* answer;
+        const char* password;
+        const char* confirmation;
+        const char* message;
+    };
+    const Case refused[] = {
+        {"oslo", "New", "New", "Invalid Answer"},
+        {"", "New", "New", "Invalid Answer"},
+        {"Oslo", "", "", "The password can not be empty."},
+        {"Oslo", "New", "new", "The password and its confirmation do not match."},
+        {"Oslo", "0123456789012345678901234567890123456789012345678901",
+         "0123456789012345678901234567890123456789012345678901", "Password can not be longer than 50 characters"},
+    };
+    for (const Case& c : refused) {
+        try {
+            ResetLockPassword(store(), c.answer, c.password, c.confirmation, {"lee", "desk"});
+            ADD_FAILURE() << c.message << ": not refused";
+        } catch (const Refusal& e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
+        EXPECT_TRUE(unlocks("Secret")) << c.message;
+        EXPECT_EQ(count("log"), logged) << c.message;
+    }
+    ResetLockPassword(store(), "Oslo", "New", "New", {"lee", "desk"});
+    EXPECT_TRUE(unlocks("New"));
+    EXPECT_FALSE(unlocks("Secret"));
+    EXPECT_TRUE(unlocks("Spare"));
+    EXPECT_EQ(LogEntries(store()).back().Status, "Reset");
 }
 
 TEST_F(Settings, FinishFirstRunStoresTheOwnerAsOneUnit)
 {
     OptionalRow o = owner();
     o.FirstName = "  Lee ";
-    FinishFirstRun(store(), o, lock(), true);
+    FinishFirstRun(store(), o, lock(), true, secrets(), {"lee", "desk"});
     const OptionalRow stored = *FindOptional(store());
     EXPECT_EQ(stored.FirstName, "Lee");
     EXPECT_EQ(stored.EmailName, "Lee Ray");
     EXPECT_EQ(FindUser(store())->tgl, date("2026-05-10"));
     EXPECT_EQ(FindUser(store())->enabled, "Yes");
+    EXPECT_TRUE(unlocks("pw"));
+    EXPECT_EQ(LogEntries(store()).at(0).Status, "Changed");
     const std::optional<TenantRow> me = FindTenant(store(), "Lee");
     ASSERT_TRUE(me);
     EXPECT_EQ(me->LastName, "Ray");
@@ -143,28 +234,28 @@ TEST_F(Settings, FinishFirstRunWithoutTheTenantAndItsName)
 TEST_F(Settings, RefusedFirstRunLeavesNothingHalfStored)
 {
     tenant("Lee"); // the owner's ID is taken
-    const qint64 before = rows();
+    const qint64 before = rows() + count("log");
     struct Case
     {
         OptionalRow optional;
-        UserRow user;
+        UserSecrets secrets;
         const char* message;
     };
     OptionalRow blank = owner();
     blank.LastName = "   ";
     const Case cases[] = {
-        {owner(), lock(), "Tenant ID was already taken, try to use another one"},
-        {blank, lock(), "You have to fill First Name and Last Name"},
-        {owner(), lock(""), "Enter a password before you enable protection"},
+        {owner(), secrets(), "Tenant ID was already taken, try to use another one"},
+        {blank, secrets(), "You have to fill First Name and Last Name"},
+        {owner(), secrets(""), "Enter a password before you enable protection"},
     };
     for (const Case& c : cases) {
         try {
-            FinishFirstRun(store(), c.optional, c.user, true);
+            FinishFirstRun(store(), c.optional, lock(), true, c.secrets);
             ADD_FAILURE() << c.message << ": not refused";
         } catch (const Refusal& e) {
             EXPECT_EQ(e.message(), c.message);
         }
-        EXPECT_EQ(rows(), before) << c.message;
+        EXPECT_EQ(rows() + count("log"), before) << c.message;
     }
 }
 
@@ -188,17 +279,21 @@ TEST_F(Settings, OnlyAPasswordThatIsSetUnlocks)
         {"Secret", "", "Secret", true},
         {" ", "", " ", true},
     };
+    const auto hashOf = [](const QString& secret) { return secret.isEmpty() ? QString() : SecretHash::make(secret); };
     for (const Case& c : cases) {
         UserRow user;
-        user.firstpass = c.first;
-        user.secondpass = c.second;
+        user.firstpass = hashOf(c.first);
+        user.secondpass = hashOf(c.second);
         EXPECT_EQ(PasswordUnlocks(user, c.entry), c.unlocks) << c.first << "/" << c.second << " <- '" << c.entry << "'";
     }
     UserRow user;
-    EXPECT_FALSE(AnswerMatches(user, "")); // no answer stored: nothing reveals the password
-    user.passkey = "Oslo";
+    EXPECT_FALSE(AnswerMatches(user, "")); // no answer stored: nothing lets a new password in
+    user.passkey = hashOf("Oslo");
     EXPECT_TRUE(AnswerMatches(user, "Oslo"));
     EXPECT_FALSE(AnswerMatches(user, "oslo"));
+    EXPECT_FALSE(AnswerMatches(user, ""));
+    user.passkey = "Oslo"; // a clear value as older books kept it: never compared as such
+    EXPECT_FALSE(AnswerMatches(user, "Oslo"));
 }
 
 TEST_F(Settings, LogRowsAreAppendedAndDeleted)

@@ -17,7 +17,7 @@ TEST_F(Startup, PostsChargesLateFeesAndIsStableOnASecondStart)
 {
     tenant("A");
     tenant("B");
-    InsertPrivateBill(store(), {"A", "Room", 400, 3, 10, "No", "No"});
+    InsertPrivateBill(store(), {"A", "Room", 400_m, 3, 10, "No", "No"});
     BillTypeRow water = BillTypeRow::wizardDefaults("WATER");
     water.xDesc = "Water";
     water.LateFee = 5;
@@ -26,7 +26,7 @@ TEST_F(Startup, PostsChargesLateFeesAndIsStableOnASecondStart)
     AssignTenant(store(), "WATER", "B");
     RecountSharers(store(), water);
     StoreBillType(store(), water, false);
-    EnterGeneralBill(store(), {"WATER", 60, date("2026-04-30"), ""});
+    EnterGeneralBill(store(), {"WATER", 60_m, date("2026-04-30"), ""});
 
     RunStartupRecalculations(store());
     // Room due 3 May: 7 days × 10; water due 30 April: 10 days, one started month × 5.

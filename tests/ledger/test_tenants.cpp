@@ -89,7 +89,7 @@ TEST_F(Tenants, NewTenantGetsBalanceRowAndItsBillsPosted)
     row.ID = "T1";
     row.FirstName = "Ann";
     row.NotifyBefore = 3;
-    StoreTenant(store(), row, true, {{"", "Room", 450, 28}, {"", "Parking", 40, 28}});
+    StoreTenant(store(), row, true, {{"", "Room", 450_m, 28}, {"", "Parking", 40_m, 28}});
     EXPECT_EQ(count("balance WHERE TenantID = 'T1'"), 1);
     EXPECT_EQ(count("privatebill WHERE TenantID = 'T1'"), 2);
     EXPECT_EQ(count("baldetail WHERE TenantID = 'T1'"), 2);
@@ -114,32 +114,62 @@ TEST_F(Tenants, RefusedStoreWritesNothing)
     TenantRow row;
     row.ID = "T1";
     row.FirstName = "Ann";
-    EXPECT_THROW(StoreTenant(store(), row, true, {{"", "Room", 450, 28}, {"", "", 10, 3}}), Refusal);
+    EXPECT_THROW(StoreTenant(store(), row, true, {{"", "Room", 450_m, 28}, {"", "", 10_m, 3}}), Refusal);
     EXPECT_EQ(count("tenant"), 0);
     EXPECT_EQ(count("balance"), 0);
     EXPECT_EQ(count("privatebill"), 0);
     EXPECT_EQ(count("baldetail"), 0);
 }
 
-TEST_F(Tenants, DeleteRemovesBalanceBillsAndDepositButKeepsItemsAndAssignments)
+// The money a deleted tenant held stays in the books with its items and
+// payments; its share of later bills goes to the others.
+TEST_F(Tenants, DeleteKeepsItemsPaymentsAndDepositAndEndsAssignments)
 {
     tenant("T1");
     tenant("T2");
-    InsertPrivateBill(store(), {"T1", "Room", 450, 1});
-    InsertPrivateBill(store(), {"T2", "Room", 450, 1});
+    tenant("T3");
+    InsertPrivateBill(store(), {"T1", "Room", 450_m, 1});
+    InsertPrivateBill(store(), {"T2", "Room", 450_m, 1});
     deposit("T1", 50);
     Statement(store(), "INSERT INTO payentry(TenantID, Amount) VALUES('T1', 10)").exec();
-    AssignTenant(store(), "WATER", "T1");
+    billType("WATER", {"T1", "T2", "T3"});
+    billType("GAS", {"T1", "T2"});
 
     DeleteTenant(store(), "T1");
     EXPECT_FALSE(TenantExists(store(), "T1"));
-    EXPECT_EQ(count("balance"), 1);
+    EXPECT_EQ(count("balance"), 2);
     EXPECT_EQ(count("privatebill"), 1);
-    EXPECT_EQ(count("deposit"), 0);
+    EXPECT_EQ(count("deposit WHERE TenantID = 'T1'"), 1);
     EXPECT_EQ(count("baldetail WHERE TenantID = 'T1'"), 1);
     EXPECT_EQ(count("payentry"), 1);
-    EXPECT_EQ(count("tenantbill"), 1);
+    EXPECT_EQ(count("tenantbill WHERE TenantID = 'T1'"), 0);
+    EXPECT_EQ(*FindBillType(store(), "WATER")->DivBy, 2);
+    EXPECT_EQ(FindBillType(store(), "WATER")->Shared, "Yes");
+    EXPECT_EQ(*FindBillType(store(), "GAS")->DivBy, 1);
+    EXPECT_EQ(FindBillType(store(), "GAS")->Shared, "No");
+    EXPECT_TRUE(HasKeptHistory(store(), "T1"));
     EXPECT_THROW(DeleteTenant(store(), "T1"), Refusal);
+}
+
+// What a tenant owes on open items, fees included, and holds in deposit:
+// what the question before a deletion names.
+TEST_F(Tenants, PositionNamesWhatIsOwedAndHeld)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    tenant("H12-R3");
+    addItem("H12-R3", "Rent", 100, 0, 20);
+    addItem("H12-R3", "Old", 50, 50, 0, 0, "Yes");
+    deposit("H12-R3", 50);
+    const TenantPosition p = PositionOf(store(), "H12-R3");
+    EXPECT_EQ(p.owes, 120_m);
+    EXPECT_EQ(p.holds, 50_m);
+    EXPECT_EQ(TenantText::deleteQuestion("H12-R3", p),
+              "H12-R3 owes $120.00 and holds $50.00 in deposit. Delete the tenant?");
+    EXPECT_EQ(TenantText::position("X", {0_m, 5_m}), "X holds $5.00 in deposit");
+    EXPECT_EQ(TenantText::position("X", {5_m, 0_m}), "X owes $5.00");
+    EXPECT_TRUE(TenantText::position("X", {}).isEmpty());
+    QLocale::setDefault(saved);
 }
 
 // Deleting a tenant keeps its items, payments and assignments under its ID. A

@@ -2,17 +2,25 @@
 // this version: upgraded in place, what they held as it was, and the rules
 // for what they stored before the upgrade.
 #include "LedgerFixture.h"
+#include "LedgerWalk.h"
 #include "ledger/BillEntries.h"
 #include "ledger/BillEntryEditing.h"
+#include "ledger/MailSettings.h"
 #include "ledger/PayBills.h"
+#include "ledger/Protection.h"
+#include "ledger/Settings.h"
 #include "ledger/Startup.h"
 #include "store/Clock.h"
 #include "store/Schema.h"
+#include "store/SecretHash.h"
 #include "store/Statement.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 class Upgrade : public LedgerTest
 {
@@ -58,16 +66,16 @@ TEST_F(Upgrade, EntriesStoredBeforeKeepTheRuleOfTypeAndDueDate)
     EXPECT_EQ(count("baldetail WHERE BillID = 'INTERNET'"), 0);
     EXPECT_EQ(count("billentry"), 6);
     EXPECT_EQ(count("baldetail"), 57);
-    // H001-R2 had paid both its items; the others' 0.0033 is below half a cent.
+    // H001-R2 had paid both its items; the others nothing.
     EXPECT_EQ(scalar("SELECT group_concat(TenantID || ' ' || Debit) FROM deposit WHERE xDesc = 'Bill : INTERNET was"
                      " removed'")
                   .toString(),
               "H001-R2 10.0,H001-R2 15.0");
     expectBalancesAsDefined();
 
-    const qint64 entry = EnterGeneralBill(store(), {"INTERNET", 60, {2026, 5, 15}, ""});
+    const qint64 entry = EnterGeneralBill(store(), {"INTERNET", 60_m, {2026, 5, 15}, ""});
     EXPECT_EQ(count("baldetail WHERE EntryNo = " + QString::number(entry)), 6);
-    const qint64 other = EnterGeneralBill(store(), {"WATER", 120, {2026, 5, 15}, ""});
+    const qint64 other = EnterGeneralBill(store(), {"WATER", 120_m, {2026, 5, 15}, ""});
     RemoveBillEntry(store(), entry);
     EXPECT_EQ(count("baldetail WHERE BillID = 'INTERNET'"), 0);
     EXPECT_EQ(count("baldetail WHERE EntryNo = " + QString::number(other)), 6);
@@ -105,6 +113,49 @@ TEST(UpgradeEveryVersion, PaymentsOfEnteredBillsGainTheirLink)
     }
 }
 
+// Every earlier version's file: the lock's passwords and the reminder's answer
+// it kept in clear become their hashes, and no clear copy is left anywhere in
+// the file; the lock and the reminder still open with them. The SMTP password
+// stays in the books (said so) until a secret store takes it.
+TEST(UpgradeEveryVersion, SecretsKeptInClearAreHashed)
+{
+    const QStringList fixtures = QDir(HAVERLET_FIXTURES).entryList({"haverlet-v*.db"}, QDir::Files);
+    ASSERT_FALSE(fixtures.isEmpty());
+    for (const QString& fixture : fixtures) {
+        SCOPED_TRACE(fixture.toStdString());
+        TestBooks books;
+        QDir().mkpath(QFileInfo(books.storeFile()).path());
+        ASSERT_TRUE(QFile::copy(QString(HAVERLET_FIXTURES "/") + fixture, books.storeFile()));
+        QFile::setPermissions(books.storeFile(), QFile::ReadOwner | QFile::WriteOwner);
+        const std::optional<UserRow> user = FindUser(books.store());
+        const MailSettings mail = LoadMailSettings(books.store());
+        QByteArray hashes;
+        if (user)
+            for (const QString& secret : {user->firstpass, user->secondpass, user->passkey}) {
+                EXPECT_TRUE(secret.isEmpty() || SecretHash::isHash(secret)) << secret.toStdString();
+                hashes += secret.toLatin1();
+            }
+        if (fixture == "haverlet-v4.db") {
+            ASSERT_TRUE(user);
+            EXPECT_TRUE(PasswordUnlocks(*user, "lockpw4"));
+            EXPECT_TRUE(PasswordUnlocks(*user, "backuppw4"));
+            EXPECT_TRUE(AnswerMatches(*user, "Rex"));
+            EXPECT_EQ(mail.SmtpPassword, "mailpw4");
+            EXPECT_FALSE(mail.PasswordInKeychain);
+        }
+        books.closeStore();
+        QByteArray bytes;
+        for (const QFileInfo& f : QDir(QFileInfo(books.storeFile()).path()).entryInfoList(QDir::Files)) {
+            QFile file(f.filePath());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            bytes += file.readAll();
+        }
+        // A short secret may turn up inside a salted hash by chance; only there.
+        for (const char* secret : {"lockpw4", "backuppw4", "Rex"})
+            EXPECT_EQ(bytes.count(secret), hashes.count(secret)) << secret;
+    }
+}
+
 // Payments stored before have no link and change no bill; new ones follow theirs.
 class UpgradeFromThree : public Upgrade
 {
@@ -135,4 +186,83 @@ TEST_F(UpgradeFromThree, StoredPaymentsStayAndNewOnesFollowTheirBill)
     EXPECT_EQ(FindBillEntry(store(), 10)->xStatus, "PAID");
     RemovePayBill(store(), xNo);
     EXPECT_EQ(FindBillEntry(store(), 10)->xStatus, "UNPAID");
+}
+
+// Books kept in unrounded money, of every earlier version, come out in whole
+// cents with every tenant's balance its payments less its charges to the
+// cent, every divided bill's shares adding up to it, no item closed with
+// anything unpaid and every type dividing by its number of sharers: the
+// checks the random walks make after every step.
+TEST(UpgradeEveryVersion, BooksComeOutInWholeCentsAndAddUp)
+{
+    const QStringList fixtures = QDir(HAVERLET_FIXTURES).entryList({"haverlet-v*.db"}, QDir::Files);
+    ASSERT_GE(fixtures.size(), 6);
+    for (const QString& name : fixtures) {
+        const std::string fixture = name.toStdString();
+        TestBooks books(QDate(2026, 4, 2));
+        QDir().mkpath(QFileInfo(books.storeFile()).path());
+        ASSERT_TRUE(QFile::copy(QString(HAVERLET_FIXTURES "/") + name, books.storeFile())) << fixture;
+        QFile::setPermissions(books.storeFile(), QFile::ReadOwner | QFile::WriteOwner);
+        LedgerWalk walk(books.store(), 1, QDate(2026, 4, 2));
+        EXPECT_EQ(walk.check(), "") << fixture;
+        // And they stay so as the books go on.
+        EXPECT_EQ(walk.walk(60), "") << fixture;
+    }
+}
+
+// An assignment kept from a tenant deleted under an earlier version ends
+// with the upgrade: the type's next bill goes to its tenants alone.
+TEST(UpgradeEveryVersion, AssignmentsOfDeletedTenantsEnd)
+{
+    TestBooks books;
+    QDir().mkpath(QFileInfo(books.storeFile()).path());
+    ASSERT_TRUE(QFile::copy(QString(HAVERLET_FIXTURES "/haverlet-v4.db"), books.storeFile()));
+    QFile::setPermissions(books.storeFile(), QFile::ReadOwner | QFile::WriteOwner);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "before");
+        db.setDatabaseName(books.storeFile());
+        ASSERT_TRUE(db.open());
+        QSqlQuery(db).exec("INSERT INTO tenantbill (BillID, TenantID) VALUES ('SPLIT3', 'GONE')");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("before");
+    EXPECT_EQ(books.count("tenantbill WHERE TenantID = 'GONE'"), 0);
+    EXPECT_EQ(*FindBillType(books.store(), "SPLIT3")->DivBy, 2);
+}
+
+class UpgradeFromFour : public Upgrade
+{
+protected:
+    UpgradeFromFour() : Upgrade("haverlet-v4.db") {}
+};
+
+// What version 4 got wrong, put right: a fee left unpaid on a closed item is
+// owed on an open one, a waived fee that was never waived is owed too, the
+// shares of 100 among three are 33.34, 33.33 and 33.33, and the type that
+// lost a sharer divides by two.
+TEST_F(UpgradeFromFour, ClosedFeesOpenSharesAddUpAndTypesDivideByTheirSharers)
+{
+    for (const qint64 xNo : {39, 46}) {
+        const ItemRow owed = item(xNo);
+        EXPECT_EQ(owed.Paid, "No") << xNo;
+        EXPECT_EQ(owed.AmtPaid, owed.Amount) << xNo;
+        EXPECT_GT(owed.LateFee, owed.LFPaid) << xNo;
+    }
+    EXPECT_EQ(item(39).LateFee, 50);
+    EXPECT_EQ(item(46).LateFee, 5);
+    EXPECT_EQ(scalar("SELECT group_concat(TenantID || ' ' || Amount, ', ') FROM (SELECT * FROM baldetail"
+                     " WHERE xNo BETWEEN 89 AND 91 ORDER BY TenantID)")
+                  .toString(),
+              "H001-R2 33.34, H001-R3 33.33, H001-R4 33.33");
+    EXPECT_EQ(*FindBillType(store(), "SPLIT3")->DivBy, 2);
+    // Its next bill is divided among the two it has.
+    EnterGeneralBill(store(), {"SPLIT3", 100_m, QDate(2026, 5, 20), ""});
+    EXPECT_EQ(count("baldetail WHERE BillID = 'SPLIT3' AND DateDue = '2026-05-20' AND Amount = 50"), 2);
+    EXPECT_EQ(count("waiver"), 0);
+    // H001-R6 had paid 3 cents more than its rounded bills and deposit hold.
+    EXPECT_EQ(scalar("SELECT group_concat(TenantID || ' ' || Credit || ' ' || Debit) FROM deposit"
+                     " WHERE xDesc = 'Rounding to whole cents'")
+                  .toString(),
+              "H001-R6 0.0 0.03");
+    expectBalancesAsDefined();
 }

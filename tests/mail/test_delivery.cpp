@@ -48,7 +48,7 @@ protected:
         addItem(store, "B3", "RENT", 200, "2026-03-30");
         addTenant(store, {"B4", "Gus", "", "gus@example.com"});
         addTenant(store, {"B5", "Hal", "", "hal@example.com"});
-        addItem(store, "B5", "RENT", 100, "2026-03-01", 0, 99.999); // settled: below half a cent owed
+        addItem(store, "B5", "RENT", 100, "2026-03-01", 0, 100); // paid, though stored open
         addTenant(store, {"B6", "Ivy", "", "ivy@example.com", ""});
         addItem(store, "B6", "RENT", 100, "2026-03-01");
         addTenant(store, {"B7", "", "", "", "Printed"});

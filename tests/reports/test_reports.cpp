@@ -58,8 +58,38 @@ TEST(ReportMoney, NegativeAmountsInParentheses)
     };
     for (const auto& [amount, shown] : cases)
         EXPECT_EQ(FormatMoneyParens(amount), shown) << amount;
-    EXPECT_EQ(CsvMoney(-1234.5), "-1234.50");
-    EXPECT_EQ(CsvMoney(-0.004), "0.00");
+    EXPECT_EQ(CsvMoney(-1234.5).value, "-1234.50");
+    EXPECT_EQ(CsvMoney(-0.004).value, "0.00");
+}
+
+// A spreadsheet takes a text beginning with =, +, -, @, a tab or a carriage
+// return for a formula: such text gets an apostrophe before it. Numbers the
+// program wrote (money, dates, counts) are numbers and stay.
+TEST(Csv, TextThatASpreadsheetWouldRunIsDefused)
+{
+    const std::pair<CsvCell, const char*> cells[] = {
+        {"=1+2", "'=1+2"},
+        {"=FX", "'=FX"},
+        {"+31 20 555", "'+31 20 555"},
+        {"-5", "'-5"},
+        {"@evil", "'@evil"},
+        {"\tpadded", "'\tpadded"},
+        {"\rline", "\"'\rline\""},
+        {"=cmd|'/c calc'!A1", "'=cmd|'/c calc'!A1"},
+        {"=HYPERLINK(\"http://x.example\",\"x\")", "\"'=HYPERLINK(\"\"http://x.example\"\",\"\"x\"\")\""},
+        {"a=b", "a=b"},
+        {" =x", " =x"},
+        {"", ""},
+        {"Room 1, east", "\"Room 1, east\""},
+        {CsvMoney(-1234.5), "-1234.50"},
+        {CsvMoney(12), "12.00"},
+        {CsvDate(QDate(2024, 2, 29)), "2024-02-29"},
+        {CsvNumber(-3), "-3"},
+    };
+    for (const auto& [cell, written] : cells) {
+        const CsvTable table{{"Cell"}, {{cell}}};
+        EXPECT_EQ(table.text(), QByteArray("Cell\r\n") + written + "\r\n") << cell.value.toStdString();
+    }
 }
 
 namespace {
@@ -115,9 +145,17 @@ protected:
             .bind(":t", tenant)
             .exec();
     }
+    // The table's cells as their values.
     std::vector<QStringList> rows(const QString& code, const ReportParams& params = {})
     {
-        return reports.Table(store(), code, params).rows;
+        std::vector<QStringList> out;
+        for (const CsvRow& row : reports.Table(store(), code, params).rows) {
+            QStringList values;
+            for (const CsvCell& cell : row)
+                values << cell.value;
+            out.push_back(values);
+        }
+        return out;
     }
     // The report as a PDF file, read back.
     QString pdf(const QString& code, const ReportParams& params = {})
@@ -188,6 +226,23 @@ TEST_F(Reports, PaymentHistoryTakesWholeMonthsByPaymentDate)
     EXPECT_TRUE(LineWith(text, "leap day").endsWith("02/29/2024 A $20.25 Cash leap day"));
     EXPECT_EQ(LineWith(text, "Total"), "Total $120.25");
     EXPECT_TRUE(text.contains("05/10/2026 02:30 PM")) << "the print date and time";
+}
+
+// What users typed reaches a report's table as text a spreadsheet will not run.
+TEST_F(Reports, TablesDefuseWhatWasTyped)
+{
+    payment("=1+2", "2024-02-29", 20.25, "=cmd|'/c calc'!A1");
+    EXPECT_EQ(reports.Table(store(), "PAYHIST", period(2, 2024, 2, 2024)).text(),
+              "No,Date,Tenant,Amount,Method,Note\r\n1,2024-02-29,'=1+2,20.25,Cash,'=cmd|'/c calc'!A1\r\n");
+    Statement(
+        store(),
+        "INSERT INTO billtype(xCode, xDesc, Shared, DivBy) VALUES('=FX', '=HYPERLINK(\"http://x.example\",\"x\")',"
+        " 'Yes', 1)")
+        .exec();
+    entry("=FX", 90, "2026-04-30", "2026-05-15");
+    EXPECT_EQ(reports.Table(store(), "BELIST", period(4, 2026, 4, 2026)).text(),
+              "Date,Bill ID,Description,Amount,Date Due\r\n"
+              "2026-04-30,'=FX,\"'=HYPERLINK(\"\"http://x.example\"\",\"\"x\"\")\",90.00,2026-05-15\r\n");
 }
 
 TEST_F(Reports, BillEntriesByEntryDateWithTheBillTypesDescription)

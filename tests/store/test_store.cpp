@@ -36,7 +36,7 @@ TEST(Store, CreatesEveryTableWithItsColumnsInStoredOrder)
     Store store(Store::fileIn(home.path()));
     EXPECT_TRUE(QFile::exists(home.filePath("Data/haverlet.db")));
 
-    ASSERT_EQ(Schema::tables().size(), 19u);
+    ASSERT_EQ(Schema::tables().size(), 20u);
     for (const TableDef& t : Schema::tables()) {
         QSqlQuery q(store.database());
         ASSERT_TRUE(q.exec(QString("PRAGMA table_info(\"%1\")").arg(t.name))) << t.name.toStdString();
@@ -302,6 +302,7 @@ TEST(Store, TellsHowALayoutDiffersFromItsVersion)
          "table payentry has no column Amount"},
         {"ALTER TABLE tenant ADD COLUMN Pet TEXT", "table tenant has a column Pet it should not have"},
         {"DROP TABLE incometemp", "table incometemp is missing"},
+        {"DROP TABLE waiver", "table waiver is missing"},
         {"DROP INDEX baldetail_Paid", "table baldetail has no index baldetail_Paid"},
         {"DROP INDEX baldetail_Paid; CREATE INDEX baldetail_Paid ON baldetail(Paid)",
          "index baldetail_Paid of table baldetail should be (Paid, DateDue)"},
@@ -350,6 +351,8 @@ TEST(Store, UpgradesAStoreOfEveryEarlierVersionToTheNewLayout)
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "peek");
             db.setDatabaseName(file);
             db.open();
+            // The check and a restore read it at its own version as sound.
+            EXPECT_EQ(LayoutDifference(db).toStdString(), "");
             QSqlQuery q(db);
             q.exec("SELECT count(*) FROM tenant");
             q.next();

@@ -1,6 +1,7 @@
 #pragma once
 #include "cli/Cli.h"
 #include "store/Clock.h"
+#include "store/SecretHash.h"
 #include "store/Statement.h"
 
 #include <QTemporaryDir>
@@ -17,15 +18,16 @@ protected:
         QString out, err;
     };
 
-    explicit CliTest(const char* day) : today(day) {}
+    explicit CliTest(const char* day) : today(day) { SecretHash::useLowestCostForTests(); }
 
-    // The command with --home and --today in front, unless `asGiven`.
-    Result run(const QStringList& words, bool asGiven = false)
+    // The command with --home and --today in front, unless `asGiven`;
+    // secrets not on the command line come from `input`.
+    Result run(const QStringList& words, bool asGiven = false, SecretInput* input = nullptr)
     {
         Result r{};
         QTextStream out(&r.out), err(&r.err);
         const QStringList global = asGiven ? QStringList{} : QStringList{"--home", home.path(), "--today", today};
-        r.code = RunCli(global + words, out, err);
+        r.code = RunCli(global + words, out, err, input);
         out.flush();
         err.flush();
         return r;

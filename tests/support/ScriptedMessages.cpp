@@ -66,6 +66,17 @@ std::optional<QString> ScriptedMessages::inputQuery(const QString& caption, cons
                                                     const QString& initial)
 {
     shown << Shown{"input", prompt};
+    return nextInput();
+}
+
+std::optional<QString> ScriptedMessages::inputPassword(const QString&, const QString& prompt)
+{
+    shown << Shown{"password", prompt};
+    return nextInput();
+}
+
+std::optional<QString> ScriptedMessages::nextInput()
+{
     if (inputs.isEmpty()) {
         ++unanswered;
         return std::nullopt;

@@ -15,7 +15,7 @@ class ScriptedMessages : public MessageService
 public:
     struct Shown
     {
-        QString what; // "dlg", "box", "message", "error", "input", "open", "save", "print"
+        QString what; // "dlg", "box", "message", "error", "input", "password", "open", "save", "print"
         QString text;
         MsgKind kind = MsgKind::Information;
         MsgButtons buttons = MsgButtons::Ok;
@@ -25,7 +25,7 @@ public:
     ~ScriptedMessages() override;
 
     QQueue<int> answers;                   // for showMsgDlg
-    QQueue<std::optional<QString>> inputs; // for inputQuery
+    QQueue<std::optional<QString>> inputs; // for inputQuery and inputPassword
     QQueue<QString> files;                 // for the file dialogs
     // For the print dialog: the PDF file a test prints to; none cancels.
     QQueue<QString> printFiles;
@@ -48,11 +48,15 @@ public:
     void showMessage(const QString& text) override;
     void showError(const QString& text) override;
     std::optional<QString> inputQuery(const QString& caption, const QString& prompt, const QString& initial) override;
+    // Recorded as "password": the typed text is not shown.
+    std::optional<QString> inputPassword(const QString& caption, const QString& prompt) override;
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& folder, const QString& filter) override;
     bool choosePrinter(QPrinter& printer) override;
     bool openUrl(const QUrl& url) override;
 
 private:
+    std::optional<QString> nextInput();
+
     MessageService* m_before;
 };

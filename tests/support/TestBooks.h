@@ -7,6 +7,7 @@
 //     class Payments : public ::testing::Test, protected TestBooks {};   // ledger (or LedgerTest)
 //     TestBooks books; TDM dm(books.storeFile());                        // a store the code under test makes
 //     TenantBooks t; t.tenant("A", "Ann", {"Room"}); TTenantForm f(t.dm); // windows over a data module
+#include "MoneyLiteral.h"
 #include "ScriptedMessages.h"
 #include "app/TDM.h"
 #include "ledger/BillTypes.h"
@@ -14,6 +15,7 @@
 #include "ledger/PrivateBills.h"
 #include "ledger/Tenants.h"
 #include "store/Clock.h"
+#include "store/SecretHash.h"
 #include "store/Statement.h"
 
 #include <QTemporaryDir>
@@ -55,6 +57,8 @@ public:
     // `today`, when given, is the program's date until the books go.
     explicit TestBooks(const QDate& today = {}) : m_pinned(today.isValid())
     {
+        // The tests set passwords by the hundred: the program's costs would take minutes.
+        SecretHash::useLowestCostForTests();
         if (!home.isValid())
             throw std::runtime_error("no temporary folder");
         if (m_pinned)
@@ -99,7 +103,7 @@ public:
         row.NotifyBefore = 2;
         std::vector<PrivateBillRow> kept;
         for (const QString& bill : bills)
-            kept.push_back({"", bill, 100, 5});
+            kept.push_back({"", bill, Money::fromCents(10000), 5});
         StoreTenant(store(), row, true, kept);
         changed();
     }
@@ -157,7 +161,7 @@ public:
     // stored balance raised by it.
     void deposit(const QString& tenant, double amount)
     {
-        AppendDepositMovement(store(), tenant, "earlier payment", 0, amount);
+        AppendDepositMovement(store(), tenant, "earlier payment", ZeroMoney, Money::nearest(amount));
         Statement(store(), "UPDATE balance SET Balance = Balance + :d WHERE TenantID = :id")
             .bind(":id", tenant)
             .bind(":d", amount)
@@ -188,16 +192,17 @@ public:
             .scalar()
             .toDouble();
     }
-    // The balance as the ledger defines it: deposit + paid − charged.
+    // The balance as the ledger defines it, deposit + paid − charged, added up
+    // here in whole cents from the rows themselves.
     double definedBalance(const QString& tenant)
     {
-        const double charges = Statement(store(),
-                                         "SELECT (total(AmtPaid) - total(Amount)) + (total(LFPaid) - total(LateFee))"
-                                         " FROM baldetail WHERE TenantID = :t")
-                                   .bind(":t", tenant)
-                                   .scalar()
-                                   .toDouble();
-        return DepositBalance(store(), tenant) + charges;
+        Statement q(store(), "SELECT AmtPaid, Amount, LFPaid, LateFee FROM baldetail WHERE TenantID = :t");
+        q.bind(":t", tenant).exec();
+        Money balance = DepositBalance(store(), tenant);
+        while (q.next())
+            for (int c = 0; c < 4; ++c)
+                balance += c % 2 == 0 ? Money::nearest(q.number(c)) : -Money::nearest(q.number(c));
+        return balance.toDouble();
     }
 
 protected:

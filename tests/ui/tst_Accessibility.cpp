@@ -105,20 +105,20 @@ QList<std::pair<QString, Make>> windows()
         {"payment wizard", [](TDM& dm) { return new TPayWizard(dm); }},
         {"payment division",
          [](TDM&) {
-             PaymentDivision d{"A", 150, {{"Room", 100, 10, 100, 10, "No", QDate(2024, 3, 5), 1}}};
-             d.rows.push_back({DepositRowText, 40, 0, 0, 0, "No", {}, 0});
+             PaymentDivision d{"A", 150_m, {{"Room", 100_m, 10_m, 100_m, 10_m, "No", QDate(2024, 3, 5), 1}}};
+             d.rows.push_back({DepositRowText, 40_m, {}, {}, {}, "No", {}, 0});
              return new TPayDivForm(d);
          }},
         {"payment editing",
          [](TDM& dm) {
-             return new TPayEditForm(dm, {1, "A", QDate(2024, 3, 5), 150, 0, "Check", "12", "Rent"});
+             return new TPayEditForm(dm, {1, "A", QDate(2024, 3, 5), 150_m, 0_m, "Check", "12", "Rent"});
          }},
         {"general-bill wizard", [](TDM& dm) { return new TGenBillWizard(dm); }},
         {"general-bill fast editor", [](TDM& dm) { return new TBillTypeForm(dm); }},
         {"bill entry wizard", [](TDM& dm) { return new TBillEntryWizard(dm); }},
         {"entered-bill editing",
          [](TDM& dm) {
-             return new TBillEntryEditForm(dm, BillEntryRow{1, "WATER", 90, QDate(2024, 3, 15), QDate(2024, 3, 10)});
+             return new TBillEntryEditForm(dm, BillEntryRow{1, "WATER", 90_m, QDate(2024, 3, 15), QDate(2024, 3, 10)});
          }},
         {"bill-type chooser", [](TDM&) { return new TChooseBillForm; }},
         {"backup and restore", [](TDM& dm) { return new TBackUpForm(dm); }},

@@ -43,7 +43,7 @@ TBillEntryEditForm::TBillEntryEditForm(TDM& dm, const BillEntryRow& stored, QWid
     m_amount = MakeMoneyBox("AmountEdit", body(), true);
     m_amount->setAccessibleName("Amount");
     m_amount->setFixedWidth(170);
-    m_amount->setValue(stored.Amount);
+    ShowMoney(m_amount, stored.Amount);
     m_dueDate = datePicker("DueDateEdit", "Date Due", stored.xDueDate, body());
 
     auto* form = new QFormLayout;
@@ -77,15 +77,15 @@ void TBillEntryEditForm::OKButtonClick()
         reject();
         return;
     }
-    const double amount = m_amount->value();
     const QDate due = m_dueDate->date();
     const QDate date = m_date->date();
     qint64 xNo = 0;
     {
         BusyCursor busy;
         // A refused value keeps the window open, so it can be put right.
-        if (!Perform(m_dm, {TDM::Data::BillEntry, TDM::Data::Balance},
-                     [&](Store& store) { xNo = ReviseBillEntry(store, m_stored, amount, due, date); }))
+        if (!Perform(m_dm, {TDM::Data::BillEntry, TDM::Data::Balance}, [&](Store& store) {
+                xNo = ReviseBillEntry(store, m_stored, MoneyIn(m_amount, "Bill Amount"), due, date);
+            }))
             return;
     }
     m_revised = xNo;

@@ -251,14 +251,15 @@ void TBillEntryWizard::storeEntry()
 {
     BillEntryInput entry;
     entry.BillID = m_bill->billType();
-    entry.Amount = m_amount->value();
     entry.xDueDate = m_dueDate->date();
     entry.xStatus = m_status->currentText();
     qint64 xNo = 0;
     {
         BusyCursor busy;
-        if (!Perform(m_dm, {TDM::Data::Balance, TDM::Data::BillEntry},
-                     [&](Store& store) { xNo = EnterGeneralBill(store, entry); })) {
+        if (!Perform(m_dm, {TDM::Data::Balance, TDM::Data::BillEntry}, [&](Store& store) {
+                entry.Amount = MoneyIn(m_amount, "Bill Amount");
+                xNo = EnterGeneralBill(store, entry);
+            })) {
             m_amount->setFocus();
             return;
         }

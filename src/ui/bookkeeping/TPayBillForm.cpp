@@ -149,7 +149,7 @@ PayBillRow TPayBillForm::enteredRow() const
     PayBillRow row = m_row;
     row.xDate = dateOf(m_date);
     row.DateBill = dateOf(m_dateBill);
-    row.Amount = m_amount->value();
+    row.Amount = Money::nearest(m_amount->value()); // refused on OK unless whole cents
     row.xStatus = m_status->currentText();
     row.SettledDate = dateOf(m_settled);
     row.PayType = m_payType->currentText();
@@ -189,8 +189,11 @@ void TPayBillForm::OKButtonClick()
         return;
     }
     StatusExit();
-    const PayBillRow row = enteredRow();
-    if (Perform(m_dm, {TDM::Data::PayBill, TDM::Data::BillEntry}, [&](Store& store) { SavePayBill(store, row); }))
+    PayBillRow row = enteredRow();
+    if (Perform(m_dm, {TDM::Data::PayBill, TDM::Data::BillEntry}, [&](Store& store) {
+            row.Amount = MoneyIn(m_amount, "Amount");
+            SavePayBill(store, row);
+        }))
         accept();
 }
 
@@ -206,7 +209,7 @@ void TPayBillForm::showRow(const PayBillRow& row)
     if (!row.EntryNo && row.BillID.isEmpty())
         m_bill->setCurrentIndex(-1);
     setDate(m_dateBill, row.DateBill);
-    m_amount->setValue(row.Amount);
+    ShowMoney(m_amount, row.Amount);
     m_status->setEditText(row.xStatus);
     setDate(m_settled, row.SettledDate);
     m_payType->setEditText(row.PayType);
@@ -217,7 +220,7 @@ void TPayBillForm::showRow(const PayBillRow& row)
 void TPayBillForm::fillBills()
 {
     m_bills->removeRows(0, m_bills->rowCount());
-    auto add = [this](const QString& billId, const QDate& date, double amount, const QVariant& entryNo) {
+    auto add = [this](const QString& billId, const QDate& date, Money amount, const QVariant& entryNo) {
         QList<QStandardItem*> cells{new QStandardItem(billId), new QStandardItem(ReportDate(date)),
                                     new QStandardItem(FormatMoney(amount))};
         cells[0]->setData(entryNo, Qt::UserRole);

@@ -67,14 +67,7 @@ Opener OpenerOf(Action action)
     case Action::BillEntry: return OpenModal<TBillEntryWizard>;
     // Also the way out of books that cannot be used: the page "problem"
     // offers it, so the window works while the store is closed or damaged.
-    case Action::BackupRestore:
-        return [](TMainForm& main) {
-            {
-                TBackUpForm window(main.dm(), &main);
-                RunModal(window);
-            }
-            rereadIdleLock(main); // restored books bring their own delay
-        };
+    case Action::BackupRestore: return [](TMainForm& main) { OpenRestoreOf(main, {}); };
     case Action::Reports:
         return [](TMainForm& main) { main.showPage("report", [&main] { return new TReportPage(main); }); };
     case Action::Settings:
@@ -131,6 +124,17 @@ bool WorksWithoutBooks(Action action)
     case Action::Exit: return true;
     default: return false;
     }
+}
+
+void OpenRestoreOf(TMainForm& main, const QString& backupFile)
+{
+    {
+        TBackUpForm window(main.dm(), &main);
+        if (!backupFile.isEmpty())
+            window.startRestoreOf(backupFile);
+        RunModal(window);
+    }
+    rereadIdleLock(main); // restored books bring their own delay
 }
 
 void OpenPrivateBillWizardFor(TMainForm& main, const QString& tenantId)

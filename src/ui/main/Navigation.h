@@ -52,6 +52,10 @@ bool WorksWithoutBooks(Action action);
 // tenant page's "&View Private Bill").
 void OpenPrivateBillWizardFor(TMainForm& main, const QString& tenantId);
 
+// "Backup/Restore"; with a backup file (one opened from the file manager),
+// already on the restore page with that file chosen.
+void OpenRestoreOf(TMainForm& main, const QString& backupFile);
+
 // The start gates. The password window (TProtectForm) lives for the whole
 // run and is made once at start; a right password brings the main window
 // back, its tray button leaves the program locked in the tray, and closing

@@ -2,6 +2,7 @@
 
 #include "Navigation.h"
 #include "TMainForm.h"
+#include "app/MailLogin.h"
 #include "app/TDM.h"
 #include "store/StoreError.h"
 #include "ui/settings/TProtectForm.h"
@@ -48,6 +49,15 @@ void ProgramEntry::start()
         if (!m_dm->isOpen() || m_dm->isDamaged())
             m_main->showStoreProblem(m_dm->isDamaged() ? m_dm->damageMessage() : message);
     }
+    // A password older books kept in clear goes to the desktop's secret store
+    // once one answers; until then it stays where it is, and Settings says so.
+    if (m_dm->isOpen() && !m_dm->isDamaged()) {
+        try {
+            MoveSmtpPasswordToSecretStore(m_dm->store());
+        } catch (const std::exception&) {
+            // left in the books: sending still works
+        }
+    }
     // Read apart from the recalculations: a failed recalculation must not
     // leave a password-protected program without its idle lock.
     try {
@@ -90,6 +100,15 @@ void ProgramEntry::start()
     }
     if (showMain)
         m_main->show();
+    if (!m_backupFile.isEmpty()) {
+        // From the event loop, so the main window is on screen behind it.
+        const auto open = [main = m_main.get(), file = m_backupFile] { OpenRestoreOf(*main, file); };
+        const auto once = Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection);
+        if (auto* lock = qobject_cast<TProtectForm*>(m_passwordWindow.data()); lock && !showMain)
+            QObject::connect(lock, &TProtectForm::unlocked, m_main.get(), open, once);
+        else
+            QMetaObject::invokeMethod(m_main.get(), open, Qt::QueuedConnection);
+    }
     // Damage that start-up did not run into: looked for while the user works.
     m_dm->startQuickCheck();
 }

@@ -20,6 +20,9 @@ public:
     // Runs every step up to the event loop. A failure of the store during
     // start-up is shown with the store's message and start-up goes on.
     void start();
+    // A backup file to open on the restore page once the main window is up
+    // (after the password, when the books are protected). Before start().
+    void restoreAtStart(const QString& backupFile) { m_backupFile = backupFile; }
 
     TDM& dm() const { return *m_dm; }
     TMainForm& mainForm() const { return *m_main; }
@@ -27,6 +30,7 @@ public:
 
 private:
     QString m_storeFile;
+    QString m_backupFile;
     std::unique_ptr<WidgetMessageService> m_messages;
     std::unique_ptr<TDM> m_dm;
     std::unique_ptr<TMainForm> m_main;

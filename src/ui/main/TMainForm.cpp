@@ -37,7 +37,7 @@
 TMainForm::TMainForm(TDM& dm, QWidget* parent) : QWidget(parent), m_dm(dm)
 {
     setObjectName("MainForm");
-    setWindowTitle("Haverlet™");
+    setWindowTitle("Haverlet");
     m_userName = CurrentUserName();
     m_computerName = ComputerName();
     m_frame = TFrame::apply(this, TTitleStrip::TrayButton | TTitleStrip::MinimizeButton | TTitleStrip::CloseButton);

@@ -8,6 +8,7 @@
 #include "store/StoreError.h"
 #include "ui/payments/TPayEditForm.h"
 #include "ui/payments/TPayWizard.h"
+#include "ui/payments/WaiverQuestion.h"
 #include "ui/shell/ListFormat.h"
 #include "ui/shell/ListRows.h"
 #include "ui/shell/MessageService.h"
@@ -81,8 +82,8 @@ std::optional<PayEntryRow> TPayHistoryPage::selectedPayment() const
     p.xNo = payments->value(row, "xNo").toLongLong();
     p.TenantID = payments->value(row, "TenantID").toString();
     p.xDate = QDate::fromString(payments->value(row, "xDate").toString().left(10), Qt::ISODate);
-    p.Amount = payments->value(row, "Amount").toDouble();
-    p.Discount = payments->value(row, "Discount").toDouble();
+    p.Amount = Money::nearest(payments->value(row, "Amount").toDouble());
+    p.Discount = Money::nearest(payments->value(row, "Discount").toDouble());
     p.Method = payments->value(row, "Method").toString();
     p.CheckNo = payments->value(row, "CheckNo").toString();
     p.xNote = payments->value(row, "xNote").toString();
@@ -112,10 +113,11 @@ void TPayHistoryPage::RemoveButtonClick()
         return;
     QString what =
         QString("%1, %2, %3").arg(ReportDate(payment->xDate), payment->TenantID, FormatMoney(payment->Amount));
-    if (MovesMoney(payment->Discount))
+    if (!payment->Discount.isZero())
         what += QString(" and a discount of %1").arg(FormatMoney(payment->Discount));
     if (!AskDelete("Are you sure to delete this Payment", what))
         return;
+    const Waived waived = AskWaivedWith(m_main.dm().store(), payment->xNo);
     Perform(m_main.dm(), {TDM::Data::QPayEntry, TDM::Data::Balance},
-            [&](Store& store) { RemovePayment(store, payment->xNo); });
+            [&](Store& store) { RemovePayment(store, payment->xNo, waived); });
 }

@@ -11,6 +11,7 @@
 #include "ui/shell/TBandedHeader.h"
 #include "ui/tenants/TTenantLookup.h"
 #include "ui/tenants/TTenantWizard.h"
+#include "ui/tenants/TenantStoring.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -70,8 +71,8 @@ void TTenantPage::RemoveButtonClick()
         return;
     ReadModel* tenants = m_main.dm().Tenant();
     const int row = m_table->currentIndex().row();
-    if (!AskDelete(
-            "Are you sure to delete this Tenant",
+    if (!AskDeleteTenant(
+            m_main.dm().store(), id, "Are you sure to delete this Tenant",
             TenantCaption(id, tenants->value(row, "FirstName").toString(), tenants->value(row, "LastName").toString())))
         return;
     Perform(m_main.dm(), {TDM::Data::Tenant, TDM::Data::LookTenant, TDM::Data::Balance},

@@ -6,8 +6,10 @@
 TPayDivModel::TPayDivModel(PaymentDivision division, QObject* parent) :
     QAbstractTableModel(parent), m_division(std::move(division))
 {
-    for (const PayDivisionRow& r : m_division.rows)
+    for (const PayDivisionRow& r : m_division.rows) {
         m_fees.push_back(r.LateFee);
+        m_feesPaid.push_back(r.LFPaid);
+    }
 }
 
 int TPayDivModel::rowCount(const QModelIndex& parent) const
@@ -31,10 +33,10 @@ QVariant TPayDivModel::data(const QModelIndex& index, int role) const
             return r.RMLateFee == "Yes" ? Qt::Checked : Qt::Unchecked;
         return {};
     }
-    const double money[] = {0, r.Amount, r.LateFee, r.AmtPaid, r.LFPaid};
+    const Money money[] = {{}, r.Amount, r.LateFee, r.AmtPaid, r.LFPaid};
     switch (role) {
     case Qt::DisplayRole: return c == ColDescription ? r.BillID : FormatMoney(money[c]);
-    case Qt::EditRole: return c == ColDescription ? QVariant(r.BillID) : QVariant(money[c]);
+    case Qt::EditRole: return c == ColDescription ? QVariant(r.BillID) : QVariant(money[c].toDouble());
     case Qt::TextAlignmentRole: return c == ColDescription ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::ToolTipRole:
         // Two items of one bill are told apart by their due date.
@@ -70,11 +72,13 @@ bool TPayDivModel::setData(const QModelIndex& index, const QVariant& value, int 
     const bool tick = value.toInt() == Qt::Checked;
     const int row = index.row();
     if (!tick) {
-        // A tick that moved nothing can be cleared; a removed fee stays removed.
-        if (m_division.rows[row].LateFee != m_fees[row])
+        // A tick that moved no money can be cleared, and the fee is owed again;
+        // money once moved stays where it went.
+        if (row >= int(m_feesPaid.size()) || !m_feesPaid[row].isZero())
             return false;
         m_division.rows[row].RMLateFee = "No";
-        emit dataChanged(index, index);
+        m_division.rows[row].LateFee = m_fees[row];
+        emit dataChanged(this->index(row, 0), this->index(row, ColumnCount - 1));
         return true;
     }
     if (m_division.rows[row].RMLateFee == "Yes")

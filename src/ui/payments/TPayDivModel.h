@@ -6,9 +6,10 @@
 // A payment division as the review grid shows it: one row per open item and
 // the deposit row, the columns "Description", "Amount", "Late Fee",
 // "Amt Paid", "Late Fee Paid" and "Remove Late Fee". Only the tick can be
-// changed; ticking it moves the late-fee money as RemoveLateFee does. The
-// money does not move back, so a tick that moved a fee stays: the grid never
-// shows a fee as kept that is gone. The division lives in memory only.
+// changed; ticking it waives the item's fee and moves the late-fee money as
+// RemoveLateFee does. The money does not move back, so a tick that moved a
+// fee stays; a tick that moved nothing can be cleared and the fee is owed
+// again. The division lives in memory only.
 class TPayDivModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -28,5 +29,6 @@ public:
 
 private:
     PaymentDivision m_division;
-    std::vector<double> m_fees; // each row's late fee as divided
+    std::vector<Money> m_fees;     // each row's late fee as divided
+    std::vector<Money> m_feesPaid; // and what the payment gave it
 };

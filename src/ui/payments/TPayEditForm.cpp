@@ -1,5 +1,6 @@
 #include "TPayEditForm.h"
 
+#include "WaiverQuestion.h"
 #include "app/TDM.h"
 #include "ledger/PaymentCorrections.h"
 #include "reports/ReportDocument.h"
@@ -16,18 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
-
-namespace {
-
-// A box shows cents; a stored amount with more places is kept unless the
-// user changed what the box shows.
-double keptOrTyped(double stored, const QDoubleSpinBox* box)
-{
-    return std::round(stored * 100) / 100 == box->value() ? stored : box->value();
-}
-
-} // namespace
 
 TPayEditForm::TPayEditForm(TDM& dm, const PayEntryRow& stored, QWidget* parent) :
     TForm("Payment Editing", parent), m_dm(dm), m_stored(stored)
@@ -43,10 +32,10 @@ TPayEditForm::TPayEditForm(TDM& dm, const PayEntryRow& stored, QWidget* parent) 
     }
     m_amount = MakeMoneyBox("AmountBox", body(), true);
     m_amount->setAccessibleName("Amount");
-    m_amount->setValue(stored.Amount);
+    ShowMoney(m_amount, stored.Amount);
     m_discount = MakeMoneyBox("DiscountBox", body(), true);
     m_discount->setAccessibleName("Discount");
-    m_discount->setValue(stored.Discount);
+    ShowMoney(m_discount, stored.Discount);
     m_checkNo = MakeTextBox("CheckNoEdit", "Check No", 270, body());
     m_checkNo->setText(stored.CheckNo);
     m_method = new QComboBox(body());
@@ -93,8 +82,8 @@ TPayEditForm::TPayEditForm(TDM& dm, const PayEntryRow& stored, QWidget* parent) 
 PayEntryRow TPayEditForm::editedPayment() const
 {
     PayEntryRow row = m_stored;
-    row.Amount = keptOrTyped(m_stored.Amount, m_amount);
-    row.Discount = keptOrTyped(m_stored.Discount, m_discount);
+    row.Amount = MoneyIn(m_amount, "Amount");
+    row.Discount = MoneyIn(m_discount, "Discount");
     row.CheckNo = m_checkNo->text();
     if (m_method->currentIndex() >= 0)
         row.Method = m_method->currentText();
@@ -108,7 +97,7 @@ void TPayEditForm::AmountExit()
         return;
     m_refusing = true;
     ShowMsgDlg("Amount must has greater than zero", MsgKind::Information, MsgButtons::Ok);
-    m_amount->setValue(m_stored.Amount);
+    ShowMoney(m_amount, m_stored.Amount);
     m_amount->setFocus();
     m_amount->selectAll();
     m_refusing = false;
@@ -120,7 +109,8 @@ void TPayEditForm::OKButtonClick()
         reject();
         return;
     }
-    const PayEntryRow changed = editedPayment();
-    if (Perform(m_dm, {TDM::Data::QPayEntry, TDM::Data::Balance}, [&](Store& store) { UpdatePayment(store, changed); }))
+    const Waived waived = AskWaivedWith(m_dm.store(), m_stored.xNo);
+    if (Perform(m_dm, {TDM::Data::QPayEntry, TDM::Data::Balance},
+                [&](Store& store) { UpdatePayment(store, editedPayment(), waived); }))
         accept();
 }

@@ -19,7 +19,8 @@ class TPayEditForm : public TForm
 public:
     TPayEditForm(TDM& dm, const PayEntryRow& stored, QWidget* parent = nullptr);
 
-    // The payment as the fields hold it.
+    // The payment as the fields hold it; an amount or discount that is not
+    // whole cents is refused (Refusal).
     PayEntryRow editedPayment() const;
     const PayEntryRow& storedPayment() const { return m_stored; }
 

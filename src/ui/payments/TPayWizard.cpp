@@ -120,7 +120,7 @@ PayEntryRow TPayWizard::enteredPayment() const
     PayEntryRow row;
     row.TenantID = m_tenant->tenantId();
     row.xDate = m_date->date();
-    row.Amount = m_amount->value();
+    row.Amount = Money::nearest(m_amount->value()); // whole cents, checked on the amount step
     row.Method = m_check->isChecked() ? "Check" : "Cash";
     row.CheckNo = m_check->isChecked() ? m_checkNo->text() : QString();
     row.xNote = m_note->text();
@@ -186,7 +186,7 @@ bool TPayWizard::checkTenant()
 bool TPayWizard::checkAmount()
 {
     try {
-        CheckPaymentAmount(m_amount->value());
+        CheckPaymentAmount(MoneyIn(m_amount, "Payment Amount"));
         return true;
     } catch (const Refusal& e) {
         ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);

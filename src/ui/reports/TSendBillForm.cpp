@@ -1,6 +1,7 @@
 #include "TSendBillForm.h"
 
 #include "RunReport.h"
+#include "app/MailLogin.h"
 #include "app/TDM.h"
 #include "ledger/MailSettings.h"
 #include "mail/MailSender.h"
@@ -117,7 +118,7 @@ bool TSendBillForm::Deliver(const QString& tenantId)
         }
         InputPaused paused(this);
         BusyCursor busy;
-        MailSender sender(LoadMailSettings(store));
+        MailSender sender(LoadMailSettingsToSend(store));
         MailWaitBox wait(sender);
         m_summary = DeliverByMail(store, plan, sender);
     });

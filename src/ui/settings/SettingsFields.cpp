@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 QLineEdit* SettingEdit(const QString& objectName, const QString& caption, const QString& table, const QString& column,
                        int width, QWidget* parent)
@@ -14,6 +15,41 @@ QLineEdit* SettingEdit(const QString& objectName, const QString& caption, const 
     QLineEdit* edit = MakeTextBox(objectName, caption, width, parent);
     edit->setMaxLength(Schema::width(table, column));
     return edit;
+}
+
+namespace {
+const char* const Entered = "secretEntered";
+} // namespace
+
+QLineEdit* SecretEdit(const QString& objectName, const QString& caption, const QString& table, const QString& column,
+                      int width, QWidget* parent)
+{
+    QLineEdit* edit = SettingEdit(objectName, caption, table, column, width, parent);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
+        edit->setProperty(Entered, true);
+        // Emptied after typing: OK removes what is stored.
+        if (text.isEmpty() && !edit->placeholderText().isEmpty())
+            edit->setPlaceholderText("None");
+    });
+    return edit;
+}
+
+void ShowSecretKept(QLineEdit* edit, bool kept)
+{
+    {
+        const QSignalBlocker quiet(edit);
+        edit->clear();
+    }
+    edit->setProperty(Entered, false);
+    edit->setPlaceholderText(kept ? "Kept, not shown" : QString());
+    edit->setAccessibleDescription(kept ? "Kept, not shown: type a new one to change it" : QString());
+}
+
+std::optional<QString> EnteredSecret(const QLineEdit* edit)
+{
+    if (!edit->property(Entered).toBool())
+        return std::nullopt;
+    return edit->text();
 }
 
 QComboBox* QuestionBox(const QString& objectName, const QString& caption, const QStringList& questions, QWidget* parent)

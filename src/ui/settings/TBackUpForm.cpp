@@ -67,24 +67,13 @@ TBackUpForm::TBackUpForm(TDM& dm, QWidget* parent) : TWizardFrame("Backup/Restor
     setObjectName("BackUpForm");
     setSidePicture("backup.png");
     setHelpTopic(51);
-    // The lock password is read while the store is still open: a new backup
-    // offers it and a restore tries it first.
     m_wasOpen = m_dm.isOpen();
-    if (m_wasOpen) {
-        try {
-            m_lockPassword = LockPassword(m_dm.store());
-        } catch (const StoreError&) {
-            // unreadable books: nothing to offer
-        }
-    }
     m_dm.CloseDataStore();
 
     makeChoicePage();
     makeBackupPage();
     makeRestorePage();
     makeDonePage();
-    m_password->setText(m_lockPassword);
-    m_confirm->setText(m_lockPassword);
 
     QWidget* order[] = {m_backupChoice, m_restoreChoice, m_destination, m_destinationButton,
                         m_password,     m_confirm,       m_source,      m_sourceButton,
@@ -182,6 +171,15 @@ void TBackUpForm::chooseSource()
         m_source->setText(QDir::toNativeSeparators(file));
 }
 
+void TBackUpForm::startRestoreOf(const QString& file)
+{
+    m_restoreChoice->setChecked(true);
+    m_restoreChosen = true;
+    m_source->setText(QDir::toNativeSeparators(file));
+    showPage(m_ch3);
+    m_source->setFocus();
+}
+
 void TBackUpForm::NextButtonClick()
 {
     QWidget* page = currentPage();
@@ -251,8 +249,9 @@ void TBackUpForm::MakeRestore()
 
 std::optional<QString> TBackUpForm::askPassword(int attempt)
 {
-    if (attempt == 0 && !m_lockPassword.isEmpty())
-        return m_lockPassword;
+    // The password that opened the lock this run may well be the backup's.
+    if (attempt == 0 && !m_dm.unlockPassword().isEmpty())
+        return m_dm.unlockPassword();
     // The arrow while the user answers; the hourglass again while the restore goes on.
     QGuiApplication::restoreOverrideCursor();
     std::optional<QString> answer = Messages().inputPassword("Password Required", "Enter Your Password");

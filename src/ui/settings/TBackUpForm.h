@@ -29,6 +29,10 @@ public:
     QString outcomeText() const;
     bool restored() const { return m_restored; }
 
+    // The restore page with `file` as the source, as when a backup file is
+    // opened from the file manager; nothing is restored before Next.
+    void startRestoreOf(const QString& file);
+
     // A failed restore: the reason on fn, Next renamed "&Finish". The files
     // were already put back by the restore itself.
     void RollBackRestore(const QString& text);
@@ -54,7 +58,6 @@ private:
     void reopenStore();
 
     TDM& m_dm;
-    QString m_lockPassword;
     QWidget* m_ch1 = nullptr;
     QWidget* m_ch2 = nullptr;
     QWidget* m_ch3 = nullptr;

@@ -1,5 +1,6 @@
 #include "TContactRSForm.h"
 
+#include "app/MailLogin.h"
 #include "app/TDM.h"
 #include "ledger/MailSettings.h"
 #include "ledger/Refusal.h"
@@ -222,7 +223,7 @@ bool TContactRSForm::send(const MailMessage& message, const QString& connectFail
 {
     std::optional<MailSettings> settings;
     if (!Perform(m_dm, {}, [&](Store& store) {
-            settings = LoadMailSettings(store);
+            settings = LoadMailSettingsToSend(store);
             RequireMailSettings(*settings);
         }))
         return false;

@@ -2,6 +2,7 @@
 
 #include "SettingsFields.h"
 #include "app/TDM.h"
+#include "app/Workstation.h"
 #include "ledger/Refusal.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/Operation.h"
@@ -48,10 +49,10 @@ TFirstWizard::TFirstWizard(TDM& dm, QWidget* parent) :
     // window while the wizard was left unfinished) is what the steps edit.
     m_storedUser = FindUser(m_dm.store()).value_or(UserRow{});
     m_protect->setChecked(m_storedUser.enabled == "Yes");
-    m_password->setText(m_storedUser.firstpass);
-    m_backupPassword->setText(m_storedUser.secondpass);
+    ShowSecretKept(m_password, !m_storedUser.firstpass.isEmpty());
+    ShowSecretKept(m_backupPassword, !m_storedUser.secondpass.isEmpty());
     m_question->setEditText(m_storedUser.passquestion);
-    m_answer->setText(m_storedUser.passkey);
+    ShowSecretKept(m_answer, !m_storedUser.passkey.isEmpty());
     go(ch1);
     resize(600, 420);
 }
@@ -106,16 +107,16 @@ void TFirstWizard::makePages()
                     "Check \"Enable Protection\" if you wish to Enable Password Protection. ");
     form = formOn(page);
     form->addRow(QString(), m_protect = ProtectionTick(page));
-    form->addRow("Password", m_password = SettingEdit("PasswordEdit", "Password", "user", "firstpass", 200, page));
+    form->addRow("Password", m_password = SecretEdit("PasswordEdit", "Password", "user", "firstpass", 200, page));
     form->addRow(
         "Backup Password",
-        m_backupPassword = SettingEdit("BackupPasswordEdit", "Backup Password", "user", "secondpass", 200, page));
+        m_backupPassword = SecretEdit("BackupPasswordEdit", "Backup Password", "user", "secondpass", 200, page));
     auto* reminder = new QLabel("Password Reminder Setup", page);
     reminder->setObjectName("SubHeading");
     form->addRow(reminder);
     form->addRow("Password Quetion",
                  m_question = QuestionBox("PasswordQuestionBox", "Password Question", Questions, page));
-    form->addRow("Your Answer", m_answer = SettingEdit("AnswerEdit", "Your Answer", "user", "passkey", 200, page));
+    form->addRow("Your Answer", m_answer = SecretEdit("AnswerEdit", "Your Answer", "user", "passkey", 200, page));
     pageLayout(page)->addStretch(1);
 
     page = makePage("ch6", "Please Enter Memo on Bill. This memo will be included on Tenant's Bill");
@@ -162,7 +163,7 @@ void TFirstWizard::NextButtonClick()
         case ch3: go(internet() ? ch4 : ch5); break;
         case ch4: go(ch5); break;
         case ch5:
-            CheckUser(enteredUser());
+            CheckUser(enteredUser(), enteredSecrets());
             go(ch6);
             break;
         case ch6: go(ch7); break;
@@ -206,19 +207,25 @@ UserRow TFirstWizard::enteredUser() const
 {
     UserRow row = m_storedUser;
     row.enabled = YesNoOf(m_protect);
-    row.firstpass = m_password->text();
-    row.secondpass = m_backupPassword->text();
     row.passquestion = m_question->currentText();
-    row.passkey = m_answer->text();
     return row;
+}
+
+UserSecrets TFirstWizard::enteredSecrets() const
+{
+    return {EnteredSecret(m_password), EnteredSecret(m_backupPassword), EnteredSecret(m_answer)};
 }
 
 void TFirstWizard::FinishFirstRun()
 {
     const bool addMe = m_addMe->isChecked();
     if (Perform(m_dm,
-                {TDM::Data::Optional, TDM::Data::tbluser, TDM::Data::Tenant, TDM::Data::LookTenant, TDM::Data::Balance},
-                [&](Store& store) { ::FinishFirstRun(store, enteredOptional(), enteredUser(), addMe); })) {
+                {TDM::Data::Optional, TDM::Data::tbluser, TDM::Data::tbLog, TDM::Data::Tenant, TDM::Data::LookTenant,
+                 TDM::Data::Balance},
+                [&](Store& store) {
+                    ::FinishFirstRun(store, enteredOptional(), enteredUser(), addMe, enteredSecrets(),
+                                     {CurrentUserName(), ComputerName()});
+                })) {
         accept();
         return;
     }

@@ -31,6 +31,8 @@ public:
 
     OptionalRow enteredOptional() const;
     UserRow enteredUser() const;
+    // The passwords and the answer typed (nullopt: a stored one stays).
+    UserSecrets enteredSecrets() const;
 
 protected:
     void NextButtonClick() override;

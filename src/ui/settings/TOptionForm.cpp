@@ -1,7 +1,9 @@
 #include "TOptionForm.h"
 
 #include "SettingsFields.h"
+#include "app/MailLogin.h"
 #include "app/TDM.h"
+#include "app/Workstation.h"
 #include "ledger/Refusal.h"
 #include "store/StoreError.h"
 #include "store/UnitOfWork.h"
@@ -149,9 +151,14 @@ QWidget* TOptionForm::makeEmailPage()
     form->addRow("SMTP User", m_smtpUser = SettingEdit("SMTPUserEdit", "SMTP User", "smtpauth", "SmtpUser", 260, page));
     form->addRow(
         "SMTP Password",
-        m_smtpPassword = SettingEdit("SMTPPasswordEdit", "SMTP Password", "smtpauth", "SmtpPassword", 200, page));
+        m_smtpPassword = SecretEdit("SMTPPasswordEdit", "SMTP Password", "smtpauth", "SmtpPassword", 200, page));
     m_smtpPassword->setEchoMode(QLineEdit::Password);
     TWizardFrame::pageLayout(page)->addLayout(form);
+    // Said where no secret store answered when the password was stored.
+    m_smtpPasswordNote = new QLabel("Note: " + MailLoginText::KeptInBooks, page);
+    m_smtpPasswordNote->setObjectName("SmtpPasswordNote");
+    m_smtpPasswordNote->setWordWrap(true);
+    TWizardFrame::pageLayout(page)->addWidget(m_smtpPasswordNote);
     TWizardFrame::pageLayout(page)->addStretch(1);
     return page;
 }
@@ -160,13 +167,13 @@ QWidget* TOptionForm::makeProtectionPage()
 {
     QWidget* page = pageWithHeading("ProtectionPage", "Protection", m_pages);
     QFormLayout* form = SettingsForm();
-    form->addRow("Password", m_password = SettingEdit("PasswordEdit", "Password", "user", "firstpass", 200, page));
+    form->addRow("Password", m_password = SecretEdit("PasswordEdit", "Password", "user", "firstpass", 200, page));
     form->addRow(
         "Backup Password",
-        m_backupPassword = SettingEdit("BackupPasswordEdit", "Backup Password", "user", "secondpass", 200, page));
+        m_backupPassword = SecretEdit("BackupPasswordEdit", "Backup Password", "user", "secondpass", 200, page));
     form->addRow("Password Question",
                  m_question = QuestionBox("PasswordQuestionBox", "Password Question", Questions, page));
-    form->addRow("Your Answer", m_answer = SettingEdit("AnswerEdit", "Your Answer", "user", "passkey", 200, page));
+    form->addRow("Your Answer", m_answer = SecretEdit("AnswerEdit", "Your Answer", "user", "passkey", 200, page));
     form->addRow(QString(), m_protect = ProtectionTick(page));
 
     // "Lock this Application when in tray icon after [ ] Minutes"
@@ -219,12 +226,13 @@ void TOptionForm::load()
     m_email->setText(o.EmailAddress);
     m_storedMail = LoadMailSettings(m_dm.store());
     m_smtpUser->setText(m_storedMail.SmtpUser);
-    m_smtpPassword->setText(m_storedMail.SmtpPassword);
+    ShowSecretKept(m_smtpPassword, !m_storedMail.SmtpPassword.isEmpty() || m_storedMail.PasswordInKeychain);
+    m_smtpPasswordNote->setVisible(!m_storedMail.SmtpPassword.isEmpty());
     m_note->setPlainText(o.NoteOnBill);
-    m_password->setText(u.firstpass);
-    m_backupPassword->setText(u.secondpass);
+    ShowSecretKept(m_password, !u.firstpass.isEmpty());
+    ShowSecretKept(m_backupPassword, !u.secondpass.isEmpty());
     m_question->setEditText(u.passquestion);
-    m_answer->setText(u.passkey);
+    ShowSecretKept(m_answer, !u.passkey.isEmpty());
     m_protect->setChecked(u.enabled == "Yes");
     m_minutes->setText(u.LockTrayIcon ? QString::number(*u.LockTrayIcon) : QString());
 }
@@ -269,15 +277,17 @@ OptionalRow TOptionForm::enteredOptional() const
 UserRow TOptionForm::enteredUser() const
 {
     UserRow row = m_storedUser.value_or(UserRow{});
-    row.firstpass = m_password->text();
-    row.secondpass = m_backupPassword->text();
     row.passquestion = m_question->currentText();
-    row.passkey = m_answer->text();
     row.enabled = YesNoOf(m_protect);
     bool isNumber = false;
     const int minutes = m_minutes->text().toInt(&isNumber);
     row.LockTrayIcon = isNumber ? std::optional<int>(minutes) : std::nullopt;
     return row;
+}
+
+UserSecrets TOptionForm::enteredSecrets() const
+{
+    return {EnteredSecret(m_password), EnteredSecret(m_backupPassword), EnteredSecret(m_answer)};
 }
 
 void TOptionForm::SaveSettings()
@@ -286,15 +296,16 @@ void TOptionForm::SaveSettings()
     // without one (an empty `optional` still brings the first-run wizard).
     const OptionalRow optional = enteredOptional();
     const UserRow user = enteredUser();
+    const UserSecrets secrets = enteredSecrets();
     std::optional<OptionalRow> changedOptional;
     std::optional<UserRow> changedUser;
     if (optional != m_storedOptional.value_or(OptionalRow{}))
         changedOptional = optional;
-    if (user != m_storedUser.value_or(UserRow{}))
+    if (user != m_storedUser.value_or(UserRow{}) || secrets.any())
         changedUser = user;
-    const MailSettings mail{optional.MailServer, optional.EmailAddress, optional.EmailName, m_smtpUser->text(),
-                            m_smtpPassword->text()};
-    const bool loginChanged = mail.SmtpUser != m_storedMail.SmtpUser || mail.SmtpPassword != m_storedMail.SmtpPassword;
+    const std::optional<QString> smtpPassword = EnteredSecret(m_smtpPassword);
+    const MailSettings mail{optional.MailServer, optional.EmailAddress, optional.EmailName, m_smtpUser->text(), {}};
+    const bool loginChanged = mail.SmtpUser != m_storedMail.SmtpUser || smtpPassword;
     if (!changedOptional && !changedUser && !loginChanged) {
         accept();
         return;
@@ -304,22 +315,28 @@ void TOptionForm::SaveSettings()
         if (changedOptional)
             CheckOptional(*changedOptional);
         if (changedUser)
-            CheckUser(*changedUser);
+            CheckUser(*changedUser, secrets);
         if (loginChanged)
-            CheckMailSettings(mail);
+            CheckMailSettings(MailSettingsWith(m_storedMail, mail, smtpPassword));
     } catch (const Refusal& e) {
         ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
         focusField(e.field());
         return;
     }
-    if (Perform(m_dm, {TDM::Data::Optional, TDM::Data::tbluser}, [&](Store& store) {
+    bool passwordInBooks = false;
+    const LogOrigin origin{CurrentUserName(), ComputerName()};
+    if (!Perform(m_dm, {TDM::Data::Optional, TDM::Data::tbluser, TDM::Data::tbLog}, [&](Store& store) {
             UnitOfWork unit(store);
-            ::SaveSettings(store, changedOptional, changedUser);
+            ::SaveSettings(store, changedOptional, changedUser, secrets, origin);
             if (loginChanged)
-                SaveMailSettings(store, mail);
+                passwordInBooks = !StoreMailSettings(store, mail, smtpPassword).SmtpPassword.isEmpty();
             unit.commit();
         }))
-        accept();
+        return;
+    // Said once, when a new password had to stay in the books.
+    if (smtpPassword && passwordInBooks)
+        ShowMsgDlg("Note: " + MailLoginText::KeptInBooks, MsgKind::Information, MsgButtons::Ok);
+    accept();
 }
 
 void TOptionForm::focusField(const QString& field)

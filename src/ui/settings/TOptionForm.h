@@ -8,6 +8,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -17,7 +18,9 @@ class TDM;
 // "Settings": the owner's details, the mail settings, the password lock with
 // its reminder and idle-lock delay, and the note on every bill. Four pages
 // behind four page buttons; nothing is stored before "&OK", and closing the
-// window in any other way keeps the stored settings as they were.
+// window in any other way keeps the stored settings as they were. Stored
+// passwords and the answer are never shown: their boxes start empty and only
+// what is typed into them changes them.
 class TOptionForm : public TForm
 {
     Q_OBJECT
@@ -37,6 +40,8 @@ public:
     // What OK would store: the rows with the window's values.
     OptionalRow enteredOptional() const;
     UserRow enteredUser() const;
+    // The passwords and the answer typed (nullopt: the stored one stays).
+    UserSecrets enteredSecrets() const;
 
     // "&OK": stores the rows that changed, in one unit of work, and closes.
     // A refusal keeps the window open with the values entered.
@@ -66,6 +71,7 @@ private:
     QLineEdit* m_email = nullptr;
     QLineEdit* m_smtpUser = nullptr;
     QLineEdit* m_smtpPassword = nullptr;
+    QLabel* m_smtpPasswordNote = nullptr;
     MailSettings m_storedMail;
     QLineEdit* m_password = nullptr;
     QLineEdit* m_backupPassword = nullptr;

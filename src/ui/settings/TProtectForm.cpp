@@ -2,6 +2,7 @@
 
 #include "app/TDM.h"
 #include "ledger/Protection.h"
+#include "ledger/Refusal.h"
 #include "ledger/Settings.h"
 #include "store/StoreError.h"
 #include "ui/shell/Look.h"
@@ -133,6 +134,7 @@ void TProtectForm::CheckLockPassword()
         return;
     if (PasswordUnlocks(*user, m_password->text())) {
         log(LogStatus::Success);
+        m_dm.rememberUnlockPassword(m_password->text());
         m_password->clear();
         hide();
         emit unlocked();
@@ -151,19 +153,49 @@ void TProtectForm::ShowPasswordReminder()
     const std::optional<UserRow> user = storedUser();
     if (!user)
         return;
-    // Without a stored answer any answer would do: the password stays hidden.
+    // Without a stored answer any answer would do: no new password then.
     if (user->passkey.isEmpty()) {
-        notice("No reminder answer was set, so the password can not be shown");
+        notice("No reminder answer was set, so the password can not be reset");
         return;
     }
     const std::optional<QString> answer = Messages().inputQuery("Please Enter Correct Answer", user->passquestion);
     if (!answer)
         return;
-    if (AnswerMatches(*user, *answer)) {
-        notice("Your password is : " + user->firstpass);
-    } else {
+    if (!AnswerMatches(*user, *answer)) {
         notice("Invalid Answer");
         ++m_failedAnswers;
+        return;
+    }
+    // The password is kept only as its hash: the right answer lets the
+    // landlord set a new one instead of seeing the old one.
+    ResetPassword(*answer);
+}
+
+void TProtectForm::ResetPassword(const QString& answer)
+{
+    for (;;) {
+        const std::optional<QString> password = Messages().inputPassword("New Password", "Enter your new password");
+        if (!password)
+            return;
+        const std::optional<QString> confirmation = Messages().inputPassword("New Password", "Enter it again");
+        if (!confirmation)
+            return;
+        bool refused = false;
+        const bool changed = Perform(m_dm, {TDM::Data::tbluser, TDM::Data::tbLog}, [&](Store& store) {
+            try {
+                ResetLockPassword(store, answer, *password, *confirmation, {m_userName, m_computerName});
+            } catch (const Refusal&) {
+                refused = true;
+                throw;
+            }
+        });
+        if (refused)
+            continue; // said why: the two passwords once more
+        if (!changed)
+            return;
+        notice("Your password has been changed. Enter the new password to proceed.");
+        m_password->setFocus();
+        return;
     }
 }
 

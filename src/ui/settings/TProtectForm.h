@@ -28,7 +28,8 @@ public:
 
     // "&OK" (and Enter in the entry box).
     void CheckLockPassword();
-    // The link "* Can't Remember your password...?".
+    // The link "* Can't Remember your password...?": the right answer lets
+    // the landlord set a new password, typed twice without being shown.
     void ShowPasswordReminder();
     // The title strip's tray button.
     void TrayButtonClick();
@@ -51,6 +52,9 @@ private:
     // The stored lock settings; nullopt (the failure shown) when the books can not be read.
     std::optional<UserRow> storedUser();
     void log(const QString& status);
+    // Asks for the new password twice until the two are alike and accepted,
+    // or the question is cancelled.
+    void ResetPassword(const QString& answer);
 
     TDM& m_dm;
     QString m_userName;

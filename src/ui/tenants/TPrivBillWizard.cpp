@@ -369,8 +369,7 @@ void TPrivBillWizard::beginEntry(Mode mode, const PrivateBillRow& row)
     m_originalName = mode == Mode::Edit ? row.BillID : QString();
 
     m_nameEdit->setText(row.BillID);
-    m_amountEdit->setValue(row.Amount);
-    m_amountShown = m_amountEdit->value();
+    ShowMoney(m_amountEdit, row.Amount);
     // A new bill's day is left for the user to choose.
     m_dayBox->setCurrentIndex(-1);
     m_dayBox->setEditText(mode == Mode::Edit ? QString::number(row.DateDue) : QString());
@@ -397,11 +396,11 @@ PrivateBillRow TPrivBillWizard::enteredRow() const
     PrivateBillRow row = m_row;
     row.TenantID = m_tenantId;
     row.BillID = m_nameEdit->text().trimmed();
-    // The boxes show two decimals; an amount left as it was keeps the stored value.
-    row.Amount = m_amountEdit->value() == m_amountShown ? m_row.Amount : m_amountEdit->value();
+    row.Amount = MoneyIn(m_amountEdit, "Amount");
     bool isNumber = false;
     const int day = m_dayBox->currentText().trimmed().toInt(&isNumber);
     row.DateDue = isNumber ? day : 0;
+    // A rate left as it was keeps the decimals the box does not show.
     row.Latefee = m_lateFeeEdit->value() == m_lateFeeShown ? m_row.Latefee : m_lateFeeEdit->value();
     row.UsePct = m_usePct->isChecked() ? "Yes" : "No";
     row.OnceLF = m_onceLF->isChecked() ? "Yes" : "No";
@@ -410,8 +409,7 @@ PrivateBillRow TPrivBillWizard::enteredRow() const
 
 bool TPrivBillWizard::billNext()
 {
-    const PrivateBillRow row = enteredRow();
-    if (!Perform(m_dm, {}, [&](Store& s) { CheckPrivateBill(s, row, m_originalName); }))
+    if (!Perform(m_dm, {}, [&](Store& s) { CheckPrivateBill(s, enteredRow(), m_originalName); }))
         return false;
     showPage(LateFeeStep);
     m_lateFeeEdit->setFocus();
@@ -420,9 +418,10 @@ bool TPrivBillWizard::billNext()
 
 bool TPrivBillWizard::lateFeeNext()
 {
-    const PrivateBillRow row = enteredRow();
+    PrivateBillRow row;
     QString notice;
     try {
+        row = enteredRow();
         Store& store = m_dm.store();
         if (m_mode == Mode::Add)
             AddPrivateBill(store, row);

@@ -63,7 +63,8 @@ private:
     void loadBills();
     void beginEntry(Mode mode, const PrivateBillRow& row);
     void dropEntry();
-    // The bill under entry as the boxes show it.
+    // The bill under entry as the boxes show it; an amount that is not whole
+    // cents is refused (Refusal).
     PrivateBillRow enteredRow() const;
     int selectedBill() const;
 
@@ -76,7 +77,6 @@ private:
     QString m_originalName;
     // What the money boxes showed when the entry began: an untouched box
     // keeps the stored value at its full precision.
-    double m_amountShown = 0;
     double m_lateFeeShown = 0;
 
     TTenantLookup* m_tenantBox;

@@ -40,8 +40,10 @@ public:
         case Column::LateFee: {
             auto* spin = new QDoubleSpinBox(parent);
             spin->setButtonSymbols(QAbstractSpinBox::NoButtons);
-            spin->setDecimals(2);
-            spin->setRange(0, 999999999);
+            // An amount takes whole cents only (a third decimal is not typed);
+            // a late fee may be a percentage with its decimals, checked when stored.
+            spin->setDecimals(index.column() == Column::Amount ? 2 : 4);
+            spin->setRange(0, MaxMoney.toDouble());
             spin->setAlignment(Qt::AlignRight);
             return spin;
         }
@@ -73,10 +75,7 @@ public:
     {
         if (auto* spin = qobject_cast<QDoubleSpinBox*>(editor)) {
             spin->interpretText();
-            const double stored = index.data(Qt::EditRole).toDouble();
-            // The editor shows two decimals: an amount it did not change keeps all of its own.
-            if (std::abs(spin->value() - std::round(stored * 100) / 100) > 1e-9)
-                model->setData(index, spin->value());
+            model->setData(index, spin->value());
         } else if (auto* days = qobject_cast<QComboBox*>(editor)) {
             model->setData(index, days->currentText().toInt());
         } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {

@@ -76,7 +76,7 @@ QVariant TPrivateBillModel::data(const QModelIndex& index, int role) const
     const bool shown = role == Qt::DisplayRole;
     switch (column) {
     case Bill: return bill.BillID;
-    case Amount: return shown ? FormatMoney(bill.Amount) : QVariant(bill.Amount);
+    case Amount: return shown ? FormatMoney(bill.Amount) : QVariant(bill.Amount.toDouble());
     case DateDue: return shown && bill.DateDue == 0 ? QVariant(QString()) : QVariant(bill.DateDue);
     // A late fee may be a percentage: two decimals, no currency.
     case LateFee: return shown ? QLocale().toString(bill.Latefee, 'f', 2) : QVariant(bill.Latefee);
@@ -92,7 +92,7 @@ bool TPrivateBillModel::setData(const QModelIndex& index, const QVariant& value,
     PrivateBillRow bill = l.bill;
     switch (index.column()) {
     case Bill: bill.BillID = value.toString(); break;
-    case Amount: bill.Amount = value.toDouble(); break;
+    case Amount: bill.Amount = Money::nearest(value.toDouble()); break;
     case DateDue: bill.DateDue = value.toInt(); break;
     case LateFee: bill.Latefee = value.toDouble(); break;
     case UsePct:

@@ -307,8 +307,8 @@ void TTenantForm::deleteTenant()
 {
     if (!idBoxOnRow())
         return;
-    if (!AskDelete("Are you sure you want to delete this data",
-                   TenantCaption(m_loaded.ID, m_loaded.FirstName, m_loaded.LastName)))
+    if (!AskDeleteTenant(m_dm.store(), m_loaded.ID, "Are you sure you want to delete this data",
+                         TenantCaption(m_loaded.ID, m_loaded.FirstName, m_loaded.LastName)))
         return;
     const QString id = m_loaded.ID;
     if (!Perform(m_dm, {TDM::Data::Tenant, TDM::Data::LookTenant, TDM::Data::Balance},

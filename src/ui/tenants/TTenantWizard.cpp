@@ -475,6 +475,9 @@ void TTenantWizard::storeRow()
 void TTenantWizard::deleteTenant()
 {
     const QString id = m_delId->text();
+    // The page asked already; a tenant who owes or holds money is asked about again.
+    if (!AskDeleteTenant(m_dm.store(), id, {}, {}))
+        return;
     if (!Perform(m_dm, {TDM::Data::Tenant, TDM::Data::LookTenant, TDM::Data::Balance},
                  [&](Store& store) { DeleteTenant(store, id); }))
         return;

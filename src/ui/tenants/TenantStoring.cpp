@@ -1,5 +1,6 @@
 #include "TenantStoring.h"
 
+#include "store/StoreError.h"
 #include "ui/shell/MessageService.h"
 
 bool StoreTenantAsking(Store& store, const TenantRow& row, bool isNew, const std::vector<PrivateBillRow>& newBills)
@@ -15,4 +16,17 @@ bool StoreTenantAsking(Store& store, const TenantRow& row, bool isNew, const std
     }
     StoreTenant(store, row, isNew, newBills, true);
     return true;
+}
+
+bool AskDeleteTenant(Store& store, const QString& id, const QString& question, const QString& what)
+{
+    TenantPosition position;
+    try {
+        position = PositionOf(store, id);
+    } catch (const StoreError&) {
+        // The deletion that follows fails alike and says why.
+    }
+    if (!position.isClear())
+        return AskDelete(TenantText::deleteQuestion(id, position), what);
+    return question.isEmpty() || AskDelete(question, what);
 }

@@ -8,3 +8,10 @@
 // errors reach the caller as StoreTenant raises them.
 bool StoreTenantAsking(Store& store, const TenantRow& row, bool isNew,
                        const std::vector<PrivateBillRow>& newBills = {});
+
+// Asks before a window deletes a tenant (Confirmation, Yes/No, with `what`
+// under it): the window's `question`, or, when the tenant owes or holds
+// money, the question that names it ("H12-R3 owes $120.00 and holds $50.00
+// in deposit. Delete the tenant?"). An empty `question` (the window asked
+// already) asks only about money. True when the tenant may go.
+bool AskDeleteTenant(Store& store, const QString& id, const QString& question, const QString& what);

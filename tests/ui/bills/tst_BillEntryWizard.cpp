@@ -98,7 +98,7 @@ private slots:
 
         // The chart is of the current year, whatever the due date: an entry
         // due next January is not on it.
-        EnterGeneralBill(t->store(), {"WATER", 30, QDate(2025, 1, 5), ""});
+        EnterGeneralBill(t->store(), {"WATER", 30_m, QDate(2025, 1, 5), ""});
         child<QPushButton>(&w, "ViewChartButton")->click();
         QCOMPARE(page(w), QString("ChartPage"));
         QChart* chart = w.chartView()->chart();
@@ -149,7 +149,7 @@ private slots:
         QFETCH(double, amount);
         QFETCH(QString, step);
         QFETCH(QString, message);
-        EnterGeneralBill(t->store(), {"WATER", 20, QDate(2024, 2, 20), ""}); // entered on 10 March
+        EnterGeneralBill(t->store(), {"WATER", 20_m, QDate(2024, 2, 20), ""}); // entered on 10 March
         const qint64 items = t->count("baldetail");
         TBillEntryWizard w(t->dm);
         w.show();

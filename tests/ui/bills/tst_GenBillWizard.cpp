@@ -282,7 +282,7 @@ private slots:
     }
 
     // The worked example of the assignment rules, through the fast editor.
-    void theFastEditorKeepsTheSharersCount()
+    void theFastEditorStoresTheSharersCountWithEachAssignment()
     {
         TBillTypeForm f(t->dm);
         f.show();
@@ -314,9 +314,10 @@ private slots:
         QCOMPARE(assigned("WATER"), QStringList{"A"});
         QCOMPARE(QString("%1 %2").arg(divBy->value()).arg(shared->isChecked()), QString("1 0"));
         QCOMPARE(child<QPushButton>(&f, "NewSaveButton")->text(), QString("&Save"));
-        // Closing without saving: the assignment stays removed, the type keeps its former count.
+        // Closing without saving: the assignment stays removed, and the type's
+        // count went with it, so the type never divides by a sharer gone.
         f.reject();
-        QCOMPARE(stored("WATER"), QString("WATER|2|Yes|-1|Yes|No"));
+        QCOMPARE(stored("WATER"), QString("WATER|1|No|-1|Yes|No"));
         QCOMPARE(t->messages.shown.size(), 0);
     }
 

@@ -37,7 +37,7 @@ class TestBillPages : public QObject
     qint64 enterOn(const char* entered, const QString& code, double amount, const QDate& due)
     {
         TestBooks::setToday(entered);
-        const qint64 xNo = EnterGeneralBill(t->store(), {code, amount, due, "PAID"});
+        const qint64 xNo = EnterGeneralBill(t->store(), {code, Money::nearest(amount), due, "PAID"});
         TestBooks::setToday("2024-03-10");
         t->dm.rereadAll();
         return xNo;

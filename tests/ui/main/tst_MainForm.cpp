@@ -100,7 +100,8 @@ private slots:
     void titleStrip()
     {
         TTitleStrip* strip = main->findChild<TTitleStrip*>("TitleStrip");
-        QCOMPARE(strip->shownTitle(), QString("Haverlet™"));
+        QCOMPARE(strip->shownTitle(), QString("Haverlet"));
+        QCOMPARE(main->windowTitle(), QString("Haverlet"));
         QCOMPARE(strip->button(TTitleStrip::TrayButton)->toolTip(), QString("Minimize to Tray Icon"));
         QCOMPARE(strip->button(TTitleStrip::MinimizeButton)->toolTip(), QString("Minimize"));
         QCOMPARE(strip->button(TTitleStrip::CloseButton)->toolTip(), QString("Close Program"));
@@ -354,7 +355,7 @@ private slots:
         StoreBillType(store, water, true);
         AssignTenant(store, "WATER", "A1");
         StoreBillType(store, water, false);
-        EnterGeneralBill(store, {"WATER", 40, QDate(2024, 3, 1), "UNPAID"});
+        EnterGeneralBill(store, {"WATER", 40_m, QDate(2024, 3, 1), "UNPAID"});
         dm->reread({TDM::Data::Balance});
         QCOMPARE(dm->Balance()->record(0).value("balance").toDouble(), -40.0);
 
@@ -373,7 +374,7 @@ private slots:
     {
         Store& store = dm->store();
         books->tenant("A1");
-        AddPrivateBill(store, {"A1", "Rent", 500, 1});
+        AddPrivateBill(store, {"A1", "Rent", 500_m, 1});
         auto rents = [&] { return Statement(store, "select count(*) from baldetail").scalar().toInt(); };
         QCOMPARE(rents(), 1);
 

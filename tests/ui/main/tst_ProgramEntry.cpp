@@ -4,6 +4,7 @@
 #include "ScriptedMessages.h"
 #include "TestBooks.h"
 #include "app/TDM.h"
+#include "ledger/Settings.h"
 #include "ledger/Tenants.h"
 #include "store/Statement.h"
 #include "store/Store.h"
@@ -12,6 +13,7 @@
 #include "ui/main/THomePage.h"
 #include "ui/main/TMainForm.h"
 #include "ui/main/TStoreProblemPage.h"
+#include "ui/settings/TBackUpForm.h"
 #include "ui/settings/TFirstWizard.h"
 #include "ui/settings/TProtectForm.h"
 #include "ui/shell/ModalRun.h"
@@ -119,7 +121,8 @@ private slots:
         TestBooks books;
         {
             Store store(books.storeFile());
-            store.exec("insert into user(firstpass, enabled, LockTrayIcon) values('Secret', 'Yes', 5)");
+            store.exec(QString("insert into user(firstpass, enabled, LockTrayIcon) values('%1', 'Yes', 5)")
+                           .arg(SecretHash::make("Secret")));
             store.exec("insert into optional(FirstName) values('Lee')");
         }
         ProgramEntry entry(books.storeFile());
@@ -142,7 +145,8 @@ private slots:
         TestBooks books;
         {
             Store store(books.storeFile());
-            store.exec("insert into user(firstpass, enabled) values('Secret', 'Yes')");
+            store.exec(
+                QString("insert into user(firstpass, enabled) values('%1', 'Yes')").arg(SecretHash::make("Secret")));
         }
         ProgramEntry entry(books.storeFile());
         QStringList ran;
@@ -236,6 +240,45 @@ private slots:
         tenant.FirstName = "Ann";
         QVERIFY(!Perform(entry.dm(), {}, [&](Store& store) { StoreTenant(store, tenant, true); }));
         QVERIFY(messages.texts("error").last().contains("restore your books from a backup"));
+    }
+
+    // A backup opened from the file manager: the restore page with that file,
+    // over the main window, and only once the password let the landlord in.
+    void aBackupFileGivenAtStartOpensTheRestorePage()
+    {
+        for (const bool protect : {false, true}) {
+            ScriptedMessages messages;
+            TestBooks books;
+            {
+                Store store(books.storeFile());
+                OptionalRow owner;
+                owner.FirstName = "Lee";
+                UserRow user;
+                user.enabled = protect ? "Yes" : "No";
+                SaveSettings(store, owner, user, {"Secret", std::nullopt, std::nullopt});
+            }
+            ProgramEntry entry(books.storeFile());
+            entry.restoreAtStart("/media/usb/books.hvbk");
+            QStringList ran;
+            SetModalRunner([&](QDialog& d) {
+                auto& form = dynamic_cast<TBackUpForm&>(d);
+                ran << form.currentPage()->objectName() + ' ' + form.findChild<QLineEdit*>("SourceEdit")->text();
+                if (!entry.mainForm().isVisible())
+                    ran << "without the main window";
+                return int(QDialog::Rejected);
+            });
+            entry.start();
+            QCoreApplication::processEvents();
+            if (protect) {
+                QVERIFY(ran.isEmpty());
+                auto* lock = qobject_cast<TProtectForm*>(entry.passwordWindow());
+                lock->passwordEdit()->setText("Secret");
+                lock->CheckLockPassword();
+                QCoreApplication::processEvents();
+            }
+            SetModalRunner({});
+            QCOMPARE(ran, QStringList{"ch3 /media/usb/books.hvbk"});
+        }
     }
 };
 

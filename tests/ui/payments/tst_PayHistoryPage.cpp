@@ -3,6 +3,7 @@
 #include "TestBooks.h"
 #include "ledger/Money.h"
 #include "ledger/PaymentDivision.h"
+#include "ledger/Waivers.h"
 #include "store/UnitOfWork.h"
 #include "ui/main/TMainForm.h"
 #include "ui/main/TPayHistoryPage.h"
@@ -47,10 +48,10 @@ class TestPayHistoryPage : public QObject
     {
         PayEntryRow p;
         p.TenantID = tenant;
-        p.Amount = amount;
+        p.Amount = Money::nearest(amount);
         p.xDate = TestBooks::date(day);
         p.xNote = note;
-        const qint64 xNo = PostPaymentDivision(t->store(), p, DividePayment(t->store(), tenant, amount));
+        const qint64 xNo = PostPaymentDivision(t->store(), p, DividePayment(t->store(), tenant, p.Amount));
         t->dm.rereadAll();
         return xNo;
     }
@@ -272,6 +273,34 @@ private slots:
         while (list()->model()->canFetchMore({}))
             list()->model()->fetchMore({});
         QCOMPARE(list()->model()->rowCount(), 299);
+    }
+
+    // A payment that waived a late fee: removing it asks whether to take the
+    // waiver back; "No" leaves the fee waived, "Yes" makes it owed again.
+    void removingAPaymentAsksAboutItsWaivers()
+    {
+        for (const int answer : {mrNo, mrYes}) {
+            const QString id = answer == mrYes ? "B" : "A";
+            t->tenant(id);
+            const qint64 item = t->addItem(id, "Rent", 100, 0, 10, 0, "No", TestBooks::date("2024-03-01"));
+            PayEntryRow p;
+            p.TenantID = id;
+            p.Amount = 100_m;
+            p.xDate = TestBooks::date("2024-03-04");
+            PaymentDivision d = DividePayment(t->store(), id, p.Amount);
+            RemoveLateFee(d, 0);
+            PostPaymentDivision(t->store(), p, d);
+            QCOMPARE(t->item(item).LateFee, 0.0);
+            t->dm.rereadAll();
+            showPage();
+            list()->setCurrentIndex(list()->model()->index(0, 0));
+            t->messages.answers << mrYes << answer;
+            click("RemoveButton");
+            QCOMPARE(t->messages.texts("dlg").last(), WaiverText::takeBackQuestion);
+            QCOMPARE(t->item(item).LateFee, answer == mrYes ? 10.0 : 0.0);
+            QCOMPARE(t->item(item).Paid, QString("No"));
+            QCOMPARE(t->storedBalance(id), t->definedBalance(id));
+        }
     }
 };
 

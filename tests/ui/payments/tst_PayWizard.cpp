@@ -49,9 +49,9 @@ QStringList rowsOf(const QTableView* grid)
     return rows;
 }
 
-double sumOf(const PaymentDivision& d)
+Money sumOf(const PaymentDivision& d)
 {
-    double sum = d.depositAmount();
+    Money sum = d.depositAmount();
     for (const PayDivisionRow& r : d.rows)
         sum += r.AmtPaid + r.LFPaid;
     return sum;
@@ -228,7 +228,7 @@ private slots:
             grid->setCurrentIndex(grid->model()->index(0, TPayDivModel::ColDescription));
             QTest::keyClick(grid, Qt::Key_Space);
             seen << rowsOf(grid);
-            QCOMPARE(sumOf(form.division()), 160.0);
+            QCOMPARE(sumOf(form.division()).toDouble(), 160.0);
             QVERIFY(child<QLabel>(&form, "DivisionSums")->text().contains("To the deposit: $10.00"));
             QTest::keyClick(grid, Qt::Key_Space); // the fee stays removed
             grid->setCurrentIndex(grid->model()->index(1, 0));
@@ -240,7 +240,7 @@ private slots:
             // The deposit row has no tick; Space on it does nothing.
             grid->setCurrentIndex(grid->model()->index(2, 0));
             QTest::keyClick(grid, Qt::Key_Space);
-            QCOMPARE(sumOf(form.division()), 160.0);
+            QCOMPARE(sumOf(form.division()).toDouble(), 160.0);
         };
         next(w);
         QCOMPARE(

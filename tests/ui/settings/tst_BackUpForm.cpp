@@ -7,6 +7,7 @@
 #include "ledger/PrivateBills.h"
 #include "ledger/Tenants.h"
 #include "store/Clock.h"
+#include "store/SecretHash.h"
 #include "store/Statement.h"
 #include "ui/main/TMainForm.h"
 #include "ui/settings/TBackUpForm.h"
@@ -40,13 +41,15 @@ struct Books
         TenantRow row;
         row.ID = "A1";
         row.FirstName = "Ann";
-        StoreTenant(dm.store(), row, true, {{"", "Rent", 100, 5}});
+        StoreTenant(dm.store(), row, true, {{"", "Rent", 100_m, 5}});
     }
     ~Books() { Clock::setToday({}); }
 
     void lockWith(const QString& password)
     {
-        Statement(dm.store(), "INSERT INTO user(firstpass, enabled) VALUES(:p, 'Yes')").bind(":p", password).exec();
+        Statement(dm.store(), "INSERT INTO user(firstpass, enabled) VALUES(:p, 'Yes')")
+            .bind(":p", SecretHash::make(password))
+            .exec();
     }
     qint64 count(const QString& tableAndWhere)
     {
@@ -112,9 +115,11 @@ private slots:
         form.show();
         auto* password = child<QLineEdit>(form, "PasswordEdit");
         auto* confirm = child<QLineEdit>(form, "ConfirmEdit");
-        QCOMPARE(password->text(), QString("lockpw"));
-        QCOMPARE(confirm->text(), QString("lockpw"));
+        // The lock keeps only a hash: the backup's password is typed.
+        QCOMPARE(password->text(), QString());
+        QCOMPARE(confirm->text(), QString());
         QCOMPARE(password->echoMode(), QLineEdit::Password);
+        password->setText("bkpw");
 
         next(form);
         QCOMPARE(form.currentPage(), form.ch2());
@@ -130,13 +135,13 @@ private slots:
         QCOMPARE(b.messages.texts("save"), QStringList{"Backup To..."});
         QCOMPARE(child<QLineEdit>(form, "DestinationEdit")->text(), file + ".hvbk");
 
-        confirm->setText("lockpW");
+        confirm->setText("bkpW");
         next(form);
         QCOMPARE(b.messages.texts("dlg").last(), QString("The password and its confirmation do not match."));
         QCOMPARE(form.currentPage(), form.ch2());
         QVERIFY(!QFile::exists(file + ".hvbk"));
 
-        confirm->setText("lockpw");
+        confirm->setText("bkpw");
         next(form);
         QCOMPARE(form.currentPage(), form.fn());
         QCOMPARE(form.outcomeText(), QString("Backup / Restore Done"));
@@ -152,9 +157,9 @@ private slots:
         form.reject();
         QVERIFY(b.dm.isOpen());
 
-        // The archive opens with the lock password.
+        // The archive opens with the password typed.
         b.dm.CloseDataStore();
-        QVERIFY(RestoreBackup(b.books.home.path(), file + ".hvbk", [](int) { return QString("lockpw"); }).restored());
+        QVERIFY(RestoreBackup(b.books.home.path(), file + ".hvbk", [](int) { return QString("bkpw"); }).restored());
     }
 
     // The books themselves are refused as the destination, whatever the
@@ -188,13 +193,15 @@ private slots:
                  QStringList(2, there + " already exists.\nDo you want to replace it?"));
     }
 
-    // The lock password is tried first without a question, then the user is
-    // asked until a password opens the backup. The restored books are brought
-    // up to date: April's rent is posted when the window closes.
+    // The password that opened the lock this run is tried first without a
+    // question, then the user is asked until a password opens the backup. The
+    // restored books are brought up to date: April's rent is posted when the
+    // window closes.
     void restoreAsksForThePasswordAndRecalculates()
     {
         Books b;
         b.lockWith("lockpw");
+        b.dm.rememberUnlockPassword("lockpw");
         const QString file = b.out.filePath("march.hvbk");
         CreateBackup(b.dm.store(), file, "other");
         TenantRow later;
@@ -216,7 +223,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(form, "SourceEdit")->text(), file);
         b.messages.inputs << QString("wrong") << QString("other");
         next(form);
-        QCOMPARE(b.messages.texts("input"), (QStringList{"Enter Your Password", "Enter Your Password"}));
+        QCOMPARE(b.messages.texts("password"), (QStringList{"Enter Your Password", "Enter Your Password"}));
         QCOMPARE(form.currentPage(), form.fn());
         QCOMPARE(form.outcomeText(), QString("Backup / Restore Done"));
         QVERIFY(!b.dm.isOpen());

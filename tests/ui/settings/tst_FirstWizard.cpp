@@ -168,9 +168,10 @@ private slots:
         QCOMPARE(o.NoteOnBill, QString("Pay by the 5th"));
         const UserRow u = *FindUser(t->store());
         QCOMPARE(u.enabled, QString("Yes"));
-        QCOMPARE(u.firstpass, QString("Secret"));
+        QVERIFY(t->unlocks("Secret"));
         QCOMPARE(u.passquestion, QString("City of Birth"));
-        QCOMPARE(u.passkey, QString("Oslo"));
+        QVERIFY(AnswerMatches(u, "Oslo"));
+        QCOMPARE(t->logStatuses(), QStringList{"Changed"});
         QCOMPARE(u.tgl, QDate(2024, 3, 10));
         QCOMPARE(t->count("tenant"), addMe ? 1 : 0);
         QCOMPARE(t->count("balance WHERE TenantID = 'Lee' AND Balance = 0"), addMe ? 1 : 0);

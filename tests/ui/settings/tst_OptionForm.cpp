@@ -1,6 +1,7 @@
 // The settings window: its pages, Cancel and OK, a refusal, and the idle
 // lock following the stored delay at once.
 #include "SettingsBooks.h"
+#include "app/MailLogin.h"
 #include "ledger/MailSettings.h"
 #include "ui/main/TMainForm.h"
 #include "ui/settings/TOptionForm.h"
@@ -9,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -35,14 +37,15 @@ OptionalRow owner()
 UserRow lock()
 {
     UserRow row;
-    row.firstpass = "Secret";
     row.enabled = "Yes";
     row.passquestion = "City of Birth";
-    row.passkey = "Oslo";
     row.LockTrayIcon = 10;
     row.tgl = QDate(2024, 1, 2);
     return row;
 }
+
+// The password and the answer that go with lock().
+const UserSecrets LockSecrets{"Secret", std::nullopt, "Oslo"};
 
 } // namespace
 
@@ -59,7 +62,7 @@ private slots:
 
     void showsTheStoredSettingsPageByPage()
     {
-        SaveSettings(t->store(), owner(), lock());
+        SaveSettings(t->store(), owner(), lock(), LockSecrets);
         TOptionForm w(t->dm);
         w.show();
         QCOMPARE(w.windowTitle(), QString("Settings"));
@@ -72,7 +75,12 @@ private slots:
         QCOMPARE(w.currentPage(), TOptionForm::Protection);
         QVERIFY(!child<QPushButton>(&w, "IdentificationButton")->isChecked());
         QCOMPARE(edit(w, "PasswordEdit")->echoMode(), QLineEdit::Normal); // shown as typed
-        QCOMPARE(edit(w, "PasswordEdit")->text(), QString("Secret"));
+        // Kept as hashes: never shown again, the boxes only say that one is kept.
+        QCOMPARE(edit(w, "PasswordEdit")->text(), QString());
+        QCOMPARE(edit(w, "PasswordEdit")->placeholderText(), QString("Kept, not shown"));
+        QCOMPARE(edit(w, "BackupPasswordEdit")->placeholderText(), QString());
+        QCOMPARE(edit(w, "AnswerEdit")->text(), QString());
+        QCOMPARE(edit(w, "AnswerEdit")->placeholderText(), QString("Kept, not shown"));
         QVERIFY(child<QCheckBox>(&w, "EnableProtectionCheck")->isChecked());
         QCOMPARE(edit(w, "LockMinutesEdit")->text(), QString("10"));
         auto* question = child<QComboBox>(&w, "PasswordQuestionBox");
@@ -89,7 +97,8 @@ private slots:
 
     void cancelLeavesBothRowsAsStored()
     {
-        SaveSettings(t->store(), owner(), lock());
+        SaveSettings(t->store(), owner(), lock(), LockSecrets);
+        const UserRow stored = *FindUser(t->store());
         TOptionForm w(t->dm);
         type(edit(w, "NameEdit"), "Someone Else");
         type(edit(w, "SMTPServerEdit"), "smtp.example.net");
@@ -100,7 +109,7 @@ private slots:
         child<QPushButton>(&w, "CancelButton")->click();
         QCOMPARE(w.result(), int(QDialog::Rejected));
         QCOMPARE(*FindOptional(t->store()), owner());
-        QCOMPARE(*FindUser(t->store()), lock());
+        QCOMPARE(*FindUser(t->store()), stored);
         QVERIFY(t->messages.shown.isEmpty());
     }
 
@@ -154,19 +163,63 @@ private slots:
         QCOMPARE(o.MailServer, QString("smtp.example.net"));
         QCOMPARE(o.EmailAddress, QString("lee@example.com"));
         QCOMPARE(o.NoteOnBill, QString("Pay by the 5th"));
+        // No secret store answers here: the password stays in the books, said once.
         const MailSettings mail = LoadMailSettings(t->store());
         QCOMPARE(mail.SmtpUser, QString("lee"));
         QCOMPARE(mail.SmtpPassword, QString("mail-secret"));
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"Note: the SMTP password is kept in the books file"});
         const UserRow u = *FindUser(t->store());
-        QCOMPARE(u.firstpass, QString("Secret"));
-        QCOMPARE(u.secondpass, QString("Spare"));
+        QVERIFY(t->unlocks("Secret"));
+        QVERIFY(t->unlocks("Spare"));
         QCOMPARE(u.passquestion, QString("First pet"));
-        QCOMPARE(u.passkey, QString("Rex"));
+        QVERIFY(AnswerMatches(u, "Rex"));
+        QCOMPARE(t->logStatuses(), QStringList{"Changed"});
         QCOMPARE(u.enabled, QString("Yes"));
         QCOMPARE(u.LockTrayIcon, std::optional<int>());
         QCOMPARE(main.lockTimer()->interval(), 0);
         QVERIFY(!main.lockTimer()->isActive());
         QCOMPARE(t->dm.Optional()->rowCount(), 1); // the shared rows were re-read
+    }
+
+    // A box left alone keeps its secret; one typed into replaces it, one
+    // emptied after typing removes it. The SMTP password's box works alike,
+    // and the Email page says where that password is kept.
+    void secretBoxesChangeOnlyWhatIsTyped()
+    {
+        SaveSettings(t->store(), owner(), lock(), {"Secret", "Spare", "Oslo"});
+        StoreMailSettings(t->store(), {"smtp.example.net", "lee@example.com", "Lee Ray", "lee", {}}, QString("mail-1"));
+        DeleteAllLogEntries(t->store());
+        const UserRow before = *FindUser(t->store());
+        {
+            TOptionForm w(t->dm);
+            w.show();
+            child<QPushButton>(&w, "EmailButton")->click();
+            QVERIFY(child<QLabel>(&w, "SmtpPasswordNote")->isVisible());
+            QCOMPARE(edit(w, "SMTPPasswordEdit")->placeholderText(), QString("Kept, not shown"));
+            type(edit(w, "LockMinutesEdit"), "7");
+            child<QPushButton>(&w, "OKButton")->click();
+        }
+        UserRow after = *FindUser(t->store());
+        QCOMPARE(after.LockTrayIcon, std::optional<int>(7));
+        after.LockTrayIcon = before.LockTrayIcon;
+        QCOMPARE(after, before); // the same hashes
+        QCOMPARE(LoadMailSettings(t->store()).SmtpPassword, QString("mail-1"));
+        {
+            TOptionForm w(t->dm);
+            type(edit(w, "PasswordEdit"), "Fresh");
+            type(edit(w, "BackupPasswordEdit"), "x");
+            edit(w, "BackupPasswordEdit")->clear();
+            QCOMPARE(edit(w, "BackupPasswordEdit")->placeholderText(), QString("None"));
+            type(edit(w, "SMTPPasswordEdit"), "mail-2");
+            child<QPushButton>(&w, "OKButton")->click();
+        }
+        QVERIFY(t->unlocks("Fresh"));
+        QVERIFY(!t->unlocks("Secret"));
+        QVERIFY(!t->unlocks("Spare"));
+        QVERIFY(AnswerMatches(*FindUser(t->store()), "Oslo"));
+        QCOMPARE(LoadMailSettings(t->store()).SmtpPassword, QString("mail-2"));
+        QCOMPARE(t->logStatuses(), QStringList{"Changed"}); // one save, one row
+        QCOMPARE(t->count("log WHERE CompUser <> '' AND CompName <> ''"), 1);
     }
 
     // Protection without a password would let anyone in: refused, the window

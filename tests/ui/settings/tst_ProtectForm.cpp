@@ -110,19 +110,34 @@ private slots:
         QTest::addColumn<int>("clicks");
         QTest::addColumn<bool>("ends");
         QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QString>("password"); // what unlocks afterwards
         using Inputs = QList<std::optional<QString>>;
-        QTest::newRow("right") << "Oslo" << Inputs{"Oslo"} << 1 << false << QStringList{"Your password is : Secret"};
-        QTest::newRow("wrong") << "Oslo" << Inputs{"oslo"} << 1 << false << QStringList{"Invalid Answer"};
+        const QString changed = "Your password has been changed. Enter the new password to proceed.";
+        QTest::newRow("right, then a new password twice")
+            << "Oslo" << Inputs{"Oslo", "Fresh", "Fresh"} << 1 << false << QStringList{changed} << "Fresh";
+        QTest::newRow("the two new passwords differ, then agree")
+            << "Oslo" << Inputs{"Oslo", "Fresh", "fresh", "Fresh", "Fresh"} << 1 << false
+            << QStringList{"The password and its confirmation do not match.", changed} << "Fresh";
+        QTest::newRow("an empty new password, then cancelled")
+            << "Oslo" << Inputs{"Oslo", "", "", std::nullopt} << 1 << false
+            << QStringList{"The password can not be empty."} << "Secret";
+        QTest::newRow("cancelled at the confirmation")
+            << "Oslo" << Inputs{"Oslo", "Fresh", std::nullopt} << 1 << false << QStringList{} << "Secret";
+        QTest::newRow("wrong") << "Oslo" << Inputs{"oslo"} << 1 << false << QStringList{"Invalid Answer"} << "Secret";
+        QTest::newRow("an empty answer never matches")
+            << "Oslo" << Inputs{""} << 1 << false << QStringList{"Invalid Answer"} << "Secret";
         QTest::newRow("cancelled") << "Oslo" << Inputs{std::nullopt, std::nullopt, std::nullopt} << 4 << false
-                                   << QStringList{};
+                                   << QStringList{} << "Secret";
         QTest::newRow("three wrong end at the next click")
             << "Oslo" << Inputs{"a", "b", "c", "Oslo"} << 4 << true
-            << QStringList{"Invalid Answer", "Invalid Answer", "Invalid Answer", TooMany};
+            << QStringList{"Invalid Answer", "Invalid Answer", "Invalid Answer", TooMany} << "Secret";
         QTest::newRow("no answer stored")
             << "" << Inputs{} << 1 << false
-            << QStringList{"No reminder answer was set, so the password can not be shown"};
+            << QStringList{"No reminder answer was set, so the password can not be reset"} << "Secret";
     }
-    // The reminder counts on its own and writes nothing to the log.
+    // The password is kept as a hash, so the right answer lets the landlord
+    // set a new one, asked twice without being shown; only that is logged
+    // ("Reset"). Wrong answers count on their own.
     void reminder()
     {
         QFETCH(QString, answer);
@@ -130,6 +145,7 @@ private slots:
         QFETCH(int, clicks);
         QFETCH(bool, ends);
         QFETCH(QStringList, said);
+        QFETCH(QString, password);
         t->protect("Secret", "Spare", "City of Birth", answer);
         for (const auto& input : inputs)
             t->messages.inputs.enqueue(input);
@@ -142,8 +158,30 @@ private slots:
         QCOMPARE(t->messages.texts("dlg"), said);
         if (!inputs.isEmpty())
             QCOMPARE(t->messages.texts("input").first(), QString("City of Birth"));
-        QCOMPARE(t->count("log"), 0);
+        const bool reset = password != "Secret";
+        for (const QString& prompt : t->messages.texts("password"))
+            QVERIFY(prompt == "Enter your new password" || prompt == "Enter it again");
+        QVERIFY(t->unlocks(password));
+        QCOMPARE(t->unlocks("Secret"), !reset);
+        QVERIFY(t->unlocks("Spare"));
+        QCOMPARE(t->logStatuses(), reset ? QStringList{"Reset"} : QStringList{});
+        QCOMPARE(t->count("log WHERE CompUser = 'lee' AND CompName = 'desk'"), t->count("log"));
         QCOMPARE(lock.failedPasswords(), 0u);
+        QVERIFY(!lock.isHidden()); // the new password is entered at the lock
+    }
+
+    // The password that opened the lock is kept for this run only (a restore
+    // tries it first), never stored.
+    void theUnlockingPasswordIsRememberedInMemory()
+    {
+        t->protect("Secret", "Spare");
+        TProtectForm lock(t->dm, "lee", "desk");
+        lock.show();
+        enter(lock, "wrong");
+        QVERIFY(t->dm.unlockPassword().isEmpty());
+        lock.show();
+        enter(lock, "Spare");
+        QCOMPARE(t->dm.unlockPassword(), QString("Spare"));
     }
 
     void everyWayOfClosingEndsTheProgram()

@@ -86,7 +86,7 @@ class TestPrivBillWizard : public QObject
         PrivateBillRow row;
         row.TenantID = tenant;
         row.BillID = bill;
-        row.Amount = amount;
+        row.Amount = Money::nearest(amount);
         row.DateDue = day;
         row.Latefee = 10;
         AddPrivateBill(store(), row);
@@ -243,7 +243,7 @@ private slots:
         PrivateBillRow row;
         row.TenantID = "T0590";
         row.BillID = "Garage";
-        row.Amount = 60;
+        row.Amount = 60_m;
         row.DateDue = 28;
         AddPrivateBill(store(), row);
         dm->rereadAll();
@@ -430,8 +430,7 @@ private slots:
         QTest::addColumn<double>("itemsAfter"); // Amount of both open and settled items
         QTest::addColumn<QStringList>("notices");
         QTest::newRow("only the day") << 300.0 << false << "" << 300.0 << 300.0 << QStringList{};
-        QTest::newRow("an amount of many decimals left alone")
-            << 333.333 << false << "" << 333.333 << 333.333 << QStringList{};
+        QTest::newRow("an amount of cents left alone") << 333.33 << false << "" << 333.33 << 333.33 << QStringList{};
         QTest::newRow("new amount") << 300.0 << false << "320" << 320.0 << 320.0 << QStringList{};
         QTest::newRow("new amount, this month paid")
             << 300.0 << true << "320" << 320.0 << 300.0

@@ -293,10 +293,10 @@ private slots:
         button("DeleteCancelButton")->click();
         QVERIFY(TenantExists(t->store(), "A"));
         button("DeleteCancelButton")->click();
-        // The question names the tenant under the system's text.
+        // The question names what the tenant owes, and the tenant under it.
         QCOMPARE(t->messages.texts("dlg"),
-                 (QStringList{"Are you sure you want to delete this data\nA (Ann)",
-                              "Are you sure you want to delete this data\nA (Ann)"}));
+                 (QStringList{"A owes $100.00. Delete the tenant?\nA (Ann)",
+                              "A owes $100.00. Delete the tenant?\nA (Ann)"}));
         QCOMPARE(t->messages.shown[0].kind, MsgKind::Confirmation);
         QVERIFY(!TenantExists(t->store(), "A"));
         QCOMPARE(t->count("balance") + t->count("privatebill"), 0);

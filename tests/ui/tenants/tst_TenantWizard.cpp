@@ -350,10 +350,17 @@ private slots:
         QCOMPARE(page(w), QString("PickPage"));
         QCOMPARE(w.NextButton()->text(), QString("&Next"));
         next(w);
+        // T1 owes its room: asked again, naming it; No keeps the tenant.
+        t->messages.answers << mrNo << mrYes;
+        next(w);
+        QCOMPARE(page(w), QString("DeletePage"));
+        QVERIFY(TenantExists(t->store(), "T1"));
         next(w);
 
-        QCOMPARE(t->messages.texts("dlg"), QStringList{"Tenant Data has been deleted"});
-        QCOMPARE(t->messages.shown[0].kind, MsgKind::Confirmation);
+        QCOMPARE(t->messages.texts("dlg"),
+                 (QStringList{"T1 owes $100.00. Delete the tenant?", "T1 owes $100.00. Delete the tenant?",
+                              "Tenant Data has been deleted"}));
+        QCOMPARE(t->messages.shown[2].kind, MsgKind::Confirmation);
         QCOMPARE(w.result(), int(QDialog::Accepted));
         QVERIFY(!TenantExists(t->store(), "T1"));
         QCOMPARE(t->count("balance") + t->count("privatebill"), 0);

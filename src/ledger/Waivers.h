@@ -1,0 +1,44 @@
+#pragma once
+#include "Money.h"
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+class Store;
+struct OpenItem;
+
+// A late fee waived with a payment ("Remove Late Fee"): whose, when, how
+// much, on which item and with which payment. The item's fee was lowered by
+// the amount; the row is the landlord's record of it.
+struct WaiverRow
+{
+    qint64 xNo = 0;
+    QString TenantID;
+    QDate xDate; // the day it was waived
+    Money Amount;
+    qint64 ItemNo = 0; // baldetail.xNo
+    QString BillID;    // the item's, kept should the item be removed later
+    QDate DateDue;
+    qint64 PayNo = 0; // payentry.xNo, kept after the payment is removed
+};
+
+namespace WaiverText {
+inline const QString takeBackQuestion = "Take back the late fees waived with this payment?";
+}
+
+// The waivers, in the order made; only those of `tenantId` when one is given.
+std::vector<WaiverRow> Waivers(Store& store, const QString& tenantId = {});
+// How many waivers were made with the payment.
+int WaiverCount(Store& store, qint64 payNo);
+
+// Waives the item's unpaid late fee with payment `payNo`: the fee is lowered
+// to what is paid of it and the waiver recorded. Returns what was waived
+// (0, and nothing written, when no fee was unpaid). Writes the fee only: the
+// caller updates the item's other columns and the balance.
+Money WaiveLateFee(Store& store, const QString& tenantId, const OpenItem& item, qint64 payNo);
+
+// Takes back the waivers made with payment `payNo`: each item still kept
+// owes its fee again (the fee rises by what was waived and the item
+// reopens), the waiver rows go, and the tenants' balances are recalculated.
+void TakeBackWaivers(Store& store, qint64 payNo);

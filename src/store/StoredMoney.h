@@ -1,0 +1,46 @@
+#pragma once
+#include <QString>
+
+// The store's money columns are REAL holding whole cents. Inside SQL they are
+// read as INTEGER cents, so that sums and differences are exact however many
+// rows they cover, and written back as cents / 100.
+namespace StoredMoney {
+
+// A money column (or expression) as INTEGER cents; NULL stays NULL.
+inline QString cents(const QString& column)
+{
+    return QString("CAST(round(%1 * 100) AS INTEGER)").arg(column);
+}
+
+// The same, with NULL as 0.
+inline QString centsOr0(const QString& column)
+{
+    return QString("coalesce(%1, 0)").arg(cents(column));
+}
+
+// INTEGER cents as the REAL a money column stores.
+inline QString fromCents(const QString& centsExpression)
+{
+    return QString("((%1) / 100.0)").arg(centsExpression);
+}
+
+// "Column = Column + :placeholder", exactly in cents; the placeholder is
+// bound to INTEGER cents.
+inline QString added(const QString& column, const QString& placeholder)
+{
+    return QString("%1 = %2").arg(column, fromCents(centsOr0(column) + " + " + placeholder));
+}
+
+// A tenant's balance in cents, for `tenant` an SQL expression of its ID:
+// the balance of its newest deposit row plus, over all its items,
+// (AmtPaid - Amount) + (LFPaid - LateFee). Summed along the tenant index.
+inline QString balanceCents(const QString& tenant)
+{
+    return QString("(coalesce((SELECT %1 FROM deposit d WHERE d.TenantID = %2 ORDER BY d.xNo DESC LIMIT 1), 0)"
+                   " + coalesce((SELECT sum(%3 - %4 + %5 - %6) FROM baldetail b INDEXED BY baldetail_TenantID"
+                   " WHERE b.TenantID = %2), 0))")
+        .arg(cents("d.Balance"), tenant, centsOr0("b.AmtPaid"), centsOr0("b.Amount"), centsOr0("b.LFPaid"),
+             centsOr0("b.LateFee"));
+}
+
+} // namespace StoredMoney
