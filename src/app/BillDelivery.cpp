@@ -229,6 +229,7 @@ DeliverySummary DeliverToPdf(Store& store, const DeliveryPlan& plan, const QStri
         [&](const std::vector<const ReportPages*>& job) {
             out.emplace(file);
             WritePdf(job, *out);
+            out->sync(); // whole and on the disk before a bill is archived
             return PrintOutcome::Printed;
         },
         "Not written, since the sent-bill archive can not be written: ", [&] { out->commit(); });

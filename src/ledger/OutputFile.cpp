@@ -104,8 +104,10 @@ OutputFile::OutputFile(const QString& file) : m_file(file)
         cannotWrite(file, m_temp.errorString());
 }
 
-void OutputFile::commit()
+void OutputFile::sync()
 {
+    if (m_synced)
+        return;
     const QByteArray temp = QFile::encodeName(m_temp.fileName());
     if (m_temp.isOpen()) {
         if (!m_temp.flush() || ::fsync(m_temp.handle()) != 0)
@@ -117,6 +119,12 @@ void OutputFile::commit()
     // Written anew for its owner alone, whatever the file it replaces allowed.
     if (::chmod(temp.constData(), 0600) != 0)
         cannotWrite(m_file, LastSystemError());
+    m_synced = true;
+}
+
+void OutputFile::commit()
+{
+    sync();
     FaultPoint("output file: in place");
     if (!MoveReplacing(m_temp.fileName(), m_target))
         cannotWrite(m_file, LastSystemError());

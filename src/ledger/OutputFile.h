@@ -45,8 +45,12 @@ public:
     QString tempName() const { return m_temp.fileName(); }
     const QString& fileName() const { return m_file; }
 
+    // Makes all that was written reach the disk, owner-only, and closes it:
+    // the file is whole from here, though not yet in place. Throws Refusal
+    // ("Could not write FILE: why").
+    void sync();
     // Puts the written file in place of the name, replacing a file there, once
-    // all of it is on the disk. Throws Refusal ("Could not write FILE: why").
+    // all of it is on the disk (sync). Throws Refusal.
     void commit();
 
     // "Could not write FILE: reason"
@@ -56,4 +60,5 @@ private:
     QString m_file;   // as the user named it
     QString m_target; // the file it names, links resolved
     QTemporaryFile m_temp;
+    bool m_synced = false;
 };
