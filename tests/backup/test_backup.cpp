@@ -7,6 +7,7 @@
 #include "backup/Backup.h"
 #include "backup/BackupArchive.h"
 #include "backup/Manifest.h"
+#include "backup/WorkFiles.h"
 #include "cli/Demo.h"
 #include "ledger/Refusal.h"
 #include "ledger/Settings.h"
@@ -409,6 +410,38 @@ TEST_F(Backup, ARestoreThatCanNotKeepThePresentBooksLeavesThem)
     EXPECT_EQ(filesUnder(home.path()), books);
 }
 
+// What backups killed part-way left goes at the next start: their snapshots
+// (also those earlier versions left beside the store) and the temporary
+// archive each noted. A backup still running keeps its files; the snapshot
+// folder, owner-only, goes with the last backup.
+TEST_F(Backup, LeftoversOfBackupsThatAreGoneAreRemoved)
+{
+    const QString storeFile = store().filePath();
+    const QString folder = SnapshotFolder(storeFile);
+    const QString deadArchive = out.filePath(".books.hvbk.Ab12Cd");
+    writeFile(deadArchive, "half an archive");
+    writeFile(deadArchive + ".Ef34Gh", "the ZIP library's own temporary file");
+    writeFile(folder + "/0123456789ab.lock", QFile::encodeName(deadArchive));
+    writeFile(folder + "/0123456789ab.db", "a killed backup's snapshot");
+    writeFile(folder + "/0123456789ab.db-journal", "its journal");
+    writeFile(folder + "/ba9876543210.db", "a snapshot whose lock is gone too");
+    writeFile(data() + "/haverlet.db.snapshot-XyZ123", "an earlier version's snapshot");
+    writeFile(out.filePath("notes.txt"), "not ours");
+    {
+        BackupWork running(storeFile);
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+            | QFile::WriteOther | QFile::ExeOther;
+        EXPECT_EQ(QFile::permissions(folder) & others, QFile::Permissions());
+        writeFile(running.snapshotFile(), "a running backup's snapshot");
+        RemoveBackupLeftovers(storeFile);
+        const QString id = QFileInfo(running.snapshotFile()).completeBaseName();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({id + ".db", id + ".lock"}));
+        EXPECT_EQ(QDir(data()).entryList({"*snapshot*"}, QDir::Files | QDir::Hidden), QStringList{});
+        EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"notes.txt"});
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
 // Only what a restore set aside itself goes back into Data/: other files in
 // restore/ (or in its subfolders) never replace the books.
 TEST_F(Backup, OnlyFilesTheRestoreSetAsideGoBack)
@@ -446,7 +479,7 @@ TEST_F(Backup, BooksLeftInRestoreByAnInterruptedRestoreArePutBack)
 // secrets it kept in clear are hashed on the way and leave no clear copy.
 TEST_F(Backup, OlderBooksAreUpgradedOnRestore)
 {
-    for (const char* fixture : {"haverlet-v1.db", "haverlet-v4.db"}) {
+    for (const char* fixture : {"haverlet-v1.db", "haverlet-v4.db", "haverlet-v5.db"}) {
         SCOPED_TRACE(fixture);
         const QByteArray old = readAll(QString(HAVERLET_STORE_FIXTURES "/") + fixture);
         ASSERT_FALSE(old.isEmpty());
