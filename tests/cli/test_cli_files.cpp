@@ -3,6 +3,7 @@
 // is there already, a backup or a restore killed at each of its file
 // operations, and a full disk.
 #include "CliProcessTest.h"
+#include "store/StoreCheck.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -180,9 +181,10 @@ TEST_F(CliFiles, AFileThereIsReplacedForItsOwnerAlone)
     }
 }
 
-// A backup and a restore killed at each of their file operations: the next
-// command finds whole books that pass the check, those of before or those of
-// after, and nothing left over.
+// A backup and a restore killed at each of their file operations: the store
+// path holds whole books at that moment, and the next command finds books
+// that pass the check, those of before or those of after, and nothing left
+// over.
 TEST_F(CliFiles, KilledAtAnyStepTheBooksSurvive)
 {
     ok({"startup"});
@@ -227,6 +229,9 @@ TEST_F(CliFiles, KilledAtAnyStepTheBooksSurvive)
                 break;
             ++killed;
             SCOPED_TRACE(r.args.join(' ').toStdString() + ", " + step.toStdString());
+            // Whole books at the store path the moment it was killed, before anything tidies up.
+            const StoreCheckResult atKill = CheckStoreFile(store(), CheckDepth::Full);
+            EXPECT_TRUE(atKill.sound) << atKill.problems.join("; ").toStdString();
             const CliResult checked = run({"check"});
             EXPECT_EQ(checked.code, 0) << checked.err.toStdString();
             const QString now = books();
