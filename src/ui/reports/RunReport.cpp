@@ -11,6 +11,7 @@
 #include "ui/shell/ModalRun.h"
 #include "ui/shell/Operation.h"
 
+#include <QFile>
 #include <QPrinter>
 #include <optional>
 
@@ -81,7 +82,8 @@ PrintOutcome PrintReport(const std::vector<const ReportPages*>& job, const Repor
     // Printed to a file, it is a file the program writes: never the books,
     // and for its owner alone, as it holds tenants' data. The print dialog
     // asked before replacing it.
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    if (toFile) {
         try {
             PrepareOwnerOnlyFile(printer.outputFileName());
         } catch (const Refusal& e) {
@@ -92,5 +94,8 @@ PrintOutcome PrintReport(const std::vector<const ReportPages*>& job, const Repor
     const bool range = !wholeJob && printer.printRange() == QPrinter::PageRange;
     const bool done = ReportPages::print(printer, job, progress, range ? printer.fromPage() : 0,
                                          range ? printer.toPage() : 0);
+    // Part of a job is no printout: a file cut short goes.
+    if (!done && toFile)
+        QFile::remove(printer.outputFileName());
     return done ? PrintOutcome::Printed : PrintOutcome::Stopped;
 }

@@ -329,6 +329,7 @@ private slots:
         QVERIFY(!preview.printing());
         QCOMPARE(close->text(), QString("Close"));
         QVERIFY(preview.statusText().endsWith("Printing cancelled."));
+        QVERIFY(!QFile::exists(t->home.filePath("printed.pdf"))); // no file cut short
 
         t->messages.printFiles << t->home.filePath("all.pdf");
         disconnect(&preview, &TPreviewerForm::pagePrinted, nullptr, nullptr);
