@@ -4,6 +4,7 @@
 #include "DamagedStore.h"
 #include "TestBooks.h"
 #include "app/TDM.h"
+#include "backup/WorkFiles.h"
 #include "ledger/PrivateBills.h"
 #include "ledger/Tenants.h"
 #include "store/Clock.h"
@@ -82,6 +83,30 @@ private slots:
         QCOMPARE(dm.Tenant()->rowCount(), 0);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("these are not the books"));
+    }
+
+    // A start tidies up before it reads the books: books an earlier version's
+    // restore set aside and was killed before it put back go back in place
+    // (not new, empty books), and a killed backup's snapshot goes.
+    void aStartFinishesWhatAKilledRestoreOrBackupLeft()
+    {
+        TestBooks books;
+        tenantsInto(books.storeFile(), 3);
+        const QString home = books.home.path();
+        QDir().mkpath(home + "/restore");
+        QVERIFY(QFile::rename(books.storeFile(), home + "/restore/haverlet.db"));
+        const QString snapshot = SnapshotFolder(books.storeFile()) + "/0123456789ab.db";
+        QDir().mkpath(QFileInfo(snapshot).path());
+        QFile left(snapshot);
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        left.write("a killed backup's copy of the books");
+        left.close();
+
+        TDM dm(books.storeFile());
+        dm.DataModuleCreate();
+        QCOMPARE(dm.Tenant()->rowCount(), 3);
+        QVERIFY(!QFileInfo::exists(home + "/restore/haverlet.db"));
+        QVERIFY(!QFileInfo::exists(SnapshotFolder(books.storeFile())));
     }
 
     // 10,000 tenants open at once: the list holds a first page and fetches
