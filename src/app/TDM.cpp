@@ -1,5 +1,6 @@
 #include "TDM.h"
 
+#include "backup/Backup.h"
 #include "ledger/Startup.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
@@ -54,7 +55,7 @@ std::unique_ptr<ReadModel> listOf(TDM::Data which)
 
 } // namespace
 
-TDM::TDM(const QString& storeFile, QObject* parent) : QObject(parent), m_storeFile(storeFile)
+TDM::TDM(const QString& storeFile, QObject* parent) : QObject(parent), m_storeFile(storeFile), m_inUse(storeFile)
 {
     for (int i = 0; i < DataCount; ++i) {
         std::unique_ptr<ReadModel> model = listOf(Data(i));
@@ -108,6 +109,8 @@ void TDM::OpenDataStore()
 {
     CloseDataStore();
     ++m_opening;
+    // A backup or a restore cut short is tidied up before the books are read.
+    RecoverUnfinishedWork(m_storeFile);
     m_store = std::make_unique<Store>(m_storeFile);
     m_store->setDamageHandler([this](const QString& message) {
         // The windows switch once the operation that found it has ended.

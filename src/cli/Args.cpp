@@ -50,15 +50,26 @@ Args::Args(const QStringList& words, const std::vector<OptionDef>& options, int 
             if (inlineValue->trimmed().toLower() != "yes" && inlineValue->trimmed().toLower() != "no")
                 throw UsageError(QString("--%1 must be yes or no").arg(name));
             break;
+        case ValueKind::File:
+            if (inlineValue->trimmed().isEmpty())
+                throw UsageError(QString("--%1 needs a file name").arg(name));
+            break;
         case ValueKind::Text:
         case ValueKind::Flag: break;
         }
+        RefuseBlank(*option, *inlineValue);
         m_values[name] << *inlineValue;
     }
     if (m_positional.size() < minPositional)
         throw UsageError("missing argument");
     if (maxPositional >= 0 && m_positional.size() > maxPositional)
         throw UsageError(QString("unexpected argument '%1'").arg(m_positional.value(maxPositional)));
+}
+
+void RefuseBlank(const OptionDef& def, const QString& value)
+{
+    if (!def.blank.isEmpty() && value.trimmed().isEmpty())
+        throw Refusal(def.blank);
 }
 
 QString Args::text(const QString& name, const QString& fallback) const

@@ -123,6 +123,12 @@ void CheckOptional(const OptionalRow& row)
     RequireWidth("optional", "MailServer", row.MailServer, "SMTP Server");
     RequireWidth("optional", "EmailAddress", row.EmailAddress, "Your E-Mail");
     RequireYesNo(row.internet, "Internet Connection", true);
+    // Printed and mailed on every bill: lines and tabs, but no other control
+    // character, which would garble the page and the mail.
+    for (const QChar c : row.NoteOnBill)
+        if (c.category() == QChar::Other_Control && c != '\n' && c != '\r' && c != '\t')
+            throw Refusal("Bill Message can not hold a control character other than a line break or a tab",
+                          "NoteOnBill");
     // A server or sender that mail could never go out with is refused here already.
     CheckMailSettings({row.MailServer, row.EmailAddress, row.EmailName, {}, {}});
 }

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using Cli = CliProcessTest;
 using Result = CliResult;
@@ -188,6 +189,8 @@ TEST_F(Cli, BackupCreateAndRestore)
     ASSERT_TRUE(letter.open(QIODevice::WriteOnly));
     letter.write("Dear tenant,");
     letter.close();
+    const QString pipe = home.filePath("pipe.hvbk");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     QFile books(Store::fileIn(home.path()));
     ASSERT_TRUE(books.open(QIODevice::ReadOnly));
     const QByteArray before = books.readAll();
@@ -202,6 +205,10 @@ TEST_F(Cli, BackupCreateAndRestore)
         {{"backup", "restore", archive, "--password", "wrong"}, 1, "The password does not open the backup"},
         {{"backup", "restore", letter.fileName(), "--password", "pw"}, 1, "is not a Haverlet backup"},
         {{"backup", "restore", home.filePath("none.hvbk"), "--password", "pw"}, 1, "does not exist"},
+        // Never read for ever, nor called missing.
+        {{"backup", "restore", home.path(), "--password", "pw"}, 1, "is a folder, not a backup."},
+        {{"backup", "restore", "/dev/null", "--password", "pw"}, 1, "/dev/null is not an ordinary file"},
+        {{"backup", "restore", pipe, "--password", "pw"}, 1, "pipe.hvbk is not an ordinary file"},
         {{"backup", "restore", archive}, 2, "backup restore needs --password"},
         {{"backup", "create", home.filePath("new.hvbk")}, 2, "backup create needs --password"},
         {{"backup", "create", home.filePath("new.hvbk"), "--password", ""}, 1, "The password can not be empty."},

@@ -151,7 +151,7 @@ TEST_F(CliReports, UsageErrorsAndRefusals)
          "The period ends before it begins"},
         {{"report", "BILLCHART", "--bill", "WATER", "--year", "0", "--pdf", out}, 1, "is not a valid year"},
         {{"report", "BILLCHART", "--bill", "", "--year", "2026", "--pdf", out}, 1, "Bill ID can not be blank"},
-        {{"report", "CURBAL", "--pdf", file("no/such/folder/out.pdf")}, 1, "Could not write"},
+        {{"report", "CURBAL", "--pdf", file("no/such/folder/out.pdf")}, 1, "does not exist"},
     };
     for (const Case& c : cases) {
         const CliResult r = run(c.args);

@@ -442,6 +442,8 @@ void TPreviewerForm::exportTo(const QString& caption, const QString& suffix, con
         return;
     if (QFileInfo(file).suffix().isEmpty())
         file += '.' + suffix;
+    if (!AskToWriteFile(file))
+        return;
     try {
         BusyCursor busy;
         write(file);

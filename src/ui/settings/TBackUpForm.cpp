@@ -158,17 +158,10 @@ void TBackUpForm::chooseDestination()
     QString file = Messages().saveFileName("Backup To...", folderOf(m_destination->text()), Filter);
     if (file.isEmpty())
         return;
-    // The dialog asked before replacing the name as typed; a suffix added here
-    // can name another file that exists.
-    if (QFileInfo(file).suffix().isEmpty()) {
+    if (QFileInfo(file).suffix().isEmpty())
         file += "." + BackupFormat::Suffix;
-        if (QFileInfo::exists(file)
-            && ShowMsgDlg(QString("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(file)),
-                          MsgKind::Confirmation, MsgButtons::YesNo)
-                != mrYes)
-            return;
-    }
-    m_destination->setText(QDir::toNativeSeparators(file));
+    if (AskToWriteFile(file))
+        m_destination->setText(QDir::toNativeSeparators(file));
 }
 
 void TBackUpForm::chooseSource()

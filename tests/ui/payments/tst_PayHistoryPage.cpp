@@ -4,6 +4,7 @@
 #include "ledger/Money.h"
 #include "ledger/PaymentDivision.h"
 #include "ledger/Waivers.h"
+#include "store/UnitOfWork.h"
 #include "ui/main/TMainForm.h"
 #include "ui/main/TPayHistoryPage.h"
 #include "ui/payments/TPayEditForm.h"
@@ -239,6 +240,39 @@ private slots:
         QCOMPARE(t->item(item).AmtPaid, 30.0);
         QCOMPARE(t->item(item).Paid, QString("No"));
         QCOMPARE(t->storedBalance("A"), t->definedBalance("A"));
+    }
+
+    // A month of more payments than the list reads at once: after another
+    // program (haverlet-cli, say) changed the books, the page still removes a
+    // payment at the first try, and fetches its further rows.
+    void removesAPaymentAfterAnotherProgramWrote()
+    {
+        t->tenant("A");
+        {
+            UnitOfWork unit(t->store());
+            Statement insert(t->store(),
+                             "INSERT INTO payentry(xDate, Amount, TenantID, Method, Discount)"
+                             " VALUES('2024-03-02', 1, 'A', 'Cash', 0)");
+            for (int i = 0; i < 300; ++i)
+                insert.exec();
+            unit.commit();
+        }
+        t->deposit("A", 300);
+        showPage();
+        QVERIFY(list()->model()->canFetchMore({}));
+        {
+            Store other(t->storeFile());
+            Statement(other, "INSERT INTO log(LogTime, Status) VALUES('2024-03-10T09:00:00', 'Fail')").exec();
+        }
+        list()->setCurrentIndex(list()->model()->index(0, 0));
+        t->messages.answers << mrYes;
+        click("RemoveButton");
+        QVERIFY2(t->messages.texts("error").isEmpty(), qPrintable(t->messages.texts("error").join('\n')));
+        QCOMPARE(t->count("payentry"), 299);
+        QCOMPARE(t->storedBalance("A"), t->definedBalance("A"));
+        while (list()->model()->canFetchMore({}))
+            list()->model()->fetchMore({});
+        QCOMPARE(list()->model()->rowCount(), 299);
     }
 
     // A payment that waived a late fee: removing it asks whether to take the

@@ -47,6 +47,12 @@ void exportAs(TPreviewerForm& preview, const char* action)
     entry->trigger();
 }
 
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestReports : public QObject
@@ -334,6 +340,7 @@ private slots:
         QVERIFY(!preview.printing());
         QCOMPARE(close->text(), QString("Close"));
         QVERIFY(preview.statusText().endsWith("Printing cancelled."));
+        QVERIFY(!QFile::exists(t->home.filePath("printed.pdf"))); // no file cut short
 
         t->messages.printFiles << t->home.filePath("all.pdf");
         disconnect(&preview, &TPreviewerForm::pagePrinted, nullptr, nullptr);
@@ -368,7 +375,30 @@ private slots:
 
         t->messages.files << t->home.filePath("no/such/folder/x.pdf");
         exportAs(preview, "ExportPdfAction");
-        QVERIFY(t->messages.texts("dlg").value(0).startsWith("Could not write"));
+        QVERIFY(t->messages.texts("dlg").value(0).endsWith("no/such/folder does not exist."));
+
+        // Never over the books; a file there only after a question.
+        const QByteArray books = readAll(t->storeFile());
+        t->messages.files << t->storeFile() << csv << csv;
+        t->messages.answers << mrOk << mrNo << mrYes; // the refusal's OK, then the question
+        table.rows.push_back({CsvNumber(3)});
+        exportAs(preview, "ExportCsvAction");
+        QCOMPARE(t->messages.texts("dlg").value(1),
+                 t->storeFile() + " holds the books themselves: choose another file.");
+        QCOMPARE(readAll(t->storeFile()), books);
+        exportAs(preview, "ExportCsvAction");
+        QCOMPARE(t->messages.texts("dlg").value(2), csv + " already exists.\nDo you want to replace it?");
+        QCOMPARE(readAll(csv), QByteArray("Number\r\n1\r\n2\r\n"));
+        exportAs(preview, "ExportCsvAction");
+        QCOMPARE(readAll(csv), QByteArray("Number\r\n1\r\n2\r\n3\r\n"));
+        QCOMPARE(QFile::permissions(csv) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions{});
+
+        // Printed to a file, the same: never over the books.
+        t->messages.printFiles << t->storeFile();
+        child<QToolButton>(&preview, "PrintButton")->click();
+        QCOMPARE(t->messages.texts("dlg").value(4),
+                 t->storeFile() + " holds the books themselves: choose another file.");
+        QCOMPARE(readAll(t->storeFile()), books);
     }
 };
 

@@ -162,6 +162,37 @@ private slots:
         QVERIFY(RestoreBackup(b.books.home.path(), file + ".hvbk", [](int) { return QString("bkpw"); }).restored());
     }
 
+    // The books themselves are refused as the destination, whatever the
+    // store's state; a file that is there is replaced only after a question.
+    void aDestinationIsNeverTheBooksAndAFileThereIsAskedFor()
+    {
+        Books b;
+        TBackUpForm form(b.dm);
+        form.show();
+        next(form);
+        auto* destination = child<QLineEdit>(form, "DestinationEdit");
+        const auto choose = [&](const QString& file) {
+            b.messages.files << file;
+            QTest::mouseClick(child<QPushButton>(form, "DestinationButton"), Qt::LeftButton);
+        };
+        choose(b.dm.storeFile());
+        QCOMPARE(b.messages.texts("dlg"),
+                 QStringList{b.dm.storeFile() + " holds the books themselves: choose another file."});
+        QVERIFY(destination->text().isEmpty());
+
+        const QString there = b.out.filePath("last.hvbk");
+        QFile old(there);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
+        b.messages.answers << mrNo << mrYes;
+        choose(there);
+        QVERIFY(destination->text().isEmpty());
+        choose(b.out.filePath("last")); // the same file, once its extension is added
+        QCOMPARE(destination->text(), there);
+        QCOMPARE(b.messages.texts("dlg").mid(1),
+                 QStringList(2, there + " already exists.\nDo you want to replace it?"));
+    }
+
     // The password that opened the lock this run is tried first without a
     // question, then the user is asked until a password opens the backup. The
     // restored books are brought up to date: April's rent is posted when the
