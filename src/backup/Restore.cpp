@@ -34,7 +34,7 @@ public:
         m_data(QDir(home).filePath("Data")), m_restore(QDir(home).filePath("restore"))
     {}
 
-    BackupManifest run(const QString& file, const PasswordProvider& passwords);
+    BackupManifest run(const QString& file, const PasswordProvider& passwords, const RestoreConfirm& confirm);
     // Puts the set-aside files back and removes what was unpacked; false when
     // a set-aside file could not be put back (it stays in restore/).
     bool RollBackRestore();
@@ -86,7 +86,7 @@ void Restore::prepareFolders()
     }
 }
 
-BackupManifest Restore::run(const QString& file, const PasswordProvider& passwords)
+BackupManifest Restore::run(const QString& file, const PasswordProvider& passwords, const RestoreConfirm& confirm)
 {
     m_file = file;
     prepareFolders();
@@ -121,6 +121,8 @@ BackupManifest Restore::run(const QString& file, const PasswordProvider& passwor
             throw Failure{
                 RestoreOutcome::NotABackup,
                 QString("The file %1 is not a Haverlet backup: it holds \"%2\".").arg(ShownPath(file), names[i])};
+    if (confirm && !confirm(manifest))
+        throw Failure{RestoreOutcome::Declined, {}};
 
     unpackStore(*archive, storeIndex);
     checkStore(manifest);
@@ -247,7 +249,8 @@ bool Restore::RollBackRestore()
 
 } // namespace
 
-RestoreResult RestoreBackup(const QString& home, const QString& file, const PasswordProvider& passwords)
+RestoreResult RestoreBackup(const QString& home, const QString& file, const PasswordProvider& passwords,
+                            const RestoreConfirm& confirm)
 {
     if (file.trimmed().isEmpty())
         throw Refusal("Please select the source file.");
@@ -258,7 +261,7 @@ RestoreResult RestoreBackup(const QString& home, const QString& file, const Pass
     Restore restore(home);
     RestoreResult result;
     try {
-        result.manifest = restore.run(source.absoluteFilePath(), passwords);
+        result.manifest = restore.run(source.absoluteFilePath(), passwords, confirm);
         result.outcome = RestoreOutcome::Restored;
         return result;
     } catch (const Failure& f) {

@@ -21,6 +21,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace {
 
@@ -190,6 +191,13 @@ void TPayBillForm::OKButtonClick()
     }
     StatusExit();
     PayBillRow row = enteredRow();
+    // A date left as it was is not asked about again.
+    for (const auto& [box, stored, caption] :
+         {std::tuple{m_date, m_row.xDate, "Date"}, std::tuple{m_settled, m_row.SettledDate, "Settled Date"}})
+        if (dateOf(box) != stored && !AcceptDistantDate(box, caption)) {
+            box->setFocus();
+            return;
+        }
     if (Perform(m_dm, {TDM::Data::PayBill, TDM::Data::BillEntry}, [&](Store& store) {
             row.Amount = MoneyIn(m_amount, "Amount");
             SavePayBill(store, row);

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <algorithm>
 
 namespace {
 
@@ -42,7 +43,51 @@ public:
     }
 };
 
+class LateFeeCell : public MoneyCell
+{
+public:
+    LateFeeCell(int pctColumn, QObject* parent) : MoneyCell(parent), m_pctColumn(pctColumn) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        MoneyCell::initStyleOption(option, index);
+        option->text = LateFeeText(index, m_pctColumn);
+    }
+
+private:
+    int m_pctColumn;
+};
+
 } // namespace
+
+QString LateFeeText(const QModelIndex& fee, int pctColumn)
+{
+    const QVariant value = fee.data();
+    if (value.isNull())
+        return {};
+    if (fee.siblingAtColumn(pctColumn).data().toString() == "Yes")
+        return QString::number(value.toDouble(), 'g', 12) + " %";
+    return FormatMoney(value.toDouble());
+}
+
+void ShowLateFeeColumn(QAbstractItemView* list, int column, int pctColumn)
+{
+    list->setItemDelegateForColumn(column, new LateFeeCell(pctColumn, list));
+}
+
+void FitColumnsToContents(QTableView* view)
+{
+    const auto fit = [view] {
+        QHeaderView* header = view->horizontalHeader();
+        for (int c = 0; c < header->count(); ++c)
+            if (!view->isColumnHidden(c))
+                view->setColumnWidth(
+                    c, std::max({view->columnWidth(c), view->sizeHintForColumn(c), header->sectionSizeHint(c)}));
+    };
+    QObject::connect(view->model(), &QAbstractItemModel::modelReset, view, fit);
+    fit();
+}
 
 void ShowMoneyColumn(QAbstractItemView* list, int column)
 {

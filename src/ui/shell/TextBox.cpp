@@ -1,6 +1,49 @@
 #include "TextBox.h"
 
+#include "MessageService.h"
+#include "ledger/Refusal.h"
+#include "store/Schema.h"
+
 #include <QLineEdit>
+#include <QPointer>
+#include <QValidator>
+
+namespace {
+
+class ColumnWidth : public QValidator
+{
+public:
+    ColumnWidth(QLineEdit* box, int width, const QString& caption) :
+        QValidator(box), m_box(box), m_width(width), m_caption(caption)
+    {}
+
+    State validate(QString& input, int&) const override
+    {
+        if (input.size() <= m_width || input.size() < m_box->text().size())
+            return Acceptable;
+        // More than one character at once is a paste (or a drop): say why
+        // it was not taken, once the box has put its text back.
+        if (input.size() - m_box->text().size() > 1) {
+            const QString message = RefusalText::tooLong(m_caption, m_width);
+            QMetaObject::invokeMethod(
+                m_box,
+                [box = QPointer<QLineEdit>(m_box), message] {
+                    ShowMsgDlg(message, MsgKind::Information, MsgButtons::Ok);
+                    if (box)
+                        box->setFocus();
+                },
+                Qt::QueuedConnection);
+        }
+        return Invalid;
+    }
+
+private:
+    QLineEdit* m_box;
+    int m_width;
+    QString m_caption;
+};
+
+} // namespace
 
 QLineEdit* MakeTextBox(const QString& name, const QString& caption, int width, QWidget* parent)
 {
@@ -9,4 +52,11 @@ QLineEdit* MakeTextBox(const QString& name, const QString& caption, int width, Q
     box->setAccessibleName(caption);
     box->setFixedWidth(width);
     return box;
+}
+
+void LimitToColumn(QLineEdit* box, const QString& table, const QString& column, const QString& caption)
+{
+    const int width = Schema::width(table, column);
+    if (width > 0)
+        box->setValidator(new ColumnWidth(box, width, caption));
 }

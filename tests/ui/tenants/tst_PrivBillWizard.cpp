@@ -209,7 +209,7 @@ private slots:
         next();
         page = wizard->currentPage();
         QCOMPARE(headingOf(page), QString("Private Bill data has been saved successfully"));
-        QCOMPARE(field<QLabel>("QuestionLabel")->text(), QString("Do you want Add, Edit or Delete data again?"));
+        QCOMPARE(field<QLabel>("QuestionLabel")->text(), QString("Do you want to add, edit or delete data again?"));
         QVERIFY(field<QRadioButton>("YesRadio")->isChecked());
         QVERIFY(messages->shown.isEmpty());
     }
@@ -434,7 +434,7 @@ private slots:
         QTest::newRow("new amount") << 300.0 << false << "320" << 320.0 << 320.0 << QStringList{};
         QTest::newRow("new amount, this month paid")
             << 300.0 << true << "320" << 320.0 << 300.0
-            << QStringList{"Room was already paid, This change will be effected for next period"};
+            << QStringList{"Room was already paid; this change will take effect from the next period"};
     }
     // Editing "Room" (day 5 to day 7, a late fee of 3 per cent): a new amount
     // reaches the open items unless this month's item is already paid.
@@ -502,7 +502,8 @@ private slots:
         openForA();
         field<QTableView>("BillList")->selectRow(1);
         QTest::mouseClick(button("DeleteButton"), Qt::LeftButton); // answered No
-        QCOMPARE(messages->texts("dlg"), QStringList{"Are you sure to delete this Private Bill\nParking of tenant A"});
+        QCOMPARE(messages->texts("dlg"),
+                 QStringList{"Are you sure you want to delete this private bill?\nParking of tenant A"});
         QCOMPARE(messages->shown[0].kind, MsgKind::Confirmation);
         QCOMPARE(messages->shown[0].buttons, MsgButtons::YesNo);
         QCOMPARE(bills(), 3);

@@ -111,7 +111,7 @@ private slots:
         next(w);
 
         QCOMPARE(page(w), QString("DonePage"));
-        QCOMPARE(child<QLabel>(&w, "QuestionLabel")->text(), QString("Do you want create new Tenant again?"));
+        QCOMPARE(child<QLabel>(&w, "QuestionLabel")->text(), QString("Do you want to create another new tenant?"));
         const std::optional<TenantRow> stored = FindTenant(t->store(), "T1");
         QVERIFY(stored);
         QCOMPARE(stored->LastName, QString("Berg"));
@@ -259,7 +259,7 @@ private slots:
         next(w);
         next(w);
         QCOMPARE(page(w), QString("DonePage"));
-        QCOMPARE(child<QLabel>(&w, "QuestionLabel")->text(), QString("Do you want edit Tenant Data again?"));
+        QCOMPARE(child<QLabel>(&w, "QuestionLabel")->text(), QString("Do you want to edit tenant data again?"));
         QCOMPARE(FindTenant(t->store(), "T2")->LastName, QString("Lund"));
         QCOMPARE(FindTenant(t->store(), "T2")->FirstName, QString("Bo"));
 
@@ -386,6 +386,27 @@ private slots:
         w.BackButton()->click();
         w.BackButton()->click();
         QCOMPARE(edit(w, "IDEdit")->text(), QString("T1"));
+    }
+
+    // The e-mail step checks the address when its Next is pressed, not at
+    // the end; its box holds no more than the column does.
+    void theEmailStepChecksTheAddress()
+    {
+        TTenantWizard w(t->dm);
+        w.startNewTenant("T1");
+        w.show();
+        type(edit(w, "FirstNameEdit"), "Ann");
+        next(w);
+        QCOMPARE(page(w), QString("EmailPage"));
+        type(edit(w, "EmailEdit"), "ann at example.com");
+        next(w);
+        QCOMPARE(page(w), QString("EmailPage"));
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"Email ann at example.com is not an e-mail address"});
+        type(edit(w, "EmailEdit"), QString(60, 'a'));
+        QCOMPARE(edit(w, "EmailEdit")->text().size(), 50);
+        type(edit(w, "EmailEdit"), "ann@example.com");
+        next(w);
+        QCOMPARE(page(w), QString("NotificationPage"));
     }
 
     void cancelAbandonsTheRow()
