@@ -24,6 +24,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     QValidator::State validate(QString& text, int& pos) const override;
+    // A date not typed to the end is not guessed at: the date before it stays.
+    void fixup(QString&) const override {}
     QDateTime dateTimeFromText(const QString& text) const override;
     QString textFromDateTime(const QDateTime& dateTime) const override;
 

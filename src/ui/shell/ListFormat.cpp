@@ -79,11 +79,13 @@ void ShowLateFeeColumn(QAbstractItemView* list, int column, int pctColumn)
 void FitColumnsToContents(QTableView* view)
 {
     const auto fit = [view] {
-        QHeaderView* header = view->horizontalHeader();
-        for (int c = 0; c < header->count(); ++c)
-            if (!view->isColumnHidden(c))
-                view->setColumnWidth(
-                    c, std::max({view->columnWidth(c), view->sizeHintForColumn(c), header->sectionSizeHint(c)}));
+        for (int c = 0; c < view->horizontalHeader()->count(); ++c) {
+            if (view->isColumnHidden(c))
+                continue;
+            const int given = view->columnWidth(c);
+            view->resizeColumnToContents(c);
+            view->setColumnWidth(c, std::max(given, view->columnWidth(c)));
+        }
     };
     QObject::connect(view->model(), &QAbstractItemModel::modelReset, view, fit);
     fit();

@@ -14,16 +14,20 @@ class ColumnWidth : public QValidator
 {
 public:
     ColumnWidth(QLineEdit* box, int width, const QString& caption) :
-        QValidator(box), m_box(box), m_width(width), m_caption(caption)
-    {}
+        QValidator(box), m_box(box), m_width(width), m_caption(caption), m_held(int(box->text().size()))
+    {
+        // The text the box holds before a change (the box shows the changed
+        // text already while the change is checked).
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { m_held = int(text.size()); });
+    }
 
     State validate(QString& input, int&) const override
     {
-        if (input.size() <= m_width || input.size() < m_box->text().size())
+        if (input.size() <= m_width || input.size() < m_held)
             return Acceptable;
         // More than one character at once is a paste (or a drop): say why
         // it was not taken, once the box has put its text back.
-        if (input.size() - m_box->text().size() > 1) {
+        if (input.size() - m_held > 1) {
             const QString message = RefusalText::tooLong(m_caption, m_width);
             QMetaObject::invokeMethod(
                 m_box,
@@ -41,6 +45,7 @@ private:
     QLineEdit* m_box;
     int m_width;
     QString m_caption;
+    int m_held;
 };
 
 } // namespace

@@ -168,13 +168,17 @@ private slots:
         EnterGeneralBill(t->store(), {"WATER", 20_m, QDate(2024, 2, 20), ""}); // entered on 10 March
         TBillEntryWizard w(t->dm);
         w.show();
-        t->messages.answers << mrYes << mrYes;
-        enter(w, "WATER", QDate(2025, 3, 28), 10);
+        t->messages.answers << mrYes;
+        enter(w, "WATER", QDate(2025, 4, 28), 10);
+        QCOMPARE(page(w), QString("DonePage"));
+        next(w); // another one
+        t->messages.answers << mrYes;
+        enter(w, "WATER", QDate(2024, 3, 28), 10);
         QCOMPARE(page(w), QString("DonePage"));
         QCOMPARE(t->messages.texts("dlg"),
-                 (QStringList{"Due Date 03/28/2025 is more than a year from today. Use it?",
+                 (QStringList{"Due Date 04/28/2025 is more than a year from today. Use it?",
                               BillEntryText::SecondEntryQuestion}));
-        QCOMPARE(t->count("billentry WHERE xDueDate = '2025-03-28'"), 1);
+        QCOMPARE(t->count("billentry WHERE xDueDate IN ('2025-04-28', '2024-03-28')"), 2);
     }
 
     void aNewCodeLeadsToTheGeneralBillWizard()

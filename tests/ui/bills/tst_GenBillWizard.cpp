@@ -10,9 +10,7 @@
 #include "ui/shell/ModalRun.h"
 #include "ui/tenants/TTenantLookup.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -173,9 +171,7 @@ private slots:
         next(w);
         QCOMPARE(page(w), QString("CodePage"));
         desc->clear();
-        QApplication::clipboard()->setText(QString(45, 'x'));
-        desc->setFocus();
-        QTest::keyClick(desc, Qt::Key_V, Qt::ControlModifier);
+        desc->insert(QString(45, 'x')); // as a paste puts it in
         QCoreApplication::processEvents();
         QVERIFY(desc->text().isEmpty());
         QTest::keyClicks(desc, QString(45, 'y'));

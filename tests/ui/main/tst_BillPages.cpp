@@ -181,7 +181,9 @@ private slots:
         opened.clear();
         drive = nullptr;
         QTableView* view = list("billentry");
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 1)).center());
+        const QPoint row = view->visualRect(view->model()->index(0, 1)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, row);
         QTest::keyClick(view, Qt::Key_Return);
         QCOMPARE(opened, QStringList(2, "TBillEntryEditForm"));
     }
@@ -262,9 +264,13 @@ private slots:
         const int fee = types->column("LateFee"), pct = types->column("UsePct");
         QCOMPARE(LateFeeText(view->model()->index(0, fee), pct), QString("2 %"));
         QCOMPARE(LateFeeText(view->model()->index(1, fee), pct), QString("$2.50"));
-        for (int c = 0; c < view->model()->columnCount(); ++c)
-            if (!view->isColumnHidden(c))
-                QVERIFY2(view->columnWidth(c) >= view->sizeHintForColumn(c), qPrintable(QString::number(c)));
+        for (int c = 0; c < view->model()->columnCount(); ++c) {
+            if (view->isColumnHidden(c))
+                continue;
+            const int shown = view->columnWidth(c);
+            view->resizeColumnToContents(c); // the width its longest value needs
+            QVERIFY2(shown >= view->columnWidth(c), qPrintable(QString::number(c)));
+        }
 
         view->setCurrentIndex(view->model()->index(1, 0));
         click("billtype", "FastEditorButton");

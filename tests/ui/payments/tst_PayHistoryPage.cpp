@@ -193,8 +193,10 @@ private slots:
         QTest::keyClick(list(), Qt::Key_Return);
         QList<double> opened{editForm()->storedPayment().Amount.toDouble()};
         delete editForm();
-        QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {},
-                           list()->visualRect(list()->model()->index(0, 1)).center());
+        list()->scrollToTop();
+        const QPoint first = list()->visualRect(list()->model()->index(0, 1)).center();
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, first);
+        QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, first);
         opened << editForm()->storedPayment().Amount.toDouble();
         std::sort(opened.begin(), opened.end());
         QCOMPARE(opened, (QList<double>{1.0, 600.0}));

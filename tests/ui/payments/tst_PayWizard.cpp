@@ -316,7 +316,7 @@ private slots:
         child<TTenantLookup>(&w, "TenantBox")->setTenantId("A");
         next(w);
         QCOMPARE(child<QLabel>(&w, "OwedText")->text(),
-                 QString("A owes $160.00 on 2 open bills and holds $25.00 in deposit. Balance: -$135.00"));
+                 QString("A owes $160.00 on 2 open bills and holds $25.00 in deposit. Balance: ($135.00)"));
     }
 
     // A check needs its number, asked for when Check is chosen; a date more

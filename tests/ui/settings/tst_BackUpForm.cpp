@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(b.dm.Tenant()->rowCount(), 1);
     }
 
-    void cancelledPasswordRollsBackAndBackReturnsToTheSource()
+    void noAndACancelledPasswordKeepTheBooksAndBackReturnsToTheSource()
     {
         Books b;
         const QString file = b.out.filePath("march.hvbk");
@@ -223,6 +223,14 @@ private slots:
         TBackUpForm form(b.dm);
         form.show();
         chooseSource(form, b.messages, file);
+        // "No" to the question before the books are replaced: nothing
+        // changes, and the source page stays.
+        b.messages.inputs << QString("pw");
+        b.messages.answers << mrNo;
+        next(form);
+        QCOMPARE(form.currentPage(), form.ch3());
+        QVERIFY(QDir(b.books.home.filePath("restore")).isEmpty());
+
         b.messages.inputs << std::nullopt;
         next(form);
         QCOMPARE(form.currentPage(), form.fn());
@@ -249,26 +257,6 @@ private slots:
         form.reject();
         QVERIFY(!form.restored());
         QCOMPARE(b.count("privatebill"), 0);
-    }
-
-    // "No" to the question changes nothing and stays on the source page.
-    void noToTheQuestionKeepsTheBooks()
-    {
-        Books b;
-        const QString file = b.out.filePath("march.hvbk");
-        CreateBackup(b.dm.store(), file, "pw");
-        Statement(b.dm.store(), "DELETE FROM privatebill").exec();
-        TBackUpForm form(b.dm);
-        form.show();
-        chooseSource(form, b.messages, file);
-        b.messages.inputs << QString("pw");
-        b.messages.answers << mrNo;
-        next(form);
-        QCOMPARE(form.currentPage(), form.ch3());
-        QVERIFY(!form.restored());
-        form.reject();
-        QCOMPARE(b.count("privatebill"), 0);
-        QVERIFY(QDir(b.books.home.filePath("restore")).isEmpty());
     }
 
     // Books too damaged to open can still be replaced by a backup; leaving the
