@@ -24,6 +24,25 @@ add_custom_command(OUTPUT ${HAVERLET_CHANGELOG}
 add_custom_target(haverlet_changelog ALL DEPENDS ${HAVERLET_CHANGELOG})
 install(FILES resources/linux/copyright ${HAVERLET_CHANGELOG} DESTINATION ${HAVERLET_DOC_DIR})
 
+# The manual pages, written from what each built program prints for --help so
+# that they list exactly its commands and options.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(HAVERLET_MAN_PAGES)
+foreach(program haverlet haverlet-cli)
+  set(page ${CMAKE_BINARY_DIR}/man/${program}.1)
+  add_custom_command(OUTPUT ${page}.gz
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+                     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/make-man.py $<TARGET_FILE:${program}>
+                             ${PROJECT_VERSION} ${PROJECT_SOURCE_DIR}/resources/linux/changelog ${page}
+                     COMMAND gzip -9nf ${page}
+                     DEPENDS ${program} ${PROJECT_SOURCE_DIR}/scripts/make-man.py
+                             ${PROJECT_SOURCE_DIR}/resources/linux/changelog
+                     VERBATIM)
+  list(APPEND HAVERLET_MAN_PAGES ${page}.gz)
+endforeach()
+add_custom_target(haverlet_man_pages ALL DEPENDS ${HAVERLET_MAN_PAGES})
+install(FILES ${HAVERLET_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME haverlet)
 set(CPACK_PACKAGE_VENDOR "The Haverlet developers")

@@ -195,11 +195,13 @@ TEST_F(UpgradeFromThree, StoredPaymentsStayAndNewOnesFollowTheirBill)
 // checks the random walks make after every step.
 TEST(UpgradeEveryVersion, BooksComeOutInWholeCentsAndAddUp)
 {
-    for (const char* fixture :
-         {"haverlet-v1.db", "haverlet-v2.db", "haverlet-v3.db", "haverlet-v4.db", "haverlet-v5.db"}) {
+    const QStringList fixtures = QDir(HAVERLET_FIXTURES).entryList({"haverlet-v*.db"}, QDir::Files);
+    ASSERT_GE(fixtures.size(), 6);
+    for (const QString& name : fixtures) {
+        const std::string fixture = name.toStdString();
         TestBooks books(QDate(2026, 4, 2));
         QDir().mkpath(QFileInfo(books.storeFile()).path());
-        ASSERT_TRUE(QFile::copy(QString(HAVERLET_FIXTURES "/") + fixture, books.storeFile())) << fixture;
+        ASSERT_TRUE(QFile::copy(QString(HAVERLET_FIXTURES "/") + name, books.storeFile())) << fixture;
         QFile::setPermissions(books.storeFile(), QFile::ReadOwner | QFile::WriteOwner);
         LedgerWalk walk(books.store(), 1, QDate(2026, 4, 2));
         EXPECT_EQ(walk.check(), "") << fixture;
