@@ -286,6 +286,7 @@ void billEnter(Context& c)
     entry.Amount = c.args.optMoney("amount", "Bill Amount").value_or(ZeroMoney);
     entry.xDueDate = c.args.optNearDate("due", "Due Date").value_or(Clock::today());
     entry.xStatus = c.args.text("status").trimmed().toUpper();
+    entry.again = c.args.has("again");
     if (c.args.has("status")) // given, it must be one; left out, none is chosen
         CheckBillStatus(entry.xStatus);
     UnitOfWork unit(c.store);

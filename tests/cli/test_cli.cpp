@@ -263,7 +263,7 @@ TEST_F(Cli, BackupCreateAndRestore)
     ASSERT_TRUE(books.open(QIODevice::WriteOnly | QIODevice::Truncate));
     books.write("damaged books");
     books.close();
-    EXPECT_TRUE(ok({"backup", "restore", archive, "--password", "pw"}).contains("restored 1 tenants"));
+    EXPECT_TRUE(ok({"backup", "restore", archive, "--password", "pw"}).contains("restored 1 tenant,"));
     EXPECT_EQ(count("tenant"), 1);
 }
 

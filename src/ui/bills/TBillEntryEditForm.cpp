@@ -83,7 +83,7 @@ void TBillEntryEditForm::OKButtonClick()
     // A date left as it was is not asked about again.
     for (const auto& [box, stored, caption] :
          {std::tuple{m_date, m_stored.xDate, "Date"}, std::tuple{m_dueDate, m_stored.xDueDate, "Date Due"}})
-        if (box->date() != stored && !AcceptDistantDate(box, caption)) {
+        if (box->date() != stored && !AcceptDistantDate(box->date(), caption)) {
             box->setFocus();
             return;
         }

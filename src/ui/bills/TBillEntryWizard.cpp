@@ -233,7 +233,7 @@ void TBillEntryWizard::checkBillType()
 
 void TBillEntryWizard::checkDueDate()
 {
-    if (!AcceptDistantDate(m_dueDate, "Due Date")) {
+    if (!AcceptDistantDate(m_dueDate->date(), "Due Date")) {
         m_dueDate->setFocus();
         return;
     }

@@ -25,6 +25,7 @@ TBillIssuerForm::TBillIssuerForm(TDM& dm, QWidget* parent) : TForm("Bill Issuer"
     m_name->setEditable(true);
     m_name->setInsertPolicy(QComboBox::NoInsert);
     m_name->setAccessibleName("Company Name");
+    m_name->lineEdit()->setAccessibleName("Company Name");
     m_note = new QLabel(body);
     m_note->setObjectName("StateNote");
     m_note->setStyleSheet("font-weight: bold;");

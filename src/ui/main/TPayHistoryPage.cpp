@@ -123,6 +123,9 @@ void TPayHistoryPage::EditButtonClick()
     auto* form = new TPayEditForm(m_main.dm(), *payment, &m_main);
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->show();
+    // Opened by Enter on the list, it takes the keyboard at once.
+    form->raise();
+    form->activateWindow();
 }
 
 void TPayHistoryPage::RemoveButtonClick()

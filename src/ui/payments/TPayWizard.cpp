@@ -50,6 +50,7 @@ void TPayWizard::makeTenantStep()
     m_tenant = new TTenantLookup(m_dm, true, page);
     m_tenant->setObjectName("TenantBox");
     m_tenant->setAccessibleName("Tenant ID");
+    m_tenant->lineEdit()->setAccessibleName("Tenant ID");
     m_tenant->setFixedWidth(220);
     pageLayout(page)->addSpacing(6);
     pageLayout(page)->addWidget(m_tenant->withSearchButton());
@@ -271,7 +272,7 @@ void TPayWizard::NextButtonClick()
         }
         return;
     case AmountStep:
-        if (!AcceptDistantDate(m_date, "Payment Date"))
+        if (!AcceptDistantDate(m_date->date(), "Payment Date"))
             m_date->setFocus();
         else if (checkAmount())
             go(MethodStep);

@@ -109,9 +109,8 @@ QDateEdit* MakeDateBox(const QString& name, const QString& caption, QWidget* par
     return box;
 }
 
-bool AcceptDistantDate(const QDateEdit* box, const QString& caption)
+bool AcceptDistantDate(const QDate& day, const QString& caption)
 {
-    return !IsDistantDate(box->date())
-        || ShowMsgDlg(DateText::distantQuestion(caption, box->date()), MsgKind::Confirmation, MsgButtons::YesNo)
-        == mrYes;
+    return !IsDistantDate(day)
+        || ShowMsgDlg(DateText::distantQuestion(caption, day), MsgKind::Confirmation, MsgButtons::YesNo) == mrYes;
 }

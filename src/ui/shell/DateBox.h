@@ -36,7 +36,7 @@ private:
 // A date box named for tests and for screen readers. The caller sizes it.
 QDateEdit* MakeDateBox(const QString& name, const QString& caption, QWidget* parent);
 
-// Whether `box`'s date may be used: a date more than a year before or after
-// today asks "<caption> <date> is more than a year from today. Use it?"
-// (Yes uses it). A date nearer to today is used without a question.
-bool AcceptDistantDate(const QDateEdit* box, const QString& caption);
+// Whether a date typed into a box may be used: a date more than a year before
+// or after today asks "<caption> <date> is more than a year from today. Use
+// it?" (Yes uses it). A date nearer to today, or none, is used without a question.
+bool AcceptDistantDate(const QDate& day, const QString& caption);

@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <algorithm>
 
 namespace {
 
@@ -79,13 +78,9 @@ void ShowLateFeeColumn(QAbstractItemView* list, int column, int pctColumn)
 void FitColumnsToContents(QTableView* view)
 {
     const auto fit = [view] {
-        for (int c = 0; c < view->horizontalHeader()->count(); ++c) {
-            if (view->isColumnHidden(c))
-                continue;
-            const int given = view->columnWidth(c);
-            view->resizeColumnToContents(c);
-            view->setColumnWidth(c, std::max(given, view->columnWidth(c)));
-        }
+        for (int c = 0; c < view->horizontalHeader()->count(); ++c)
+            if (!view->isColumnHidden(c))
+                view->resizeColumnToContents(c);
     };
     QObject::connect(view->model(), &QAbstractItemModel::modelReset, view, fit);
     fit();

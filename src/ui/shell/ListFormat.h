@@ -30,5 +30,5 @@ struct ListColumn
 // with their captions, widths and formats; the list's other columns are hidden.
 void ShowListColumns(QTableView* view, std::initializer_list<ListColumn> columns);
 // For a short list (bill types, issuers): every time the list is read, each
-// shown column is widened to show its longest value whole.
+// shown column takes the width of its longest value (or its caption).
 void FitColumnsToContents(QTableView* view);

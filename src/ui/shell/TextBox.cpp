@@ -25,9 +25,10 @@ public:
     {
         if (input.size() <= m_width || input.size() < m_held)
             return Acceptable;
-        // More than one character at once is a paste (or a drop): say why
-        // it was not taken, once the box has put its text back.
-        if (input.size() - m_held > 1) {
+        // More than one character at once into the box being typed in is a
+        // paste (or a drop): say why it was not taken, once the box has put
+        // its text back. The program's own setText is checked here too, unasked.
+        if (input.size() - m_held > 1 && m_box->window()->focusWidget() == m_box) {
             const QString message = RefusalText::tooLong(m_caption, m_width);
             QMetaObject::invokeMethod(
                 m_box,

@@ -164,6 +164,7 @@ void TPrivBillWizard::buildBillStep()
     m_dayBox->setObjectName("DueDateBox");
     m_dayBox->setEditable(true);
     m_dayBox->setInsertPolicy(QComboBox::NoInsert);
+    m_dayBox->lineEdit()->setAccessibleName("Due Date");
     for (int day = 1; day <= 28; ++day)
         m_dayBox->addItem(QString::number(day));
     m_dayBox->setMaxVisibleItems(14);

@@ -49,6 +49,8 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TForm("Tenant Data", parent
 
     m_id = new TTenantLookup(dm, true, body);
     m_id->setObjectName("IDBox");
+    m_id->setAccessibleName("Tenant ID");
+    m_id->lineEdit()->setAccessibleName("Tenant ID");
     m_id->setFixedWidth(170);
     m_note = new QLabel(body);
     m_note->setObjectName("NewTenantNote");

@@ -147,10 +147,11 @@ private slots:
     {
         Books b;
         QString shown;
+        bool readOnly = false;
         const ModalRunner before = SetModalRunner([&](QDialog& window) {
             if (auto* text = window.findChild<QTextBrowser*>("RichText")) {
                 shown = window.windowTitle().trimmed() + ": " + text->toPlainText();
-                QVERIFY(text->isReadOnly()); // the archive keeps what went out
+                readOnly = text->isReadOnly();
             }
             return int(QDialog::Accepted);
         });
@@ -164,6 +165,7 @@ private slots:
         };
         doubleClick(0, TArchiveModel::Content);
         QCOMPARE(shown, QString("Sent Bill: Dear Ann Lee\nTotal Due $500.00"));
+        QVERIFY(readOnly); // the archive keeps what went out
         doubleClick(1, TArchiveModel::Checked);
         QVERIFY(form.archive()->checked(1));
         SetModalRunner(before);

@@ -171,6 +171,7 @@ private slots:
         next(w);
         QCOMPARE(page(w), QString("CodePage"));
         desc->clear();
+        desc->setFocus();
         desc->insert(QString(45, 'x')); // as a paste puts it in
         QCoreApplication::processEvents();
         QVERIFY(desc->text().isEmpty());

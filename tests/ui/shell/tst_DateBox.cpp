@@ -102,13 +102,13 @@ private slots:
         ScriptedMessages messages;
         box->setDate(date);
         messages.answers << mrNo;
-        QCOMPARE(AcceptDistantDate(box, "Due Date"), !asked);
+        QCOMPARE(AcceptDistantDate(box->date(), "Due Date"), !asked);
         const QString question = "Due Date " + date.toString("MM/dd/yyyy") + " is more than a year from today. Use it?";
         QCOMPARE(messages.texts("dlg"), asked ? QStringList{question} : QStringList{});
         if (asked) {
             QCOMPARE(messages.shown.first().buttons, MsgButtons::YesNo);
             messages.answers << mrYes;
-            QVERIFY(AcceptDistantDate(box, "Due Date"));
+            QVERIFY(AcceptDistantDate(box->date(), "Due Date"));
         }
     }
 };

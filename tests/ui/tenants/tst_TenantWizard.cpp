@@ -183,7 +183,7 @@ private slots:
                                   << "Ann"
                                   << "Tenant ID was already taken, try to use another one"
                                   << "IDEdit";
-        // IDs are trimmed, and a 21st character is refused, not cut off.
+        // IDs are trimmed, and an ID handed in with a 21st character is refused, not cut off.
         QTest::newRow("taken ID with spaces") << " T1 "
                                               << "Ann"
                                               << "Tenant ID was already taken, try to use another one"
@@ -192,10 +192,6 @@ private slots:
                                              << "Ann"
                                              << "Tenant ID can not be longer than 20 characters"
                                              << "IDEdit";
-        QTest::newRow("first name of 26 characters") << "T2"
-                                                     << "Annabelle-Marie-Josephine!"
-                                                     << "First Name can not be longer than 25 characters"
-                                                     << "FirstNameEdit";
         QTest::newRow("another letter case") << "t1"
                                              << "Ann"
                                              << ""
@@ -404,6 +400,10 @@ private slots:
         QCOMPARE(t->messages.texts("dlg"), QStringList{"Email ann at example.com is not an e-mail address"});
         type(edit(w, "EmailEdit"), QString(60, 'a'));
         QCOMPARE(edit(w, "EmailEdit")->text().size(), 50);
+        w.BackButton()->click(); // the names' boxes too hold what their columns take
+        type(edit(w, "FirstNameEdit"), "Annabelle-Marie-Josephine!");
+        QCOMPARE(edit(w, "FirstNameEdit")->text(), QString("Annabelle-Marie-Josephine"));
+        next(w);
         type(edit(w, "EmailEdit"), "ann@example.com");
         next(w);
         QCOMPARE(page(w), QString("NotificationPage"));
