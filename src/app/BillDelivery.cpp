@@ -33,34 +33,65 @@ QString reasonToSkip(const TenantBill& bill, DeliveryKind kind, const QDate& tod
     return {};
 }
 
-// Lines of a list in the dialog, the rest counted.
-void appendNotes(QStringList& out, const std::vector<DeliveryNote>& notes, int most)
+QString tenantLine(const DeliveryNote& n)
 {
-    int shown = 0;
-    for (const DeliveryNote& n : notes) {
-        if (shown++ == most) {
-            out << QString("  ... and %1 more").arg(notes.size() - most);
-            break;
-        }
-        out << QString("  %1: %2").arg(n.TenantID, n.reason);
+    QString line = "  " + n.TenantID;
+    if (!n.name.isEmpty())
+        line += "  " + n.name;
+    if (n.number > 0)
+        line += QString("  (bill %1)").arg(n.number);
+    return line;
+}
+
+// A heading with the count, then each distinct reason once (in the order
+// first met) with its tenants under it.
+void appendGroup(QStringList& out, const QString& heading, const std::vector<DeliveryNote>& notes)
+{
+    if (notes.empty())
+        return;
+    out << "" << QString("%1 (%2)").arg(heading).arg(notes.size());
+    QStringList reasons;
+    for (const DeliveryNote& n : notes)
+        if (!reasons.contains(n.reason))
+            reasons << n.reason;
+    for (const QString& reason : reasons) {
+        const QString indent = reason.isEmpty() ? QString() : QString("  ");
+        if (!reason.isEmpty())
+            out << "  " + reason;
+        for (const DeliveryNote& n : notes)
+            if (n.reason == reason)
+                out << indent + tenantLine(n);
     }
+}
+
+DeliveryNote noteOf(const TenantBill& bill, const QString& reason)
+{
+    return {bill.TenantID, reason, bill.name(), bill.number};
 }
 
 } // namespace
 
+QStringList DeliverySummary::deliveredIds() const
+{
+    QStringList ids;
+    for (const DeliveryNote& n : delivered)
+        ids << n.TenantID;
+    return ids;
+}
+
 QString DeliverySummary::text() const
 {
+    const QString went = kind == DeliveryKind::Email ? "Sent" : "Printed";
     QStringList out;
-    out << QString("Bills delivered: %1").arg(delivered.size());
-    if (!failed.empty()) {
-        out << QString("Failed: %1").arg(failed.size());
-        appendNotes(out, failed, 10);
-    }
-    if (!skipped.empty()) {
-        out << QString("Skipped: %1").arg(skipped.size());
-        appendNotes(out, skipped, 10);
-    }
-    return out.join('\n');
+    out << QString("%1: %2, failed: %3, skipped: %4")
+               .arg(went)
+               .arg(delivered.size())
+               .arg(failed.size())
+               .arg(skipped.size());
+    appendGroup(out, went, delivered);
+    appendGroup(out, "Failed", failed);
+    appendGroup(out, "Skipped", skipped);
+    return out.join('\n') + '\n';
 }
 
 DeliveryPlan PlanDelivery(Store& store, DeliveryKind kind, const QString& tenantId, const QDate& today)
@@ -86,7 +117,7 @@ DeliveryPlan PlanDelivery(Store& store, DeliveryKind kind, const QString& tenant
         if (reason.isEmpty())
             plan.bills.push_back(std::move(bill));
         else
-            plan.skipped.push_back({bill.TenantID, reason});
+            plan.skipped.push_back(noteOf(bill, reason));
     }
     return plan;
 }
@@ -95,6 +126,7 @@ MailMessage BillMessage(const TenantBill& bill, const QString& landlordName, con
 {
     MailMessage m;
     m.to = bill.Email;
+    m.toName = bill.name();
     m.subject = BillSubject(landlordName, today);
     m.text = BillText(bill);
     if (bill.SendHTML)
@@ -102,35 +134,40 @@ MailMessage BillMessage(const TenantBill& bill, const QString& landlordName, con
     return m;
 }
 
-MailResult DeliverBill(Store& store, const TenantBill& bill, MailSender& sender, const QString& landlordName)
+MailResult DeliverBill(Store& store, TenantBill& bill, MailSender& sender, const QString& landlordName)
 {
-    const MailMessage message = BillMessage(bill, landlordName, Clock::today());
+    bill.number = NextBillArchiveNumber(store);
+    bill.billDate = Clock::today();
+    const MailMessage message = BillMessage(bill, landlordName, bill.billDate);
     const MailResult result = sender.send(message);
     if (result.sent())
-        AppendBillArchive(store, Clock::now(), message.html.isEmpty() ? BillHtml(bill) : message.html);
+        AppendBillArchive(store, Clock::now(), message.html.isEmpty() ? BillHtml(bill) : message.html, bill.number);
     return result;
 }
 
 DeliverySummary DeliverByMail(Store& store, const DeliveryPlan& plan, MailSender& sender)
 {
     DeliverySummary summary;
+    summary.kind = DeliveryKind::Email;
     summary.skipped = plan.skipped;
     QString unsent; // the reason of every bill after a connection failed
-    for (const TenantBill& bill : plan.bills) {
+    for (TenantBill bill : plan.bills) {
         if (summary.noConnection) {
-            summary.failed.push_back({bill.TenantID, unsent});
+            summary.failed.push_back(noteOf(bill, unsent));
             continue;
         }
         // An address the server can never take fails this bill alone.
         if (!IsMailAddress(bill.Email)) {
-            summary.failed.push_back({bill.TenantID, QString("%1 is not an e-mail address").arg(bill.Email)});
+            summary.failed.push_back(noteOf(bill, QString("%1 is not an e-mail address").arg(bill.Email)));
             continue;
         }
         const MailResult result = DeliverBill(store, bill, sender, plan.landlordName);
-        if (result.sent())
-            summary.delivered << bill.TenantID;
-        else
-            summary.failed.push_back({bill.TenantID, result.reason});
+        if (result.sent()) {
+            summary.delivered.push_back(noteOf(bill, {}));
+            continue;
+        }
+        bill.number = 0; // it went nowhere: there is no bill to quote
+        summary.failed.push_back(noteOf(bill, result.reason));
         if (result.outcome == MailResult::NotConnected) {
             summary.noConnection = true;
             unsent = "Not sent: no connection to the server (" + result.reason + ")";
@@ -142,12 +179,18 @@ DeliverySummary DeliverByMail(Store& store, const DeliveryPlan& plan, MailSender
 DeliverySummary DeliverByPrint(Store& store, const DeliveryPlan& plan, const PrintJob& print)
 {
     DeliverySummary summary;
+    summary.kind = DeliveryKind::Print;
     summary.skipped = plan.skipped;
     if (plan.bills.empty())
         return summary;
+    // Numbered as the archive will number them once they are printed.
+    std::vector<TenantBill> bills = plan.bills;
+    qint64 number = NextBillArchiveNumber(store);
     std::vector<std::unique_ptr<ReportPages>> pages;
     std::vector<const ReportPages*> job;
-    for (const TenantBill& bill : plan.bills) {
+    for (TenantBill& bill : bills) {
+        bill.number = number++;
+        bill.billDate = Clock::today();
         pages.push_back(std::make_unique<ReportPages>(PrintedBill(bill)));
         job.push_back(pages.back().get());
     }
@@ -155,14 +198,14 @@ DeliverySummary DeliverByPrint(Store& store, const DeliveryPlan& plan, const Pri
     case PrintOutcome::NotChosen: summary.cancelled = true; return summary;
     case PrintOutcome::Stopped:
         for (const TenantBill& bill : plan.bills)
-            summary.failed.push_back({bill.TenantID, "The printing was stopped"});
+            summary.failed.push_back(noteOf(bill, "The printing was stopped"));
         return summary;
     case PrintOutcome::Printed: break;
     }
     const QDateTime printed = Clock::now();
-    for (const TenantBill& bill : plan.bills) {
-        AppendBillArchive(store, printed, BillHtml(bill));
-        summary.delivered << bill.TenantID;
+    for (const TenantBill& bill : bills) {
+        AppendBillArchive(store, printed, BillHtml(bill), bill.number);
+        summary.delivered.push_back(noteOf(bill, {}));
     }
     return summary;
 }

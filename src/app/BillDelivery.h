@@ -20,23 +20,29 @@ class Store;
 //     const DeliverySummary summary = DeliverByMail(store, plan, sender);
 enum class DeliveryKind { Email, Print };
 
+// One tenant's result: a bill that went (with its number), or why not.
 struct DeliveryNote
 {
     QString TenantID;
-    QString reason;
+    QString reason;    // empty for a bill that went
+    QString name;      // the tenant's first and last name
+    qint64 number = 0; // the bill's number, for a bill that went
 };
 
 struct DeliverySummary
 {
-    QStringList delivered;
+    DeliveryKind kind = DeliveryKind::Email;
+    std::vector<DeliveryNote> delivered;
     std::vector<DeliveryNote> failed;
     std::vector<DeliveryNote> skipped;
     bool cancelled = false;    // the print dialog was closed without printing
     bool noConnection = false; // mail: no connection to the server could be made
 
     bool allWent() const { return failed.empty() && !cancelled; }
-    // For the message dialog: the counts and the reasons, the lists cut
-    // short where they grow long (the command line lists every tenant).
+    QStringList deliveredIds() const;
+    // The list a landlord reads and saves: the counts, then one line per
+    // tenant grouped by result, the failed and skipped under each distinct
+    // reason once.
     QString text() const;
 };
 
@@ -55,12 +61,14 @@ struct DeliveryPlan
 };
 DeliveryPlan PlanDelivery(Store& store, DeliveryKind kind, const QString& tenantId, const QDate& today);
 
-// The e-mail of one bill: to the tenant's address, as HTML when SendHTML.
+// The e-mail of one bill: to the tenant's address and name, as HTML when SendHTML.
 MailMessage BillMessage(const TenantBill& bill, const QString& landlordName, const QDate& today);
 
-// Sends one bill and, when it went, appends it to the sent-bill archive at
-// the moment of delivery. A bill that failed is not archived.
-MailResult DeliverBill(Store& store, const TenantBill& bill, MailSender& sender, const QString& landlordName);
+// Numbers and dates `bill` (the sent-bill archive's next number, today),
+// sends it and, when it went, appends it to the archive under that number at
+// the moment of delivery. A bill that failed is not archived and takes no
+// number from the archive.
+MailResult DeliverBill(Store& store, TenantBill& bill, MailSender& sender, const QString& landlordName);
 
 // E-mails every bill of the plan over the sender's one connection. A failed
 // message is reported and the delivery goes on; when no connection can be
@@ -71,5 +79,6 @@ DeliverySummary DeliverByMail(Store& store, const DeliveryPlan& plan, MailSender
 using PrintJob = std::function<PrintOutcome(const std::vector<const ReportPages*>& bills)>;
 
 // Prints every bill of the plan as one job through `print` (the printer after
-// its dialog, or a PDF file) and archives them once printed.
+// its dialog, or a PDF file), each numbered and dated as by mail, and
+// archives them once printed.
 DeliverySummary DeliverByPrint(Store& store, const DeliveryPlan& plan, const PrintJob& print);

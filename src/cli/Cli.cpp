@@ -32,6 +32,7 @@
 #include "reports/ReportExport.h"
 #include "reports/ReportPages.h"
 #include "reports/TRptColection.h"
+#include "reports/Xlsx.h"
 #include "store/Clock.h"
 #include "store/HomeFolder.h"
 #include "store/Statement.h"
@@ -84,8 +85,8 @@ const char* const usageText =
     "               [--server S] [--email S] [--note S] [--password-file FILE] [--backup-password-file FILE]\n"
     "               [--question S] [--answer-file FILE] [--protect yes|no] [--lock-minutes N]\n"
     "  log list | log clear | log delete XNO\n"
-    "  report CODE [--from YYYY-MM] [--to YYYY-MM] [--tenant ID] [--bill CODE] [--year YYYY] (--pdf FILE | --csv "
-    "FILE)\n"
+    "  report CODE [--from YYYY-MM] [--to YYYY-MM] [--tenant ID] [--bill CODE] [--year YYYY]\n"
+    "         (--pdf FILE | --csv FILE | --xlsx FILE)\n"
     "         CODE: CURBAL PAYHIST BELIST BILLCHART TNDEP PAIDBILL\n"
     "  settings mail [--server S] [--email S] [--name S] [--smtp-user S] [--smtp-password-file FILE]\n"
     "  a secret (--password, --backup-password, --answer, --smtp-password) is read from --NAME-file FILE\n"
@@ -553,15 +554,15 @@ void reportUsage(const Args& a)
         if (!needed.contains(option) && a.has(option))
             throw UsageError(QString("%1 takes no --%2").arg(report.code, option));
     }
-    if (a.has("pdf") == a.has("csv"))
-        throw UsageError("report needs one of --pdf FILE and --csv FILE");
+    if (int(a.has("pdf")) + int(a.has("csv")) + int(a.has("xlsx")) != 1)
+        throw UsageError("report needs one of --pdf FILE, --csv FILE and --xlsx FILE");
     if (a.has("from")) {
         monthOption(a, "from");
         monthOption(a, "to");
     }
 }
 
-// The same report as the gallery previews, written to a PDF or CSV file.
+// The same report as the gallery previews, written to a PDF, CSV or .xlsx file.
 void report(Context& c)
 {
     const TRptColection::Report& report = reportOf(c.args);
@@ -577,10 +578,14 @@ void report(Context& c)
         params.year = ParseYear(c.args.text("year"));
 
     const TRptColection reports;
-    if (c.args.has("csv")) {
+    if (c.args.has("csv") || c.args.has("xlsx")) {
         const CsvTable table = reports.Table(c.store, report.code, params);
-        WriteCsv(table, c.args.text("csv"));
-        c.out << c.args.text("csv") << ": " << table.rows.size() << " rows\n";
+        const QString file = c.args.text(c.args.has("csv") ? "csv" : "xlsx");
+        if (c.args.has("csv"))
+            WriteCsv(table, file);
+        else
+            WriteXlsx(table, report.title, file);
+        c.out << file << ": " << table.rows.size() << " rows\n";
     } else {
         const ReportPages pages(reports.Document(c.store, report.code, params, Clock::now()));
         WritePdf(pages, c.args.text("pdf"));
@@ -806,11 +811,18 @@ void billsSendUsage(const Args& a)
         throw UsageError("--pdf goes with --by print");
 }
 
+// Each tenant with its name, and the reason or the bill's number.
 QJsonArray notesJson(const std::vector<DeliveryNote>& notes)
 {
     QJsonArray rows;
-    for (const DeliveryNote& n : notes)
-        rows.append(QJsonObject{{"TenantID", n.TenantID}, {"reason", n.reason}});
+    for (const DeliveryNote& n : notes) {
+        QJsonObject row{{"TenantID", n.TenantID}, {"name", n.name}};
+        if (n.number > 0)
+            row["number"] = n.number;
+        else
+            row["reason"] = n.reason;
+        rows.append(row);
+    }
     return rows;
 }
 
@@ -831,7 +843,8 @@ void billsSend(Context& c)
         });
     }
     QJsonObject result;
-    result["delivered"] = QJsonArray::fromStringList(summary.delivered);
+    result["delivered"] = QJsonArray::fromStringList(summary.deliveredIds());
+    result["bills"] = notesJson(summary.delivered);
     result["failed"] = notesJson(summary.failed);
     result["skipped"] = notesJson(summary.skipped);
     c.out << QJsonDocument(result).toJson(QJsonDocument::Indented);
@@ -1012,7 +1025,7 @@ const std::vector<Command>& commands()
         {"backup create", {}, 1, 1, backupCreate, {}, {}, {}, {}, false, newBackupPassword},
         {"backup restore", {}, 1, 1, {}, {}, backupRestore, {}, {}, true, {backupPassword}},
         {"report",
-         {{"from"}, {"to"}, {"tenant"}, {"bill"}, {"year", K::Integer}, {"pdf"}, {"csv"}},
+         {{"from"}, {"to"}, {"tenant"}, {"bill"}, {"year", K::Integer}, {"pdf"}, {"csv"}, {"xlsx"}},
          1,
          1,
          report,

@@ -34,11 +34,27 @@ QString unknownRow(qint64 xNo)
 
 qint64 AppendBillArchive(Store& store, const QDateTime& delivered, const QString& content)
 {
-    return Statement(store, "INSERT INTO BillArchive(xDate, Content, Checked) VALUES(:d, :c, 0)")
+    return AppendBillArchive(store, delivered, content, NextBillArchiveNumber(store));
+}
+
+qint64 AppendBillArchive(Store& store, const QDateTime& delivered, const QString& content, qint64 number)
+{
+    return Statement(store, "INSERT INTO BillArchive(xNo, xDate, Content, Checked) VALUES(:n, :d, :c, 0)")
+        .bind(":n", number)
         .bind(":d", momentText(delivered))
         .bind(":c", content)
         .exec()
         .lastInsertId();
+}
+
+qint64 NextBillArchiveNumber(Store& store)
+{
+    // The sequence remembers numbers of deleted rows, so none is given twice.
+    return Statement(store,
+                     "SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = 'BillArchive'), 0),"
+                     " coalesce((SELECT max(xNo) FROM BillArchive), 0)) + 1")
+        .scalar()
+        .toLongLong();
 }
 
 QString ArchivePeriodRest()

@@ -18,6 +18,13 @@ struct ArchivedBill
 
 // Appends a delivered bill; returns its xNo.
 qint64 AppendBillArchive(Store& store, const QDateTime& delivered, const QString& content);
+// The same under the number the bill was given before it went out (the
+// bill number it carries), from NextBillArchiveNumber.
+qint64 AppendBillArchive(Store& store, const QDateTime& delivered, const QString& content, qint64 number);
+// The number the next archived bill takes: one past the highest ever given,
+// so a deleted row's number is not given again, and a bill that failed to
+// go takes none.
+qint64 NextBillArchiveNumber(Store& store);
 
 // A period of the archive: from the start of `from` through the end of `to`.
 // A period whose `from` is after its `to` holds nothing; an invalid date

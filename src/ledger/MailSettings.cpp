@@ -20,18 +20,28 @@ bool hasControl(const QString& text)
 
 std::optional<MailServerAddress> ParseMailServer(const QString& text)
 {
-    // A host name or an IPv4 address, optionally with a port; IPv6 in brackets.
+    // An optional scheme, a host name or an IPv4 address, optionally a port;
+    // IPv6 in brackets.
     static const QRegularExpression form(
-        R"(^(\[[0-9A-Fa-f:.]+\]|[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?)(:(\d{1,5}))?$)");
+        R"(^((smtps?)://)?(\[[0-9A-Fa-f:.]+\]|[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?)(:(\d{1,5}))?$)",
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = form.match(text.trimmed());
     if (!m.hasMatch())
         return std::nullopt;
-    MailServerAddress address{m.captured(1), 25};
-    if (m.hasCaptured(4)) {
-        address.port = m.captured(4).toInt();
+    const QString scheme = m.captured(2).toLower();
+    MailServerAddress address{m.captured(3), 25, MailSecurity::WhereOffered};
+    if (scheme == "smtps")
+        address = {address.host, 465, MailSecurity::Tls};
+    else if (scheme == "smtp")
+        address.security = MailSecurity::StartTls;
+    if (m.hasCaptured(6)) {
+        address.port = m.captured(6).toInt();
         if (address.port < 1 || address.port > 65535)
             return std::nullopt;
     }
+    // Port 465 has spoken TLS from the start since before the schemes were read.
+    if (address.security == MailSecurity::WhereOffered && address.port == 465)
+        address.security = MailSecurity::Tls;
     return address;
 }
 
@@ -71,7 +81,8 @@ void CheckMailSettings(const MailSettings& s)
     RequireWidth("smtpauth", "SmtpUser", s.SmtpUser, "SMTP User");
     RequireWidth("smtpauth", "SmtpPassword", s.SmtpPassword, "SMTP Password");
     if (!s.MailServer.isEmpty() && !ParseMailServer(s.MailServer))
-        throw Refusal("SMTP Server must be a server name, or a server name and a port (mail.example.com:587)",
+        throw Refusal("SMTP Server must be a server name, or a server name and a port (mail.example.com:587);"
+                      " smtps://host:port for TLS from the start, smtp://host:port for STARTTLS",
                       "MailServer");
     if (!s.EmailAddress.isEmpty() && !IsMailAddress(s.EmailAddress))
         throw Refusal(QString("Your E-Mail %1 is not an e-mail address").arg(s.EmailAddress), "EmailAddress");

@@ -1,15 +1,16 @@
 #pragma once
 #include <QString>
 
-// One message to one recipient: the recipient is also the "To" header. A
-// message with an HTML body carries the plain text beside it, so a reader
-// that shows no HTML still shows the same bill.
+// One message to one recipient: the recipient, with its name, is also the
+// "To" header. A message with an HTML body carries the plain text beside it,
+// so a reader that shows no HTML still shows the same bill.
 struct MailMessage
 {
     QString to;
     QString subject;
     QString text;
-    QString html; // empty: a plain-text message
+    QString html;   // empty: a plain-text message
+    QString toName; // the recipient's name in "To"; empty: the address alone
 };
 
 // How a send ended. A message that was not sent is not sent at all: nothing

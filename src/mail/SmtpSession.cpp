@@ -1,98 +1,19 @@
 #include "SmtpSession.h"
 
+#include "MimeMessage.h"
 #include "store/Clock.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QSysInfo>
-#include <QUuid>
+#include <cstring>
 #include <curl/curl.h>
 #include <mutex>
 
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-
-bool isAscii(const QString& text)
-{
-    for (const QChar c : text)
-        if (c.unicode() >= 0x80)
-            return false;
-    return true;
-}
-
-// Line breaks would end a header; they become spaces.
-QString oneLine(const QString& text)
-{
-    QString out = text;
-    for (QChar& c : out)
-        if (c.category() == QChar::Other_Control)
-            c = ' ';
-    return out.simplified();
-}
-
-// Non-ASCII text as RFC 2047 encoded words, each of at most 75 characters,
-// never splitting a character between two words.
-QByteArray encodedWords(const QString& text)
-{
-    QByteArrayList words;
-    QByteArray chunk;
-    for (int i = 0; i < text.size(); ++i) {
-        QString character = text.at(i);
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size())
-            character += text.at(++i);
-        const QByteArray bytes = character.toUtf8();
-        if (chunk.size() + bytes.size() > 45) {
-            words << "=?UTF-8?B?" + chunk.toBase64() + "?=";
-            chunk.clear();
-        }
-        chunk += bytes;
-    }
-    if (!chunk.isEmpty())
-        words << "=?UTF-8?B?" + chunk.toBase64() + "?=";
-    return words.join(' ');
-}
-
-QByteArray headerText(const QString& text)
-{
-    const QString line = oneLine(text);
-    return isAscii(line) ? line.toLatin1() : encodedWords(line);
-}
-
-// A display name: a quoted string, or encoded words when it is not ASCII.
-QByteArray phrase(const QString& name)
-{
-    const QString line = oneLine(name);
-    if (!isAscii(line))
-        return encodedWords(line);
-    QByteArray quoted = line.toLatin1();
-    quoted.replace('\\', "\\\\").replace('"', "\\\"");
-    return '"' + quoted + '"';
-}
-
-QByteArray mailbox(const QString& name, const QString& address)
-{
-    const QByteArray angle = '<' + address.toUtf8() + '>';
-    return oneLine(name).isEmpty() ? angle : phrase(name) + ' ' + angle;
-}
-
-// RFC 5322 date of the moment, in English whatever the user's locale.
-QByteArray rfcDate(const QDateTime& moment)
-{
-    const int offset = moment.offsetFromUtc() / 60;
-    const QString zone = QString("%1%2%3")
-                             .arg(offset < 0 ? '-' : '+')
-                             .arg(std::abs(offset) / 60, 2, 10, QChar('0'))
-                             .arg(std::abs(offset) % 60, 2, 10, QChar('0'));
-    return (QLocale::c().toString(moment, "ddd, dd MMM yyyy hh:mm:ss ") + zone).toLatin1();
-}
-
-QString domainOf(const QString& address)
-{
-    return address.section('@', -1);
-}
 
 // The name given in the greeting: this computer's name where it is a valid
 // host name, else "localhost".
@@ -105,11 +26,28 @@ QString greetingName()
 
 // The system's trusted certificates and those of HAVERLET_MAIL_CA, as one
 // PEM text; empty when the variable is not set (the system's alone apply).
-QByteArray trustedCertificates(CURL* curl)
+// A file that can not be read, or holds no PEM certificate, is said, not
+// passed over: the connection would fail later with a less helpful word.
+struct Certificates
+{
+    QByteArray pem;
+    QString problem;
+};
+Certificates trustedCertificates(CURL* curl)
 {
     const QString extra = qEnvironmentVariable("HAVERLET_MAIL_CA");
     if (extra.isEmpty())
         return {};
+    const auto unreadable = [&extra](const QString& why) {
+        return Certificates{
+            {}, QString("The certificate file %1 (HAVERLET_MAIL_CA) could not be read: %2").arg(extra, why)};
+    };
+    QFile file(extra);
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable(file.errorString());
+    const QByteArray own = file.readAll();
+    if (!own.contains("-----BEGIN CERTIFICATE-----"))
+        return unreadable("it holds no PEM certificate");
     QByteArray pem;
     char* systemFile = nullptr;
     if (curl_easy_getinfo(curl, CURLINFO_CAINFO, &systemFile) == CURLE_OK && systemFile) {
@@ -117,11 +55,24 @@ QByteArray trustedCertificates(CURL* curl)
         if (system.open(QIODevice::ReadOnly))
             pem = system.readAll() + '\n';
     }
-    QFile file(extra);
-    if (file.open(QIODevice::ReadOnly))
-        pem += file.readAll();
-    return pem;
+    return {pem + own, {}};
 }
+
+// The message handed to libcurl piece by piece as it uploads it.
+struct Upload
+{
+    QByteArray data;
+    qsizetype sent = 0;
+
+    static size_t read(char* buffer, size_t size, size_t count, void* self)
+    {
+        auto* u = static_cast<Upload*>(self);
+        const qsizetype n = std::min<qsizetype>(qsizetype(size * count), u->data.size() - u->sent);
+        std::memcpy(buffer, u->data.constData() + u->sent, size_t(n));
+        u->sent += n;
+        return size_t(n);
+    }
+};
 
 } // namespace
 
@@ -139,6 +90,7 @@ struct SmtpSession::Curl
     char error[CURL_ERROR_SIZE] = {};
     QByteArray refusal; // the server's first reply of refusal (4xx, 5xx)
     bool connected = false;
+    bool heard = false; // the server said anything at all
     bool timedOut = false;
     SteadyClock::time_point phaseStart;
     std::chrono::milliseconds limit{0};
@@ -175,6 +127,8 @@ struct SmtpSession::Curl
     static int debug(CURL*, curl_infotype type, char* data, size_t size, void* self)
     {
         auto* c = static_cast<Curl*>(self);
+        if (type == CURLINFO_HEADER_IN)
+            c->heard = true;
         if (type == CURLINFO_HEADER_IN && c->refusal.isEmpty() && size > 0 && (data[0] == '4' || data[0] == '5'))
             c->refusal = QByteArray(data, qsizetype(size)).trimmed();
         return 0;
@@ -208,27 +162,35 @@ MailResult SmtpSession::send(const MailMessage& message, const std::function<voi
     c.error[0] = 0;
     c.refusal.clear();
     c.connected = false;
+    c.heard = false;
     c.timedOut = false;
     c.limit = m_limit;
     c.phaseStart = SteadyClock::now();
     c.onConnected = connected;
 
+    const Certificates certificates = trustedCertificates(curl);
+    if (!certificates.problem.isEmpty())
+        return {MailResult::NotConnected, certificates.problem};
+
     const bool login = !m_settings.SmtpUser.isEmpty();
+    const bool tls = server->security == MailSecurity::Tls;
     const QByteArray url = QString("%1://%2:%3/%4")
-                               .arg(server->port == 465 ? "smtps" : "smtp", server->host)
+                               .arg(tls ? "smtps" : "smtp", server->host)
                                .arg(server->port)
                                .arg(greetingName())
                                .toUtf8();
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, c.error);
-    // A login travels only over TLS; without one TLS is used where offered.
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, login ? long(CURLUSESSL_ALL) : long(CURLUSESSL_TRY));
+    // A login travels only over TLS, and smtp:// asks for STARTTLS; otherwise
+    // TLS is used where offered.
+    const bool mustEncrypt = login || server->security == MailSecurity::StartTls;
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, mustEncrypt ? long(CURLUSESSL_ALL) : long(CURLUSESSL_TRY));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    const QByteArray certificates = trustedCertificates(curl);
-    if (!certificates.isEmpty()) {
-        curl_blob blob{const_cast<char*>(certificates.constData()), size_t(certificates.size()), CURL_BLOB_COPY};
+    if (!certificates.pem.isEmpty()) {
+        curl_blob blob{const_cast<char*>(certificates.pem.constData()), size_t(certificates.pem.size()),
+                       CURL_BLOB_COPY};
         curl_easy_setopt(curl, CURLOPT_CAINFO_BLOB, &blob);
     }
     const QByteArray user = m_settings.SmtpUser.toUtf8();
@@ -245,7 +207,7 @@ MailResult SmtpSession::send(const MailMessage& message, const std::function<voi
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &c);
     curl_easy_setopt(curl, CURLOPT_PREREQFUNCTION, &Curl::prereq);
     curl_easy_setopt(curl, CURLOPT_PREREQDATA, &c);
-    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L); // the debug function keeps the server's refusal
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L); // the debug function keeps the server's words
     curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, &Curl::debug);
     curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &c);
 
@@ -254,58 +216,48 @@ MailResult SmtpSession::send(const MailMessage& message, const std::function<voi
     curl_slist* recipients = curl_slist_append(nullptr, ('<' + message.to.toUtf8() + '>').constData());
     curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients);
 
-    const QDateTime now = Clock::now();
-    curl_slist* headers = nullptr;
-    for (const QByteArray& h :
-         {"Date: " + rfcDate(now), "From: " + mailbox(m_settings.EmailName, m_settings.EmailAddress),
-          "Sender: <" + m_settings.EmailAddress.toUtf8() + '>', "To: <" + message.to.toUtf8() + '>',
-          "Subject: " + headerText(message.subject),
-          "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + '@'
-              + domainOf(m_settings.EmailAddress).toUtf8() + '>'})
-        headers = curl_slist_append(headers, h.constData());
-    // An HTML bill is one multipart/alternative body: the plain text first,
-    // the HTML last (the form a reader shows when it can).
-    if (!message.html.isEmpty())
-        headers = curl_slist_append(headers, "Content-Type: multipart/alternative");
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-
-    const QByteArray text = message.text.toUtf8();
-    const QByteArray html = message.html.toUtf8();
-    curl_mime* mime = curl_mime_init(curl);
-    auto addPart = [mime](const QByteArray& body, const char* type) {
-        curl_mimepart* part = curl_mime_addpart(mime);
-        curl_mime_data(part, body.constData(), size_t(body.size()));
-        curl_mime_type(part, type);
-        curl_mime_encoder(part, "quoted-printable");
-    };
-    addPart(text, "text/plain; charset=utf-8");
-    if (!html.isEmpty())
-        addPart(html, "text/html; charset=utf-8");
-    curl_easy_setopt(curl, CURLOPT_MIMEPOST, mime);
+    Upload upload{ComposeMail(message, {m_settings.EmailName, m_settings.EmailAddress}, Clock::now())};
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, &Upload::read);
+    curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
+    curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(upload.data.size()));
 
     const CURLcode code = curl_easy_perform(curl);
     long made = 0;
     if (curl_easy_getinfo(curl, CURLINFO_NUM_CONNECTS, &made) == CURLE_OK)
         m_connections += made;
-    curl_mime_free(mime);
-    curl_slist_free_all(headers);
+    curl_off_t tcpConnected = 0;
+    curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &tcpConnected);
     curl_slist_free_all(recipients);
     c.onConnected = nullptr;
 
     if (code == CURLE_OK)
         return {MailResult::Sent, {}};
+    const QString where = QString("%1:%2").arg(server->host).arg(server->port);
     QString reason;
-    if (c.timedOut || code == CURLE_OPERATION_TIMEDOUT)
+    if (c.timedOut || code == CURLE_OPERATION_TIMEDOUT) {
         reason = QString("The server did not answer within %1 seconds").arg(double(limitMs) / 1000);
-    else if (code == CURLE_USE_SSL_FAILED && login)
+        // A server that waits for a TLS handshake never greets a plain client.
+        if (!tls && made > 0 && tcpConnected > 0 && !c.heard)
+            reason += QString(". If it speaks TLS from the start, write SMTP Server as smtps://%1").arg(where);
+    } else if (code == CURLE_USE_SSL_FAILED && login) {
         reason = "The server offers no encrypted connection, so the SMTP password was not sent";
-    else if (code == CURLE_LOGIN_DENIED)
+    } else if (code == CURLE_USE_SSL_FAILED) {
+        reason = QString("The server offers no STARTTLS; write SMTP Server as %1 to send without it").arg(where);
+    } else if (code == CURLE_LOGIN_DENIED) {
         reason = "The server refused the SMTP User and SMTP Password"
             + (c.refusal.isEmpty() ? QString() : ": " + QString::fromUtf8(c.refusal));
-    else if (!c.refusal.isEmpty())
+    } else if (!login && c.refusal.startsWith("530")) {
+        reason = "The server wants a login: set SMTP User and Password (" + QString::fromUtf8(c.refusal) + ')';
+    } else if (!c.refusal.isEmpty()) {
         reason = QString::fromUtf8(c.refusal);
-    else
+    } else {
         reason = c.error[0] ? QString::fromUtf8(c.error) : QString::fromUtf8(curl_easy_strerror(code));
+        // A plain server answers a TLS handshake with its greeting.
+        if (tls && code == CURLE_SSL_CONNECT_ERROR && reason.contains("wrong version number"))
+            reason += QString(". The server does not speak TLS from the start: write SMTP Server as smtp://%1 or %1")
+                          .arg(where);
+    }
     const bool noConnection = !c.connected && code != CURLE_LOGIN_DENIED;
     return {noConnection ? MailResult::NotConnected : MailResult::NotSent, reason};
 }

@@ -10,11 +10,14 @@
 // delivery and closed (QUIT) when the session ends. It blocks while it
 // works: MailSender runs it on a worker thread.
 //
-// The server is "host" (port 25) or "host:port"; port 465 speaks TLS from the
-// start, other ports switch to TLS (STARTTLS) whenever the server offers it.
-// Certificates are verified; HAVERLET_MAIL_CA names a PEM file of further
-// certificates to trust. With an SMTP user the login is sent only over an
-// encrypted connection: a server that offers none is refused.
+// The server is written as ParseMailServer reads it: "smtps://host:port"
+// speaks TLS from the first byte, "smtp://host:port" insists on STARTTLS, and
+// "host:port" switches to TLS (STARTTLS) whenever the server offers it (port
+// 465: TLS from the start). Certificates are verified; HAVERLET_MAIL_CA names
+// a PEM file of further certificates to trust (one that can not be read is
+// a failure, not passed over). With an SMTP user the login is sent only over
+// an encrypted connection: a server that offers none is refused. The message
+// goes as ComposeMail writes it.
 class SmtpSession
 {
 public:

@@ -4,14 +4,16 @@
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QLocale>
 #include <QPainter>
 #include <QStackedBarSeries>
-#include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -43,14 +45,17 @@ QChart* MakeBillChart(const BillChartData& data)
     auto* series = new QStackedBarSeries;
     series->setBarWidth(0.6);
     QStringList months;
+    const QLocale english = QLocale::c();
     for (int i = 0; i < n; ++i) {
         auto* set = new QBarSet(QString::number(data.bars[i].XMonth));
         for (int j = 0; j < n; ++j)
-            *set << (i == j ? data.bars[i].Amount : 0.0);
+            *set << (i == j ? data.bars[i].Amount.toDouble() : 0.0);
         set->setColor(barColours[i % std::size(barColours)]);
         set->setBorderColor(Qt::black);
         series->append(set);
-        QString month = QString::number(data.bars[i].XMonth);
+        const int number = data.bars[i].XMonth;
+        QString month = number >= 1 && number <= 12 ? english.monthName(number, QLocale::ShortFormat)
+                                                    : QString::number(number);
         while (months.contains(month))
             month += ' '; // the axis needs distinct categories; the space does not show
         months << month;
@@ -65,13 +70,27 @@ QChart* MakeBillChart(const BillChartData& data)
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
 
+    // The axis in the money format of the bars' labels: grouped digits, two
+    // decimals, at steps of 1, 2 or 5 times a power of ten.
     double top = 0;
     for (const ChartBar& bar : data.bars)
-        top = std::max(top, bar.Amount);
-    auto* y = new QValueAxis;
-    y->setRange(0, top > 0 ? top * 1.1 : 1);
-    y->applyNiceNumbers();
-    y->setLabelFormat("$%.2f");
+        top = std::max(top, bar.Amount.toDouble());
+    const double rough = (top > 0 ? top * 1.1 : 1) / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = power;
+    for (const double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * power >= rough) {
+            step = m * power;
+            break;
+        }
+    auto* y = new QCategoryAxis;
+    y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    // A label sits at the end of its category: a sliver below zero carries "$0.00".
+    y->setStartValue(-step / 1000);
+    const int steps = int(std::ceil((top > 0 ? top * 1.1 : 1) / step));
+    for (int i = 0; i <= steps; ++i)
+        y->append(FormatMoneyParens(Money::nearest(i * step)), i * step);
+    y->setRange(0, steps * step);
     y->setLabelsFont(chartFont(10));
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
@@ -93,7 +112,8 @@ QChart* MakeBillChart(const BillChartData& data)
     const std::vector<ChartBar> bars = data.bars;
     QObject::connect(chart, &QChart::plotAreaChanged, chart, [chart, series, labels, bars, empty](const QRectF& plot) {
         for (size_t i = 0; i < labels.size(); ++i) {
-            const QPointF top = chart->mapToPosition(QPointF(double(i), std::max(0.0, bars[i].Amount)), series);
+            const QPointF top = chart->mapToPosition(QPointF(double(i), std::max(0.0, bars[i].Amount.toDouble())),
+                                                     series);
             const QRectF box = labels[i]->boundingRect();
             labels[i]->setPos(top.x() - box.width() / 2, top.y() - box.height() - 2);
         }

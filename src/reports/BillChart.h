@@ -7,8 +7,8 @@ class QChart;
 class QPainter;
 
 // The bar chart of one bill type's year, drawn with Qt Charts: one bar per
-// entry in its own colour, the month number on the horizontal axis (also
-// the bar's label), and each bar's amount written above it. The bill entry
+// entry in its own colour, the month's name on the horizontal axis, and each
+// bar's amount written above it in the money format of the axis. The bill entry
 // wizard shows it in a QChartView; the "BILLCHART" report draws it on paper.
 // Needs a QApplication (charts are graphics widgets).
 QChart* MakeBillChart(const BillChartData& data);

@@ -4,58 +4,87 @@
 
 #include <QLocale>
 #include <QPageSize>
+#include <QTextBoundaryFinder>
 
 namespace {
 
 constexpr Qt::Alignment Right = Qt::AlignRight;
 
-const QString Heading = "This is your current balances";
-const QStringList Captions = {"Bill", "Description", "Amount", "Date Due", "Late Fee", "Shared"};
-const QString TotalDue = "Total Due";
+const QStringList Captions = {"Description", "Date Due", "Amount", "Late Fee", "Paid", "Owed"};
+const QString LeadIn = "These are the bills open on your account.";
 
-QString money(double amount)
+QString money(Money amount)
 {
     return FormatMoneyParens(amount);
 }
 
-QString yesNo(bool yes)
+// What every form of the bill says, worked out once.
+struct BillContent
 {
-    return yes ? "Yes" : "No";
-}
+    QStringList letterhead;                           // name, address, contact
+    std::vector<std::pair<QString, QString>> heading; // "Bill date:" and the date, ...
+    QString salutation;
+    std::vector<QStringList> rows;                   // one per open item, under Captions
+    std::vector<std::pair<QString, QString>> totals; // "Total due" and its amount, ...
+    QStringList closing;                             // "Please pay by ...", the reference
+    QStringList note;
 
-// The cells of one line, as every form shows them.
-QStringList cellsOf(const BillLine& l)
-{
-    return {l.BillID, l.Description, money(l.Amount), ReportDate(l.DateDue), money(l.LateFee), yesNo(l.Shared)};
-}
-
-// Plain-text columns: the width of each and whether it is right-aligned.
-struct TextColumn
-{
-    int width;
-    bool right;
-};
-const TextColumn textColumns[] = {{12, false}, {24, false}, {13, true}, {12, true}, {12, true}, {8, true}};
-
-QString textRow(const QStringList& cells)
-{
-    QString line;
-    for (int i = 0; i < cells.size(); ++i) {
-        const TextColumn& c = textColumns[i];
-        const QString cell = cells[i];
-        line += (i == 0 ? "" : " ") + (c.right ? cell.rightJustified(c.width) : cell.leftJustified(c.width));
+    explicit BillContent(const TenantBill& bill)
+    {
+        const Landlord& l = bill.landlord;
+        if (!l.name.isEmpty())
+            letterhead << l.name;
+        letterhead << l.address << l.contact;
+        if (bill.billDate.isValid())
+            heading.push_back({"Bill date:", ReportDate(bill.billDate)});
+        if (bill.number > 0)
+            heading.push_back({"Bill number:", QString::number(bill.number)});
+        heading.push_back({"Bill to:", bill.name().isEmpty() ? bill.TenantID : bill.name()});
+        salutation = bill.salutation();
+        for (const BillLine& i : bill.lines)
+            rows.push_back({i.describedInFull(), ReportDate(i.DateDue), money(i.Amount), money(i.LateFee),
+                            money(i.paid()), money(i.owed())});
+        // The lines add up: what is due, less what the tenant holds, is the
+        // balance or the credit.
+        totals.push_back({"Total due", money(bill.totalDue())});
+        if (!bill.Deposit.isZero())
+            totals.push_back({"Less deposit held", money(bill.Deposit)});
+        const Money balance = bill.balanceDue();
+        if (balance.isNegative())
+            totals.push_back({"Credit on account", money(-balance)});
+        else
+            totals.push_back({"Balance due", money(balance)});
+        if (bill.payBy().isValid())
+            closing << QString("Please pay by %1.").arg(ReportDate(bill.payBy()));
+        closing << QString("Please quote %1 with your payment.").arg(bill.paymentReference());
+        if (!l.NoteOnBill.trimmed().isEmpty())
+            note = l.NoteOnBill.split('\n');
     }
-    while (line.endsWith(' '))
-        line.chop(1);
-    return line;
+};
+
+// Columns of characters as a reader's screen shows them: a letter with its
+// accents is one, a wide (East Asian) character two, whatever its bytes.
+int displayWidth(const QString& text)
+{
+    int width = 0;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    while (graphemes.toNextBoundary() != -1) {
+        const qsizetype end = graphemes.position();
+        const char32_t c = text.mid(start, end - start).toUcs4().value(0);
+        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3)
+            || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60)
+            || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F300 && c <= 0x1FAFF) || (c >= 0x20000 && c <= 0x3FFFD);
+        width += wide ? 2 : 1;
+        start = end;
+    }
+    return width;
 }
 
-int textWidth()
+QString padded(const QString& text, int width, bool right)
 {
-    int width = -1;
-    for (const TextColumn& c : textColumns)
-        width += c.width + 1;
-    return width;
+    const QString room(std::max(0, width - displayWidth(text)), ' ');
+    return right ? room + text : text + room;
 }
 
 QString html(const QString& text)
@@ -67,38 +96,49 @@ QString html(const QString& text)
 
 ReportDocument PrintedBill(const TenantBill& bill)
 {
-    ReportDocument doc(bill.salutation());
-    doc.captions << Heading;
+    const BillContent c(bill);
+    ReportDocument doc(c.letterhead.value(0, "Bill"));
+    doc.captions = c.letterhead.mid(1);
     doc.pageLayout = QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(6.35, 6.35, 6.35, 6.35),
                                  QPageLayout::Millimeter);
     doc.fontPoints = 9;
-    doc.footnotePoints = 8;
-    doc.footer.pageNumbers = false;
+    doc.footer.generatedBy = false;
+    // The table's captions stand under the bill's heading, not at the top of the page.
+    doc.pageCaptions = false;
+    doc.columnSets = {{ReportColumn::wrapping(Captions[0], 4),
+                       {Captions[1], 1.6},
+                       {Captions[2], 1.6, Right},
+                       {Captions[3], 1.6, Right},
+                       {Captions[4], 1.6, Right},
+                       {Captions[5], 1.6, Right}},
+                      {{"", 1.2}, {"", 4}},
+                      // the greeting, the closing lines and the note, across the page
+                      {ReportColumn::wrapping("", 1)}};
 
-    ReportColumn shared{Captions[5], 1};
-    shared.tick = true;
-    doc.columnSets = {{{Captions[0], 2},
-                       {Captions[1], 4},
-                       {Captions[2], 2, Right},
-                       {Captions[3], 1.8, Right},
-                       {Captions[4], 2, Right},
-                       shared},
-                      // the summary's text line and the note, across the page
-                      {{"", 1}}};
-    for (const BillLine& l : bill.lines)
-        doc.addRow(cellsOf(l));
+    ReportBlock& heading = doc.addBlock(int(c.heading.size()) + 4);
+    for (const auto& [label, value] : c.heading)
+        heading.row({label, value}, ReportLine::Plain, 1);
+    heading.row({""}, ReportLine::Plain, 2);
+    heading.row({c.salutation}, ReportLine::Plain, 2);
+    heading.row({LeadIn}, ReportLine::Plain, 2);
+    heading.captions(0);
 
-    ReportBlock& summary = doc.addBlock(3);
-    summary.rule();
-    summary.row({TotalDue, "", money(bill.totalAmount()), "", money(bill.totalLateFee()), ""}, ReportLine::Bold);
-    summary.row({bill.summaryLine()}, ReportLine::Plain, 1);
-    if (!bill.NoteOnBill.trimmed().isEmpty()) {
-        // One row a line of the note, each wrapping; the note stays together where it fits.
-        const QStringList lines = bill.NoteOnBill.split('\n');
-        ReportBlock& note = doc.addBlock(int(lines.size()) + 1);
-        note.row({""}, ReportLine::Plain, 1);
-        for (const QString& line : lines)
-            note.row({line}, ReportLine::Plain, 1);
+    for (const QStringList& row : c.rows)
+        doc.addRow(row);
+
+    ReportBlock& totals = doc.addBlock(int(c.totals.size()) + 1);
+    totals.rule();
+    for (const auto& [label, amount] : c.totals)
+        totals.row({label, "", "", "", "", amount}, ReportLine::Bold);
+
+    ReportBlock& closing = doc.addBlock(int(c.closing.size() + c.note.size()) + 2);
+    closing.row({""}, ReportLine::Plain, 2);
+    for (const QString& line : c.closing)
+        closing.row({line}, ReportLine::Plain, 2);
+    if (!c.note.isEmpty()) {
+        closing.row({""}, ReportLine::Plain, 2);
+        for (const QString& line : c.note)
+            closing.row({line}, ReportLine::Plain, 2);
     }
     return doc;
 }
@@ -112,41 +152,83 @@ QString BillSubject(const QString& landlordName, const QDate& month)
 
 QString BillText(const TenantBill& bill)
 {
-    QStringList out;
-    out << bill.salutation() << "" << Heading << "";
-    out << QString(textWidth(), '-') << textRow(Captions) << QString(textWidth(), '=');
-    for (const BillLine& l : bill.lines)
-        out << textRow(cellsOf(l));
-    out << QString(textWidth(), '-');
-    out << textRow({TotalDue, "", money(bill.totalAmount()), "", money(bill.totalLateFee()), ""});
-    out << "" << bill.summaryLine();
-    if (!bill.NoteOnBill.trimmed().isEmpty())
-        out << "" << bill.NoteOnBill;
-    out << "" << GeneratedByLine();
+    const BillContent c(bill);
+    // Each column as wide as its widest cell, so no row shifts.
+    std::vector<int> widths;
+    for (const QString& caption : Captions)
+        widths.push_back(displayWidth(caption));
+    for (const QStringList& row : c.rows)
+        for (int i = 0; i < row.size(); ++i)
+            widths[i] = std::max(widths[i], displayWidth(row[i]));
+    int total = -2;
+    for (int w : widths)
+        total += w + 2;
+    auto tableRow = [&](const QStringList& cells) {
+        QStringList out;
+        for (int i = 0; i < cells.size(); ++i)
+            out << padded(cells[i], widths[i], i >= 2);
+        return out.join("  ");
+    };
+    int labelWidth = 0;
+    for (const auto& [label, value] : c.heading)
+        labelWidth = std::max(labelWidth, displayWidth(label));
+
+    QStringList out = c.letterhead;
+    out << "";
+    for (const auto& [label, value] : c.heading)
+        out << padded(label, labelWidth, false) + ' ' + value;
+    out << "" << c.salutation << LeadIn << "";
+    out << tableRow(Captions) << QString(total, '-');
+    for (const QStringList& row : c.rows)
+        out << tableRow(row);
+    out << QString(total, '-');
+    for (const auto& [label, amount] : c.totals)
+        out << label + padded(amount, std::max(1, total - displayWidth(label)), true);
+    out << "" << c.closing;
+    if (!c.note.isEmpty())
+        out << "" << c.note;
     return out.join('\n') + '\n';
 }
 
 QString BillHtml(const TenantBill& bill)
 {
-    QString rows;
-    for (const BillLine& l : bill.lines) {
-        const QStringList c = cellsOf(l);
-        rows += QString("<tr><td>%1</td><td>%2</td><td align=\"right\">%3</td><td align=\"right\">%4</td>"
-                        "<td align=\"right\">%5</td><td align=\"center\">%6</td></tr>\n")
-                    .arg(html(c[0]), html(c[1]), html(c[2]), html(c[3]), html(c[4]), html(c[5]));
-    }
+    const BillContent c(bill);
     QString head;
+    if (!c.letterhead.isEmpty()) {
+        QStringList lines;
+        for (const QString& line : c.letterhead)
+            lines << html(line);
+        lines[0] = "<b>" + lines[0] + "</b>";
+        head = "<p>" + lines.join("<br>\n") + "</p>\n";
+    }
+    QString heading;
+    for (const auto& [label, value] : c.heading)
+        heading += QString("<tr><td>%1</td><td>%2</td></tr>\n").arg(html(label), html(value));
+    QString captions;
     for (int i = 0; i < Captions.size(); ++i)
-        head += QString("<th align=\"%1\">%2</th>").arg(i >= 2 && i <= 4 ? "right" : "left", html(Captions[i]));
+        captions += QString("<th align=\"%1\">%2</th>").arg(i >= 2 ? "right" : "left", html(Captions[i]));
+    QString rows;
+    for (const QStringList& row : c.rows) {
+        rows += "<tr>";
+        for (int i = 0; i < row.size(); ++i)
+            rows += QString("<td%1>%2</td>").arg(i >= 2 ? " align=\"right\"" : "", html(row[i]));
+        rows += "</tr>\n";
+    }
+    QString totals;
+    for (const auto& [label, amount] : c.totals)
+        totals += QString("<tr><td colspan=\"5\"><b>%1</b></td><td align=\"right\"><b>%2</b></td></tr>\n")
+                      .arg(html(label), html(amount));
+    QStringList closing;
+    for (const QString& line : c.closing)
+        closing << html(line);
     QString note;
-    if (!bill.NoteOnBill.trimmed().isEmpty())
-        note = "<p>" + html(bill.NoteOnBill).replace('\n', "<br>\n") + "</p>\n";
+    if (!c.note.isEmpty())
+        note = "<p>" + html(c.note.join('\n')).replace('\n', "<br>\n") + "</p>\n";
+    const QString title = bill.number > 0 ? QString("Bill %1").arg(bill.number) : QString("Bill");
     return QString("<!DOCTYPE html>\n<html>\n<head><meta charset=\"utf-8\"><title>%1</title></head>\n<body>\n"
-                   "<p><b>%1</b></p>\n<p>%2</p>\n"
-                   "<table cellspacing=\"0\" cellpadding=\"4\" border=\"1\">\n<tr>%3</tr>\n%4"
-                   "<tr><td><b>%5</b></td><td></td><td align=\"right\"><b>%6</b></td><td></td>"
-                   "<td align=\"right\"><b>%7</b></td><td></td></tr>\n</table>\n"
-                   "<p>%8</p>\n%9<p><small>%10</small></p>\n</body>\n</html>\n")
-        .arg(html(bill.salutation()), html(Heading), head, rows, html(TotalDue), html(money(bill.totalAmount())),
-             html(money(bill.totalLateFee())), html(bill.summaryLine()), note, html(GeneratedByLine()));
+                   "%2<table cellspacing=\"0\" cellpadding=\"2\">\n%3</table>\n<p>%4<br>\n%5</p>\n"
+                   "<table cellspacing=\"0\" cellpadding=\"4\" border=\"1\">\n<tr>%6</tr>\n%7%8</table>\n"
+                   "<p>%9</p>\n%10</body>\n</html>\n")
+        .arg(html(title), head, heading, html(c.salutation), html(LeadIn), captions, rows, totals,
+             closing.join("<br>\n"), note);
 }

@@ -7,7 +7,12 @@
 
 // A tenant's bill in the forms it is delivered in: printed ("PrintedBill",
 // laid out by the report engine), and as the plain-text and HTML bodies of
-// an e-mail. All three carry the same lines, totals, summary and note.
+// an e-mail. All three say the same: the landlord's name, address and
+// contact; the bill's date and number and whom it is for; each open item
+// with its description, due date, amount, fee, what was paid and what is
+// owed; the total due, the deposit held and the balance due (or the credit
+// on account); the date to pay by, the reference to quote and the landlord's
+// note.
 
 // Letter paper, margins of 6.35 mm, text of 9 points.
 ReportDocument PrintedBill(const TenantBill& bill);

@@ -1,7 +1,5 @@
 #include "Csv.h"
 
-#include <cmath>
-
 namespace {
 
 void appendField(QByteArray& out, const QString& field)
@@ -37,7 +35,7 @@ template <class Cells> void appendRow(QByteArray& out, const Cells& cells)
 QString CsvCell::written() const
 {
     static const QString formulaStarts = QStringLiteral("=+-@\t\r");
-    if (!number && !value.isEmpty() && formulaStarts.contains(value.front()))
+    if (kind == CsvKind::Text && !value.isEmpty() && formulaStarts.contains(value.front()))
         return '\'' + value;
     return value;
 }
@@ -51,15 +49,14 @@ QByteArray CsvTable::text() const
     return out;
 }
 
-CsvCell CsvMoney(double amount)
+CsvCell CsvMoney(Money amount)
 {
-    const double cents = std::round(amount * 100);
-    return CsvCell::Number(QString::number(cents == 0 ? 0.0 : cents / 100, 'f', 2));
+    return CsvCell::Of(CsvKind::Money, amount.toPlainString());
 }
 
 CsvCell CsvDate(const QDate& date)
 {
-    return CsvCell::Number(date.isValid() ? date.toString(Qt::ISODate) : QString());
+    return CsvCell::Of(CsvKind::Date, date.isValid() ? date.toString(Qt::ISODate) : QString());
 }
 
 CsvCell CsvNumber(qint64 value)

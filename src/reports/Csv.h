@@ -1,29 +1,41 @@
 #pragma once
+#include "ledger/Money.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QStringList>
 #include <vector>
 
-// One cell of a table for a spreadsheet: text as the user typed it (an ID, a
-// description, a note), or a number the program wrote (money, a date, a
-// count). A spreadsheet reads a text beginning with "=", "+", "-", "@", a tab
-// or a carriage return as a formula, so such text is written with a leading
-// apostrophe; numbers are written as they are.
+// What a cell holds: text as the user typed it (an ID, a description, a
+// note), or a value the program wrote. A CSV file holds text alone; a
+// spreadsheet file keeps numbers as numbers and dates as dates (Xlsx.h).
+enum class CsvKind {
+    Text,
+    Number, // a whole number ("17")
+    Money,  // a plain number with two decimals ("-1234.50")
+    Date,   // YYYY-MM-DD
+};
+
+// One cell of a table for a spreadsheet. A spreadsheet reads a text beginning
+// with "=", "+", "-", "@", a tab or a carriage return as a formula, so such
+// text is written with a leading apostrophe; the program's own values are
+// written as they are.
 struct CsvCell
 {
     QString value;
-    bool number = false;
+    CsvKind kind = CsvKind::Text;
 
     CsvCell() = default;
     CsvCell(const QString& text) : value(text) {}
     CsvCell(const char* text) : value(QString::fromUtf8(text)) {}
-    static CsvCell Number(const QString& value)
+    static CsvCell Of(CsvKind kind, const QString& value)
     {
         CsvCell cell(value);
-        cell.number = true;
+        cell.kind = kind;
         return cell;
     }
+    static CsvCell Number(const QString& value) { return Of(CsvKind::Number, value); }
 
     // The text a spreadsheet gets for this cell: a formula-like text with its apostrophe.
     QString written() const;
@@ -44,7 +56,7 @@ struct CsvTable
 };
 
 // Money as a plain number with a point and two decimals ("-1234.50").
-CsvCell CsvMoney(double amount);
+CsvCell CsvMoney(Money amount);
 // Dates as YYYY-MM-DD; empty when unset.
 CsvCell CsvDate(const QDate& date);
 // A whole number (an entry's number, a year, a month).

@@ -1,49 +1,29 @@
 #include "ReportData.h"
 
-#include "ledger/Money.h"
+#include "TenantBill.h"
 #include "store/Statement.h"
 
-#include <QHash>
+namespace {
 
-std::vector<TenantBalance> ReadCurrentBalances(Store& store)
+// A stored money column, brought to its cent once as it is read.
+Money money(const Statement& q, int column)
 {
-    std::vector<TenantBalance> tenants;
-    Statement balances(store, "select TenantID, Balance, LatestPayment from balance order by TenantID");
-    balances.exec();
-    while (balances.next())
-        tenants.push_back({balances.text(0), balances.number(1), balances.date(2), {}});
-
-    // One pass over the open items, oldest due first, each handed to its
-    // tenant; items of a tenant without a balance row are not listed.
-    QHash<QString, size_t> byTenant;
-    byTenant.reserve(qsizetype(tenants.size()));
-    for (size_t i = 0; i < tenants.size(); ++i)
-        byTenant.insert(tenants[i].TenantID, i);
-    Statement items(store,
-                    "select TenantID, BillID, Amount - AmtPaid, LateFee - LFPaid, DateDue from baldetail"
-                    " where Paid = :no order by DateDue, xNo");
-    items.bind(":no", "No").exec();
-    // An item with nothing left to pay is not listed, should one read as open.
-    while (items.next()) {
-        const auto found = byTenant.constFind(items.text(0));
-        const double amount = items.number(2);
-        const double lateFee = items.number(3);
-        if (found != byTenant.constEnd()
-            && (Money::nearest(amount).isPositive() || Money::nearest(lateFee).isPositive()))
-            tenants[*found].items.push_back({items.text(1), amount, lateFee, items.date(4)});
-    }
-    return tenants;
+    return Money::nearest(q.number(column));
 }
+
+} // namespace
 
 std::vector<PaymentLine> ReadPaymentHistory(Store& store, const ReportPeriod& period)
 {
     std::vector<PaymentLine> rows;
     Statement q(store,
-                "select xNo, xDate, TenantID, Amount, Method, xNote from payentry"
-                " where xDate >= :d1 and xDate <= :d2 order by xDate, xNo");
+                "select p.xNo, p.xDate, p.TenantID, t.FirstName, t.LastName, p.Amount, p.Method, p.xNote"
+                " from payentry p left join tenant t on t.ID = p.TenantID"
+                " where p.xDate >= :d1 and p.xDate <= :d2 order by p.xDate, p.xNo");
     q.bind(":d1", period.start()).bind(":d2", period.end()).exec();
     while (q.next())
-        rows.push_back({q.integer(0), q.date(1), q.text(2), q.number(3), q.text(4), q.text(5)});
+        rows.push_back(
+            {q.integer(0), q.date(1), q.text(2), TenantName(q.text(3), q.text(4)), money(q, 5), q.text(6), q.text(7)});
     return rows;
 }
 
@@ -56,21 +36,27 @@ std::vector<BillEntryLine> ReadBillEntries(Store& store, const ReportPeriod& per
                 " where e.xDate >= :d1 and e.xDate <= :d2 order by e.xDate, e.xNo");
     q.bind(":d1", period.start()).bind(":d2", period.end()).exec();
     while (q.next())
-        rows.push_back({q.date(0), q.text(1), q.text(2), q.number(3), q.date(4)});
+        rows.push_back({q.date(0), q.text(1), q.text(2), money(q, 3), q.date(4)});
     return rows;
 }
 
-double BillChartData::total() const
+Money BillChartData::total() const
 {
-    double sum = 0;
+    Money sum;
     for (const ChartBar& bar : bars)
         sum += bar.Amount;
     return sum;
 }
 
-double BillChartData::average() const
+Money BillChartData::average() const
 {
-    return bars.empty() ? 0 : total() / double(bars.size());
+    if (bars.empty())
+        return ZeroMoney;
+    // Half a cent goes away from zero, counted in whole cents.
+    const qint64 n = qint64(bars.size());
+    const qint64 cents = total().cents();
+    const qint64 away = (2 * (cents < 0 ? -cents : cents) + n) / (2 * n);
+    return Money::fromCents(cents < 0 ? -away : away);
 }
 
 BillChartData ReadBillChart(Store& store, const QString& billId, int year)
@@ -80,8 +66,15 @@ BillChartData ReadBillChart(Store& store, const QString& billId, int year)
                 "select XMonth, Amount from billentry where BillID = :id and XYear = :year order by XMonth, xNo");
     q.bind(":id", billId).bind(":year", year).exec();
     while (q.next())
-        chart.bars.push_back({int(q.integer(0)), q.number(1)});
+        chart.bars.push_back({int(q.integer(0)), money(q, 1)});
     return chart;
+}
+
+QString ReadTenantName(Store& store, const QString& tenantId)
+{
+    Statement q(store, "select FirstName, LastName from tenant where ID = :id");
+    q.bind(":id", tenantId).exec();
+    return q.next() ? TenantName(q.text(0), q.text(1)) : QString();
 }
 
 namespace {
@@ -105,16 +98,18 @@ std::vector<DepositLine> ReadTenantDeposit(Store& store, const QString& tenantId
     std::vector<DepositLine> rows;
     Statement q = tenantRows(store, "xDate, xDesc, Credit, Debit, Balance", "deposit", "xDate", tenantId, period);
     while (q.next())
-        rows.push_back({q.date(0), q.text(1), q.number(2), q.number(3), q.number(4)});
+        rows.push_back({q.date(0), q.text(1), money(q, 2), money(q, 3), money(q, 4)});
     return rows;
 }
 
 std::vector<PaidBillLine> ReadTenantPaidBills(Store& store, const QString& tenantId, const ReportPeriod& period)
 {
     std::vector<PaidBillLine> rows;
-    Statement q = tenantRows(store, "BillID, DateDue, AmtPaid, LFPaid, Shared", "baldetail", "DateDue", tenantId,
-                             period);
+    Statement q = tenantRows(store,
+                             "BillID, DateDue, AmtPaid, LFPaid, Shared,"
+                             " (SELECT total(w.Amount) FROM waiver w WHERE w.ItemNo = baldetail.xNo)",
+                             "baldetail", "DateDue", tenantId, period);
     while (q.next())
-        rows.push_back({q.text(0), q.date(1), q.number(2), q.number(3), q.text(4) == "Yes"});
+        rows.push_back({q.text(0), q.date(1), money(q, 2), money(q, 3), money(q, 5), q.text(4) == "Yes"});
     return rows;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "ReportPeriod.h"
+#include "ledger/Money.h"
 
 #include <QDate>
 #include <QString>
@@ -10,22 +11,7 @@ class Store;
 // The rows of the six reports, read from the store with parameters. Each
 // read is one pass over what it lists, in the order the report prints it.
 
-// "CURBAL": every balance row in TenantID order, each with its open items.
-struct OpenItem
-{
-    QString BillID;
-    double Amount = 0;  // outstanding: Amount - AmtPaid
-    double LateFee = 0; // outstanding: LateFee - LFPaid
-    QDate DateDue;
-};
-struct TenantBalance
-{
-    QString TenantID;
-    double Balance = 0;
-    QDate LatestPayment;
-    std::vector<OpenItem> items; // oldest due first
-};
-std::vector<TenantBalance> ReadCurrentBalances(Store& store);
+// "CURBAL" reads every tenant's account with ReadTenantBills (TenantBill.h).
 
 // "PAYHIST": payments received in the period, by payment date.
 struct PaymentLine
@@ -33,7 +19,8 @@ struct PaymentLine
     qint64 xNo = 0;
     QDate xDate;
     QString TenantID;
-    double Amount = 0;
+    QString name; // the tenant's first and last name
+    Money Amount;
     QString Method;
     QString xNote;
 };
@@ -46,7 +33,7 @@ struct BillEntryLine
     QDate xDate;
     QString BillID;
     QString Description;
-    double Amount = 0;
+    Money Amount;
     QDate xDueDate;
 };
 std::vector<BillEntryLine> ReadBillEntries(Store& store, const ReportPeriod& period);
@@ -55,36 +42,41 @@ std::vector<BillEntryLine> ReadBillEntries(Store& store, const ReportPeriod& per
 struct ChartBar
 {
     int XMonth = 0;
-    double Amount = 0;
+    Money Amount;
 };
 struct BillChartData
 {
     QString BillID;
     int year = 0;
     std::vector<ChartBar> bars;
-    double total() const;
-    double average() const; // 0 without entries
+    Money total() const;
+    Money average() const; // to the nearest cent; 0 without entries
 };
 BillChartData ReadBillChart(Store& store, const QString& billId, int year);
+
+// The first and last name of a tenant; empty for an ID no tenant has.
+QString ReadTenantName(Store& store, const QString& tenantId);
 
 // "TNDEP": one tenant's deposit movements in the period, in the order written.
 struct DepositLine
 {
     QDate xDate;
     QString xDesc;
-    double Credit = 0;
-    double Debit = 0;
-    double Balance = 0;
+    Money Credit; // money used from the deposit
+    Money Debit;  // money paid into it
+    Money Balance;
 };
 std::vector<DepositLine> ReadTenantDeposit(Store& store, const QString& tenantId, const ReportPeriod& period);
 
-// "PAIDBILL": one tenant's items due in the period, paid or not, in the order posted.
+// "PAIDBILL": one tenant's items due in the period, paid or not, in the order posted,
+// with the late fees waived on each.
 struct PaidBillLine
 {
     QString BillID;
     QDate DateDue;
-    double AmtPaid = 0;
-    double LFPaid = 0;
+    Money AmtPaid;
+    Money LFPaid;
+    Money FeeWaived; // late fees waived on the item (the stored LateFee is what is left)
     bool Shared = false;
 };
 std::vector<PaidBillLine> ReadTenantPaidBills(Store& store, const QString& tenantId, const ReportPeriod& period);

@@ -29,12 +29,26 @@ class QRectF;
 // salutation in title and captions, and prints a paragraph (the note on
 // bills) as a row of a one-column set, whose text wraps.
 
+// Every column is as wide as its widest cell (and its caption), the room
+// left shared by weight. Where that is wider than the page, the columns
+// that do not wrap (amounts, dates, codes) keep their width and the wrapping
+// ones (descriptions, notes, names) share the rest by weight, their cells
+// wrapping onto more lines.
 struct ReportColumn
 {
     QString caption;
-    double weight = 1; // share of the printable width, relative to the set's other columns
+    double weight = 1; // share of the room, relative to the set's other columns
     Qt::Alignment align = Qt::AlignLeft;
-    bool tick = false; // drawn as a tick box for "Yes" (ticked) and "No"
+    bool tick = false;  // drawn as a tick box for "Yes" (ticked) and "No"
+    bool wraps = false; // a long text wraps onto more lines instead of widening the column
+
+    // A column of text that wraps: descriptions, names, notes.
+    static ReportColumn wrapping(const QString& caption, double weight)
+    {
+        ReportColumn column{caption, weight};
+        column.wraps = true;
+        return column;
+    }
 };
 using ReportColumns = std::vector<ReportColumn>;
 

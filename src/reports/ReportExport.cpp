@@ -51,10 +51,14 @@ void WritePdf(const std::vector<const ReportPages*>& job, const QString& fileNam
 
 void WriteCsv(const CsvTable& table, const QString& fileName)
 {
+    WriteTextFile(table.text(), fileName);
+}
+
+void WriteTextFile(const QByteArray& bytes, const QString& fileName)
+{
     QSaveFile file(fileName);
     open(file);
-    const QByteArray text = table.text();
-    if (file.write(text) != text.size())
+    if (file.write(bytes) != bytes.size())
         cannotWrite(fileName, file.errorString());
     commit(file);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <vector>
 
@@ -13,3 +14,5 @@ void WritePdf(const ReportPages& pages, const QString& fileName);
 // a delivery); the file takes the first one's title.
 void WritePdf(const std::vector<const ReportPages*>& job, const QString& fileName);
 void WriteCsv(const CsvTable& table, const QString& fileName);
+// Any text the program saves for the user (UTF-8 bytes), alike.
+void WriteTextFile(const QByteArray& bytes, const QString& fileName);

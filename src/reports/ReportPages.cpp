@@ -47,9 +47,15 @@ struct ReportPages::Metrics
     double bodyTop = 0;                            // where the lines start on every page
     double footerTop = 0;                          // where they must end
     std::vector<std::vector<double>> left, widths; // per column set
+    // Per column set: the columns wide enough for every cell, whose cells
+    // need no measuring again.
+    std::vector<std::vector<bool>> oneLine;
     // Widths of the texts measured so far, plain and bold: reports repeat
     // the same dates, amounts and names, and shaping text is what costs.
     QHash<QString, double> plainWidths, boldWidths;
+    // Lines a text wraps onto, by font and width: the same notes and
+    // descriptions wrap alike on every row.
+    QHash<QString, int> wrapped;
 
     // The width of `text` in the body font `f` (plain or bold).
     double advance(const QFont& f, const QString& text)
@@ -87,16 +93,14 @@ void ReportPages::layOut()
     m->width = area.width() * Unit;
     m->height = area.height() * Unit;
 
-    for (const ReportColumns& set : doc.columnSets) {
-        double total = 0;
-        for (const ReportColumn& c : set)
-            total += c.weight;
-        std::vector<double> left, widths;
+    for (int set = 0; set < int(doc.columnSets.size()); ++set) {
+        std::vector<bool> oneLine;
+        std::vector<double> widths = fitColumns(set, oneLine);
+        m->oneLine.push_back(oneLine);
+        std::vector<double> left;
         double x = 0;
-        for (const ReportColumn& c : set) {
-            const double w = total > 0 ? m->width * c.weight / total : 0;
+        for (const double w : widths) {
             left.push_back(x);
-            widths.push_back(w);
             x += w;
         }
         m->left.push_back(left);
@@ -163,12 +167,110 @@ void ReportPages::layOut()
     }
 }
 
+std::vector<double> ReportPages::fitColumns(int set, std::vector<bool>& oneLine) const
+{
+    const ReportDocument& doc = *m_doc;
+    const ReportColumns& columns = doc.columnSets[set];
+    const size_t n = columns.size();
+    double weights = 0;
+    for (const ReportColumn& c : columns)
+        weights += c.weight;
+
+    // What each column needs to hold its widest cell on one line, and its
+    // caption where the set's captions are drawn.
+    std::vector<double> need(n, 0);
+    bool captioned = set == 0 && doc.pageCaptions;
+    auto measure = [&](const ReportLine& line) {
+        if (line.columnSet != set)
+            return;
+        if (line.kind == ReportLine::Captions)
+            captioned = true;
+        if (line.kind != ReportLine::Row)
+            return;
+        const QFont& font = line.style & ReportLine::Bold ? m->bold : m->font;
+        for (int c = 0; c < line.cells.size() && c < int(n); ++c)
+            if (!columns[c].tick && !line.cells[c].isEmpty())
+                need[c] = std::max(need[c], m->advance(font, line.cells[c]) + 2 * CellPad);
+    };
+    for (const ReportBlock& block : doc.blocks) {
+        for (const ReportLine& line : block.lines)
+            measure(line);
+        for (const ReportLine& line : block.continuation)
+            measure(line);
+    }
+    std::vector<double> floor(n, 0); // a wrapping column keeps room for its caption
+    for (size_t c = 0; c < n; ++c) {
+        const double caption = captioned && !columns[c].caption.isEmpty()
+            ? m->advance(m->bold, columns[c].caption) + 2 * CellPad
+            : 0;
+        need[c] = std::max(need[c], caption);
+        floor[c] = columns[c].wraps ? std::min(need[c], caption) : need[c];
+    }
+    auto sum = [](const std::vector<double>& v) {
+        double total = 0;
+        for (const double x : v)
+            total += x;
+        return total;
+    };
+
+    // Everything fits: each column its need, the room left shared by weight.
+    std::vector<double> widths = need;
+    oneLine.assign(n, true);
+    const double room = m->width - sum(need);
+    if (room >= 0) {
+        for (size_t c = 0; c < n; ++c)
+            widths[c] += weights > 0 ? room * columns[c].weight / weights : 0;
+        return widths;
+    }
+    // Too wide: the columns that do not wrap keep their need, and the
+    // wrapping ones share what is left by weight, none given more than it
+    // needs (what it leaves goes to the others); their cells wrap.
+    double left = m->width;
+    std::vector<size_t> wanting;
+    for (size_t c = 0; c < n; ++c) {
+        if (columns[c].wraps) {
+            widths[c] = floor[c];
+            wanting.push_back(c);
+        }
+        left -= widths[c];
+    }
+    while (left > 0 && !wanting.empty()) {
+        double share = 0;
+        for (const size_t c : wanting)
+            share += columns[c].weight;
+        std::vector<size_t> still;
+        double given = 0;
+        for (const size_t c : wanting) {
+            const double more = share > 0 ? left * columns[c].weight / share : left / double(wanting.size());
+            const double taken = std::min(more, need[c] - widths[c]);
+            widths[c] += taken;
+            given += taken;
+            if (widths[c] < need[c])
+                still.push_back(c);
+        }
+        left -= given;
+        if (still.size() == wanting.size())
+            break; // every one took its whole share
+        wanting = std::move(still);
+    }
+    // Not even that fits: everything shrinks alike.
+    if (const double excess = sum(widths) - m->width; excess > 0)
+        for (double& w : widths)
+            w *= m->width / (m->width + excess);
+    for (size_t c = 0; c < n; ++c)
+        oneLine[c] = widths[c] >= need[c];
+    return widths;
+}
+
 int ReportPages::cellLines(const QString& text, const QFont& font, double width) const
 {
     if (text.isEmpty())
         return 1;
     if (m->advance(font, text) <= width)
         return 1;
+    const QString key = QString::number(font.bold()) + QString::number(width) + '\n' + text;
+    if (const auto known = m->wrapped.constFind(key); known != m->wrapped.constEnd())
+        return *known;
     QTextLayout layout(text, font);
     layout.setTextOption(cellOption(Qt::AlignLeft));
     layout.beginLayout();
@@ -181,7 +283,7 @@ int ReportPages::cellLines(const QString& text, const QFont& font, double width)
         ++lines;
     }
     layout.endLayout();
-    return std::max(1, lines);
+    return *m->wrapped.insert(key, std::max(1, lines));
 }
 
 double ReportPages::lineHeight(const ReportLine& line) const
@@ -196,8 +298,9 @@ double ReportPages::lineHeight(const ReportLine& line) const
     int lines = 1;
     if (line.columnSet < int(m->widths.size())) {
         const ReportColumns& set = m_doc->columnSets[line.columnSet];
+        const std::vector<bool>& oneLine = m->oneLine[line.columnSet];
         for (int c = 0; c < line.cells.size() && c < int(set.size()); ++c)
-            if (!set[c].tick)
+            if (!set[c].tick && !oneLine[c])
                 lines = std::max(lines, cellLines(line.cells[c], font, columnWidth(line.columnSet, c) - 2 * CellPad));
     }
     return lines * m->lineSpacing + 2 * RowPad;

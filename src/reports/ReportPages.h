@@ -66,6 +66,9 @@ private:
     struct Metrics;
 
     void layOut();
+    // The widths of a column set's columns (ReportColumn says how they share
+    // the page), and which of them hold every cell on one line.
+    std::vector<double> fitColumns(int set, std::vector<bool>& oneLine) const;
     double lineHeight(const ReportLine& line) const;
     int cellLines(const QString& text, const QFont& font, double width) const;
     void drawHeader(QPainter& p, int index) const;

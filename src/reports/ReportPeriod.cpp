@@ -63,9 +63,9 @@ QString PeriodCaption(const ReportPeriod& period)
     return "Period " + period.fromText() + " -> " + period.toText();
 }
 
-QString TenantCaption(const QString& tenantId)
+QString TenantCaption(const QString& tenantId, const QString& name)
 {
-    return "Tenant : " + tenantId;
+    return "Tenant : " + tenantId + (name.isEmpty() ? QString() : " (" + name + ')');
 }
 
 QString TenantPeriodCaption(const ReportPeriod& period)

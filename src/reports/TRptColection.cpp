@@ -2,6 +2,7 @@
 
 #include "BillChart.h"
 #include "ReportData.h"
+#include "TenantBill.h"
 #include "ledger/Money.h"
 #include "ledger/Refusal.h"
 #include "ledger/Tenants.h"
@@ -10,35 +11,67 @@
 
 namespace {
 
-QString money(double amount)
+QString money(Money amount)
 {
     return FormatMoneyParens(amount);
 }
 
 constexpr Qt::Alignment Right = Qt::AlignRight;
 
+// What a tenant owes less the deposit held: the stored balance, as due.
+Money balanceDue(const TenantBill& t)
+{
+    return -t.Balance;
+}
+
+// Each tenant's line with the deposit held and the balance due, and under
+// it every open item behind that balance, fee-only items too: the items'
+// Owed less the deposit is the balance due. The grand totals close it.
 ReportDocument currentBalances(Store& store)
 {
     ReportDocument doc("Balance Information Report");
-    // The tenant line's Balance stands over the items' Amount, and Latest
-    // Payment over Late Fee, so the two kinds of line read as one table.
-    doc.columnSets = {
-        {{"Tenant ID", 3}, {"Balance", 2, Right}, {"Latest Payment", 2, Right}, {"", 2}},
-        {{"", 0.6}, {"Bill ID", 2.4}, {"Amount", 2, Right}, {"Late Fee", 2, Right}, {"Date Due", 2, Right}}};
-    for (const TenantBalance& t : ReadCurrentBalances(store)) {
-        ReportBlock& block = doc.addBlock(t.items.empty() ? 1 : 3);
-        block.row({t.TenantID, money(t.Balance), ReportDate(t.LatestPayment)}, ReportLine::Bold);
-        if (!t.items.empty()) {
+    // The tenant line's Balance Due and the items' Owed both end at the
+    // right edge, so the sums read down one column.
+    doc.columnSets = {{{"Tenant ID", 1.6},
+                       ReportColumn::wrapping("Name", 3),
+                       {"Latest Payment", 1.8},
+                       {"Deposit Held", 1.6, Right},
+                       {"Balance Due", 1.8, Right}},
+                      {{"", 1},
+                       {"Bill ID", 1.4},
+                       ReportColumn::wrapping("Description", 2.6),
+                       {"Date Due", 1.4},
+                       {"Amount", 1.5, Right},
+                       {"Late Fee", 1.5, Right},
+                       {"Owed", 1.6, Right}}};
+    Money amounts, fees, owed, deposits, balances;
+    const std::vector<TenantBill> tenants = ReadTenantBills(store);
+    for (const TenantBill& t : tenants) {
+        ReportBlock& block = doc.addBlock(t.lines.empty() ? 1 : 3);
+        block.row({t.TenantID, t.name(), ReportDate(t.LatestPayment), money(t.Deposit), money(balanceDue(t))},
+                  ReportLine::Bold);
+        if (!t.lines.empty()) {
             block.captions(1);
-            for (const OpenItem& item : t.items)
-                block.row({"", item.BillID, money(item.Amount), money(item.LateFee), ReportDate(item.DateDue)},
+            for (const BillLine& item : t.lines) {
+                block.row({"", item.BillID, item.describedInFull(), ReportDate(item.DateDue), money(item.amountOwed()),
+                           money(item.feeOwed()), money(item.owed())},
                           ReportLine::Plain, 1);
+                amounts += item.amountOwed();
+                fees += item.feeOwed();
+                owed += item.owed();
+            }
             block.continuation.push_back({ReportLine::Row, 0, {t.TenantID + " (continued)"}, ReportLine::Bold, 0});
             block.continuation.push_back({ReportLine::Captions, 1, {}, ReportLine::Bold, 0});
         }
         block.rule();
+        deposits += t.Deposit;
+        balances += balanceDue(t);
     }
-    doc.addBlock().doubleRule();
+    ReportBlock& total = doc.addBlock(3);
+    total.doubleRule();
+    total.row({"", "Open items", "", "", money(amounts), money(fees), money(owed)}, ReportLine::Bold, 1);
+    const QString counted = tenants.size() == 1 ? QString("1 tenant") : QString("%1 tenants").arg(tenants.size());
+    total.row({"Total", counted, "", money(deposits), money(balances)}, ReportLine::Bold);
     return doc;
 }
 
@@ -54,14 +87,20 @@ ReportDocument paymentHistory(Store& store, const ReportParams& p)
 {
     ReportDocument doc("Payment History");
     doc.captions << PeriodCaption(p.period);
-    doc.columnSets = {
-        {{"No", 1.3, Right}, {"Date", 1.6}, {"Tenant", 2.1}, {"Amount", 1.9, Right}, {"Method", 1.2}, {"Note", 3.9}}};
-    double total = 0;
+    doc.columnSets = {{{"No", 0.9, Right},
+                       {"Date", 1.5},
+                       {"Tenant", 1.4},
+                       ReportColumn::wrapping("Name", 2.2),
+                       {"Amount", 1.7, Right},
+                       {"Method", 1.1},
+                       ReportColumn::wrapping("Note", 3)}};
+    Money total;
     for (const PaymentLine& r : ReadPaymentHistory(store, p.period)) {
-        doc.addRow({QString::number(r.xNo), ReportDate(r.xDate), r.TenantID, money(r.Amount), r.Method, r.xNote});
+        doc.addRow(
+            {QString::number(r.xNo), ReportDate(r.xDate), r.TenantID, r.name, money(r.Amount), r.Method, r.xNote});
         total += r.Amount;
     }
-    totals(doc, {"", "", "Total", money(total), "", ""});
+    totals(doc, {"", "", "", "Total", money(total), "", ""});
     return doc;
 }
 
@@ -69,8 +108,12 @@ ReportDocument billEntries(Store& store, const ReportParams& p)
 {
     ReportDocument doc("Bill Entry");
     doc.captions << PeriodCaption(p.period);
-    doc.columnSets = {{{"Date", 1.6}, {"Bill ID", 2.2}, {"Description", 3.8}, {"Amount", 2, Right}, {"Date Due", 1.6}}};
-    double total = 0;
+    doc.columnSets = {{{"Date", 1.6},
+                       {"Bill ID", 2.2},
+                       ReportColumn::wrapping("Description", 3.8),
+                       {"Amount", 2, Right},
+                       {"Date Due", 1.6}}};
+    Money total;
     for (const BillEntryLine& r : ReadBillEntries(store, p.period)) {
         doc.addRow({ReportDate(r.xDate), r.BillID, r.Description, money(r.Amount), ReportDate(r.xDueDate)});
         total += r.Amount;
@@ -84,40 +127,59 @@ ReportDocument billChart(Store& store, const ReportParams& p)
     const BillChartData data = ReadBillChart(store, p.billId, p.year);
     ReportDocument doc("Bill Chart");
     doc.pageLayout.setOrientation(QPageLayout::Landscape);
-    // The average and total in the money format of the user's settings.
     doc.captions << "Bill ID : " + p.billId + ",  Period : " + QString::number(p.year)
-                 << "Average Rate : " + FormatMoney(data.average()) << "Total : " + FormatMoney(data.total());
+                 << "Average Rate : " + money(data.average()) << "Total : " + money(data.total());
     doc.figure = [data](QPainter& painter, const QRectF& area) { DrawBillChart(painter, area, data); };
-    doc.footer.pageNumbers = false;
     return doc;
 }
 
+// "Tenant : A1 (Ann Lee)" and the period under the title.
+void tenantCaptions(Store& store, ReportDocument& doc, const ReportParams& p)
+{
+    doc.captions << TenantCaption(p.tenantId, ReadTenantName(store, p.tenantId)) << TenantPeriodCaption(p.period);
+}
+
+// Paid in is what the deposit received (`Debit`), Used what was taken from
+// it (`Credit`): the words of a bank statement, not of the stored columns.
 ReportDocument tenantDeposit(Store& store, const ReportParams& p)
 {
     ReportDocument doc("Tenant's Deposit");
-    doc.captions << TenantCaption(p.tenantId) << TenantPeriodCaption(p.period);
-    doc.columnSets = {
-        {{"Date", 1.6}, {"Description", 4}, {"Credit", 1.8, Right}, {"Debit", 1.8, Right}, {"Balance", 1.8, Right}}};
-    for (const DepositLine& r : ReadTenantDeposit(store, p.tenantId, p.period))
-        doc.addRow({ReportDate(r.xDate), r.xDesc, money(r.Credit), money(r.Debit), money(r.Balance)});
-    doc.addBlock().rule();
+    tenantCaptions(store, doc, p);
+    doc.columnSets = {{{"Date", 1.6},
+                       ReportColumn::wrapping("Description", 4),
+                       {"Paid in", 1.8, Right},
+                       {"Used", 1.8, Right},
+                       {"Balance", 1.8, Right}}};
+    Money paidIn, used;
+    for (const DepositLine& r : ReadTenantDeposit(store, p.tenantId, p.period)) {
+        doc.addRow({ReportDate(r.xDate), r.xDesc, money(r.Debit), money(r.Credit), money(r.Balance)});
+        paidIn += r.Debit;
+        used += r.Credit;
+    }
+    totals(doc, {"Total", "", money(paidIn), money(used), ""});
     return doc;
 }
 
 ReportDocument tenantPaidBills(Store& store, const ReportParams& p)
 {
     ReportDocument doc("Tenant's Paid Bill");
-    doc.captions << TenantCaption(p.tenantId) << TenantPeriodCaption(p.period);
-    ReportColumn shared{"Shared", 1.2};
-    shared.tick = true;
-    doc.columnSets = {{{"Bill", 2.6}, {"Due Date", 1.8}, {"Amount", 2, Right}, {"Late Fee", 2, Right}, shared}};
-    double paid = 0, fees = 0;
+    tenantCaptions(store, doc, p);
+    doc.columnSets = {{{"Bill", 2.6},
+                       {"Due Date", 1.8},
+                       {"Amount paid", 2, Right},
+                       {"Fee paid", 2, Right},
+                       {"Fee waived", 2, Right},
+                       {"Shared", 1.2}}};
+    Money paid, fees, waived;
     for (const PaidBillLine& r : ReadTenantPaidBills(store, p.tenantId, p.period)) {
-        doc.addRow({r.BillID, ReportDate(r.DateDue), money(r.AmtPaid), money(r.LFPaid), r.Shared ? "Yes" : "No"});
+        doc.addRow({r.BillID, ReportDate(r.DateDue), money(r.AmtPaid), money(r.LFPaid), money(r.FeeWaived),
+                    r.Shared ? "Yes" : "No"});
         paid += r.AmtPaid;
         fees += r.LFPaid;
+        waived += r.FeeWaived;
     }
-    totals(doc, {"Total", "", money(paid), money(fees), ""}).underlined = (1u << 2) | (1u << 3);
+    totals(doc, {"Total", "", money(paid), money(fees), money(waived), ""}).underlined = (1u << 2) | (1u << 3)
+        | (1u << 4);
     return doc;
 }
 
@@ -191,9 +253,8 @@ ReportDocument TRptColection::Document(Store& store, const QString& code, const 
         doc = tenantDeposit(store, params);
     else if (code == "PAIDBILL")
         doc = tenantPaidBills(store, params);
-    // The balance report and the chart show no print date.
-    if (code != "CURBAL" && code != "BILLCHART")
-        doc.footer.printedAt = printedAt;
+    // Every report says when it was printed (and its pages are numbered).
+    doc.footer.printedAt = printedAt;
     return doc;
 }
 
@@ -202,19 +263,23 @@ CsvTable TRptColection::Table(Store& store, const QString& code, const ReportPar
     Check(store, code, p);
     CsvTable t;
     if (code == "CURBAL") {
-        t.header = {"Tenant ID", "Balance", "Latest Payment", "Bill ID", "Amount", "Late Fee", "Date Due"};
-        for (const TenantBalance& b : ReadCurrentBalances(store)) {
-            const CsvRow tenant = {b.TenantID, CsvMoney(b.Balance), CsvDate(b.LatestPayment)};
-            if (b.items.empty())
-                t.rows.push_back(tenant + CsvRow{"", "", "", ""});
-            for (const OpenItem& i : b.items)
+        t.header = {"Tenant ID",   "Tenant name", "Latest Payment", "Deposit Held", "Balance Due", "Bill ID",
+                    "Description", "Date Due",    "Amount",         "Late Fee",     "Owed",        "Fee waived"};
+        for (const TenantBill& b : ReadTenantBills(store)) {
+            const CsvRow tenant = {b.TenantID, b.name(), CsvDate(b.LatestPayment), CsvMoney(b.Deposit),
+                                   CsvMoney(balanceDue(b))};
+            if (b.lines.empty())
+                t.rows.push_back(tenant + CsvRow{"", "", "", "", "", "", ""});
+            for (const BillLine& i : b.lines)
                 t.rows.push_back(tenant
-                                 + CsvRow{i.BillID, CsvMoney(i.Amount), CsvMoney(i.LateFee), CsvDate(i.DateDue)});
+                                 + CsvRow{i.BillID, i.Description, CsvDate(i.DateDue), CsvMoney(i.amountOwed()),
+                                          CsvMoney(i.feeOwed()), CsvMoney(i.owed()), CsvMoney(i.FeeWaived)});
         }
     } else if (code == "PAYHIST") {
-        t.header = {"No", "Date", "Tenant", "Amount", "Method", "Note"};
+        t.header = {"No", "Date", "Tenant", "Tenant name", "Amount", "Method", "Note"};
         for (const PaymentLine& r : ReadPaymentHistory(store, p.period))
-            t.rows.push_back({CsvNumber(r.xNo), CsvDate(r.xDate), r.TenantID, CsvMoney(r.Amount), r.Method, r.xNote});
+            t.rows.push_back(
+                {CsvNumber(r.xNo), CsvDate(r.xDate), r.TenantID, r.name, CsvMoney(r.Amount), r.Method, r.xNote});
     } else if (code == "BELIST") {
         t.header = {"Date", "Bill ID", "Description", "Amount", "Date Due"};
         for (const BillEntryLine& r : ReadBillEntries(store, p.period))
@@ -224,15 +289,23 @@ CsvTable TRptColection::Table(Store& store, const QString& code, const ReportPar
         const BillChartData data = ReadBillChart(store, p.billId, p.year);
         for (const ChartBar& bar : data.bars)
             t.rows.push_back({data.BillID, CsvNumber(data.year), CsvNumber(bar.XMonth), CsvMoney(bar.Amount)});
-    } else if (code == "TNDEP") {
-        t.header = {"Date", "Description", "Credit", "Debit", "Balance"};
-        for (const DepositLine& r : ReadTenantDeposit(store, p.tenantId, p.period))
-            t.rows.push_back({CsvDate(r.xDate), r.xDesc, CsvMoney(r.Credit), CsvMoney(r.Debit), CsvMoney(r.Balance)});
-    } else if (code == "PAIDBILL") {
-        t.header = {"Bill", "Due Date", "Amount", "Late Fee", "Shared"};
-        for (const PaidBillLine& r : ReadTenantPaidBills(store, p.tenantId, p.period))
-            t.rows.push_back(
-                {r.BillID, CsvDate(r.DateDue), CsvMoney(r.AmtPaid), CsvMoney(r.LFPaid), r.Shared ? "Yes" : "No"});
+    } else if (code == "TNDEP" || code == "PAIDBILL") {
+        // Whose rows they are, on every row, as in the report's caption.
+        const CsvRow tenant = {p.tenantId, ReadTenantName(store, p.tenantId)};
+        if (code == "TNDEP") {
+            t.header = {"Tenant ID", "Tenant name", "Date", "Description", "Paid in", "Used", "Balance"};
+            for (const DepositLine& r : ReadTenantDeposit(store, p.tenantId, p.period))
+                t.rows.push_back(
+                    tenant
+                    + CsvRow{CsvDate(r.xDate), r.xDesc, CsvMoney(r.Debit), CsvMoney(r.Credit), CsvMoney(r.Balance)});
+        } else {
+            t.header = {"Tenant ID",   "Tenant name", "Bill",       "Due Date",
+                        "Amount paid", "Fee paid",    "Fee waived", "Shared"};
+            for (const PaidBillLine& r : ReadTenantPaidBills(store, p.tenantId, p.period))
+                t.rows.push_back(tenant
+                                 + CsvRow{r.BillID, CsvDate(r.DateDue), CsvMoney(r.AmtPaid), CsvMoney(r.LFPaid),
+                                          CsvMoney(r.FeeWaived), r.Shared ? "Yes" : "No"});
+        }
     }
     return t;
 }

@@ -52,10 +52,11 @@ public:
     // check so.
     void Check(Store& store, const QString& code, const ReportParams& params) const;
 
-    // The report as printed, read now; the footer shows `printedAt` where the
-    // report shows a print date.
+    // The report as printed, read now; the footer shows `printedAt` and the
+    // page numbers.
     ReportDocument Document(Store& store, const QString& code, const ReportParams& params,
                             const QDateTime& printedAt) const;
-    // The same report as a table: its detail lines, without totals.
+    // The same report as a table: its detail lines, without totals, a tenant
+    // named beside its ID; each column says what it holds (CsvKind).
     CsvTable Table(Store& store, const QString& code, const ReportParams& params) const;
 };

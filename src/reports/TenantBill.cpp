@@ -5,9 +5,35 @@
 #include "store/Statement.h"
 
 #include <QHash>
-#include <numeric>
 
 namespace {
+
+Landlord readLandlord(Store& store)
+{
+    Landlord l;
+    Statement q(store,
+                "SELECT FirstName, LastName, EmailName, Address, City, State, Zip, EmailAddress, Phone,"
+                " NoteOnBill FROM optional LIMIT 1");
+    q.exec();
+    if (!q.next())
+        return l;
+    l.name = TenantName(q.text(0), q.text(1));
+    if (l.name.isEmpty())
+        l.name = q.text(2).trimmed();
+    const QString street = q.text(3).trimmed();
+    const QString city = q.text(4).trimmed();
+    const QString stateZip = (q.text(5).trimmed() + ' ' + q.text(6).trimmed()).trimmed();
+    if (!street.isEmpty())
+        l.address << street;
+    if (!city.isEmpty() || !stateZip.isEmpty())
+        l.address << (city.isEmpty() || stateZip.isEmpty() ? city + stateZip : city + ", " + stateZip);
+    if (!q.text(7).trimmed().isEmpty())
+        l.contact << "E-mail: " + q.text(7).trimmed();
+    if (!q.text(8).trimmed().isEmpty())
+        l.contact << "Phone: " + q.text(8).trimmed();
+    l.NoteOnBill = q.text(9);
+    return l;
+}
 
 // Reads the bills of every tenant, or of the one tenant `only` names: each
 // table is read once, its rows handed to their tenant.
@@ -46,28 +72,36 @@ std::vector<TenantBill> readBills(Store& store, const QString* only)
     };
 
     // For one tenant, "+b.Paid" keeps SQLite on the tenant index instead of
-    // walking every open item of the books.
-    Statement items = statement(QString("SELECT b.TenantID, b.BillID, t.xDesc, b.Amount - b.AmtPaid, b.DateDue,"
-                                        " b.LateFee - b.LFPaid, b.Shared FROM baldetail b"
+    // walking every open item of the books. A line says what it is for: the
+    // bill type's description, else the tenant's private bill's, else its name;
+    // and what was waived of its fee (found by the waivers' item index).
+    Statement items = statement(QString("SELECT b.TenantID, b.xNo, b.BillID,"
+                                        " coalesce(nullif(t.xDesc, ''), nullif(p.xDesc, ''), b.BillID), b.DateDue,"
+                                        " b.Amount, b.LateFee, b.AmtPaid, b.LFPaid, b.Shared,"
+                                        " (SELECT total(w.Amount) FROM waiver w WHERE w.ItemNo = b.xNo)"
+                                        " FROM baldetail b"
                                         " LEFT JOIN billtype t ON t.xCode = b.BillID"
+                                        " LEFT JOIN privatebill p ON p.TenantID = b.TenantID AND p.BillID = b.BillID"
                                         " WHERE %1b.Paid = 'No'%2 ORDER BY b.DateDue, b.xNo")
                                     .arg(only ? "+" : ""),
                                 "b.TenantID");
     while (items.next()) {
-        const double amount = items.number(3);
-        const double lateFee = items.number(5);
+        auto money = [&](int column) { return Money::nearest(items.number(column)); };
+        BillLine line{items.integer(1), items.text(2), items.text(3), items.date(4),          money(5),
+                      money(6),         money(7),      money(8),      items.text(9) == "Yes", money(10)};
         // An item with nothing left to pay is not billed, should one read as open.
-        if (!Money::nearest(amount).isPositive() && !Money::nearest(lateFee).isPositive())
+        if (!line.amountOwed().isPositive() && !line.feeOwed().isPositive())
             continue;
         if (TenantBill* bill = billOf(items.text(0)))
-            bill->lines.push_back(
-                {items.text(1), items.text(2), amount, items.date(4), lateFee, items.text(6) == "Yes"});
+            bill->lines.push_back(std::move(line));
     }
 
-    Statement balances = statement("SELECT TenantID, Balance FROM balance WHERE 1%1", "TenantID");
+    Statement balances = statement("SELECT TenantID, Balance, LatestPayment FROM balance WHERE 1%1", "TenantID");
     while (balances.next())
-        if (TenantBill* bill = billOf(balances.text(0)))
-            bill->Balance = balances.number(1);
+        if (TenantBill* bill = billOf(balances.text(0))) {
+            bill->Balance = Money::nearest(balances.number(1));
+            bill->LatestPayment = balances.date(2);
+        }
 
     // The newest deposit row of each tenant holds the tenant's deposit.
     Statement deposits = statement("SELECT TenantID, Balance FROM deposit WHERE xNo IN"
@@ -75,37 +109,62 @@ std::vector<TenantBill> readBills(Store& store, const QString* only)
                                    "TenantID");
     while (deposits.next())
         if (TenantBill* bill = billOf(deposits.text(0)))
-            bill->Deposit = deposits.number(1);
+            bill->Deposit = Money::nearest(deposits.number(1));
 
-    const QString note = Statement(store, "SELECT NoteOnBill FROM optional LIMIT 1").scalar().toString();
+    const Landlord landlord = readLandlord(store);
     for (TenantBill& bill : bills)
-        bill.NoteOnBill = note;
+        bill.landlord = landlord;
     return bills;
 }
 
 } // namespace
 
+QString TenantName(const QString& firstName, const QString& lastName)
+{
+    return (firstName.trimmed() + ' ' + lastName.trimmed()).trimmed();
+}
+
+QString TenantBill::name() const
+{
+    return TenantName(FirstName, LastName);
+}
+
 QString TenantBill::salutation() const
 {
-    const QString name = (FirstName.trimmed() + ' ' + LastName.trimmed()).trimmed();
-    return "Dear " + (name.isEmpty() ? TenantID : name);
+    const QString shown = name();
+    return "Dear " + (shown.isEmpty() ? TenantID : shown) + ',';
 }
 
-double TenantBill::totalAmount() const
+QString BillLine::describedInFull() const
 {
-    return std::accumulate(lines.begin(), lines.end(), 0.0,
-                           [](double sum, const BillLine& l) { return sum + l.Amount; });
+    QStringList said;
+    if (feeOnly())
+        said << "late fee only";
+    if (FeeWaived.isPositive())
+        said << QString("late fee of %1 waived").arg(FormatMoneyParens(FeeWaived));
+    return said.isEmpty() ? Description : QString("%1 (%2)").arg(Description, said.join("; "));
 }
 
-double TenantBill::totalLateFee() const
+Money TenantBill::totalDue() const
 {
-    return std::accumulate(lines.begin(), lines.end(), 0.0,
-                           [](double sum, const BillLine& l) { return sum + l.LateFee; });
+    Money sum;
+    for (const BillLine& l : lines)
+        sum += l.owed();
+    return sum;
 }
 
-QString TenantBill::summaryLine() const
+Money TenantBill::balanceDue() const
 {
-    return QString("Your balance: %1    Your deposit: %2").arg(FormatMoneyParens(Balance), FormatMoneyParens(Deposit));
+    return totalDue() - Deposit;
+}
+
+QDate TenantBill::payBy() const
+{
+    QDate first;
+    for (const BillLine& l : lines)
+        if (l.DateDue.isValid() && (!first.isValid() || l.DateDue < first))
+            first = l.DateDue;
+    return first;
 }
 
 bool TenantBill::hasItemDueBy(const QDate& today) const

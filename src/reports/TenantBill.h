@@ -1,23 +1,55 @@
 #pragma once
+#include "ledger/Money.h"
+
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class Store;
 
-// One line of a tenant's bill: an open item with what is still owed on it.
+// One open item of a tenant, as the bill and the balance report show it.
+// LateFee is the fee as it stands, after any waiver; FeeWaived what was
+// waived of it, so that Amount + LateFee - paid() = owed() adds up on the line.
 struct BillLine
 {
+    qint64 xNo = 0;
     QString BillID;
-    QString Description; // the bill type's; empty for a private bill or an unknown code
-    double Amount = 0;   // outstanding: Amount - AmtPaid
+    // The bill type's description, else the private bill's, else the
+    // private bill's name: every line says what it is for.
+    QString Description;
     QDate DateDue;
-    double LateFee = 0; // outstanding: LateFee - LFPaid
+    Money Amount;
+    Money LateFee;
+    Money AmtPaid;
+    Money LFPaid;
     bool Shared = false;
+    Money FeeWaived;
+
+    Money amountOwed() const { return Amount - AmtPaid; }
+    Money feeOwed() const { return LateFee - LFPaid; }
+    Money paid() const { return AmtPaid + LFPaid; }
+    Money owed() const { return amountOwed() + feeOwed(); }
+    // Whether the amount is paid and only the late fee is owed.
+    bool feeOnly() const { return !amountOwed().isPositive() && feeOwed().isPositive(); }
+    // The description with what a reader must know of the line: "Rent (late
+    // fee only)", "Rent (late fee of $10.00 waived)".
+    QString describedInFull() const;
 };
 
-// A tenant's bill as delivered: the tenant's open items, what the tenant
-// holds (balance and deposit) and the landlord's note on bills.
+// Who sends the bills: the landlord's name, address and contact from the
+// settings, and the note printed on every bill.
+struct Landlord
+{
+    QString name;        // first and last name, else the mail sender's name
+    QStringList address; // the street; then city, state and zip
+    QStringList contact; // "E-mail: ...", "Phone: ...", where stored
+    QString NoteOnBill;
+};
+
+// A tenant's account as a bill shows it: the tenant's open items, what the
+// tenant holds (deposit) and the stored balance. A bill that is delivered
+// also carries its number and date.
 struct TenantBill
 {
     QString TenantID;
@@ -28,20 +60,33 @@ struct TenantBill
     int NotifyBefore = 0; // days of notice before a due date
     bool SendHTML = false;
     std::vector<BillLine> lines; // oldest due first
-    double Balance = 0;
-    double Deposit = 0;
-    QString NoteOnBill;
+    Money Balance;               // as stored: negative when the tenant owes
+    Money Deposit;
+    QDate LatestPayment;
+    Landlord landlord;
 
-    // "Dear " and the first and last name; the ID when both are empty.
+    qint64 number = 0; // the sent-bill archive's number; 0 until delivered
+    QDate billDate;
+
+    // First and last name; empty when neither is stored.
+    QString name() const;
+    // "Dear " and the name (the ID when there is none).
     QString salutation() const;
-    double totalAmount() const;
-    double totalLateFee() const;
-    // The summary's left-hand line: the balance and the deposit.
-    QString summaryLine() const;
+    // What the open items still owe, amounts and fees.
+    Money totalDue() const;
+    // What is due less the deposit held: negative is a credit.
+    Money balanceDue() const;
+    // The earliest due date among the open items; invalid without items.
+    QDate payBy() const;
+    // What the tenant quotes with a payment.
+    QString paymentReference() const { return TenantID; }
     // Whether an open item is overdue or falls due within the tenant's days
     // of notice after `today`.
     bool hasItemDueBy(const QDate& today) const;
 };
+
+// "Ann Lee": the first and last name, as every list shows a tenant beside its ID.
+QString TenantName(const QString& firstName, const QString& lastName);
 
 // The bill of one tenant; refuses an ID no tenant has.
 TenantBill ReadTenantBill(Store& store, const QString& tenantId);

@@ -37,6 +37,14 @@ TEST_F(CliMail, SettingsMailStoresWhatIsGivenAndPrintsNothing)
               "mail.example.com:587 me@example.com");
     EXPECT_EQ(Statement(store, "SELECT SmtpUser || ' ' || SmtpPassword FROM smtpauth").scalar().toString(), "me pw");
 
+    // An emptied user takes its password with it; a password alone is still refused.
+    EXPECT_EQ(run({"settings", "mail", "--smtp-user", "", "--smtp-password", "pw"}).err,
+              "Enter the SMTP User that goes with the SMTP Password\n");
+    EXPECT_EQ(ok({"settings", "mail", "--smtp-user", ""}), "");
+    EXPECT_EQ(count("smtpauth"), 0);
+    ok({"settings", "mail", "--server", "smtps://mail.example.com:4465"});
+    EXPECT_EQ(Statement(store, "SELECT MailServer FROM optional").scalar().toString(), "smtps://mail.example.com:4465");
+
     const CliResult refused = run({"settings", "mail", "--email", "me(at)example"});
     EXPECT_EQ(refused.code, 1);
     EXPECT_EQ(refused.err, "Your E-Mail me(at)example is not an e-mail address\n");
@@ -69,8 +77,11 @@ TEST_F(CliMail, BillsSendByMailReportsEachTenant)
     const QJsonObject failed = summary["failed"].toArray()[0].toObject();
     EXPECT_EQ(failed["TenantID"].toString(), "T2");
     EXPECT_TRUE(failed["reason"].toString().startsWith("550 "));
-    const QJsonObject skipped{{"TenantID", "P1"}, {"reason", "Notify By is Printer"}};
+    EXPECT_EQ(failed["name"].toString(), "Ann");
+    const QJsonObject skipped{{"TenantID", "P1"}, {"name", "Pat"}, {"reason", "Notify By is Printer"}};
     EXPECT_EQ(summary["skipped"].toArray(), QJsonArray{skipped});
+    const QJsonObject bill{{"TenantID", "T1"}, {"name", "Ann"}, {"number", 1}};
+    EXPECT_EQ(summary["bills"].toArray(), QJsonArray{bill});
     EXPECT_EQ(server.messages().size(), 1);
 
     EXPECT_EQ(run({"bills", "send", "--tenant", "T1", "--by", "email"}).code, 0);
@@ -90,7 +101,8 @@ TEST_F(CliMail, BillsSendByPrintWritesThePdfAndArchives)
     ASSERT_EQ(listed.size(), 1);
     const QJsonObject row = listed[0].toObject();
     EXPECT_TRUE(row["xDate"].toString().startsWith("2026-05-10T"));
-    EXPECT_TRUE(row["Content"].toString().contains("Dear Ann"));
+    EXPECT_TRUE(row["Content"].toString().contains("Dear Ann,"));
+    EXPECT_EQ(row["xNo"].toInt(), json(r.out)["bills"].toArray()[0].toObject()["number"].toInt());
     EXPECT_EQ(row["Checked"].toBool(), false);
     EXPECT_EQ(ok({"archive", "list", "--to", "2026-05-09"}).simplified(), "[ ]");
 

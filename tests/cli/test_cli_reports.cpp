@@ -2,8 +2,10 @@
 // text and as CSV tables, with the same refusals.
 #include "CliProcessTest.h"
 #include "PdfText.h"
+#include "XlsxRead.h"
 
 #include <QFile>
+#include <QJsonArray>
 
 namespace {
 
@@ -48,16 +50,18 @@ TEST_F(CliReports, PdfFilesHoldEveryReportAsText)
     EXPECT_EQ(ok({"report", "CURBAL", "--pdf", file("balances.pdf")}), file("balances.pdf") + ": 1 page\n");
     const QString balances = PdfText(file("balances.pdf"));
     EXPECT_TRUE(balances.contains("Balance Information Report"));
-    EXPECT_EQ(LineWith(balances, "Tenant ID"), "Tenant ID Balance Latest Payment");
-    EXPECT_EQ(LineWith(balances, "A1"), "A1 ($15.00) 05/10/2026");
-    EXPECT_EQ(LineWith(balances, "B2"), "B2 ($45.00)");
-    EXPECT_EQ(balances.simplified().count("WATER $15.00 $0.00 05/20/2026"), 1);
-    EXPECT_EQ(balances.simplified().count("WATER $45.00 $0.00 05/20/2026"), 1);
+    EXPECT_EQ(LineWith(balances, "Tenant ID"), "Tenant ID Name Latest Payment Deposit Held Balance Due");
+    EXPECT_EQ(LineWith(balances, "A1"), "A1 Ann 05/10/2026 $0.00 $15.00");
+    EXPECT_EQ(LineWith(balances, "B2"), "B2 Bob $0.00 $45.00");
+    const QString water = "WATER Water, \"hot\" and cold 05/20/2026";
+    EXPECT_EQ(balances.simplified().count(water + " $15.00 $0.00 $15.00"), 1);
+    EXPECT_EQ(balances.simplified().count(water + " $45.00 $0.00 $45.00"), 1);
+    EXPECT_EQ(LineWith(balances, "Total"), "Total 2 tenants $0.00 $60.00");
 
     const QString payments = pdf({"payhist", "--from", "2026-05", "--to", "2026-05"}); // any letter case
     EXPECT_TRUE(payments.contains("Payment History"));
     EXPECT_TRUE(payments.contains("Period May 2026 -> May 2026"));
-    EXPECT_EQ(LineWith(payments, "A1"), "1 05/10/2026 A1 $30.00 Cash Überweisung, \"May\"");
+    EXPECT_EQ(LineWith(payments, "A1"), "1 05/10/2026 A1 Ann $30.00 Cash Überweisung, \"May\"");
     EXPECT_EQ(LineWith(payments, "Total"), "Total $30.00");
 
     const QString bills = pdf({"BELIST", "--from", "2026-05", "--to", "2026-05"});
@@ -70,31 +74,51 @@ TEST_F(CliReports, PdfFilesHoldEveryReportAsText)
     EXPECT_EQ(LineWith(chart, "Total :"), "Total : $90.00");
 
     const QString paid = pdf({"PAIDBILL", "--tenant", "A1", "--from", "2026-05", "--to", "2026-05"});
-    EXPECT_TRUE(paid.contains("Tenant : A1"));
+    EXPECT_TRUE(paid.contains("Tenant : A1 (Ann)"));
     EXPECT_TRUE(paid.contains("Period : May 2026 -> May 2026"));
-    EXPECT_EQ(LineWith(paid, "WATER"), "WATER 05/20/2026 $30.00 $0.00");
-    EXPECT_EQ(LineWith(paid, "Total"), "Total $30.00 $0.00");
+    EXPECT_EQ(LineWith(paid, "WATER"), "WATER 05/20/2026 $30.00 $0.00 $0.00 Yes");
+    EXPECT_EQ(LineWith(paid, "Total"), "Total $30.00 $0.00 $0.00");
 
     const QString deposit = pdf({"TNDEP", "--tenant", "B2", "--from", "2026-05", "--to", "2026-05"});
-    EXPECT_EQ(LineWith(deposit, "Description"), "Date Description Credit Debit Balance");
+    EXPECT_EQ(LineWith(deposit, "Description"), "Date Description Paid in Used Balance");
 }
 
 TEST_F(CliReports, CsvFilesAreUtf8WithQuotedFields)
 {
     EXPECT_EQ(csv({"PAYHIST", "--from", "2026-05", "--to", "2026-05"}),
-              "No,Date,Tenant,Amount,Method,Note\r\n"
-              "1,2026-05-10,A1,30.00,Cash,\"Überweisung, \"\"May\"\"\"\r\n");
+              "No,Date,Tenant,Tenant name,Amount,Method,Note\r\n"
+              "1,2026-05-10,A1,Ann,30.00,Cash,\"Überweisung, \"\"May\"\"\"\r\n");
     EXPECT_EQ(csv({"BELIST", "--from", "2026-04", "--to", "2026-05"}),
               "Date,Bill ID,Description,Amount,Date Due\r\n"
               "2026-05-10,WATER,\"Water, \"\"hot\"\" and cold\",90.00,2026-05-20\r\n");
     EXPECT_EQ(csv({"CURBAL"}),
-              "Tenant ID,Balance,Latest Payment,Bill ID,Amount,Late Fee,Date Due\r\n"
-              "A1,-15.00,2026-05-10,WATER,15.00,0.00,2026-05-20\r\n"
-              "B2,-45.00,,WATER,45.00,0.00,2026-05-20\r\n");
+              "Tenant ID,Tenant name,Latest Payment,Deposit Held,Balance Due,Bill ID,Description,Date Due,Amount,"
+              "Late Fee,Owed,Fee waived\r\n"
+              "A1,Ann,2026-05-10,0.00,15.00,WATER,\"Water, \"\"hot\"\" and cold\",2026-05-20,15.00,0.00,15.00,0.00\r\n"
+              "B2,Bob,,0.00,45.00,WATER,\"Water, \"\"hot\"\" and cold\",2026-05-20,45.00,0.00,45.00,0.00\r\n");
     EXPECT_EQ(csv({"PAIDBILL", "--tenant", "A1", "--from", "2026-05", "--to", "2026-05"}),
-              "Bill,Due Date,Amount,Late Fee,Shared\r\nWATER,2026-05-20,30.00,0.00,Yes\r\n");
+              "Tenant ID,Tenant name,Bill,Due Date,Amount paid,Fee paid,Fee waived,Shared\r\n"
+              "A1,Ann,WATER,2026-05-20,30.00,0.00,0.00,Yes\r\n");
     EXPECT_EQ(csv({"BILLCHART", "--bill", "WATER", "--year", "2026"}),
               "Bill ID,Year,Month,Amount\r\nWATER,2026,5,90.00\r\n");
+}
+
+TEST_F(CliReports, SpreadsheetsKeepNumbersAndDates)
+{
+    EXPECT_EQ(ok({"report", "PAYHIST", "--from", "2026-05", "--to", "2026-05", "--xlsx", file("payments.xlsx")}),
+              file("payments.xlsx") + ": 1 rows\n");
+    const QJsonObject book = ReadXlsx(file("payments.xlsx"));
+    EXPECT_EQ(book["sheet"].toString(), "Payment History");
+    const QJsonArray rows = book["rows"].toArray();
+    ASSERT_EQ(rows.size(), 2);
+    QStringList header;
+    for (const QJsonValue c : rows[0].toArray())
+        header << c.toObject()["value"].toString();
+    EXPECT_EQ(header, QStringList({"No", "Date", "Tenant", "Tenant name", "Amount", "Method", "Note"}));
+    const QJsonArray payment = rows[1].toArray();
+    EXPECT_EQ(payment[1].toObject()["format"].toString(), "yyyy-mm-dd");
+    EXPECT_EQ(payment[4].toObject()["value"].toDouble(), 30);
+    EXPECT_EQ(payment[6].toObject()["value"].toString(), "Überweisung, \"May\"");
 }
 
 TEST_F(CliReports, UsageErrorsAndRefusals)
@@ -113,8 +137,9 @@ TEST_F(CliReports, UsageErrorsAndRefusals)
         {{"report", "TNDEP", "--from", "2026-05", "--to", "2026-05", "--pdf", out}, 2, "TNDEP needs --tenant"},
         {{"report", "BILLCHART", "--bill", "WATER", "--pdf", out}, 2, "BILLCHART needs --year"},
         {{"report", "CURBAL", "--tenant", "A1", "--pdf", out}, 2, "CURBAL takes no --tenant"},
-        {{"report", "CURBAL"}, 2, "one of --pdf FILE and --csv FILE"},
-        {{"report", "CURBAL", "--pdf", out, "--csv", out}, 2, "one of --pdf FILE and --csv FILE"},
+        {{"report", "CURBAL"}, 2, "one of --pdf FILE, --csv FILE and --xlsx FILE"},
+        {{"report", "CURBAL", "--pdf", out, "--csv", out}, 2, "one of --pdf FILE, --csv FILE and --xlsx FILE"},
+        {{"report", "CURBAL", "--csv", out, "--xlsx", out}, 2, "one of --pdf FILE, --csv FILE and --xlsx FILE"},
         {{"report", "PAYHIST", "--from", "2026-13", "--to", "2026-05", "--pdf", out}, 2, "is not a month (YYYY-MM)"},
         {{"report", "PAYHIST", "--from", "May", "--to", "2026-05", "--pdf", out}, 2, "is not a month (YYYY-MM)"},
         {{"report", "BILLCHART", "--bill", "WATER", "--year", "20x6", "--pdf", out}, 2, "is not a whole number"},

@@ -49,11 +49,14 @@ TEST(MailSettings, RefusesWhatCanNotSendAndWritesNothing)
         const char* message;
     } cases[] = {
         {{"mail example.com", "", "", "", ""},
-         "SMTP Server must be a server name, or a server name and a port (mail.example.com:587)"},
+         "SMTP Server must be a server name, or a server name and a port (mail.example.com:587); smtps://host:port "
+         "for TLS from the start, smtp://host:port for STARTTLS"},
         {{"mail.example.com:0", "", "", "", ""},
-         "SMTP Server must be a server name, or a server name and a port (mail.example.com:587)"},
+         "SMTP Server must be a server name, or a server name and a port (mail.example.com:587); smtps://host:port "
+         "for TLS from the start, smtp://host:port for STARTTLS"},
         {{"mail.example.com:70000", "", "", "", ""},
-         "SMTP Server must be a server name, or a server name and a port (mail.example.com:587)"},
+         "SMTP Server must be a server name, or a server name and a port (mail.example.com:587); smtps://host:port "
+         "for TLS from the start, smtp://host:port for STARTTLS"},
         {{"", "me at example.com", "", "", ""}, "Your E-Mail me at example.com is not an e-mail address"},
         {{"", "me@example.com", "Lana\r\nBcc: x@y.z", "", ""},
          "Name can not hold a line break or another control character"},
@@ -81,25 +84,33 @@ TEST(MailSettings, SendingNeedsAServerAndAnAddress)
     EXPECT_NO_THROW(RequireMailSettings({"mail.example.com", "me@example.com", "", "", ""}));
 }
 
-TEST(MailSettings, ServerIsAHostWithAnOptionalPort)
+TEST(MailSettings, ServerIsAHostWithAnOptionalPortAndScheme)
 {
+    using S = MailSecurity;
     const struct
     {
         const char* text;
         const char* host; // nullptr: refused
         int port;
+        MailSecurity security;
     } cases[] = {
-        {"mail.example.com", "mail.example.com", 25},
-        {"mail.example.com:465", "mail.example.com", 465},
-        {" smtp.example.org:587 ", "smtp.example.org", 587},
-        {"127.0.0.1:2525", "127.0.0.1", 2525},
-        {"[::1]:25", "[::1]", 25},
-        {"localhost", "localhost", 25},
-        {"mail.example.com:", nullptr, 0},
-        {"mail.example.com:abc", nullptr, 0},
-        {"smtp://mail.example.com", nullptr, 0},
-        {"-mail.example.com", nullptr, 0},
-        {"", nullptr, 0},
+        {"mail.example.com", "mail.example.com", 25, S::WhereOffered},
+        {"mail.example.com:465", "mail.example.com", 465, S::Tls},
+        {" smtp.example.org:587 ", "smtp.example.org", 587, S::WhereOffered},
+        {"127.0.0.1:2525", "127.0.0.1", 2525, S::WhereOffered},
+        {"[::1]:25", "[::1]", 25, S::WhereOffered},
+        {"localhost", "localhost", 25, S::WhereOffered},
+        {"smtps://localhost:4465", "localhost", 4465, S::Tls},
+        {"SMTPS://mail.example.com", "mail.example.com", 465, S::Tls},
+        {"smtp://mail.example.com:587", "mail.example.com", 587, S::StartTls},
+        {"smtp://mail.example.com", "mail.example.com", 25, S::StartTls},
+        {"mail.example.com:", nullptr, 0, S::WhereOffered},
+        {"mail.example.com:abc", nullptr, 0, S::WhereOffered},
+        {"smtpx://mail.example.com", nullptr, 0, S::WhereOffered},
+        {"smtps://", nullptr, 0, S::WhereOffered},
+        {"smtp://mail.example.com/path", nullptr, 0, S::WhereOffered},
+        {"-mail.example.com", nullptr, 0, S::WhereOffered},
+        {"", nullptr, 0, S::WhereOffered},
     };
     for (const auto& c : cases) {
         const std::optional<MailServerAddress> a = ParseMailServer(c.text);
@@ -107,6 +118,7 @@ TEST(MailSettings, ServerIsAHostWithAnOptionalPort)
         if (a && c.host) {
             EXPECT_EQ(a->host, c.host) << c.text;
             EXPECT_EQ(a->port, c.port) << c.text;
+            EXPECT_EQ(a->security, c.security) << c.text;
         }
     }
 }

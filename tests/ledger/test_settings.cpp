@@ -99,7 +99,8 @@ TEST_F(Settings, RefusalsWriteNothing)
          "Enable Protection must be Yes or No"},
         {"a server mail can not reach",
          [](OptionalRow& o, UserRow&, UserSecrets&) { o.MailServer = "smtp example net"; },
-         "SMTP Server must be a server name, or a server name and a port (mail.example.com:587)"},
+         "SMTP Server must be a server name, or a server name and a port (mail.example.com:587); smtps://host:port "
+         "for TLS from the start, smtp://host:port for STARTTLS"},
         {"a sender that is no address", [](OptionalRow& o, UserRow&, UserSecrets&) { o.EmailAddress = "lee at home"; },
          "Your E-Mail lee at home is not an e-mail address"},
     };

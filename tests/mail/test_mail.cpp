@@ -2,6 +2,7 @@
 // receives, TLS and logins, and the ways a send fails.
 #include "SmtpServer.h"
 #include "mail/MailSender.h"
+#include "mail/MimeMessage.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -22,7 +23,18 @@ MailSettings settingsFor(const QString& server, const QString& user = {}, const 
 
 MailMessage message(const QString& to = "ann@example.com")
 {
-    return {to, "Rent for März: 12 €", "Dear Ann\nYou owe 12,50 € for März.\n", {}};
+    return {to, "Rent for März: 12 €", "Dear Ann\nYou owe 12,50 € for März.\n", {}, "Ann Lee"};
+}
+
+// What Python's email package found wrong with a message as it arrived.
+void expectWellFormed(const QJsonObject& received)
+{
+    const QJsonObject form = received["form"].toObject();
+    EXPECT_TRUE(form["defects"].toArray().isEmpty()) << QJsonDocument(form).toJson().toStdString();
+    EXPECT_LE(form["longest_header_line"].toInt(), 78);
+    EXPECT_LE(form["longest_body_line"].toInt(), 76);
+    EXPECT_FALSE(form["bare_lf"].toBool());
+    EXPECT_FALSE(form["qp_line_feed"].toBool());
 }
 
 // HAVERLET_MAIL_CA for the span of one test.
@@ -55,14 +67,18 @@ TEST(MailSender, DeliversUtf8TextWithTheHeadersOfAProperMessage)
     EXPECT_EQ(m["from"].toString(), "landlord@example.com");
     EXPECT_EQ(m["to"].toArray().toVariantList(), QVariantList{"ann@example.com"});
     EXPECT_EQ(h["From"].toString(), "Zoë Brontë <landlord@example.com>");
-    EXPECT_EQ(h["Sender"].toString(), "landlord@example.com");
-    EXPECT_EQ(h["To"].toString(), "ann@example.com");
+    EXPECT_FALSE(h.contains("Sender")) << "no Sender that repeats From";
+    EXPECT_EQ(h["To"].toString(), "Ann Lee <ann@example.com>");
     EXPECT_EQ(h["Subject"].toString(), "Rent for März: 12 €");
     EXPECT_TRUE(h["Message-ID"].toString().endsWith("@example.com>")) << h["Message-ID"].toString().toStdString();
     EXPECT_FALSE(h["Date"].toString().isEmpty());
     EXPECT_EQ(m["text"].toString(), "Dear Ann\nYou owe 12,50 € for März.\n");
     EXPECT_EQ(m["text_type"].toString(), "text/plain; charset=utf-8");
     EXPECT_TRUE(m["html"].isNull());
+    // A plain message is one text/plain part, not a multipart of one.
+    EXPECT_EQ(m["content_type"].toString(), "text/plain");
+    EXPECT_EQ(m["parts"].toArray(), QJsonArray{"text/plain"});
+    expectWellFormed(m);
     // The raw header lines are ASCII: names and subject travel as encoded words.
     EXPECT_TRUE(m["raw_headers"].toString().contains("=?UTF-8?B?"));
 }
@@ -80,6 +96,62 @@ TEST(MailSender, AnHtmlMessageIsTextAndHtmlAlternatives)
     EXPECT_EQ(got["text"].toString(), m.text);
     EXPECT_EQ(got["html"].toString(), m.html);
     EXPECT_EQ(got["html_type"].toString(), "text/html; charset=utf-8");
+    EXPECT_EQ(got["parts"].toArray(), (QJsonArray{"multipart/alternative", "text/plain", "text/html"}));
+    expectWellFormed(got);
+}
+
+// Long subjects and names are folded, long lines cut softly, line breaks CRLF;
+// each message reads back as it was written.
+TEST(MailSender, LongAndForeignTextStaysWellFormed)
+{
+    SmtpServer server;
+    MailSender sender(settingsFor(server.address()));
+    const QString ascii = "Your bill from Lana Lord, Landlady of the Old Mill House and the Cottage by the River,"
+                          " for March 2026";
+    const QString foreign = "Ihre Rechnung von Zoë Brontë für März 2026: Wohnung, Garage, Wasser, Strom und Müll";
+    const QString longLine = QString("Zürich ").repeated(30) + "= end ";
+    const MailMessage cases[] = {
+        {"ann@example.com", ascii, "Line one\n\nLine three with trailing space \n" + longLine + "\n", {}, "Ann Lee"},
+        {"ann@example.com", foreign, "Grüße\r\nvon Zoë\n", "<p>Grüße<br>\nvon Zoë</p>\n",
+         "Änne Müller-Lüdenscheidt von und zu Hohenzollern-Sigmaringen"},
+    };
+    for (const MailMessage& m : cases)
+        ASSERT_TRUE(sender.send(m).sent());
+    const QList<QJsonObject> got = server.messages();
+    ASSERT_EQ(got.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        expectWellFormed(got[i]);
+        const QJsonObject h = got[i]["headers"].toObject();
+        EXPECT_EQ(h["Subject"].toString(), cases[i].subject);
+        EXPECT_TRUE(h["To"].toString().startsWith(cases[i].toName)) << h["To"].toString().toStdString();
+        QString text = cases[i].text;
+        EXPECT_EQ(got[i]["text"].toString(), text.replace("\r\n", "\n"));
+    }
+    EXPECT_TRUE(got[0]["raw_headers"].toString().contains("\r\n ")) << "the subject is folded";
+    EXPECT_EQ(got[1]["html"].toString(), cases[1].html);
+}
+
+TEST(MimeMessage, QuotedPrintableKeepsLinesShortAndBreaksCrlf)
+{
+    const struct
+    {
+        QString text;
+        QByteArray encoded;
+    } cases[] = {
+        {"a\nb\n", "a\r\nb\r\n"},
+        {"a\r\nb", "a\r\nb\r\n"},
+        {"trailing \nand tab\t", "trailing=20\r\nand tab=09\r\n"},
+        {"x = 1 € ü", "x =3D 1 =E2=82=AC =C3=BC\r\n"},
+        {QString(80, 'a'), QByteArray(75, 'a') + "=\r\n" + QByteArray(5, 'a') + "\r\n"},
+        // A code is never split across a soft break.
+        {QString(74, 'a') + "ü", QByteArray(74, 'a') + "=\r\n=C3=BC\r\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QuotedPrintable(c.text), c.encoded) << c.text.toStdString();
+    EXPECT_EQ(HeaderLine("Subject", "short one"), "Subject: short one");
+    for (const QByteArray& line : HeaderLine("Subject", QString("wörd ").repeated(40)).split('\n'))
+        EXPECT_LE(line.trimmed().size(), 78);
 }
 
 TEST(MailSender, KeepsOneConnectionForItsMessages)
@@ -139,6 +211,81 @@ TEST(MailSender, LogsInOverStartTls)
         EXPECT_TRUE(auth["tls"].toBool());
 }
 
+// TLS from the first byte on any port, written smtps://; met as plain SMTP,
+// the server stays silent and the message says how to write it.
+TEST(MailSender, SpeaksTlsFromTheStartOnAnyPort)
+{
+    QTemporaryDir dir;
+    const auto [cert, key] = SmtpServer::makeCertificate(dir);
+    SmtpServer server({"--smtps", cert, key});
+    ASSERT_NE(server.port(), 465);
+    TrustedCa trusted(cert);
+    {
+        MailSender sender(settingsFor("smtps://" + server.address()));
+        const MailResult r = sender.send(message());
+        ASSERT_TRUE(r.sent()) << r.reason.toStdString();
+    }
+    EXPECT_TRUE(server.messages().value(0)["tls"].toBool());
+
+    MailSender plain(settingsFor(server.address()));
+    plain.setTimeLimit(1500ms);
+    const MailResult r = plain.send(message());
+    EXPECT_EQ(r.outcome, MailResult::NotConnected);
+    EXPECT_TRUE(r.reason.endsWith("write SMTP Server as smtps://" + server.address())) << r.reason.toStdString();
+    EXPECT_EQ(server.messages().size(), 1);
+}
+
+// smtps:// to a plain server, and smtp:// (STARTTLS) to one without it, fail
+// with the form that would work; nothing is sent in the clear.
+TEST(MailSender, AWrongSchemeSaysWhichOneFits)
+{
+    SmtpServer server;
+    MailSender tls(settingsFor("smtps://" + server.address()));
+    const MailResult r = tls.send(message());
+    EXPECT_EQ(r.outcome, MailResult::NotConnected);
+    EXPECT_TRUE(r.reason.endsWith("The server does not speak TLS from the start: write SMTP Server as smtp://"
+                                  + server.address() + " or " + server.address()))
+        << r.reason.toStdString();
+    MailSender startTls(settingsFor("SMTP://" + server.address()));
+    EXPECT_EQ(startTls.send(message()).reason,
+              "The server offers no STARTTLS; write SMTP Server as " + server.address() + " to send without it");
+    EXPECT_TRUE(server.messages().isEmpty());
+}
+
+// A certificate file that can not be used is said before any connection.
+TEST(MailSender, ACertificateFileThatCanNotBeReadIsSaid)
+{
+    QTemporaryDir dir;
+    const QString notPem = dir.filePath("notes.txt");
+    QFile file(notPem);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a certificate\n");
+    file.close();
+    const std::pair<QString, const char*> cases[] = {
+        {dir.filePath("missing.pem"), "No such file or directory"},
+        {notPem, "it holds no PEM certificate"},
+    };
+    for (const auto& [path, why] : cases) {
+        TrustedCa trusted(path);
+        MailSender sender(settingsFor("127.0.0.1:1"));
+        const MailResult r = sender.send(message());
+        EXPECT_EQ(r.outcome, MailResult::NotConnected);
+        EXPECT_EQ(r.reason, QString("The certificate file %1 (HAVERLET_MAIL_CA) could not be read: %2").arg(path, why));
+        EXPECT_EQ(sender.connectionsMade(), 0);
+    }
+}
+
+// A server that wants a login says so beside its own reply.
+TEST(MailSender, AServerThatWantsALoginSaysSo)
+{
+    SmtpServer server({"--auth", "landlord:s3cret", "--plain-auth"});
+    MailSender sender(settingsFor(server.address()));
+    const MailResult r = sender.send(message());
+    EXPECT_EQ(r.outcome, MailResult::NotSent);
+    EXPECT_TRUE(r.reason.startsWith("The server wants a login: set SMTP User and Password (530"))
+        << r.reason.toStdString();
+}
+
 // A server that would take a login in the clear never gets the password.
 TEST(MailSender, NeverSendsThePasswordOverAnOpenLine)
 {
@@ -183,7 +330,11 @@ TEST(MailSender, AServerThatNeverAnswersTimesOut)
     clock.start();
     const MailResult r = sender.send(message());
     EXPECT_EQ(r.outcome, MailResult::NotConnected);
-    EXPECT_EQ(r.reason, "The server did not answer within 1.5 seconds");
+    // A server that waits for a TLS handshake is silent alike.
+    EXPECT_EQ(r.reason,
+              QString("The server did not answer within 1.5 seconds. If it speaks TLS from the start,"
+                      " write SMTP Server as smtps://%1")
+                  .arg(server.address()));
     EXPECT_LT(clock.elapsed(), 15000); // ended by the limit, not by the server
 }
 

@@ -1,13 +1,17 @@
 // The six reports' data, the period rules, the reports' money format and the
 // layout engine, read back from real PDF files with pdftotext.
 #include "LedgerFixture.h"
+#include "MoneyLiteral.h"
 #include "PdfText.h"
+#include "XlsxRead.h"
 #include "ledger/Money.h"
 #include "ledger/Refusal.h"
 #include "reports/ReportExport.h"
 #include "reports/ReportPages.h"
 #include "reports/TRptColection.h"
+#include "reports/Xlsx.h"
 
+#include <QJsonArray>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -58,8 +62,8 @@ TEST(ReportMoney, NegativeAmountsInParentheses)
     };
     for (const auto& [amount, shown] : cases)
         EXPECT_EQ(FormatMoneyParens(amount), shown) << amount;
-    EXPECT_EQ(CsvMoney(-1234.5).value, "-1234.50");
-    EXPECT_EQ(CsvMoney(-0.004).value, "0.00");
+    EXPECT_EQ(CsvMoney(-1234.5_m).value, "-1234.50");
+    EXPECT_EQ(CsvMoney(Money::nearest(-0.004)).value, "0.00");
 }
 
 // A spreadsheet takes a text beginning with =, +, -, @, a tab or a carriage
@@ -81,8 +85,8 @@ TEST(Csv, TextThatASpreadsheetWouldRunIsDefused)
         {" =x", " =x"},
         {"", ""},
         {"Room 1, east", "\"Room 1, east\""},
-        {CsvMoney(-1234.5), "-1234.50"},
-        {CsvMoney(12), "12.00"},
+        {CsvMoney(-1234.5_m), "-1234.50"},
+        {CsvMoney(12_m), "12.00"},
         {CsvDate(QDate(2024, 2, 29)), "2024-02-29"},
         {CsvNumber(-3), "-3"},
     };
@@ -178,53 +182,100 @@ protected:
 
 } // namespace
 
-TEST_F(Reports, CurrentBalancesListEachTenantsOpenItemsOldestFirst)
+// Every open item behind each balance, fee-only items too: what the lines
+// owe less the deposit held is the balance due, and the grand totals are
+// the sums of the lines printed.
+TEST_F(Reports, CurrentBalancesListEveryOpenItemBehindEachBalance)
 {
-    tenant("B");
-    tenant("A");
-    setBalance("A", -75.5, "2026-04-20");
+    tenant("B", "Bob");
+    tenant("A", "Ann");
     addItem("A", "WATER", 30, 0, 0, 0, "No", date("2026-05-01"));
     addItem("A", "Rent", 100, 40, 10, 0, "No", date("2026-04-05"));
-    addItem("A", "Parking", 50, 50, 0, 0, "Yes", date("2026-03-05"));               // paid: not listed
+    addItem("A", "Parking", 50, 50, 5, 0, "No", date("2026-03-05"));                // paid but for its fee
+    addItem("A", "Parking", 50, 50, 0, 0, "Yes", date("2026-02-05"));               // paid: not listed
     addItem("A", "GAS", 33.333333333333336, 33.33, 0, 0, "No", date("2026-03-20")); // residue: settled
-    addItem("GONE", "Rent", 80, 0, 0, 0, "No", date("2026-04-05"));                 // no balance row
+    addItem("GONE", "Rent", 80, 0, 0, 0, "No", date("2026-04-05"));                 // no tenant
+    AppendDepositMovement(store(), "A", "Payment", ZeroMoney, 5_m);
+    setBalance("A", -100, "2026-04-20");
+    AppendDepositMovement(store(), "B", "Payment", ZeroMoney, 20_m);
+    setBalance("B", 20, "2026-04-21");
     const std::vector<QStringList> expected = {
-        {"A", "-75.50", "2026-04-20", "Rent", "60.00", "10.00", "2026-04-05"},
-        {"A", "-75.50", "2026-04-20", "WATER", "30.00", "0.00", "2026-05-01"},
-        {"B", "0.00", "", "", "", "", ""},
+        {"A", "Ann", "2026-04-20", "5.00", "100.00", "Parking", "Parking", "2026-03-05", "0.00", "5.00", "5.00",
+         "0.00"},
+        {"A", "Ann", "2026-04-20", "5.00", "100.00", "Rent", "Rent", "2026-04-05", "60.00", "10.00", "70.00", "0.00"},
+        {"A", "Ann", "2026-04-20", "5.00", "100.00", "WATER", "WATER", "2026-05-01", "30.00", "0.00", "30.00", "0.00"},
+        {"B", "Bob", "2026-04-21", "20.00", "-20.00", "", "", "", "", "", "", ""},
     };
     EXPECT_EQ(rows("CURBAL"), expected);
 
     const QString text = pdf("CURBAL");
     EXPECT_TRUE(text.contains("Balance Information Report"));
-    EXPECT_EQ(LineWith(text, "Latest Payment"), "Tenant ID Balance Latest Payment");
-    EXPECT_EQ(LineWith(text, "A "), "A ($75.50) 04/20/2026");
-    EXPECT_EQ(LineWith(text, "Bill ID"), "Bill ID Amount Late Fee Date Due");
-    EXPECT_EQ(LineWith(text, "Rent"), "Rent $60.00 $10.00 04/05/2026");
+    EXPECT_EQ(LineWith(text, "Latest Payment"), "Tenant ID Name Latest Payment Deposit Held Balance Due");
+    EXPECT_EQ(LineWith(text, "A "), "A Ann 04/20/2026 $5.00 $100.00");
+    EXPECT_EQ(LineWith(text, "Bill ID"), "Bill ID Description Date Due Amount Late Fee Owed");
+    EXPECT_EQ(LineWith(text, "Parking"), "Parking Parking (late fee only) 03/05/2026 $0.00 $5.00 $5.00");
+    EXPECT_EQ(LineWith(text, "Rent"), "Rent Rent 04/05/2026 $60.00 $10.00 $70.00");
+    EXPECT_EQ(LineWith(text, "B "), "B Bob 04/21/2026 $20.00 ($20.00)");
+    EXPECT_EQ(LineWith(text, "Open items"), "Open items $90.00 $15.00 $105.00");
+    EXPECT_EQ(LineWith(text, "Total"), "Total 2 tenants $25.00 $80.00");
     EXPECT_FALSE(text.contains("GONE"));
-    EXPECT_FALSE(text.contains("05/10/2026")) << "no print date on the balance report";
+    EXPECT_TRUE(text.contains("05/10/2026 02:30 PM")) << "the print date";
     EXPECT_TRUE(text.contains("Page 1 of 1"));
     EXPECT_TRUE(text.contains("*** This report was generated by Haverlet ***"));
 }
 
+// A late fee waived with a payment is said where its item is listed: on the
+// open item's line of the balances (whose fee is what is left of it, so the
+// lines still add up to the balance) and in the paid bills' Fee waived.
+TEST_F(Reports, AWaivedFeeIsShownWhereItsItemIsListed)
+{
+    tenant("A", "Ann");
+    addItem("A", "Rent", 100, 0, 10, 0, "No", date("2026-04-05"));
+    addItem("A", "Parking", 50, 0, 5, 0, "No", date("2026-04-06"));
+    pay("A", 60_m, {"Rent"});
+    EXPECT_EQ(rows("CURBAL"),
+              (std::vector<QStringList>{{"A", "Ann", "2026-05-10", "0.00", "95.00", "Rent", "Rent", "2026-04-05",
+                                         "40.00", "0.00", "40.00", "10.00"},
+                                        {"A", "Ann", "2026-05-10", "0.00", "95.00", "Parking", "Parking", "2026-04-06",
+                                         "50.00", "5.00", "55.00", "0.00"}}));
+    EXPECT_EQ(definedBalance("A"), -95);
+    const QString balances = pdf("CURBAL");
+    EXPECT_EQ(LineWith(balances, "Rent"), "Rent Rent (late fee of $10.00 waived) 04/05/2026 $40.00 $0.00 $40.00");
+    EXPECT_EQ(LineWith(balances, "Open items"), "Open items $90.00 $5.00 $95.00");
+    EXPECT_EQ(LineWith(balances, "Total"), "Total 1 tenant $0.00 $95.00");
+
+    pay("A", 40_m); // the rent paid and closed: its waiver stays on record
+    const ReportParams april = period(4, 2026, 4, 2026, "A");
+    EXPECT_EQ(rows("PAIDBILL", april),
+              (std::vector<QStringList>{{"A", "Ann", "Rent", "2026-04-05", "100.00", "0.00", "10.00", "No"},
+                                        {"A", "Ann", "Parking", "2026-04-06", "0.00", "0.00", "0.00", "No"}}));
+    const QString paid = pdf("PAIDBILL", april);
+    EXPECT_EQ(LineWith(paid, "Rent"), "Rent 04/05/2026 $100.00 $0.00 $10.00 No");
+    EXPECT_EQ(LineWith(paid, "Total"), "Total $100.00 $0.00 $10.00");
+    EXPECT_FALSE(pdf("CURBAL").contains("Rent"));
+}
+
 TEST_F(Reports, PaymentHistoryTakesWholeMonthsByPaymentDate)
 {
+    tenant("A", "Ann");
     payment("A", "2024-02-29", 20.25, "leap day");
-    payment("B", "2023-11-01", 100, "first day");
+    payment("B", "2023-11-01", 100, "first day"); // a tenant no longer in the register
     payment("A", "2023-10-31", 7, "before");
     payment("A", "2024-03-01", 9, "after");
+    payment("A", "2024-01-15", 1751806.55, "the sale");
     const ReportParams p = period(11, 2023, 2, 2024);
     const std::vector<QStringList> got = rows("PAYHIST", p);
-    ASSERT_EQ(got.size(), 2u);
-    EXPECT_EQ(got[0].mid(1), (QStringList{"2023-11-01", "B", "100.00", "Cash", "first day"}));
-    EXPECT_EQ(got[1].mid(1), (QStringList{"2024-02-29", "A", "20.25", "Cash", "leap day"}));
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0].mid(1), (QStringList{"2023-11-01", "B", "", "100.00", "Cash", "first day"}));
+    EXPECT_EQ(got[2].mid(1), (QStringList{"2024-02-29", "A", "Ann", "20.25", "Cash", "leap day"}));
 
     const QString text = pdf("PAYHIST", p);
     EXPECT_TRUE(text.contains("Payment History"));
     EXPECT_TRUE(text.contains("Period November 2023 -> February 2024"));
-    EXPECT_EQ(LineWith(text, "Method"), "No Date Tenant Amount Method Note");
-    EXPECT_TRUE(LineWith(text, "leap day").endsWith("02/29/2024 A $20.25 Cash leap day"));
-    EXPECT_EQ(LineWith(text, "Total"), "Total $120.25");
+    EXPECT_EQ(LineWith(text, "Method"), "No Date Tenant Name Amount Method Note");
+    EXPECT_TRUE(LineWith(text, "leap day").endsWith("02/29/2024 A Ann $20.25 Cash leap day"));
+    // Columns fit their widest value: a seven-figure total on one line.
+    EXPECT_EQ(LineWith(text, "Total"), "Total $1,751,926.80");
     EXPECT_TRUE(text.contains("05/10/2026 02:30 PM")) << "the print date and time";
 }
 
@@ -233,7 +284,7 @@ TEST_F(Reports, TablesDefuseWhatWasTyped)
 {
     payment("=1+2", "2024-02-29", 20.25, "=cmd|'/c calc'!A1");
     EXPECT_EQ(reports.Table(store(), "PAYHIST", period(2, 2024, 2, 2024)).text(),
-              "No,Date,Tenant,Amount,Method,Note\r\n1,2024-02-29,'=1+2,20.25,Cash,'=cmd|'/c calc'!A1\r\n");
+              "No,Date,Tenant,Tenant name,Amount,Method,Note\r\n1,2024-02-29,'=1+2,,20.25,Cash,'=cmd|'/c calc'!A1\r\n");
     Statement(
         store(),
         "INSERT INTO billtype(xCode, xDesc, Shared, DivBy) VALUES('=FX', '=HYPERLINK(\"http://x.example\",\"x\")',"
@@ -267,38 +318,43 @@ TEST_F(Reports, BillEntriesByEntryDateWithTheBillTypesDescription)
 
 TEST_F(Reports, BillChartShowsOneYearOfOneBillByMonth)
 {
-    entry("WATER", 60, "2026-03-02", "2026-03-15");
-    entry("WATER", 30, "2026-01-02", "2026-01-15");
+    entry("WATER", 2500.5, "2026-03-02", "2026-03-15");
+    entry("WATER", 1200, "2026-01-02", "2026-01-15");
     entry("WATER", 99, "2025-12-02", "2025-12-15"); // another year
     entry("GAS", 45, "2026-02-02", "2026-02-15");   // another bill
     ReportParams p;
     p.billId = "WATER";
     p.year = 2026;
     EXPECT_EQ(rows("BILLCHART", p),
-              (std::vector<QStringList>{{"WATER", "2026", "1", "30.00"}, {"WATER", "2026", "3", "60.00"}}));
+              (std::vector<QStringList>{{"WATER", "2026", "1", "1200.00"}, {"WATER", "2026", "3", "2500.50"}}));
 
     const QString text = pdf("BILLCHART", p);
     EXPECT_EQ(LineWith(text, "Bill ID :"), "Bill ID : WATER, Period : 2026"); // pdftotext makes two spaces one
-    EXPECT_TRUE(text.contains("Average Rate : $45.00"));
-    EXPECT_TRUE(text.contains("Total : $90.00"));
-    EXPECT_TRUE(text.contains("$30.00") && text.contains("$60.00")) << "each bar marked with its value";
-    EXPECT_FALSE(text.contains("Page 1 of 1")) << "only the generated-by line in the footer";
-    EXPECT_TRUE(text.contains("*** This report was generated by Haverlet ***"));
+    EXPECT_TRUE(text.contains("Average Rate : $1,850.25"));
+    EXPECT_TRUE(text.contains("Total : $3,700.50"));
+    // The bars' amounts and the axis in one format, with thousands grouped; months by name.
+    for (const char* shown : {"$1,200.00", "$2,500.50", "$1,000.00", "$2,000.00", "$0.00", "Jan", "Mar"})
+        EXPECT_TRUE(text.contains(shown)) << shown;
+    EXPECT_TRUE(text.contains("05/10/2026 02:30 PM") && text.contains("Page 1 of 1"));
 }
 
 TEST_F(Reports, TenantReportsKeepToTheirTenantAndPeriod)
 {
+    tenant("A", "Ann");
     movement("A", "2026-03-10", "Payment on 10 Mar 2026", 0, 50, 50);
     movement("B", "2026-03-11", "Payment of another tenant", 0, 10, 10);
     movement("A", "2026-04-01", "Pay bill : Rent", 50, 0, 0);
     movement("A", "2026-05-01", "after the period", 0, 5, 5);
+    // Paid in is the stored Debit, Used the stored Credit; the tenant on every row.
     EXPECT_EQ(rows("TNDEP", period(3, 2026, 4, 2026, "A")),
-              (std::vector<QStringList>{{"2026-03-10", "Payment on 10 Mar 2026", "0.00", "50.00", "50.00"},
-                                        {"2026-04-01", "Pay bill : Rent", "50.00", "0.00", "0.00"}}));
+              (std::vector<QStringList>{{"A", "Ann", "2026-03-10", "Payment on 10 Mar 2026", "50.00", "0.00", "50.00"},
+                                        {"A", "Ann", "2026-04-01", "Pay bill : Rent", "0.00", "50.00", "0.00"}}));
     const QString deposit = pdf("TNDEP", period(3, 2026, 4, 2026, "A"));
-    EXPECT_TRUE(deposit.contains("Tenant : A"));
+    EXPECT_TRUE(deposit.contains("Tenant : A (Ann)"));
     EXPECT_TRUE(deposit.contains("Period : March 2026 -> April 2026"));
-    EXPECT_EQ(LineWith(deposit, "Pay bill"), "04/01/2026 Pay bill : Rent $50.00 $0.00 $0.00");
+    EXPECT_EQ(LineWith(deposit, "Description"), "Date Description Paid in Used Balance");
+    EXPECT_EQ(LineWith(deposit, "Pay bill"), "04/01/2026 Pay bill : Rent $0.00 $50.00 $0.00");
+    EXPECT_EQ(LineWith(deposit, "Total"), "Total $50.00 $50.00");
 
     // By due date, the unpaid items too, with what was paid of them.
     addItem("A", "Rent", 100, 100, 10, 10, "Yes", date("2026-04-05"));
@@ -306,13 +362,14 @@ TEST_F(Reports, TenantReportsKeepToTheirTenantAndPeriod)
     addItem("A", "Rent", 100, 100, 0, 0, "Yes", date("2026-05-05")); // due after the period
     Statement(store(), "UPDATE baldetail SET Shared = 'Yes' WHERE BillID = 'WATER'").exec();
     EXPECT_EQ(rows("PAIDBILL", period(4, 2026, 4, 2026, "A")),
-              (std::vector<QStringList>{{"Rent", "2026-04-05", "100.00", "10.00", "No"},
-                                        {"WATER", "2026-04-20", "0.00", "0.00", "Yes"}}));
+              (std::vector<QStringList>{{"A", "Ann", "Rent", "2026-04-05", "100.00", "10.00", "0.00", "No"},
+                                        {"A", "Ann", "WATER", "2026-04-20", "0.00", "0.00", "0.00", "Yes"}}));
     const QString paid = pdf("PAIDBILL", period(4, 2026, 4, 2026, "A"));
     EXPECT_TRUE(paid.contains("Tenant's Paid Bill"));
-    EXPECT_EQ(LineWith(paid, "Due Date"), "Bill Due Date Amount Late Fee Shared");
-    EXPECT_EQ(LineWith(paid, "WATER"), "WATER 04/20/2026 $0.00 $0.00");
-    EXPECT_EQ(LineWith(paid, "Total"), "Total $100.00 $10.00");
+    EXPECT_EQ(LineWith(paid, "Due Date"), "Bill Due Date Amount paid Fee paid Fee waived Shared");
+    EXPECT_EQ(LineWith(paid, "WATER"), "WATER 04/20/2026 $0.00 $0.00 $0.00 Yes");
+    EXPECT_EQ(LineWith(paid, "Rent"), "Rent 04/05/2026 $100.00 $10.00 $0.00 No");
+    EXPECT_EQ(LineWith(paid, "Total"), "Total $100.00 $10.00 $0.00");
 }
 
 TEST_F(Reports, RefusesWhatTheSelectionRefuses)
@@ -428,4 +485,65 @@ TEST_F(Layout, ATextTooWideForItsColumnWrapsInsteadOfBeingCut)
     QString joined = text;
     joined.remove(' ');
     EXPECT_TRUE(joined.contains("Averyveryverylongwordwithoutanyplacetobreakitatallanywhere")) << qPrintable(text);
+}
+
+// A report's table as a spreadsheet: numbers, money and dates as numbers
+// with their formats, text as text (never a formula), every part well formed.
+namespace {
+
+CsvTable sheetTable()
+{
+    CsvTable t;
+    t.header = {"No", "Date", "Tenant", "Amount", "Note"};
+    t.rows = {{CsvNumber(1), CsvDate(QDate(2026, 5, 10)), "Zürich", CsvMoney(1751806.55_m), "=1+1"},
+              {CsvNumber(2), CsvDate(QDate()), "A2", CsvMoney(-15_m), QString(" tab\there, bell\a ")}};
+    return t;
+}
+
+} // namespace
+
+TEST(Xlsx, NumbersDatesAndMoneyKeepTheirKinds)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("payments.xlsx");
+    WriteXlsx(sheetTable(), "Payment History", file);
+    const QJsonObject book = ReadXlsx(file);
+    ASSERT_FALSE(book.isEmpty()) << "not a spreadsheet Python can read";
+    EXPECT_EQ(book["sheet"].toString(), "Payment History");
+    const QJsonArray rows = book["rows"].toArray();
+    ASSERT_EQ(rows.size(), 3);
+    auto cell = [&](int row, int column) { return rows[row].toArray()[column].toObject(); };
+    EXPECT_EQ(cell(0, 3)["value"].toString(), "Amount");
+    const QJsonObject number = cell(1, 0), date = cell(1, 1), text = cell(1, 2), money = cell(1, 3);
+    EXPECT_EQ(number["type"].toString(), "n");
+    EXPECT_EQ(number["value"].toDouble(), 1);
+    EXPECT_EQ(date["type"].toString(), "n");
+    EXPECT_EQ(date["value"].toDouble(), 46152); // days since 30 December 1899
+    EXPECT_EQ(date["format"].toString(), "yyyy-mm-dd");
+    EXPECT_EQ(text["value"].toString(), "Zürich");
+    EXPECT_EQ(money["type"].toString(), "n");
+    EXPECT_EQ(money["value"].toDouble(), 1751806.55);
+    EXPECT_EQ(money["format"].toString(), "#,##0.00");
+    EXPECT_EQ(cell(1, 4)["type"].toString(), "s") << "a formula's text stays text";
+    EXPECT_EQ(cell(1, 4)["value"].toString(), "=1+1");
+    // An empty cell is left out; what XML can not hold is dropped, spaces kept.
+    EXPECT_EQ(cell(2, 1)["ref"].toString(), "C3");
+    EXPECT_EQ(cell(2, 2)["value"].toDouble(), -15);
+    EXPECT_EQ(cell(2, 3)["value"].toString(), " tab\there, bell ");
+}
+
+TEST(Xlsx, LibreOfficeReadsWhatItShows)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("payments.xlsx");
+    WriteXlsx(sheetTable(), "Payment History", file);
+    const QString csv = LibreOfficeCsv(file, dir.path());
+    if (csv.isNull())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    const QStringList lines = csv.split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << csv.toStdString();
+    // LibreOffice quotes every text; numbers and dates as their formats show them.
+    EXPECT_EQ(lines[0], "\"No\",\"Date\",\"Tenant\",\"Amount\",\"Note\"");
+    EXPECT_EQ(lines[1], "1,2026-05-10,\"Zürich\",\"1,751,806.55\",\"=1+1\"");
+    EXPECT_TRUE(lines[2].startsWith("2,,\"A2\",-15.00,")) << lines[2].toStdString();
 }

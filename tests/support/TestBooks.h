@@ -12,6 +12,7 @@
 #include "app/TDM.h"
 #include "ledger/BillTypes.h"
 #include "ledger/Deposit.h"
+#include "ledger/PaymentDivision.h"
 #include "ledger/PrivateBills.h"
 #include "ledger/Tenants.h"
 #include "store/Clock.h"
@@ -176,6 +177,24 @@ public:
         while (q.next())
             rows.push_back({q.text(0), q.number(1), q.number(2), q.number(3), q.date(4)});
         return rows;
+    }
+
+    // A payment of today posted as the payment wizard posts it, with "Remove
+    // Late Fee" ticked on the rows of the bills `waiving` names (their unpaid
+    // fees are waived). Returns its xNo.
+    qint64 pay(const QString& tenant, Money amount, const QStringList& waiving = {})
+    {
+        PaymentDivision division = DividePayment(store(), tenant, amount);
+        for (size_t row = 0; row < division.rows.size(); ++row)
+            if (!division.rows[row].isDeposit() && waiving.contains(division.rows[row].BillID))
+                RemoveLateFee(division, int(row));
+        PayEntryRow payment;
+        payment.TenantID = tenant;
+        payment.xDate = Clock::today();
+        payment.Amount = amount;
+        const qint64 xNo = PostPaymentDivision(store(), payment, division);
+        changed();
+        return xNo;
     }
 
     void setStoredBalance(const QString& tenant, double balance)

@@ -4,8 +4,13 @@ Prints "PORT n" once it listens and writes one JSON line per event to --out:
   {"event": "connection"}                   a new connection's first EHLO/HELO
   {"event": "auth", "tls": bool}            a login attempt
   {"event": "message", "from", "to", "tls", "headers": {...}, "content_type",
-   "text", "html", "parts": [content types]} a message taken
-Options: --tls CERT KEY (offer STARTTLS), --require-tls, --auth USER:PASSWORD,
+   "text", "html", "parts": [content types], "form": {...}} a message taken
+"form" is what Python's email package finds wrong with the message as it came:
+  "defects" (the parser's defects of every part), "longest_header_line",
+  "longest_body_line", "bare_lf" (a line break that is not CRLF),
+  "qp_line_feed" (a line break written =0A inside quoted-printable).
+Options: --tls CERT KEY (offer STARTTLS), --smtps CERT KEY (TLS from the first
+byte, on the free port), --require-tls, --auth USER:PASSWORD,
 --plain-auth (take a login without TLS), --reject ADDRESS (550 for it),
 --hang (accept connections and never answer).
 """
@@ -66,17 +71,39 @@ class Recorder:
             "event": "message",
             "from": envelope.mail_from,
             "to": envelope.rcpt_tos,
-            "tls": session.ssl is not None,
+            "tls": encrypted(server, session),
             "headers": {k: str(v) for k, v in message.items()},
             "raw_headers": envelope.original_content.split(b"\r\n\r\n")[0].decode("ascii", "replace"),
             "content_type": message.get_content_type(),
-            "text": text.get_content() if text is not None else None,
+            "text": lines_of(text),
             "text_type": content_type(text),
-            "html": html.get_content() if html is not None else None,
+            "html": lines_of(html),
             "html_type": content_type(html),
             "parts": [p.get_content_type() for p in message.walk()],
+            "form": form_of(envelope.original_content, message),
         })
         return "250 Message accepted for delivery"
+
+
+def encrypted(server, session):
+    # STARTTLS sets session.ssl; TLS from the first byte shows on the transport.
+    return session.ssl is not None or server.transport.get_extra_info("ssl_object") is not None
+
+
+def lines_of(part):
+    # A reader's text: CRLF line breaks read as plain line breaks.
+    return part.get_content().replace("\r\n", "\n") if part is not None else None
+
+
+def form_of(raw, message):
+    head, _, body = raw.partition(b"\r\n\r\n")
+    return {
+        "defects": [type(d).__name__ for part in message.walk() for d in part.defects],
+        "longest_header_line": max(len(line) for line in head.split(b"\r\n")),
+        "longest_body_line": max((len(line) for line in body.split(b"\r\n")), default=0),
+        "bare_lf": raw.replace(b"\r\n", b"").find(b"\n") >= 0,
+        "qp_line_feed": b"=0A" in raw.upper(),
+    }
 
 
 def content_type(part):
@@ -87,7 +114,7 @@ def content_type(part):
 
 def authenticator_for(recorder, user, password):
     def authenticate(server, session, envelope, mechanism, auth_data):
-        recorder.write({"event": "auth", "tls": session.ssl is not None})
+        recorder.write({"event": "auth", "tls": encrypted(server, session)})
         ok = (isinstance(auth_data, LoginPassword) and auth_data.login.decode() == user
               and auth_data.password.decode() == password)
         return AuthResult(success=ok, handled=False)
@@ -112,6 +139,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--out", required=True)
     parser.add_argument("--tls", nargs=2)
+    parser.add_argument("--smtps", nargs=2)
     parser.add_argument("--require-tls", action="store_true")
     parser.add_argument("--auth")
     parser.add_argument("--plain-auth", action="store_true")
@@ -129,6 +157,10 @@ def main():
         context.load_cert_chain(args.tls[0], args.tls[1])
         options["tls_context"] = context
         options["require_starttls"] = args.require_tls
+    if args.smtps:
+        context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+        context.load_cert_chain(args.smtps[0], args.smtps[1])
+        options["ssl_context"] = context
     if args.auth:
         user, password = args.auth.split(":", 1)
         options["authenticator"] = authenticator_for(recorder, user, password)

@@ -4,6 +4,7 @@
 
 #include "ledger/Refusal.h"
 #include "reports/ReportExport.h"
+#include "reports/Xlsx.h"
 #include "store/StoreError.h"
 #include "ui/shell/BusyCursor.h"
 #include "ui/shell/ExportFolder.h"
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
@@ -76,10 +78,22 @@ TPreviewerForm::TPreviewerForm(ReportPages pages, std::function<CsvTable()> tabl
     for (QWidget* w : std::initializer_list<QWidget*>{first, prior, m_pageEdit, next, last})
         tools->addWidget(w);
     gap();
-    QToolButton* pdf = tool({}, "ExportPdfButton", "Export PDF");
-    QToolButton* csv = tool({}, "ExportCsvButton", "Export CSV");
-    tools->addWidget(pdf);
-    tools->addWidget(csv);
+    // One button for the three kinds of file, so the toolbar fits the window.
+    QToolButton* exportButton = tool({}, "ExportButton", "Export");
+    exportButton->setPopupMode(QToolButton::InstantPopup);
+    auto* exports = new QMenu(exportButton);
+    exports->setObjectName("ExportMenu");
+    const std::tuple<const char*, const char*, void (TPreviewerForm::*)()> kinds[] = {
+        {"ExportPdfAction", "PDF", &TPreviewerForm::ExportPdfButtonClick},
+        {"ExportCsvAction", "CSV (UTF-8)", &TPreviewerForm::ExportCsvButtonClick},
+        {"ExportXlsxAction", "Spreadsheet (.xlsx)", &TPreviewerForm::ExportXlsxButtonClick}};
+    for (const auto& [name, caption, slot] : kinds) {
+        QAction* action = exports->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, slot);
+    }
+    exportButton->setMenu(exports);
+    tools->addWidget(exportButton);
     tools->addStretch(1);
     m_close = new QPushButton("Close", bar);
     m_close->setObjectName("CloseButton");
@@ -141,8 +155,6 @@ TPreviewerForm::TPreviewerForm(ReportPages pages, std::function<CsvTable()> tabl
     connect(prior, &QToolButton::clicked, this, [this] { goToPage(currentPage() - 1); });
     connect(next, &QToolButton::clicked, this, [this] { goToPage(currentPage() + 1); });
     connect(last, &QToolButton::clicked, this, [this] { goToPage(m_viewer->pageCount()); });
-    connect(pdf, &QToolButton::clicked, this, &TPreviewerForm::ExportPdfButtonClick);
-    connect(csv, &QToolButton::clicked, this, &TPreviewerForm::ExportCsvButtonClick);
     connect(m_close, &QPushButton::clicked, this, &TPreviewerForm::CloseButtonClick);
 
     // Pages by keyboard, wherever the focus is.
@@ -458,7 +470,16 @@ void TPreviewerForm::ExportPdfButtonClick()
 
 void TPreviewerForm::ExportCsvButtonClick()
 {
-    exportTo("Export CSV", "csv", "CSV files (*.csv)", [this](const QString& file) { WriteCsv(m_table(), file); });
+    exportTo("Export CSV (UTF-8)", "csv", "CSV (UTF-8) (*.csv)",
+             [this](const QString& file) { WriteCsv(m_table(), file); });
+}
+
+// A spreadsheet reads an .xlsx file's text whatever its own character set,
+// and keeps numbers and dates as such.
+void TPreviewerForm::ExportXlsxButtonClick()
+{
+    exportTo("Export Spreadsheet (.xlsx)", "xlsx", "Spreadsheet (.xlsx) (*.xlsx)",
+             [this](const QString& file) { WriteXlsx(m_table(), m_pages.document().title, file); });
 }
 
 bool TPreviewerForm::scrollKey(int key)

@@ -14,7 +14,8 @@ class QPushButton;
 class QToolButton;
 
 // "Preview": the pages of one report in a page viewer, with zoom, page
-// navigation, printing, export to PDF and CSV, and a status line. It opens
+// navigation, printing, export to PDF, CSV (UTF-8) and a spreadsheet
+// (.xlsx), and a status line. It opens
 // over the main window, at its position and size, showing the whole first
 // page. Close reads "Cancel" while the report prints, and then cancels the
 // printing instead of closing.
@@ -22,7 +23,7 @@ class TPreviewerForm : public TForm
 {
     Q_OBJECT
 public:
-    // `table` reads the report's CSV table when the user exports it.
+    // `table` reads the report's table when the user exports it as CSV or .xlsx.
     TPreviewerForm(ReportPages pages, std::function<CsvTable()> table, QWidget* parent = nullptr);
     ~TPreviewerForm() override;
 
@@ -45,6 +46,7 @@ public:
     void PageEditReturn();
     void ExportPdfButtonClick();
     void ExportCsvButtonClick();
+    void ExportXlsxButtonClick();
     void CloseButtonClick();
 
     // The smallest and largest zoom the viewer takes, in percent.

@@ -1,6 +1,7 @@
 #include "TSendBillForm.h"
 
 #include "RunReport.h"
+#include "TDeliverySummaryForm.h"
 #include "app/MailLogin.h"
 #include "app/TDM.h"
 #include "ledger/MailSettings.h"
@@ -9,6 +10,7 @@
 #include "ui/shell/BusyCursor.h"
 #include "ui/shell/MailWait.h"
 #include "ui/shell/MessageService.h"
+#include "ui/shell/ModalRun.h"
 #include "ui/shell/Operation.h"
 #include "ui/tenants/TTenantLookup.h"
 
@@ -138,6 +140,7 @@ bool TSendBillForm::Deliver(const QString& tenantId)
     QString text = m_summary.text();
     if (m_summary.noConnection)
         text = MailText::ConnectFailed + "\n\n" + text;
-    ShowMsgDlg(text, MsgKind::Information, MsgButtons::Ok);
+    TDeliverySummaryForm summary(text, this);
+    RunModal(summary);
     return true;
 }

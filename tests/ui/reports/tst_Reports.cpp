@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -36,6 +37,16 @@ ReportPages numbered(int rows)
     for (int i = 1; i <= rows; ++i)
         doc.addRow({QString::number(i), QString("row %1").arg(i)});
     return ReportPages(std::move(doc));
+}
+
+// An entry of the previewer's Export menu, as a click on it does.
+void exportAs(TPreviewerForm& preview, const char* action)
+{
+    QMenu* menu = child<QToolButton>(&preview, "ExportButton")->menu();
+    QVERIFY(menu);
+    QAction* entry = menu->findChild<QAction*>(action);
+    QVERIFY(entry);
+    entry->trigger();
 }
 
 } // namespace
@@ -345,32 +356,38 @@ private slots:
         QVERIFY(!preview.isVisible());
     }
 
-    void exportsThePdfAndTheCsvTable()
+    void exportsThePdfTheCsvTableAndTheSpreadsheet()
     {
-        CsvTable table{{"Number"}, {{"1"}, {"2"}}};
+        CsvTable table{{"Number"}, {{CsvNumber(1)}, {CsvNumber(2)}}};
         TPreviewerForm preview(numbered(150), [&] { return table; });
         const QString pdf = t->home.filePath("numbers"); // the suffix is added
         const QString csv = t->home.filePath("numbers.csv");
-        t->messages.files << pdf << csv << "";
-        child<QToolButton>(&preview, "ExportPdfButton")->click();
-        child<QToolButton>(&preview, "ExportCsvButton")->click();
-        child<QToolButton>(&preview, "ExportCsvButton")->click(); // cancelled: nothing
-        QCOMPARE(t->messages.texts("save"), (QStringList{"Export PDF", "Export CSV", "Export CSV"}));
+        const QString xlsx = t->home.filePath("numbers");
+        t->messages.files << pdf << csv << "" << xlsx;
+        exportAs(preview, "ExportPdfAction");
+        exportAs(preview, "ExportCsvAction");
+        exportAs(preview, "ExportCsvAction"); // cancelled: nothing
+        exportAs(preview, "ExportXlsxAction");
+        QCOMPARE(t->messages.texts("save"),
+                 (QStringList{"Export PDF", "Export CSV (UTF-8)", "Export CSV (UTF-8)", "Export Spreadsheet (.xlsx)"}));
         // The first export starts in the Documents folder (or home without
         // one), the next ones where the last file went.
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QCOMPARE(QFileInfo(t->messages.folders[0]).absolutePath(),
                  QFileInfo(documents).isDir() ? documents : QDir::homePath());
         QCOMPARE(QFileInfo(t->messages.folders[1]).absolutePath(), QFileInfo(pdf).absolutePath());
-        QCOMPARE(t->messages.folders[2], QDir(QFileInfo(csv).absolutePath()).filePath("Numbers.csv"));
+        QCOMPARE(QFileInfo(t->messages.folders[3]).absolutePath(), QFileInfo(csv).absolutePath());
         QCOMPARE(PdfPages(pdf + ".pdf"), preview.pages().count());
         QVERIFY(PdfText(pdf + ".pdf").contains("row 150"));
         QFile file(csv);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("Number\r\n1\r\n2\r\n"));
+        QFile sheet(xlsx + ".xlsx");
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        QVERIFY(sheet.read(4) == QByteArray("PK\x03\x04", 4)); // the package: read in full by the report tests
 
         t->messages.files << t->home.filePath("no/such/folder/x.pdf");
-        child<QToolButton>(&preview, "ExportPdfButton")->click();
+        exportAs(preview, "ExportPdfAction");
         QVERIFY(t->messages.texts("dlg").value(0).startsWith("Could not write"));
     }
 };

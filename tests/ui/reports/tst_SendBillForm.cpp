@@ -7,9 +7,12 @@
 #include "TestBooks.h"
 #include "app/TDM.h"
 #include "store/Clock.h"
+#include "ui/reports/TDeliverySummaryForm.h"
 #include "ui/reports/TSendBillForm.h"
+#include "ui/shell/ModalRun.h"
 #include "ui/tenants/TTenantLookup.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -18,10 +21,28 @@ namespace {
 
 using namespace BillBooks;
 
+// The summary windows shown: their texts, each driven by `drive` (when set)
+// and then closed.
+struct Summaries
+{
+    QStringList texts;
+    std::function<void(TDeliverySummaryForm&)> drive;
+    ModalRunner before = SetModalRunner([this](QDialog& window) {
+        if (auto* summary = qobject_cast<TDeliverySummaryForm*>(&window)) {
+            texts << summary->text();
+            if (drive)
+                drive(*summary);
+        }
+        return int(QDialog::Accepted);
+    });
+    ~Summaries() { SetModalRunner(before); }
+};
+
 // Two tenants notified by mail with rent overdue, one by printer.
 struct Books
 {
     ScriptedMessages messages;
+    Summaries summaries;
     TestBooks books;
     TDM dm{books.storeFile()};
 
@@ -109,9 +130,11 @@ private slots:
         chooseAll(form, true);
         next(form);
         QCOMPARE(form.currentPage(), form.againPage());
-        QCOMPARE(b.messages.texts("dlg"),
-                 QStringList{"Bills delivered: 1\nSkipped: 2\n  A1: Notify By is E-mail\n"
-                             "  A2: Notify By is E-mail"});
+        QVERIFY(b.messages.texts("dlg").isEmpty());
+        QCOMPARE(b.summaries.texts,
+                 QStringList{"Printed: 1, failed: 0, skipped: 2\n\nPrinted (1)\n  P1  Pat  (bill 1)\n"
+                             "\nSkipped (2)\n  Notify By is E-mail\n    A1  Ann Lee\n"
+                             "    A2  Bob Gone\n"});
         QVERIFY(!form.BackButton()->isVisible());
         QCOMPARE(form.NextButton()->text(), QString("&Next"));
         child<QRadioButton>(&form, "NoChoice")->setChecked(true);
@@ -172,19 +195,32 @@ private slots:
         QCOMPARE(b.archived(), 1);
     }
 
+    // The summary is a list that is read and saved, not a message.
     void mailToAllEndsWithTheSummary()
     {
         SmtpServer server({"--reject", "gone@example.com"});
         Books b(server.address());
+        QTemporaryDir out;
+        const QString saved = out.filePath("delivered"); // ".txt" is added
+        b.messages.files << saved;
+        b.summaries.drive = [](TDeliverySummaryForm& summary) {
+            QCOMPARE(child<QPlainTextEdit>(&summary, "SummaryText")->isReadOnly(), true);
+            QTest::mouseClick(child<QPushButton>(&summary, "SaveButton"), Qt::LeftButton);
+        };
         TSendBillForm form(b.dm);
         form.show();
         chooseAll(form);
         next(form);
         QCOMPARE(form.currentPage(), form.againPage());
-        QCOMPARE(b.messages.texts("dlg"),
-                 QStringList{"Bills delivered: 1\nFailed: 1\n  A2: 550 5.1.1 <gone@example.com>: Recipient address "
-                             "rejected: no such mailbox\nSkipped: 1\n  P1: Notify By is Printer"});
-        QCOMPARE(form.lastSummary().delivered, QStringList{"A1"});
+        const QString summary = "Sent: 1, failed: 1, skipped: 1\n\nSent (1)\n  A1  Ann Lee  (bill 1)\n"
+                                "\nFailed (1)\n  550 5.1.1 <gone@example.com>: Recipient address rejected: no such "
+                                "mailbox\n    A2  Bob Gone\n\nSkipped (1)\n  Notify By is Printer\n    P1  Pat\n";
+        QCOMPARE(b.summaries.texts, QStringList{summary});
+        QVERIFY(b.messages.texts("dlg").isEmpty());
+        QFile file(saved + ".txt");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()), summary);
+        QCOMPARE(form.lastSummary().deliveredIds(), QStringList{"A1"});
         QCOMPARE(b.archived(), 1);
         QCOMPARE(b.dm.BillArchive()->rowCount(), 1);
     }

@@ -189,6 +189,24 @@ private slots:
         QCOMPARE(t->dm.Optional()->rowCount(), 1); // the shared rows were re-read
     }
 
+    // Clearing the user clears the login: no password is left behind to be refused.
+    void clearingTheSmtpUserClearsTheLogin()
+    {
+        StoreMailSettings(t->store(), {"smtp.example.net", "lee@example.com", "Lee Ray", "lee", {}},
+                          QString("mail-secret"));
+        TOptionForm w(t->dm);
+        w.show();
+        child<QPushButton>(&w, "EmailButton")->click();
+        QLineEdit* user = edit(w, "SMTPUserEdit");
+        user->setFocus();
+        user->selectAll();
+        QTest::keyClick(user, Qt::Key_Backspace);
+        child<QPushButton>(&w, "OKButton")->click();
+        QVERIFY(t->messages.texts("dlg").isEmpty());
+        QVERIFY(!w.isVisible());
+        QCOMPARE(t->count("smtpauth"), 0);
+    }
+
     // A box left alone keeps its secret; one typed into replaces it, one
     // emptied after typing removes it. The SMTP password's box works alike,
     // and the Email page says where that password is kept.
