@@ -8,6 +8,8 @@ packages=(
   libzip-dev libcurl4-openssl-dev libsodium-dev qtkeychain-qt6-dev libsecret-1-0
   libgtest-dev
   python3-aiosmtpd xvfb xauth imagemagick poppler-utils p7zip-full fonts-dejavu-core
+  # a font for Chinese, so the tests see names drawn from a fallback font
+  fonts-wqy-microhei
   # a secret store for the tests of the SMTP password's keeping
   dbus gnome-keyring
   # the Debian package and what checks the desktop files

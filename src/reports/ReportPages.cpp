@@ -1,12 +1,14 @@
 #include "ReportPages.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextLayout>
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -68,9 +70,79 @@ struct ReportPages::Metrics
     }
 };
 
+namespace {
+
+// Whether any installed font draws `c`: shaped alone, with the fallback
+// fonts Qt finds for it, a missing glyph has index 0.
+bool drawable(char32_t c, const QFont& font)
+{
+    static std::mutex lock;
+    static QHash<char32_t, bool> known; // fallback depends on the character, not the size
+    const std::lock_guard<std::mutex> guard(lock);
+    auto it = known.constFind(c);
+    if (it != known.constEnd())
+        return *it;
+    QTextLayout layout(QString::fromUcs4(&c, 1), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    bool drawn = true;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        for (const quint32 glyph : run.glyphIndexes())
+            drawn = drawn && glyph != 0;
+    return *known.insert(c, drawn);
+}
+
+void collectUndrawable(const QString& text, const QFont& font, QList<char32_t>& found)
+{
+    if (std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() <= 0x7e; }))
+        return; // most cells of most reports
+    for (const char32_t c : text.toUcs4())
+        if (c > 0x7e && QChar::isPrint(c) && !found.contains(c) && !drawable(c, font))
+            found << c;
+}
+
+} // namespace
+
+QList<char32_t> UndrawableCharacters(const ReportDocument& doc)
+{
+    const QFont font = reportFont(doc.fontPoints, false);
+    QList<char32_t> found;
+    collectUndrawable(doc.title, font, found);
+    for (const QString& caption : doc.captions)
+        collectUndrawable(caption, font, found);
+    for (const ReportColumns& set : doc.columnSets)
+        for (const ReportColumn& column : set)
+            collectUndrawable(column.caption, font, found);
+    for (const ReportBlock& block : doc.blocks)
+        for (const std::vector<ReportLine>* lines : {&block.lines, &block.continuation})
+            for (const ReportLine& line : *lines)
+                for (const QString& cell : line.cells)
+                    collectUndrawable(cell, font, found);
+    return found;
+}
+
+QString UndrawableNote(const QList<char32_t>& characters)
+{
+    QStringList named;
+    for (const char32_t c : characters.mid(0, 8))
+        named << QString("%1 (U+%2)")
+                     .arg(QString::fromUcs4(&c, 1), QString::number(uint(c), 16).toUpper().rightJustified(4, '0'));
+    if (characters.size() > 8)
+        named << QString("and %1 more").arg(characters.size() - 8);
+    return QString("No installed font has %1, printed as empty boxes: install a font that has them (Noto has "
+                   "most).")
+        .arg(named.join(", "));
+}
+
 ReportPages::ReportPages(ReportDocument document) :
     m_doc(std::make_unique<ReportDocument>(std::move(document))), m(std::make_unique<Metrics>())
 {
+    // Said on every page, so that a name printed as boxes is not taken for
+    // the name.
+    const QList<char32_t> undrawable = UndrawableCharacters(*m_doc);
+    if (!undrawable.isEmpty())
+        m_doc->captions << UndrawableNote(undrawable);
     layOut();
 }
 

@@ -9,6 +9,12 @@
 class QPagedPaintDevice;
 class QPainter;
 
+// The characters of a document that no installed font draws (they would
+// print as empty boxes), each once, in the order they first appear; and the
+// line a report prints to say so, which ReportPages adds to the captions.
+QList<char32_t> UndrawableCharacters(const ReportDocument& doc);
+QString UndrawableNote(const QList<char32_t>& characters);
+
 // How a printing went: printed, the print dialog closed, or stopped part-way.
 enum class PrintOutcome { NotChosen, Printed, Stopped };
 

@@ -12,7 +12,9 @@
 #include "reports/Xlsx.h"
 
 #include <QJsonArray>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 TEST(ReportPeriod, RunsFromTheFirstDayOfOneMonthToTheLastDayOfAnother)
@@ -485,6 +487,53 @@ TEST_F(Layout, ATextTooWideForItsColumnWrapsInsteadOfBeingCut)
     QString joined = text;
     joined.remove(' ');
     EXPECT_TRUE(joined.contains("Averyveryverylongwordwithoutanyplacetobreakitatallanywhere")) << qPrintable(text);
+}
+
+namespace {
+
+// Whether fontconfig knows an installed font with character `c`: the
+// system's own answer, asked apart from the program's check.
+bool anyFontHas(char32_t c)
+{
+    QProcess fc;
+    fc.start("fc-list", {QString(":charset=%1").arg(uint(c), 0, 16), "family"});
+    fc.waitForFinished(60000);
+    return !fc.readAllStandardOutput().trimmed().isEmpty();
+}
+
+} // namespace
+
+// A name in a script the report's own font lacks is drawn from an installed
+// font that has it; a character that no font has is said in the report
+// instead of passing as the empty boxes it prints as.
+TEST_F(Layout, CharactersFromOtherFontsAreDrawnAndThoseOfNoneAreSaid)
+{
+    if (QStandardPaths::findExecutable("fc-list").isEmpty())
+        GTEST_SKIP() << "fc-list is not installed";
+    const QString chinese = QString::fromUtf8("王小明");
+    ASSERT_TRUE(anyFontHas(U'王')) << "no Chinese font installed (fonts-wqy-microhei)";
+    // The first of a few rare scripts' letters that no installed font has.
+    char32_t none = 0;
+    for (const char32_t c : {U'\U00013000', U'\U00012000', U'\U00010900', U'\U0001E900', U'\u0F40'})
+        if (!anyFontHas(c)) {
+            none = c;
+            break;
+        }
+
+    ReportDocument doc = table(1, chinese);
+    if (none)
+        doc.addRow({"2", QString::fromUcs4(&none, 1)});
+    EXPECT_EQ(UndrawableCharacters(doc), none ? QList<char32_t>{none} : QList<char32_t>{});
+    const QString file = write(std::move(doc));
+    const QString text = PdfText(file);
+    EXPECT_TRUE(text.contains(chinese)) << qPrintable(text);
+    if (!none)
+        GTEST_SKIP() << "every candidate character has an installed font";
+    // The character itself prints as a box, which a reader cannot copy.
+    const QString said = QString("(U+%1), printed as empty boxes").arg(QString::number(uint(none), 16).toUpper());
+    EXPECT_TRUE(
+        LineWith(text, "No installed font has").endsWith(said + ": install a font that has them (Noto has most)."))
+        << qPrintable(text);
 }
 
 // A report's table as a spreadsheet: numbers, money and dates as numbers
