@@ -32,7 +32,8 @@ QString reasonToSkip(const TenantBill& bill, DeliveryKind kind, const QDate& tod
     if (bill.lines.empty())
         return "No open bills";
     if (!bill.hasItemDueBy(today))
-        return QString("Nothing due within %1 days").arg(bill.NotifyBefore);
+        return QString(bill.NotifyBefore == 1 ? "Nothing due within %1 day" : "Nothing due within %1 days")
+            .arg(bill.NotifyBefore);
     return {};
 }
 

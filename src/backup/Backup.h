@@ -30,7 +30,7 @@ struct BackupManifest
     qint64 items = 0;
     qint64 payments = 0;
 
-    // "12 tenants, 340 items, 95 payments"
+    // "12 tenants, 340 items, 1 payment"
     QString counts() const;
 };
 
@@ -69,6 +69,7 @@ enum class RestoreOutcome {
     Damaged,       // cut short or corrupted, or the books inside do not pass the check
     NewerVersion,  // made by a newer version of Haverlet
     Failed,        // the files could not be read or put in place
+    Declined,      // the caller's confirmation said no: nothing was changed
 };
 
 struct RestoreResult
@@ -96,7 +97,12 @@ using PasswordProvider = std::function<std::optional<QString>(int attempt)>;
 // leaves whole books at the store path, and RecoverUnfinishedWork finishes
 // or rolls back what it cut short. The caller reopens the store and runs the
 // start-up recalculations after a restore.
-RestoreResult RestoreBackup(const QString& home, const QString& file, const PasswordProvider& password);
+// `confirm`, when given, is asked once the backup's manifest is read (its
+// password known), before anything is unpacked: false gives up (Declined),
+// changing nothing.
+using RestoreConfirm = std::function<bool(const BackupManifest& backup)>;
+RestoreResult RestoreBackup(const QString& home, const QString& file, const PasswordProvider& password,
+                            const RestoreConfirm& confirm = {});
 
 // Run at every start of the program and of each command, before the store
 // `storeFile` is opened: finishes a restore that was cut short past its point

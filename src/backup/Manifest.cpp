@@ -11,7 +11,8 @@ const QString Application = "Haverlet";
 
 QString BackupManifest::counts() const
 {
-    return QString("%1 tenants, %2 items, %3 payments").arg(tenants).arg(items).arg(payments);
+    const auto count = [](qint64 n, const char* one) { return QString("%1 %2%3").arg(n).arg(one, n == 1 ? "" : "s"); };
+    return count(tenants, "tenant") + ", " + count(items, "item") + ", " + count(payments, "payment");
 }
 
 QByteArray ManifestBytes(const BackupManifest& m)

@@ -189,7 +189,7 @@ class Restore
 public:
     explicit Restore(const QString& home) : m_folders(home) {}
 
-    BackupManifest run(const QString& file, const PasswordProvider& passwords);
+    BackupManifest run(const QString& file, const PasswordProvider& passwords, const RestoreConfirm& confirm);
     // Removes what the failed restore made; the present books never left.
     // Another program's restore is left alone.
     void RollBackRestore()
@@ -222,7 +222,7 @@ private:
     RestoreFolders m_folders;
 };
 
-BackupManifest Restore::run(const QString& file, const PasswordProvider& passwords)
+BackupManifest Restore::run(const QString& file, const PasswordProvider& passwords, const RestoreConfirm& confirm)
 {
     m_file = file;
     if (!m_folders.lock(true))
@@ -259,6 +259,8 @@ BackupManifest Restore::run(const QString& file, const PasswordProvider& passwor
             throw Failure{
                 RestoreOutcome::NotABackup,
                 QString("The file %1 is not a Haverlet backup: it holds \"%2\".").arg(ShownPath(file), names[i])};
+    if (confirm && !confirm(manifest))
+        throw Failure{RestoreOutcome::Declined, {}};
 
     unpackStore(*archive, storeIndex);
     checkStore(manifest);
@@ -374,7 +376,8 @@ void Restore::putInPlace()
 
 } // namespace
 
-RestoreResult RestoreBackup(const QString& home, const QString& file, const PasswordProvider& passwords)
+RestoreResult RestoreBackup(const QString& home, const QString& file, const PasswordProvider& passwords,
+                            const RestoreConfirm& confirm)
 {
     if (file.trimmed().isEmpty())
         throw Refusal("Please select the source file.");
@@ -392,7 +395,7 @@ RestoreResult RestoreBackup(const QString& home, const QString& file, const Pass
     Restore restore(home);
     RestoreResult result;
     try {
-        result.manifest = restore.run(source.absoluteFilePath(), passwords);
+        result.manifest = restore.run(source.absoluteFilePath(), passwords, confirm);
         result.outcome = RestoreOutcome::Restored;
         return result;
     } catch (const Failure& f) {

@@ -1,5 +1,7 @@
 #include "Args.h"
 
+#include "ledger/Dates.h"
+
 #include "ledger/Refusal.h"
 #include "store/Clock.h"
 
@@ -110,6 +112,14 @@ std::optional<QDate> Args::optDate(const QString& name) const
     if (!has(name))
         return std::nullopt;
     return date(text(name), "--" + name);
+}
+
+std::optional<QDate> Args::optNearDate(const QString& name, const QString& caption) const
+{
+    const std::optional<QDate> day = optDate(name);
+    if (day)
+        RequireNearDate(*day, caption, has("any-date"));
+    return day;
 }
 
 std::optional<QString> Args::optYesNo(const QString& name) const

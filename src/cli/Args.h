@@ -53,6 +53,9 @@ public:
     // An IntegerOrEmpty option that was given: its number, or none when empty.
     std::optional<int> integerOrEmpty(const QString& name) const;
     std::optional<QDate> optDate(const QString& name) const;
+    // A date of a bill, a payment or an entry: refused (naming `caption`)
+    // when it is more than a year from today, unless --any-date is given.
+    std::optional<QDate> optNearDate(const QString& name, const QString& caption) const;
     // "yes"/"no" in any letter case, returned as "Yes"/"No".
     std::optional<QString> optYesNo(const QString& name) const;
 

@@ -67,12 +67,13 @@ const char* const usageText =
     "  billtype assign CODE (TENANT ... | --all)\n"
     "  billtype unassign CODE TENANT\n"
     "  billtype delete CODE\n"
-    "  bill enter CODE --amount X --due DATE [--status UNPAID|PAID|PARTIAL]\n"
-    "  bill revise XNO [--amount X] [--due DATE] [--date DATE]\n"
+    "  bill enter CODE --amount X --due DATE [--status UNPAID|PAID|PARTIAL] [--again] [--any-date]\n"
+    "  bill revise XNO [--amount X] [--due DATE] [--date DATE] [--any-date]\n"
     "  bill remove XNO\n"
     "  bill list [--from DATE] [--to DATE]\n"
     "  billtype show CODE\n"
     "  pay TENANT AMOUNT [--date DATE] [--method Cash|Check] [--check-no S] [--note S] [--waive N]... [--dry-run]\n"
+    "                    [--any-date]\n"
     "  payment edit XNO [--amount X] [--discount X] [--check-no S] [--method Cash|Check] [--note S]\n"
     "               [--undo-waivers]\n"
     "  payment remove XNO [--undo-waivers]\n"
@@ -101,8 +102,10 @@ const char* const usageText =
     "                  [--email S] [--contact S] [--url S]\n"
     "  issuer edit NAME [the same options] [--name NEW] | issuer delete NAME | issuer list\n"
     "  paybill add --entry XNO --amount X --status UNPAID|PAID|PARTIAL --type Cash|\"Credit Card\"|Check\n"
-    "              [--date DATE] [--settled DATE]\n"
+    "              [--date DATE] [--settled DATE] [--any-date]\n"
     "  paybill edit XNO [--entry XNO] [--amount X] [--status S] [--type S] [--date DATE] [--settled DATE]\n"
+    "               [--any-date]\n"
+    "  a date of a bill, a payment or an entry more than a year from today is refused unless --any-date\n"
     "  paybill remove XNO | paybill list\n";
 
 struct Context
@@ -291,8 +294,9 @@ void billEnter(Context& c)
     BillEntryInput entry;
     entry.BillID = c.arg(0);
     entry.Amount = c.args.optMoney("amount", "Bill Amount").value_or(ZeroMoney);
-    entry.xDueDate = c.args.optDate("due").value_or(Clock::today());
+    entry.xDueDate = c.args.optNearDate("due", "Due Date").value_or(Clock::today());
     entry.xStatus = c.args.text("status").trimmed().toUpper();
+    entry.again = c.args.has("again");
     if (c.args.has("status")) // given, it must be one; left out, none is chosen
         CheckBillStatus(entry.xStatus);
     UnitOfWork unit(c.store);
@@ -340,9 +344,10 @@ void billRevise(Context& c)
     const qint64 xNo = xNoArg(c);
     UnitOfWork unit(c.store);
     const BillEntryRow stored = storedBillEntry(c.store, xNo);
-    const qint64 revised = ReviseBillEntry(
-        c.store, stored, c.args.optMoney("amount", "Bill Amount").value_or(stored.Amount),
-        c.args.optDate("due").value_or(stored.xDueDate), c.args.optDate("date").value_or(stored.xDate));
+    const qint64 revised = ReviseBillEntry(c.store, stored,
+                                           c.args.optMoney("amount", "Bill Amount").value_or(stored.Amount),
+                                           c.args.optNearDate("due", "Due Date").value_or(stored.xDueDate),
+                                           c.args.optNearDate("date", "Date").value_or(stored.xDate));
     unit.commit();
     c.out << revised << '\n';
 }
@@ -373,7 +378,7 @@ void pay(Context& c)
     PayEntryRow payment;
     payment.TenantID = c.arg(0);
     payment.Amount = Args::money(c.arg(1), "AMOUNT", "Payment Amount");
-    payment.xDate = c.args.optDate("date").value_or(Clock::today());
+    payment.xDate = c.args.optNearDate("date", "Payment Date").value_or(Clock::today());
     payment.Method = methodOption(c.args, "Cash");
     payment.CheckNo = c.args.text("check-no");
     payment.xNote = c.args.text("note");
@@ -1001,13 +1006,28 @@ const std::vector<Command>& commands()
          {codeArgument, tenantArgument}},
         {"billtype unassign", {}, 2, 2, [](Context& c) { billTypeAssign(c, false); }, {codeArgument, tenantArgument}},
         {"billtype delete", {}, 1, 1, [](Context& c) { DeleteBillType(c.store, c.arg(0)); }, {codeArgument}},
-        {"bill enter", {{"amount", K::Money}, {"due", K::Date}, {"status"}}, 1, 1, billEnter},
-        {"bill revise", {{"amount", K::Money}, {"due", K::Date}, {"date", K::Date}}, 1, 1, billRevise, xNoArgument},
+        {"bill enter",
+         {{"amount", K::Money}, {"due", K::Date}, {"status"}, {"any-date", K::Flag}, {"again", K::Flag}},
+         1,
+         1,
+         billEnter},
+        {"bill revise",
+         {{"amount", K::Money}, {"due", K::Date}, {"date", K::Date}, {"any-date", K::Flag}},
+         1,
+         1,
+         billRevise,
+         xNoArgument},
         {"bill remove", {}, 1, 1, billRemove, xNoArgument},
         {"bill list", {{"from", K::Date}, {"to", K::Date}}, 0, 0, billList, {}, {}, {}, {}, false},
         {"billtype show", {}, 1, 1, billTypeShow, {codeArgument}, {}, {}, {}, false},
         {"pay",
-         {{"date", K::Date}, {"method"}, {"check-no"}, {"note"}, {"waive", K::Integer, true}, {"dry-run", K::Flag}},
+         {{"date", K::Date},
+          {"method"},
+          {"check-no"},
+          {"note"},
+          {"waive", K::Integer, true},
+          {"dry-run", K::Flag},
+          {"any-date", K::Flag}},
          2,
          2,
          pay,

@@ -140,6 +140,10 @@ void CheckUser(const UserRow& row, const UserSecrets& secrets)
     RequireWidth("user", "passquestion", row.passquestion, "Password Question");
     RequireWidth("user", "passkey", secrets.passkey.value_or(QString()), "Your Answer");
     RequireYesNo(row.enabled, "Enable Protection");
+    // An answer is asked with its question at the lock: without one it could never be given.
+    const bool hasAnswer = secrets.passkey ? !secrets.passkey->isEmpty() : !row.passkey.isEmpty();
+    if (hasAnswer && row.passquestion.trimmed().isEmpty())
+        throw Refusal("Choose or type a Password Question for your answer", "passquestion");
     const bool hasPassword = secrets.firstpass ? !secrets.firstpass->isEmpty() : !row.firstpass.isEmpty();
     if (row.enabled == "Yes" && !hasPassword)
         throw Refusal("Enter a password before you enable protection", "firstpass");

@@ -511,7 +511,9 @@ TEST_F(Backup, OlderBooksAreUpgradedOnRestore)
 TEST_F(Backup, NoSecretInClearInTheBooksOrTheirBackup)
 {
     const QStringList lockSecrets = {"lock-Secret-7", "backup-Spare-7", "answer-Oslo-7"};
-    SaveSettings(store(), std::nullopt, FindUser(store()), {lockSecrets[0], lockSecrets[1], lockSecrets[2]});
+    UserRow user = FindUser(store()).value_or(UserRow{});
+    user.passquestion = "City of Birth"; // the answer goes with its question
+    SaveSettings(store(), std::nullopt, user, {lockSecrets[0], lockSecrets[1], lockSecrets[2]});
     StoreMailSettings(store(), {"localhost:2525", "lee@example.com", "Lee", "lee", {}}, QString("mail-Word-7"));
     EXPECT_TRUE(SmtpPasswordInBooks(store()));
     CreateBackup(store(), archive, "pw");

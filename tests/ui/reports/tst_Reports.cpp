@@ -14,6 +14,7 @@
 #include "ui/shell/ModalRun.h"
 #include "ui/shell/THelpViewer.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QtTest>
 
@@ -104,7 +106,7 @@ private slots:
         QVERIFY(page);
         QCOMPARE(main.currentPageName(), QString("report"));
         QCOMPARE(child<QLabel>(page, "PageHeading")->text(), QString("Report Gallery"));
-        QCOMPARE(child<QLabel>(page, "PageText")->text(), QString("Reports and Informations."));
+        QCOMPARE(child<QLabel>(page, "PageText")->text(), QString("Reports and information."));
         QAbstractItemModel* model = child<QListView>(page, "List")->model();
         QStringList names;
         for (int row = 0; row < model->rowCount(); ++row)
@@ -262,6 +264,17 @@ private slots:
         child<QToolButton>(&preview, "ActualSizeButton")->click();
         QCOMPARE(preview.zoomPercent(), 100);
         QCOMPARE(group->checkedButton(), child<QToolButton>(&preview, "ActualSizeButton"));
+
+        // A screen reader presses "Page Width" through its toggle action.
+        child<QToolButton>(&preview, "PageWidthButton")->click();
+        const int pageWidth = preview.zoomPercent();
+        box->setText("150%");
+        QTest::keyClick(box, Qt::Key_Return);
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(
+            child<QToolButton>(&preview, "PageWidthButton"));
+        button->actionInterface()->doAction(button->actionInterface()->actionNames().first());
+        QCOMPARE(group->checkedButton(), child<QToolButton>(&preview, "PageWidthButton"));
+        QCOMPARE(preview.zoomPercent(), pageWidth);
     }
 
     void pagesByButtonsKeysAndThePageBox()
@@ -364,6 +377,13 @@ private slots:
         exportAs(preview, "ExportXlsxAction");
         QCOMPARE(t->messages.texts("save"),
                  (QStringList{"Export PDF", "Export CSV (UTF-8)", "Export CSV (UTF-8)", "Export Spreadsheet (.xlsx)"}));
+        // The first export starts in the Documents folder (or home without
+        // one), the next ones where the last file went.
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(QFileInfo(t->messages.folders[0]).absolutePath(),
+                 QFileInfo(documents).isDir() ? documents : QDir::homePath());
+        QCOMPARE(QFileInfo(t->messages.folders[1]).absolutePath(), QFileInfo(pdf).absolutePath());
+        QCOMPARE(QFileInfo(t->messages.folders[3]).absolutePath(), QFileInfo(csv).absolutePath());
         QCOMPARE(PdfPages(pdf + ".pdf"), preview.pages().count());
         QVERIFY(PdfText(pdf + ".pdf").contains("row 150"));
         QFile file(csv);

@@ -221,11 +221,20 @@ private slots:
 
         chooseSource(form, b.messages, file);
         QCOMPARE(child<QLineEdit>(form, "SourceEdit")->text(), file);
+        // A typed password that is wrong is said to be so; before the books
+        // are replaced the question compares the two.
         b.messages.inputs << QString("wrong") << QString("other");
+        b.messages.answers << mrOk << mrYes;
         next(form);
         QCOMPARE(b.messages.texts("password"), (QStringList{"Enter Your Password", "Enter Your Password"}));
+        QCOMPARE(b.messages.texts("dlg"),
+                 (QStringList{"Please select the source file.",
+                              "The password does not open this backup. Please enter it again.",
+                              "Replace the books of today (2 tenants) with the backup of 03/10/2024 (1 tenant)?"}));
+        QCOMPARE(b.messages.shown.last().kind, MsgKind::Confirmation);
         QCOMPARE(form.currentPage(), form.fn());
-        QCOMPARE(form.outcomeText(), QString("Backup / Restore Done"));
+        QCOMPARE(form.outcomeText(),
+                 QString("The books of the backup of 03/10/2024 are restored (1 tenant, 1 item, 0 payments)."));
         QVERIFY(!b.dm.isOpen());
 
         next(form); // Finish
@@ -235,7 +244,7 @@ private slots:
         QCOMPARE(b.dm.Tenant()->rowCount(), 1);
     }
 
-    void cancelledPasswordRollsBackAndBackReturnsToTheSource()
+    void noAndACancelledPasswordKeepTheBooksAndBackReturnsToTheSource()
     {
         Books b;
         const QString file = b.out.filePath("march.hvbk");
@@ -245,6 +254,14 @@ private slots:
         TBackUpForm form(b.dm);
         form.show();
         chooseSource(form, b.messages, file);
+        // "No" to the question before the books are replaced: nothing
+        // changes, and the source page stays.
+        b.messages.inputs << QString("pw");
+        b.messages.answers << mrNo;
+        next(form);
+        QCOMPARE(form.currentPage(), form.ch3());
+        QVERIFY(QDir(b.books.home.filePath("restore")).isEmpty());
+
         b.messages.inputs << std::nullopt;
         next(form);
         QCOMPARE(form.currentPage(), form.fn());
@@ -295,8 +312,12 @@ private slots:
         form.show();
         chooseSource(form, b.messages, file);
         b.messages.inputs << QString("pw");
+        b.messages.answers << mrYes;
         next(form);
-        QCOMPARE(form.outcomeText(), QString("Backup / Restore Done"));
+        // Books that can not be read are not counted.
+        QCOMPARE(b.messages.texts("dlg"),
+                 QStringList{"Replace the books of today with the backup of 03/10/2024 (1 tenant)?"});
+        QVERIFY(form.outcomeText().startsWith("The books of the backup of 03/10/2024 are restored"));
         next(form);
         QVERIFY(b.dm.isOpen());
         QCOMPARE(b.count("tenant"), 1);
