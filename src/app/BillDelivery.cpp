@@ -1,13 +1,18 @@
 #include "BillDelivery.h"
 
+#include "ledger/common/OutputFile.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/delivery/BillArchive.h"
 #include "ledger/settings/MailSettings.h"
 #include "mail/MailSender.h"
 #include "reports/BillForms.h"
+#include "reports/ReportExport.h"
 #include "store/Clock.h"
+#include "store/Statement.h"
+#include "store/UnitOfWork.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -27,7 +32,8 @@ QString reasonToSkip(const TenantBill& bill, DeliveryKind kind, const QDate& tod
     if (bill.lines.empty())
         return "No open bills";
     if (!bill.hasItemDueBy(today))
-        return QString("Nothing due within %1 days").arg(bill.NotifyBefore);
+        return QString(bill.NotifyBefore == 1 ? "Nothing due within %1 day" : "Nothing due within %1 days")
+            .arg(bill.NotifyBefore);
     return {};
 }
 
@@ -148,9 +154,9 @@ DeliverySummary DeliverByMail(Store& store, const DeliveryPlan& plan, MailSender
     DeliverySummary summary;
     summary.kind = DeliveryKind::Email;
     summary.skipped = plan.skipped;
-    QString unsent; // the reason of every bill after a connection failed
+    QString unsent; // the reason of every bill after the delivery stopped
     for (TenantBill bill : plan.bills) {
-        if (summary.noConnection) {
+        if (!unsent.isEmpty()) {
             summary.failed.push_back(noteOf(bill, unsent));
             continue;
         }
@@ -159,7 +165,15 @@ DeliverySummary DeliverByMail(Store& store, const DeliveryPlan& plan, MailSender
             summary.failed.push_back(noteOf(bill, QString("%1 is not an e-mail address").arg(bill.Email)));
             continue;
         }
-        const MailResult result = DeliverBill(store, bill, sender, plan.landlordName);
+        MailResult result;
+        try {
+            result = DeliverBill(store, bill, sender, plan.landlordName);
+        } catch (const StoreError& e) {
+            // Sent, but the archive takes no more (a full disk): the rest wait.
+            summary.delivered.push_back(noteOf(bill, {}));
+            unsent = "Not sent: the sent-bill archive can not be written (" + e.message() + ")";
+            continue;
+        }
         if (result.sent()) {
             summary.delivered.push_back(noteOf(bill, {}));
             continue;
@@ -174,13 +188,25 @@ DeliverySummary DeliverByMail(Store& store, const DeliveryPlan& plan, MailSender
     return summary;
 }
 
-DeliverySummary DeliverByPrint(Store& store, const DeliveryPlan& plan, const PrintJob& print)
+namespace {
+
+// Prints the plan's bills as one job, then archives them all at one moment in
+// one unit of work; `archived` runs once they are (the PDF file taking its
+// name), and when it fails they leave the archive again. Nothing stays
+// archived unless every bill went; every failure is told in the summary.
+DeliverySummary deliverPrinted(Store& store, const DeliveryPlan& plan, const PrintJob& print,
+                               const QString& notArchived, const std::function<void()>& archived = {})
 {
     DeliverySummary summary;
     summary.kind = DeliveryKind::Print;
     summary.skipped = plan.skipped;
     if (plan.bills.empty())
         return summary;
+    const auto allFailed = [&](const QString& reason) {
+        for (const TenantBill& bill : plan.bills)
+            summary.failed.push_back(noteOf(bill, reason));
+        return summary;
+    };
     // Numbered as the archive will number them once they are printed.
     std::vector<TenantBill> bills = plan.bills;
     qint64 number = NextBillArchiveNumber(store);
@@ -192,18 +218,63 @@ DeliverySummary DeliverByPrint(Store& store, const DeliveryPlan& plan, const Pri
         pages.push_back(std::make_unique<ReportPages>(PrintedBill(bill)));
         job.push_back(pages.back().get());
     }
-    switch (print(job)) {
-    case PrintOutcome::NotChosen: summary.cancelled = true; return summary;
-    case PrintOutcome::Stopped:
-        for (const TenantBill& bill : plan.bills)
-            summary.failed.push_back(noteOf(bill, "The printing was stopped"));
-        return summary;
-    case PrintOutcome::Printed: break;
+    try {
+        switch (print(job)) {
+        case PrintOutcome::NotChosen: summary.cancelled = true; return summary;
+        case PrintOutcome::Stopped: return allFailed("The printing was stopped");
+        case PrintOutcome::Printed: break;
+        }
+    } catch (const Refusal& e) {
+        return allFailed(e.message());
     }
-    const QDateTime printed = Clock::now();
-    for (const TenantBill& bill : bills) {
-        AppendBillArchive(store, printed, BillHtml(bill), bill.number);
+    std::vector<qint64> kept;
+    try {
+        const QDateTime printed = Clock::now();
+        UnitOfWork unit(store);
+        for (const TenantBill& bill : bills)
+            kept.push_back(AppendBillArchive(store, printed, BillHtml(bill), bill.number));
+        unit.commit();
+    } catch (const StoreError& e) {
+        return allFailed(notArchived + e.message());
+    }
+    if (archived) {
+        try {
+            archived();
+        } catch (const Refusal& e) {
+            try {
+                UnitOfWork unit(store);
+                for (qint64 xNo : kept)
+                    DeleteArchivedBill(store, xNo);
+                unit.commit();
+            } catch (const StoreError&) {
+                // the failure to write is what the user needs to know
+            }
+            return allFailed(e.message());
+        }
+    }
+    for (const TenantBill& bill : bills)
         summary.delivered.push_back(noteOf(bill, {}));
-    }
     return summary;
+}
+
+} // namespace
+
+DeliverySummary DeliverByPrint(Store& store, const DeliveryPlan& plan, const PrintJob& print)
+{
+    return deliverPrinted(store, plan, print, "Printed, but not kept in the sent-bill archive: ");
+}
+
+DeliverySummary DeliverToPdf(Store& store, const DeliveryPlan& plan, const QString& file)
+{
+    CheckOutputFile(file);
+    std::optional<OutputFile> out;
+    return deliverPrinted(
+        store, plan,
+        [&](const std::vector<const ReportPages*>& job) {
+            out.emplace(file);
+            WritePdf(job, *out);
+            out->sync(); // whole and on the disk before a bill is archived
+            return PrintOutcome::Printed;
+        },
+        "Not written, since the sent-bill archive can not be written: ", [&] { out->commit(); });
 }

@@ -67,18 +67,25 @@ MailMessage BillMessage(const TenantBill& bill, const QString& landlordName, con
 // Numbers and dates `bill` (the sent-bill archive's next number, today),
 // sends it and, when it went, appends it to the archive under that number at
 // the moment of delivery. A bill that failed is not archived and takes no
-// number from the archive.
+// number from the archive; StoreError when the archive can not be written.
 MailResult DeliverBill(Store& store, TenantBill& bill, MailSender& sender, const QString& landlordName);
 
 // E-mails every bill of the plan over the sender's one connection. A failed
 // message is reported and the delivery goes on; when no connection can be
-// made at all, the bills not yet sent are reported failed without trying
-// each (every one would wait for the same server).
+// made, or the server stops answering, or the archive takes no more, the
+// bills not yet sent are reported failed without trying each (every one would
+// wait for the same server).
 DeliverySummary DeliverByMail(Store& store, const DeliveryPlan& plan, MailSender& sender);
 
 using PrintJob = std::function<PrintOutcome(const std::vector<const ReportPages*>& bills)>;
 
 // Prints every bill of the plan as one job through `print` (the printer after
-// its dialog, or a PDF file), each numbered and dated as by mail, and
-// archives them once printed.
+// its dialog), each numbered and dated as by mail, and archives them all in
+// one unit of work once printed. A failure fails every bill in the summary:
+// nothing is archived.
 DeliverySummary DeliverByPrint(Store& store, const DeliveryPlan& plan, const PrintJob& print);
+// The same into the PDF file `file` (refused before anything when it may
+// not be written, see CheckOutputFile): the whole file is written and on the
+// disk before the bills are archived, and it takes its name only once they
+// are; a failure of either leaves neither.
+DeliverySummary DeliverToPdf(Store& store, const DeliveryPlan& plan, const QString& file);

@@ -3,14 +3,14 @@
 #include "store/Store.h"
 #include "store/StoreError.h"
 
-#include <QSqlError>
+#include <QSqlDatabase>
+#include <QSqlField>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
-ReadModel::ReadModel(const QString& statement, QObject* parent) : QSqlQueryModel(parent), m_statement(statement) {}
+ReadModel::ReadModel(const QString& statement, QObject* parent) : QAbstractTableModel(parent), m_statement(statement) {}
 
 ReadModel::ReadModel(const QStringList& columns, const QString& rest, QObject* parent) :
-    QSqlQueryModel(parent), m_columns(columns)
+    QAbstractTableModel(parent), m_columns(columns), m_fixedColumns(true)
 {
     m_statement = "select " + columns.join(", ") + " " + rest;
 }
@@ -22,12 +22,35 @@ ReadModel::ReadModel(const ListQuery& list, QObject* parent) : ReadModel(list.co
 
 int ReadModel::column(const QString& name) const
 {
-    return m_columns.isEmpty() ? record().indexOf(name) : int(m_columns.indexOf(name));
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
 }
 
 QVariant ReadModel::value(int row, const QString& name) const
 {
-    return index(row, column(name)).data();
+    const int c = column(name);
+    if (row < 0 || row >= rowCount() || c < 0)
+        return {};
+    return m_rows[size_t(row)].value(c);
+}
+
+QSqlRecord ReadModel::record() const
+{
+    QSqlRecord names;
+    for (const QString& name : m_columns)
+        names.append(QSqlField(name));
+    return names;
+}
+
+QSqlRecord ReadModel::record(int row) const
+{
+    QSqlRecord values = record();
+    if (row >= 0 && row < rowCount())
+        for (int c = 0; c < m_columns.size(); ++c)
+            values.setValue(c, m_rows[size_t(row)].value(c));
+    return values;
 }
 
 void ReadModel::setWholeList(bool whole)
@@ -37,111 +60,165 @@ void ReadModel::setWholeList(bool whole)
         fetchAll();
 }
 
-void ReadModel::fetchAll()
-{
-    // Stops as soon as a fetch brings nothing more, whatever canFetchMore says.
-    for (int before = -1; canFetchMore() && rowCount() != before;) {
-        before = rowCount();
-        QSqlQueryModel::fetchMore();
-        checkFetched();
-    }
-}
-
 void ReadModel::setRest(const QString& rest, const QVariantMap& values)
 {
     const QStringList columns = m_columns;
     setStatement("select " + columns.join(", ") + " " + rest, values);
     m_columns = columns;
+    m_fixedColumns = true;
 }
 
 void ReadModel::setStatement(const QString& statement, const QVariantMap& values)
 {
-    m_columns.clear(); // the statement names its own columns
+    m_fixedColumns = false; // the statement names its own columns
     m_statement = statement;
     m_values = values;
     if (!m_connection.isEmpty())
         reread();
 }
 
+QSqlError ReadModel::read(int offset, int limit, std::vector<QVariantList>& rows, bool& more)
+{
+    more = false;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    // A page asks for one row beyond it, to know whether more follow.
+    const bool paged = limit >= 0;
+    const bool part = paged || offset > 0;
+    if (!query.prepare(part ? m_statement + " limit :readLimit offset :readOffset" : m_statement))
+        return query.lastError();
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+        query.bindValue(it.key(), it.value());
+    if (part) {
+        query.bindValue(":readLimit", paged ? limit + 1 : -1);
+        query.bindValue(":readOffset", offset);
+    }
+    if (!query.exec())
+        return query.lastError();
+    if (!m_fixedColumns) {
+        const QSqlRecord names = query.record();
+        m_columns.clear();
+        for (int c = 0; c < names.count(); ++c)
+            m_columns << names.fieldName(c);
+    }
+    const int columns = int(m_columns.size());
+    while (query.next()) {
+        if (paged && int(rows.size()) == limit) {
+            more = true;
+            break;
+        }
+        QVariantList row;
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            row << query.value(c);
+        rows.push_back(std::move(row));
+    }
+    // A reading stopped part-way (a damaged page) keeps the rows it got and
+    // fetches no more: a view asking for them would otherwise spin for ever.
+    if (query.lastError().isValid() && !m_failed) {
+        m_failed = true;
+        more = false;
+        emit failed(query.lastError(), true);
+    }
+    query.finish();
+    return {};
+}
+
 void ReadModel::reread(const QSqlDatabase& db)
 {
     if (db.isValid())
         m_connection = db.connectionName();
-    QSqlDatabase target = QSqlDatabase::database(m_connection, false);
+    const QSqlDatabase target = QSqlDatabase::database(m_connection, false);
     if (!target.isOpen()) {
         release();
         return;
     }
-    QSqlQuery query(target);
-    bool ran = query.prepare(m_statement);
-    if (ran) {
-        for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
-            query.bindValue(it.key(), it.value());
-        ran = query.exec();
-    }
-    if (!ran) {
-        const QSqlError error = query.lastError();
+    std::vector<QVariantList> rows;
+    bool more = false;
+    m_failed = false;
+    const QSqlError error = read(0, m_wholeList ? -1 : std::max(PageSize, rowCount()), rows, more);
+    if (error.isValid()) {
         release();
         m_failed = true;
         emit failed(error, false);
         throw StoreFailure(target.databaseName(), error);
     }
-    m_failed = false;
-    // setQuery fetches the first rows while the list is being reset; the
-    // rest of a whole list follows once the reset is over.
-    m_settingQuery = true;
-    setQuery(std::move(query));
-    m_settingQuery = false;
-    m_read = true;
-    checkFetched();
-    if (m_wholeList)
-        fetchAll();
+    beginResetModel();
+    m_rows = std::move(rows);
+    m_more = more;
+    endResetModel();
+}
+
+int ReadModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int ReadModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant ReadModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole) || index.row() >= rowCount())
+        return {};
+    return m_rows[size_t(index.row())].value(index.column());
+}
+
+Qt::ItemFlags ReadModel::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
 }
 
 bool ReadModel::canFetchMore(const QModelIndex& parent) const
 {
-    return !m_failed && QSqlQueryModel::canFetchMore(parent);
+    return !parent.isValid() && m_more && !m_failed;
 }
 
 void ReadModel::fetchMore(const QModelIndex& parent)
 {
-    if (m_failed)
-        return;
-    if (m_wholeList && !m_settingQuery) {
-        fetchAll();
-        return;
-    }
-    QSqlQueryModel::fetchMore(parent);
-    checkFetched();
+    if (canFetchMore(parent))
+        appendRows(m_wholeList ? -1 : std::max(PageSize, rowCount()));
 }
 
-void ReadModel::checkFetched()
+void ReadModel::fetchAll()
 {
-    // A fetch that failed would otherwise still answer that more rows can be
-    // fetched, and a view asking for them would spin for ever.
-    if (m_failed || !m_read) // a list never read has no statement to fail
+    if (canFetchMore())
+        appendRows(-1);
+}
+
+void ReadModel::appendRows(int limit)
+{
+    std::vector<QVariantList> rows;
+    bool more = false;
+    const QSqlError error = read(rowCount(), limit, rows, more);
+    if (error.isValid()) {
+        m_failed = true;
+        emit failed(error, true);
         return;
-    const QSqlError error = query().lastError();
-    if (!error.isValid())
+    }
+    m_more = more;
+    if (rows.empty())
         return;
-    m_failed = true;
-    emit failed(error, true);
+    beginInsertRows({}, rowCount(), rowCount() + int(rows.size()) - 1);
+    std::move(rows.begin(), rows.end(), std::back_inserter(m_rows));
+    endInsertRows();
 }
 
 void ReadModel::release()
 {
-    clear();
-    // clear() leaves an empty statement of the connection's driver behind,
-    // which a later clear() would use after the connection is gone.
-    setQuery(QSqlQuery());
+    beginResetModel();
+    m_rows.clear();
+    m_more = false;
     m_failed = false;
-    m_read = false;
+    endResetModel();
 }
 
 bool ReadModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)
 {
     if (orientation != Qt::Horizontal || (role != Qt::EditRole && role != Qt::DisplayRole))
-        return QSqlQueryModel::setHeaderData(section, orientation, value, role);
+        return QAbstractTableModel::setHeaderData(section, orientation, value, role);
     m_captions.insert(section, value);
     emit headerDataChanged(orientation, section, section);
     return true;
@@ -149,7 +226,11 @@ bool ReadModel::setHeaderData(int section, Qt::Orientation orientation, const QV
 
 QVariant ReadModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && m_captions.contains(section))
-        return m_captions.value(section);
-    return QSqlQueryModel::headerData(section, orientation, role);
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
+        if (m_captions.contains(section))
+            return m_captions.value(section);
+        if (section >= 0 && section < m_columns.size())
+            return m_columns[section];
+    }
+    return QAbstractTableModel::headerData(section, orientation, role);
 }

@@ -1,17 +1,24 @@
 #pragma once
 #include "ledger/lists/ListQueries.h"
 
+#include <QAbstractTableModel>
+#include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QVariantMap>
+#include <vector>
 
-// A read-only list over one fixed statement. Rows are fetched as a view
-// scrolls to them, so a list of any length opens at once. Windows never edit
-// through it: changes go through the ledger, then the list is re-read.
-// A list with fixed columns names them; windows read its columns by name.
-// A reading that fails is told once (failed()) and fetches no more rows
-// until the list is read again.
-class ReadModel : public QSqlQueryModel
+// A read-only list over one fixed statement. The rows shown are held here and
+// every reading is one short statement, finished before it returns: a list
+// never keeps a read of the store open between user actions, so a change
+// another program made meanwhile never blocks the next write.
+// A long list reads a first page and more as a view scrolls to them (each
+// page as large as the rows held, so scrolling to the end reads few times).
+// Windows never edit through it: changes go through the ledger, then the
+// list is re-read. A list with fixed columns names them; windows read its
+// columns by name. A reading that fails is told once (failed()) and fetches
+// no more rows until the list is read again.
+class ReadModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
@@ -24,6 +31,9 @@ public:
     // The position of a named column (known before the list is first read); -1 when it has none.
     int column(const QString& name) const;
     QVariant value(int row, const QString& column) const;
+    // The column names, without values; record(row): with that row's values.
+    QSqlRecord record() const;
+    QSqlRecord record(int row) const;
 
     // A list a window shows reads all its rows at once: its scroll bar then
     // shows the whole list, and the last row is one key or one drag away.
@@ -40,10 +50,16 @@ public:
     void setList(const ListQuery& list) { setRest(list.rest, list.values); }
 
     // Runs the statement again on `db` (the last one given when `db` is
-    // invalid). Throws StoreError when the statement fails, after failed().
+    // invalid), reading as many rows as the list held (at least a page).
+    // Throws StoreError when the statement fails, after failed().
     void reread(const QSqlDatabase& db = {});
-    // Lets go of the statement and its rows, so the store can be closed.
+    // Lets go of the rows and of the connection, so the store can be closed.
     void release();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // Column captions a window sets stay through re-reads and closing.
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
@@ -54,23 +70,31 @@ public:
     void fetchMore(const QModelIndex& parent = {}) override;
     bool hasFailed() const { return m_failed; }
 
+    // The rows of a first reading, and the least a later page adds.
+    static constexpr int PageSize = 256;
+
 signals:
     // Reading failed: running the statement, or fetching further rows as a
     // view scrolls (`whileFetching`).
     void failed(const QSqlError& error, bool whileFetching);
 
 private:
-    // Notes a failure of the rows fetched so far, once.
-    void checkFetched();
+    // Reads up to `limit` rows from row `offset` (every row when `limit` < 0)
+    // into `rows` and says whether more follow. A failure to run the statement
+    // is returned; one while reading rows ends the list (failed(), once).
+    QSqlError read(int offset, int limit, std::vector<QVariantList>& rows, bool& more);
     void fetchAll();
+    // Reads up to `limit` rows (every one when < 0) after those held.
+    void appendRows(int limit);
 
-    QStringList m_columns;
+    QStringList m_columns; // fixed columns, or those the statement named when read
+    bool m_fixedColumns = false;
     bool m_wholeList = false;
-    bool m_settingQuery = false;
     QMap<int, QVariant> m_captions;
     QString m_statement;
     QVariantMap m_values;
     QString m_connection;
-    bool m_read = false;
+    std::vector<QVariantList> m_rows;
+    bool m_more = false;
     bool m_failed = false;
 };

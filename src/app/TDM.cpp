@@ -1,6 +1,8 @@
 #include "TDM.h"
 
 #include "app/actions/RecalculationActions.h"
+#include "backup/Backup.h"
+#include "ledger/recalculation/Startup.h"
 #include "ledger/settings/Settings.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
@@ -36,7 +38,7 @@ ListQuery listOf(TDM::Data which)
 
 } // namespace
 
-TDM::TDM(const QString& storeFile, QObject* parent) : QObject(parent), m_storeFile(storeFile)
+TDM::TDM(const QString& storeFile, QObject* parent) : QObject(parent), m_storeFile(storeFile), m_inUse(storeFile)
 {
     for (int i = 0; i < DataCount; ++i) {
         auto model = std::make_unique<ReadModel>(listOf(Data(i)));
@@ -90,6 +92,8 @@ void TDM::OpenDataStore()
 {
     CloseDataStore();
     ++m_opening;
+    // A backup or a restore cut short is tidied up before the books are read.
+    RecoverUnfinishedWork(m_storeFile);
     m_store = std::make_unique<Store>(m_storeFile);
     m_store->setDamageHandler([this](const QString& message) {
         // The windows switch once the operation that found it has ended.

@@ -1,5 +1,6 @@
 #pragma once
 #include "ReadModel.h"
+#include "store/Store.h"
 
 #include <QDate>
 #include <QObject>
@@ -10,7 +11,6 @@
 #include <memory>
 
 class QThread;
-class Store;
 
 // The data module: the one place windows reach the books. It owns the store
 // and the shared read-only lists that windows show; a window collects values,
@@ -54,7 +54,9 @@ public:
     // month's private bills, the day's late fees, the balances) and the
     // balance list is re-read. Returns whether they ran. Throws StoreError.
     bool CatchUpNewDay();
-    // Connects to the store (creating it when missing) and opens every list.
+    // Finishes or rolls back a restore cut short and removes what backups
+    // cut short left (RecoverUnfinishedWork), then connects to the store
+    // (creating it when missing) and opens every list.
     void OpenDataStore();
     // Closes every list and the store, so its file can be replaced (restore).
     void CloseDataStore();
@@ -125,6 +127,7 @@ private:
     void waitForCheckpoint();
 
     QString m_storeFile;
+    BooksInUse m_inUse; // also while the store is closed for a backup
     // The checkpoint that follows the start-up recalculations, run on a
     // worker thread so the window does not wait for the disk.
     std::future<void> m_checkpoint;

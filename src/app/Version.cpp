@@ -30,5 +30,5 @@ FileVersion GetFileVersion()
 
 QString VersionLine(const FileVersion& v)
 {
-    return QString("VERSION  %1.%2.%3.%4").arg(v.major).arg(v.minor).arg(v.release).arg(v.build);
+    return QString("VERSION %1.%2.%3.%4").arg(v.major).arg(v.minor).arg(v.release).arg(v.build);
 }

@@ -1,33 +1,14 @@
 #include "Backup.h"
 
 #include "BackupArchive.h"
-#include "Files.h"
 #include "Manifest.h"
+#include "WorkFiles.h"
+#include "ledger/common/OutputFile.h"
 #include "ledger/common/Refusal.h"
 #include "store/Clock.h"
-#include "store/Statement.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryFile>
-
-namespace {
-
-// The store's file and the files SQLite keeps beside it.
-bool isStoreFile(const Store& store, const QFileInfo& target)
-{
-    const QFileInfo db(store.filePath());
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-        const QFileInfo f(db.absoluteFilePath() + suffix);
-        if (f.absoluteFilePath() == target.absoluteFilePath())
-            return true;
-        if (f.exists() && target.exists() && f.canonicalFilePath() == target.canonicalFilePath())
-            return true;
-    }
-    return false;
-}
-
-} // namespace
+#include "store/FaultPoint.h"
+#include "store/Files.h"
+#include "store/Store.h"
 
 void CheckBackupRequest(const QString& file, const QString& password, const QString& confirm)
 {
@@ -42,51 +23,41 @@ void CheckBackupRequest(const QString& file, const QString& password, const QStr
 BackupManifest CreateBackup(Store& store, const QString& file, const QString& password)
 {
     CheckBackupRequest(file, password, password);
-    const QFileInfo target(file);
-    if (!target.absoluteDir().exists())
-        throw Refusal(QString("The folder %1 does not exist.").arg(ShownPath(target.absolutePath())));
-    if (target.isDir())
-        throw Refusal(QString("%1 is a folder.").arg(ShownPath(file)));
-    if (isStoreFile(store, target))
-        throw Refusal("The backup can not be written over the books themselves.");
+    CheckOutputFile(file);
 
     // SQLite's own snapshot: consistent whatever the write-ahead log holds. It
-    // lies beside the store (owner-only) and goes when this function ends.
-    QTemporaryFile snapshot(QFileInfo(store.filePath()).absolutePath() + "/haverlet.db.snapshot-XXXXXX");
-    if (!snapshot.open())
-        throw BackupError(QString("A snapshot of the books can not be made: %1").arg(snapshot.errorString()));
-    snapshot.close();
-    Statement(store, "VACUUM INTO :file").bind(":file", snapshot.fileName()).exec();
+    // lies in the snapshot folder beside the store and goes when this
+    // function ends (or, killed, at the next start).
+    BackupWork work(store.filePath());
+    FaultPoint("backup: snapshot");
+    store.writeSnapshot(work.snapshotFile());
 
     BackupManifest manifest;
     manifest.format = BackupFormat::Version;
     manifest.program = HAVERLET_VERSION;
     manifest.created = Clock::now();
     {
-        Store copy(snapshot.fileName());
+        FaultPoint("backup: snapshot counted");
+        Store copy(work.snapshotFile());
         CountBooks(copy, manifest);
     }
 
-    const QString cannotWrite = QString("The backup can not be written to %1: %2").arg(ShownPath(file));
-    QTemporaryFile part(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
-    if (!part.open())
-        throw BackupError(cannotWrite.arg(part.errorString()));
-    part.close();
+    // Owner-only beside the chosen file, taking its name only when complete
+    // and on the disk, so a crash never leaves a part of an archive there.
+    OutputFile out(file);
+    work.noteArchive(out.tempName());
+    out.device().close(); // the ZIP library writes it by name
     try {
-        ArchiveWriter archive(part.fileName(), password);
+        ArchiveWriter archive(out.tempName(), password);
         archive.addBytes(BackupFormat::ManifestEntry, ManifestBytes(manifest));
-        archive.addFile(BackupFormat::StoreEntry, snapshot.fileName());
+        archive.addFile(BackupFormat::StoreEntry, work.snapshotFile());
+        FaultPoint("backup: archive written");
         archive.close();
     } catch (const ArchiveError& e) {
-        throw BackupError(cannotWrite.arg(e.detail()));
+        throw BackupError(QString("The backup can not be written to %1: %2").arg(ShownPath(file), e.detail()));
     }
-    QFile::setPermissions(part.fileName(), QFile::ReadOwner | QFile::WriteOwner);
-    // On the disk before it takes the chosen name, so a crash never leaves an
-    // empty file there.
-    if (!SyncToDisk(part.fileName()) || !MoveReplacing(part.fileName(), file))
-        throw BackupError(cannotWrite.arg(LastSystemError()));
-    SyncToDisk(target.absolutePath());
-    part.setAutoRemove(false); // it is the backup now
+    FaultPoint("backup: archive complete");
+    out.commit();
     return manifest;
 }
 

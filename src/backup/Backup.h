@@ -30,7 +30,7 @@ struct BackupManifest
     qint64 items = 0;
     qint64 payments = 0;
 
-    // "12 tenants, 340 items, 95 payments"
+    // "12 tenants, 340 items, 1 payment"
     QString counts() const;
 };
 
@@ -51,11 +51,12 @@ private:
 void CheckBackupRequest(const QString& file, const QString& password, const QString& confirm);
 
 // Writes a backup of the books into `file`. The snapshot is taken by SQLite
-// itself, so it is consistent while the store is in use; the archive is
-// written owner-only to a temporary file beside `file` and renamed into place
-// when complete. Refuses (Refusal) what CheckBackupRequest refuses, a folder
-// that does not exist, and the store's own files; throws BackupError when the
-// archive cannot be written and StoreError when the store cannot be read.
+// itself, so it is consistent while the store is in use, into the snapshot
+// folder beside the store (BackupWork); the archive is written owner-only to
+// a temporary file beside `file` and renamed into place when complete; both
+// go however the backup ends. Refuses (Refusal) what CheckBackupRequest and
+// CheckOutputFile refuse; throws BackupError when the archive cannot be
+// written and StoreError when the store cannot be read.
 BackupManifest CreateBackup(Store& store, const QString& file, const QString& password);
 // The same for the store file `storeFile` while no one has it open.
 BackupManifest CreateBackup(const QString& storeFile, const QString& file, const QString& password);
@@ -68,6 +69,7 @@ enum class RestoreOutcome {
     Damaged,       // cut short or corrupted, or the books inside do not pass the check
     NewerVersion,  // made by a newer version of Haverlet
     Failed,        // the files could not be read or put in place
+    Declined,      // the caller's confirmation said no: nothing was changed
 };
 
 struct RestoreResult
@@ -84,12 +86,28 @@ struct RestoreResult
 using PasswordProvider = std::function<std::optional<QString>(int attempt)>;
 
 // Puts the books of the backup `file` in place of the books in `home`.
-// Refuses (Refusal) an empty file name or a file that does not exist, before
-// anything is touched. The store entry is extracted under a fixed name into
-// `home`/restore/ (no name from the archive is ever used as a path) and must
-// open as a Haverlet store of a version this program reads and pass SQLite's
-// integrity check; only then are the current files of the store set aside in
-// restore/ and the new store moved into Data/. Every failure rolls back
-// (RollBackRestore) and leaves the books as they were. The caller reopens the
-// store and runs the start-up recalculations after a restore.
-RestoreResult RestoreBackup(const QString& home, const QString& file, const PasswordProvider& password);
+// Refuses (Refusal) an empty file name, a file that does not exist, a folder,
+// a device or a pipe, before anything is touched. The store entry is
+// extracted under a fixed name into `home`/restore/ (owner-only; no name from
+// the archive is ever used as a path) and must open as a Haverlet store of a
+// version this program reads, with that version's layout, and pass SQLite's
+// integrity check; only then are the present books kept in restore/ and the
+// new store renamed over them in one step. Every failure rolls back
+// (RollBackRestore) and leaves the books as they were; a kill at any moment
+// leaves whole books at the store path, and RecoverUnfinishedWork finishes
+// or rolls back what it cut short. The caller reopens the store and runs the
+// start-up recalculations after a restore.
+// `confirm`, when given, is asked once the backup's manifest is read (its
+// password known), before anything is unpacked: false gives up (Declined),
+// changing nothing.
+using RestoreConfirm = std::function<bool(const BackupManifest& backup)>;
+RestoreResult RestoreBackup(const QString& home, const QString& file, const PasswordProvider& password,
+                            const RestoreConfirm& confirm = {});
+
+// Run at every start of the program and of each command, before the store
+// `storeFile` is opened: finishes a restore that was cut short past its point
+// of no return and rolls back one cut short before it (the store path holds
+// whole books either way), and removes what backups that no longer run left
+// (RemoveBackupLeftovers). Throws StoreError while another program restores
+// the books, or when a restore cut short can not be finished.
+void RecoverUnfinishedWork(const QString& storeFile);

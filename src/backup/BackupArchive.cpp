@@ -152,6 +152,17 @@ void ArchiveReader::read(int index, const QString& password, const std::function
             throw ArchiveError(ArchiveFault::WrongPassword, errorText(code));
         throw ArchiveError(ArchiveFault::Damaged, errorText(code));
     }
+    // An AES entry of the AE-2 kind (7-Zip writes them) keeps no checksum
+    // (0), yet this libzip checks one when the entry is not tiny: read whole,
+    // such an entry is taken as read, and what it holds is judged by its
+    // reader (the manifest must parse, the books pass SQLite's check).
+    zip_stat_t st;
+    const bool noChecksum = zip_stat_index(m_zip, zip_uint64_t(index), 0, &st) == 0 && (st.valid & ZIP_STAT_CRC)
+        && st.crc == 0 && (st.valid & ZIP_STAT_SIZE) && isAes256(index);
+    qint64 total = 0;
+    const auto checksumOnly = [&](int code) {
+        return code == ZIP_ER_CRC && noChecksum && zip_uint64_t(total) == st.size;
+    };
     QByteArray chunk(ChunkSize, Qt::Uninitialized);
     for (;;) {
         const zip_int64_t n = zip_fread(file, chunk.data(), zip_uint64_t(chunk.size()));
@@ -160,17 +171,20 @@ void ArchiveReader::read(int index, const QString& password, const std::function
             const int code = zip_error_code_zip(error);
             const QString detail = errorText(error);
             zip_fclose(file);
+            if (checksumOnly(code))
+                return;
             const bool undecodable = code == ZIP_ER_CRC || code == ZIP_ER_ZLIB || code == ZIP_ER_COMPRESSED_DATA;
             throw ArchiveError(undecodable ? ArchiveFault::BadChecksum : ArchiveFault::Damaged, detail);
         }
         if (n == 0)
             break;
+        total += n;
         if (!sink(chunk.constData(), n)) {
             zip_fclose(file);
             throw ArchiveError(ArchiveFault::Unwritable, QString());
         }
     }
     const int closed = zip_fclose(file);
-    if (closed != 0)
+    if (closed != 0 && !checksumOnly(closed))
         throw ArchiveError(closed == ZIP_ER_CRC ? ArchiveFault::BadChecksum : ArchiveFault::Damaged, errorText(closed));
 }

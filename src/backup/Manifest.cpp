@@ -11,7 +11,8 @@ const QString Application = "Haverlet";
 
 QString BackupManifest::counts() const
 {
-    return QString("%1 tenants, %2 items, %3 payments").arg(tenants).arg(items).arg(payments);
+    const auto count = [](qint64 n, const char* one) { return QString("%1 %2%3").arg(n).arg(one, n == 1 ? "" : "s"); };
+    return count(tenants, "tenant") + ", " + count(items, "item") + ", " + count(payments, "payment");
 }
 
 QByteArray ManifestBytes(const BackupManifest& m)
@@ -54,8 +55,8 @@ std::optional<BackupManifest> ParseManifest(const QByteArray& bytes)
 
 void CountBooks(Store& store, BackupManifest& m)
 {
-    m.schema = Statement(store, "PRAGMA user_version").scalar().toInt();
-    m.tenants = Statement(store, "SELECT count(*) FROM tenant").scalar().toLongLong();
-    m.items = Statement(store, "SELECT count(*) FROM baldetail").scalar().toLongLong();
-    m.payments = Statement(store, "SELECT count(*) FROM payentry").scalar().toLongLong();
+    m.schema = store.schemaVersion();
+    m.tenants = TableRowCount(store, "tenant");
+    m.items = TableRowCount(store, "baldetail");
+    m.payments = TableRowCount(store, "payentry");
 }

@@ -1,25 +1,36 @@
 #include "Backup.h"
 #include "BackupArchive.h"
-#include "Files.h"
 #include "Manifest.h"
+#include "WorkFiles.h"
 #include "ledger/common/Refusal.h"
+#include "store/FaultPoint.h"
+#include "store/Files.h"
 #include "store/Schema.h"
-#include "store/Statement.h"
+#include "store/Store.h"
+#include "store/StoreCheck.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <cerrno>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 // A manifest is a few hundred bytes; anything much larger is not ours.
 constexpr qint64 ManifestLimit = 64 * 1024;
 
-// The store's files in Data/, set aside in restore/ under the same names.
-const QStringList storeFiles = {"haverlet.db", "haverlet.db-wal", "haverlet.db-shm"};
-// Where the backup's store is unpacked and checked before it goes into Data/.
-const QString incoming = "incoming.db";
+// The files of a restore in restore/, each under a name of our own:
+const QString Incoming = "incoming.db"; // the backup's books, unpacked and checked
+const QString Kept = "kept.db";         // the present books, kept until the new ones are in place
+// Written once both are complete: from then on a restore cut short is
+// finished, before it a restore cut short is rolled back.
+const QString Marker = "restoring";
+// Held by the one restore that runs, and by a start that tidies up after one.
+const QString LockFile = ".lock";
+const char* const JournalSuffixes[] = {"-wal", "-shm", "-journal"};
 
 struct Failure
 {
@@ -27,26 +38,171 @@ struct Failure
     QString message;
 };
 
+// The home's Data/ and restore/ folders as one restore sees them. The store
+// path holds a complete store at every moment: the backup's books replace the
+// present ones in one rename, after those have been kept in restore/.
+class RestoreFolders
+{
+public:
+    explicit RestoreFolders(const QString& home) :
+        m_data(QDir(home).filePath("Data")), m_restore(QDir(home).filePath("restore"))
+    {}
+    RestoreFolders(const RestoreFolders&) = delete;
+    RestoreFolders& operator=(const RestoreFolders&) = delete;
+
+    QString store() const { return m_data.filePath("haverlet.db"); }
+    QString incoming() const { return m_restore.filePath(Incoming); }
+    QString restoreFolder() const { return ShownPath(m_restore.path()); }
+    bool exists() const { return m_restore.exists(); }
+    bool locked() const { return m_lock && m_lock->held(); }
+
+    // Makes both folders (owner-only, as is what they hold) and takes the
+    // lock without waiting; false when another program holds it.
+    bool lock(bool make);
+    // Finishes a restore that got past its point of no return; rolls back
+    // one that did not. Also puts back books that a restore of an earlier
+    // version set aside and did not put in place.
+    void recover();
+    // Keeps the present books and writes the marker: the point of no return.
+    void keepPresentBooks();
+    // What follows the marker: the backup's books in place, the rest removed.
+    // Each step may run again after a kill.
+    void finish();
+    // Removes what a restore that did not reach the marker made.
+    void rollBack();
+    // Takes the point of no return back, while the books are not yet replaced.
+    void withdrawMarker()
+    {
+        m_restore.remove(Marker);
+        SyncToDisk(m_restore.path());
+    }
+
+private:
+    void removeAll(const QString& name);
+    [[noreturn]] void fail(const QString& what) const
+    {
+        throw Failure{RestoreOutcome::Failed, QString("%1: %2").arg(what, LastSystemError())};
+    }
+
+    QDir m_data;
+    QDir m_restore;
+    std::unique_ptr<FileLock> m_lock;
+};
+
+bool RestoreFolders::lock(bool make)
+{
+    if (make) {
+        for (const QDir& folder : {m_data, m_restore}) {
+            const QByteArray path = QFile::encodeName(folder.path());
+            if (!QDir().mkpath(QFileInfo(folder.path()).absolutePath())
+                || (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST))
+                fail(QString("The folder %1 can not be made").arg(ShownPath(folder.path())));
+        }
+    }
+    ::chmod(QFile::encodeName(m_restore.path()).constData(), 0700);
+    m_lock = std::make_unique<FileLock>(m_restore.filePath(LockFile));
+    if (!m_lock->held() && !m_lock->busy())
+        fail(QString("The folder %1 can not be used").arg(restoreFolder()));
+    return m_lock->held();
+}
+
+void RestoreFolders::removeAll(const QString& name)
+{
+    m_restore.remove(name);
+    for (const char* suffix : JournalSuffixes)
+        m_restore.remove(name + suffix);
+}
+
+void RestoreFolders::recover()
+{
+    if (m_restore.exists(Marker)) {
+        finish();
+        return;
+    }
+    rollBack();
+    // Books an earlier version set aside here when Data/ has none.
+    const QString name = QFileInfo(store()).fileName();
+    if (!m_data.exists(name) && m_restore.exists(name)) {
+        QDir().mkpath(m_data.path());
+        for (const QString& file : {name, name + "-wal", name + "-shm"})
+            if (m_restore.exists(file) && !MoveReplacing(m_restore.filePath(file), m_data.filePath(file)))
+                fail(QString("The books set aside in %1 can not be put back").arg(restoreFolder()));
+    }
+}
+
+void RestoreFolders::keepPresentBooks()
+{
+    removeAll(Kept);
+    if (QFileInfo::exists(store())) {
+        // The present books in their main file alone, where SQLite can put
+        // them there: a journal beside it would not fit the books that follow.
+        Store::checkpoint(store());
+        for (const QString& suffix : {QString(), QString("-wal")}) {
+            const QString from = store() + suffix;
+            const QString to = m_restore.filePath(Kept + suffix);
+            if (!QFileInfo::exists(from))
+                continue;
+            FaultPoint("restore: present books kept");
+            if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0
+                && (!QFile::copy(from, to) || !SyncToDisk(to)))
+                fail(QString("The present books can not be kept in %1").arg(restoreFolder()));
+        }
+    }
+    FaultPoint("restore: marker");
+    QFile marker(m_restore.filePath(Marker));
+    if (!marker.open(QIODevice::WriteOnly) || marker.write("incoming.db replaces Data/haverlet.db\n") < 0
+        || !marker.flush() || ::fsync(marker.handle()) != 0 || !SyncToDisk(m_restore.path()))
+        fail(QString("The restore can not be noted in %1").arg(restoreFolder()));
+}
+
+void RestoreFolders::finish()
+{
+    if (m_restore.exists(Incoming)) {
+        // The present books' journals first: left beside the backup's books
+        // they would be read as theirs.
+        for (const char* suffix : JournalSuffixes)
+            if (QFileInfo::exists(store() + suffix)) {
+                FaultPoint("restore: journal removed");
+                if (!QFile::remove(store() + suffix))
+                    fail(QString("The books in %1 can not be replaced").arg(ShownPath(m_data.path())));
+            }
+        FaultPoint("restore: books in place");
+        if (!MoveReplacing(incoming(), store()))
+            fail(QString("The restored books can not be moved into %1").arg(ShownPath(m_data.path())));
+        SyncToDisk(m_data.path());
+    }
+    FaultPoint("restore: kept books removed");
+    removeAll(Kept);
+    FaultPoint("restore: done");
+    m_restore.remove(Marker);
+    SyncToDisk(m_restore.path());
+}
+
+void RestoreFolders::rollBack()
+{
+    removeAll(Incoming);
+    removeAll(Kept);
+}
+
 class Restore
 {
 public:
-    explicit Restore(const QString& home) :
-        m_data(QDir(home).filePath("Data")), m_restore(QDir(home).filePath("restore"))
-    {}
+    explicit Restore(const QString& home) : m_folders(home) {}
 
-    BackupManifest run(const QString& file, const PasswordProvider& passwords);
-    // Puts the set-aside files back and removes what was unpacked; false when
-    // a set-aside file could not be put back (it stays in restore/).
-    bool RollBackRestore();
-    QString restoreFolder() const { return ShownPath(m_restore.path()); }
+    BackupManifest run(const QString& file, const PasswordProvider& passwords, const RestoreConfirm& confirm);
+    // Removes what the failed restore made; the present books never left.
+    // Another program's restore is left alone.
+    void RollBackRestore()
+    {
+        if (m_folders.locked())
+            m_folders.rollBack();
+    }
 
 private:
-    void prepareFolders();
     BackupManifest readManifest(const ArchiveReader& archive, int index, const PasswordProvider& passwords);
     void unpackStore(const ArchiveReader& archive, int index);
     void checkStore(const BackupManifest& manifest);
     void putInPlace();
-    void removeIncoming();
     Failure notABackup() const
     {
         return {RestoreOutcome::NotABackup, QString("The file %1 is not a Haverlet backup.").arg(ShownPath(m_file))};
@@ -58,38 +214,20 @@ private:
     Failure unpackFailed(const QString& why) const
     {
         return {RestoreOutcome::Failed,
-                QString("The backup can not be unpacked into %1: %2").arg(restoreFolder(), why)};
+                QString("The backup can not be unpacked into %1: %2").arg(m_folders.restoreFolder(), why)};
     }
 
     QString m_file;
     QString m_password;
-    QDir m_data;
-    QDir m_restore;
-    QStringList m_setAside; // files of Data/ now in restore/, in the order moved
+    RestoreFolders m_folders;
 };
 
-void Restore::prepareFolders()
-{
-    if (!QDir().mkpath(m_data.path()) || !QDir().mkpath(m_restore.path()))
-        throw Failure{RestoreOutcome::Failed,
-                      QString("The folders %1 and %2 can not be made.").arg(ShownPath(m_data.path()), restoreFolder())};
-    removeIncoming();
-    // Files set aside by a restore that stopped half-way are the books when
-    // Data/ has none: put them back before anything else. Otherwise they are
-    // left over from an earlier restore and the files set aside now replace them.
-    if (!m_data.exists(storeFiles[0]) && m_restore.exists(storeFiles[0])) {
-        for (const QString& name : storeFiles)
-            if (m_restore.exists(name) && !MoveReplacing(m_restore.filePath(name), m_data.filePath(name)))
-                throw Failure{RestoreOutcome::Failed,
-                              QString("The books set aside in %1 can not be put back: %2")
-                                  .arg(restoreFolder(), LastSystemError())};
-    }
-}
-
-BackupManifest Restore::run(const QString& file, const PasswordProvider& passwords)
+BackupManifest Restore::run(const QString& file, const PasswordProvider& passwords, const RestoreConfirm& confirm)
 {
     m_file = file;
-    prepareFolders();
+    if (!m_folders.lock(true))
+        throw Failure{RestoreOutcome::Failed, "Another Haverlet program is restoring the books just now."};
+    m_folders.recover();
 
     std::unique_ptr<ArchiveReader> archive;
     try {
@@ -121,6 +259,8 @@ BackupManifest Restore::run(const QString& file, const PasswordProvider& passwor
             throw Failure{
                 RestoreOutcome::NotABackup,
                 QString("The file %1 is not a Haverlet backup: it holds \"%2\".").arg(ShownPath(file), names[i])};
+    if (confirm && !confirm(manifest))
+        throw Failure{RestoreOutcome::Declined, {}};
 
     unpackStore(*archive, storeIndex);
     checkStore(manifest);
@@ -160,8 +300,10 @@ BackupManifest Restore::readManifest(const ArchiveReader& archive, int index, co
 
 void Restore::unpackStore(const ArchiveReader& archive, int index)
 {
-    QFile out(m_restore.filePath(incoming));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)
+    FaultPoint("restore: unpack");
+    // Unbuffered, so a write that fails (a full disk) says why at once.
+    QFile out(m_folders.incoming());
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)
         || !out.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
         throw unpackFailed(out.errorString());
     try {
@@ -172,93 +314,88 @@ void Restore::unpackStore(const ArchiveReader& archive, int index)
         throw damaged();
     }
     // On the disk before it can replace the books.
-    if (!out.flush() || !SyncToDisk(out.fileName()))
-        throw unpackFailed(out.errorString());
+    if (::fsync(out.handle()) != 0)
+        throw unpackFailed(LastSystemError());
+    FaultPoint("restore: unpacked");
 }
 
-// The unpacked store counts as restored only when it opens as a Haverlet store
-// this program reads (an older one is brought up to date here), passes
-// SQLite's integrity check and holds what its manifest says.
+// The unpacked store counts as restored only when it is a Haverlet store of a
+// version this program reads, with the layout that version must have, passes
+// SQLite's integrity check and holds what its manifest says; an older one is
+// brought up to date here.
 void Restore::checkStore(const BackupManifest& manifest)
 {
     const QString damaged = QString("The books in the backup %1 are damaged.").arg(ShownPath(m_file));
-    const QString path = m_restore.filePath(incoming);
+    const QString path = m_folders.incoming();
     // An empty file would open as new, empty books.
     if (QFileInfo(path).size() == 0)
         throw Failure{RestoreOutcome::Damaged, damaged};
     try {
-        Store store(path);
-        if (Statement(store, "PRAGMA integrity_check").scalar().toString() != "ok")
+        const StoreCheckResult checked = CheckStoreFile(path, CheckDepth::Full);
+        if (checked.newer)
+            throw Failure{RestoreOutcome::NewerVersion,
+                          QString("The backup %1 was made by a newer version of Haverlet.").arg(ShownPath(m_file))};
+        if (!checked.layout.isEmpty())
+            throw Failure{
+                RestoreOutcome::NotABackup,
+                QString("The file %1 is not a backup of Haverlet books: %2.").arg(ShownPath(m_file), checked.layout)};
+        if (!checked.sound)
             throw Failure{RestoreOutcome::Damaged, damaged};
+        FaultPoint("restore: books brought up to date");
+        Store store(path);
         BackupManifest found;
         CountBooks(store, found);
         if (found.tenants != manifest.tenants || found.items != manifest.items || found.payments != manifest.payments)
             throw Failure{RestoreOutcome::Damaged, damaged};
-    } catch (const StoreError&) {
-        throw Failure{RestoreOutcome::Damaged, damaged};
+    } catch (const StoreError& e) {
+        if (e.isDamage())
+            throw Failure{RestoreOutcome::Damaged, damaged};
+        throw Failure{RestoreOutcome::Failed, e.message()};
     }
     // Closing checkpointed the write-ahead log into the file; a log still
     // there would not travel with it.
-    if (m_restore.exists(incoming + "-wal"))
+    if (QFileInfo::exists(path + "-wal"))
         throw Failure{RestoreOutcome::Failed,
-                      QString("The books of the backup can not be checked in %1.").arg(restoreFolder())};
+                      QString("The books of the backup can not be checked in %1.").arg(m_folders.restoreFolder())};
+    if (!SyncToDisk(path))
+        throw unpackFailed(LastSystemError());
 }
 
 void Restore::putInPlace()
 {
-    for (const QString& name : storeFiles) {
-        if (!m_data.exists(name))
-            continue;
-        if (!MoveReplacing(m_data.filePath(name), m_restore.filePath(name)))
-            throw Failure{
-                RestoreOutcome::Failed,
-                QString("The books in %1 can not be set aside: %2").arg(ShownPath(m_data.path()), LastSystemError())};
-        m_setAside << name;
+    m_folders.keepPresentBooks();
+    try {
+        m_folders.finish();
+    } catch (const Failure&) {
+        // Not in place: the present books are still at their place, whole,
+        // and stay there (the marker first, so a kill now rolls back too).
+        m_folders.withdrawMarker();
+        throw;
     }
-    if (!MoveReplacing(m_restore.filePath(incoming), m_data.filePath(storeFiles[0])))
-        throw Failure{RestoreOutcome::Failed,
-                      QString("The restored books can not be moved into %1: %2")
-                          .arg(ShownPath(m_data.path()), LastSystemError())};
-    // Restored, once the new name is on the disk: what was set aside is no
-    // longer needed.
-    SyncToDisk(m_data.path());
-    for (const QString& name : m_setAside)
-        m_restore.remove(name);
-    m_setAside.clear();
-}
-
-void Restore::removeIncoming()
-{
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-        m_restore.remove(incoming + suffix);
-}
-
-bool Restore::RollBackRestore()
-{
-    removeIncoming();
-    bool complete = true;
-    while (!m_setAside.isEmpty()) {
-        const QString name = m_setAside.takeLast();
-        if (!MoveReplacing(m_restore.filePath(name), m_data.filePath(name)))
-            complete = false;
-    }
-    return complete;
 }
 
 } // namespace
 
-RestoreResult RestoreBackup(const QString& home, const QString& file, const PasswordProvider& passwords)
+RestoreResult RestoreBackup(const QString& home, const QString& file, const PasswordProvider& passwords,
+                            const RestoreConfirm& confirm)
 {
     if (file.trimmed().isEmpty())
         throw Refusal("Please select the source file.");
     const QFileInfo source(file);
-    if (!source.isFile())
+    struct stat st;
+    if (::stat(QFile::encodeName(source.absoluteFilePath()).constData(), &st) != 0)
         throw Refusal(QString("The file %1 does not exist.").arg(ShownPath(file)));
+    if (S_ISDIR(st.st_mode))
+        throw Refusal(QString("%1 is a folder, not a backup.").arg(ShownPath(file)));
+    // A device or a pipe would be read for ever.
+    if (!S_ISREG(st.st_mode))
+        throw Refusal(
+            QString("%1 is not an ordinary file (a device, a pipe or a socket), not a backup.").arg(ShownPath(file)));
 
     Restore restore(home);
     RestoreResult result;
     try {
-        result.manifest = restore.run(source.absoluteFilePath(), passwords);
+        result.manifest = restore.run(source.absoluteFilePath(), passwords, confirm);
         result.outcome = RestoreOutcome::Restored;
         return result;
     } catch (const Failure& f) {
@@ -268,8 +405,26 @@ RestoreResult RestoreBackup(const QString& home, const QString& file, const Pass
         result.outcome = RestoreOutcome::Failed;
         result.message = e.message();
     }
-    if (!restore.RollBackRestore())
-        result.message +=
-            QString(" The earlier books could not all be put back; they are kept in %1.").arg(restore.restoreFolder());
+    restore.RollBackRestore();
     return result;
+}
+
+void RecoverUnfinishedWork(const QString& storeFile)
+{
+    RemoveBackupLeftovers(storeFile);
+    // Only the home's own books have a restore folder beside them.
+    const QFileInfo store(storeFile);
+    if (store.fileName() != "haverlet.db" || store.absoluteDir().dirName() != "Data")
+        return;
+    RestoreFolders folders(QFileInfo(store.absolutePath()).absolutePath());
+    if (!folders.exists())
+        return;
+    try {
+        if (!folders.lock(false))
+            throw StoreError("Another Haverlet program is restoring the books just now: try again when it has "
+                             "finished.");
+        folders.recover();
+    } catch (const Failure& f) {
+        throw StoreError(QString("A restore that was cut short can not be finished. %1").arg(f.message));
+    }
 }

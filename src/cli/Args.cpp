@@ -1,5 +1,6 @@
 #include "Args.h"
 
+#include "ledger/common/Dates.h"
 #include "ledger/common/Refusal.h"
 #include "store/Clock.h"
 
@@ -50,15 +51,26 @@ Args::Args(const QStringList& words, const std::vector<OptionDef>& options, int 
             if (inlineValue->trimmed().toLower() != "yes" && inlineValue->trimmed().toLower() != "no")
                 throw UsageError(QString("--%1 must be yes or no").arg(name));
             break;
+        case ValueKind::File:
+            if (inlineValue->trimmed().isEmpty())
+                throw UsageError(QString("--%1 needs a file name").arg(name));
+            break;
         case ValueKind::Text:
         case ValueKind::Flag: break;
         }
+        RefuseBlank(*option, *inlineValue);
         m_values[name] << *inlineValue;
     }
     if (m_positional.size() < minPositional)
         throw UsageError("missing argument");
     if (maxPositional >= 0 && m_positional.size() > maxPositional)
         throw UsageError(QString("unexpected argument '%1'").arg(m_positional.value(maxPositional)));
+}
+
+void RefuseBlank(const OptionDef& def, const QString& value)
+{
+    if (!def.blank.isEmpty() && value.trimmed().isEmpty())
+        throw Refusal(def.blank);
 }
 
 QString Args::text(const QString& name, const QString& fallback) const
@@ -99,6 +111,14 @@ std::optional<QDate> Args::optDate(const QString& name) const
     if (!has(name))
         return std::nullopt;
     return date(text(name), "--" + name);
+}
+
+std::optional<QDate> Args::optNearDate(const QString& name, const QString& caption) const
+{
+    const std::optional<QDate> day = optDate(name);
+    if (day)
+        RequireNearDate(*day, caption, has("any-date"));
+    return day;
 }
 
 std::optional<QString> Args::optYesNo(const QString& name) const

@@ -16,14 +16,21 @@ public:
 
 // IntegerOrEmpty: a whole number, or an empty value that clears the field.
 // Money: a number, read as whole cents when the command runs (money()).
-enum class ValueKind { Text, Number, Money, Integer, IntegerOrEmpty, Date, YesNo, Flag };
+// File: the name of a file to write, never empty.
+enum class ValueKind { Text, Number, Money, Integer, IntegerOrEmpty, Date, YesNo, Flag, File };
 
 struct OptionDef
 {
     QString name; // without the leading "--"
     ValueKind kind = ValueKind::Text;
     bool repeatable = false;
+    // For a value that names a row (a tenant, a bill): the words that refuse
+    // it blank (exit 1), before anything runs; blank would name none, or all.
+    QString blank = {};
 };
+
+// Refuses `value` with `def.blank` when it is blank and the definition says so.
+void RefuseBlank(const OptionDef& def, const QString& value);
 
 // The options and positional arguments of one command. Values are checked
 // while parsing, before anything runs: numbers must be finite, dates must exist.
@@ -46,6 +53,9 @@ public:
     // An IntegerOrEmpty option that was given: its number, or none when empty.
     std::optional<int> integerOrEmpty(const QString& name) const;
     std::optional<QDate> optDate(const QString& name) const;
+    // A date of a bill, a payment or an entry: refused (naming `caption`)
+    // when it is more than a year from today, unless --any-date is given.
+    std::optional<QDate> optNearDate(const QString& name, const QString& caption) const;
     // "yes"/"no" in any letter case, returned as "Yes"/"No".
     std::optional<QString> optYesNo(const QString& name) const;
 

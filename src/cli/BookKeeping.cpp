@@ -66,7 +66,7 @@ void takeEntryOption(Store& store, PayBillRow& row, const Args& args)
 // gives it.
 void applyPayBillOptions(PayBillRow& row, const QString& statusBefore, const Args& args)
 {
-    if (const std::optional<QDate> d = args.optDate("date"))
+    if (const std::optional<QDate> d = args.optNearDate("date", "Date"))
         row.xDate = *d;
     if (const std::optional<Money> a = args.optMoney("amount", "Amount"))
         row.Amount = *a;
@@ -74,7 +74,7 @@ void applyPayBillOptions(PayBillRow& row, const QString& statusBefore, const Arg
         row.xStatus = *s;
     if (const std::optional<QString> t = args.optText("type"))
         row.PayType = *t;
-    if (const std::optional<QDate> d = args.optDate("settled"))
+    if (const std::optional<QDate> d = args.optNearDate("settled", "Settled Date"))
         row.SettledDate = *d;
     else if (row.xStatus.compare(statusBefore, Qt::CaseInsensitive) != 0)
         row.SettledDate = SettledDateFor(row.xStatus);
@@ -85,8 +85,8 @@ void applyPayBillOptions(PayBillRow& row, const QString& statusBefore, const Arg
 const std::vector<OptionDef> issuerOptions = {{"address1"}, {"address2"}, {"city"},  {"zip"},     {"state"},
                                               {"phone"},    {"fax"},      {"email"}, {"contact"}, {"url"}};
 const std::vector<OptionDef> payBillOptions = {
-    {"entry", ValueKind::Integer}, {"amount", ValueKind::Money}, {"status"}, {"type"},
-    {"date", ValueKind::Date},     {"settled", ValueKind::Date}};
+    {"entry", ValueKind::Integer}, {"amount", ValueKind::Money}, {"status"}, {"type"}, {"date", ValueKind::Date},
+    {"settled", ValueKind::Date},  {"any-date", ValueKind::Flag}};
 
 void issuerAdd(Store& store, QTextStream&, const Args& args)
 {

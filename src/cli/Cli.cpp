@@ -40,6 +40,8 @@
 #include "reports/Xlsx.h"
 #include "store/Clock.h"
 #include "store/HomeFolder.h"
+#include "store/OwnerOnly.h"
+#include "store/Statement.h"
 #include "store/Store.h"
 #include "store/StoreCheck.h"
 
@@ -70,12 +72,13 @@ const char* const usageText =
     "  billtype assign CODE (TENANT ... | --all)\n"
     "  billtype unassign CODE TENANT\n"
     "  billtype delete CODE\n"
-    "  bill enter CODE --amount X --due DATE [--status UNPAID|PAID|PARTIAL]\n"
-    "  bill revise XNO [--amount X] [--due DATE] [--date DATE]\n"
+    "  bill enter CODE --amount X --due DATE [--status UNPAID|PAID|PARTIAL] [--again] [--any-date]\n"
+    "  bill revise XNO [--amount X] [--due DATE] [--date DATE] [--any-date]\n"
     "  bill remove XNO\n"
     "  bill list [--from DATE] [--to DATE]\n"
     "  billtype show CODE\n"
     "  pay TENANT AMOUNT [--date DATE] [--method Cash|Check] [--check-no S] [--note S] [--waive N]... [--dry-run]\n"
+    "                    [--any-date]\n"
     "  payment edit XNO [--amount X] [--discount X] [--check-no S] [--method Cash|Check] [--note S]\n"
     "               [--undo-waivers]\n"
     "  payment remove XNO [--undo-waivers]\n"
@@ -104,8 +107,10 @@ const char* const usageText =
     "                  [--email S] [--contact S] [--url S]\n"
     "  issuer edit NAME [the same options] [--name NEW] | issuer delete NAME | issuer list\n"
     "  paybill add --entry XNO --amount X --status UNPAID|PAID|PARTIAL --type Cash|\"Credit Card\"|Check\n"
-    "              [--date DATE] [--settled DATE]\n"
+    "              [--date DATE] [--settled DATE] [--any-date]\n"
     "  paybill edit XNO [--entry XNO] [--amount X] [--status S] [--type S] [--date DATE] [--settled DATE]\n"
+    "               [--any-date]\n"
+    "  a date of a bill, a payment or an entry more than a year from today is refused unless --any-date\n"
     "  paybill remove XNO | paybill list\n";
 
 struct Context
@@ -143,6 +148,14 @@ struct Command
 };
 
 using K = ValueKind;
+
+// Arguments that name a row: blank, they would name none (or, for a
+// delivery, every tenant), so they are refused before anything runs.
+const QString BlankTenant = "Tenant ID can not be blank";
+const OptionDef tenantArgument{"TENANT", K::Text, false, BlankTenant};
+const OptionDef codeArgument{"CODE", K::Text, false, "Bill ID can not be blank"};
+const OptionDef billArgument{"BILL", K::Text, false, "Bill Name could not be empty"};
+const OptionDef issuerArgument{"NAME", K::Text, false, "Company Name field can not be empty"};
 
 const std::vector<OptionDef> tenantOptions = {
     {"first"}, {"last"}, {"email"}, {"notify-by"}, {"notify-before", K::IntegerOrEmpty}, {"html", K::YesNo}};
@@ -246,8 +259,9 @@ void billEnter(Context& c)
     BillEntryInput entry;
     entry.BillID = c.arg(0);
     entry.Amount = c.args.optMoney("amount", "Bill Amount").value_or(ZeroMoney);
-    entry.xDueDate = c.args.optDate("due").value_or(Clock::today());
+    entry.xDueDate = c.args.optNearDate("due", "Due Date").value_or(Clock::today());
     entry.xStatus = c.args.text("status").trimmed().toUpper();
+    entry.again = c.args.has("again");
     if (c.args.has("status")) // given, it must be one; left out, none is chosen
         CheckBillStatus(entry.xStatus);
     c.out << Books::EnterBill(c.store, entry) << '\n';
@@ -273,8 +287,8 @@ std::optional<QString> methodOption(const Args& a)
 
 void billRevise(Context& c)
 {
-    const Books::BillEntryChanges changes{c.args.optMoney("amount", "Bill Amount"), c.args.optDate("due"),
-                                          c.args.optDate("date")};
+    const Books::BillEntryChanges changes{c.args.optMoney("amount", "Bill Amount"),
+                                          c.args.optNearDate("due", "Due Date"), c.args.optNearDate("date", "Date")};
     c.out << Books::ReviseBill(c.store, xNoArg(c), changes) << '\n';
 }
 
@@ -298,7 +312,7 @@ void pay(Context& c)
     PayEntryRow payment;
     payment.TenantID = c.arg(0);
     payment.Amount = Args::money(c.arg(1), "AMOUNT", "Payment Amount");
-    payment.xDate = c.args.optDate("date").value_or(Clock::today());
+    payment.xDate = c.args.optNearDate("date", "Payment Date").value_or(Clock::today());
     payment.Method = methodOption(c.args).value_or("Cash");
     payment.CheckNo = c.args.text("check-no");
     payment.xNote = c.args.text("note");
@@ -393,11 +407,16 @@ void tenantSearch(Context& c)
     c.out << QJsonDocument(rows).toJson(QJsonDocument::Indented);
 }
 
-// The full check, on the file as it is: it neither creates nor upgrades it.
+// The full check, on the file as it is: it neither creates nor upgrades it,
+// but takes from others what permissions it gives them, as opening it would.
 void checkStore(const QString& home, QTextStream& out, const Args&, const SecretValues&)
 {
     const QString file = Store::fileIn(home);
+    if (QFileInfo(file).isFile())
+        NarrowToOwner(file);
     const StoreCheckResult result = CheckStoreFile(file, CheckDepth::Full);
+    if (result.newer)
+        throw StoreError(QString("The data store %1 was made by a newer version of Haverlet.").arg(file));
     if (!result.sound)
         throw StoreError(DamageText(file, result.problems.join("; ")), true);
     out << QString("The data store %1 is sound.\n").arg(file);
@@ -744,11 +763,7 @@ void billsSend(Context& c)
         MailSender sender(LoadMailSettingsToSend(c.store));
         summary = DeliverByMail(c.store, plan, sender);
     } else {
-        const QString file = c.args.text("pdf");
-        summary = DeliverByPrint(c.store, plan, [&file](const std::vector<const ReportPages*>& job) {
-            WritePdf(job, file);
-            return PrintOutcome::Printed;
-        });
+        summary = DeliverToPdf(c.store, plan, c.args.text("pdf"));
     }
     QJsonObject result;
     result["delivered"] = QJsonArray::fromStringList(summary.deliveredIds());
@@ -877,32 +892,65 @@ std::function<void(Context&)> book(void (*run)(Store&, QTextStream&, const Args&
 const std::vector<Command>& commands()
 {
     static const std::vector<Command> table = {
-        {"init", {}, 0, 0, [](Context& c) { c.out << c.store.filePath() << '\n'; }, {}, {}, {}, {}, false},
+        {"init", {}, 0, 0, [](Context& c) { c.out << c.store.filePath() << '\n'; }},
         {"startup", {}, 0, 0, [](Context& c) { Books::RunStartup(c.store); }},
         {"recalc", {}, 0, 0, [](Context& c) { Books::Recalculate(c.store); }},
         {"balances", {}, 0, 0, balances, {}, {}, {}, {}, false},
         {"check", {}, 0, 0, {}, {}, checkStore},
         {"tenant add", plus(tenantOptions, {"take-over", K::Flag}), 1, 1, tenantAdd},
-        {"tenant edit", tenantOptions, 1, 1,
-         [](Context& c) { Books::ChangeTenant(c.store, c.arg(0), tenantChanges(c.args)); }},
-        {"tenant delete", {{"force", K::Flag}}, 1, 1, tenantDelete},
+        {"tenant edit",
+         tenantOptions,
+         1,
+         1,
+         [](Context& c) { Books::ChangeTenant(c.store, c.arg(0), tenantChanges(c.args)); },
+         {tenantArgument}},
+        {"tenant delete", {{"force", K::Flag}}, 1, 1, tenantDelete, {tenantArgument}},
         {"tenant search", {}, 0, 1, tenantSearch},
         {"private add", privateOptions, 2, 2, privateAdd},
-        {"private edit", plus(privateOptions, {"name"}), 2, 2, privateEdit},
-        {"private delete", {}, 2, 2, [](Context& c) { Books::RemovePrivateBill(c.store, c.arg(0), c.arg(1)); }},
+        {"private edit", plus(privateOptions, {"name"}), 2, 2, privateEdit, {tenantArgument, billArgument}},
+        {"private delete",
+         {},
+         2,
+         2,
+         [](Context& c) { Books::RemovePrivateBill(c.store, c.arg(0), c.arg(1)); },
+         {tenantArgument, billArgument}},
         {"billtype add", billTypeOptions, 1, 1, billTypeAdd},
-        {"billtype edit", plus(billTypeOptions, {"shared", K::YesNo}), 1, 1,
-         [](Context& c) { Books::ChangeBillType(c.store, c.arg(0), billTypeChanges(c.args)); }},
-        {"billtype assign", {{"all", K::Flag}}, 1, -1, billTypeAssign},
-        {"billtype unassign", {}, 2, 2, [](Context& c) { Books::UnassignTenant(c.store, c.arg(0), c.arg(1)); }},
-        {"billtype delete", {}, 1, 1, [](Context& c) { Books::RemoveBillType(c.store, c.arg(0)); }},
-        {"bill enter", {{"amount", K::Money}, {"due", K::Date}, {"status"}}, 1, 1, billEnter},
-        {"bill revise", {{"amount", K::Money}, {"due", K::Date}, {"date", K::Date}}, 1, 1, billRevise, xNoArgument},
+        {"billtype edit",
+         plus(billTypeOptions, {"shared", K::YesNo}),
+         1,
+         1,
+         [](Context& c) { Books::ChangeBillType(c.store, c.arg(0), billTypeChanges(c.args)); },
+         {codeArgument}},
+        {"billtype assign", {{"all", K::Flag}}, 1, -1, billTypeAssign, {codeArgument, tenantArgument}},
+        {"billtype unassign",
+         {},
+         2,
+         2,
+         [](Context& c) { Books::UnassignTenant(c.store, c.arg(0), c.arg(1)); },
+         {codeArgument, tenantArgument}},
+        {"billtype delete", {}, 1, 1, [](Context& c) { Books::RemoveBillType(c.store, c.arg(0)); }, {codeArgument}},
+        {"bill enter",
+         {{"amount", K::Money}, {"due", K::Date}, {"status"}, {"any-date", K::Flag}, {"again", K::Flag}},
+         1,
+         1,
+         billEnter},
+        {"bill revise",
+         {{"amount", K::Money}, {"due", K::Date}, {"date", K::Date}, {"any-date", K::Flag}},
+         1,
+         1,
+         billRevise,
+         xNoArgument},
         {"bill remove", {}, 1, 1, [](Context& c) { Books::RemoveBill(c.store, xNoArg(c)); }, xNoArgument},
         {"bill list", {{"from", K::Date}, {"to", K::Date}}, 0, 0, billList, {}, {}, {}, {}, false},
-        {"billtype show", {}, 1, 1, billTypeShow, {}, {}, {}, {}, false},
+        {"billtype show", {}, 1, 1, billTypeShow, {codeArgument}, {}, {}, {}, false},
         {"pay",
-         {{"date", K::Date}, {"method"}, {"check-no"}, {"note"}, {"waive", K::Integer, true}, {"dry-run", K::Flag}},
+         {{"date", K::Date},
+          {"method"},
+          {"check-no"},
+          {"note"},
+          {"waive", K::Integer, true},
+          {"dry-run", K::Flag},
+          {"any-date", K::Flag}},
          2,
          2,
          pay,
@@ -919,13 +967,20 @@ const std::vector<Command>& commands()
          1,
          [](Context& c) { Books::RemovePayment(c.store, xNoArg(c), waivedOption(c.args)); },
          xNoArgument},
-        {"waiver list", {{"tenant"}}, 0, 0, waiverList, {}, {}, {}, {}, false},
+        {"waiver list", {{"tenant", K::Text, false, BlankTenant}}, 0, 0, waiverList, {}, {}, {}, {}, false},
         {"demo", {{"tenants", K::Integer}, {"months", K::Integer}, {"seed", K::Integer}}, 0, 0, demo},
         // A backup reads the books only; saving what it can of damaged books is the user's call.
         {"backup create", {}, 1, 1, backupCreate, {}, {}, {}, {}, false, newBackupPassword},
         {"backup restore", {}, 1, 1, {}, {}, backupRestore, {}, {}, true, {backupPassword}},
         {"report",
-         {{"from"}, {"to"}, {"tenant"}, {"bill"}, {"year", K::Integer}, {"pdf"}, {"csv"}, {"xlsx"}},
+         {{"from"},
+          {"to"},
+          {"tenant"},
+          {"bill"},
+          {"year", K::Integer},
+          {"pdf", K::File},
+          {"csv", K::File},
+          {"xlsx", K::File}},
          1,
          1,
          report,
@@ -941,7 +996,7 @@ const std::vector<Command>& commands()
         {"log delete", {}, 1, 1, [](Context& c) { Books::RemoveLogEntry(c.store, xNoArg(c)); }, xNoArgument},
         {"settings mail", mailOptionDefs(), 0, 0, settingsMail, {}, {}, {}, settingsMailUsage, true, smtpPassword},
         {"bills send",
-         {{"tenant"}, {"all", K::Flag}, {"by"}, {"pdf"}},
+         {{"tenant", K::Text, false, BlankTenant}, {"all", K::Flag}, {"by"}, {"pdf", K::File}},
          0,
          0,
          billsSend,
@@ -969,8 +1024,13 @@ const std::vector<Command>& commands()
          archiveDelete,
          xNoArgument},
         {"issuer add", BookKeepingCli::issuerOptions, 1, 1, book(BookKeepingCli::issuerAdd)},
-        {"issuer edit", plus(BookKeepingCli::issuerOptions, {"name"}), 1, 1, book(BookKeepingCli::issuerEdit)},
-        {"issuer delete", {}, 1, 1, book(BookKeepingCli::issuerDelete)},
+        {"issuer edit",
+         plus(BookKeepingCli::issuerOptions, {"name"}),
+         1,
+         1,
+         book(BookKeepingCli::issuerEdit),
+         {issuerArgument}},
+        {"issuer delete", {}, 1, 1, book(BookKeepingCli::issuerDelete), {issuerArgument}},
         {"issuer list", {}, 0, 0, book(BookKeepingCli::issuerList), {}, {}, {}, {}, false},
         {"paybill add",
          BookKeepingCli::payBillOptions,
@@ -1058,8 +1118,12 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Sec
         for (const OptionDef& option : SecretOptions(command.secrets))
             options.push_back(option);
         const Args args(words.mid(used), options, command.minPositional, command.maxPositional);
-        for (int p = 0; p < int(command.positionalKinds.size()) && p < args.positional().size(); ++p) {
-            const OptionDef& expected = command.positionalKinds[p];
+        // For a list of arguments, the last kind stands for every further one.
+        const int kinds = int(command.positionalKinds.size());
+        const int kinded = command.maxPositional < 0 && kinds > 0 ? int(args.positional().size()) : kinds;
+        for (int p = 0; p < kinded && p < args.positional().size(); ++p) {
+            const OptionDef& expected = command.positionalKinds[std::min(p, kinds - 1)];
+            RefuseBlank(expected, args.positional()[p]);
             if (expected.kind == K::Number || expected.kind == K::Money)
                 Args::number(args.positional()[p], expected.name);
             else if (expected.kind == K::Integer)
@@ -1073,11 +1137,13 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Sec
         const SecretValues secrets = ReadSecrets(args, command.secrets, command.name,
                                                  input ? *input : ProcessSecretInput());
         const QString homeFolder = ResolveHomeFolder(home.value_or(QString()));
+        const QString file = Store::fileIn(homeFolder);
+        // A backup or a restore cut short is tidied up before anything reads the books.
+        RecoverUnfinishedWork(file);
         if (command.runOnHome) {
             command.runOnHome(homeFolder, out, args, secrets);
             return 0;
         }
-        const QString file = Store::fileIn(homeFolder);
         // Opening may already write (an upgrade, the journal mode), so a damaged
         // file is refused before it is opened.
         if (command.writes)

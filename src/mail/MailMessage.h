@@ -19,7 +19,7 @@ struct MailResult
 {
     enum Outcome {
         Sent,
-        NotConnected, // no working connection to the server could be made
+        NotConnected, // no working connection to the server could be made, or it stopped answering
         NotSent,      // the server was reached but did not take the message
     };
     Outcome outcome = NotSent;

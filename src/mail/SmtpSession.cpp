@@ -92,6 +92,11 @@ struct SmtpSession::Curl
     bool connected = false;
     bool heard = false; // the server said anything at all
     bool timedOut = false;
+    // Of the connection made for this message: whether the server offered
+    // STARTTLS, and whether TLS was then spoken.
+    bool tlsOffered = false;
+    bool encrypted = false;
+    bool tlsRefused = false;
     SteadyClock::time_point phaseStart;
     std::chrono::milliseconds limit{0};
     std::function<void()> onConnected;
@@ -105,6 +110,12 @@ struct SmtpSession::Curl
     static int prereq(void* self, char*, char*, int, int)
     {
         auto* c = static_cast<Curl*>(self);
+        // Offered, TLS must be spoken: a server that then refuses it gets
+        // nothing of the bill in the clear.
+        if (c->tlsOffered && !c->encrypted) {
+            c->tlsRefused = true;
+            return CURL_PREREQFUNC_ABORT;
+        }
         c->connected = true;
         c->phaseStart = SteadyClock::now();
         if (c->onConnected)
@@ -127,10 +138,17 @@ struct SmtpSession::Curl
     static int debug(CURL*, curl_infotype type, char* data, size_t size, void* self)
     {
         auto* c = static_cast<Curl*>(self);
-        if (type == CURLINFO_HEADER_IN)
-            c->heard = true;
-        if (type == CURLINFO_HEADER_IN && c->refusal.isEmpty() && size > 0 && (data[0] == '4' || data[0] == '5'))
-            c->refusal = QByteArray(data, qsizetype(size)).trimmed();
+        if (type == CURLINFO_SSL_DATA_IN || type == CURLINFO_SSL_DATA_OUT)
+            c->encrypted = true;
+        if (type != CURLINFO_HEADER_IN || size == 0)
+            return 0;
+        c->heard = true;
+        const QByteArray line = QByteArray(data, qsizetype(size)).trimmed();
+        if (c->refusal.isEmpty() && (data[0] == '4' || data[0] == '5'))
+            c->refusal = line;
+        // A line of the EHLO reply: "250-STARTTLS" or, last, "250 STARTTLS".
+        if (line.size() == 12 && line.startsWith("250") && line.mid(4).toUpper() == "STARTTLS")
+            c->tlsOffered = true;
         return 0;
     }
 };
@@ -164,6 +182,9 @@ MailResult SmtpSession::send(const MailMessage& message, const std::function<voi
     c.connected = false;
     c.heard = false;
     c.timedOut = false;
+    c.tlsOffered = false;
+    c.encrypted = false;
+    c.tlsRefused = false;
     c.limit = m_limit;
     c.phaseStart = SteadyClock::now();
     c.onConnected = connected;
@@ -235,11 +256,15 @@ MailResult SmtpSession::send(const MailMessage& message, const std::function<voi
         return {MailResult::Sent, {}};
     const QString where = QString("%1:%2").arg(server->host).arg(server->port);
     QString reason;
-    if (c.timedOut || code == CURLE_OPERATION_TIMEDOUT) {
+    const bool timedOut = c.timedOut || code == CURLE_OPERATION_TIMEDOUT;
+    if (timedOut) {
         reason = QString("The server did not answer within %1 seconds").arg(double(limitMs) / 1000);
         // A server that waits for a TLS handshake never greets a plain client.
         if (!tls && made > 0 && tcpConnected > 0 && !c.heard)
             reason += QString(". If it speaks TLS from the start, write SMTP Server as smtps://%1").arg(where);
+    } else if (c.tlsRefused) {
+        reason = "The server offered an encrypted connection (STARTTLS) and then refused it"
+            + (c.refusal.isEmpty() ? QString() : " (" + QString::fromUtf8(c.refusal) + ")") + ", so nothing was sent";
     } else if (code == CURLE_USE_SSL_FAILED && login) {
         reason = "The server offers no encrypted connection, so the SMTP password was not sent";
     } else if (code == CURLE_USE_SSL_FAILED) {
@@ -258,6 +283,7 @@ MailResult SmtpSession::send(const MailMessage& message, const std::function<voi
             reason += QString(". The server does not speak TLS from the start: write SMTP Server as smtp://%1 or %1")
                           .arg(where);
     }
-    const bool noConnection = !c.connected && code != CURLE_LOGIN_DENIED;
+    // A server that stopped answering leaves no connection to go on with.
+    const bool noConnection = (!c.connected || timedOut) && code != CURLE_LOGIN_DENIED;
     return {noConnection ? MailResult::NotConnected : MailResult::NotSent, reason};
 }

@@ -13,9 +13,10 @@
 // The server is written as ParseMailServer reads it: "smtps://host:port"
 // speaks TLS from the first byte, "smtp://host:port" insists on STARTTLS, and
 // "host:port" switches to TLS (STARTTLS) whenever the server offers it (port
-// 465: TLS from the start). Certificates are verified; HAVERLET_MAIL_CA names
-// a PEM file of further certificates to trust (one that can not be read is
-// a failure, not passed over). With an SMTP user the login is sent only over
+// 465: TLS from the start); a server that offers STARTTLS and then refuses it
+// gets no message. Certificates are verified; HAVERLET_MAIL_CA names a PEM
+// file of further certificates to trust (one that can not be read is a
+// failure, not passed over). With an SMTP user the login is sent only over
 // an encrypted connection: a server that offers none is refused. The message
 // goes as ComposeMail writes it.
 class SmtpSession
@@ -29,7 +30,8 @@ public:
     // Sends one message over the session's connection (making it when there
     // is none). `connected` is called, on this thread, once the connection is
     // up and the message is about to go. Making the connection and sending
-    // the message each end with a failure after the time limit.
+    // the message each end with a failure after the time limit (NotConnected:
+    // the connection is of no more use).
     MailResult send(const MailMessage& message, const std::function<void()>& connected = {});
 
     // Connections made so far (1 for a delivery that reused its connection).

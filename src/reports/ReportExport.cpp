@@ -2,31 +2,10 @@
 
 #include "Csv.h"
 #include "ReportPages.h"
+#include "ledger/common/OutputFile.h"
 #include "ledger/common/Refusal.h"
 
 #include <QPdfWriter>
-#include <QSaveFile>
-
-namespace {
-
-[[noreturn]] void cannotWrite(const QString& fileName, const QString& reason)
-{
-    throw Refusal(QString("Could not write %1: %2").arg(fileName, reason));
-}
-
-void open(QSaveFile& file)
-{
-    if (!file.open(QIODevice::WriteOnly))
-        cannotWrite(file.fileName(), file.errorString());
-}
-
-void commit(QSaveFile& file)
-{
-    if (!file.commit())
-        cannotWrite(file.fileName(), file.errorString());
-}
-
-} // namespace
 
 void WritePdf(const ReportPages& pages, const QString& fileName)
 {
@@ -35,18 +14,24 @@ void WritePdf(const ReportPages& pages, const QString& fileName)
 
 void WritePdf(const std::vector<const ReportPages*>& job, const QString& fileName)
 {
-    QSaveFile file(fileName);
-    open(file);
+    OutputFile file(fileName);
+    WritePdf(job, file);
+    file.commit();
+}
+
+void WritePdf(const std::vector<const ReportPages*>& job, OutputFile& file)
+{
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&file.device());
         if (!job.empty())
             pdf.setTitle(job.front()->document().title);
         pdf.setCreator("Haverlet");
         pdf.setResolution(1200);
         if (!ReportPages::print(pdf, job))
-            cannotWrite(fileName, "the report could not be drawn");
+            OutputFile::cannotWrite(file.fileName(), "the report could not be drawn");
     }
-    commit(file);
+    if (file.device().error() != QFileDevice::NoError)
+        OutputFile::cannotWrite(file.fileName(), file.device().errorString());
 }
 
 void WriteCsv(const CsvTable& table, const QString& fileName)
@@ -56,9 +41,8 @@ void WriteCsv(const CsvTable& table, const QString& fileName)
 
 void WriteTextFile(const QByteArray& bytes, const QString& fileName)
 {
-    QSaveFile file(fileName);
-    open(file);
-    if (file.write(bytes) != bytes.size())
-        cannotWrite(fileName, file.errorString());
-    commit(file);
+    OutputFile file(fileName);
+    if (file.device().write(bytes) != bytes.size())
+        OutputFile::cannotWrite(fileName, file.device().errorString());
+    file.commit();
 }

@@ -5,6 +5,7 @@
 #include "ledger/common/Refusal.h"
 #include "ledger/reports/ReportData.h"
 #include "ledger/reports/TenantBill.h"
+#include "ledger/tenants/Tenants.h"
 
 #include <QPageSize>
 
@@ -224,10 +225,21 @@ void TRptColection::Check(const QString& code, const ReportParams& params) const
     }
 }
 
+void TRptColection::Check(Store& store, const QString& code, const ReportParams& params) const
+{
+    Check(code, params);
+    // A tenant's report of an ID no tenant has (nor had: a deleted tenant's
+    // bills are kept) would be empty; say so instead.
+    const Report* report = find(code);
+    if (report && report->asks == ReportAsks::Tenant && !TenantExists(store, params.tenantId)
+        && !HasKeptHistory(store, params.tenantId))
+        throw Refusal(RefusalText::unknownTenant(params.tenantId));
+}
+
 ReportDocument TRptColection::Document(Store& store, const QString& code, const ReportParams& params,
                                        const QDateTime& printedAt) const
 {
-    Check(code, params);
+    Check(store, code, params);
     ReportDocument doc;
     if (code == "CURBAL")
         doc = currentBalances(store);
@@ -248,7 +260,7 @@ ReportDocument TRptColection::Document(Store& store, const QString& code, const 
 
 CsvTable TRptColection::Table(Store& store, const QString& code, const ReportParams& p) const
 {
-    Check(code, p);
+    Check(store, code, p);
     CsvTable t;
     if (code == "CURBAL") {
         t.header = {"Tenant ID",   "Tenant name", "Latest Payment", "Deposit Held", "Balance Due", "Bill ID",

@@ -47,6 +47,10 @@ public:
     // Refuses what the selection dialog refuses: a blank tenant or bill
     // type, a period that ends before it begins.
     void Check(const QString& code, const ReportParams& params) const;
+    // The same, and for a tenant's report a tenant ID that no tenant has (or
+    // had: a deleted tenant's bills are kept) is refused. Document and Table
+    // check so.
+    void Check(Store& store, const QString& code, const ReportParams& params) const;
 
     // The report as printed, read now; the footer shows `printedAt` and the
     // page numbers.

@@ -2,15 +2,48 @@
 
 #include "OwnerOnly.h"
 #include "Schema.h"
+#include "Statement.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <QUuid>
+#include <mutex>
+
+namespace {
+
+std::mutex booksLock;
+QStringList& booksInUse()
+{
+    static QStringList files;
+    return files;
+}
+
+} // namespace
+
+BooksInUse::BooksInUse(const QString& storeFile) : m_file(QFileInfo(storeFile).absoluteFilePath())
+{
+    const std::lock_guard<std::mutex> lock(booksLock);
+    booksInUse() << m_file;
+}
+
+BooksInUse::~BooksInUse()
+{
+    const std::lock_guard<std::mutex> lock(booksLock);
+    booksInUse().removeOne(m_file);
+}
+
+QStringList BooksInUse::files()
+{
+    const std::lock_guard<std::mutex> lock(booksLock);
+    return booksInUse();
+}
 
 Store::Store(const QString& filePath) :
     m_filePath(QFileInfo(filePath).absoluteFilePath()),
+    m_inUse(m_filePath),
     m_connection("haverlet-" + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
     try {
@@ -78,7 +111,7 @@ QVariant Store::readOnOpen(const QString& sql)
 {
     QSqlQuery q(database());
     if (!q.exec(sql) || !q.next()) {
-        if (IsDamage(q.lastError()))
+        if (IsDamage(q.lastError()) || !NoDamageText(m_filePath, q.lastError()).isEmpty())
             throw StoreFailure(m_filePath, q.lastError());
         throw StoreError(QString("The file %1 is not a Haverlet data store or is damaged (%2).")
                              .arg(m_filePath, q.lastError().text()));
@@ -190,6 +223,16 @@ void Store::checkpoint()
     q.exec("PRAGMA wal_checkpoint(PASSIVE)");
 }
 
+void Store::writeSnapshot(const QString& file)
+{
+    Statement(*this, "VACUUM INTO :file").bind(":file", file).exec();
+}
+
+int Store::schemaVersion()
+{
+    return Statement(*this, "PRAGMA user_version").scalar().toInt();
+}
+
 void Store::checkpoint(const QString& filePath)
 {
     if (!QFileInfo(filePath).isFile())
@@ -275,12 +318,23 @@ void Store::rollback()
     rollbackNow();
 }
 
-bool IsDamage(const QSqlError& error)
+namespace {
+
+// SQLite's primary result code of a failure; 0 when it gave none. The low
+// byte is the primary code, also when SQLite reports an extended one.
+int primaryCode(const QSqlError& error)
 {
     bool ok = false;
-    // The low byte is the primary code, also when SQLite reports an extended one.
     const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
-    return ok && (code == 11 || code == 26);
+    return ok ? code : 0;
+}
+
+} // namespace
+
+bool IsDamage(const QSqlError& error)
+{
+    const int code = primaryCode(error);
+    return code == 11 || code == 26;
 }
 
 QString ErrorDetail(const QSqlError& error)
@@ -300,7 +354,35 @@ StoreError StoreFailure(const QString& file, const QSqlError& error)
 {
     if (IsDamage(error))
         return StoreError(DamageText(file, ErrorDetail(error)), true);
-    return StoreError(QString("%1: %2").arg(file, error.text()));
+    const QString why = NoDamageText(file, error);
+    return StoreError(why.isEmpty() ? QString("%1: %2").arg(file, error.text()) : why);
+}
+
+QString NoDamageText(const QString& file, const QSqlError& error)
+{
+    // A busy, full or read-only store is no damage: the books are as they
+    // were, and the user can act on the cause.
+    switch (primaryCode(error)) {
+    case 5: // busy
+    case 6: // locked
+        return QString("Another program is changing the books in %1 just now. Nothing was saved: please try again "
+                       "in a moment.")
+            .arg(file);
+    case 13: // full
+        return QString("The disk that holds the books %1 is full. Nothing was saved: make room on the disk and try "
+                       "again.")
+            .arg(file);
+    case 8: // read-only
+        return QString("The books %1 can not be written: the file or its disk is read-only. Nothing was saved.")
+            .arg(file);
+    case 10: // I/O error: on a disk with no room left, that is what it is
+        if (QStorageInfo(QFileInfo(file).absolutePath()).bytesAvailable() < 64 * 1024)
+            return NoDamageText(file, QSqlError({}, {}, QSqlError::StatementError, "13"));
+        return QString("The disk that holds the books %1 could not be read or written (%2). Nothing was saved: make "
+                       "sure the disk has room and works, then try again.")
+            .arg(file, ErrorDetail(error));
+    default: return {};
+    }
 }
 
 QVariant dateValue(const QDate& d)

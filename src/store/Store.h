@@ -9,6 +9,25 @@
 
 class QSqlError;
 
+// Marks a store file as books this process works with, while it lives: no
+// file the program writes may take their place (CheckOutputFile). Every open
+// store holds one, and the data module holds one for its whole life, also
+// while a backup window has the store closed.
+class BooksInUse
+{
+public:
+    explicit BooksInUse(const QString& storeFile);
+    ~BooksInUse();
+    BooksInUse(const BooksInUse&) = delete;
+    BooksInUse& operator=(const BooksInUse&) = delete;
+
+    // Every store file marked now, however often.
+    static QStringList files();
+
+private:
+    QString m_file;
+};
+
 // The store: one SQLite file holding every table of the data model.
 // Opening creates a missing or empty file, upgrades an older one, and refuses
 // (without writing) a file that is not a Haverlet store or is damaged.
@@ -41,6 +60,12 @@ public:
     // when the file does not exist. Failures are left for a later checkpoint.
     static void checkpoint(const QString& filePath);
 
+    // A consistent, compacted copy of the books in `file` (a new file),
+    // whatever the write-ahead log holds: what a backup packs.
+    void writeSnapshot(const QString& file);
+    // The layout version the books carry (Schema::Version once opened).
+    int schemaVersion();
+
     // Throws the StoreError of a failed statement; damage marks the store first.
     [[noreturn]] void fail(const QSqlError& error);
 
@@ -69,6 +94,7 @@ private:
     QVariant readOnOpen(const QString& sql);
 
     QString m_filePath;
+    BooksInUse m_inUse;
     QString m_connection;
     int m_depth = 0;
     bool m_failed = false;
@@ -99,6 +125,10 @@ QString ErrorDetail(const QSqlError& error);
 QString DamageText(const QString& file, const QString& detail);
 // The StoreError of a failed statement on `file`.
 StoreError StoreFailure(const QString& file, const QSqlError& error);
+// What the user reads about a failure that leaves the books as they were (a
+// busy store, a full, read-only or failing disk): nothing was saved, and why.
+// Empty for any other failure.
+QString NoDamageText(const QString& file, const QSqlError& error);
 
 // Store-side text of a date: ISO `YYYY-MM-DD`, NULL when unset.
 QVariant dateValue(const QDate& d);

@@ -4,6 +4,7 @@
 #include "DamagedStore.h"
 #include "TenantBooks.h"
 #include "app/TDM.h"
+#include "backup/WorkFiles.h"
 #include "ledger/tenants/PrivateBills.h"
 #include "ledger/tenants/Tenants.h"
 #include "store/Clock.h"
@@ -84,30 +85,65 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray("these are not the books"));
     }
 
-    // 10,000 tenants open at once: the list holds a first batch and fetches
-    // the rest as a view scrolls. Ledger writes and re-reads work while a
-    // list still holds its unfinished statement.
-    void longListsLoadLazilyAndAreReRead()
+    // A start tidies up before it reads the books: books an earlier version's
+    // restore set aside and was killed before it put back go back in place
+    // (not new, empty books), and a killed backup's snapshot goes.
+    void aStartFinishesWhatAKilledRestoreOrBackupLeft()
+    {
+        TestBooks books;
+        tenantsInto(books.storeFile(), 3);
+        const QString home = books.home.path();
+        QDir().mkpath(home + "/restore");
+        QVERIFY(QFile::rename(books.storeFile(), home + "/restore/haverlet.db"));
+        const QString snapshot = SnapshotFolder(books.storeFile()) + "/0123456789ab.db";
+        QDir().mkpath(QFileInfo(snapshot).path());
+        QFile left(snapshot);
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        left.write("a killed backup's copy of the books");
+        left.close();
+
+        TDM dm(books.storeFile());
+        dm.DataModuleCreate();
+        QCOMPARE(dm.Tenant()->rowCount(), 3);
+        QVERIFY(!QFileInfo::exists(home + "/restore/haverlet.db"));
+        QVERIFY(!QFileInfo::exists(SnapshotFolder(books.storeFile())));
+    }
+
+    // 10,000 tenants open at once: the list holds a first page and fetches
+    // the rest as a view scrolls, without keeping a read of the store open
+    // in between: another program writing between the list's read and the
+    // window's write does not lock the window out.
+    void longListsLoadLazilyAndHoldNoReadOpen()
     {
         TestBooks books;
         tenantsInto(books.storeFile(), 10000);
         TDM dm(books.storeFile());
         dm.OpenDataStore();
         ReadModel* tenants = dm.LookTenant();
-        QVERIFY(tenants->rowCount() < 10000);
+        QCOMPARE(tenants->rowCount(), ReadModel::PageSize);
         QVERIFY(tenants->canFetchMore());
         QCOMPARE(tenants->record(0).value("ID").toString(), QString("T00000"));
+        tenants->fetchMore(); // each page as large as the rows held
+        QCOMPARE(tenants->rowCount(), 2 * ReadModel::PageSize);
+        QCOMPARE(tenants->value(ReadModel::PageSize, "ID").toString(), QString("T00256"));
 
-        TenantRow t;
-        t.ID = "ZZ";
-        t.FirstName = "Ann";
-        StoreTenant(dm.store(), t, true);
-        QVERIFY(tenants->rowCount() < 10000);
+        for (const char* id : {"ZY1", "ZY2"}) {
+            {
+                Store other(books.storeFile()); // haverlet-cli, say
+                Statement(other, "insert into tenant(ID, FirstName) values(:id, 'Pat')").bind(":id", id).exec();
+            }
+            TenantRow t;
+            t.ID = QString(id) + "-ZZ";
+            t.FirstName = "Ann";
+            StoreTenant(dm.store(), t, true);
+            tenants->fetchMore();
+        }
         dm.reread({TDM::Data::LookTenant});
+        QCOMPARE(tenants->rowCount(), 8 * ReadModel::PageSize); // as many rows as it held
         while (tenants->canFetchMore())
             tenants->fetchMore();
-        QCOMPARE(tenants->rowCount(), 10001);
-        QCOMPARE(tenants->record(10000).value("ID").toString(), QString("ZZ"));
+        QCOMPARE(tenants->rowCount(), 10004);
+        QCOMPARE(tenants->record(10003).value("ID").toString(), QString("ZY2-ZZ"));
         QVERIFY(!tenants->flags(tenants->index(0, 0)).testFlag(Qt::ItemIsEditable));
     }
 

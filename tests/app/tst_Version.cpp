@@ -14,19 +14,19 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("shown");
         QTest::newRow("four numbers") << "2.1.0.15"
-                                      << "VERSION  2.1.0.15"
+                                      << "VERSION 2.1.0.15"
                                       << "2.1.0.15";
         QTest::newRow("no version") << ""
-                                    << "VERSION  -1.-1.-1.-1"
+                                    << "VERSION -1.-1.-1.-1"
                                     << "?.?.?.?";
         QTest::newRow("three numbers") << "1.2.3"
-                                       << "VERSION  -1.-1.-1.-1"
+                                       << "VERSION -1.-1.-1.-1"
                                        << "?.?.?.?";
         QTest::newRow("not numbers") << "1.x.0.0"
-                                     << "VERSION  -1.-1.-1.-1"
+                                     << "VERSION -1.-1.-1.-1"
                                      << "?.?.?.?";
         QTest::newRow("beyond 16 bits") << "1.0.0.70000"
-                                        << "VERSION  -1.-1.-1.-1"
+                                        << "VERSION -1.-1.-1.-1"
                                         << "?.?.?.?";
     }
     void parse()
@@ -44,7 +44,7 @@ private slots:
         const FileVersion v = GetFileVersion();
         QVERIFY(v.isKnown());
         QCOMPARE(v.text, QString(HAVERLET_VERSION));
-        QCOMPARE(VersionLine(v), "VERSION  " + QString(HAVERLET_VERSION));
+        QCOMPARE(VersionLine(v), "VERSION " + QString(HAVERLET_VERSION));
     }
 };
 

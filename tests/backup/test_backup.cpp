@@ -8,6 +8,7 @@
 #include "backup/Backup.h"
 #include "backup/BackupArchive.h"
 #include "backup/Manifest.h"
+#include "backup/WorkFiles.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/settings/Settings.h"
 #include "store/Schema.h"
@@ -202,6 +203,29 @@ TEST_F(Backup, SevenZipReadsTheArchiveOnlyWithItsPassword)
     EXPECT_EQ(tablesOf(copy), tablesOf(store()));
 }
 
+// 7-Zip writes AES entries of the kind that keeps no checksum (AE-2, CRC 0):
+// a backup it packed again restores with its password, and only with it.
+TEST_F(Backup, ABackupPackedAgainBySevenZipRestores)
+{
+    CreateBackup(store(), archive, "pw");
+    const auto tables = tablesOf(store());
+    const QString unpacked = out.filePath("unpacked");
+    ASSERT_EQ(run7z({"x", "-ppw", "-o" + unpacked, archive}), 0);
+    const QString repacked = out.filePath("repacked.hvbk");
+    QProcess pack;
+    pack.setWorkingDirectory(unpacked);
+    pack.start("7z", {"a", "-tzip", "-mem=AES256", "-ppw", repacked, "manifest.json", "haverlet.db"});
+    ASSERT_TRUE(pack.waitForFinished(60000));
+    ASSERT_EQ(pack.exitCode(), 0);
+    ASSERT_TRUE(output7z({"l", "-slt", "-ppw", repacked}).contains("CRC = \n"));
+
+    EXPECT_EQ(restoreWith(repacked, {"wrong", std::nullopt}).outcome, RestoreOutcome::WrongPassword);
+    const RestoreResult result = restoreWith(repacked, {"pw"});
+    ASSERT_TRUE(result.restored()) << result.message.toStdString();
+    reopen();
+    EXPECT_EQ(tablesOf(store()), tables);
+}
+
 TEST_F(Backup, PasswordAnswers)
 {
     CreateBackup(store(), archive, "pw");
@@ -243,6 +267,20 @@ TEST_F(Backup, RefusedArchivesLeaveTheBooksUntouched)
     moreTenants.tenants += 1;
 
     const QString file = out.filePath("x.hvbk");
+    // The books of the backup, changed by `statements`.
+    const auto changedBooks = [&](const QStringList& statements) {
+        const QString changed = out.filePath("changed.db");
+        QFile::remove(changed);
+        writeFile(changed, storeBytes);
+        {
+            Store books(changed);
+            for (const QString& statement : statements)
+                books.exec(statement);
+        }
+        const QByteArray bytes = readAll(changed);
+        QFile::remove(changed);
+        return bytes;
+    };
     struct Case
     {
         const char* name;
@@ -291,6 +329,21 @@ TEST_F(Backup, RefusedArchivesLeaveTheBooksUntouched)
              writeArchive(file, {{"manifest.json", ManifestBytes(made)}, {"haverlet.db", {}}});
          },
          RestoreOutcome::Damaged, "are damaged"},
+        {"books whose payments lack their amount",
+         [&] {
+             writeArchive(file,
+                          {{"manifest.json", ManifestBytes(made)},
+                           {"haverlet.db", changedBooks({"ALTER TABLE payentry DROP COLUMN Amount"})}});
+         },
+         RestoreOutcome::NotABackup, "is not a backup of Haverlet books: table payentry has no column Amount."},
+        {"books of a newer version",
+         [&] {
+             writeArchive(
+                 file,
+                 {{"manifest.json", ManifestBytes(made)},
+                  {"haverlet.db", changedBooks({QString("PRAGMA user_version = %1").arg(Schema::Version + 1)})}});
+         },
+         RestoreOutcome::NewerVersion, "newer version of Haverlet"},
         {"books that differ from the manifest",
          [&] {
              writeArchive(file, {{"manifest.json", ManifestBytes(moreTenants)}, {"haverlet.db", storeBytes}});
@@ -323,8 +376,8 @@ TEST_F(Backup, CreateRefusesBeforeWritingAnything)
         {"", "pw", "Please select the destination file."},
         {archive, "", "The password can not be empty."},
         {out.filePath("no/such/folder/b.hvbk"), "pw", "does not exist"},
-        {Store::fileIn(home.path()), "pw", "over the books themselves"},
-        {Store::fileIn(home.path()) + "-wal", "pw", "over the books themselves"},
+        {Store::fileIn(home.path()), "pw", "holds the books themselves"},
+        {Store::fileIn(home.path()) + "-wal", "pw", "holds the books themselves"},
     };
     const QByteArray storeBytes = readAll(Store::fileIn(home.path()));
     for (const Case& c : cases) {
@@ -341,21 +394,52 @@ TEST_F(Backup, CreateRefusesBeforeWritingAnything)
     EXPECT_THROW(CheckBackupRequest(archive, "pw", "pW"), Refusal);
 }
 
-// The set-aside files are put back when moving the books aside fails half-way.
-TEST_F(Backup, ASetAsideThatFailsHalfWayIsRolledBack)
+// A restore that can not keep the present books before it replaces them
+// leaves them in place, as they were.
+TEST_F(Backup, ARestoreThatCanNotKeepThePresentBooksLeavesThem)
 {
     CreateBackup(store(), archive, "pw");
     closeStore();
-    writeFile(data() + "/haverlet.db-wal", "log of the books");
-    writeFile(data() + "/haverlet.db-shm", "shared memory");
-    // A folder where the last file would be set aside.
-    writeFile(restoreFolder() + "/haverlet.db-shm/keep", "in the way");
+    // A folder where the present books would be kept.
+    writeFile(restoreFolder() + "/kept.db/keep", "in the way");
     const QMap<QString, QByteArray> books = filesUnder(home.path());
 
     const RestoreResult result = restoreWith(archive, {"pw"});
     EXPECT_EQ(result.outcome, RestoreOutcome::Failed);
-    EXPECT_TRUE(result.message.contains("can not be set aside")) << result.message.toStdString();
+    EXPECT_TRUE(result.message.contains("The present books can not be kept")) << result.message.toStdString();
     EXPECT_EQ(filesUnder(home.path()), books);
+}
+
+// What backups killed part-way left goes at the next start: their snapshots
+// (also those earlier versions left beside the store) and the temporary
+// archive each noted. A backup still running keeps its files; the snapshot
+// folder, owner-only, goes with the last backup.
+TEST_F(Backup, LeftoversOfBackupsThatAreGoneAreRemoved)
+{
+    const QString storeFile = store().filePath();
+    const QString folder = SnapshotFolder(storeFile);
+    const QString deadArchive = out.filePath(".books.hvbk.Ab12Cd");
+    writeFile(deadArchive, "half an archive");
+    writeFile(deadArchive + ".Ef34Gh", "the ZIP library's own temporary file");
+    writeFile(folder + "/0123456789ab.lock", QFile::encodeName(deadArchive));
+    writeFile(folder + "/0123456789ab.db", "a killed backup's snapshot");
+    writeFile(folder + "/0123456789ab.db-journal", "its journal");
+    writeFile(folder + "/ba9876543210.db", "a snapshot whose lock is gone too");
+    writeFile(data() + "/haverlet.db.snapshot-XyZ123", "an earlier version's snapshot");
+    writeFile(out.filePath("notes.txt"), "not ours");
+    {
+        BackupWork running(storeFile);
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+            | QFile::WriteOther | QFile::ExeOther;
+        EXPECT_EQ(QFile::permissions(folder) & others, QFile::Permissions());
+        writeFile(running.snapshotFile(), "a running backup's snapshot");
+        RemoveBackupLeftovers(storeFile);
+        const QString id = QFileInfo(running.snapshotFile()).completeBaseName();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({id + ".db", id + ".lock"}));
+        EXPECT_EQ(QDir(data()).entryList({"*snapshot*"}, QDir::Files | QDir::Hidden), QStringList{});
+        EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"notes.txt"});
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
 // Only what a restore set aside itself goes back into Data/: other files in
@@ -395,7 +479,7 @@ TEST_F(Backup, BooksLeftInRestoreByAnInterruptedRestoreArePutBack)
 // secrets it kept in clear are hashed on the way and leave no clear copy.
 TEST_F(Backup, OlderBooksAreUpgradedOnRestore)
 {
-    for (const char* fixture : {"haverlet-v1.db", "haverlet-v4.db"}) {
+    for (const char* fixture : {"haverlet-v1.db", "haverlet-v4.db", "haverlet-v5.db"}) {
         SCOPED_TRACE(fixture);
         const QByteArray old = readAll(QString(HAVERLET_STORE_FIXTURES "/") + fixture);
         ASSERT_FALSE(old.isEmpty());
@@ -427,7 +511,9 @@ TEST_F(Backup, OlderBooksAreUpgradedOnRestore)
 TEST_F(Backup, NoSecretInClearInTheBooksOrTheirBackup)
 {
     const QStringList lockSecrets = {"lock-Secret-7", "backup-Spare-7", "answer-Oslo-7"};
-    SaveSettings(store(), std::nullopt, FindUser(store()), {lockSecrets[0], lockSecrets[1], lockSecrets[2]});
+    UserRow user = FindUser(store()).value_or(UserRow{});
+    user.passquestion = "City of Birth"; // the answer goes with its question
+    SaveSettings(store(), std::nullopt, user, {lockSecrets[0], lockSecrets[1], lockSecrets[2]});
     StoreMailSettings(store(), {"localhost:2525", "lee@example.com", "Lee", "lee", {}}, QString("mail-Word-7"));
     EXPECT_TRUE(SmtpPasswordInBooks(store()));
     CreateBackup(store(), archive, "pw");

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using Cli = CliProcessTest;
 using Result = CliResult;
@@ -39,7 +40,7 @@ TEST_F(Cli, ExitCodesAndMessages)
         {{"billtype", "add", "WATER", "--desc", "x"}, 1, "This Bill ID Exists - Please Select A New Name"},
         {{"billtype", "add", "GAS"}, 1, "Bill Description CANNOT BE BLANK"},
         {{"bill", "enter", " ", "--amount", "5"}, 1, "Bill ID can not be blank"},
-        {{"bill", "enter", "GAS", "--amount", "5"}, 1, "Bill ID does not exists"},
+        {{"bill", "enter", "GAS", "--amount", "5"}, 1, "Bill ID does not exist"},
         {{"bill", "enter", "WATER", "--amount", "-5", "--due", "2026-06-01"},
          1,
          "Bill Amount must be higher than zero"},
@@ -56,6 +57,50 @@ TEST_F(Cli, ExitCodesAndMessages)
     EXPECT_EQ(count("billtype"), 1);
     EXPECT_EQ(count("tenantbill"), 0);
     EXPECT_EQ(count("billentry"), 0);
+}
+
+// A date more than a year from today is refused unless --any-date, on every
+// command that takes the date of a bill, a payment or an entry; a second bill
+// of a type in a month is refused unless --again.
+TEST_F(Cli, DistantDatesAndSecondBillsNeedTheirOption)
+{
+    ok({"tenant", "add", "A", "--first", "Ann"});
+    ok({"billtype", "add", "WATER", "--desc", "Water"});
+    ok({"billtype", "assign", "WATER", "A"});
+    ok({"bill", "enter", "WATER", "--amount", "10", "--due", "2026-05-20"});
+    struct Case
+    {
+        QStringList args;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {{"bill", "enter", "WATER", "--amount", "5", "--due", "1800-01-01"},
+         "Due Date 01/01/1800 is more than a year from today. Give --any-date to use it."},
+        {{"bill", "enter", "WATER", "--amount", "5", "--due", "2027-05-11", "--again"},
+         "Due Date 05/11/2027 is more than a year from today"},
+        {{"bill", "enter", "WATER", "--amount", "5", "--due", "2026-05-25"}, "Give --again to enter it anyway."},
+        {{"bill", "revise", "1", "--date", "2099-01-01"}, "Date 01/01/2099 is more than a year from today"},
+        {{"pay", "A", "5", "--date", "2099-03-10"}, "Payment Date 03/10/2099 is more than a year from today"},
+        {{"paybill", "add", "--entry", "1", "--amount", "5", "--status", "PAID", "--type", "Cash", "--date",
+          "2024-01-01"},
+         "Date 01/01/2024 is more than a year from today"},
+    };
+    for (const Case& c : cases) {
+        const Result refused = run(c.args);
+        EXPECT_EQ(refused.code, 1) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(refused.err.contains(c.refusal)) << refused.err.toStdString();
+    }
+    EXPECT_EQ(count("billentry"), 1);
+    EXPECT_EQ(count("payentry"), 0);
+    EXPECT_EQ(count("PayBill"), 0);
+
+    // A year either way is near; with the option the rest is taken.
+    ok({"pay", "A", "5", "--date", "2025-05-10"});
+    ok({"bill", "enter", "WATER", "--amount", "5", "--due", "2026-05-25", "--again"});
+    ok({"bill", "enter", "WATER", "--amount", "5", "--due", "1800-01-01", "--any-date"});
+    ok({"pay", "A", "5", "--date", "2099-03-10", "--any-date"});
+    EXPECT_EQ(count("billentry"), 3);
+    EXPECT_EQ(count("payentry"), 2);
 }
 
 TEST_F(Cli, BillsBalancesAndPrivateBillChanges)
@@ -102,7 +147,7 @@ TEST_F(Cli, BillsBalancesAndPrivateBillChanges)
         Statement(store, "UPDATE baldetail SET Paid = 'Yes' WHERE BillID = 'Room'").exec();
     }
     EXPECT_EQ(ok({"private", "edit", "A", "Room", "--amount", "330"}).trimmed(),
-              "Room was already paid, This change will be effected for next period");
+              "Room was already paid; this change will take effect from the next period");
 
     ok({"billtype", "unassign", "WATER", "C"});
     ok({"billtype", "edit", "WATER", "--shared", "no"});
@@ -207,13 +252,15 @@ TEST_F(Cli, BackupCreateAndRestore)
 {
     ok({"tenant", "add", "A", "--first", "Ann"});
     const QString archive = home.filePath("books.hvbk");
-    EXPECT_TRUE(ok({"backup", "create", archive, "--password", "pw"}).contains("1 tenants, 0 items, 0 payments"));
+    EXPECT_TRUE(ok({"backup", "create", archive, "--password", "pw"}).contains("1 tenant, 0 items, 0 payments"));
     ok({"tenant", "add", "B", "--first", "Bob"});
 
     QFile letter(home.filePath("letter.hvbk"));
     ASSERT_TRUE(letter.open(QIODevice::WriteOnly));
     letter.write("Dear tenant,");
     letter.close();
+    const QString pipe = home.filePath("pipe.hvbk");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     QFile books(Store::fileIn(home.path()));
     ASSERT_TRUE(books.open(QIODevice::ReadOnly));
     const QByteArray before = books.readAll();
@@ -228,6 +275,10 @@ TEST_F(Cli, BackupCreateAndRestore)
         {{"backup", "restore", archive, "--password", "wrong"}, 1, "The password does not open the backup"},
         {{"backup", "restore", letter.fileName(), "--password", "pw"}, 1, "is not a Haverlet backup"},
         {{"backup", "restore", home.filePath("none.hvbk"), "--password", "pw"}, 1, "does not exist"},
+        // Never read for ever, nor called missing.
+        {{"backup", "restore", home.path(), "--password", "pw"}, 1, "is a folder, not a backup."},
+        {{"backup", "restore", "/dev/null", "--password", "pw"}, 1, "/dev/null is not an ordinary file"},
+        {{"backup", "restore", pipe, "--password", "pw"}, 1, "pipe.hvbk is not an ordinary file"},
         {{"backup", "restore", archive}, 2, "backup restore needs --password"},
         {{"backup", "create", home.filePath("new.hvbk")}, 2, "backup create needs --password"},
         {{"backup", "create", home.filePath("new.hvbk"), "--password", ""}, 1, "The password can not be empty."},
@@ -245,7 +296,7 @@ TEST_F(Cli, BackupCreateAndRestore)
     ASSERT_TRUE(books.open(QIODevice::WriteOnly | QIODevice::Truncate));
     books.write("damaged books");
     books.close();
-    EXPECT_TRUE(ok({"backup", "restore", archive, "--password", "pw"}).contains("restored 1 tenants"));
+    EXPECT_TRUE(ok({"backup", "restore", archive, "--password", "pw"}).contains("restored 1 tenant,"));
     EXPECT_EQ(count("tenant"), 1);
 }
 

@@ -84,7 +84,8 @@ TEST_F(CliInput, CarelessInputIsRefusedAndWritesNothing)
         {{"tenant", "edit", "A", "--first", ""}, 1, "First Name field can not be empty"},
         {{"tenant", "edit", "A", "--first", "   "}, 1, "First Name field can not be empty"},
         {{"tenant", "edit", "a", "--first", "Al"}, 1, "Tenant ID a does not exist"},
-        {{"tenant", "delete", ""}, 1, "does not exist"},
+        {{"tenant", "delete", ""}, 1, "Tenant ID can not be blank"},
+        {{"tenant", "edit", " ", "--first", "Al"}, 1, "Tenant ID can not be blank"},
         // private bills
         {{"private", "add", "A", "", "--amount", "5", "--day", "3"}, 1, "Bill Name could not be empty"},
         {{"private", "add", "A", "  ", "--amount", "5", "--day", "3"}, 1, "Bill Name could not be empty"},
@@ -92,6 +93,7 @@ TEST_F(CliInput, CarelessInputIsRefusedAndWritesNothing)
         {{"private", "add", "A", s21, "--amount", "5", "--day", "3"}, 1, "Bill Name can not be longer than 20"},
         {{"private", "add", "A", "Fridge", "--amount", "1e12", "--day", "3"}, 1, "Amount can not be more than"},
         {{"private", "add", "A", "Fridge", "--amount", "-0", "--day", "3"}, 1, "Amount must be higher than zero"},
+        {{"private", "add", "A", "Fridge", "--amount", "0.001", "--day", "3"}, 1, "Amount can have no more than two"},
         {{"private", "add", "A", "Fridge", "--amount", "inf", "--day", "3"}, 2, "not a number"},
         {{"private", "add", "A", "Fridge", "--amount", "", "--day", "3"}, 2, "not a number"},
         {{"private", "add", "A", "Fridge", "--amount", "5", "--day", "-5"}, 1, "Due Date must be a day from 1 to 28"},
@@ -107,6 +109,8 @@ TEST_F(CliInput, CarelessInputIsRefusedAndWritesNothing)
         {{"private", "edit", "A", "Room", "--amount", "0"}, 1, "Amount must be higher than zero"},
         {{"private", "edit", "A", "room", "--amount", "5"}, 1, "Tenant A has no private bill room"},
         {{"private", "delete", "A", "Nope"}, 1, "Tenant A has no private bill Nope"},
+        {{"private", "edit", "", "Room", "--amount", "5"}, 1, "Tenant ID can not be blank"},
+        {{"private", "delete", "A", ""}, 1, "Bill Name could not be empty"},
         // bill types
         {{"billtype", "add", "", "--desc", "Gas"}, 1, "Bill ID CANNOT BE BLANK"},
         {{"billtype", "add", "  ", "--desc", "Gas"}, 1, "Bill ID CANNOT BE BLANK"},
@@ -120,18 +124,43 @@ TEST_F(CliInput, CarelessInputIsRefusedAndWritesNothing)
         {{"billtype", "edit", "water", "--desc", "Water"}, 1, "Bill ID water does not exist"},
         {{"billtype", "assign", "NOPE", "A"}, 1, "Bill ID NOPE does not exist"},
         {{"billtype", "delete", "NOPE"}, 1, "Bill ID NOPE does not exist"},
+        {{"billtype", "edit", "", "--desc", "Gas"}, 1, "Bill ID can not be blank"},
+        {{"billtype", "assign", "WATER", "A", " "}, 1, "Tenant ID can not be blank"},
+        {{"billtype", "unassign", "WATER", ""}, 1, "Tenant ID can not be blank"},
+        {{"billtype", "delete", ""}, 1, "Bill ID can not be blank"},
+        {{"billtype", "show", ""}, 1, "Bill ID can not be blank"},
+        {{"issuer", "delete", ""}, 1, "Company Name field can not be empty"},
         // entered bills
         {{"bill", "enter", "WATER", "--amount", "5", "--due", "2026-06-01", "--status", ""}, 1, "Status must be"},
         {{"bill", "enter", "WATER", "--amount", "5", "--due", "2026-06-01", "--status", "  "}, 1, "Status must be"},
         {{"bill", "enter", "WATER", "--amount", "5", "--due", "2026-06-01", "--status", "OPEN"}, 1, "Status must be"},
         {{"bill", "enter", "WATER", "--amount", "1e12", "--due", "2026-06-01"}, 1, "Bill Amount can not be more than"},
         {{"bill", "enter", "WATER", "--amount", "5", "--due", ""}, 2, "not a date"},
+        {{"bill", "enter", "WATER", "--amount", "1e-320", "--due", "2026-06-01"}, 1, "Bill Amount must be higher"},
+        {{"bill", "revise", "1", "--amount", "0.004"}, 1, "Bill Amount can have no more than two decimals"},
+        {{"paybill", "add", "--entry", "1", "--amount", "1e-320", "--status", "PAID", "--type", "Cash"},
+         1,
+         "Amount must be higher than zero"},
         {{"bill", "enter", "", "--amount", "5"}, 1, "Bill ID can not be blank"},
         {{"bill", "revise", "-1", "--amount", "5"}, 1, "Bill entry -1 does not exist"},
         {{"bill", "revise", "1", "--amount", "1e12"}, 1, "Bill Amount can not be more than"},
         {{"bill", "revise", "1", "--due", "2026-02-29"}, 2, "not a date"},
+        // settings
+        {{"settings", "set", "--note", QString("Pay by the 5th\x01\x1b[2J")}, 1, "Bill Message can not hold a control"},
+        {{"settings", "set", "--email", "a@b..c"}, 1, "Your E-Mail a@b..c is not an e-mail address"},
+        {{"settings", "mail", "--email", "a@b.-c"}, 1, "Your E-Mail a@b.-c is not an e-mail address"},
+        // deliveries and files: blank never means every tenant, or no file
+        {{"bills", "send", "--tenant", "", "--by", "email"}, 1, "Tenant ID can not be blank"},
+        {{"bills", "send", "--tenant", " ", "--by", "print", "--pdf", "b.pdf"}, 1, "Tenant ID can not be blank"},
+        {{"bills", "send", "--all", "--by", "print", "--pdf", ""}, 2, "--pdf needs a file name"},
+        {{"report", "CURBAL", "--csv", " "}, 2, "--csv needs a file name"},
+        {{"waiver", "list", "--tenant", " "}, 1, "Tenant ID can not be blank"},
+        {{"backup", "create", "", "--password", "pw"}, 1, "Please select the destination file."},
+        {{"backup", "restore", "", "--password", "pw"}, 1, "Please select the source file."},
         // payments
         {{"pay", "A", "1e12"}, 1, "Payment Amount can not be more than"},
+        {{"pay", "A", "0.004"}, 1, "Payment Amount can have no more than two decimals"},
+        {{"pay", "A", "1e-320"}, 1, "Payment Amount must be higher than zero"},
         {{"pay", "A", "nan"}, 2, "not a number"},
         {{"pay", "A", "5", "--method", ""}, 1, "Payment Method must be Cash or Check"},
         {{"pay", "A", "5", "--check-no", "123"}, 1, "A Cash payment has no Check No"},
@@ -208,8 +237,8 @@ TEST_F(CliInput, DamagedStoreIsNeverWritten)
         f.close();
         ASSERT_GT(DamagePage(file(), index), 0) << index;
         const QByteArray damaged = bytes();
-        for (const QStringList& words :
-             {QStringList{"startup"}, QStringList{"tenant", "add", "C", "--first", "Cy"}, QStringList{"check"}}) {
+        for (const QStringList& words : {QStringList{"startup"}, QStringList{"tenant", "add", "C", "--first", "Cy"},
+                                         QStringList{"check"}, QStringList{"init"}}) {
             const Result r = run(words);
             EXPECT_EQ(r.code, 1) << index << " " << words.join(' ').toStdString();
             EXPECT_TRUE(r.err.startsWith(QString("The data store %1 is damaged").arg(file()))) << r.err.toStdString();
@@ -217,4 +246,34 @@ TEST_F(CliInput, DamagedStoreIsNeverWritten)
             EXPECT_TRUE(bytes() == damaged) << index << " " << words.join(' ').toStdString() << " changed the file";
         }
     }
+}
+
+// Books made by a newer version are called so by every command, and left as
+// they are.
+TEST_F(CliInput, NewerBooksAreCalledSo)
+{
+    {
+        Store store(file());
+        store.exec(QString("PRAGMA user_version = %1").arg(Schema::Version + 1));
+    }
+    const QByteArray newer = bytes();
+    for (const QStringList& words : {QStringList{"check"}, QStringList{"init"}, QStringList{"balances"},
+                                     QStringList{"tenant", "add", "C", "--first", "Cy"}}) {
+        const Result r = run(words);
+        EXPECT_EQ(r.code, 1) << words.join(' ').toStdString();
+        EXPECT_EQ(r.err.trimmed(), QString("The data store %1 was made by a newer version of Haverlet.").arg(file()))
+            << words.join(' ').toStdString();
+        EXPECT_TRUE(bytes() == newer) << words.join(' ').toStdString() << " changed the file";
+    }
+}
+
+// The check takes from others what the books allow them, as every other command does.
+TEST_F(CliInput, CheckNarrowsThePermissionsOfTheBooks)
+{
+    QFile::setPermissions(file(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(home.filePath("Data"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    ok({"check"});
+    EXPECT_EQ(QFile::permissions(file()) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions{});
+    EXPECT_EQ(QFile::permissions(home.filePath("Data")) & (QFile::ReadOther | QFile::ExeOther), QFile::Permissions{});
 }

@@ -89,14 +89,14 @@ TEST_F(CliPayments, RefusalsAndUsageErrorsWriteNothing)
     };
     const std::vector<Case> cases = {
         {{"pay", "", "10"}, 1, "Tenant ID can not be blank"},
-        {{"pay", "Z", "10"}, 1, "Tenant ID does not exists"},
+        {{"pay", "Z", "10"}, 1, "Tenant ID does not exist"},
         {{"pay", "A", "0"}, 1, "Payment Amount must be higher than zero"},
         {{"pay", "A", "-3"}, 1, "Payment Amount must be higher than zero"},
         {{"pay", "A", "ten"}, 2, ""},
         {{"pay", "A", "10", "--waive", "3"}, 1, "Row 3 of the payment division is not a bill"},
         {{"pay", "A", "500", "--waive", "3"}, 1, "Row 3 of the payment division is not a bill"},
         {{"pay", "A", "10", "--method", "Card"}, 1, "Payment Method must be Cash or Check"},
-        {{"payment", "edit", "1", "--amount", "0"}, 1, "Amount must has greater than zero"},
+        {{"payment", "edit", "1", "--amount", "0"}, 1, "Amount must be greater than zero"},
         {{"payment", "edit", "99", "--amount", "5"}, 1, "Payment 99 does not exist"},
         {{"payment", "remove", "99"}, 1, "Payment 99 does not exist"},
         {{"payment", "remove", "one"}, 2, ""},

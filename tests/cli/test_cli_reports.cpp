@@ -75,7 +75,7 @@ TEST_F(CliReports, PdfFilesHoldEveryReportAsText)
 
     const QString paid = pdf({"PAIDBILL", "--tenant", "A1", "--from", "2026-05", "--to", "2026-05"});
     EXPECT_TRUE(paid.contains("Tenant : A1 (Ann)"));
-    EXPECT_TRUE(paid.contains("Period : May 2026 --> May 2026"));
+    EXPECT_TRUE(paid.contains("Period : May 2026 -> May 2026"));
     EXPECT_EQ(LineWith(paid, "WATER"), "WATER 05/20/2026 $30.00 $0.00 $0.00 Yes");
     EXPECT_EQ(LineWith(paid, "Total"), "Total $30.00 $0.00 $0.00");
 
@@ -151,7 +151,7 @@ TEST_F(CliReports, UsageErrorsAndRefusals)
          "The period ends before it begins"},
         {{"report", "BILLCHART", "--bill", "WATER", "--year", "0", "--pdf", out}, 1, "is not a valid year"},
         {{"report", "BILLCHART", "--bill", "", "--year", "2026", "--pdf", out}, 1, "Bill ID can not be blank"},
-        {{"report", "CURBAL", "--pdf", file("no/such/folder/out.pdf")}, 1, "Could not write"},
+        {{"report", "CURBAL", "--pdf", file("no/such/folder/out.pdf")}, 1, "does not exist"},
     };
     for (const Case& c : cases) {
         const CliResult r = run(c.args);

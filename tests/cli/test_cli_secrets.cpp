@@ -88,9 +88,11 @@ TEST_F(CliSecrets, EachFormOfASecret)
 
     ScriptedInput answer;
     answer.lines = {"Oslo"};
-    ASSERT_EQ(
-        run({"settings", "set", "--backup-password-file", secretFile("spare"), "--answer-stdin"}, false, &answer).code,
-        0);
+    ASSERT_EQ(run({"settings", "set", "--backup-password-file", secretFile("spare"), "--question", "City of Birth",
+                   "--answer-stdin"},
+                  false, &answer)
+                  .code,
+              0);
     EXPECT_TRUE(PasswordUnlocks(user(), "spare"));
     EXPECT_TRUE(AnswerMatches(user(), "Oslo"));
 

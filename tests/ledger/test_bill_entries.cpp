@@ -103,9 +103,10 @@ TEST_F(BillEntries, ChecksInOrderWriteNothing)
     const qint64 items = count("baldetail");
 
     EXPECT_EQ(enterRefusal({" ", 40_m, date("2026-06-20"), ""}), "Bill ID can not be blank");
-    EXPECT_EQ(enterRefusal({"GAS", 40_m, date("2026-06-20"), ""}), "Bill ID does not exists");
+    EXPECT_EQ(enterRefusal({"GAS", 40_m, date("2026-06-20"), ""}), "Bill ID does not exist");
     // The entry date of the stored entry (10 May) lies in the new due date's month.
-    EXPECT_TRUE(enterRefusal({"WATER", 0_m, date("2026-05-31"), ""}).startsWith("It is not recomended"));
+    EXPECT_EQ(enterRefusal({"WATER", 0_m, date("2026-05-31"), ""}),
+              BillEntryText::SecondEntry + " Give --again to enter it anyway.");
     EXPECT_EQ(enterRefusal({"WATER", 0_m, date("2026-06-20"), ""}), "Bill Amount must be higher than zero");
     EXPECT_TRUE(enterRefusal({"SHARED", 10_m, date("2026-06-20"), ""}).contains("cannot be divided"));
     EXPECT_EQ(count("baldetail"), items);
@@ -113,6 +114,9 @@ TEST_F(BillEntries, ChecksInOrderWriteNothing)
 
     // Another month passes, even though both bills then fall due in one month.
     EXPECT_EQ(enterRefusal({"WATER", 40_m, date("2026-06-01"), ""}), "");
+    // A second bill in the month when the user says so.
+    EXPECT_EQ(enterRefusal({"WATER", 40_m, date("2026-05-31"), "", true}), "");
+    EXPECT_EQ(count("billentry"), 3);
 }
 
 // A deleted tenant's assignments end with it: no share of a later bill goes to nobody.

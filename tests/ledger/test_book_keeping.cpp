@@ -249,6 +249,15 @@ TEST_F(BookKeeping, IssuersAreKeptUnderOneNameEach)
             EXPECT_EQ(r.field(), "CompanyName");
         }
     }
+    BillIssuerRow mail{"Post Co"};
+    mail.Email = "billing at post.example";
+    try {
+        StoreBillIssuer(store(), mail);
+        ADD_FAILURE() << "an e-mail that is not an address was stored";
+    } catch (const Refusal& r) {
+        EXPECT_EQ(r.message(), "Email billing at post.example is not an e-mail address");
+        EXPECT_EQ(r.field(), "Email");
+    }
     // Renaming onto another company is refused too; a company keeps its own name in another case.
     BillIssuerRow gas = *FindBillIssuer(store(), "gas co");
     gas.CompanyName = "City Water";

@@ -288,8 +288,8 @@ TEST_F(PaymentCorrections, BadCorrectionsAreRefusedAndWriteNothing)
     discount.Discount = -150_m;
     method.Method = "Card";
     unknown.xNo = 999;
-    for (const Case& c : std::vector<Case>{{zero, "Amount must has greater than zero"},
-                                           {negative, "Amount must has greater than zero"},
+    for (const Case& c : std::vector<Case>{{zero, "Amount must be greater than zero"},
+                                           {negative, "Amount must be greater than zero"},
                                            {discount, "Discount can not be below zero"},
                                            {method, "Payment Method must be Cash or Check"},
                                            {unknown, "Payment 999 does not exist"}}) {

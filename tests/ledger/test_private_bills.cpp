@@ -84,7 +84,7 @@ TEST_F(PrivateBills, ChangeAmountWorkedExample)
     // This month's item settled: nothing posted changes.
     Statement(store(), "UPDATE baldetail SET AmtPaid = 320, Paid = 'Yes' WHERE xNo = :x").bind(":x", thisMonth).exec();
     EXPECT_EQ(UpdatePrivateBill(store(), "Room", {"A", "Room", 350_m, 5}),
-              "Room was already paid, This change will be effected for next period");
+              "Room was already paid; this change will take effect from the next period");
     EXPECT_EQ(item(lastMonth).Amount, 320);
     EXPECT_EQ(FindPrivateBill(store(), "A", "Room")->Amount, 350);
 }

@@ -25,6 +25,7 @@ protected:
     {
         UserRow row;
         row.enabled = "Yes";
+        row.passquestion = "City of Birth";
         return row;
     }
     UserSecrets secrets(const QString& password = "pw", const QString& backup = {})
@@ -88,6 +89,12 @@ TEST_F(Settings, RefusalsWriteNothing)
          "Password can not be longer than 50 characters"},
         {"an answer too long", [](OptionalRow&, UserRow&, UserSecrets& s) { s.passkey = QString(51, 'x'); },
          "Your Answer can not be longer than 50 characters"},
+        {"an answer without its question",
+         [](OptionalRow&, UserRow& u, UserSecrets& s) {
+             u.passquestion = " ";
+             s.passkey = "Oslo";
+         },
+         "Choose or type a Password Question for your answer"},
         {"protection neither yes nor no", [](OptionalRow&, UserRow& u, UserSecrets&) { u.enabled = "yes"; },
          "Enable Protection must be Yes or No"},
         {"a server mail can not reach",

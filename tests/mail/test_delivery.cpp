@@ -188,6 +188,26 @@ TEST_F(Delivery, NoConnectionSendsNothingAndArchivesNothing)
     EXPECT_EQ(count(store, "BillArchive"), 0);
 }
 
+// A server that stops answering in the middle of a message would keep every
+// bill waiting as long: the first time-out ends the delivery.
+TEST_F(Delivery, ByMailStopsAtTheFirstTimeOut)
+{
+    SmtpServer server({"--hang-data"});
+    setOwner(store, server.address());
+    const DeliveryPlan plan = PlanDelivery(store, DeliveryKind::Email, {}, Clock::today());
+    MailSender sender(LoadMailSettings(store));
+    sender.setTimeLimit(std::chrono::milliseconds(1000));
+    const DeliverySummary s = DeliverByMail(store, plan, sender);
+    EXPECT_TRUE(s.noConnection);
+    EXPECT_TRUE(s.delivered.empty());
+    EXPECT_EQ(notesOf(s.failed),
+              QStringList({"A1: The server did not answer within 1 seconds",
+                           "A2: Not sent: no connection to the server (The server did not answer within 1 seconds)",
+                           "A3: Not sent: no connection to the server (The server did not answer within 1 seconds)"}));
+    EXPECT_EQ(server.events("connection").size(), 1); // the others were not tried
+    EXPECT_EQ(count(store, "BillArchive"), 0);
+}
+
 // The printed bills of a delivery are one document: one bill to a page, each
 // with its salutation, rows, totals and note, negative amounts in parentheses.
 TEST_F(Delivery, ByPrintIsOneJobArchivedWhenPrinted)
@@ -229,4 +249,39 @@ TEST_F(Delivery, ByPrintIsOneJobArchivedWhenPrinted)
               "Printed: 2, failed: 0, skipped: 8\n\nPrinted (2)\n  B1  Di  (bill 1)\n  B7  (bill 2)\n"
               "\nSkipped (8)\n  Notify By is E-mail\n    A1  Ann Lee\n    A2  Bob Gone\n    A3  Cy\n"
               "    B2  Ed\n    B3  Flo\n    B4  Gus\n    B5  Hal\n  Notify By is not set\n    B6  Ivy\n");
+}
+
+// Printed bills into a PDF file: the file is whole before the bills are
+// archived, and takes its name only once they are; when the archive fails,
+// nothing is archived, the file there stays as it was, and every bill is
+// reported not delivered.
+TEST_F(Delivery, ToPdfKeepsNeitherFileNorArchiveWhenEitherFails)
+{
+    setOwner(store, "127.0.0.1:25");
+    QTemporaryDir out;
+    const QString pdf = out.filePath("bills.pdf");
+    {
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("last month's bills");
+    }
+    const DeliveryPlan plan = PlanDelivery(store, DeliveryKind::Print, {}, Clock::today());
+    store.exec("CREATE TRIGGER full BEFORE INSERT ON BillArchive BEGIN SELECT RAISE(FAIL, 'disk is full'); END");
+    const DeliverySummary failed = DeliverToPdf(store, plan, pdf);
+    EXPECT_TRUE(failed.delivered.empty());
+    ASSERT_EQ(failed.failed.size(), 2u);
+    EXPECT_TRUE(failed.failed[0].reason.startsWith("Not written, since the sent-bill archive can not be written: "))
+        << failed.failed[0].reason.toStdString();
+    EXPECT_EQ(count(store, "BillArchive"), 0);
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"bills.pdf"});
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "last month's bills");
+
+    store.exec("DROP TRIGGER full");
+    const DeliverySummary s = DeliverToPdf(store, plan, pdf);
+    EXPECT_EQ(s.deliveredIds(), QStringList({"B1", "B7"}));
+    EXPECT_EQ(PdfPages(pdf), 2);
+    EXPECT_EQ(QFile::permissions(pdf), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(count(store, "BillArchive"), 2);
 }

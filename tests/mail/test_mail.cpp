@@ -286,6 +286,23 @@ TEST(MailSender, AServerThatWantsALoginSaysSo)
         << r.reason.toStdString();
 }
 
+// Once a server offers STARTTLS, the message goes encrypted or not at all: a
+// server that then refuses it gets nothing in the clear, login or not.
+TEST(MailSender, AServerThatRefusesTheStartTlsItOfferedGetsNothing)
+{
+    QTemporaryDir dir;
+    const auto [cert, key] = SmtpServer::makeCertificate(dir);
+    SmtpServer server({"--tls", cert, key, "--refuse-starttls"});
+    TrustedCa trusted(cert);
+    MailSender sender(settingsFor(server.address()));
+    const MailResult r = sender.send(message());
+    EXPECT_EQ(r.outcome, MailResult::NotConnected);
+    EXPECT_EQ(r.reason,
+              "The server offered an encrypted connection (STARTTLS) and then refused it (454 4.7.0 TLS "
+              "not available due to temporary reason), so nothing was sent");
+    EXPECT_TRUE(server.messages().isEmpty());
+}
+
 // A server that would take a login in the clear never gets the password.
 TEST(MailSender, NeverSendsThePasswordOverAnOpenLine)
 {
@@ -336,6 +353,18 @@ TEST(MailSender, AServerThatNeverAnswersTimesOut)
                       " write SMTP Server as smtps://%1")
                   .arg(server.address()));
     EXPECT_LT(clock.elapsed(), 15000); // ended by the limit, not by the server
+}
+
+// A server that stops answering once it has the message leaves no
+// connection to go on with.
+TEST(MailSender, AServerThatStopsAnsweringInTheMessageTimesOut)
+{
+    SmtpServer server({"--hang-data"});
+    MailSender sender(settingsFor(server.address()));
+    sender.setTimeLimit(1500ms);
+    const MailResult r = sender.send(message());
+    EXPECT_EQ(r.outcome, MailResult::NotConnected);
+    EXPECT_EQ(r.reason, "The server did not answer within 1.5 seconds");
 }
 
 // What can never be sent fails before any connection is tried.

@@ -40,7 +40,7 @@ TEST(ReportPeriod, RunsFromTheFirstDayOfOneMonthToTheLastDayOfAnother)
         EXPECT_EQ(c.period.end(), c.end);
     }
     EXPECT_EQ(PeriodCaption({11, 2024, 2, 2025}), "Period November 2024 -> February 2025");
-    EXPECT_EQ(TenantPeriodCaption({11, 2024, 2, 2025}), "Period : November 2024 --> February 2025");
+    EXPECT_EQ(TenantPeriodCaption({11, 2024, 2, 2025}), "Period : November 2024 -> February 2025");
     EXPECT_NO_THROW(CheckPeriod({5, 2026, 5, 2026}));
     EXPECT_THROW(CheckPeriod({3, 2025, 2, 2025}), Refusal);
 }
@@ -353,7 +353,7 @@ TEST_F(Reports, TenantReportsKeepToTheirTenantAndPeriod)
                                         {"A", "Ann", "2026-04-01", "Pay bill : Rent", "0.00", "50.00", "0.00"}}));
     const QString deposit = pdf("TNDEP", period(3, 2026, 4, 2026, "A"));
     EXPECT_TRUE(deposit.contains("Tenant : A (Ann)"));
-    EXPECT_TRUE(deposit.contains("Period : March 2026 --> April 2026"));
+    EXPECT_TRUE(deposit.contains("Period : March 2026 -> April 2026"));
     EXPECT_EQ(LineWith(deposit, "Description"), "Date Description Paid in Used Balance");
     EXPECT_EQ(LineWith(deposit, "Pay bill"), "04/01/2026 Pay bill : Rent $0.00 $50.00 $0.00");
     EXPECT_EQ(LineWith(deposit, "Total"), "Total $50.00 $50.00");
@@ -389,6 +389,9 @@ TEST_F(Reports, RefusesWhatTheSelectionRefuses)
     EXPECT_TRUE(refusal("PAYHIST", period(3, 2026, 2, 2026)).startsWith("The period ends before it begins"));
     EXPECT_EQ(refusal("BILLCHART", {}), "Bill ID can not be blank");
     EXPECT_EQ(refusal("CURBAL", period(3, 2026, 2, 2026)), "") << "the balance report asks for nothing";
+    // A tenant ID that no tenant has, nor had, would print an empty report.
+    EXPECT_EQ(refusal("TNDEP", period(1, 2026, 2, 2026, "ZZ")), "Tenant ID ZZ does not exist");
+    EXPECT_THROW(reports.Table(store(), "PAIDBILL", period(1, 2026, 2, 2026, "ZZ")), Refusal);
 }
 
 // The layout engine on documents made for the purpose.

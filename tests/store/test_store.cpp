@@ -2,6 +2,7 @@
 #include "store/Schema.h"
 #include "store/Statement.h"
 #include "store/Store.h"
+#include "store/StoreCheck.h"
 #include "store/UnitOfWork.h"
 
 #include <QDir>
@@ -27,30 +28,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-// A table's columns and the columns of each of its indexes, as SQLite reads them back.
-QStringList storedLayout(Store& store, const QString& table)
-{
-    QStringList layout;
-    QSqlQuery q(store.database());
-    q.exec(QString("PRAGMA table_info(\"%1\")").arg(table));
-    while (q.next())
-        layout << q.value(1).toString();
-    QStringList indexes;
-    q.exec(QString("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = '%1' AND sql IS NOT NULL"
-                   " ORDER BY name")
-               .arg(table));
-    while (q.next())
-        indexes << q.value(0).toString();
-    for (const QString& index : indexes) {
-        QStringList columns;
-        q.exec(QString("PRAGMA index_info(\"%1\")").arg(index));
-        while (q.next())
-            columns << q.value(2).toString();
-        layout << index + "(" + columns.join(',') + ")";
-    }
-    return layout;
-}
-
 } // namespace
 
 TEST(Store, CreatesEveryTableWithItsColumnsInStoredOrder)
@@ -72,6 +49,7 @@ TEST(Store, CreatesEveryTableWithItsColumnsInStoredOrder)
         EXPECT_EQ(stored, expected) << t.name.toStdString();
     }
     EXPECT_EQ(Statement(store, "PRAGMA user_version").scalar().toInt(), Schema::Version);
+    EXPECT_EQ(LayoutDifference(store.database()).toStdString(), "");
     EXPECT_EQ(Statement(store, "PRAGMA journal_mode").scalar().toString(), "wal");
     EXPECT_EQ(Statement(store, "SELECT group_concat(ReportCode) FROM report").scalar().toString(),
               "CURBAL,PAYHIST,BELIST,BILLCHART,TNDEP,PAIDBILL");
@@ -217,6 +195,48 @@ TEST(UnitOfWork, ARefusedCommitRollsBackAndLeavesTheConnectionUsable)
     EXPECT_EQ(Statement(store, "SELECT count(*) FROM tenantbill").scalar().toInt(), 1);
 }
 
+// Another program writing, or a full disk, stops a unit of work without
+// marking the books damaged: the message says what happened and that
+// nothing was saved, and the next unit works once the cause is gone.
+TEST(UnitOfWork, ABusyOrFullStoreIsNoDamage)
+{
+    QTemporaryDir home;
+    Store store(Store::fileIn(home.path()));
+    const auto failure = [&store](const char* sql) {
+        try {
+            UnitOfWork unit(store);
+            Statement(store, sql).exec();
+            unit.commit();
+        } catch (const StoreError& e) {
+            EXPECT_FALSE(e.isDamage());
+            return e.message();
+        }
+        return QString();
+    };
+    store.exec("PRAGMA busy_timeout = 50"); // the wait before giving up, shortened here
+    {
+        Store other(store.filePath());
+        other.begin(); // the other program's unit of work, under way
+        const QString busy = failure("INSERT INTO tenantbill(BillID, TenantID) VALUES('W', 'A')");
+        EXPECT_TRUE(busy.startsWith("Another program is changing the books in " + store.filePath()))
+            << busy.toStdString();
+        EXPECT_TRUE(busy.contains("Nothing was saved")) << busy.toStdString();
+        other.rollback();
+    }
+
+    const int pages = Statement(store, "PRAGMA page_count").scalar().toInt();
+    store.exec(QString("PRAGMA max_page_count = %1").arg(pages)); // the disk holds no more
+    const QString full = failure("INSERT INTO log(CompUser) VALUES(printf('%.50000c', 'x'))");
+    EXPECT_TRUE(full.startsWith("The disk that holds the books " + store.filePath() + " is full."))
+        << full.toStdString();
+    EXPECT_TRUE(full.contains("Nothing was saved")) << full.toStdString();
+    EXPECT_FALSE(store.damaged());
+
+    store.exec("PRAGMA max_page_count = 1073741823");
+    EXPECT_TRUE(failure("INSERT INTO tenantbill(BillID, TenantID) VALUES('W', 'A')").isEmpty());
+    EXPECT_EQ(Statement(store, "SELECT count(*) FROM tenantbill").scalar().toInt(), 1);
+}
+
 namespace {
 
 int modeOf(const QString& path)
@@ -267,6 +287,50 @@ TEST(Store, BooksAreForTheirOwnerOnly)
     ::umask(umaskBefore);
 }
 
+// A store whose layout is not the one of its version says how it differs,
+// read-only, at its own version too (a copy of its layout is brought up to
+// date in memory); the full check says so as well.
+TEST(Store, TellsHowALayoutDiffersFromItsVersion)
+{
+    const struct
+    {
+        const char* change;
+        const char* difference;
+    } cases[] = {
+        {"CREATE TABLE p2 AS SELECT xNo, xDueDate, xNote, TenantID, Method, Discount, xDate, CheckNo FROM payentry;"
+         "DROP TABLE payentry; ALTER TABLE p2 RENAME TO payentry",
+         "table payentry has no column Amount"},
+        {"ALTER TABLE tenant ADD COLUMN Pet TEXT", "table tenant has a column Pet it should not have"},
+        {"DROP TABLE incometemp", "table incometemp is missing"},
+        {"DROP TABLE waiver", "table waiver is missing"},
+        {"DROP INDEX baldetail_Paid", "table baldetail has no index baldetail_Paid"},
+        {"DROP INDEX baldetail_Paid; CREATE INDEX baldetail_Paid ON baldetail(Paid)",
+         "index baldetail_Paid of table baldetail should be (Paid, DateDue)"},
+        {"CREATE INDEX extra ON tenant(Email)", "table tenant has an index extra it should not have"},
+        {"PRAGMA user_version = 3", "it can not be brought up to version 4 (duplicate column name: EntryNo)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        QTemporaryDir home;
+        const QString file = Store::fileIn(home.path());
+        {
+            Store store(file);
+            for (const QString& statement : QString(c.change).split(';'))
+                store.exec(statement);
+        }
+        QSqlDatabase::addDatabase("QSQLITE", "peek").setDatabaseName(file);
+        {
+            QSqlDatabase db = QSqlDatabase::database("peek");
+            EXPECT_EQ(LayoutDifference(db).toStdString(), c.difference);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("peek");
+        const StoreCheckResult checked = CheckStoreFile(file, CheckDepth::Full);
+        EXPECT_FALSE(checked.sound);
+        EXPECT_EQ(checked.problems.value(0).toStdString(), c.difference);
+    }
+}
+
 // Every file kept from an earlier version opens at the current version with
 // the layout a new store has, in one step from whichever version it was.
 TEST(Store, UpgradesAStoreOfEveryEarlierVersionToTheNewLayout)
@@ -287,6 +351,8 @@ TEST(Store, UpgradesAStoreOfEveryEarlierVersionToTheNewLayout)
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "peek");
             db.setDatabaseName(file);
             db.open();
+            // The check and a restore read it at its own version as sound.
+            EXPECT_EQ(LayoutDifference(db).toStdString(), "");
             QSqlQuery q(db);
             q.exec("SELECT count(*) FROM tenant");
             q.next();
@@ -299,8 +365,10 @@ TEST(Store, UpgradesAStoreOfEveryEarlierVersionToTheNewLayout)
 
         Store store(file);
         EXPECT_EQ(Statement(store, "PRAGMA user_version").scalar().toInt(), Schema::Version);
+        EXPECT_EQ(LayoutDifference(store.database()).toStdString(), "");
         for (const TableDef& t : Schema::tables())
-            EXPECT_EQ(storedLayout(store, t.name), storedLayout(made, t.name)) << t.name.toStdString();
+            EXPECT_EQ(StoredLayout(store.database(), t.name), StoredLayout(made.database(), t.name))
+                << t.name.toStdString();
         EXPECT_EQ(Statement(store, "SELECT count(*) FROM tenant").scalar().toLongLong(), tenants);
     }
 }

@@ -84,15 +84,17 @@ std::optional<QString> ScriptedMessages::nextInput()
     return inputs.dequeue();
 }
 
-QString ScriptedMessages::openFileName(const QString& caption, const QString&, const QString&)
+QString ScriptedMessages::openFileName(const QString& caption, const QString& folder, const QString&)
 {
     shown << Shown{"open", caption};
+    folders << folder;
     return files.isEmpty() ? QString() : files.dequeue();
 }
 
-QString ScriptedMessages::saveFileName(const QString& caption, const QString&, const QString&)
+QString ScriptedMessages::saveFileName(const QString& caption, const QString& folder, const QString&)
 {
     shown << Shown{"save", caption};
+    folders << folder;
     return files.isEmpty() ? QString() : files.dequeue();
 }
 

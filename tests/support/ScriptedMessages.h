@@ -30,6 +30,7 @@ public:
     // For the print dialog: the PDF file a test prints to; none cancels.
     QQueue<QString> printFiles;
     QList<Shown> shown;
+    QStringList folders; // where each file dialog was asked to start (a folder, or a file in it)
     QList<QUrl> urls;
     bool browser = true; // whether the desktop can open a web page
     int unanswered = 0;

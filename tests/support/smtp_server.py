@@ -12,9 +12,12 @@ Prints "PORT n" once it listens and writes one JSON line per event to --out:
 Options: --tls CERT KEY (offer STARTTLS), --smtps CERT KEY (TLS from the first
 byte, on the free port), --require-tls, --auth USER:PASSWORD,
 --plain-auth (take a login without TLS), --reject ADDRESS (550 for it),
---hang (accept connections and never answer).
+--hang (accept connections and never answer), --hang-data (stop answering
+once a message's content is sent), --refuse-starttls (offer STARTTLS, then
+refuse it; with --tls).
 """
 import argparse
+import asyncio
 import json
 import logging
 import socket
@@ -27,7 +30,7 @@ from email import policy
 from email.parser import BytesParser
 
 from aiosmtpd.controller import Controller
-from aiosmtpd.smtp import AuthResult, LoginPassword
+from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
 
 def free_port():
@@ -36,10 +39,23 @@ def free_port():
         return s.getsockname()[1]
 
 
+class RefusingStartTls(SMTP):
+    """Offers STARTTLS (it has a TLS context) and refuses it when asked."""
+
+    async def smtp_STARTTLS(self, arg):
+        await self.push("454 4.7.0 TLS not available due to temporary reason")
+
+
+class RefusingController(Controller):
+    def factory(self):
+        return RefusingStartTls(self.handler, **self.SMTP_kwargs)
+
+
 class Recorder:
-    def __init__(self, out, reject):
+    def __init__(self, out, reject, hang_data=False):
         self.out = out
         self.reject = reject
+        self.hang_data = hang_data
         self.sessions = set()
         self.lock = threading.Lock()
 
@@ -64,6 +80,8 @@ class Recorder:
         return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
+        if self.hang_data:
+            await asyncio.sleep(3600)
         message = BytesParser(policy=policy.default).parsebytes(envelope.original_content)
         text = message.get_body(preferencelist=("plain",))
         html = message.get_body(preferencelist=("html",))
@@ -145,12 +163,14 @@ def main():
     parser.add_argument("--plain-auth", action="store_true")
     parser.add_argument("--reject")
     parser.add_argument("--hang", action="store_true")
+    parser.add_argument("--hang-data", action="store_true")
+    parser.add_argument("--refuse-starttls", action="store_true")
     args = parser.parse_args()
     port = free_port()
     if args.hang:
         hang(port)
         return
-    recorder = Recorder(args.out, args.reject)
+    recorder = Recorder(args.out, args.reject, args.hang_data)
     options = {}
     if args.tls:
         context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
@@ -166,7 +186,8 @@ def main():
         options["authenticator"] = authenticator_for(recorder, user, password)
         options["auth_required"] = True
         options["auth_require_tls"] = not args.plain_auth
-    controller = Controller(recorder, hostname="127.0.0.1", port=port, **options)
+    kind = RefusingController if args.refuse_starttls else Controller
+    controller = kind(recorder, hostname="127.0.0.1", port=port, **options)
     controller.start()
     print("PORT %d" % port, flush=True)
     try:

@@ -43,6 +43,8 @@
 #include "ui/tenants/TTenantWizard.h"
 
 #include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QtTest>
 #include <algorithm>
@@ -269,8 +271,16 @@ private slots:
         QList<QAccessibleInterface*> controls;
         collect(QAccessible::queryAccessibleInterface(window.get()), controls);
         for (QAccessibleInterface* control : controls) {
-            QVERIFY2(!control->text(QAccessible::Name).trimmed().isEmpty(),
-                     qPrintable("no name: " + describe(control)));
+            const QString name = control->text(QAccessible::Name);
+            QVERIFY2(!name.trimmed().isEmpty(), qPrintable("no name: " + describe(control)));
+            // Read aloud as written: no spaces around it, no misspelling seen before.
+            QVERIFY2(name == name.trimmed(), qPrintable("spaces around \"" + name + "\": " + describe(control)));
+            for (const char* wrong : {"Quetion", "attemps", "recomend", "seperate", "Inital", "thru"})
+                QVERIFY2(!name.contains(wrong), qPrintable(name));
+            // The typing part of an editable drop-down is named too.
+            if (auto* box = qobject_cast<QComboBox*>(control->object()); box && box->lineEdit())
+                QVERIFY2(!QAccessible::queryAccessibleInterface(box->lineEdit())->text(QAccessible::Name).isEmpty(),
+                         qPrintable("no name for the typing part of " + describe(control)));
             auto* widget = qobject_cast<QWidget*>(control->object());
             const bool readOnly = control->state().readOnly && control->role() == QAccessible::EditableText;
             // Tab stops at the chosen button of a group of choices; the arrow keys move between them.

@@ -23,19 +23,16 @@ void CheckBillStatus(const QString& status)
         throw Refusal("Status must be UNPAID, PAID or PARTIAL");
 }
 
-void RefuseSecondEntry(Store& store, const QString& code, const QDate& dueDate)
+bool HasEntryInMonth(Store& store, const QString& code, const QDate& dueDate)
 {
-    const bool taken = Statement(store,
-                                 "SELECT 1 FROM billentry WHERE xDate >= :d1 AND xDate <= :d2"
-                                 " AND BillID = :id LIMIT 1")
-                           .bind(":d1", FirstDayOfMonth(dueDate))
-                           .bind(":d2", LastDayOfMonth(dueDate))
-                           .bind(":id", code)
-                           .scalar()
-                           .isValid();
-    if (taken)
-        throw Refusal("It is not recomended that you add the same bill type twice. if this bill comes 2 times per "
-                      "month, we suggest you add 2 seperate bill types");
+    return Statement(store,
+                     "SELECT 1 FROM billentry WHERE xDate >= :d1 AND xDate <= :d2"
+                     " AND BillID = :id LIMIT 1")
+        .bind(":d1", FirstDayOfMonth(dueDate))
+        .bind(":d2", LastDayOfMonth(dueDate))
+        .bind(":id", code)
+        .scalar()
+        .isValid();
 }
 
 void DivideGeneralBill(Store& store, const QString& code, Money amount, const QDate& dueDate, qint64 entryNo)
@@ -99,10 +96,11 @@ qint64 EnterGeneralBill(Store& store, const BillEntryInput& entry)
     CheckBillEntryCode(entry.BillID);
     UnitOfWork unit(store);
     if (!BillTypeExists(store, entry.BillID))
-        throw Refusal("Bill ID does not exists");
+        throw Refusal("Bill ID does not exist");
     if (!entry.xDueDate.isValid())
         throw Refusal("Due Date is not a valid date");
-    RefuseSecondEntry(store, entry.BillID, entry.xDueDate);
+    if (!entry.again && HasEntryInMonth(store, entry.BillID, entry.xDueDate))
+        throw Refusal(BillEntryText::SecondEntry + " Give --again to enter it anyway.");
     if (!entry.Amount.isPositive())
         throw Refusal("Bill Amount must be higher than zero");
     RequireMoneyLimit(entry.Amount, "Bill Amount");

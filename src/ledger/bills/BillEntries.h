@@ -12,7 +12,8 @@ struct BillEntryInput
     QString BillID;
     Money Amount;
     QDate xDueDate;
-    QString xStatus; // "UNPAID", "PAID", "PARTIAL" or empty
+    QString xStatus;    // "UNPAID", "PAID", "PARTIAL" or empty
+    bool again = false; // the user agreed to a second entry of the type in the month
 };
 
 // The bill entry wizard's first check: a blank code.
@@ -21,9 +22,17 @@ void CheckBillEntryCode(const QString& code);
 // A status chosen for an entered bill: "UNPAID", "PAID" or "PARTIAL".
 void CheckBillStatus(const QString& status);
 
-// Refuses a second entry of the type whose entry date lies in the month of
-// the new due date.
-void RefuseSecondEntry(Store& store, const QString& code, const QDate& dueDate);
+// Whether the type has an entry whose entry date lies in the month of the
+// new due date: a second one is entered only when the user agrees.
+bool HasEntryInMonth(Store& store, const QString& code, const QDate& dueDate);
+
+namespace BillEntryText {
+// Why a second entry of a type in a month is likely a mistake.
+inline const QString SecondEntry = "It is not recommended that you add the same bill type twice. If this bill comes "
+                                   "twice a month, we suggest you add two separate bill types.";
+// The windows' question.
+inline const QString SecondEntryQuestion = SecondEntry + " Enter it anyway?";
+} // namespace BillEntryText
 
 // Charges each tenant assigned to the type its item — for a shared type its
 // share of the amount in DivBy shares (Money::split: the cents left over go
@@ -40,6 +49,6 @@ qint64 RecordGeneralBill(Store& store, const QString& code, Money amount, const 
                          const QString& status);
 
 // The wizard's entry of one bill: its checks in order (code, type exists,
-// second entry in the month, amount, divisor), the division and the entry
+// second entry in the month unless `again`, amount, divisor), the division and the entry
 // row (entered today), as one unit of work. Returns the new entry's xNo.
 qint64 EnterGeneralBill(Store& store, const BillEntryInput& entry);

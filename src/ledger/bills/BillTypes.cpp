@@ -118,11 +118,24 @@ std::vector<QString> AssignedTypesOf(Store& store, const QString& tenantId)
 void CheckNewBillType(Store& store, const BillTypeRow& row)
 {
     if (row.xCode.trimmed().isEmpty())
-        throw Refusal("Bill ID CANNOT BE BLANK");
-    if (row.xDesc.trimmed().isEmpty())
-        throw Refusal("Bill Description CANNOT BE BLANK");
+        throw Refusal("Bill ID CANNOT BE BLANK", "xCode");
+    CheckBillTypeDescription(row);
+    RequireWidth("billtype", "xCode", row.xCode.trimmed(), "Bill ID");
     if (BillTypeExists(store, row.xCode.trimmed()))
-        throw Refusal("This Bill ID Exists - Please Select A New Name");
+        throw Refusal("This Bill ID Exists - Please Select A New Name", "xCode");
+}
+
+void CheckBillTypeDescription(const BillTypeRow& row)
+{
+    if (row.xDesc.trimmed().isEmpty())
+        throw Refusal("Bill Description CANNOT BE BLANK", "xDesc");
+    RequireWidth("billtype", "xDesc", row.xDesc, "Description");
+}
+
+void CheckBillTypeLateFee(const BillTypeRow& row)
+{
+    if (row.LateFee)
+        RequireLateFee(*row.LateFee, row.UsePct);
 }
 
 void StoreBillType(Store& store, BillTypeRow& row, bool isNew)

@@ -31,8 +31,13 @@ std::vector<QString> AssignedTenants(Store& store, const QString& code);
 std::vector<QString> AssignedTypesOf(Store& store, const QString& tenantId);
 
 // The general-bill wizard's checks on its code step for a new type, in order:
-// blank code, blank description, a code already stored.
+// blank code, the description (below), a code too long, a code already stored.
 void CheckNewBillType(Store& store, const BillTypeRow& row);
+// The code step's check of a changed type's description: not blank, not
+// longer than its column.
+void CheckBillTypeDescription(const BillTypeRow& row);
+// The late-fee step's check: the rate (see RequireLateFee).
+void CheckBillTypeLateFee(const BillTypeRow& row);
 
 // Sets DivBy to the number of assignments of the type and writes the row
 // (inserting it when `isNew`). Shared is stored as it stands.

@@ -1,6 +1,7 @@
 #include "BillIssuers.h"
 
 #include "ledger/common/Refusal.h"
+#include "ledger/settings/MailSettings.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
 
@@ -75,6 +76,8 @@ BillIssuerRow StoreBillIssuer(Store& store, const BillIssuerRow& entered, const 
         throw Refusal("Company Name field can not be empty", "CompanyName");
     for (const Field& f : fields)
         RequireWidth("BillIssuer", f.column, row.*f.member, f.caption);
+    if (!row.Email.isEmpty() && !IsMailAddress(row.Email))
+        throw Refusal(QString("Email %1 is not an e-mail address").arg(row.Email), "Email");
 
     UnitOfWork unit(store);
     const bool isNew = storedName.isEmpty();

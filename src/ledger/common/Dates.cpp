@@ -1,5 +1,8 @@
 #include "Dates.h"
 
+#include "ledger/common/Refusal.h"
+#include "store/Clock.h"
+
 #include <algorithm>
 
 QDate LastDayOfMonth(int month, int year)
@@ -25,4 +28,26 @@ QDate DayOfMonth(int year, int month, int day)
 {
     const int last = LastDayOfMonth(month, year).day();
     return QDate(year, month, std::clamp(day, 1, last));
+}
+
+bool IsDistantDate(const QDate& day)
+{
+    const QDate today = Clock::today();
+    return day.isValid() && (day > today.addYears(1) || day < today.addYears(-1));
+}
+
+QString DateText::shown(const QDate& day)
+{
+    return day.toString("MM/dd/yyyy");
+}
+
+QString DateText::distant(const QString& caption, const QDate& day)
+{
+    return QString("%1 %2 is more than a year from today").arg(caption, shown(day));
+}
+
+void RequireNearDate(const QDate& day, const QString& caption, bool anyDate)
+{
+    if (!anyDate && IsDistantDate(day))
+        throw Refusal(DateText::distant(caption, day) + ". Give --any-date to use it.");
 }

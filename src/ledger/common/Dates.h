@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QString>
 
 // The last day of a month (1 to 12): 31, 30, or 28/29 for February by leap year.
 QDate LastDayOfMonth(int month, int year);
@@ -11,3 +12,23 @@ QDate LastDayOfMonth(const QDate& day);
 // Day `day` of a month; a day the month lacks falls on its last day, and a day
 // below 1 on its first, so a stored day can never stop the posting.
 QDate DayOfMonth(int year, int month, int day);
+
+// A date a year or more away from today is likely a typing slip (a year of
+// 2520 or 1800): the windows ask before using it, the command line refuses it
+// unless told otherwise. Within a year either way of Clock::today() is near.
+bool IsDistantDate(const QDate& day);
+
+namespace DateText {
+// "03/15/2024", as the windows and messages show a date.
+QString shown(const QDate& day);
+// "Due Date 01/01/1800 is more than a year from today"
+QString distant(const QString& caption, const QDate& day);
+// The windows' question.
+inline QString distantQuestion(const QString& caption, const QDate& day)
+{
+    return distant(caption, day) + ". Use it?";
+}
+} // namespace DateText
+
+// Refuses a distant date unless `anyDate` (the command line's --any-date).
+void RequireNearDate(const QDate& day, const QString& caption, bool anyDate);

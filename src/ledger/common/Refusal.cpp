@@ -10,7 +10,7 @@ void RequireWidth(const QString& table, const QString& column, const QString& va
     if (width <= 0)
         return;
     if (value.size() > width)
-        throw Refusal(QString("%1 can not be longer than %2 characters").arg(caption).arg(width), column);
+        throw Refusal(RefusalText::tooLong(caption, width), column);
     for (const QChar c : value)
         if (c.category() == QChar::Other_Control)
             throw Refusal(QString("%1 can not hold a line break or another control character").arg(caption), column);

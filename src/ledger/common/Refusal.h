@@ -50,6 +50,11 @@ inline QString tooManyDecimals(const QString& caption)
     return QString("%1 can have no more than two decimals").arg(caption);
 }
 QString aboveMoneyLimit(const QString& caption);
+// A text longer than its column.
+inline QString tooLong(const QString& caption, int width)
+{
+    return QString("%1 can not be longer than %2 characters").arg(caption).arg(width);
+}
 } // namespace RefusalText
 
 // Refuses a text that does not fit its column, naming the field: longer than

@@ -16,6 +16,13 @@ QVariantMap period(const QDate& from, const QDate& to)
     return {{":d1", from.toString(Qt::ISODate)}, {":d2", to.toString(Qt::ISODate)}};
 }
 
+// Only the list's own column names go into the statement.
+QString orderBy(const QStringList& columns, const ListOrder& order, const QString& otherwise)
+{
+    const QString direction = order.ascending ? " asc" : " desc";
+    return " order by " + (columns.contains(order.column) ? order.column : otherwise) + direction + ", xNo" + direction;
+}
+
 } // namespace
 
 namespace Lists {
@@ -50,9 +57,11 @@ ListQuery Payments()
     return {paymentColumns, "from payentry", {}};
 }
 
-ListQuery PaymentsOf(const QDate& from, const QDate& to)
+ListQuery PaymentsOf(const QDate& from, const QDate& to, const ListOrder& order)
 {
-    return {paymentColumns, "from payentry where xDate >= :d1 and xDate <= :d2 order by xNo", period(from, to)};
+    return {paymentColumns,
+            "from payentry where xDate >= :d1 and xDate <= :d2" + orderBy(paymentColumns, order, "xDate"),
+            period(from, to)};
 }
 
 ListQuery BillEntries()

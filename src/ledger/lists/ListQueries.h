@@ -16,6 +16,15 @@ struct ListQuery
     QVariantMap values;
 };
 
+// The order a window chose for a list: one of its columns, then the rows'
+// numbers (xNo) the same way. A column the list does not name sorts by the
+// list's own first choice.
+struct ListOrder
+{
+    QString column;
+    bool ascending = true;
+};
+
 namespace Lists {
 
 ListQuery Tenants();         // the tenant page, by ID
@@ -23,9 +32,10 @@ ListQuery TenantChoices();   // the tenant drop-downs: ID and names
 ListQuery BillTypes();       // the bill-type page, by code
 ListQuery BillTypeChoices(); // the bill-type drop-downs: code and description
 ListQuery Balances();
-// Every payment, and those of a period of payment dates (both ends included).
+// Every payment, and those of a period of payment dates (both ends
+// included), by payment date unless ordered otherwise.
 ListQuery Payments();
-ListQuery PaymentsOf(const QDate& from, const QDate& to);
+ListQuery PaymentsOf(const QDate& from, const QDate& to, const ListOrder& order = {});
 // Every entered bill, and those entered in a period (by entry date).
 ListQuery BillEntries();
 ListQuery BillEntriesOf(const QDate& from, const QDate& to);

@@ -141,7 +141,7 @@ void UpdatePayment(Store& store, const PayEntryRow& changed, Waived waived)
     if (!stored)
         throw Refusal(RefusalText::unknownPayment(changed.xNo));
     if (!changed.Amount.isPositive())
-        throw Refusal("Amount must has greater than zero");
+        throw Refusal("Amount must be greater than zero");
     // A discount counts like money paid; a negative one would be a charge.
     if (changed.Discount.isNegative())
         throw Refusal("Discount can not be below zero");

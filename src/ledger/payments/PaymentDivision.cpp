@@ -18,7 +18,7 @@ void CheckPaymentTenant(Store& store, const QString& tenantId)
     if (tenantId.trimmed().isEmpty())
         throw Refusal("Tenant ID can not be blank");
     if (!TenantExists(store, tenantId))
-        throw Refusal("Tenant ID does not exists");
+        throw Refusal("Tenant ID does not exist");
 }
 
 void CheckPaymentAmount(Money amount)
@@ -34,12 +34,25 @@ void CheckPayEntry(Store& store, const PayEntryRow& payment)
     if (!payment.xDate.isValid())
         throw Refusal("Payment Date is not a valid date");
     CheckPaymentAmount(payment.Amount);
-    if (payment.Method != "Cash" && payment.Method != "Check")
+    CheckPaymentMethod(payment.Method, payment.CheckNo);
+    CheckPaymentNote(payment.xNote);
+}
+
+void CheckPaymentMethod(const QString& method, const QString& checkNo)
+{
+    if (method != "Cash" && method != "Check")
         throw Refusal("Payment Method must be Cash or Check");
-    if (payment.Method == "Cash" && !payment.CheckNo.isEmpty())
+    if (method == "Cash" && !checkNo.isEmpty())
         throw Refusal("A Cash payment has no Check No");
-    RequireWidth("payentry", "CheckNo", payment.CheckNo, "Check No");
-    RequireWidth("payentry", "xNote", payment.xNote, "Note");
+    // A check is told from another by its number, in the lists and when it bounces.
+    if (method == "Check" && checkNo.trimmed().isEmpty())
+        throw Refusal("Check No can not be blank for a Check payment", "CheckNo");
+    RequireWidth("payentry", "CheckNo", checkNo, "Check No");
+}
+
+void CheckPaymentNote(const QString& note)
+{
+    RequireWidth("payentry", "xNote", note, "Note");
 }
 
 PaymentDivision DividePayment(Store& store, const QString& tenantId, Money amount)

@@ -56,8 +56,13 @@ struct PaymentDivision
 // register, an amount of zero or less.
 void CheckPaymentTenant(Store& store, const QString& tenantId);
 void CheckPaymentAmount(Money amount);
-// Every check of a new payment: the two above, the date, the method (a Cash
-// payment carries no check number) and the widths of the texts.
+// The method step's check: Cash or Check; a Cash payment carries no check
+// number, a Check payment needs one that fits its column.
+void CheckPaymentMethod(const QString& method, const QString& checkNo);
+// The note step's check: the note fits its column.
+void CheckPaymentNote(const QString& note);
+// Every check of a new payment: the tenant and the amount, the date, the
+// method and the note.
 void CheckPayEntry(Store& store, const PayEntryRow& payment);
 
 // Divides the amount over the tenant's open items, oldest first, by PayItem

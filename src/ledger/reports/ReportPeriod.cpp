@@ -70,5 +70,5 @@ QString TenantCaption(const QString& tenantId, const QString& name)
 
 QString TenantPeriodCaption(const ReportPeriod& period)
 {
-    return "Period : " + period.fromText() + " --> " + period.toText();
+    return "Period : " + period.fromText() + " -> " + period.toText();
 }

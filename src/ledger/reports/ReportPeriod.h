@@ -37,6 +37,6 @@ void CheckPeriod(const ReportPeriod& period);
 // "Period January 2024 -> March 2024"
 QString PeriodCaption(const ReportPeriod& period);
 // "Tenant : T1 (Ann Lee)" (the name where there is one) and
-// "Period : January 2024 --> March 2024"
+// "Period : January 2024 -> March 2024" (one arrow in every report)
 QString TenantCaption(const QString& tenantId, const QString& name);
 QString TenantPeriodCaption(const ReportPeriod& period);

@@ -47,8 +47,11 @@ std::optional<MailServerAddress> ParseMailServer(const QString& text)
 
 bool IsMailAddress(const QString& text)
 {
+    // The domain is labels joined by single dots, each beginning and ending
+    // with a letter or digit ("b..c" and "b.-c" are no domains).
     static const QRegularExpression form(
-        R"(^[^\s@<>()\[\]\\,;:"]+@[A-Za-z0-9\p{L}]([A-Za-z0-9\p{L}.-]*[A-Za-z0-9\p{L}])?$)");
+        R"(^[^\s@<>()\[\]\\,;:"]+@[A-Za-z0-9\p{L}]([A-Za-z0-9\p{L}-]*[A-Za-z0-9\p{L}])?)"
+        R"((\.[A-Za-z0-9\p{L}]([A-Za-z0-9\p{L}-]*[A-Za-z0-9\p{L}])?)*$)");
     return !hasControl(text) && form.match(text).hasMatch();
 }
 

@@ -128,6 +128,12 @@ void CheckOptional(const OptionalRow& row)
     RequireWidth("optional", "MailServer", row.MailServer, "SMTP Server");
     RequireWidth("optional", "EmailAddress", row.EmailAddress, "Your E-Mail");
     RequireYesNo(row.internet, "Internet Connection", true);
+    // Printed and mailed on every bill: lines and tabs, but no other control
+    // character, which would garble the page and the mail.
+    for (const QChar c : row.NoteOnBill)
+        if (c.category() == QChar::Other_Control && c != '\n' && c != '\r' && c != '\t')
+            throw Refusal("Bill Message can not hold a control character other than a line break or a tab",
+                          "NoteOnBill");
     // A server or sender that mail could never go out with is refused here already.
     CheckMailSettings({row.MailServer, row.EmailAddress, row.EmailName, {}, {}});
 }
@@ -139,6 +145,10 @@ void CheckUser(const UserRow& row, const UserSecrets& secrets)
     RequireWidth("user", "passquestion", row.passquestion, "Password Question");
     RequireWidth("user", "passkey", secrets.passkey.value_or(QString()), "Your Answer");
     RequireYesNo(row.enabled, "Enable Protection");
+    // An answer is asked with its question at the lock: without one it could never be given.
+    const bool hasAnswer = secrets.passkey ? !secrets.passkey->isEmpty() : !row.passkey.isEmpty();
+    if (hasAnswer && row.passquestion.trimmed().isEmpty())
+        throw Refusal("Choose or type a Password Question for your answer", "passquestion");
     const bool hasPassword = secrets.firstpass ? !secrets.firstpass->isEmpty() : !row.firstpass.isEmpty();
     if (row.enabled == "Yes" && !hasPassword)
         throw Refusal("Enter a password before you enable protection", "firstpass");

@@ -71,9 +71,9 @@ QString ReferralServiceNote(Store& store);
 constexpr int MaxLockMinutes = 35791;
 
 // The checks of the settings window, the first-run wizard and the command
-// line: field widths (of the secrets as typed), yes/no values, the idle-lock
-// delay, and protection only with a password (an empty password would let
-// anyone in).
+// line: field widths (of the secrets as typed), yes/no values, a reminder
+// answer only with its question, the idle-lock delay, and protection only
+// with a password (an empty password would let anyone in).
 void CheckOptional(const OptionalRow& row);
 void CheckUser(const UserRow& row, const UserSecrets& secrets = {});
 

@@ -192,7 +192,7 @@ QString ChangePrivateBillAmount(Store& store, const QString& tenantId, const QSt
                              .isValid();
     if (settled) {
         unit.commit(); // nothing was written
-        return billId + " was already paid, This change will be effected for next period";
+        return billId + " was already paid; this change will take effect from the next period";
     }
 
     // Items of which the new amount is paid are covered: their amount is

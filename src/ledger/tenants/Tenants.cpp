@@ -5,6 +5,7 @@
 #include "ledger/common/Refusal.h"
 #include "ledger/deposit/Balances.h"
 #include "ledger/deposit/Deposit.h"
+#include "ledger/settings/MailSettings.h"
 #include "store/Statement.h"
 #include "store/StoredMoney.h"
 #include "store/UnitOfWork.h"
@@ -83,6 +84,13 @@ void CheckTenantNames(Store& store, const TenantRow& row, bool isNew)
     checkNames(store, NormalizedTenant(row), isNew);
 }
 
+void CheckTenantEmail(const QString& email)
+{
+    RequireWidth("tenant", "Email", email, "Email");
+    if (!email.trimmed().isEmpty() && !IsMailAddress(email.trimmed()))
+        throw Refusal(QString("Email %1 is not an e-mail address").arg(email), "Email");
+}
+
 void CheckTenant(Store& store, const TenantRow& entered, bool isNew)
 {
     const TenantRow row = NormalizedTenant(entered);
@@ -90,7 +98,9 @@ void CheckTenant(Store& store, const TenantRow& entered, bool isNew)
     const std::optional<TenantRow> stored = isNew ? std::nullopt : FindTenant(store, row.ID);
     if (!isNew && !stored)
         throw Refusal(RefusalText::unknownTenant(row.ID));
-    RequireWidth("tenant", "Email", row.Email, "Email");
+    // An address stored before it was checked is kept while it is not changed.
+    if (!stored || row.Email != stored->Email)
+        CheckTenantEmail(row.Email);
     const bool keptAsStored = stored && row.NotifyBy == stored->NotifyBy;
     if (!row.NotifyBy.isEmpty() && !NotifyByChoices().contains(row.NotifyBy) && !keptAsStored)
         throw Refusal(QString("Notify By must be one of %1").arg(NotifyByChoices().join(", ")), "NotifyBy");

@@ -91,6 +91,8 @@ private:
 // long, a control character), the first name (blank, too long), the last
 // name, and for a new tenant an ID already taken.
 void CheckTenantNames(Store& store, const TenantRow& row, bool isNew);
+// The e-mail step's check: empty, or an address that fits its column.
+void CheckTenantEmail(const QString& email);
 // Every check of a tenant row, the one set the wizard, the fast editor and
 // the command line use: the names step's, then the e-mail address, the
 // notification (one of the choices, or a stored text left as it was), the

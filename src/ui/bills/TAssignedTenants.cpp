@@ -12,6 +12,7 @@
 #include "ui/tenants/TTenantLookup.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -85,6 +86,20 @@ TAssignedTenants::TAssignedTenants(TDM& dm, const QStringList& captions, QWidget
     connect(m_add, &QPushButton::clicked, this, &TAssignedTenants::AddButtonClick);
     connect(m_addAll, &QPushButton::clicked, this, &TAssignedTenants::AddAllButtonClick);
     connect(m_remove, &QPushButton::clicked, this, &TAssignedTenants::RemoveButtonClick);
+    m_tenant->installEventFilter(this);
+    m_tenant->lineEdit()->installEventFilter(this);
+}
+
+bool TAssignedTenants::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == m_tenant || watched == m_tenant->lineEdit()) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !m_tenant->tenantId().trimmed().isEmpty()) {
+            AddButtonClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QWidget* TAssignedTenants::lastInTabOrder() const

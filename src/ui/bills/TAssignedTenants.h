@@ -52,6 +52,11 @@ signals:
     // An assignment was stored or deleted.
     void assignmentsChanged();
 
+protected:
+    // Enter in the tenant box adds the tenant typed there, instead of
+    // pressing the window's default button.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void reread();
     bool hasCode() const;

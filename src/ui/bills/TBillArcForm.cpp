@@ -153,7 +153,7 @@ void TBillArcForm::deleteWith(const std::function<void(Store&)>& operation)
 void TBillArcForm::DeleteClick()
 {
     const int row = m_list->currentIndex().isValid() ? m_list->currentIndex().row() : 0;
-    if (!ask("Are you sure you want to delete this record"))
+    if (!ask("Are you sure you want to delete this record?"))
         return;
     const qint64 xNo = m_model->xNo(row);
     deleteWith([xNo](Store& store) { Books::RemoveArchivedBill(store, xNo); });
@@ -161,13 +161,13 @@ void TBillArcForm::DeleteClick()
 
 void TBillArcForm::DeleteAllClick()
 {
-    if (ask("Are you sure you want to delete all records"))
+    if (ask("Are you sure you want to delete all records?"))
         deleteWith([p = period()](Store& store) { Books::RemoveArchivedBills(store, p, false); });
 }
 
 void TBillArcForm::DeleteCheckedClick()
 {
-    if (ask("Are you sure you want to delete all checked records"))
+    if (ask("Are you sure you want to delete all checked records?"))
         deleteWith([p = period()](Store& store) { Books::RemoveArchivedBills(store, p, true); });
 }
 

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace {
 
@@ -80,6 +81,13 @@ void TBillEntryEditForm::OKButtonClick()
     }
     const QDate due = m_dueDate->date();
     const QDate date = m_date->date();
+    // A date left as it was is not asked about again.
+    for (const auto& [box, stored, caption] :
+         {std::tuple{m_date, m_stored.xDate, "Date"}, std::tuple{m_dueDate, m_stored.xDueDate, "Date Due"}})
+        if (box->date() != stored && !AcceptDistantDate(box->date(), caption)) {
+            box->setFocus();
+            return;
+        }
     qint64 xNo = 0;
     {
         BusyCursor busy;

@@ -62,7 +62,7 @@ void TBillEntryWizard::makeBillTypePage()
 {
     QWidget* page = makePage("BillTypePage",
                              "Select Bill ID :", "Please Choose the Bill ID of the bill you want to enter.");
-    auto* note = new QLabel("If this is a new bill, simply type a new name in the box and  the new bill wizard will "
+    auto* note = new QLabel("If this is a new bill, simply type a new name in the box and the new bill wizard will "
                             "guide you through the process of creating it.",
                             page);
     note->setObjectName("PageText");
@@ -80,11 +80,10 @@ void TBillEntryWizard::makeBillTypePage()
 
 void TBillEntryWizard::makeDueDatePage()
 {
-    QWidget* page = makePage("DueDatePage",
+    QWidget* page = makePage("DueDatePage", {},
                              "Please enter the due date for this bill as it appears on the bill itself. It is "
                              "important that you put the correct date here so that you and your tenants can keep "
                              "track of what is owed accurately.");
-    page->findChild<QLabel*>("PageHeading")->setStyleSheet("font-weight: normal;");
     m_dueDate = MakeDateBox("DueDateEdit", "Due Date", page);
     m_dueDate->setFixedWidth(130);
     addForm(page)->addRow("Due Date", m_dueDate);
@@ -220,7 +219,7 @@ void TBillEntryWizard::checkBillType()
         go(DueDate);
         return;
     }
-    if (ShowMsgDlg("Bill ID does not exists. Do you want create new one?", MsgKind::Information, MsgButtons::YesNo)
+    if (ShowMsgDlg("Bill ID does not exist. Do you want to create it?", MsgKind::Information, MsgButtons::YesNo)
         != mrYes) {
         m_bill->setFocus();
         return;
@@ -233,16 +232,23 @@ void TBillEntryWizard::checkBillType()
 
 void TBillEntryWizard::checkDueDate()
 {
-    try {
-        RefuseSecondEntry(m_dm.store(), m_bill->billType(), m_dueDate->date());
-    } catch (const Refusal& e) {
-        ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
+    if (!AcceptDistantDate(m_dueDate->date(), "Due Date")) {
         m_dueDate->setFocus();
         return;
+    }
+    bool second = false;
+    try {
+        second = HasEntryInMonth(m_dm.store(), m_bill->billType(), m_dueDate->date());
     } catch (const StoreError& e) {
         Messages().showError(e.message());
         return;
     }
+    // A bill that really comes twice a month may be entered again.
+    if (second && ShowMsgDlg(BillEntryText::SecondEntryQuestion, MsgKind::Confirmation, MsgButtons::YesNo) != mrYes) {
+        m_dueDate->setFocus();
+        return;
+    }
+    m_again = second;
     go(Amount);
 }
 
@@ -252,6 +258,7 @@ void TBillEntryWizard::storeEntry()
     entry.BillID = m_bill->billType();
     entry.xDueDate = m_dueDate->date();
     entry.xStatus = m_status->currentText();
+    entry.again = m_again;
     qint64 xNo = 0;
     {
         BusyCursor busy;

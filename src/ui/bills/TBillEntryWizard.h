@@ -49,6 +49,8 @@ private:
 
     TDM& m_dm;
     qint64 m_lastEntry = 0;
+    // The landlord agreed to a second entry of the type this month.
+    bool m_again = false;
     TBillTypeLookup* m_bill;
     QDateEdit* m_dueDate;
     QDoubleSpinBox* m_amount;

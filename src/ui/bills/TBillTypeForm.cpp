@@ -10,6 +10,7 @@
 #include "ui/shell/MoneyBox.h"
 #include "ui/shell/Operation.h"
 #include "ui/shell/TRoleButton.h"
+#include "ui/shell/TextBox.h"
 #include "ui/tenants/TTenantLookup.h"
 
 #include <QCheckBox>
@@ -59,6 +60,7 @@ TBillTypeForm::TBillTypeForm(TDM& dm, QWidget* parent) : TForm("General Bill", p
     m_note->setStyleSheet("font-weight: bold;");
     m_desc = new QLineEdit(body);
     m_desc->setObjectName("DescEdit");
+    LimitToColumn(m_desc, "billtype", "xDesc", "Description");
     m_lateFee = MakeMoneyBox("LateFeeEdit", body);
     m_lateFee->setFixedWidth(120);
     m_usePct = check("Use Percentage", "UsePctCheck", body);
@@ -102,7 +104,7 @@ TBillTypeForm::TBillTypeForm(TDM& dm, QWidget* parent) : TForm("General Bill", p
 
     auto* tenants = new QGroupBox("Assign Tenants To This Bill", body);
     tenants->setObjectName("AssignTenants");
-    m_tenants = new TAssignedTenants(dm, {"&Add", " Add A&ll", " Remove"}, tenants);
+    m_tenants = new TAssignedTenants(dm, {"&Add", "Add A&ll", "Remove"}, tenants);
     auto* tenantsLayout = new QVBoxLayout(tenants);
     tenantsLayout->setContentsMargins(8, 8, 8, 8);
     tenantsLayout->addWidget(m_tenants);
@@ -372,7 +374,7 @@ void TBillTypeForm::deleteBillType()
 {
     if (!codeBoxOnRow())
         return;
-    if (ShowMsgDlg("Are you sure to delete this bill", MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)
+    if (ShowMsgDlg("Are you sure you want to delete this bill?", MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)
         return;
     const QString code = m_row.xCode;
     if (!Perform(m_dm, {TDM::Data::BillType, TDM::Data::LookBillType},

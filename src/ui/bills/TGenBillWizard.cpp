@@ -58,8 +58,8 @@ TGenBillWizard::TGenBillWizard(TDM& dm, QWidget* parent) : TWizardFrame("General
 void TGenBillWizard::makeChoicePage()
 {
     QWidget* page = makePage("ChoicePage", "General Bills",
-                             "You can Add, Edit, or Delete general bills here,select an activity and click next to "
-                             "begin its wizard");
+                             "You can add, edit, or delete general bills here. Select an activity and click Next to "
+                             "begin its wizard.");
     auto* group = new QButtonGroup(page);
     m_addChoice = addChoice("Add a Bill", "AddChoice", group, page);
     m_editChoice = addChoice("Edit a Bill", "EditChoice", group, page);
@@ -70,9 +70,9 @@ void TGenBillWizard::makeChoicePage()
 
 void TGenBillWizard::makeMethodPage()
 {
-    QWidget* page = makePage("MethodPage", "Do you want use the  Wizard or Fast Editor?",
-                             "If you are new to Haverlet and would liked to be stepped thru the General Bill Wizard, "
-                             "select Wizard");
+    QWidget* page = makePage("MethodPage", "Do you want to use the wizard or the fast editor?",
+                             "If you are new to Haverlet and would like to be stepped through the general bill wizard, "
+                             "select Wizard.");
     auto* group = new QButtonGroup(page);
     m_wizardChoice = addChoice("Wizard", "WizardChoice", group, page);
     m_fastChoice = addChoice("Fast Editor", "FastEditorChoice", group, page);
@@ -101,24 +101,25 @@ void TGenBillWizard::makeCodePage()
     QFormLayout* form = addForm(page);
     form->addRow("Bill ID :", m_code = MakeTextBox("CodeEdit", "Bill ID", 180, page));
     form->addRow("Description :", m_desc = MakeTextBox("DescEdit", "Description", 300, page));
+    LimitToColumn(m_code, "billtype", "xCode", "Bill ID");
+    LimitToColumn(m_desc, "billtype", "xDesc", "Description");
     pageLayout(page)->addStretch(1);
 }
 
 void TGenBillWizard::makeLateFeePage()
 {
     QWidget* page = makePage(
-        "LateFeePage",
-        "By Default, late fees are assessed on a tenant using a dollar amount,  however, if you would like the late "
-        "fee to be a percentage of the  total bill amount, check the box that says 'Use Percentage'. You may also  "
-        "choose whether to  charge late fees by the day or by  the month.",
-        "If you want to charge by the day, simply uncheck 'Per Month Charge'");
-    page->findChild<QLabel*>("PageHeading")->setStyleSheet("font-weight: normal;");
+        "LateFeePage", {},
+        "By default, late fees are assessed on a tenant as a dollar amount; however, if you would like the late "
+        "fee to be a percentage of the total bill amount, check the box that says 'Use Percentage'. You may also "
+        "choose whether to charge late fees by the day or by the month.\n\n"
+        "If you want to charge by the day, simply uncheck 'Per Month Charge'.");
     QFormLayout* form = addForm(page);
     m_lateFee = MakeMoneyBox("LateFeeEdit", page);
     m_lateFee->setAccessibleName("Late Fee");
     m_lateFee->setFixedWidth(120);
     form->addRow("Late Fee :", m_lateFee);
-    m_usePct = new QCheckBox("Use Percentage On Latefee Value", page);
+    m_usePct = new QCheckBox("Use Percentage On Late Fee Value", page);
     m_usePct->setObjectName("UsePctCheck");
     m_onceLF = new QCheckBox("Per Month Charge", page);
     m_onceLF->setObjectName("OnceLFCheck");
@@ -133,7 +134,7 @@ void TGenBillWizard::makeTenantsPage()
                              "Please select each tenant you would like to share this bill from the drop down list and "
                              "click the add button until you have all the tenants you want in the list. The bill will "
                              "be equally shared by all the tenants you add to the list.");
-    m_tenants = new TAssignedTenants(m_dm, {"&Add", "Add A&ll", " &Remove"}, page);
+    m_tenants = new TAssignedTenants(m_dm, {"&Add", "Add A&ll", "&Remove"}, page);
     pageLayout(page)->addWidget(m_tenants, 1);
     connect(m_tenants, &TAssignedTenants::assignmentsChanged, this, &TGenBillWizard::recount);
 }
@@ -150,7 +151,7 @@ void TGenBillWizard::makeDonePage()
 
 void TGenBillWizard::makeDeletePage()
 {
-    QWidget* page = makePage("DeletePage", "Are you sure to delete this General Bill?");
+    QWidget* page = makePage("DeletePage", "Are you sure you want to delete this general bill?");
     QFormLayout* form = addForm(page);
     m_delCode = MakeTextBox("DeleteCodeEdit", "Bill ID", 180, page);
     m_delDesc = MakeTextBox("DeleteDescEdit", "Description", 300, page);
@@ -309,7 +310,12 @@ void TGenBillWizard::NextButtonClick()
         break;
     case Pick: pick(); break;
     case Code: checkCode(); break;
-    case LateFee:
+    case LateFee: try { CheckBillTypeLateFee(enteredRow());
+        } catch (const Refusal& e) {
+            ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
+            m_lateFee->setFocus();
+            break;
+        }
         // The assignments belong to the code as typed now.
         m_row.xCode = m_rowIsNew ? m_code->text().trimmed() : m_row.xCode;
         if (m_tenants->billType() != m_row.xCode) {
@@ -409,17 +415,18 @@ void TGenBillWizard::pick()
 
 void TGenBillWizard::checkCode()
 {
-    if (m_rowIsNew) {
-        try {
+    try {
+        if (m_rowIsNew)
             CheckNewBillType(m_dm.store(), enteredRow());
-        } catch (const Refusal& e) {
-            ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
-            (e.message().startsWith("Bill Description") ? m_desc : m_code)->setFocus();
-            return;
-        } catch (const StoreError& e) {
-            Messages().showError(e.message());
-            return;
-        }
+        else
+            CheckBillTypeDescription(enteredRow());
+    } catch (const Refusal& e) {
+        ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
+        (e.field() == "xDesc" ? m_desc : m_code)->setFocus();
+        return;
+    } catch (const StoreError& e) {
+        Messages().showError(e.message());
+        return;
     }
     go(LateFee);
 }
@@ -444,7 +451,7 @@ void TGenBillWizard::storeRow()
     m_tenants->stored();
     m_hasRow = false;
     m_rowIsNew = false;
-    m_question->setText("Do you want Add, Edit or Delete data again?");
+    m_question->setText("Do you want to add, edit or delete data again?");
     go(Done);
 }
 

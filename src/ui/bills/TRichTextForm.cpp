@@ -5,7 +5,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-TRichTextForm::TRichTextForm(const QString& html, QWidget* parent) : TForm("Edit Rich Text", parent)
+TRichTextForm::TRichTextForm(const QString& html, QWidget* parent) : TForm("Sent Bill", parent)
 {
     setObjectName("RichTextForm");
     auto* text = new QTextBrowser(body());

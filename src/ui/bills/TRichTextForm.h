@@ -1,7 +1,7 @@
 #pragma once
 #include "ui/shell/TForm.h"
 
-// "Edit Rich Text": an archived bill shown as it was delivered. The archive
+// "Sent Bill": an archived bill shown as it was delivered, read-only. The archive
 // keeps what went out, so the text is read, not changed.
 class TRichTextForm : public TForm
 {

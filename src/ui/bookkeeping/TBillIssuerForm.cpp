@@ -6,6 +6,7 @@
 #include "ui/shell/LeaveWatch.h"
 #include "ui/shell/Operation.h"
 #include "ui/shell/TRoleButton.h"
+#include "ui/shell/TextBox.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -25,6 +26,7 @@ TBillIssuerForm::TBillIssuerForm(TDM& dm, QWidget* parent) : TForm("Bill Issuer"
     m_name->setEditable(true);
     m_name->setInsertPolicy(QComboBox::NoInsert);
     m_name->setAccessibleName("Company Name");
+    m_name->lineEdit()->setAccessibleName("Company Name");
     m_note = new QLabel(body);
     m_note->setObjectName("StateNote");
     m_note->setStyleSheet("font-weight: bold;");
@@ -71,6 +73,7 @@ TBillIssuerForm::TBillIssuerForm(TDM& dm, QWidget* parent) : TForm("Bill Issuer"
         auto* edit = new QLineEdit(body);
         edit->setObjectName(b.name);
         edit->setAccessibleName(QString(b.caption).trimmed());
+        LimitToColumn(edit, "BillIssuer", QString(b.name).chopped(4), QString(b.caption).trimmed());
         label(b.caption, edit, b.row, b.column);
         fields->addWidget(edit, b.row, b.column + 1, 1, b.span);
         connect(edit, &QLineEdit::textEdited, this, &TBillIssuerForm::beginChange);

@@ -30,6 +30,7 @@ TBillIssuerPage::TBillIssuerPage(TMainForm& main, QWidget* parent) :
                      {"Fax", "Fax", 90},
                      {"Email", "Email", 150},
                      {"URL", "URL", 140}});
+    FitColumnsToContents(m_table);
 
     addButton("&Add", "AddButton", [this] { AddButtonClick(); });
     addButton("&Edit", "EditButton", [this] { EditButtonClick(); });
@@ -64,7 +65,7 @@ void TBillIssuerPage::RemoveButtonClick()
     const QString name = selectedIssuer();
     if (name.isEmpty())
         return;
-    if (ShowMsgDlg("Are you sure want to delete this record", MsgKind::Information, MsgButtons::YesNo) != mrYes)
+    if (ShowMsgDlg("Are you sure you want to delete this record?", MsgKind::Information, MsgButtons::YesNo) != mrYes)
         return;
     Perform(m_main.dm(), {TDM::Data::BillIssuer}, [&](Store& store) { Books::RemoveBillIssuer(store, name); });
 }

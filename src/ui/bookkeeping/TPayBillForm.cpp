@@ -18,10 +18,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace {
 
@@ -103,6 +105,8 @@ TPayBillForm::TPayBillForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm("Pay Bi
         auto* label = new QLabel(caption, body);
         label->setBuddy(box);
         box->setAccessibleName(caption);
+        if (auto* list = qobject_cast<QComboBox*>(box); list && list->lineEdit())
+            list->lineEdit()->setAccessibleName(caption); // the typing part of the list too
         fields->addWidget(label, row, 0);
         fields->addWidget(box, row, 1, Qt::AlignLeft);
         ++row;
@@ -191,6 +195,13 @@ void TPayBillForm::OKButtonClick()
     }
     StatusExit();
     PayBillRow row = enteredRow();
+    // A date left as it was is not asked about again.
+    for (const auto& [box, stored, caption] :
+         {std::tuple{m_date, m_row.xDate, "Date"}, std::tuple{m_settled, m_row.SettledDate, "Settled Date"}})
+        if (dateOf(box) != stored && !AcceptDistantDate(dateOf(box), caption)) {
+            box->setFocus();
+            return;
+        }
     if (Perform(m_dm, {TDM::Data::PayBill, TDM::Data::BillEntry}, [&](Store& store) {
             row.Amount = MoneyIn(m_amount, "Amount");
             Books::SavePayBill(store, row);

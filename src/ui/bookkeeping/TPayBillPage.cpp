@@ -60,7 +60,7 @@ void TPayBillPage::RemoveButtonClick()
     const qint64 xNo = selectedPayBill();
     if (xNo == 0)
         return;
-    if (ShowMsgDlg("Are you sure you want to delete this record", MsgKind::Information, MsgButtons::YesNo) != mrYes)
+    if (ShowMsgDlg("Are you sure you want to delete this record?", MsgKind::Information, MsgButtons::YesNo) != mrYes)
         return;
     Perform(m_main.dm(), {TDM::Data::PayBill, TDM::Data::BillEntry},
             [&](Store& store) { Books::RemovePayBill(store, xNo); });

@@ -23,7 +23,7 @@
 #include <QVBoxLayout>
 
 TBillEntryPage::TBillEntryPage(TMainForm& main, QWidget* parent) :
-    TListPage("Edit Entered Bills", "Edit or Remove Entered Bill, Change Period Date to view Previous Bills", parent),
+    TListPage("Edit Entered Bills", "Edit or remove an entered bill; change the period to see earlier bills.", parent),
     m_main(main)
 {
     m_period = new TPeriodBar(this);
@@ -44,6 +44,7 @@ TBillEntryPage::TBillEntryPage(TMainForm& main, QWidget* parent) :
 
     addButton("&Edit", "EditButton", [this] { EditButtonClick(); });
     addButton("&Remove", "RemoveButton", [this] { RemoveButtonClick(); });
+    setRowAction([this] { EditButtonClick(); });
     KeepRowOnReread(m_table);
 
     // The period bar comes before the list in the tab order.
@@ -105,7 +106,7 @@ void TBillEntryPage::RemoveButtonClick()
         QString("%1, %2 due %3")
             .arg(entries->value(row, "BillID").toString(), FormatMoney(entries->value(row, "Amount").toDouble()),
                  ReportDate(QDate::fromString(entries->value(row, "xDueDate").toString().left(10), Qt::ISODate)));
-    if (!AskDelete("Are you sure to delete this Bill Entry", what))
+    if (!AskDelete("Are you sure you want to delete this bill entry?", what))
         return;
     BusyCursor busy;
     Perform(m_main.dm(), {TDM::Data::BillEntry, TDM::Data::Balance},

@@ -4,10 +4,12 @@
 #include "app/TDM.h"
 #include "app/actions/BillActions.h"
 #include "ledger/bills/BillTypes.h"
+#include "ui/bills/TBillTypeForm.h"
 #include "ui/bills/TGenBillWizard.h"
 #include "ui/shell/ListFormat.h"
 #include "ui/shell/ListRows.h"
 #include "ui/shell/MessageService.h"
+#include "ui/shell/ModalRun.h"
 #include "ui/shell/Operation.h"
 #include "ui/shell/TBandedHeader.h"
 
@@ -33,11 +35,14 @@ TBillTypePage::TBillTypePage(TMainForm& main, QWidget* parent) :
                      {"UsePct", "Use %", 55},
                      {"OnceLF", "Per Month", 75}});
     header->addBand(types->column("LateFee"), types->column("OnceLF"), "Late Fee");
+    ShowLateFeeColumn(m_table, types->column("LateFee"), types->column("UsePct"));
+    FitColumnsToContents(m_table);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
 
     addButton("&Add", "AddButton", [this] { AddButtonClick(); });
     addButton("&Edit", "EditButton", [this] { EditButtonClick(); });
     addButton("&Remove", "RemoveButton", [this] { RemoveButtonClick(); });
+    addButton("Fast Edi&tor", "FastEditorButton", [this] { FastEditorButtonClick(); });
 
     KeepRowOnReread(m_table);
 }
@@ -59,13 +64,23 @@ void TBillTypePage::EditButtonClick()
         TGenBillWizard::RunEdit(m_main.dm(), &m_main, code);
 }
 
+void TBillTypePage::FastEditorButtonClick()
+{
+    // Straight to the fast editor, on the selected type (a new one when none is).
+    TBillTypeForm form(m_main.dm(), &m_main);
+    if (const QString code = selectedBillType(); !code.isEmpty())
+        form.openBillType(code);
+    RunModal(form);
+}
+
 void TBillTypePage::RemoveButtonClick()
 {
     const QString code = selectedBillType();
     if (code.isEmpty())
         return;
     const QString desc = m_main.dm().BillType()->value(m_table->currentIndex().row(), "xDesc").toString();
-    if (!AskDelete("Are you sure to delete this General BillType", desc.isEmpty() ? code : code + " (" + desc + ")"))
+    if (!AskDelete("Are you sure you want to delete this general bill type?",
+                   desc.isEmpty() ? code : code + " (" + desc + ")"))
         return;
     Perform(m_main.dm(), {TDM::Data::BillType, TDM::Data::LookBillType},
             [&](Store& store) { Books::RemoveBillType(store, code); });

@@ -5,8 +5,10 @@ class QTableView;
 class TMainForm;
 
 // The main window's page "billtype": the general bill types with "&Add",
-// "&Edit" and "&Remove" on the selected type. The list is the data module's
-// shared `BillType`; the selection stays on the same row across re-reads.
+// "&Edit" and "&Remove" on the selected type (the wizard), and "Fast
+// Edi&tor" (the fast editor on it). The list is the data module's shared
+// `BillType`, every column shown whole; the selection stays on the same row
+// across re-reads.
 class TBillTypePage : public TListPage
 {
     Q_OBJECT
@@ -20,6 +22,7 @@ private:
     void AddButtonClick();
     void EditButtonClick();
     void RemoveButtonClick();
+    void FastEditorButtonClick();
 
     TMainForm& m_main;
     QTableView* m_table;

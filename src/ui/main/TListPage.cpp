@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -52,7 +53,33 @@ void TListPage::setList(QAbstractItemView* list, bool wholeList)
     if (auto* rows = qobject_cast<ReadModel*>(list->model()))
         rows->setWholeList(wholeList);
     m_layout->insertWidget(m_layout->indexOf(m_buttons), list, 1);
+    list->installEventFilter(this);
     keepTabOrder();
+}
+
+void TListPage::setRowAction(const std::function<void()>& action)
+{
+    m_rowAction = action;
+    connect(m_list, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid() && m_rowAction)
+            m_rowAction();
+    });
+}
+
+bool TListPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && m_rowAction
+            && m_list->currentIndex().isValid()) {
+            m_rowAction();
+            return true;
+        }
+        if (key->key() == Qt::Key_End && (key->modifiers() & Qt::ControlModifier))
+            while (m_list->model() && m_list->model()->canFetchMore({}))
+                m_list->model()->fetchMore({});
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 QPushButton* TListPage::addButton(const QString& text, const QString& objectName, const std::function<void()>& onClick)

@@ -25,7 +25,11 @@ class TListPage : public QFrame
 public:
     TListPage(const QString& heading, const QString& subheading, QWidget* parent = nullptr);
 
+    // A list fetched as it scrolls still reaches its last row by Ctrl+End
+    // (the rest is fetched then).
     void setList(QAbstractItemView* list, bool wholeList = true);
+    // What a double click or Enter on a row does (the page's "&Edit").
+    void setRowAction(const std::function<void()>& action);
     QAbstractItemView* list() const { return m_list; }
     // A button left of "&Back", in the order added.
     QPushButton* addButton(const QString& text, const QString& objectName, const std::function<void()>& onClick);
@@ -40,6 +44,9 @@ public:
 signals:
     void backRequested();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QString m_heading;
     QVBoxLayout* m_layout;
@@ -47,4 +54,5 @@ private:
     QHBoxLayout* m_buttons;
     QAbstractItemView* m_list = nullptr;
     QPushButton* m_back;
+    std::function<void()> m_rowAction;
 };

@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -104,12 +105,21 @@ QWidget* TMainForm::makeMenuBar(QWidget* parent)
     m_fileMenu = new TFileMenu(this);
     m_bookMenu = new TBookMenu(this);
     m_helpMenu = new THelpMenu(this);
-    for (const auto& [name, text, menu] :
-         {std::tuple<const char*, const char*, TDropMenu*>{"FileLabel", "File", m_fileMenu},
-          {"BookLabel", "Book Keeping", m_bookMenu},
-          {"HelpLabel", "Help", m_helpMenu}}) {
-        auto* label = new TLinkLabel(text, m_menuBar);
+    // Each label with its mnemonic: Alt and the underlined letter open the menu.
+    for (const auto& [name, text, mnemonic, menu] :
+         {std::tuple<const char*, const char*, int, TDropMenu*>{"FileLabel", "File", 0, m_fileMenu},
+          {"BookLabel", "Book Keeping", 3, m_bookMenu},
+          {"HelpLabel", "Help", 0, m_helpMenu}}) {
+        const QString caption = text;
+        auto* label = new TLinkLabel(caption, m_menuBar);
         label->setObjectName(name);
+        label->setTextFormat(Qt::RichText);
+        label->setText(caption.left(mnemonic) + "<u>" + caption.mid(mnemonic, 1) + "</u>" + caption.mid(mnemonic + 1));
+        label->setAccessibleName(caption);
+        const QKeySequence keys(QKeyCombination(Qt::AltModifier, Qt::Key(caption.at(mnemonic).toUpper().unicode())));
+        label->setToolTip(keys.toString(QKeySequence::NativeText));
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, label, &TLinkLabel::click);
         label->setProperty("menuLabel", true);
         label->setAccessibleRole(QAccessible::ButtonMenu);
         label->installEventFilter(this);

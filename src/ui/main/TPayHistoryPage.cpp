@@ -23,8 +23,7 @@
 #include <QVBoxLayout>
 
 TPayHistoryPage::TPayHistoryPage(TMainForm& main, QWidget* parent) :
-    TListPage("Payment History", "Edit or Remove Payment History, Remember this will effect some data.", parent),
-    m_main(main)
+    TListPage("Payment History", "Edit or remove payments. This will affect some data.", parent), m_main(main)
 {
     ReadModel* payments = main.dm().QPayEntry();
     m_period = new TPeriodBar(this);
@@ -49,6 +48,14 @@ TPayHistoryPage::TPayHistoryPage(TMainForm& main, QWidget* parent) :
     addButton("&Add", "AddButton", [this] { AddButtonClick(); });
     addButton("&Edit", "EditButton", [this] { EditButtonClick(); });
     addButton("&Remove", "RemoveButton", [this] { RemoveButtonClick(); });
+    setRowAction([this] { EditButtonClick(); });
+
+    // Newest first; a click on a caption sorts by its column, a second click the other way.
+    QHeaderView* header = m_table->horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(payments->column("xDate"), Qt::DescendingOrder);
+    connect(header, &QHeaderView::sortIndicatorChanged, this, [this] { PeriodChange(); });
 
     connect(m_period, &TPeriodBar::periodChanged, this, [this] { PeriodChange(); });
     KeepRowOnReread(m_table);
@@ -64,10 +71,21 @@ void TPayHistoryPage::PeriodChange()
 {
     // Both ends belong to the period; "To" before "Period From" lists nothing.
     try {
-        m_main.dm().QPayEntry()->setList(Lists::PaymentsOf(m_period->from(), m_period->to()));
+        m_main.dm().QPayEntry()->setList(Lists::PaymentsOf(m_period->from(), m_period->to(), order()));
     } catch (const StoreError& e) {
         Messages().showError(e.message());
     }
+}
+
+ListOrder TPayHistoryPage::order() const
+{
+    const QHeaderView* header = m_table->horizontalHeader();
+    ListOrder order;
+    order.ascending = header->sortIndicatorOrder() == Qt::AscendingOrder;
+    for (const char* name : {"xDate", "TenantID", "Amount", "xNote", "Method", "CheckNo"})
+        if (m_main.dm().QPayEntry()->column(name) == header->sortIndicatorSection())
+            order.column = name;
+    return order;
 }
 
 std::optional<PayEntryRow> TPayHistoryPage::selectedPayment() const
@@ -103,6 +121,9 @@ void TPayHistoryPage::EditButtonClick()
     auto* form = new TPayEditForm(m_main.dm(), *payment, &m_main);
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->show();
+    // Opened by Enter on the list, it takes the keyboard at once.
+    form->raise();
+    form->activateWindow();
 }
 
 void TPayHistoryPage::RemoveButtonClick()
@@ -114,7 +135,7 @@ void TPayHistoryPage::RemoveButtonClick()
         QString("%1, %2, %3").arg(ReportDate(payment->xDate), payment->TenantID, FormatMoney(payment->Amount));
     if (!payment->Discount.isZero())
         what += QString(" and a discount of %1").arg(FormatMoney(payment->Discount));
-    if (!AskDelete("Are you sure to delete this Payment", what))
+    if (!AskDelete("Are you sure you want to delete this payment?", what))
         return;
     const Waived waived = AskWaivedWith(m_main.dm().store(), payment->xNo);
     Perform(m_main.dm(), {TDM::Data::QPayEntry, TDM::Data::Balance},

@@ -6,13 +6,16 @@
 class QTableView;
 class TMainForm;
 class TPeriodBar;
+struct ListOrder;
 struct PayEntryRow;
 
 // The main window's page "payedit": the payments recorded in a period (the
 // current month when the page is opened), with "&Add" (the payment wizard),
 // "&Edit" (the editing window, beside the page) and "&Remove" on the
-// selected payment. The list is the data module's shared `QPayEntry`,
-// narrowed to the period; it is re-read after every change.
+// selected payment (a double click or Enter on it edits it too). The list is
+// the data module's shared `QPayEntry`, narrowed to the period, newest first
+// until a column caption is clicked to sort by it; it is re-read after every
+// change.
 class TPayHistoryPage : public TListPage
 {
     Q_OBJECT
@@ -30,6 +33,8 @@ private:
     void AddButtonClick();
     void EditButtonClick();
     void RemoveButtonClick();
+    // The list's order: a clicked caption, then the order made.
+    ListOrder order() const;
 
     TMainForm& m_main;
     TPeriodBar* m_period;

@@ -69,7 +69,7 @@ private:
 } // namespace
 
 TReportPage::TReportPage(TMainForm& main, QWidget* parent) :
-    TListPage("Report Gallery", "Reports and Informations.", parent), m_main(main)
+    TListPage("Report Gallery", "Reports and information.", parent), m_main(main)
 {
     ReadModel* reports = main.dm().Report();
     const QSqlRecord record = reports->record();
@@ -85,7 +85,7 @@ TReportPage::TReportPage(TMainForm& main, QWidget* parent) :
 
     addButton("Pre&view", "PreviewButton", [this] { PreviewButtonClick(); })->setAccessibleName("Preview");
     addButton("&Print", "PrintButton", [this] { PrintButtonClick(); })->setAccessibleName("Print");
-    addButton("&Help", "HelpButton", [this] { HelpButtonClick(); })->setAccessibleName("Help");
+    addButton("He&lp", "HelpButton", [this] { HelpButtonClick(); })->setAccessibleName("Help");
 
     // The first report is selected, and stays selected through re-reads.
     auto selectFirst = [this] {

@@ -21,7 +21,7 @@ TStoreProblemPage::TStoreProblemPage(QWidget* parent) : QFrame(parent)
     auto* buttons = new QHBoxLayout;
     for (const auto& [action, text, name] :
          {std::tuple{Action::BackupRestore, "&Backup/Restore", "BackupRestoreButton"},
-          std::tuple{Action::HelpContent, "&Help", "HelpButton"}, std::tuple{Action::About, "&About", "AboutButton"},
+          std::tuple{Action::HelpContent, "He&lp", "HelpButton"}, std::tuple{Action::About, "&About", "AboutButton"},
           std::tuple{Action::Exit, "E&xit", "ExitButton"}}) {
         auto* button = new QPushButton(text, this);
         button->setObjectName(name);

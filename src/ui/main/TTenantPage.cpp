@@ -73,7 +73,7 @@ void TTenantPage::RemoveButtonClick()
     ReadModel* tenants = m_main.dm().Tenant();
     const int row = m_table->currentIndex().row();
     if (!AskDeleteTenant(
-            m_main.dm().store(), id, "Are you sure to delete this Tenant",
+            m_main.dm().store(), id, "Are you sure you want to delete this tenant?",
             TenantCaption(id, tenants->value(row, "FirstName").toString(), tenants->value(row, "LastName").toString())))
         return;
     Perform(m_main.dm(), {TDM::Data::Tenant, TDM::Data::LookTenant, TDM::Data::Balance},

@@ -77,20 +77,26 @@ TPayDivForm::TPayDivForm(PaymentDivision division, QWidget* parent) : TForm("Pay
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &TPayDivForm::showSums);
     showSums();
 
-    m_ok = new QPushButton("&OK", body());
-    m_ok->setObjectName("OKButton");
-    m_ok->setDefault(true);
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    m_post = new QPushButton("&Post", body());
+    m_post->setObjectName("PostButton");
+    m_post->setDefault(true);
+    connect(m_post, &QPushButton::clicked, this, &QDialog::accept);
+    m_back = new QPushButton("&Back", body());
+    m_back->setObjectName("BackButton");
+    connect(m_back, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_sums, 1);
-    buttons->addWidget(m_ok);
+    buttons->addWidget(m_back);
+    buttons->addSpacing(8);
+    buttons->addWidget(m_post);
     auto* layout = new QVBoxLayout(body());
     layout->setContentsMargins(12, 10, 12, 10);
     layout->addWidget(note);
     layout->addWidget(m_grid, 1);
     layout->addLayout(buttons);
-    setTabOrder(m_grid, m_ok);
+    setTabOrder(m_grid, m_back);
+    setTabOrder(m_back, m_post);
     m_grid->setFocus();
     if (m_model->rowCount() > 0)
         m_grid->setCurrentIndex(m_model->index(0, TPayDivModel::ColDescription));

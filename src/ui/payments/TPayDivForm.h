@@ -28,5 +28,6 @@ private:
     TPayDivModel* m_model;
     QTableView* m_grid;
     QLabel* m_sums;
-    QPushButton* m_ok;
+    QPushButton* m_post;
+    QPushButton* m_back;
 };

@@ -39,6 +39,7 @@ TPayEditForm::TPayEditForm(TDM& dm, const PayEntryRow& stored, QWidget* parent) 
     ShowMoney(m_discount, stored.Discount);
     m_checkNo = MakeTextBox("CheckNoEdit", "Check No", 270, body());
     m_checkNo->setText(stored.CheckNo);
+    LimitToColumn(m_checkNo, "payentry", "CheckNo", "Check No");
     m_method = new QComboBox(body());
     m_method->setObjectName("MethodBox");
     m_method->setAccessibleName("Method");
@@ -47,6 +48,7 @@ TPayEditForm::TPayEditForm(TDM& dm, const PayEntryRow& stored, QWidget* parent) 
     m_method->setFixedWidth(130);
     m_note = MakeTextBox("NoteEdit", "Note", 360, body());
     m_note->setText(stored.xNote);
+    LimitToColumn(m_note, "payentry", "xNote", "Note");
 
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
@@ -97,7 +99,7 @@ void TPayEditForm::AmountExit()
     if (m_refusing || m_amount->value() > 0)
         return;
     m_refusing = true;
-    ShowMsgDlg("Amount must has greater than zero", MsgKind::Information, MsgButtons::Ok);
+    ShowMsgDlg("Amount must be greater than zero", MsgKind::Information, MsgButtons::Ok);
     ShowMoney(m_amount, m_stored.Amount);
     m_amount->setFocus();
     m_amount->selectAll();
@@ -106,13 +108,31 @@ void TPayEditForm::AmountExit()
 
 void TPayEditForm::OKButtonClick()
 {
-    if (ShowMsgDlg("Process This Modification...?", MsgKind::Confirmation, MsgButtons::YesNo) != mrYes) {
-        reject();
+    // No goes back to the edits, which stay as typed.
+    if (ShowMsgDlg("Save the changes to this payment?", MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)
         return;
-    }
     const Waived waived = AskWaivedWith(m_dm.store(), m_stored.xNo);
     if (Perform(m_dm, {TDM::Data::QPayEntry, TDM::Data::Balance}, [&](Store& store) {
             Books::ChangePayment(store, m_stored.xNo, Books::PaymentChanges::of(editedPayment()), waived);
-        }))
+        })) {
+        m_saved = true;
         accept();
+    }
+}
+
+bool TPayEditForm::isChanged() const
+{
+    return m_amount->value() != m_stored.Amount.toDouble() || m_discount->value() != m_stored.Discount.toDouble()
+        || m_checkNo->text() != m_stored.CheckNo
+        || (m_method->currentIndex() >= 0 && m_method->currentText() != m_stored.Method)
+        || m_note->text() != m_stored.xNote;
+}
+
+void TPayEditForm::reject()
+{
+    // Close, Escape and the close button: changes are not lost unasked.
+    if (!m_saved && isChanged()
+        && ShowMsgDlg("Discard the changes to this payment?", MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)
+        return;
+    TForm::reject();
 }

@@ -12,7 +12,8 @@ class TDM;
 // number, method and note; its date and tenant are shown only. A changed
 // value (amount + discount) is carried into the tenant's ledger when the
 // change is stored. Shown beside the main window, not modally; it holds the
-// payment as it was handed over and does not read it again.
+// payment as it was handed over and does not read it again. Closing it with
+// changes not saved asks first.
 class TPayEditForm : public TForm
 {
     Q_OBJECT
@@ -23,6 +24,12 @@ public:
     // whole cents is refused (Refusal).
     PayEntryRow editedPayment() const;
     const PayEntryRow& storedPayment() const { return m_stored; }
+    // Whether a field differs from the payment as it was handed over.
+    bool isChanged() const;
+
+public slots:
+    // Asks before changes are thrown away.
+    void reject() override;
 
 private:
     void AmountExit();
@@ -40,4 +47,5 @@ private:
     QPushButton* m_ok;
     QPushButton* m_close;
     bool m_refusing = false;
+    bool m_saved = false;
 };

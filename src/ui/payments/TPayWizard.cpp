@@ -4,6 +4,7 @@
 #include "app/TDM.h"
 #include "app/actions/PaymentActions.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/payments/OpenItems.h"
 #include "ledger/tenants/Tenants.h"
 #include "store/Clock.h"
 #include "store/StoreError.h"
@@ -50,6 +51,7 @@ void TPayWizard::makeTenantStep()
     m_tenant = new TTenantLookup(m_dm, true, page);
     m_tenant->setObjectName("TenantBox");
     m_tenant->setAccessibleName("Tenant ID");
+    m_tenant->lineEdit()->setAccessibleName("Tenant ID");
     m_tenant->setFixedWidth(220);
     pageLayout(page)->addSpacing(6);
     pageLayout(page)->addWidget(m_tenant->withSearchButton());
@@ -66,7 +68,30 @@ void TPayWizard::makeAmountStep()
     m_amount->setAccessibleName("Amount");
     form->addRow("Date :", m_date);
     form->addRow("Amount :", m_amount);
+    // What the tenant owes, so that the amount can be typed from it.
+    m_owed = new QLabel(page);
+    m_owed->setObjectName("OwedText");
+    m_owed->setWordWrap(true);
+    pageLayout(page)->addSpacing(10);
+    pageLayout(page)->addWidget(m_owed);
     pageLayout(page)->addStretch(1);
+}
+
+void TPayWizard::showOwed()
+{
+    const QString id = m_tenant->tenantId();
+    m_owed->clear();
+    try {
+        const TenantPosition position = PositionOf(m_dm.store(), id);
+        const int open = int(OpenItemsOf(m_dm.store(), id).size());
+        m_owed->setText(QString("%1 owes %2 on %3 open %4 and holds %5 in deposit. Balance: %6")
+                            .arg(id, FormatMoney(position.owes))
+                            .arg(open)
+                            .arg(open == 1 ? "bill" : "bills", FormatMoney(position.holds),
+                                 FormatMoney(position.holds - position.owes)));
+    } catch (const StoreError& e) {
+        Messages().showError(e.message());
+    }
 }
 
 void TPayWizard::makeMethodStep()
@@ -80,6 +105,7 @@ void TPayWizard::makeMethodStep()
     auto* row = new QHBoxLayout(m_checkNoRow);
     row->setContentsMargins(22, 6, 0, 0);
     m_checkNo = MakeTextBox("CheckNoEdit", "Check No", 270, m_checkNoRow);
+    LimitToColumn(m_checkNo, "payentry", "CheckNo", "Check No");
     auto* caption = new QLabel("Check No :", m_checkNoRow);
     caption->setBuddy(m_checkNo);
     row->addWidget(caption);
@@ -91,7 +117,9 @@ void TPayWizard::makeMethodStep()
     // A cash payment carries no check number.
     connect(m_check, &QRadioButton::toggled, this, [this](bool check) {
         m_checkNoRow->setVisible(check);
-        if (!check)
+        if (check)
+            m_checkNo->setFocus(); // the number is asked for at once
+        else
             m_checkNo->clear();
     });
 }
@@ -103,6 +131,7 @@ void TPayWizard::makeNoteStep()
                              "change how the payment is divided. For example: \"Partial Payment for Rent\".");
     QFormLayout* form = addForm(page);
     m_note = MakeTextBox("NoteEdit", "Note", 340, page);
+    LimitToColumn(m_note, "payentry", "xNote", "Note");
     form->addRow("Note :", m_note);
     pageLayout(page)->addStretch(1);
 }
@@ -174,7 +203,7 @@ bool TPayWizard::checkTenant()
         Messages().showError(e.message());
         return false;
     }
-    if (ShowMsgDlg("Tenant ID does not exists. Do you want create new one?", MsgKind::Information, MsgButtons::YesNo)
+    if (ShowMsgDlg("Tenant ID does not exist. Do you want to create it?", MsgKind::Information, MsgButtons::YesNo)
         == mrYes) {
         // A stored tenant re-reads the shared list the box shows.
         TTenantWizard::RunNew(m_dm, this, id);
@@ -182,6 +211,18 @@ bool TPayWizard::checkTenant()
         m_tenant->setFocus();
     }
     return false;
+}
+
+bool TPayWizard::refused(const std::function<void()>& check, QWidget* box)
+{
+    try {
+        check();
+        return false;
+    } catch (const Refusal& e) {
+        ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
+        box->setFocus();
+        return true;
+    }
 }
 
 bool TPayWizard::checkAmount()
@@ -213,7 +254,9 @@ bool TPayWizard::dividePayment()
             return false;
     }
     TPayDivForm review(std::move(division), this);
-    RunModal(review);
+    // Back, Escape or the close button: the note step again, nothing written.
+    if (RunModal(review) != QDialog::Accepted)
+        return false;
     BusyCursor busy;
     return Perform(m_dm, {TDM::Data::Balance, TDM::Data::QPayEntry},
                    [&](Store& store) { m_posted = Books::PostPayment(store, payment, review.division()); });
@@ -223,15 +266,26 @@ void TPayWizard::NextButtonClick()
 {
     switch (Step(currentIndex())) {
     case TenantStep:
-        if (checkTenant())
+        if (checkTenant()) {
+            showOwed();
             go(AmountStep);
+        }
         return;
     case AmountStep:
-        if (checkAmount())
+        if (!AcceptDistantDate(m_date->date(), "Payment Date"))
+            m_date->setFocus();
+        else if (checkAmount())
             go(MethodStep);
         return;
-    case MethodStep: go(NoteStep); return;
+    case MethodStep:
+        if (refused([this] { CheckPaymentMethod(m_check->isChecked() ? "Check" : "Cash", m_checkNo->text()); },
+                    m_checkNo))
+            return;
+        go(NoteStep);
+        return;
     case NoteStep:
+        if (refused([this] { CheckPaymentNote(m_note->text()); }, m_note))
+            return;
         if (dividePayment())
             go(DoneStep);
         return;

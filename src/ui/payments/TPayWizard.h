@@ -2,18 +2,22 @@
 #include "ledger/payments/PaymentDivision.h"
 #include "ui/shell/TWizardFrame.h"
 
+#include <functional>
+
 class QDateEdit;
 class QDoubleSpinBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class TDM;
 class TTenantLookup;
 
 // "Payments Entry Wizard": records one payment after another. The steps:
-// the tenant, the date and amount, the method, a note, then the division of
-// the payment over the tenant's open items is reviewed (TPayDivForm) and
-// posted, and the last step offers another payment. A payment not yet posted
-// is abandoned by Cancel and the close button.
+// the tenant, the date and amount (with what the tenant owes), the method
+// (a check with its number), a note, then the division of the payment over
+// the tenant's open items is reviewed (TPayDivForm) and, on Post, posted;
+// the last step offers another payment. A payment not yet posted is
+// abandoned by Cancel and the close button.
 class TPayWizard : public TWizardFrame
 {
     Q_OBJECT
@@ -43,6 +47,10 @@ private:
     void startNewPayment();
     bool checkTenant();
     bool checkAmount();
+    // Runs a ledger check of a step; a refusal is shown and the cursor put into `box`.
+    bool refused(const std::function<void()>& check, QWidget* box);
+    // The amount step's line on what the tenant owes and holds.
+    void showOwed();
     // Divides the payment, lets the user review the division, posts it.
     bool dividePayment();
 
@@ -51,6 +59,7 @@ private:
     TTenantLookup* m_tenant;
     QDateEdit* m_date;
     QDoubleSpinBox* m_amount;
+    QLabel* m_owed;
     QRadioButton* m_cash;
     QRadioButton* m_check;
     QWidget* m_checkNoRow;

@@ -3,12 +3,15 @@
 #include "TPreviewerForm.h"
 #include "TSelectionForm.h"
 #include "app/TDM.h"
+#include "ledger/common/OutputFile.h"
+#include "ledger/common/Refusal.h"
 #include "store/Clock.h"
 #include "ui/shell/BusyCursor.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/ModalRun.h"
 #include "ui/shell/Operation.h"
 
+#include <QFile>
 #include <QPrinter>
 #include <optional>
 
@@ -76,8 +79,23 @@ PrintOutcome PrintReport(const std::vector<const ReportPages*>& job, const Repor
         printer.setFromTo(1, count);
     if (!Messages().choosePrinter(printer))
         return PrintOutcome::NotChosen;
+    // Printed to a file, it is a file the program writes: never the books,
+    // and for its owner alone, as it holds tenants' data. The print dialog
+    // asked before replacing it.
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    if (toFile) {
+        try {
+            PrepareOwnerOnlyFile(printer.outputFileName());
+        } catch (const Refusal& e) {
+            ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
+            return PrintOutcome::NotChosen;
+        }
+    }
     const bool range = !wholeJob && printer.printRange() == QPrinter::PageRange;
     const bool done = ReportPages::print(printer, job, progress, range ? printer.fromPage() : 0,
                                          range ? printer.toPage() : 0);
+    // Part of a job is no printout: a file cut short goes.
+    if (!done && toFile)
+        QFile::remove(printer.outputFileName());
     return done ? PrintOutcome::Printed : PrintOutcome::Stopped;
 }

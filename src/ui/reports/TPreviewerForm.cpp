@@ -7,6 +7,7 @@
 #include "reports/Xlsx.h"
 #include "store/StoreError.h"
 #include "ui/shell/BusyCursor.h"
+#include "ui/shell/ExportFolder.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/MessageService.h"
 
@@ -135,9 +136,17 @@ TPreviewerForm::TPreviewerForm(ReportPages pages, std::function<CsvTable()> tabl
     layout->addWidget(statusBar);
 
     connect(print, &QToolButton::clicked, this, &TPreviewerForm::PrintButtonClick);
-    connect(m_wholePage, &QToolButton::clicked, this, &TPreviewerForm::WholePageButtonClick);
-    connect(m_pageWidth, &QToolButton::clicked, this, &TPreviewerForm::PageWidthButtonClick);
-    connect(m_actualSize, &QToolButton::clicked, this, &TPreviewerForm::ActualSizeButtonClick);
+    // A click, and a screen reader's "toggle" (which checks the button
+    // without clicking it), both set the zoom.
+    for (const auto& [button, act] : {std::pair{m_wholePage, &TPreviewerForm::WholePageButtonClick},
+                                      std::pair{m_pageWidth, &TPreviewerForm::PageWidthButtonClick},
+                                      std::pair{m_actualSize, &TPreviewerForm::ActualSizeButtonClick}}) {
+        connect(button, &QToolButton::clicked, this, act);
+        connect(button, &QToolButton::toggled, this, [this, act](bool on) {
+            if (on)
+                (this->*act)();
+        });
+    }
     connect(zoomOut, &QToolButton::clicked, this, &TPreviewerForm::ZoomOutButtonClick);
     connect(zoomIn, &QToolButton::clicked, this, &TPreviewerForm::ZoomInButtonClick);
     connect(m_zoomEdit, &QLineEdit::returnPressed, this, &TPreviewerForm::ZoomEditReturn);
@@ -436,12 +445,15 @@ void TPreviewerForm::reject()
 void TPreviewerForm::exportTo(const QString& caption, const QString& suffix, const QString& filter,
                               const std::function<void(const QString&)>& write)
 {
-    QString file = Messages().saveFileName(caption, QDir::home().filePath(m_pages.document().title + '.' + suffix),
-                                           filter);
+    QString file = Messages().saveFileName(
+        caption, QDir(ExportFolder()).filePath(m_pages.document().title + '.' + suffix), filter);
     if (file.isEmpty())
         return;
+    RememberExportFolder(file);
     if (QFileInfo(file).suffix().isEmpty())
         file += '.' + suffix;
+    if (!AskToWriteFile(file))
+        return;
     try {
         BusyCursor busy;
         write(file);

@@ -46,7 +46,7 @@ TSendBillForm::TSendBillForm(TDM& dm, QWidget* parent) : TWizardFrame("Send/Prin
     pageLayout(m_tenant)->addWidget(m_tenantBox->withSearchButton(), 0, Qt::AlignLeft);
     pageLayout(m_tenant)->addStretch(1);
 
-    m_again = makePage("again", "Do you want Send/Print Bills again?");
+    m_again = makePage("again", "Do you want to send or print bills again?");
     const auto again = addChoices(m_again, {{"Yes", "YesChoice"}, {"No", "NoChoice"}});
     m_yes = again[0];
     m_no = again[1];

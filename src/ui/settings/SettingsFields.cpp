@@ -1,6 +1,5 @@
 #include "SettingsFields.h"
 
-#include "store/Schema.h"
 #include "ui/shell/TextBox.h"
 
 #include <QCheckBox>
@@ -13,7 +12,7 @@ QLineEdit* SettingEdit(const QString& objectName, const QString& caption, const 
                        int width, QWidget* parent)
 {
     QLineEdit* edit = MakeTextBox(objectName, caption, width, parent);
-    edit->setMaxLength(Schema::width(table, column));
+    LimitToColumn(edit, table, column, caption);
     return edit;
 }
 
@@ -61,7 +60,9 @@ QComboBox* QuestionBox(const QString& objectName, const QString& caption, const 
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(questions);
     box->setCurrentIndex(-1);
-    box->lineEdit()->setMaxLength(Schema::width("user", "passquestion"));
+    // Screen readers name the typing part of the box too.
+    box->lineEdit()->setAccessibleName(caption);
+    LimitToColumn(box->lineEdit(), "user", "passquestion", caption);
     box->setFixedWidth(260);
     return box;
 }

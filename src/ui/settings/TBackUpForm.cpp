@@ -2,9 +2,12 @@
 
 #include "app/TDM.h"
 #include "backup/Backup.h"
+#include "backup/Manifest.h"
+#include "ledger/common/Dates.h"
 #include "ledger/common/Refusal.h"
 #include "store/StoreError.h"
 #include "ui/shell/BusyCursor.h"
+#include "ui/shell/ExportFolder.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/MessageService.h"
 
@@ -57,7 +60,7 @@ QLineEdit* passwordEdit(const QString& name, const QString& what, QWidget* page)
 
 QString folderOf(const QString& file)
 {
-    return file.isEmpty() ? QDir::homePath() : QFileInfo(file).absolutePath();
+    return file.isEmpty() ? ExportFolder() : QFileInfo(file).absolutePath();
 }
 
 } // namespace
@@ -68,6 +71,15 @@ TBackUpForm::TBackUpForm(TDM& dm, QWidget* parent) : TWizardFrame("Backup/Restor
     setSidePicture("backup.png");
     setHelpTopic(51);
     m_wasOpen = m_dm.isOpen();
+    // What the books hold now, for the question before a restore replaces them.
+    if (m_wasOpen)
+        try {
+            BackupManifest counted;
+            CountBooks(m_dm.store(), counted);
+            m_currentTenants = counted.tenants;
+        } catch (const StoreError&) {
+            // damaged books: the question does without their count
+        }
     m_dm.CloseDataStore();
 
     makeChoicePage();
@@ -158,24 +170,20 @@ void TBackUpForm::chooseDestination()
     QString file = Messages().saveFileName("Backup To...", folderOf(m_destination->text()), Filter);
     if (file.isEmpty())
         return;
-    // The dialog asked before replacing the name as typed; a suffix added here
-    // can name another file that exists.
-    if (QFileInfo(file).suffix().isEmpty()) {
+    RememberExportFolder(file);
+    if (QFileInfo(file).suffix().isEmpty())
         file += "." + BackupFormat::Suffix;
-        if (QFileInfo::exists(file)
-            && ShowMsgDlg(QString("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(file)),
-                          MsgKind::Confirmation, MsgButtons::YesNo)
-                != mrYes)
-            return;
-    }
-    m_destination->setText(QDir::toNativeSeparators(file));
+    if (AskToWriteFile(file))
+        m_destination->setText(QDir::toNativeSeparators(file));
 }
 
 void TBackUpForm::chooseSource()
 {
     const QString file = Messages().openFileName("Restore From...", folderOf(m_source->text()), Filter);
-    if (!file.isEmpty())
-        m_source->setText(QDir::toNativeSeparators(file));
+    if (file.isEmpty())
+        return;
+    RememberExportFolder(file);
+    m_source->setText(QDir::toNativeSeparators(file));
 }
 
 void TBackUpForm::startRestoreOf(const QString& file)
@@ -237,8 +245,9 @@ void TBackUpForm::MakeRestore()
     RestoreResult result;
     try {
         BusyCursor busy;
-        result = RestoreBackup(home, QDir::fromNativeSeparators(m_source->text()),
-                               [this](int attempt) { return askPassword(attempt); });
+        result = RestoreBackup(
+            home, QDir::fromNativeSeparators(m_source->text()), [this](int attempt) { return askPassword(attempt); },
+            [this](const BackupManifest& backup) { return confirmReplace(backup); });
     } catch (const Refusal& e) {
         ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
         return;
@@ -246,19 +255,46 @@ void TBackUpForm::MakeRestore()
     switch (result.outcome) {
     case RestoreOutcome::Restored:
         m_restored = true;
-        showDone(DoneText, true);
+        showDone(QString("The books of the backup of %1 are restored (%2).")
+                     .arg(DateText::shown(result.manifest.created.toLocalTime().date()), result.manifest.counts()),
+                 true);
         break;
+    case RestoreOutcome::Declined: m_source->setFocus(); break; // nothing changed: the source may be chosen again
     case RestoreOutcome::Cancelled:
     case RestoreOutcome::WrongPassword: RollBackRestore(FailedText + "\n" + PasswordAgainText); break;
     default: RollBackRestore(FailedText + "\n" + result.message); break;
     }
 }
 
+bool TBackUpForm::confirmReplace(const BackupManifest& backup)
+{
+    const auto tenants = [](qint64 n) { return QString(n == 1 ? "%1 tenant" : "%1 tenants").arg(n); };
+    const QString present = m_currentTenants ? QString("the books of today (%1)").arg(tenants(*m_currentTenants))
+                                             : QString("the books of today");
+    QGuiApplication::restoreOverrideCursor();
+    const bool yes = ShowMsgDlg(QString("Replace %1 with the backup of %2 (%3)?")
+                                    .arg(present, DateText::shown(backup.created.toLocalTime().date()),
+                                         tenants(backup.tenants)),
+                                MsgKind::Confirmation, MsgButtons::YesNo)
+        == mrYes;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    return yes;
+}
+
 std::optional<QString> TBackUpForm::askPassword(int attempt)
 {
     // The password that opened the lock this run may well be the backup's.
-    if (attempt == 0 && !m_dm.unlockPassword().isEmpty())
+    const bool unlockTriedFirst = !m_dm.unlockPassword().isEmpty();
+    if (attempt == 0 && unlockTriedFirst)
         return m_dm.unlockPassword();
+    // A password the landlord typed that did not open the backup: said so
+    // before asking again.
+    if (attempt > (unlockTriedFirst ? 1 : 0)) {
+        QGuiApplication::restoreOverrideCursor();
+        ShowMsgDlg("The password does not open this backup. Please enter it again.", MsgKind::Information,
+                   MsgButtons::Ok);
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
     // The arrow while the user answers; the hourglass again while the restore goes on.
     QGuiApplication::restoreOverrideCursor();
     std::optional<QString> answer = Messages().inputPassword("Password Required", "Enter Your Password");

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+struct BackupManifest;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -56,6 +57,8 @@ private:
     std::optional<QString> askPassword(int attempt);
     void showDone(const QString& text, bool success);
     void reopenStore();
+    // Before the books are replaced: the backup's date and tenants against today's books.
+    bool confirmReplace(const BackupManifest& backup);
 
     TDM& m_dm;
     QWidget* m_ch1 = nullptr;
@@ -76,4 +79,5 @@ private:
     bool m_restoreChosen = false;
     bool m_restored = false;
     bool m_reopened = false;
+    std::optional<qint64> m_currentTenants; // the books' tenants when the window was made
 };

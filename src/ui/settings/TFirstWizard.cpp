@@ -60,15 +60,16 @@ TFirstWizard::TFirstWizard(TDM& dm, QWidget* parent) :
 
 void TFirstWizard::makePages()
 {
-    QWidget* page = makePage("ch1", "Welcome to Haverlet", "\nThis Wizard will step you thru some initial settings. ");
+    QWidget* page = makePage("ch1", "Welcome to Haverlet",
+                             "\nThis wizard will step you through some initial settings.");
     line("Enjoy!", page);
     pageLayout(page)->addStretch(1);
     line("Haverlet™", page, "ProductLabel");
     pageLayout(page)->addSpacing(6);
 
     page = makePage("ch2", "Enter Your Personal Information : ",
-                    "\nYour Private information will be stored within Haverlet and not shared Externally of this "
-                    "computer. ");
+                    "\nYour private information will be stored within Haverlet and not shared outside this "
+                    "computer.");
     QFormLayout* form = formOn(page);
     form->addRow("First Name",
                  m_firstName = SettingEdit("FirstNameEdit", "First Name", "optional", "FirstName", 200, page));
@@ -112,10 +113,12 @@ void TFirstWizard::makePages()
     form->addRow(
         "Backup Password",
         m_backupPassword = SecretEdit("BackupPasswordEdit", "Backup Password", "user", "secondpass", 200, page));
+    for (QLineEdit* secret : {m_password, m_backupPassword})
+        secret->setEchoMode(QLineEdit::Password);
     auto* reminder = new QLabel("Password Reminder Setup", page);
     reminder->setObjectName("SubHeading");
     form->addRow(reminder);
-    form->addRow("Password Quetion",
+    form->addRow("Password Question",
                  m_question = QuestionBox("PasswordQuestionBox", "Password Question", Questions, page));
     form->addRow("Your Answer", m_answer = SecretEdit("AnswerEdit", "Your Answer", "user", "passkey", 200, page));
     pageLayout(page)->addStretch(1);
@@ -128,7 +131,7 @@ void TFirstWizard::makePages()
     pageLayout(page)->addWidget(m_note, 1);
     pageLayout(page)->addSpacing(4);
 
-    page = makePage("ch7", "You have completed the Inital Setup. ", "\nThank you");
+    page = makePage("ch7", "You have completed the Initial Setup.", "\nThank you");
     line("Enjoy!", page);
     pageLayout(page)->addStretch(1);
 }
@@ -162,7 +165,10 @@ void TFirstWizard::NextButtonClick()
             go(ch3);
             break;
         case ch3: go(internet() ? ch4 : ch5); break;
-        case ch4: go(ch5); break;
+        case ch4:
+            CheckOptional(enteredOptional());
+            go(ch5);
+            break;
         case ch5:
             CheckUser(enteredUser(), enteredSecrets());
             go(ch6);

@@ -103,6 +103,10 @@ void TLogForm::DeleteLogEntry()
     if (m_grid->model()->rowCount() == 0 || !current.isValid())
         return;
     const qint64 xNo = m_grid->model()->index(current.row(), m_xNoColumn).data().toLongLong();
+    const auto cell = [&](const char* column) { return m_dm.tbLog()->value(current.row(), column); };
+    if (!AskDelete("Are you sure you want to delete this log entry?",
+                   QString("%1, %2").arg(LogTimeText(cell("LogTime")), cell("Status").toString())))
+        return;
     Perform(m_dm, {TDM::Data::tbLog}, [&](Store& store) { Books::RemoveLogEntry(store, xNo); });
 }
 
@@ -110,7 +114,7 @@ void TLogForm::DeleteAllLogEntries()
 {
     if (m_grid->model()->rowCount() == 0)
         return;
-    if (ShowMsgDlg("Are you sure you want to delete all log", MsgKind::Information, MsgButtons::YesNo) != mrYes)
+    if (ShowMsgDlg("Are you sure you want to delete the whole log?", MsgKind::Information, MsgButtons::YesNo) != mrYes)
         return;
     Perform(m_dm, {TDM::Data::tbLog}, [](Store& store) { Books::ClearLog(store); });
 }

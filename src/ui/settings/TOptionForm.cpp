@@ -28,7 +28,7 @@
 
 namespace {
 
-const QStringList Questions = {"Mothers Maiden Name", "City of Birth", "Most Desirable Vacation Place"};
+const QStringList Questions = {"Mother's Maiden Name", "City of Birth", "Most Desirable Vacation Place"};
 
 QWidget* pageWithHeading(const QString& name, const QString& heading, QStackedWidget* stack)
 {
@@ -70,7 +70,12 @@ TOptionForm::TOptionForm(TDM& dm, QWidget* parent) : TForm("Settings", parent), 
         sideLayout->addWidget(button);
     }
     sideLayout->addStretch(1);
-    connect(m_pageButtons, &QButtonGroup::idClicked, this, [this](int id) { showPage(Page(id)); });
+    // A click, and a screen reader's "toggle" (which checks the button
+    // without clicking it), both show the page.
+    connect(m_pageButtons, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on)
+            showPage(Page(id));
+    });
 
     makeIdentificationPage();
     makeEmailPage();
@@ -171,6 +176,8 @@ QWidget* TOptionForm::makeProtectionPage()
     form->addRow(
         "Backup Password",
         m_backupPassword = SecretEdit("BackupPasswordEdit", "Backup Password", "user", "secondpass", 200, page));
+    for (QLineEdit* secret : {m_password, m_backupPassword})
+        secret->setEchoMode(QLineEdit::Password);
     form->addRow("Password Question",
                  m_question = QuestionBox("PasswordQuestionBox", "Password Question", Questions, page));
     form->addRow("Your Answer", m_answer = SecretEdit("AnswerEdit", "Your Answer", "user", "passkey", 200, page));

@@ -106,7 +106,7 @@ bool TProtectForm::refusedAfter(unsigned failures)
 {
     if (failures < MaxFailures)
         return false;
-    notice("Can not continue, you have failed with 3 time attemps");
+    notice("You have failed 3 times; the program will close");
     emit endProgram();
     return true;
 }
@@ -132,6 +132,12 @@ void TProtectForm::CheckLockPassword()
 {
     if (refusedAfter(m_failedPasswords))
         return;
+    // An empty box is a press of OK too many, not a try: it neither counts
+    // nor goes into the log.
+    if (m_password->text().isEmpty()) {
+        m_password->setFocus();
+        return;
+    }
     const std::optional<UserRow> user = storedUser();
     if (!user)
         return;
@@ -144,6 +150,8 @@ void TProtectForm::CheckLockPassword()
         return;
     }
     notice("Invalid Password...");
+    // Cleared, so that the next try is typed afresh instead of after the typo.
+    m_password->clear();
     m_password->setFocus();
     log(LogStatus::Fail);
     ++m_failedPasswords;

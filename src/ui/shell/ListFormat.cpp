@@ -42,7 +42,49 @@ public:
     }
 };
 
+class LateFeeCell : public MoneyCell
+{
+public:
+    LateFeeCell(int pctColumn, QObject* parent) : MoneyCell(parent), m_pctColumn(pctColumn) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        MoneyCell::initStyleOption(option, index);
+        option->text = LateFeeText(index, m_pctColumn);
+    }
+
+private:
+    int m_pctColumn;
+};
+
 } // namespace
+
+QString LateFeeText(const QModelIndex& fee, int pctColumn)
+{
+    const QVariant value = fee.data();
+    if (value.isNull())
+        return {};
+    if (fee.siblingAtColumn(pctColumn).data().toString() == "Yes")
+        return QString::number(value.toDouble(), 'g', 12) + " %";
+    return FormatMoney(value.toDouble());
+}
+
+void ShowLateFeeColumn(QAbstractItemView* list, int column, int pctColumn)
+{
+    list->setItemDelegateForColumn(column, new LateFeeCell(pctColumn, list));
+}
+
+void FitColumnsToContents(QTableView* view)
+{
+    const auto fit = [view] {
+        for (int c = 0; c < view->horizontalHeader()->count(); ++c)
+            if (!view->isColumnHidden(c))
+                view->resizeColumnToContents(c);
+    };
+    QObject::connect(view->model(), &QAbstractItemModel::modelReset, view, fit);
+    fit();
+}
 
 void ShowMoneyColumn(QAbstractItemView* list, int column)
 {

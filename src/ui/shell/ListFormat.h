@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <initializer_list>
 
 class QAbstractItemView;
+class QModelIndex;
 class QTableView;
 
 // The columns of a list over a stored table show their values as the windows
@@ -10,6 +12,11 @@ class QTableView;
 // the right; dates (stored as ISO text) as the reports print them, 03/15/2024.
 void ShowMoneyColumn(QAbstractItemView* list, int column);
 void ShowDateColumn(QAbstractItemView* list, int column);
+// A late-fee rate: a percentage ("2 %") on a row whose `pctColumn` holds
+// "Yes", an amount of money otherwise.
+void ShowLateFeeColumn(QAbstractItemView* list, int column, int pctColumn);
+// The text a late-fee cell shows.
+QString LateFeeText(const QModelIndex& fee, int pctColumn);
 
 // A column of a list over a shared data-module list, by its name in the list.
 struct ListColumn
@@ -22,3 +29,6 @@ struct ListColumn
 // Shows these columns of the view's list (a ReadModel) in the order given,
 // with their captions, widths and formats; the list's other columns are hidden.
 void ShowListColumns(QTableView* view, std::initializer_list<ListColumn> columns);
+// For a short list (bill types, issuers): every time the list is read, each
+// shown column takes the width of its longest value (or its caption).
+void FitColumnsToContents(QTableView* view);

@@ -1,6 +1,10 @@
 #include "MessageService.h"
 
 #include "WidgetMessageService.h"
+#include "ledger/common/OutputFile.h"
+#include "ledger/common/Refusal.h"
+
+#include <QDir>
 
 #include <memory>
 
@@ -49,6 +53,20 @@ bool AskDelete(const QString& question, const QString& what)
 {
     const QString text = what.isEmpty() ? question : question + "\n" + what;
     return ShowMsgDlg(text, MsgKind::Confirmation, MsgButtons::YesNo) == mrYes;
+}
+
+bool AskToWriteFile(const QString& file)
+{
+    try {
+        CheckOutputFile(file);
+    } catch (const Refusal& e) {
+        ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
+        return false;
+    }
+    return !OutputFileExists(file)
+        || ShowMsgDlg(QString("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(file)),
+                      MsgKind::Confirmation, MsgButtons::YesNo)
+        == mrYes;
 }
 
 void OpenWebPage(const QUrl& url)

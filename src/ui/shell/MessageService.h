@@ -41,7 +41,8 @@ public:
     {
         return inputQuery(caption, prompt);
     }
-    // The platform's file dialogs; an empty text when cancelled.
+    // The platform's file dialogs; an empty text when cancelled. The save
+    // dialog does not ask about replacing a file: AskToWriteFile does.
     virtual QString openFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual QString saveFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
     // The platform's print dialog on `printer`; whether the user chose to print.
@@ -68,5 +69,9 @@ void CloseMsgBox();
 // Asks a delete question (Confirmation, Yes/No): the system's question, and
 // under it what would be deleted. True on Yes.
 bool AskDelete(const QString& question, const QString& what);
+// Before a window writes a file the user named: refuses one the program may
+// not write (a notice with the reason, see CheckOutputFile), and asks before
+// replacing an existing file (Confirmation, Yes/No). True when it may be written.
+bool AskToWriteFile(const QString& file);
 // Opens a web page; where the desktop has no browser to open it, says so.
 void OpenWebPage(const QUrl& url);

@@ -13,6 +13,6 @@ class Store;
 // a re-read that fails afterwards is reported, but the change stands.
 //
 //     if (Perform(m_dm, {TDM::Data::Balance, TDM::Data::LookTenant},
-//                 [&](Store& s) { StoreTenant(s, row, true); }))
+//                 [&](Store& s) { Books::AddTenant(s, row); }))
 //         showPage(m_done);
 bool Perform(TDM& dm, std::initializer_list<TDM::Data> changed, const std::function<void(Store&)>& operation);

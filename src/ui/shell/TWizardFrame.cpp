@@ -87,10 +87,13 @@ QWidget* TWizardFrame::headedPage(const QString& name, const QString& heading, c
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    auto* title = new QLabel(heading, page);
-    title->setObjectName("PageHeading");
-    title->setWordWrap(true);
-    layout->addWidget(title);
+    // A page that opens with a paragraph has no heading: the paragraph is body text.
+    if (!heading.isEmpty()) {
+        auto* title = new QLabel(heading, page);
+        title->setObjectName("PageHeading");
+        title->setWordWrap(true);
+        layout->addWidget(title);
+    }
     if (!text.isEmpty()) {
         auto* note = new QLabel(text, page);
         note->setObjectName("PageText");

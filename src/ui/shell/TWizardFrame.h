@@ -46,8 +46,9 @@ public:
 
     explicit TWizardFrame(const QString& title, QWidget* parent = nullptr, Options options = {});
 
-    // A page with a bold heading and an explanation under it; the wizard
-    // adds its fields to pageLayout(page). Pages are shown in the order made.
+    // A page with a bold heading and an explanation under it (an empty
+    // heading: a page that opens with its explanation); the wizard adds its
+    // fields to pageLayout(page). Pages are shown in the order made.
     QWidget* makePage(const QString& name, const QString& heading, const QString& text = {});
     // Such a page, not added to any wizard (a window of pages of its own uses it too).
     static QWidget* headedPage(const QString& name, const QString& heading, const QString& text, QWidget* parent);

@@ -103,7 +103,7 @@ QString WidgetMessageService::openFileName(const QString& caption, const QString
 
 QString WidgetMessageService::saveFileName(const QString& caption, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(owner(), caption, folder, filter);
+    return QFileDialog::getSaveFileName(owner(), caption, folder, filter, nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 bool WidgetMessageService::choosePrinter(QPrinter& printer)

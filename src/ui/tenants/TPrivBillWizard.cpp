@@ -11,6 +11,7 @@
 #include "ui/shell/MoneyBox.h"
 #include "ui/shell/Operation.h"
 #include "ui/shell/TBandedHeader.h"
+#include "ui/shell/TextBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -149,10 +150,11 @@ void TPrivBillWizard::buildListStep()
 void TPrivBillWizard::buildBillStep()
 {
     QWidget* page = makePage("BillPage", "Please fill in the following information about the bill:",
-                             "(i.e. 1. Bill Name = Room\n2. Amount =  $300\n3. Due Date = 28)");
+                             "(i.e. 1. Bill Name = Room\n2. Amount = $300\n3. Due Date = 28)");
 
     m_nameEdit = new QLineEdit(page);
-    m_nameEdit->setObjectName("BillNameEdit"); // a name too long is refused by the ledger
+    m_nameEdit->setObjectName("BillNameEdit");
+    LimitToColumn(m_nameEdit, "privatebill", "BillID", "Bill Name");
     m_nameEdit->setFixedWidth(180);
     m_amountEdit = MakeMoneyBox("AmountEdit", page);
     // The day a bill falls due must exist in every month: the list offers 1 to
@@ -161,6 +163,7 @@ void TPrivBillWizard::buildBillStep()
     m_dayBox->setObjectName("DueDateBox");
     m_dayBox->setEditable(true);
     m_dayBox->setInsertPolicy(QComboBox::NoInsert);
+    m_dayBox->lineEdit()->setAccessibleName("Due Date");
     for (int day = 1; day <= 28; ++day)
         m_dayBox->addItem(QString::number(day));
     m_dayBox->setMaxVisibleItems(14);
@@ -185,7 +188,7 @@ void TPrivBillWizard::buildLateFeeStep()
 {
     QWidget* page = makePage("LateFeePage",
                              "In Haverlet, you can assess a late fee on a tenant for not paying a bill on time. "
-                             "This can be done  in one of two ways.",
+                             "This can be done in one of two ways.",
                              "By checking the percentage option, you may charge a percentage of the total amount "
                              "owed for being late, and by leaving it unchecked you are allowed to charge a fixed "
                              "amount for tardiness.");
@@ -348,7 +351,8 @@ void TPrivBillWizard::DeleteButtonClick()
     if (row < 0)
         return;
     const QString bill = m_bills[row].BillID;
-    if (!AskDelete("Are you sure to delete this Private Bill", QString("%1 of tenant %2").arg(bill, m_tenantId)))
+    if (!AskDelete("Are you sure you want to delete this private bill?",
+                   QString("%1 of tenant %2").arg(bill, m_tenantId)))
         return;
     Perform(m_dm, {}, [&](Store& s) { Books::RemovePrivateBill(s, m_tenantId, bill); });
     loadBills();
@@ -437,7 +441,7 @@ bool TPrivBillWizard::lateFeeNext()
         ShowMsgDlg(notice, MsgKind::Information, MsgButtons::Ok);
 
     dropEntry();
-    m_question->setText("Do you want Add, Edit or Delete data again?");
+    m_question->setText("Do you want to add, edit or delete data again?");
     m_yes->setChecked(true);
     setFinish(false);
     showPage(DoneStep);

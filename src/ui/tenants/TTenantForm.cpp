@@ -11,6 +11,7 @@
 #include "ui/shell/MessageService.h"
 #include "ui/shell/Operation.h"
 #include "ui/shell/TRoleButton.h"
+#include "ui/shell/TextBox.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -25,8 +26,6 @@
 
 namespace {
 
-// No length limit of its own: a text too long is refused by the ledger,
-// naming the field, rather than cut off unseen.
 QLineEdit* lineEdit(const QString& name, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
@@ -51,6 +50,8 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TForm("Tenant Data", parent
 
     m_id = new TTenantLookup(dm, true, body);
     m_id->setObjectName("IDBox");
+    m_id->setAccessibleName("Tenant ID");
+    m_id->lineEdit()->setAccessibleName("Tenant ID");
     m_id->setFixedWidth(170);
     m_note = new QLabel(body);
     m_note->setObjectName("NewTenantNote");
@@ -58,6 +59,9 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TForm("Tenant Data", parent
     m_firstName = lineEdit("FirstNameEdit", body);
     m_lastName = lineEdit("LastNameEdit", body);
     m_email = lineEdit("EmailEdit", body);
+    LimitToColumn(m_firstName, "tenant", "FirstName", "First Name");
+    LimitToColumn(m_lastName, "tenant", "LastName", "Last Name");
+    LimitToColumn(m_email, "tenant", "Email", "Email");
     m_notifyBy = new TNotifyByBox(body);
     m_notifyBy->setObjectName("NotifyByBox");
     m_notifyBy->setFixedWidth(110);
@@ -95,7 +99,7 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TForm("Tenant Data", parent
     auto* days = new QHBoxLayout;
     days->setSpacing(8);
     days->addWidget(m_notifyBefore);
-    days->addWidget(new QLabel("Days  Before Date Due", body));
+    days->addWidget(new QLabel("Days Before Date Due", body));
     days->addStretch(1);
     fields->addLayout(days, 5, 1, 1, 3);
 
@@ -103,9 +107,21 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TForm("Tenant Data", parent
     bills->setObjectName("PrivateBills");
     m_grid = new TPrivateBillGrid(dm, bills);
     m_grid->setAccessibleName("Private Bills");
+    // Insert and Down on the last row start a bill too; the button shows the way.
+    m_addBill = button("&Add bill", "AddBillButton", bills);
+    m_addBill->setAccessibleName("Add bill");
+    connect(m_addBill, &QPushButton::clicked, this, [this] {
+        m_grid->setFocus();
+        m_grid->startNewRow();
+        m_grid->editCurrentRow();
+    });
+    auto* billButtons = new QHBoxLayout;
+    billButtons->addWidget(m_addBill);
+    billButtons->addStretch(1);
     auto* billsLayout = new QVBoxLayout(bills);
     billsLayout->setContentsMargins(8, 8, 8, 8);
     billsLayout->addWidget(m_grid);
+    billsLayout->addLayout(billButtons);
 
     m_newSave = button<TRoleButton>("&New", "NewSaveButton", body);
     m_deleteCancel = button<TRoleButton>("&Delete", "DeleteCancelButton", body);
@@ -133,7 +149,8 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TForm("Tenant Data", parent
     setTabOrder(m_notifyBy, m_sendHtml);
     setTabOrder(m_sendHtml, m_notifyBefore);
     setTabOrder(m_notifyBefore, m_grid);
-    setTabOrder(m_grid, m_newSave);
+    setTabOrder(m_grid, m_addBill);
+    setTabOrder(m_addBill, m_newSave);
     setTabOrder(m_newSave, m_deleteCancel);
     setTabOrder(m_deleteCancel, m_help);
     setTabOrder(m_help, m_close);

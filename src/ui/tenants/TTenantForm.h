@@ -72,6 +72,7 @@ private:
     TPrivateBillGrid* m_grid;
     TRoleButton* m_newSave;
     TRoleButton* m_deleteCancel;
+    QPushButton* m_addBill;
     QPushButton* m_help;
     QPushButton* m_close;
 };

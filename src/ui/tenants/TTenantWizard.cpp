@@ -11,6 +11,7 @@
 #include "ui/shell/MessageService.h"
 #include "ui/shell/ModalRun.h"
 #include "ui/shell/Operation.h"
+#include "ui/shell/TextBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -30,8 +31,6 @@ bool sameRow(const TenantRow& a, const TenantRow& b)
         && a.NotifyBy == b.NotifyBy && a.NotifyBefore == b.NotifyBefore && a.SendHTML == b.SendHTML;
 }
 
-// No length limit of its own: a text too long is refused by the ledger,
-// naming the field, rather than cut off unseen.
 QLineEdit* lineEdit(const QString& name, int width, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
@@ -82,7 +81,7 @@ void TTenantWizard::makeChoicePage()
 
 void TTenantWizard::makeMethodPage()
 {
-    QWidget* page = makePage("MethodPage", "Do you want use the Wizard or Fast Editor?",
+    QWidget* page = makePage("MethodPage", "Do you want to use the wizard or the fast editor?",
                              "This Wizard is recommended for people who are new to Haverlet");
     auto* group = new QButtonGroup(page);
     m_wizardChoice = addChoice("Wizard", "WizardChoice", group, page);
@@ -105,12 +104,15 @@ void TTenantWizard::makePickPage()
 void TTenantWizard::makeNamesPage()
 {
     QWidget* page = makePage("NamesPage", "Please enter the first name, last name, and tenant ID of your new tenant.",
-                             "A tenant ID is any set of letters, numbers, or spaces that your would like to use "
+                             "A tenant ID is any set of letters, numbers, or spaces that you would like to use "
                              "throughout Haverlet to refer to this tenant.");
     QFormLayout* form = addForm(page);
     form->addRow("Tenant Code/ID :", m_id = lineEdit("IDEdit", 160, page));
     form->addRow("First Name :", m_firstName = lineEdit("FirstNameEdit", 200, page));
     form->addRow("Last Name :", m_lastName = lineEdit("LastNameEdit", 200, page));
+    LimitToColumn(m_id, "tenant", "ID", "Tenant ID");
+    LimitToColumn(m_firstName, "tenant", "FirstName", "First Name");
+    LimitToColumn(m_lastName, "tenant", "LastName", "Last Name");
     pageLayout(page)->addStretch(1);
 }
 
@@ -122,6 +124,7 @@ void TTenantWizard::makeEmailPage()
                              "and other information");
     m_email = lineEdit("EmailEdit", 300, page);
     m_email->setAccessibleName("Email Address");
+    LimitToColumn(m_email, "tenant", "Email", "Email");
     pageLayout(page)->addWidget(m_email);
     auto* html = new QLabel("Some e-mail programs support the use of special formatting codes in e-mail messages "
                             "so that users can receive e-mail that resembles full webpages. Check this box if "
@@ -164,7 +167,7 @@ void TTenantWizard::makeNotificationPage()
 
 void TTenantWizard::makeDonePage()
 {
-    QWidget* page = makePage("DonePage", "Tenant  data was successfully stored to Haverlet!");
+    QWidget* page = makePage("DonePage", "Tenant data was successfully stored in Haverlet!");
     const AgainQuestion again = addAgainQuestion(page);
     m_question = again.question;
     m_yes = again.yes;
@@ -174,7 +177,7 @@ void TTenantWizard::makeDonePage()
 
 void TTenantWizard::makeDeletePage()
 {
-    QWidget* page = makePage("DeletePage", "Are you sure to delete this Tenant?");
+    QWidget* page = makePage("DeletePage", "Are you sure you want to delete this tenant?");
     QFormLayout* form = addForm(page);
     auto readOnly = [&](const QString& name, int width) {
         QLineEdit* edit = lineEdit(name, width, page);
@@ -360,7 +363,7 @@ void TTenantWizard::NextButtonClick()
         break;
     }
     case Names: checkNames(); break;
-    case Email: go(Notification); break;
+    case Email: checkEmail(); break;
     case Notification: storeRow(); break;
     case Done:
         if (m_no->isChecked()) {
@@ -425,6 +428,21 @@ void TTenantWizard::checkNames()
     go(Email);
 }
 
+void TTenantWizard::checkEmail()
+{
+    // An address stored before it was checked is kept while it is not changed.
+    const QString email = m_email->text();
+    if (m_rowIsNew || email.trimmed() != m_loaded.Email)
+        try {
+            CheckTenantEmail(email);
+        } catch (const Refusal& e) {
+            ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
+            m_email->setFocus();
+            return;
+        }
+    go(Notification);
+}
+
 void TTenantWizard::focusField(const QString& field)
 {
     // A field of an earlier step (a too long address found when storing)
@@ -468,8 +486,8 @@ void TTenantWizard::storeRow()
     }
     m_loaded = NormalizedTenant(row);
     abandonRow();
-    m_question->setText(m_mode == Mode::New ? "Do you want create new Tenant again?"
-                                            : "Do you want edit Tenant Data again?");
+    m_question->setText(m_mode == Mode::New ? "Do you want to create another new tenant?"
+                                            : "Do you want to edit tenant data again?");
     go(Done);
 }
 

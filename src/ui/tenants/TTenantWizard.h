@@ -68,6 +68,7 @@ private:
     void abandonRow();
     TenantRow enteredRow() const;
     void checkNames();
+    void checkEmail();
     // Puts the cursor into the box of the field a refusal is about, on its step.
     void focusField(const QString& field);
     void storeRow();

@@ -96,7 +96,7 @@ private slots:
         form.show();
         form.list()->setCurrentIndex(form.archive()->index(1, 0));
         click(form, "DeleteButton"); // answered No
-        QCOMPARE(b.messages.texts("dlg"), QStringList{"Are you sure you want to delete this record"});
+        QCOMPARE(b.messages.texts("dlg"), QStringList{"Are you sure you want to delete this record?"});
         QCOMPARE(b.count(""), 5);
         b.messages.answers << mrYes;
         click(form, "DeleteButton");
@@ -105,13 +105,13 @@ private slots:
         b.messages.clear();
         b.messages.answers << mrYes;
         click(form, "DeleteCheckedButton"); // nothing ticked
-        QCOMPARE(b.messages.texts("dlg"), QStringList{"Are you sure you want to delete all checked records"});
+        QCOMPARE(b.messages.texts("dlg"), QStringList{"Are you sure you want to delete all checked records?"});
         QCOMPARE(listed(form).size(), 2);
 
         b.messages.clear();
         b.messages.answers << mrYes;
         click(form, "DeleteAllButton");
-        QCOMPARE(b.messages.texts("dlg"), QStringList{"Are you sure you want to delete all records"});
+        QCOMPARE(b.messages.texts("dlg"), QStringList{"Are you sure you want to delete all records?"});
         QCOMPARE(listed(form), QList<qint64>{});
         QCOMPARE(b.count("WHERE xNo IN (1, 5)"), 2); // February and April stay
     }
@@ -147,9 +147,12 @@ private slots:
     {
         Books b;
         QString shown;
+        bool readOnly = false;
         const ModalRunner before = SetModalRunner([&](QDialog& window) {
-            if (auto* text = window.findChild<QTextBrowser*>("RichText"))
+            if (auto* text = window.findChild<QTextBrowser*>("RichText")) {
                 shown = window.windowTitle().trimmed() + ": " + text->toPlainText();
+                readOnly = text->isReadOnly();
+            }
             return int(QDialog::Accepted);
         });
         TBillArcForm form(b.dm);
@@ -161,7 +164,8 @@ private slots:
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         };
         doubleClick(0, TArchiveModel::Content);
-        QCOMPARE(shown, QString("Edit Rich Text: Dear Ann Lee\nTotal Due $500.00"));
+        QCOMPARE(shown, QString("Sent Bill: Dear Ann Lee\nTotal Due $500.00"));
+        QVERIFY(readOnly); // the archive keeps what went out
         doubleClick(1, TArchiveModel::Checked);
         QVERIFY(form.archive()->checked(1));
         SetModalRunner(before);

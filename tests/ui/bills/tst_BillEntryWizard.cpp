@@ -154,10 +154,11 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("blank code") << " " << QDate(2024, 4, 1) << 10.0 << "BillTypePage"
                                     << "Bill ID can not be blank";
+        // The questions of the due-date step, answered No.
         QTest::newRow("second entry in the month")
-            << "WATER" << QDate(2024, 3, 28) << 10.0 << "DueDatePage"
-            << "It is not recomended that you add the same bill type twice. if this bill comes 2 times per month, we "
-               "suggest you add 2 seperate bill types";
+            << "WATER" << QDate(2024, 3, 28) << 10.0 << "DueDatePage" << BillEntryText::SecondEntryQuestion;
+        QTest::newRow("a due date long ago") << "WATER" << QDate(1800, 1, 1) << 10.0 << "DueDatePage"
+                                             << "Due Date 01/01/1800 is more than a year from today. Use it?";
         QTest::newRow("no amount") << "WATER" << QDate(2024, 4, 1) << 0.0 << "AmountPage"
                                    << "Bill Amount must be higher than zero";
     }
@@ -177,6 +178,26 @@ private slots:
         QCOMPARE(t->messages.texts("dlg"), QStringList{message});
         QCOMPARE(t->count("billentry"), 1);
         QCOMPARE(t->count("baldetail"), items);
+    }
+
+    // Yes to the due-date step's questions enters the bill: a second bill of
+    // the type this month, due more than a year ahead.
+    void theDueDateQuestionsAnsweredYes()
+    {
+        EnterGeneralBill(t->store(), {"WATER", 20_m, QDate(2024, 2, 20), ""}); // entered on 10 March
+        TBillEntryWizard w(t->dm);
+        w.show();
+        t->messages.answers << mrYes;
+        enter(w, "WATER", QDate(2025, 4, 28), 10);
+        QCOMPARE(page(w), QString("DonePage"));
+        next(w); // another one
+        t->messages.answers << mrYes;
+        enter(w, "WATER", QDate(2024, 3, 28), 10);
+        QCOMPARE(page(w), QString("DonePage"));
+        QCOMPARE(t->messages.texts("dlg"),
+                 (QStringList{"Due Date 04/28/2025 is more than a year from today. Use it?",
+                              BillEntryText::SecondEntryQuestion}));
+        QCOMPARE(t->count("billentry WHERE xDueDate IN ('2025-04-28', '2024-03-28')"), 2);
     }
 
     void aNewCodeLeadsToTheGeneralBillWizard()
@@ -201,8 +222,8 @@ private slots:
         next(w); // Yes: the general-bill wizard, then back here
         QCOMPARE(ran, QStringList{"TGenBillWizard"});
         QCOMPARE(t->messages.texts("dlg"),
-                 (QStringList{"Bill ID does not exists. Do you want create new one?",
-                              "Bill ID does not exists. Do you want create new one?"}));
+                 (QStringList{"Bill ID does not exist. Do you want to create it?",
+                              "Bill ID does not exist. Do you want to create it?"}));
         QCOMPARE(page(w), QString("BillTypePage"));
         QCOMPARE(child<TBillTypeLookup>(&w, "BillBox")->billType(), QString("SEWER"));
         next(w);

@@ -101,7 +101,7 @@ private slots:
         next(w);
         QCOMPARE(page(w), QString("DonePage"));
         QCOMPARE(stored("WATER"), QString("WATER|2|Yes|5|No|Yes"));
-        QCOMPARE(child<QLabel>(&w, "QuestionLabel")->text(), QString("Do you want Add, Edit or Delete data again?"));
+        QCOMPARE(child<QLabel>(&w, "QuestionLabel")->text(), QString("Do you want to add, edit or delete data again?"));
         w.BackButton()->click(); // does nothing on this step
         QCOMPARE(page(w), QString("DonePage"));
         check(&w, "NoChoice");
@@ -133,6 +133,13 @@ private slots:
         QTest::newRow("stored code") << "ELEC"
                                      << "Power"
                                      << "This Bill ID Exists - Please Select A New Name";
+        // Said on this step, not two steps later.
+        QTest::newRow("description too long")
+            << "GAS" << QString(41, 'd') << "Description can not be longer than 40 characters";
+        QTest::newRow("description of two lines")
+            << "GAS"
+            << "Gas\nmeter"
+            << "Description can not hold a line break or another control character";
     }
     void theCodeStepRefusesInOrder()
     {
@@ -148,6 +155,58 @@ private slots:
         next(w);
         QCOMPARE(t->messages.texts("dlg"), QStringList{message});
         QCOMPARE(page(w), QString("CodePage"));
+    }
+
+    // A changed type's description and every type's late fee are checked on
+    // their own steps; the boxes take no more than the columns hold, and a
+    // paste that would pass that is refused in the same words.
+    void eachStepChecksItsFields()
+    {
+        t->billType("ELEC", {"A"});
+        TGenBillWizard w(t->dm);
+        w.show();
+        w.startEditBillType("ELEC");
+        auto* desc = child<QLineEdit>(&w, "DescEdit");
+        desc->setText(" ");
+        next(w);
+        QCOMPARE(page(w), QString("CodePage"));
+        desc->clear();
+        desc->setFocus();
+        desc->insert(QString(45, 'x')); // as a paste puts it in
+        QCoreApplication::processEvents();
+        QVERIFY(desc->text().isEmpty());
+        QTest::keyClicks(desc, QString(45, 'y'));
+        QCOMPARE(desc->text(), QString(40, 'y'));
+        next(w);
+        QCOMPARE(page(w), QString("LateFeePage"));
+        child<QDoubleSpinBox>(&w, "LateFeeEdit")->setValue(2.005);
+        next(w);
+        QCOMPARE(page(w), QString("LateFeePage"));
+        QCOMPARE(t->messages.texts("dlg"),
+                 (QStringList{"Bill Description CANNOT BE BLANK", "Description can not be longer than 40 characters",
+                              "Late Fee can have no more than two decimals"}));
+        child<QCheckBox>(&w, "UsePctCheck")->setChecked(true); // a rate keeps its decimals
+        next(w);
+        QCOMPARE(page(w), QString("TenantsPage"));
+    }
+
+    // Enter in the tenant box adds the tenant typed there; it does not
+    // finish the wizard.
+    void enterInTheTenantBoxAddsTheTenant()
+    {
+        TGenBillWizard w(t->dm);
+        w.show();
+        w.startNewBillType("GAS");
+        child<QLineEdit>(&w, "DescEdit")->setText("Gas");
+        next(w);
+        next(w);
+        QCOMPARE(page(w), QString("TenantsPage"));
+        auto* box = child<TTenantLookup>(&w, "TenantBox");
+        box->setTenantId("B");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(page(w), QString("TenantsPage"));
+        QCOMPARE(listed(&w), QStringList{"B"});
+        QCOMPARE(stored("GAS"), QString());
     }
 
     // Back to the method step, Cancel or the close button drop a new type
@@ -362,8 +421,9 @@ private slots:
         child<QPushButton>(&f, "DeleteCancelButton")->click();
         QCOMPARE(stored("ELEC").isEmpty(), false);
         child<QPushButton>(&f, "DeleteCancelButton")->click();
-        QCOMPARE(t->messages.texts("dlg"),
-                 (QStringList{"Are you sure to delete this bill", "Are you sure to delete this bill"}));
+        QCOMPARE(
+            t->messages.texts("dlg"),
+            (QStringList{"Are you sure you want to delete this bill?", "Are you sure you want to delete this bill?"}));
         QCOMPARE(stored("ELEC"), QString());
         QCOMPARE(assigned("ELEC"), QStringList{});
         QCOMPARE(note->text(), QString("New Bill"));

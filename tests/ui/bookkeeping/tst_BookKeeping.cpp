@@ -203,7 +203,7 @@ private slots:
         click(page, "RemoveButton");
         QCOMPARE(t->count("BillIssuer"), 2);
         click(page, "RemoveButton");
-        QCOMPARE(t->messages.texts("dlg"), (QStringList(2, "Are you sure want to delete this record")));
+        QCOMPARE(t->messages.texts("dlg"), (QStringList(2, "Are you sure you want to delete this record?")));
         QCOMPARE(t->scalar("SELECT group_concat(CompanyName) FROM BillIssuer").toString(), QString("Acme Power"));
         QCOMPARE(list->model()->rowCount(), 1);
     }
@@ -308,7 +308,7 @@ private slots:
 
         t->messages.answers << mrYes;
         click(page, "RemoveButton");
-        QCOMPARE(t->messages.texts("dlg"), QStringList{"Are you sure you want to delete this record"});
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"Are you sure you want to delete this record?"});
         QCOMPARE(t->count("PayBill"), 0);
         QCOMPARE(entryStatus(bill), QString("UNPAID"));
         QCOMPARE(list->model()->rowCount(), 0);

@@ -1,14 +1,18 @@
 // The main window's pages "billentry" and "billtype": their lists, periods
 // and buttons; a revision and a removal of an entered bill checked in the store.
 #include "TenantBooks.h"
+#include "TestBooks.h"
+#include "app/ReadModel.h"
 #include "ledger/bills/BillEntries.h"
 #include "ledger/bills/BillTypes.h"
+#include "store/Statement.h"
 #include "ui/bills/TBillEntryEditForm.h"
 #include "ui/bills/TBillEntryWizard.h"
 #include "ui/bills/TGenBillWizard.h"
 #include "ui/main/TBillEntryPage.h"
 #include "ui/main/TBillTypePage.h"
 #include "ui/main/TMainForm.h"
+#include "ui/shell/ListFormat.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/ModalRun.h"
 #include "ui/shell/TBandedHeader.h"
@@ -173,6 +177,16 @@ private slots:
         };
         click("billentry", "EditButton");
         QCOMPARE(t->scalar("SELECT Amount FROM billentry").toDouble(), 100.0);
+
+        // A double click on a row, or Enter, opens it too.
+        opened.clear();
+        drive = nullptr;
+        QTableView* view = list("billentry");
+        const QPoint row = view->visualRect(view->model()->index(0, 1)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, row);
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(opened, QStringList(2, "TBillEntryEditForm"));
     }
 
     void removingAnEntryGivesBackWhatWasPaid()
@@ -189,7 +203,7 @@ private slots:
         QCOMPARE(t->count("billentry"), 2);
         click("billentry", "RemoveButton");
         QCOMPARE(t->messages.texts("dlg").value(1).section('\n', 0, 0),
-                 QString("Are you sure to delete this Bill Entry"));
+                 QString("Are you sure you want to delete this bill entry?"));
         QCOMPARE(t->count("billentry"), 1);
         QCOMPARE(t->count("baldetail WHERE DateDue = '2024-03-15'"), 0);
         QCOMPARE(t->deposits("A").back().xDesc, QString("Bill : WATER was removed"));
@@ -227,11 +241,41 @@ private slots:
         t->messages.answers << mrYes;
         click("billtype", "RemoveButton");
         QCOMPARE(t->messages.texts("dlg").value(0).section('\n', 0, 0),
-                 QString("Are you sure to delete this General BillType"));
+                 QString("Are you sure you want to delete this general bill type?"));
         QCOMPARE(rows(view), QStringList{"ELEC|ELEC bill|Yes|$0.00|No|"});
         QCOMPARE(AssignedTenants(t->store(), "WATER").size(), size_t(0));
         main->RunAction(Action::BillEntry);
         QCOMPARE(opened.last(), QString("TBillEntryWizard"));
+    }
+
+    // A percentage fee reads "2 %"; every column is wide enough for its
+    // longest value; the fast editor opens straight from the page.
+    void theBillTypePageShowsEveryColumnWholeAndOpensTheFastEditor()
+    {
+        t->billType("GAS", {"A"});
+        t->billType("WATER", {"A"});
+        Statement(t->store(), "UPDATE billtype SET LateFee = 2, UsePct = 'Yes', xDesc = :d WHERE xCode = 'GAS'")
+            .bind(":d", QString(40, 'W'))
+            .exec();
+        Statement(t->store(), "UPDATE billtype SET LateFee = 2.5 WHERE xCode = 'WATER'").exec();
+        t->dm.rereadAll();
+        main->RunAction(Action::GeneralBills);
+        QTableView* view = list("billtype");
+        auto* types = qobject_cast<ReadModel*>(view->model());
+        const int fee = types->column("LateFee"), pct = types->column("UsePct");
+        QCOMPARE(LateFeeText(view->model()->index(0, fee), pct), QString("2 %"));
+        QCOMPARE(LateFeeText(view->model()->index(1, fee), pct), QString("$2.50"));
+        for (int c = 0; c < view->model()->columnCount(); ++c) {
+            if (view->isColumnHidden(c))
+                continue;
+            const int shown = view->columnWidth(c);
+            view->resizeColumnToContents(c); // the width its longest value needs
+            QVERIFY2(shown >= view->columnWidth(c), qPrintable(QString::number(c)));
+        }
+
+        view->setCurrentIndex(view->model()->index(1, 0));
+        click("billtype", "FastEditorButton");
+        QCOMPARE(opened, QStringList{"TBillTypeForm"});
     }
 };
 

@@ -22,6 +22,8 @@
 #include "ui/shell/THelpViewer.h"
 #include "ui/shell/TLinkLabel.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLayout>
@@ -294,6 +296,35 @@ private slots:
         QVERIFY(!main->helpMenu()->isVisible());
         QVERIFY(!OpenHelpViewer());
         QVERIFY(messages->shown.isEmpty());
+    }
+
+    // Alt and a menu's underlined letter open it from anywhere in the window,
+    // with its first entry ready for the arrow keys.
+    void eachMenuOpensByItsMnemonic_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("File") << "FileLabel" << int(Qt::Key_F) << "BackupRestore1";
+        QTest::newRow("Book Keeping") << "BookLabel" << int(Qt::Key_K) << "BillIssuer1";
+        QTest::newRow("Help") << "HelpLabel" << int(Qt::Key_H) << "Content1";
+    }
+    void eachMenuOpensByItsMnemonic()
+    {
+        QFETCH(QString, label);
+        QFETCH(int, key);
+        QFETCH(QString, first);
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        TDropMenu* menu = label == "FileLabel" ? static_cast<TDropMenu*>(main->fileMenu())
+            : label == "BookLabel"             ? static_cast<TDropMenu*>(main->bookMenu())
+                                               : static_cast<TDropMenu*>(main->helpMenu());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+        QVERIFY(menu->isVisible());
+        QCOMPARE(menu->activeAction()->objectName(), first);
+        QCOMPARE(QAccessible::queryAccessibleInterface(main->findChild<QLabel*>(label))->text(QAccessible::Name),
+                 QString(label == "BookLabel" ? "Book Keeping" : label.chopped(5)));
+        menu->hide();
     }
 
     void anEntryClosesItsMenuThenActs()

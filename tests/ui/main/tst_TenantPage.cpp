@@ -172,8 +172,8 @@ private slots:
         click("RemoveButton");
         // The question names the tenant under the system's text.
         QCOMPARE(t->messages.texts("dlg"),
-                 (QStringList{"Are you sure to delete this Tenant\nT2 (Bo)",
-                              "Are you sure to delete this Tenant\nT2 (Bo)"}));
+                 (QStringList{"Are you sure you want to delete this tenant?\nT2 (Bo)",
+                              "Are you sure you want to delete this tenant?\nT2 (Bo)"}));
         QCOMPARE(t->messages.shown[0].kind, MsgKind::Confirmation);
         QCOMPARE(t->messages.shown[0].buttons, MsgButtons::YesNo);
         QVERIFY(!TenantExists(t->store(), "T2"));

@@ -1,9 +1,13 @@
 // The payment history page "payedit" and the payment editing window: the
 // period, editing a payment up and down, removing one, and the home entries.
 #include "TenantBooks.h"
+#include "TestBooks.h"
+#include "app/ReadModel.h"
 #include "ledger/common/Money.h"
 #include "ledger/payments/PaymentDivision.h"
 #include "ledger/payments/Waivers.h"
+#include "store/Statement.h"
+#include "store/UnitOfWork.h"
 #include "ui/main/TMainForm.h"
 #include "ui/main/TPayHistoryPage.h"
 #include "ui/payments/TPayEditForm.h"
@@ -11,6 +15,7 @@
 #include "ui/shell/Look.h"
 #include "ui/shell/ModalRun.h"
 #include "ui/shell/TPeriodBar.h"
+#include "ui/shell/TTitleStrip.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,6 +28,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
 class TestPayHistoryPage : public QObject
@@ -73,15 +79,15 @@ class TestPayHistoryPage : public QObject
         return rows;
     }
     TPayEditForm* editForm() { return main->findChild<TPayEditForm*>(); }
-    // Edits the selected payment's amount and answers the question.
-    void editAmount(double amount, int answer)
+    // Edits the selected payment's amount and saves it.
+    void editAmount(double amount)
     {
         click("EditButton");
         TPayEditForm* form = editForm();
         QVERIFY(form && form->isVisible());
         QVERIFY(!form->isModal());
         child<QDoubleSpinBox>(form, "AmountBox")->setValue(amount);
-        t->messages.answers << answer;
+        t->messages.answers << mrYes;
         QPointer<TPayEditForm> gone(form);
         child<QPushButton>(form, "OKButton")->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -129,7 +135,7 @@ private slots:
                 captions << list()->model()->headerData(header->logicalIndex(v), Qt::Horizontal).toString();
         QCOMPARE(captions, (QStringList{"Date", "Tenant", "Amount", "Note", "Method", "Check No"}));
         QCOMPARE(shownRows(),
-                 (QStringList{"03/01/2024 | A | $20.00 | Rent | Cash | ", "03/31/2024 | B | $30.50 |  | Cash | "}));
+                 (QStringList{"03/31/2024 | B | $30.50 |  | Cash | ", "03/01/2024 | A | $20.00 | Rent | Cash | "}));
         QCOMPARE(t->messages.boxTitle, QString("Please Wait..."));
         QVERIFY(!t->messages.boxVisible);
 
@@ -150,6 +156,54 @@ private slots:
         QCOMPARE(opened, QStringList{"TPayWizard"});
     }
 
+    // Newest first; a caption click sorts by its column, a second click the
+    // other way; Ctrl+End reaches the last of a long list that is fetched as
+    // it scrolls; a double click or Enter on a row opens the editing window.
+    void theListIsSortedAndReachedByTheKeyboard()
+    {
+        t->tenant("A");
+        t->tenant("B");
+        Statement insert(t->store(),
+                         "INSERT INTO payentry(TenantID, xDate, Amount, Method, Discount)"
+                         " VALUES(:id, :dt, :amt, 'Cash', 0)");
+        for (int i = 0; i < 600; ++i)
+            insert.bind(":id", i % 2 ? "A" : "B").bind(":dt", QDate(2024, 3, 1 + i % 30)).bind(":amt", 1.0 + i).exec();
+        showPage();
+        QCOMPARE(shownRows().first(), QString("03/30/2024 | A | $600.00 |  | Cash | "));
+        QVERIFY(list()->model()->rowCount() < 600); // fetched as the list scrolls
+
+        QHeaderView* header = list()->horizontalHeader();
+        const auto clickCaption = [&](int column) {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+        };
+        const int amount = qobject_cast<ReadModel*>(list()->model())->column("Amount");
+        clickCaption(amount);
+        QStringList firsts{shownRows().first()};
+        clickCaption(amount);
+        firsts << shownRows().first();
+        firsts.sort();
+        QCOMPARE(firsts, (QStringList{"03/01/2024 | B | $1.00 |  | Cash | ", "03/30/2024 | A | $600.00 |  | Cash | "}));
+
+        list()->setFocus();
+        list()->setCurrentIndex(list()->model()->index(0, 0));
+        QTest::keyClick(list(), Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(list()->currentIndex().row(), 599);
+        QCOMPARE(list()->model()->rowCount(), 600);
+
+        // The last row by Enter, the first by a double click: the two ends of the amounts.
+        QTest::keyClick(list(), Qt::Key_Return);
+        QList<double> opened{editForm()->storedPayment().Amount.toDouble()};
+        delete editForm();
+        list()->scrollToTop();
+        const QPoint first = list()->visualRect(list()->model()->index(0, 1)).center();
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, first);
+        QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, first);
+        opened << editForm()->storedPayment().Amount.toDouble();
+        std::sort(opened.begin(), opened.end());
+        QCOMPARE(opened, (QList<double>{1.0, 600.0}));
+    }
+
     // Raising a payment divides the difference over the open items, lowering
     // it takes it back from the deposit and then the newest paid items; the
     // list is re-read with the edited payment still selected.
@@ -164,23 +218,66 @@ private slots:
         list()->setCurrentIndex(list()->model()->index(1, 1));
         QCOMPARE(page()->selectedPayment()->xNo, xNo);
 
-        editAmount(95, mrYes); // +35: the item is paid, 5 goes to the deposit
+        editAmount(95); // +35: the item is paid, 5 goes to the deposit
         QCOMPARE(t->item(item).AmtPaid, 100.0);
         QCOMPARE(t->item(item).Paid, QString("Yes"));
         QCOMPARE(t->deposits("A").back().Debit, 5.0);
         QCOMPARE(list()->currentIndex().row(), 1);
         QCOMPARE(shownRows()[1], QString("03/03/2024 | A | $95.00 |  | Cash | "));
 
-        editAmount(40, mrYes); // -55: 5 from the deposit, 50 from the item, reopened
+        editAmount(40); // -55: 5 from the deposit, 50 from the item, reopened
         QCOMPARE(t->deposits("A").back().Credit, 5.0);
         QCOMPARE(t->item(item).AmtPaid, 50.0);
         QCOMPARE(t->item(item).Paid, QString("No"));
         QCOMPARE(t->storedBalance("A"), t->definedBalance("A"));
         QCOMPARE(list()->currentIndex().row(), 1);
 
-        editAmount(10, mrNo); // No: nothing is stored
-        QCOMPARE(t->number(QString("SELECT Amount FROM payentry WHERE xNo = %1").arg(xNo)), 40.0);
-        QCOMPARE(t->messages.texts("dlg"), QStringList(3, "Process This Modification...?"));
+        QCOMPARE(t->messages.texts("dlg"), QStringList(2, "Save the changes to this payment?"));
+    }
+
+    // "No" to the question goes back to the edits, kept as typed; closing
+    // with changes asks before they are thrown away, closing without any
+    // does not ask.
+    void theEditsAreNotLostUnasked()
+    {
+        t->tenant("A");
+        const qint64 xNo = pay("A", 25, "2024-03-03", "Rent");
+        showPage();
+        click("EditButton");
+        QPointer<TPayEditForm> form = editForm();
+        child<QDoubleSpinBox>(form, "AmountBox")->setValue(30);
+        child<QLineEdit>(form, "NoteEdit")->setText("Rent and more");
+        t->messages.answers << mrNo;
+        child<QPushButton>(form, "OKButton")->click();
+        QVERIFY(form->isVisible());
+        QCOMPARE(child<QDoubleSpinBox>(form, "AmountBox")->value(), 30.0);
+        QCOMPARE(child<QLineEdit>(form, "NoteEdit")->text(), QString("Rent and more"));
+
+        for (const auto& close : std::initializer_list<std::function<void()>>{
+                 [&] { child<QPushButton>(form, "CloseButton")->click(); },
+                 [&] { QTest::keyClick(child<QLineEdit>(form, "NoteEdit"), Qt::Key_Escape); },
+                 [&] { form->titleStrip()->button(TTitleStrip::CloseButton)->click(); }}) {
+            t->messages.answers << mrNo;
+            close();
+            QVERIFY(form->isVisible());
+        }
+        QCOMPARE(t->messages.texts("dlg"),
+                 (QStringList{"Save the changes to this payment?", "Discard the changes to this payment?",
+                              "Discard the changes to this payment?", "Discard the changes to this payment?"}));
+        t->messages.answers << mrYes;
+        child<QPushButton>(form, "CloseButton")->click();
+        QVERIFY(!form->isVisible());
+        QCOMPARE(t->count(QString("payentry WHERE xNo = %1 AND Amount = 25 AND xNote = 'Rent'").arg(xNo)), 1);
+
+        // Unchanged: closed at once.
+        t->messages.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        list()->setCurrentIndex(list()->model()->index(0, 0));
+        click("EditButton");
+        form = editForm();
+        child<QPushButton>(form, "CloseButton")->click();
+        QVERIFY(!form || !form->isVisible());
+        QVERIFY(t->messages.texts("dlg").isEmpty());
     }
 
     // Leaving the amount at zero is refused at once and the stored amount
@@ -198,7 +295,7 @@ private slots:
         auto* amount = child<QDoubleSpinBox>(form, "AmountBox");
         amount->setValue(0);
         emit amount->editingFinished();
-        QCOMPARE(t->messages.texts("dlg"), QStringList{"Amount must has greater than zero"});
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"Amount must be greater than zero"});
         QCOMPARE(amount->value(), 25.0);
 
         child<QDoubleSpinBox>(form, "DiscountBox")->setValue(5);
@@ -223,13 +320,14 @@ private slots:
         pay("A", 30, "2024-03-02");
         const qint64 xNo = pay("A", 90, "2024-03-03"); // closes the item, 20 to the deposit
         showPage();
-        list()->setCurrentIndex(list()->model()->index(1, 0));
-        click("RemoveButton"); // No
+        list()->setCurrentIndex(list()->model()->index(0, 0)); // the newest first
+        click("RemoveButton");                                 // No
         QCOMPARE(list()->model()->rowCount(), 2);
 
         t->messages.answers << mrYes;
         click("RemoveButton");
-        QVERIFY(t->messages.texts("dlg").last().startsWith("Are you sure to delete this Payment\n03/03/2024, A, "));
+        QVERIFY(t->messages.texts("dlg").last().startsWith(
+            "Are you sure you want to delete this payment?\n03/03/2024, A, "));
         QCOMPARE(t->count(QString("payentry WHERE xNo = %1").arg(xNo)), 0);
         QCOMPARE(list()->model()->rowCount(), 1);
         QCOMPARE(list()->currentIndex().row(), 0);
@@ -239,6 +337,39 @@ private slots:
         QCOMPARE(t->item(item).AmtPaid, 30.0);
         QCOMPARE(t->item(item).Paid, QString("No"));
         QCOMPARE(t->storedBalance("A"), t->definedBalance("A"));
+    }
+
+    // A month of more payments than the list reads at once: after another
+    // program (haverlet-cli, say) changed the books, the page still removes a
+    // payment at the first try, and fetches its further rows.
+    void removesAPaymentAfterAnotherProgramWrote()
+    {
+        t->tenant("A");
+        {
+            UnitOfWork unit(t->store());
+            Statement insert(t->store(),
+                             "INSERT INTO payentry(xDate, Amount, TenantID, Method, Discount)"
+                             " VALUES('2024-03-02', 1, 'A', 'Cash', 0)");
+            for (int i = 0; i < 300; ++i)
+                insert.exec();
+            unit.commit();
+        }
+        t->deposit("A", 300);
+        showPage();
+        QVERIFY(list()->model()->canFetchMore({}));
+        {
+            Store other(t->storeFile());
+            Statement(other, "INSERT INTO log(LogTime, Status) VALUES('2024-03-10T09:00:00', 'Fail')").exec();
+        }
+        list()->setCurrentIndex(list()->model()->index(0, 0));
+        t->messages.answers << mrYes;
+        click("RemoveButton");
+        QVERIFY2(t->messages.texts("error").isEmpty(), qPrintable(t->messages.texts("error").join('\n')));
+        QCOMPARE(t->count("payentry"), 299);
+        QCOMPARE(t->storedBalance("A"), t->definedBalance("A"));
+        while (list()->model()->canFetchMore({}))
+            list()->model()->fetchMore({});
+        QCOMPARE(list()->model()->rowCount(), 299);
     }
 
     // A payment that waived a late fee: removing it asks whether to take the

@@ -2,12 +2,15 @@
 // step, reviewed and posted; the "Remove Late Fee" tick; the refusals; the
 // way into the tenant wizard for an unknown ID.
 #include "TenantBooks.h"
+#include "TestBooks.h"
 #include "ledger/common/Money.h"
+#include "ledger/deposit/Deposit.h"
 #include "ui/payments/TPayDivForm.h"
 #include "ui/payments/TPayDivModel.h"
 #include "ui/payments/TPayWizard.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/ModalRun.h"
+#include "ui/shell/TTitleStrip.h"
 #include "ui/tenants/TTenantLookup.h"
 #include "ui/tenants/TTenantWizard.h"
 
@@ -19,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -164,7 +168,7 @@ private slots:
                          c == TPayDivModel::ColRMLateFee);
             QCOMPARE(form.grid()->editTriggers(), QAbstractItemView::NoEditTriggers);
             QVERIFY(t->count("payentry") == 0); // nothing is written before the review ends
-            child<QPushButton>(&form, "OKButton")->click();
+            child<QPushButton>(&form, "PostButton")->click();
         };
         next(w);
         QCOMPARE(opened, QStringList{"TPayDivForm"});
@@ -199,7 +203,7 @@ private slots:
 
         // A second payment, then No: Finish closes the wizard.
         enter(w, "A", 10);
-        review = [](TPayDivForm&) {};
+        review = [](TPayDivForm& form) { child<QPushButton>(&form, "PostButton")->click(); };
         next(w);
         child<QRadioButton>(&w, "NoChoice")->click();
         QCOMPARE(w.NextButton()->text(), QString("&Finish"));
@@ -241,6 +245,7 @@ private slots:
             grid->setCurrentIndex(grid->model()->index(2, 0));
             QTest::keyClick(grid, Qt::Key_Space);
             QCOMPARE(sumOf(form.division()).toDouble(), 160.0);
+            child<QPushButton>(&form, "PostButton")->click();
         };
         next(w);
         QCOMPARE(
@@ -259,6 +264,94 @@ private slots:
         QCOMPARE(deposits.size(), size_t(1));
         QCOMPARE(deposits[0].Debit, 10.0);
         QCOMPARE(deposits[0].xDesc, DepositText::paymentOn(TestBooks::date("2024-03-10")));
+    }
+
+    // Only Post writes: Back, Escape and the close button leave the review
+    // for the note step with nothing written, and the payment can be posted
+    // from there after all.
+    void onlyPostWritesThePayment_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Back") << "Back";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("close button") << "close";
+    }
+    void onlyPostWritesThePayment()
+    {
+        QFETCH(QString, way);
+        const auto [i1, i2] = openItems();
+        TPayWizard w(t->dm);
+        w.show();
+        enter(w, "A", 150);
+        child<QLineEdit>(&w, "NoteEdit")->setText("March");
+        review = [&](TPayDivForm& form) {
+            if (way == "Back")
+                child<QPushButton>(&form, "BackButton")->click();
+            else if (way == "Escape")
+                QTest::keyClick(form.grid(), Qt::Key_Escape);
+            else
+                form.titleStrip()->button(TTitleStrip::CloseButton)->click();
+        };
+        next(w);
+        QCOMPARE(page(w), QString("NotePage"));
+        QCOMPARE(child<QLineEdit>(&w, "NoteEdit")->text(), QString("March"));
+        QCOMPARE(t->count("payentry"), 0);
+        QCOMPARE(t->item(i1).AmtPaid, 0.0);
+        QVERIFY(t->deposits("A").empty());
+
+        review = [](TPayDivForm& form) { child<QPushButton>(&form, "PostButton")->click(); };
+        next(w);
+        QCOMPARE(page(w), QString("DonePage"));
+        QCOMPARE(t->count("payentry WHERE xNote = 'March'"), 1);
+        QCOMPARE(t->item(i2).AmtPaid, 40.0);
+    }
+
+    // The amount step says what the tenant owes and holds, so the amount can
+    // be typed from it.
+    void theAmountStepShowsWhatTheTenantOwes()
+    {
+        openItems();
+        AppendDepositMovement(t->store(), "A", "Pay in", ZeroMoney, Money::fromCents(2500));
+        TPayWizard w(t->dm);
+        w.show();
+        child<TTenantLookup>(&w, "TenantBox")->setTenantId("A");
+        next(w);
+        QCOMPARE(child<QLabel>(&w, "OwedText")->text(),
+                 QString("A owes $160.00 on 2 open bills and holds $25.00 in deposit. Balance: ($135.00)"));
+    }
+
+    // A check needs its number, asked for when Check is chosen; a date more
+    // than a year from today is used only when the landlord says so.
+    void aCheckNeedsItsNumberAndADistantDateIsAsked()
+    {
+        openItems();
+        TPayWizard w(t->dm);
+        w.show();
+        child<TTenantLookup>(&w, "TenantBox")->setTenantId("A");
+        next(w);
+        child<QDateEdit>(&w, "DateBox")->setDate(TestBooks::date("2099-03-10"));
+        child<QDoubleSpinBox>(&w, "AmountBox")->setValue(20);
+        t->messages.answers << mrNo;
+        next(w);
+        QCOMPARE(page(w), QString("AmountPage"));
+        t->messages.answers << mrYes;
+        next(w);
+        QCOMPARE(page(w), QString("MethodPage"));
+        QCOMPARE(t->messages.texts("dlg"),
+                 QStringList(2, "Payment Date 03/10/2099 is more than a year from today. Use it?"));
+        t->messages.clear();
+
+        child<QRadioButton>(&w, "CheckChoice")->click();
+        QCOMPARE(w.focusWidget(), child<QLineEdit>(&w, "CheckNoEdit"));
+        next(w);
+        QCOMPARE(page(w), QString("MethodPage"));
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"Check No can not be blank for a Check payment"});
+        child<QLineEdit>(&w, "CheckNoEdit")->setText("1001");
+        next(w);
+        QCOMPARE(page(w), QString("NotePage"));
+        review = [](TPayDivForm& form) { child<QPushButton>(&form, "PostButton")->click(); };
+        next(w);
+        QCOMPARE(t->count("payentry WHERE Method = 'Check' AND CheckNo = '1001' AND xDate = '2099-03-10'"), 1);
     }
 
     // Each refusal keeps the wizard on its step and writes nothing.
@@ -306,7 +399,7 @@ private slots:
         QCOMPARE(seenId, QString("NEW1"));
         QCOMPARE(page(w), QString("TenantPage"));
         QCOMPARE(child<TTenantLookup>(&w, "TenantBox")->tenantId(), QString("NEW1"));
-        QCOMPARE(t->messages.texts("dlg"), (QStringList(2, "Tenant ID does not exists. Do you want create new one?")));
+        QCOMPARE(t->messages.texts("dlg"), (QStringList(2, "Tenant ID does not exist. Do you want to create it?")));
         next(w);
         QCOMPARE(page(w), QString("AmountPage"));
     }

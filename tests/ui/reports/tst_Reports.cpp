@@ -14,6 +14,7 @@
 #include "ui/shell/ModalRun.h"
 #include "ui/shell/THelpViewer.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QtTest>
 
@@ -45,6 +47,12 @@ void exportAs(TPreviewerForm& preview, const char* action)
     QAction* entry = menu->findChild<QAction*>(action);
     QVERIFY(entry);
     entry->trigger();
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -98,7 +106,7 @@ private slots:
         QVERIFY(page);
         QCOMPARE(main.currentPageName(), QString("report"));
         QCOMPARE(child<QLabel>(page, "PageHeading")->text(), QString("Report Gallery"));
-        QCOMPARE(child<QLabel>(page, "PageText")->text(), QString("Reports and Informations."));
+        QCOMPARE(child<QLabel>(page, "PageText")->text(), QString("Reports and information."));
         QAbstractItemModel* model = child<QListView>(page, "List")->model();
         QStringList names;
         for (int row = 0; row < model->rowCount(); ++row)
@@ -256,6 +264,17 @@ private slots:
         child<QToolButton>(&preview, "ActualSizeButton")->click();
         QCOMPARE(preview.zoomPercent(), 100);
         QCOMPARE(group->checkedButton(), child<QToolButton>(&preview, "ActualSizeButton"));
+
+        // A screen reader presses "Page Width" through its toggle action.
+        child<QToolButton>(&preview, "PageWidthButton")->click();
+        const int pageWidth = preview.zoomPercent();
+        box->setText("150%");
+        QTest::keyClick(box, Qt::Key_Return);
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(
+            child<QToolButton>(&preview, "PageWidthButton"));
+        button->actionInterface()->doAction(button->actionInterface()->actionNames().first());
+        QCOMPARE(group->checkedButton(), child<QToolButton>(&preview, "PageWidthButton"));
+        QCOMPARE(preview.zoomPercent(), pageWidth);
     }
 
     void pagesByButtonsKeysAndThePageBox()
@@ -334,6 +353,7 @@ private slots:
         QVERIFY(!preview.printing());
         QCOMPARE(close->text(), QString("Close"));
         QVERIFY(preview.statusText().endsWith("Printing cancelled."));
+        QVERIFY(!QFile::exists(t->home.filePath("printed.pdf"))); // no file cut short
 
         t->messages.printFiles << t->home.filePath("all.pdf");
         disconnect(&preview, &TPreviewerForm::pagePrinted, nullptr, nullptr);
@@ -357,6 +377,13 @@ private slots:
         exportAs(preview, "ExportXlsxAction");
         QCOMPARE(t->messages.texts("save"),
                  (QStringList{"Export PDF", "Export CSV (UTF-8)", "Export CSV (UTF-8)", "Export Spreadsheet (.xlsx)"}));
+        // The first export starts in the Documents folder (or home without
+        // one), the next ones where the last file went.
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(QFileInfo(t->messages.folders[0]).absolutePath(),
+                 QFileInfo(documents).isDir() ? documents : QDir::homePath());
+        QCOMPARE(QFileInfo(t->messages.folders[1]).absolutePath(), QFileInfo(pdf).absolutePath());
+        QCOMPARE(QFileInfo(t->messages.folders[3]).absolutePath(), QFileInfo(csv).absolutePath());
         QCOMPARE(PdfPages(pdf + ".pdf"), preview.pages().count());
         QVERIFY(PdfText(pdf + ".pdf").contains("row 150"));
         QFile file(csv);
@@ -368,7 +395,30 @@ private slots:
 
         t->messages.files << t->home.filePath("no/such/folder/x.pdf");
         exportAs(preview, "ExportPdfAction");
-        QVERIFY(t->messages.texts("dlg").value(0).startsWith("Could not write"));
+        QVERIFY(t->messages.texts("dlg").value(0).endsWith("no/such/folder does not exist."));
+
+        // Never over the books; a file there only after a question.
+        const QByteArray books = readAll(t->storeFile());
+        t->messages.files << t->storeFile() << csv << csv;
+        t->messages.answers << mrOk << mrNo << mrYes; // the refusal's OK, then the question
+        table.rows.push_back({CsvNumber(3)});
+        exportAs(preview, "ExportCsvAction");
+        QCOMPARE(t->messages.texts("dlg").value(1),
+                 t->storeFile() + " holds the books themselves: choose another file.");
+        QCOMPARE(readAll(t->storeFile()), books);
+        exportAs(preview, "ExportCsvAction");
+        QCOMPARE(t->messages.texts("dlg").value(2), csv + " already exists.\nDo you want to replace it?");
+        QCOMPARE(readAll(csv), QByteArray("Number\r\n1\r\n2\r\n"));
+        exportAs(preview, "ExportCsvAction");
+        QCOMPARE(readAll(csv), QByteArray("Number\r\n1\r\n2\r\n3\r\n"));
+        QCOMPARE(QFile::permissions(csv) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions{});
+
+        // Printed to a file, the same: never over the books.
+        t->messages.printFiles << t->storeFile();
+        child<QToolButton>(&preview, "PrintButton")->click();
+        QCOMPARE(t->messages.texts("dlg").value(4),
+                 t->storeFile() + " holds the books themselves: choose another file.");
+        QCOMPARE(readAll(t->storeFile()), books);
     }
 };
 

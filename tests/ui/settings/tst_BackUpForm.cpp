@@ -162,6 +162,37 @@ private slots:
         QVERIFY(RestoreBackup(b.books.home.path(), file + ".hvbk", [](int) { return QString("bkpw"); }).restored());
     }
 
+    // The books themselves are refused as the destination, whatever the
+    // store's state; a file that is there is replaced only after a question.
+    void aDestinationIsNeverTheBooksAndAFileThereIsAskedFor()
+    {
+        Books b;
+        TBackUpForm form(b.dm);
+        form.show();
+        next(form);
+        auto* destination = child<QLineEdit>(form, "DestinationEdit");
+        const auto choose = [&](const QString& file) {
+            b.messages.files << file;
+            QTest::mouseClick(child<QPushButton>(form, "DestinationButton"), Qt::LeftButton);
+        };
+        choose(b.dm.storeFile());
+        QCOMPARE(b.messages.texts("dlg"),
+                 QStringList{b.dm.storeFile() + " holds the books themselves: choose another file."});
+        QVERIFY(destination->text().isEmpty());
+
+        const QString there = b.out.filePath("last.hvbk");
+        QFile old(there);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
+        b.messages.answers << mrNo << mrYes;
+        choose(there);
+        QVERIFY(destination->text().isEmpty());
+        choose(b.out.filePath("last")); // the same file, once its extension is added
+        QCOMPARE(destination->text(), there);
+        QCOMPARE(b.messages.texts("dlg").mid(1),
+                 QStringList(2, there + " already exists.\nDo you want to replace it?"));
+    }
+
     // The password that opened the lock this run is tried first without a
     // question, then the user is asked until a password opens the backup. The
     // restored books are brought up to date: April's rent is posted when the
@@ -190,11 +221,20 @@ private slots:
 
         chooseSource(form, b.messages, file);
         QCOMPARE(child<QLineEdit>(form, "SourceEdit")->text(), file);
+        // A typed password that is wrong is said to be so; before the books
+        // are replaced the question compares the two.
         b.messages.inputs << QString("wrong") << QString("other");
+        b.messages.answers << mrOk << mrYes;
         next(form);
         QCOMPARE(b.messages.texts("password"), (QStringList{"Enter Your Password", "Enter Your Password"}));
+        QCOMPARE(b.messages.texts("dlg"),
+                 (QStringList{"Please select the source file.",
+                              "The password does not open this backup. Please enter it again.",
+                              "Replace the books of today (2 tenants) with the backup of 03/10/2024 (1 tenant)?"}));
+        QCOMPARE(b.messages.shown.last().kind, MsgKind::Confirmation);
         QCOMPARE(form.currentPage(), form.fn());
-        QCOMPARE(form.outcomeText(), QString("Backup / Restore Done"));
+        QCOMPARE(form.outcomeText(),
+                 QString("The books of the backup of 03/10/2024 are restored (1 tenant, 1 item, 0 payments)."));
         QVERIFY(!b.dm.isOpen());
 
         next(form); // Finish
@@ -204,7 +244,7 @@ private slots:
         QCOMPARE(b.dm.Tenant()->rowCount(), 1);
     }
 
-    void cancelledPasswordRollsBackAndBackReturnsToTheSource()
+    void noAndACancelledPasswordKeepTheBooksAndBackReturnsToTheSource()
     {
         Books b;
         const QString file = b.out.filePath("march.hvbk");
@@ -214,6 +254,14 @@ private slots:
         TBackUpForm form(b.dm);
         form.show();
         chooseSource(form, b.messages, file);
+        // "No" to the question before the books are replaced: nothing
+        // changes, and the source page stays.
+        b.messages.inputs << QString("pw");
+        b.messages.answers << mrNo;
+        next(form);
+        QCOMPARE(form.currentPage(), form.ch3());
+        QVERIFY(QDir(b.books.home.filePath("restore")).isEmpty());
+
         b.messages.inputs << std::nullopt;
         next(form);
         QCOMPARE(form.currentPage(), form.fn());
@@ -264,8 +312,12 @@ private slots:
         form.show();
         chooseSource(form, b.messages, file);
         b.messages.inputs << QString("pw");
+        b.messages.answers << mrYes;
         next(form);
-        QCOMPARE(form.outcomeText(), QString("Backup / Restore Done"));
+        // Books that can not be read are not counted.
+        QCOMPARE(b.messages.texts("dlg"),
+                 QStringList{"Replace the books of today with the backup of 03/10/2024 (1 tenant)?"});
+        QVERIFY(form.outcomeText().startsWith("The books of the backup of 03/10/2024 are restored"));
         next(form);
         QVERIFY(b.dm.isOpen());
         QCOMPARE(b.count("tenant"), 1);

@@ -5,6 +5,7 @@
 #include "ui/settings/TFirstWizard.h"
 #include "ui/shell/TTitleStrip.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -124,8 +125,39 @@ private slots:
         QCOMPARE(page(w), QString("ch5"));
         QCOMPARE(t->messages.texts("dlg").last(), QString("Enter a password before you enable protection"));
         type(edit(w, "PasswordEdit"), "Secret");
+        // An answer can be asked only with its question.
+        auto* question = child<QComboBox>(&w, "PasswordQuestionBox");
+        question->setEditText("");
+        type(edit(w, "AnswerEdit"), "Oslo");
+        next(w);
+        QCOMPARE(page(w), QString("ch5"));
+        QCOMPARE(t->messages.texts("dlg").last(), QString("Choose or type a Password Question for your answer"));
+        question->setCurrentIndex(1);
         next(w);
         QCOMPARE(page(w), QString("ch6"));
+    }
+
+    // The passwords are not shown as they are typed; the question's typing
+    // part has its name for screen readers; the mail step checks its address.
+    void passwordsMaskedAndTheMailStepChecked()
+    {
+        TFirstWizard w(t->dm);
+        w.show();
+        toInternetStep(w);
+        child<QCheckBox>(&w, "InternetCheck")->setChecked(true);
+        next(w);
+        QCOMPARE(page(w), QString("ch4"));
+        type(edit(w, "EmailEdit"), "me(at)example");
+        next(w);
+        QCOMPARE(page(w), QString("ch4"));
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"Your E-Mail me(at)example is not an e-mail address"});
+        type(edit(w, "EmailEdit"), "me@example.com");
+        next(w);
+        QCOMPARE(page(w), QString("ch5"));
+        for (const char* secret : {"PasswordEdit", "BackupPasswordEdit"})
+            QCOMPARE(edit(w, secret)->echoMode(), QLineEdit::Password);
+        QLineEdit* typing = child<QComboBox>(&w, "PasswordQuestionBox")->lineEdit();
+        QCOMPARE(QAccessible::queryAccessibleInterface(typing)->text(QAccessible::Name), QString("Password Question"));
     }
 
     void finish_data()

@@ -8,6 +8,7 @@
 #include "ui/shell/Help.h"
 #include "ui/shell/THelpViewer.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -74,7 +75,9 @@ private slots:
         child<QPushButton>(&w, "ProtectionButton")->click();
         QCOMPARE(w.currentPage(), TOptionForm::Protection);
         QVERIFY(!child<QPushButton>(&w, "IdentificationButton")->isChecked());
-        QCOMPARE(edit(w, "PasswordEdit")->echoMode(), QLineEdit::Normal); // shown as typed
+        // Not shown as typed.
+        QCOMPARE(edit(w, "PasswordEdit")->echoMode(), QLineEdit::Password);
+        QCOMPARE(edit(w, "BackupPasswordEdit")->echoMode(), QLineEdit::Password);
         // Kept as hashes: never shown again, the boxes only say that one is kept.
         QCOMPARE(edit(w, "PasswordEdit")->text(), QString());
         QCOMPARE(edit(w, "PasswordEdit")->placeholderText(), QString("Kept, not shown"));
@@ -85,10 +88,15 @@ private slots:
         QCOMPARE(edit(w, "LockMinutesEdit")->text(), QString("10"));
         auto* question = child<QComboBox>(&w, "PasswordQuestionBox");
         QCOMPARE(question->currentText(), QString("City of Birth"));
-        QCOMPARE(question->itemText(0), QString("Mothers Maiden Name"));
+        QCOMPARE(question->itemText(0), QString("Mother's Maiden Name"));
         QVERIFY(question->isEditable());
 
-        child<QPushButton>(&w, "MessagesButton")->click();
+        // A screen reader presses a page button through its "toggle" action.
+        QAccessibleInterface* messages = QAccessible::queryAccessibleInterface(
+            child<QPushButton>(&w, "MessagesButton"));
+        QVERIFY(messages->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        messages->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(w.currentPage(), TOptionForm::Messages);
         QCOMPARE(child<QPlainTextEdit>(&w, "BillMessageEdit")->toPlainText(), QString("Thank you"));
         child<QPushButton>(&w, "HelpButton")->click();
         QVERIFY(OpenHelpViewer());

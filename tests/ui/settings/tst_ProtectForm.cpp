@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString TooMany = "Can not continue, you have failed with 3 time attemps";
+const QString TooMany = "You have failed 3 times; the program will close";
 
 void enter(TProtectForm& lock, const QString& entry)
 {
@@ -66,12 +66,17 @@ private slots:
             << "Secret"
             << "" << QStringList{"a", "b", "Secret", "c", "Secret"} << 1 << true
             << QStringList{"Fail", "Fail", "Success", "Fail"} << QStringList{bad, bad, bad, TooMany};
+        // An empty entry is no try: nothing logged, nothing counted.
         QTest::newRow("empty entry, no backup password")
             << "Secret"
-            << "" << QStringList{""} << 0 << false << QStringList{"Fail"} << QStringList{bad};
+            << "" << QStringList{""} << 0 << false << QStringList{} << QStringList{};
         QTest::newRow("empty entry, no password")
             << ""
-            << "Spare" << QStringList{""} << 0 << false << QStringList{"Fail"} << QStringList{bad};
+            << "Spare" << QStringList{""} << 0 << false << QStringList{} << QStringList{};
+        QTest::newRow("two empty presses and a typo, then the right one")
+            << "Secret"
+            << "" << QStringList{"", "", "Secet", "Secret"} << 1 << false << QStringList{"Fail", "Success"}
+            << QStringList{bad};
     }
     // Enter in the entry box presses OK once: one log row per entry.
     void entries()
@@ -168,6 +173,24 @@ private slots:
         QCOMPARE(t->count("log WHERE CompUser = 'lee' AND CompName = 'desk'"), t->count("log"));
         QCOMPARE(lock.failedPasswords(), 0u);
         QVERIFY(!lock.isHidden()); // the new password is entered at the lock
+    }
+
+    // After a typo the box is empty and has the focus: what is typed next is
+    // the whole next try, not the typo with more after it.
+    void aFailureClearsTheBoxForTheNextTry()
+    {
+        t->protect("Secret");
+        TProtectForm lock(t->dm, "lee", "desk");
+        QSignalSpy unlocked(&lock, &TProtectForm::unlocked);
+        lock.show();
+        QTest::keyClicks(lock.passwordEdit(), "Secet");
+        QTest::keyClick(lock.passwordEdit(), Qt::Key_Return);
+        QVERIFY(lock.passwordEdit()->text().isEmpty());
+        QCOMPARE(lock.focusWidget(), lock.passwordEdit());
+        QTest::keyClicks(lock.passwordEdit(), "Secret");
+        QTest::keyClick(lock.passwordEdit(), Qt::Key_Return);
+        QCOMPARE(unlocked.count(), 1);
+        QCOMPARE(lock.failedPasswords(), 1u);
     }
 
     // The password that opened the lock is kept for this run only (a restore
@@ -273,18 +296,26 @@ private slots:
         QCOMPARE(shown(0, 4).toString(), QString("desk"));
         QVERIFY(TLogForm::LogTimeText(shown(0, 1)).startsWith("10 Mar 2024"));
 
+        // A row is deleted only after the question, which names it.
         grid->setCurrentIndex(grid->model()->index(1, 0));
+        t->messages.answers << mrNo << mrYes;
+        child<QPushButton>(&w, "DeleteButton")->click();
+        QCOMPARE(t->count("log"), 4);
         child<QPushButton>(&w, "DeleteButton")->click();
         QCOMPARE(t->logStatuses(), QStringList({"Fail", "Fail", "Success"}));
         QCOMPARE(grid->currentIndex().row(), 1); // the next row is selected
-        QVERIFY(t->messages.shown.isEmpty());    // no question
+        const QStringList asked = t->messages.texts("dlg");
+        QCOMPARE(asked.size(), 2);
+        QVERIFY(asked[1].startsWith("Are you sure you want to delete this log entry?\n10 Mar 2024"));
+        QVERIFY(asked[1].endsWith(", Success"));
+        t->messages.clear();
 
         t->messages.answers.enqueue(mrNo);
         child<QPushButton>(&w, "DeleteAllButton")->click();
         QCOMPARE(t->count("log"), 3);
         t->messages.answers.enqueue(mrYes);
         child<QPushButton>(&w, "DeleteAllButton")->click();
-        QCOMPARE(t->messages.texts("dlg"), QStringList(2, "Are you sure you want to delete all log"));
+        QCOMPARE(t->messages.texts("dlg"), QStringList(2, "Are you sure you want to delete the whole log?"));
         QCOMPARE(t->count("log"), 0);
         QCOMPARE(grid->model()->rowCount(), 0);
     }

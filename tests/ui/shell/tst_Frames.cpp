@@ -189,7 +189,7 @@ private slots:
     void aboutAndSplash()
     {
         ScriptedMessages messages;
-        const QString line = "VERSION  " + GetFileVersion().text;
+        const QString line = "VERSION " + GetFileVersion().text;
         TAboutForm about;
         QCOMPARE(about.windowTitle(), QString("About"));
         QCOMPARE(about.findChild<QLabel*>("ProductLabel")->text(), QString("Haverlet™"));

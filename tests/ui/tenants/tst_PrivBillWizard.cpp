@@ -178,7 +178,7 @@ private slots:
         QTest::mouseClick(button("AddButton"), Qt::LeftButton);
         page = wizard->currentPage();
         QCOMPARE(headingOf(page), QString("Please fill in the following information about the bill:"));
-        QCOMPARE(noteOf(page), QString("(i.e. 1. Bill Name = Room\n2. Amount =  $300\n3. Due Date = 28)"));
+        QCOMPARE(noteOf(page), QString("(i.e. 1. Bill Name = Room\n2. Amount = $300\n3. Due Date = 28)"));
         QCOMPARE(wizard->NextButton()->text(), QString("&Next"));
         // The day list offers exactly the days every month has.
         auto* days = field<QComboBox>("DueDateBox");
@@ -199,7 +199,7 @@ private slots:
         page = wizard->currentPage();
         QCOMPARE(headingOf(page),
                  QString("In Haverlet, you can assess a late fee on a tenant for not paying a bill "
-                         "on time. This can be done  in one of two ways."));
+                         "on time. This can be done in one of two ways."));
         QCOMPARE(noteOf(page),
                  QString("By checking the percentage option, you may charge a percentage of the total "
                          "amount owed for being late, and by leaving it unchecked you are allowed to "
@@ -209,7 +209,7 @@ private slots:
         next();
         page = wizard->currentPage();
         QCOMPARE(headingOf(page), QString("Private Bill data has been saved successfully"));
-        QCOMPARE(field<QLabel>("QuestionLabel")->text(), QString("Do you want Add, Edit or Delete data again?"));
+        QCOMPARE(field<QLabel>("QuestionLabel")->text(), QString("Do you want to add, edit or delete data again?"));
         QVERIFY(field<QRadioButton>("YesRadio")->isChecked());
         QVERIFY(messages->shown.isEmpty());
     }
@@ -347,11 +347,6 @@ private slots:
                                                 << "300"
                                                 << "5"
                                                 << "Bill Name is already used";
-        // The box takes a 21st character, for the ledger to refuse by name.
-        QTest::newRow("name of 21 characters") << false << "Refrigerator-Freezers"
-                                               << "10"
-                                               << "5"
-                                               << "Bill Name can not be longer than 20 characters";
         QTest::newRow("day 29") << false << "Fridge"
                                 << "10"
                                 << "29" << dayRefusal;
@@ -368,6 +363,15 @@ private slots:
                                        << "300"
                                        << "31" << dayRefusal;
     }
+    // The name box holds no more than the column takes: a 21st character is not taken.
+    void theNameBoxHoldsTwentyCharacters()
+    {
+        openForA();
+        QTest::mouseClick(button("AddButton"), Qt::LeftButton);
+        type(field<QLineEdit>("BillNameEdit"), "Refrigerator-Freezers");
+        QCOMPARE(field<QLineEdit>("BillNameEdit")->text(), QString("Refrigerator-Freezer"));
+    }
+
     void billStepRefusals()
     {
         QFETCH(bool, edit);
@@ -435,7 +439,7 @@ private slots:
         QTest::newRow("new amount") << 300.0 << false << "320" << 320.0 << 320.0 << QStringList{};
         QTest::newRow("new amount, this month paid")
             << 300.0 << true << "320" << 320.0 << 300.0
-            << QStringList{"Room was already paid, This change will be effected for next period"};
+            << QStringList{"Room was already paid; this change will take effect from the next period"};
     }
     // Editing "Room" (day 5 to day 7, a late fee of 3 per cent): a new amount
     // reaches the open items unless this month's item is already paid.
@@ -503,7 +507,8 @@ private slots:
         openForA();
         field<QTableView>("BillList")->selectRow(1);
         QTest::mouseClick(button("DeleteButton"), Qt::LeftButton); // answered No
-        QCOMPARE(messages->texts("dlg"), QStringList{"Are you sure to delete this Private Bill\nParking of tenant A"});
+        QCOMPARE(messages->texts("dlg"),
+                 QStringList{"Are you sure you want to delete this private bill?\nParking of tenant A"});
         QCOMPARE(messages->shown[0].kind, MsgKind::Confirmation);
         QCOMPARE(messages->shown[0].buttons, MsgButtons::YesNo);
         QCOMPARE(bills(), 3);

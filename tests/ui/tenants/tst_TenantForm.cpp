@@ -138,6 +138,33 @@ private slots:
         QCOMPARE(t->messages.texts("message"), QStringList{"Failed to launch help file"});
     }
 
+    // "Add bill" starts a bill in the grid with its editor open, as Insert
+    // does; the notice box takes whole numbers only ("abc" is not taken,
+    // so it can not be stored as 0).
+    void theAddBillButtonAndTheNoticeBox()
+    {
+        open();
+        typeId("N1");
+        type(edit("FirstNameEdit"), "Nina");
+        type(edit("NotifyBeforeEdit"), "abc");
+        QCOMPARE(edit("NotifyBeforeEdit")->text(), QString());
+        QPushButton* add = button("AddBillButton");
+        QVERIFY(add->isVisible());
+        QCOMPARE(add->text(), QString("&Add bill"));
+        add->click();
+        QCOMPARE(grid->model()->rowCount(), 1);
+        QCOMPARE(grid->currentIndex(), grid->model()->index(0, TPrivateBillModel::Bill));
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor && grid->isAncestorOf(editor));
+        QTest::keyClicks(editor, "Room");
+        QTest::keyClick(editor, Qt::Key_Return);
+        typeCell(0, TPrivateBillModel::Amount, "300");
+        typeCell(0, TPrivateBillModel::DateDue, "5");
+        button("NewSaveButton")->click();
+        QCOMPARE(t->billsOf("N1"), QStringList{"Room"});
+        QVERIFY(!FindTenant(t->store(), "N1")->NotifyBefore);
+    }
+
     // Bills typed for a new tenant are kept in memory and written with it.
     void newTenantIsStoredWithItsGridBills()
     {
@@ -369,7 +396,7 @@ private slots:
         typeCell(0, TPrivateBillModel::Amount, "150");
         QVERIFY(grid->commitPending());
         QCOMPARE(t->messages.texts("dlg"),
-                 QStringList{"Room was already paid, This change will be effected for next period"});
+                 QStringList{"Room was already paid; this change will take effect from the next period"});
         QCOMPARE(t->count("baldetail WHERE Amount = 120"), 1);
         QCOMPARE(FindPrivateBill(t->store(), "A", "Room")->Amount, 150.0);
 

@@ -111,7 +111,7 @@ private slots:
         next(w);
 
         QCOMPARE(page(w), QString("DonePage"));
-        QCOMPARE(child<QLabel>(&w, "QuestionLabel")->text(), QString("Do you want create new Tenant again?"));
+        QCOMPARE(child<QLabel>(&w, "QuestionLabel")->text(), QString("Do you want to create another new tenant?"));
         const std::optional<TenantRow> stored = FindTenant(t->store(), "T1");
         QVERIFY(stored);
         QCOMPARE(stored->LastName, QString("Berg"));
@@ -183,7 +183,7 @@ private slots:
                                   << "Ann"
                                   << "Tenant ID was already taken, try to use another one"
                                   << "IDEdit";
-        // IDs are trimmed, and a 21st character is refused, not cut off.
+        // IDs are trimmed, and an ID handed in with a 21st character is refused, not cut off.
         QTest::newRow("taken ID with spaces") << " T1 "
                                               << "Ann"
                                               << "Tenant ID was already taken, try to use another one"
@@ -192,10 +192,6 @@ private slots:
                                              << "Ann"
                                              << "Tenant ID can not be longer than 20 characters"
                                              << "IDEdit";
-        QTest::newRow("first name of 26 characters") << "T2"
-                                                     << "Annabelle-Marie-Josephine!"
-                                                     << "First Name can not be longer than 25 characters"
-                                                     << "FirstNameEdit";
         QTest::newRow("another letter case") << "t1"
                                              << "Ann"
                                              << ""
@@ -259,7 +255,7 @@ private slots:
         next(w);
         next(w);
         QCOMPARE(page(w), QString("DonePage"));
-        QCOMPARE(child<QLabel>(&w, "QuestionLabel")->text(), QString("Do you want edit Tenant Data again?"));
+        QCOMPARE(child<QLabel>(&w, "QuestionLabel")->text(), QString("Do you want to edit tenant data again?"));
         QCOMPARE(FindTenant(t->store(), "T2")->LastName, QString("Lund"));
         QCOMPARE(FindTenant(t->store(), "T2")->FirstName, QString("Bo"));
 
@@ -386,6 +382,31 @@ private slots:
         w.BackButton()->click();
         w.BackButton()->click();
         QCOMPARE(edit(w, "IDEdit")->text(), QString("T1"));
+    }
+
+    // The e-mail step checks the address when its Next is pressed, not at
+    // the end; its box holds no more than the column does.
+    void theEmailStepChecksTheAddress()
+    {
+        TTenantWizard w(t->dm);
+        w.startNewTenant("T1");
+        w.show();
+        type(edit(w, "FirstNameEdit"), "Ann");
+        next(w);
+        QCOMPARE(page(w), QString("EmailPage"));
+        type(edit(w, "EmailEdit"), "ann at example.com");
+        next(w);
+        QCOMPARE(page(w), QString("EmailPage"));
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"Email ann at example.com is not an e-mail address"});
+        type(edit(w, "EmailEdit"), QString(60, 'a'));
+        QCOMPARE(edit(w, "EmailEdit")->text().size(), 50);
+        w.BackButton()->click(); // the names' boxes too hold what their columns take
+        type(edit(w, "FirstNameEdit"), "Annabelle-Marie-Josephine!");
+        QCOMPARE(edit(w, "FirstNameEdit")->text(), QString("Annabelle-Marie-Josephine"));
+        next(w);
+        type(edit(w, "EmailEdit"), "ann@example.com");
+        next(w);
+        QCOMPARE(page(w), QString("NotificationPage"));
     }
 
     void cancelAbandonsTheRow()
