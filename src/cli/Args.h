@@ -19,6 +19,8 @@ public:
 // File: the name of a file to write, never empty.
 enum class ValueKind { Text, Number, Money, Integer, IntegerOrEmpty, Date, YesNo, Flag, File };
 
+// An option of a command, or one of its arguments (then `name` is the word
+// its usage shows, such as "TENANT").
 struct OptionDef
 {
     QString name; // without the leading "--"
@@ -27,6 +29,10 @@ struct OptionDef
     // For a value that names a row (a tenant, a bill): the words that refuse
     // it blank (exit 1), before anything runs; blank would name none, or all.
     QString blank = {};
+    // For the help: the value's name in the usage ("S", "DATE"; none for a
+    // flag or an argument) and what the option or argument is.
+    QString value = {};
+    QString help = {};
 };
 
 // Refuses `value` with `def.blank` when it is blank and the definition says so.

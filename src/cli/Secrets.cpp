@@ -78,9 +78,14 @@ std::vector<OptionDef> SecretOptions(const std::vector<SecretDef>& secrets)
 {
     std::vector<OptionDef> options;
     for (const SecretDef& s : secrets) {
-        options.push_back({s.name});
-        options.push_back({s.name + "-file"});
-        options.push_back({s.name + "-stdin", ValueKind::Flag});
+        options.push_back({s.name + "-file", ValueKind::Text, false, {}, "FILE", s.what + ": the first line of FILE"});
+        options.push_back({s.name + "-stdin",
+                           ValueKind::Flag,
+                           false,
+                           {},
+                           {},
+                           s.what + ": the first line of standard input (asked without echo at a terminal)"});
+        options.push_back({s.name, ValueKind::Text, false, {}, "S", s.what + " itself (others see it in ps)"});
     }
     return options;
 }

@@ -34,9 +34,11 @@ struct SecretDef
     QString prompt;        // the question at a terminal
     bool required = false; // left out: asked at a terminal, else a usage error
     bool confirm = false;  // a new secret: asked twice at a terminal
+    QString what = {};     // for the help: "the backup's password"
 };
 
-// The option forms of the secrets, for the parser.
+// The option forms of the secrets, for the parser and the help, the safe
+// forms first.
 std::vector<OptionDef> SecretOptions(const std::vector<SecretDef>& secrets);
 
 // The secrets given, by name; nullopt for those left out. Read before the

@@ -1,0 +1,68 @@
+// Backups of the books and their restore: backup create and restore.
+#include "cli/Command.h"
+
+#include "app/actions/RecalculationActions.h"
+#include "backup/Backup.h"
+#include "ledger/common/Refusal.h"
+#include "store/Store.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// The backup's password, in any of its forms; asked at a terminal when left
+// out (twice for a new backup).
+const SecretDef backupPassword{"password", "Password of the backup: ", true, false, "the backup's password"};
+
+void backupCreate(Context& c)
+{
+    const BackupManifest made = CreateBackup(c.store, c.arg(0), c.secrets.value("password").value_or(QString()));
+    c.out << QFileInfo(c.arg(0)).absoluteFilePath() << ": " << made.counts() << '\n';
+}
+
+// One password, tried once: a wrong one fails the restore. The restored books
+// are brought up to date as at start-up.
+void backupRestore(const QString& home, QTextStream& out, const Args& args, const SecretValues& secrets)
+{
+    const QString password = secrets.value("password").value_or(QString());
+    const RestoreResult result = RestoreBackup(home, args.positional()[0], [&](int attempt) {
+        return attempt == 0 ? std::optional<QString>(password) : std::nullopt;
+    });
+    if (!result.restored())
+        throw Refusal(result.message);
+    Store store(Store::fileIn(home));
+    Books::RunStartup(store);
+    out << "restored " << result.manifest.counts() << " of "
+        << result.manifest.created.toLocalTime().toString("yyyy-MM-dd hh:mm") << '\n';
+}
+
+} // namespace
+
+std::vector<Command> BackupCommands()
+{
+    SecretDef newPassword = backupPassword;
+    newPassword.confirm = true;
+    return {
+        // A backup reads the books only; saving what it can of damaged books is the user's call.
+        {.name = "backup create",
+         .description = "Writes a backup of the books into FILE: an AES-256 encrypted ZIP file with a manifest and "
+                        "a snapshot of the books, owner-only, taking its name only when complete. The password is "
+                        "asked twice without echo at a terminal when none is given. Prints the file and what it "
+                        "holds.",
+         .arguments = {argument("FILE", "the backup to write (*.hvbk by convention)")},
+         .minPositional = 1,
+         .maxPositional = 1,
+         .run = backupCreate,
+         .writes = false,
+         .secrets = {newPassword}},
+        {.name = "backup restore",
+         .description = "Puts the books of the backup FILE in place of the present books, then runs the start-up "
+                        "recalculations. A wrong password, a file that is no Haverlet backup, a damaged archive or "
+                        "one made by a newer version exits 1 and leaves the present books as they were.",
+         .arguments = {argument("FILE", "the backup to restore")},
+         .minPositional = 1,
+         .maxPositional = 1,
+         .runOnHome = backupRestore,
+         .secrets = {backupPassword}},
+    };
+}

@@ -1,0 +1,69 @@
+// The books as a whole: making them, bringing them up to date, their
+// balances and their check.
+#include "cli/Command.h"
+
+#include "app/actions/RecalculationActions.h"
+#include "ledger/deposit/Balances.h"
+#include "store/OwnerOnly.h"
+#include "store/Store.h"
+#include "store/StoreCheck.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+void balances(Context& c)
+{
+    QJsonArray rows;
+    for (const BalanceRow& b : StoredBalances(c.store))
+        rows.append(QJsonObject{
+            {"TenantID", b.TenantID}, {"Balance", b.Balance.toDouble()}, {"LatestPayment", DateJson(b.LatestPayment)}});
+    PrintJson(c.out, QJsonDocument(rows));
+}
+
+// The full check, on the file as it is: it neither creates nor upgrades it,
+// but takes from others what permissions it gives them, as opening it would.
+void checkStore(const QString& home, QTextStream& out, const Args&, const SecretValues&)
+{
+    const QString file = Store::fileIn(home);
+    if (QFileInfo(file).isFile())
+        NarrowToOwner(file);
+    const StoreCheckResult result = CheckStoreFile(file, CheckDepth::Full);
+    if (result.newer)
+        throw StoreError(QString("The data store %1 was made by a newer version of Haverlet.").arg(file));
+    if (!result.sound)
+        throw StoreError(DamageText(file, result.problems.join("; ")), true);
+    out << QString("The data store %1 is sound.\n").arg(file);
+}
+
+} // namespace
+
+std::vector<Command> BooksCommands()
+{
+    return {
+        {.name = "init",
+         .description = "Creates the books (Data/haverlet.db in the home folder) when they are missing and prints "
+                        "their file name. Damaged books are refused.",
+         .run = [](Context& c) { c.out << c.store.filePath() << '\n'; }},
+        {.name = "startup",
+         .description = "Runs the start-up recalculations: every tenant's private bills posted for each month not "
+                        "yet posted through this month, both late-fee passes, the balances.",
+         .run = [](Context& c) { Books::RunStartup(c.store); }},
+        {.name = "recalc",
+         .description = "Runs both late-fee passes and recalculates every tenant's balance, as the tray's "
+                        "\"Re-Calculate\" does.",
+         .run = [](Context& c) { Books::Recalculate(c.store); }},
+        {.name = "balances",
+         .description = "Prints the stored balances as a JSON array of {\"TenantID\", \"Balance\", "
+                        "\"LatestPayment\"}.",
+         .run = balances,
+         .writes = false},
+        {.name = "check",
+         .description = "Runs the full integrity check of the books, which it neither creates nor changes: prints "
+                        "that they are sound, or says what is damaged and exits 1.",
+         .runOnHome = checkStore},
+    };
+}

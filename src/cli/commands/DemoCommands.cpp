@@ -1,0 +1,44 @@
+// Sample books to try the program on: demo.
+#include "cli/Command.h"
+
+#include "app/actions/Demo.h"
+
+namespace {
+
+void demo(Context& c)
+{
+    DemoOptions options;
+    options.tenants = c.args.optInteger("tenants").value_or(options.tenants);
+    options.months = c.args.optInteger("months").value_or(options.months);
+    options.seed = c.args.optInteger("seed").value_or(options.seed);
+    if (options.tenants < 1 || options.tenants > DemoOptions::MaxTenants)
+        throw UsageError(QString("--tenants must be from 1 to %1").arg(DemoOptions::MaxTenants));
+    if (options.months < 1 || options.months > DemoOptions::MaxMonths)
+        throw UsageError(QString("--months must be from 1 to %1").arg(DemoOptions::MaxMonths));
+    const DemoSummary s = BuildDemo(c.store, options);
+    c.out << QString("%1 tenants, %2 items, %3 bill entries, %4 payments\n")
+                 .arg(s.tenants)
+                 .arg(s.items)
+                 .arg(s.entries)
+                 .arg(s.payments);
+}
+
+} // namespace
+
+std::vector<Command> DemoCommands()
+{
+    using K = ValueKind;
+    return {
+        {.name = "demo",
+         .description = "Fills empty books with a plausible landlord's books ending this month, payments included, "
+                        "and prints what it made. All in one unit of work: stopped part-way, the books stay empty.",
+         .options = {option("tenants", "N",
+                            QString("how many tenants, 1 to %1 (40 unless given)").arg(DemoOptions::MaxTenants),
+                            K::Integer),
+                     option("months", "M",
+                            QString("how many months, 1 to %1 (12 unless given)").arg(DemoOptions::MaxMonths),
+                            K::Integer),
+                     option("seed", "S", "the seed of its random choices (1 unless given)", K::Integer)},
+         .run = demo},
+    };
+}

@@ -1,0 +1,109 @@
+// The tenant register: tenant add, edit, delete and search.
+#include "cli/Command.h"
+
+#include "app/actions/TenantActions.h"
+#include "ledger/tenants/TenantSearch.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+using K = ValueKind;
+
+const std::vector<OptionDef> tenantOptions = {
+    option("first", "S", "first name (a new tenant needs one)"),
+    option("last", "S", "last name"),
+    option("email", "S", "the e-mail address bills go to"),
+    option("notify-by", "S", "how bills reach the tenant: E-mail, Printer or Printed, in any letter case"),
+    option("notify-before", "N", "days of notice before a due date, 0 to 365; empty for none", K::IntegerOrEmpty),
+    option("html", "yes|no", "send the bill as HTML mail", K::YesNo),
+};
+
+Books::TenantChanges tenantChanges(const Args& a)
+{
+    Books::TenantChanges changes;
+    changes.FirstName = a.optText("first");
+    changes.LastName = a.optText("last");
+    changes.Email = a.optText("email");
+    changes.NotifyBy = a.optText("notify-by");
+    if (a.has("notify-before"))
+        changes.NotifyBefore = a.integerOrEmpty("notify-before");
+    changes.SendHTML = a.optYesNo("html");
+    return changes;
+}
+
+void tenantAdd(Context& c)
+{
+    TenantRow row;
+    row.ID = c.arg(0);
+    tenantChanges(c.args).applyTo(row);
+    try {
+        Books::AddTenant(c.store, row, {}, c.args.has("take-over"));
+    } catch (const KeptHistoryRefusal& e) {
+        throw Refusal(TenantText::keptHistory(e.id()) + " Give them to this new tenant with --take-over.");
+    }
+}
+
+// A tenant who owes or holds money is deleted only with --force: the
+// windows ask first.
+void tenantDelete(Context& c)
+{
+    try {
+        Books::RemoveTenant(c.store, c.arg(0), c.args.has("force"));
+    } catch (const Books::TenantPositionRefusal& e) {
+        throw Refusal(TenantText::position(c.arg(0), e.position()) + ". Delete the tenant with --force.");
+    }
+}
+
+// The tenant look-up's search: tenants whose ID or name begins with TEXT.
+void tenantSearch(Context& c)
+{
+    QJsonArray rows;
+    for (const TenantListRow& t : SearchTenants(c.store, c.args.positional().value(0)))
+        rows.append(QJsonObject{{"ID", t.ID}, {"FirstName", t.FirstName}, {"LastName", t.LastName}});
+    PrintJson(c.out, QJsonDocument(rows));
+}
+
+} // namespace
+
+std::vector<Command> TenantCommands()
+{
+    return {
+        {.name = "tenant add",
+         .description = "Stores a new tenant with the checks of the tenant windows and posts its private bills. An "
+                        "ID under which a deleted tenant's bills, payments, deposit or bill-type assignments are "
+                        "kept is refused unless --take-over gives them to the new tenant.",
+         .arguments = {argument("ID", "the new tenant's ID, up to 20 characters")},
+         .options = plus(tenantOptions, {flag("take-over", "give the history kept under the ID to the new tenant")}),
+         .minPositional = 1,
+         .maxPositional = 1,
+         .run = tenantAdd},
+        {.name = "tenant edit",
+         .description = "Changes a stored tenant with the same checks; only the options given change. A "
+                        "notification stored before the list of choices existed is kept while it is not changed.",
+         .arguments = {tenantArgument()},
+         .options = tenantOptions,
+         .minPositional = 1,
+         .maxPositional = 1,
+         .run = [](Context& c) { Books::ChangeTenant(c.store, c.arg(0), tenantChanges(c.args)); }},
+        {.name = "tenant delete",
+         .description = "Deletes a tenant with its balance row and private bills; its bills, payments and deposit "
+                        "stay under its ID, and its bill-type assignments end. A tenant who owes or holds money is "
+                        "refused, naming what, unless --force.",
+         .arguments = {tenantArgument()},
+         .options = {flag("force", "delete a tenant who owes or holds money")},
+         .minPositional = 1,
+         .maxPositional = 1,
+         .run = tenantDelete},
+        {.name = "tenant search",
+         .description = "Prints the tenants whose ID, first or last name begins with TEXT (every tenant without "
+                        "it) as a JSON array of {\"ID\", \"FirstName\", \"LastName\"} in ID order, as the "
+                        "\"Lookup\" dialog finds them.",
+         .arguments = {argument("TEXT", "the beginning typed; a lower-case text also finds a capital letter")},
+         .minPositional = 0,
+         .maxPositional = 1,
+         .run = tenantSearch},
+    };
+}
