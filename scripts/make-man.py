@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes a program's manual page from what the program itself prints for
---help, so the page lists exactly the commands and options that the program
-knows. Run at build time on the freshly built programs.
+--help (and, for haverlet-cli, help --all: every command's usage,
+description, arguments and options), so the page lists exactly the commands
+and options that the program knows. Run at build time on the freshly built
+programs.
 
 usage: make-man.py PROGRAM VERSION CHANGELOG OUTPUT
   PROGRAM    the built haverlet or haverlet-cli
@@ -75,9 +77,6 @@ The command line was not understood.
 }
 
 
-NOTE_WORDS = {"a", "an", "the", "every", "each"}
-
-
 def roff(text):
     """Plain text as roff: backslashes and minus signs escaped, and no line
     starting with a control character."""
@@ -85,47 +84,80 @@ def roff(text):
     return re.sub(r"^([.'])", r"\\&\1", text, flags=re.M)
 
 
-def help_of(program):
+def run(program, *arguments):
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C.UTF-8")
-    done = subprocess.run([program, "--help"], env=env, capture_output=True, text=True, check=True)
+    done = subprocess.run([program, *arguments], env=env, capture_output=True, text=True, check=True)
     return done.stdout
 
 
-def entries(lines):
-    """Groups indented help lines into entries: a line indented as the first
-    starts an entry, deeper lines continue it."""
-    lines = [line for line in lines if line.strip()]
-    if not lines:
-        return []
-    indent = len(lines[0]) - len(lines[0].lstrip())
-    grouped = []
-    for line in lines:
-        if len(line) - len(line.lstrip()) <= indent or not grouped:
-            grouped.append(line.strip())
-        else:
-            grouped[-1] += " " + line.strip()
-    return grouped
+def help_of(program):
+    return run(program, "--help")
 
 
-def cli_sections(text):
-    """haverlet-cli --help: usage lines, then "commands:" and the commands."""
-    usage, _, commands = text.partition("commands:\n")
+def command_names(text):
+    """The commands --help lists, one to a line: "  tenant add ID ..." gives
+    "tenant add" (the words before the first upper-case word, bracket or
+    parenthesis)."""
+    names = []
+    for line in text.partition("commands:\n")[2].splitlines():
+        if line.startswith("  ") and not line.startswith("   "):
+            words = []
+            for word in line.split():
+                if not re.fullmatch(r"[a-z][a-z-]*", word):
+                    break
+                words.append(word)
+            names.append(" ".join(words))
+    return names
+
+
+def command_blocks(text):
+    """haverlet-cli help --all: one block per command, each beginning with its
+    usage line ("usage: haverlet-cli NAME ...", continued on deeper lines),
+    then its description, then "arguments:" and "options:" with their entries."""
+    blocks = []
+    for line in text.splitlines():
+        if line.startswith("usage: haverlet-cli "):
+            blocks.append({"usage": line[len("usage: haverlet-cli "):], "description": [], "entries": [],
+                           "part": "usage"})
+        elif not blocks:
+            continue
+        elif line in ("arguments:", "options:"):
+            blocks[-1]["part"] = "entries"
+        elif blocks[-1]["part"] == "usage" and line.startswith(" "):
+            blocks[-1]["usage"] += " " + line.strip()
+        elif blocks[-1]["part"] in ("usage", "description"):
+            if line.strip():
+                blocks[-1]["part"] = "description"
+                blocks[-1]["description"].append(line.strip())
+        elif line.strip():
+            blocks[-1]["entries"].append(line)
+    return blocks
+
+
+def cli_sections(text, all_text):
+    """haverlet-cli --help (its usage lines and notes) and help --all (each
+    command's usage, description, arguments and options)."""
+    usage, _, rest = text.partition("commands:\n")
     synopsis = [re.sub(r"^\s*(usage:)?\s*", "", line) for line in usage.splitlines() if line.strip()]
-    out = [".SH SYNOPSIS"]
-    for line in synopsis:
-        out += [".nf" if line is synopsis[0] else "", roff(line)]
-    out = [line for line in out if line] + [".fi", ".SH COMMANDS"]
-    note = False
-    for entry in entries(commands.splitlines()):
-        # The command's own words in bold, its arguments plain; a note (a
-        # sentence over one or more lines, not a command) stays plain.
-        words = re.match(r"^((?:[a-z]+(?: \| [a-z]+)*)(?: [a-z]+)*)(.*)$", entry)
-        if words is None or words.group(1).split()[0] in NOTE_WORDS:
-            out += [roff(entry)] if note else [".PP", roff(entry)]
-            note = True
-        else:
-            out += [".TP", "\\fB" + roff(words.group(1)) + "\\fR" + roff(words.group(2))]
-            note = False
+    out = [".SH SYNOPSIS", ".nf"] + [roff(line) for line in synopsis] + [".fi", ".SH COMMANDS"]
+    names = sorted(command_names(text), key=len, reverse=True)
+    for block in command_blocks(all_text):
+        # The command's own words in bold, its arguments plain.
+        name = next(n for n in names if block["usage"] == n or block["usage"].startswith(n + " "))
+        out += [".TP", "\\fB" + roff(name) + "\\fR" + roff(block["usage"][len(name):]),
+                roff(" ".join(block["description"]))]
+        if block["entries"]:
+            out.append(".RS")
+            for entry, help_text in entries_with_help(block["entries"]):
+                out += [".TP", "\\fB" + roff(entry) + "\\fR", roff(help_text)]
+            out.append(".RE")
+    # The notes after the list of commands, each a sentence or more that holds
+    # for several commands.
+    notes = " ".join(line.strip() for line in rest.splitlines() if line.strip() and not line.startswith("  "))
+    if notes:
+        out.append(".SH NOTES")
+        for sentence in re.split(r"(?<=\.) (?=[A-Z])", notes):
+            out += [".PP", roff(sentence)]
     return out
 
 
@@ -163,7 +195,10 @@ def main():
     name = os.path.basename(program)
     page = PAGES[name]
     text = help_of(program)
-    body = cli_sections(text) if name == "haverlet-cli" else qt_sections(text)
+    if name == "haverlet-cli":
+        body = cli_sections(text, run(program, "help", "--all"))
+    else:
+        body = qt_sections(text)
     out = [
         '.TH %s 1 "%s" "Haverlet %s" "User Commands"' % (roff(name.upper()), date, version),
         ".nh",
