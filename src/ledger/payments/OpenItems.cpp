@@ -26,13 +26,13 @@ ItemPayment PayItem(Money outstanding, Money outstandingFee, Money& money)
 {
     if (!money.isPositive())
         return {};
-    const Money A = max(outstanding, ZeroMoney);
-    const Money F = max(outstandingFee, ZeroMoney);
+    const Money amountOwed = max(outstanding, ZeroMoney);
+    const Money feeOwed = max(outstandingFee, ZeroMoney);
     ItemPayment paid;
-    if (A + F <= money)
-        paid = {A, F};
-    else if (A <= money)
-        paid = {A, ZeroMoney};
+    if (amountOwed + feeOwed <= money)
+        paid = {amountOwed, feeOwed};
+    else if (amountOwed <= money)
+        paid = {amountOwed, ZeroMoney};
     else
         paid = {money, ZeroMoney};
     money -= paid.amount + paid.fee;

@@ -107,20 +107,20 @@ void IncreasePayment(Store& store, const QString& tenantId, const QDate& payment
         throw Refusal("A payment can only be raised by an amount of zero or more");
     UnitOfWork unit(store);
     adjustBalance(store, tenantId, increase);
-    Money D = increase;
-    if (D.isPositive()) {
+    Money left = increase; // what is still to be given, oldest item first
+    if (left.isPositive()) {
         PaidItemWriter items(store);
         for (OpenItem item : OpenItemsOf(store, tenantId)) {
-            if (!D.isPositive())
+            if (!left.isPositive())
                 break;
-            const ItemPayment paid = PayItem(item.outstanding(), item.outstandingFee(), D);
+            const ItemPayment paid = PayItem(item.outstanding(), item.outstandingFee(), left);
             item.AmtPaid += paid.amount;
             item.LFPaid += paid.fee;
             items.write(item);
         }
     }
-    if (D.isPositive())
-        AppendDepositMovement(store, tenantId, DepositText::paymentAdded(paymentDate), ZeroMoney, D);
+    if (left.isPositive())
+        AppendDepositMovement(store, tenantId, DepositText::paymentAdded(paymentDate), ZeroMoney, left);
     unit.commit();
 }
 

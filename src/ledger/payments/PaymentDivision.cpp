@@ -61,15 +61,15 @@ PaymentDivision DividePayment(Store& store, const QString& tenantId, Money amoun
     CheckPaymentAmount(amount);
 
     PaymentDivision division{tenantId, amount, {}};
-    Money P = amount;
+    Money left = amount; // what is still to be given, oldest item first
     // Every open item gets a row, also those the money does not reach.
     for (const OpenItem& item : OpenItemsOf(store, tenantId)) {
-        const ItemPayment paid = PayItem(item.outstanding(), item.outstandingFee(), P);
+        const ItemPayment paid = PayItem(item.outstanding(), item.outstandingFee(), left);
         division.rows.push_back({item.BillID, item.outstanding(), item.outstandingFee(), paid.amount, paid.fee, "No",
                                  item.DateDue, item.xNo});
     }
-    if (P.isPositive())
-        division.rows.push_back({DepositRowText, P, {}, {}, {}, "No", {}, 0});
+    if (left.isPositive())
+        division.rows.push_back({DepositRowText, left, {}, {}, {}, "No", {}, 0});
     return division;
 }
 
@@ -81,24 +81,25 @@ void RemoveLateFee(PaymentDivision& division, int row)
     PayDivisionRow& waived = division.rows[row];
     waived.RMLateFee = "Yes";
     waived.LateFee = ZeroMoney;
-    // Only a fee this payment pays frees money.
-    Money Q = waived.LFPaid;
+    // Only a fee this payment pays frees money: it goes to the items not yet
+    // wholly paid, the rest to the deposit.
+    Money freed = waived.LFPaid;
     waived.LFPaid = ZeroMoney;
     for (PayDivisionRow& r : division.rows) {
-        if (!Q.isPositive())
+        if (!freed.isPositive())
             break;
         if (r.isDeposit() || r.AmtPaid >= r.Amount)
             continue;
         // Covering the rest sets AmtPaid to Amount itself, so the item's amount is paid.
-        const Money given = min(Q, r.Amount - r.AmtPaid);
+        const Money given = min(freed, r.Amount - r.AmtPaid);
         r.AmtPaid += given;
-        Q -= given;
+        freed -= given;
     }
-    if (Q.isPositive()) {
+    if (freed.isPositive()) {
         if (division.rows.back().isDeposit())
-            division.rows.back().Amount += Q;
+            division.rows.back().Amount += freed;
         else
-            division.rows.push_back({DepositRowText, Q, {}, {}, {}, QString(), {}, 0});
+            division.rows.push_back({DepositRowText, freed, {}, {}, {}, QString(), {}, 0});
     }
 }
 
