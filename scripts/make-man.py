@@ -111,10 +111,7 @@ def cli_sections(text):
     """haverlet-cli --help: usage lines, then "commands:" and the commands."""
     usage, _, commands = text.partition("commands:\n")
     synopsis = [re.sub(r"^\s*(usage:)?\s*", "", line) for line in usage.splitlines() if line.strip()]
-    out = [".SH SYNOPSIS"]
-    for line in synopsis:
-        out += [".nf" if line is synopsis[0] else "", roff(line)]
-    out = [line for line in out if line] + [".fi", ".SH COMMANDS"]
+    out = [".SH SYNOPSIS", ".nf"] + [roff(line) for line in synopsis] + [".fi", ".SH COMMANDS"]
     note = False
     for entry in entries(commands.splitlines()):
         # The command's own words in bold, its arguments plain; a note (a
@@ -171,9 +168,9 @@ def main():
         ".SH NAME",
         "%s \\- %s" % (roff(name), page["summary"]),
     ]
-    out += body[:body.index(".SH COMMANDS") if ".SH COMMANDS" in body else body.index(".SH OPTIONS")]
-    out += [".SH DESCRIPTION", page["description"].strip()]
-    out += body[body.index(".SH COMMANDS") if ".SH COMMANDS" in body else body.index(".SH OPTIONS"):]
+    # The synopsis, the description, then the commands or options.
+    listing = next(i for i, line in enumerate(body) if line in (".SH COMMANDS", ".SH OPTIONS"))
+    out += body[:listing] + [".SH DESCRIPTION", page["description"].strip()] + body[listing:]
     out += [page.get("exit", "").strip(), SHARED_SECTIONS.strip(), ".SH SEE ALSO", page["see_also"]]
     with open(output, "w", encoding="utf-8") as f:
         f.write("\n".join(line for line in out if line) + "\n")
