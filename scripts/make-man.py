@@ -206,9 +206,9 @@ def main():
         ".SH NAME",
         "%s \\- %s" % (roff(name), page["summary"]),
     ]
-    out += body[:body.index(".SH COMMANDS") if ".SH COMMANDS" in body else body.index(".SH OPTIONS")]
-    out += [".SH DESCRIPTION", page["description"].strip()]
-    out += body[body.index(".SH COMMANDS") if ".SH COMMANDS" in body else body.index(".SH OPTIONS"):]
+    # The synopsis, the description, then the commands or options.
+    listing = next(i for i, line in enumerate(body) if line in (".SH COMMANDS", ".SH OPTIONS"))
+    out += body[:listing] + [".SH DESCRIPTION", page["description"].strip()] + body[listing:]
     out += [page.get("exit", "").strip(), SHARED_SECTIONS.strip(), ".SH SEE ALSO", page["see_also"]]
     with open(output, "w", encoding="utf-8") as f:
         f.write("\n".join(line for line in out if line) + "\n")
