@@ -1,6 +1,7 @@
 #include "ReferralContact.h"
 
 #include "Product.h"
+#include "app/MailLogin.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/settings/Settings.h"
 
@@ -24,6 +25,13 @@ ReferralOwner ReadReferralOwner(Store& store)
     if (!o)
         return {};
     return {o->EmailName, o->EmailAddress, o->Address, o->City, o->State, o->Zip, ReferralServiceNote(store)};
+}
+
+MailSettings ReferralMailSettings(Store& store)
+{
+    MailSettings settings = LoadMailSettingsToSend(store);
+    RequireMailSettings(settings);
+    return settings;
 }
 
 void CheckReferralRequest(const QString& phone, bool timeGiven)

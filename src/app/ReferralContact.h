@@ -1,4 +1,5 @@
 #pragma once
+#include "ledger/settings/MailSettings.h"
 #include "mail/MailMessage.h"
 
 #include <QString>
@@ -23,6 +24,10 @@ struct ReferralOwner
     QString EmailName, EmailAddress, Address, City, State, Zip, RSMessage;
 };
 ReferralOwner ReadReferralOwner(Store& store);
+
+// The settings to send to the service with (the password read back from the
+// secret store); refused while they can not send: no server or no sender.
+MailSettings ReferralMailSettings(Store& store);
 
 // A request needs a phone number and a time from which the landlord can be
 // reached ("Anytime" or not); a message needs a subject and a text that are

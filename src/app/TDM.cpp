@@ -2,7 +2,6 @@
 
 #include "app/actions/RecalculationActions.h"
 #include "backup/Backup.h"
-#include "ledger/recalculation/Startup.h"
 #include "ledger/settings/Settings.h"
 #include "store/Clock.h"
 #include "store/Statement.h"

@@ -154,6 +154,34 @@ TEST_F(LateFees, PrivatePassMatchesTheItemsOwnTenantAndWinsOverGeneral)
     EXPECT_DOUBLE_EQ(storedBalance("A"), -310);
 }
 
+// A change of one tenant's private bills or of one bill type reaches only
+// their items: the pass over them charges those, as the full pass would, and
+// leaves every other item as it stands.
+TEST_F(LateFees, APassOverOneTenantOrOneTypeChargesOnlyItsItems)
+{
+    tenant("A");
+    tenant("B");
+    generalType("WATER", 2, "No", "No");
+    generalType("GAS", 1, "No", "No");
+    InsertPrivateBill(store(), {"A", "Room", 300_m, 1, 3, "No", "No"});
+    InsertPrivateBill(store(), {"B", "Room", 300_m, 1, 3, "No", "No"});
+    const qint64 water = addItem("A", "WATER", 50, 0, 0, 0, "No", date("2026-05-01"));
+    const qint64 gas = addItem("A", "GAS", 50, 0, 0, 0, "No", date("2026-05-01"));
+    const auto roomOf = [&](const char* id) {
+        return scalar(QString("SELECT xNo FROM baldetail WHERE TenantID = '%1' AND BillID = 'Room'").arg(id))
+            .toLongLong();
+    };
+    RecalculatePrivateLateFees(store(), "A");
+    EXPECT_EQ(item(roomOf("A")).LateFee, 27); // 9 days × 3
+    EXPECT_EQ(item(roomOf("B")).LateFee, 0);
+    EXPECT_EQ(item(water).LateFee, 0);
+    RecalculateGeneralLateFees(store(), "WATER");
+    EXPECT_EQ(item(water).LateFee, 18); // 9 days × 2
+    EXPECT_EQ(item(gas).LateFee, 0);
+    EXPECT_EQ(item(roomOf("B")).LateFee, 0);
+    EXPECT_EQ(storedBalance("A"), -300 - 27 - 18); // the fees charged move the stored balance
+}
+
 TEST_F(LateFees, RunningTwiceOnOneDayGivesTheSameFees)
 {
     generalType("WATER", 2, "No", "No");

@@ -1,7 +1,6 @@
 // Mail to the tenant-referral service: referral request and message.
 #include "cli/Command.h"
 
-#include "app/MailLogin.h"
 #include "app/Product.h"
 #include "app/ReferralContact.h"
 #include "ledger/common/Refusal.h"
@@ -13,9 +12,7 @@ namespace {
 // failure is refused with the window's words and the server's reason.
 void sendToReferralService(Context& c, const MailMessage& message, const QString& connectFailed, const QString& sent)
 {
-    const MailSettings settings = LoadMailSettingsToSend(c.store);
-    RequireMailSettings(settings);
-    MailSender sender(settings);
+    MailSender sender(ReferralMailSettings(c.store));
     const MailResult result = sender.send(message);
     if (!result.sent())
         throw Refusal(result.failureText(connectFailed));

@@ -222,10 +222,7 @@ void TContactRSForm::BackButtonClick()
 bool TContactRSForm::send(const MailMessage& message, const QString& connectFailed)
 {
     std::optional<MailSettings> settings;
-    if (!Perform(m_dm, {}, [&](Store& store) {
-            settings = LoadMailSettingsToSend(store);
-            RequireMailSettings(*settings);
-        }))
+    if (!Perform(m_dm, {}, [&](Store& store) { settings = ReferralMailSettings(store); }))
         return false;
     // A failure leaves the window on its page with everything entered, to send again.
     MailSender sender(*settings);
