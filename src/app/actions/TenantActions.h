@@ -38,17 +38,14 @@ struct TenantChanges
 // Changes the stored tenant `id`; an ID no tenant has is refused.
 void ChangeTenant(Store& store, const QString& id, const TenantChanges& changes);
 
-// Refuses deleting a tenant who owes or holds money unless the user agreed.
+// Refuses deleting a tenant who owes or holds money unless the user agreed:
+// "C owes $34.00."
 class TenantPositionRefusal : public Refusal
 {
 public:
     TenantPositionRefusal(const QString& id, const TenantPosition& position) :
-        Refusal(TenantText::deleteQuestion(id, position)), m_position(position)
+        Refusal(TenantText::position(id, position) + ".")
     {}
-    const TenantPosition& position() const { return m_position; }
-
-private:
-    TenantPosition m_position;
 };
 
 // Deletes a tenant (ledger DeleteTenant). One who owes or holds money is

@@ -53,7 +53,7 @@ void tenantDelete(Context& c)
     try {
         Books::RemoveTenant(c.store, c.arg(0), c.args.has("force"));
     } catch (const Books::TenantPositionRefusal& e) {
-        throw Refusal(TenantText::position(c.arg(0), e.position()) + ". Delete the tenant with --force.");
+        throw Refusal(e.message() + " Delete the tenant with --force.");
     }
 }
 
