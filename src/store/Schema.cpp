@@ -121,6 +121,11 @@ std::vector<TableDef> build()
                   text("ContactPerson", 35), text("URL", 50)},
                  "CompanyName",
                  {}});
+    // The company that sends each general bill type, where the landlord named one.
+    t.push_back({"BillTypeIssuer",
+                 {text("xCode", 20, true), text("CompanyName", 40, true)},
+                 "xCode",
+                 {{"BillTypeIssuer_CompanyName", {"CompanyName"}}}});
     // EntryNo: the billentry a payment settles, so that the bill's status
     // follows its payments; empty for payments stored before it existed.
     t.push_back({"PayBill",
@@ -313,6 +318,10 @@ const std::vector<Upgrade>& upgrades()
           "CREATE INDEX \"waiver_PayNo\" ON \"waiver\" (\"PayNo\")",
           "CREATE INDEX \"waiver_TenantID\" ON \"waiver\" (\"TenantID\")"},
          BringMoneyToWholeCents},
+        // A general bill type may name the company that sends it.
+        {7,
+         {"CREATE TABLE \"BillTypeIssuer\" (\"xCode\" TEXT PRIMARY KEY NOT NULL, \"CompanyName\" TEXT NOT NULL)",
+          "CREATE INDEX \"BillTypeIssuer_CompanyName\" ON \"BillTypeIssuer\" (\"CompanyName\")"}},
     };
     return steps;
 }
