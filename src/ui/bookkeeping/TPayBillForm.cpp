@@ -88,6 +88,8 @@ TPayBillForm::TPayBillForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm("Pay Bi
     m_issuer->setObjectName("IssuerText");
     m_issuer->setWordWrap(true);
     m_issuer->setMinimumWidth(240);
+    // Room for a company with its address, phone and e-mail on two lines.
+    m_issuer->setMinimumHeight(2 * m_issuer->fontMetrics().lineSpacing() + 2);
     m_dateBill = dateBox("DateBillBox", body);
     m_amount = MakeMoneyBox("AmountBox", body);
     m_status = listBox("StatusBox", PayBillStatuses(), body);
