@@ -7,6 +7,7 @@
 #include "app/TDM.h"
 #include "app/Workstation.h"
 #include "app/actions/RecalculationActions.h"
+#include "mail/MailSender.h"
 #include "store/Clock.h"
 #include "ui/shell/BusyCursor.h"
 #include "ui/shell/Look.h"
@@ -32,6 +33,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <climits>
 
@@ -67,6 +69,9 @@ TMainForm::TMainForm(TDM& dm, QWidget* parent) : QWidget(parent), m_dm(dm)
     connect(m_lockTimer, &QTimer::timeout, this, &TMainForm::LockTimerTimer);
 
     makeTray();
+    // A recalculation asked for while it had to wait runs when the wait ends.
+    connect(&MailJobs::instance(), &MailJobs::allDone, this, &TMainForm::runWaitingRecalc, Qt::QueuedConnection);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMainForm::runWaitingRecalc, Qt::QueuedConnection);
 
     connect(&m_dm, &TDM::damaged, this, &TMainForm::showStoreProblem);
     // Books reopened while they could not be used (a restore) are offered
@@ -342,10 +347,22 @@ void TMainForm::ShowMainWindow()
     activateWindow();
 }
 
+bool TMainForm::mustWait()
+{
+    return QApplication::activeModalWidget() || MailJobs::instance().running() > 0;
+}
+
 void TMainForm::ReCalculate1Click()
 {
     if (storeProblem())
         return;
+    // Not under an open dialog, which may hold values read before, nor while
+    // bills are mailed: done once they are over.
+    if (mustWait()) {
+        m_recalcWaiting = true;
+        return;
+    }
+    m_recalcWaiting = false;
     BusyCursor busy;
     // On a new day the start-up recalculations, which also post a new month.
     Perform(m_dm, {TDM::Data::Balance}, [this](Store& store) {
@@ -378,14 +395,20 @@ QString TMainForm::ClockText(const QDateTime& at)
     return QLocale::c().toString(at, "dd MMM yyyy, hh:mm AP");
 }
 
+void TMainForm::runWaitingRecalc()
+{
+    if (m_recalcWaiting && !mustWait())
+        ReCalculate1Click();
+}
+
 void TMainForm::ClockTimerTimer()
 {
     m_clock->setText(ClockText(Clock::now()));
+    runWaitingRecalc();
     // A program left running (in the tray, overnight, across a month end)
     // brings the books up to date as a new start would. Not under an open
     // dialog, which may hold values read before: the next tick does it.
-    if (m_dm.isOpen() && !m_dm.isDamaged() && Clock::today() != m_dm.recalculatedOn()
-        && !QApplication::activeModalWidget()) {
+    if (m_dm.isOpen() && !m_dm.isDamaged() && Clock::today() != m_dm.recalculatedOn() && !mustWait()) {
         BusyCursor busy;
         Perform(m_dm, {TDM::Data::Balance}, [this](Store&) { m_dm.CatchUpNewDay(); });
     }

@@ -67,7 +67,9 @@ public:
     void MinimizeButtonClick(); // "Minimize"
     // Tray menu entries.
     void ShowHaverlet1Click();
+    // Waits while a window is modal or mail is being sent, and then runs.
     void ReCalculate1Click();
+    bool recalcWaiting() const { return m_recalcWaiting; }
     void Exit1Click();
 
     // Idle lock: the delay in minutes (user.LockTrayIcon); 0 never locks.
@@ -116,6 +118,8 @@ private:
     void connectEntry(QAction* entry, Action action);
     QLabel* menuLabelAt(const QPoint& globalPos) const;
     void placeInTabOrder(QWidget* page);
+    static bool mustWait();
+    void runWaitingRecalc();
 
     TDM& m_dm;
     QString m_userName;
@@ -140,6 +144,7 @@ private:
     QPointer<QWidget> m_passwordWindow;
     QList<QPair<QAction*, Action>> m_entries;
     QAction* m_recalc = nullptr;
+    bool m_recalcWaiting = false;
     TStoreProblemPage* m_problem = nullptr;
     bool m_storeProblem = false;
 
