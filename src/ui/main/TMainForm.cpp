@@ -4,10 +4,10 @@
 #include "THomePage.h"
 #include "TListPage.h"
 #include "TStoreProblemPage.h"
+#include "TrayIcon.h"
 #include "app/TDM.h"
 #include "app/Workstation.h"
 #include "app/actions/RecalculationActions.h"
-#include "mail/MailSender.h"
 #include "store/Clock.h"
 #include "ui/shell/BusyCursor.h"
 #include "ui/shell/Look.h"
@@ -33,9 +33,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWindow>
-#include <algorithm>
-#include <climits>
 
 TMainForm::TMainForm(TDM& dm, QWidget* parent) : QWidget(parent), m_dm(dm)
 {
@@ -63,15 +60,11 @@ TMainForm::TMainForm(TDM& dm, QWidget* parent) : QWidget(parent), m_dm(dm)
     layout->addWidget(m_pages, 1);
     layout->addWidget(makeStatusBar(m_frame.body));
 
-    m_lockTimer = new QTimer(this);
-    m_lockTimer->setObjectName("LockTimer");
-    m_lockTimer->setInterval(0);
-    connect(m_lockTimer, &QTimer::timeout, this, &TMainForm::LockTimerTimer);
-
-    makeTray();
-    // A recalculation asked for while it had to wait runs when the wait ends.
-    connect(&MailJobs::instance(), &MailJobs::allDone, this, &TMainForm::runWaitingRecalc, Qt::QueuedConnection);
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMainForm::runWaitingRecalc, Qt::QueuedConnection);
+    m_tray = new TrayIcon(
+        this, [this] { return trayAvailable(); }, [this] { MinimizeButtonClick(); });
+    connect(m_tray, &TrayIcon::showRequested, this, &TMainForm::ShowMainWindow);
+    connect(m_tray, &TrayIcon::recalculate, this, &TMainForm::recalculate);
+    connect(m_tray, &TrayIcon::exitRequested, this, &TMainForm::Exit1Click);
 
     connect(&m_dm, &TDM::damaged, this, &TMainForm::showStoreProblem);
     // Books reopened while they could not be used (a restore) are offered
@@ -182,35 +175,6 @@ QWidget* TMainForm::makeStatusBar(QWidget* parent)
     return bar;
 }
 
-void TMainForm::makeTray()
-{
-    m_trayMenu = new QMenu(this);
-    m_trayMenu->setObjectName("TrayMenu");
-    QAction* show = m_trayMenu->addAction("Show Haverlet");
-    show->setObjectName("ShowHaverlet1");
-    QAction* recalc = m_recalc = m_trayMenu->addAction("Re-Calculate ");
-    recalc->setObjectName("ReCalculate1");
-    m_trayMenu->addSeparator();
-    QAction* exit = m_trayMenu->addAction("Exit");
-    exit->setObjectName("Exit1");
-    connect(show, &QAction::triggered, this, &TMainForm::ShowHaverlet1Click);
-    connect(recalc, &QAction::triggered, this, &TMainForm::ReCalculate1Click);
-    connect(exit, &QAction::triggered, this, &TMainForm::Exit1Click);
-
-    m_tray = new QSystemTrayIcon(ProgramIcon(), this);
-    m_tray->setToolTip("Haverlet");
-    m_tray->setContextMenu(m_trayMenu);
-    connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::DoubleClick)
-            ShowHaverlet1Click();
-        else if (reason == QSystemTrayIcon::Trigger)
-            m_trayMenu->popup(QCursor::pos());
-    });
-    // Where the desktop has no tray the icon stays hidden; the program runs on.
-    if (QSystemTrayIcon::isSystemTrayAvailable())
-        m_tray->show();
-}
-
 void TMainForm::connectEntry(QAction* entry, Action action)
 {
     entry->setEnabled(bool(OpenerOf(action)));
@@ -256,7 +220,7 @@ void TMainForm::enableEntries()
     for (int a = 0; a <= int(Action::Exit); ++a)
         if (THomeEntry* entry = m_home->entry(Action(a)))
             entry->setEnabled(offered(Action(a)));
-    m_recalc->setEnabled(!m_storeProblem);
+    m_tray->recalculateEntry()->setEnabled(!m_storeProblem);
 }
 
 void TMainForm::addPage(const QString& name, QWidget* page)
@@ -310,34 +274,18 @@ QString TMainForm::currentPageName() const
 
 void TMainForm::TrayButtonClick()
 {
-    if (!trayAvailable()) {
-        // No tray to come back from: minimise to the taskbar instead.
-        MinimizeButtonClick();
-        return;
-    }
-    hide();
-    m_locked = false;
-    if (m_lockTimer->interval() > 0)
-        m_lockTimer->start();
+    m_tray->toTray();
 }
 
 void TMainForm::MinimizeButtonClick()
 {
-    m_lockTimer->stop();
-    m_locked = false;
+    m_tray->minimised();
     showMinimized();
 }
 
 void TMainForm::ShowHaverlet1Click()
 {
-    if (m_locked && m_passwordWindow) {
-        m_passwordWindow->show();
-        m_passwordWindow->raise();
-        m_passwordWindow->activateWindow();
-        return;
-    }
-    // Not locked (or nothing to ask for the password yet): straight back.
-    ShowMainWindow();
+    m_tray->showWindow();
 }
 
 void TMainForm::ShowMainWindow()
@@ -347,22 +295,21 @@ void TMainForm::ShowMainWindow()
     activateWindow();
 }
 
-bool TMainForm::mustWait()
+void TMainForm::ReCalculate1Click()
 {
-    return QApplication::activeModalWidget() || MailJobs::instance().running() > 0;
+    if (!storeProblem())
+        m_tray->recalculateClicked();
 }
 
-void TMainForm::ReCalculate1Click()
+bool TMainForm::recalcWaiting() const
+{
+    return m_tray->recalculateWaiting();
+}
+
+void TMainForm::recalculate()
 {
     if (storeProblem())
         return;
-    // Not under an open dialog, which may hold values read before, nor while
-    // bills are mailed: done once they are over.
-    if (mustWait()) {
-        m_recalcWaiting = true;
-        return;
-    }
-    m_recalcWaiting = false;
     BusyCursor busy;
     // On a new day the start-up recalculations, which also post a new month.
     Perform(m_dm, {TDM::Data::Balance}, [this](Store& store) {
@@ -378,16 +325,42 @@ void TMainForm::Exit1Click()
 
 void TMainForm::setIdleLockMinutes(int minutes)
 {
-    const int bounded = std::clamp(minutes, 0, INT_MAX / 60000);
-    m_lockTimer->setInterval(bounded * 60000);
-    if (bounded == 0)
-        m_lockTimer->stop(); // a zero interval would fire at once: 0 means never
+    m_tray->setIdleLockMinutes(minutes);
+}
+
+QTimer* TMainForm::lockTimer() const
+{
+    return m_tray->lockTimer();
 }
 
 void TMainForm::LockTimerTimer()
 {
-    m_lockTimer->stop();
-    m_locked = true;
+    m_tray->lockTimerFired();
+}
+
+bool TMainForm::locked() const
+{
+    return m_tray->locked();
+}
+
+void TMainForm::setLocked(bool locked)
+{
+    m_tray->setLocked(locked);
+}
+
+void TMainForm::setPasswordWindow(QWidget* window)
+{
+    m_tray->setPasswordWindow(window);
+}
+
+QMenu* TMainForm::trayMenu() const
+{
+    return m_tray->menu();
+}
+
+QSystemTrayIcon* TMainForm::trayIcon() const
+{
+    return m_tray->icon();
 }
 
 QString TMainForm::ClockText(const QDateTime& at)
@@ -395,20 +368,14 @@ QString TMainForm::ClockText(const QDateTime& at)
     return QLocale::c().toString(at, "dd MMM yyyy, hh:mm AP");
 }
 
-void TMainForm::runWaitingRecalc()
-{
-    if (m_recalcWaiting && !mustWait())
-        ReCalculate1Click();
-}
-
 void TMainForm::ClockTimerTimer()
 {
     m_clock->setText(ClockText(Clock::now()));
-    runWaitingRecalc();
+    m_tray->runWaitingRecalculation();
     // A program left running (in the tray, overnight, across a month end)
     // brings the books up to date as a new start would. Not under an open
     // dialog, which may hold values read before: the next tick does it.
-    if (m_dm.isOpen() && !m_dm.isDamaged() && Clock::today() != m_dm.recalculatedOn() && !mustWait()) {
+    if (m_dm.isOpen() && !m_dm.isDamaged() && Clock::today() != m_dm.recalculatedOn() && !MustWaitToRecalculate()) {
         BusyCursor busy;
         Perform(m_dm, {TDM::Data::Balance}, [this](Store&) { m_dm.CatchUpNewDay(); });
     }
@@ -470,7 +437,7 @@ void TMainForm::showEvent(QShowEvent* event)
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    m_tray->hide();
+    m_tray->icon()->hide();
     event->accept();
     emit closed();
 }
