@@ -2,6 +2,7 @@
 #include "ledger/lists/ListQueries.h"
 
 #include <QAbstractTableModel>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -40,6 +41,8 @@ public:
     void setWholeList(bool whole);
 
     const QString& statement() const { return m_statement; }
+    // Whether the statement reads one of `tables` (lower case; "*": any).
+    bool reads(const QSet<QString>& tables) const;
     // A list page may narrow its list (a period, a tenant); the new statement
     // is kept for every later re-read. Values bind to the named parameters.
     void setStatement(const QString& statement, const QVariantMap& values = {});

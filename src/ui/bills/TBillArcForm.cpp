@@ -111,7 +111,7 @@ ArchivePeriod TBillArcForm::period() const
 void TBillArcForm::PeriodChange()
 {
     storeTicks();
-    Perform(m_dm, {}, [&](Store&) {
+    Perform(m_dm, [&](Store&) {
         m_dm.BillArchive()->setList(Lists::BillArchiveOf(period()));
         // The whole period at once, so the scroll bar shows all of it.
         m_dm.BillArchive()->setWholeList(true);
@@ -128,7 +128,7 @@ void TBillArcForm::storeTicks(int except)
     for (auto it = unsaved.cbegin(); it != unsaved.cend(); ++it) {
         if (it.key() == kept)
             continue;
-        if (Perform(m_dm, {}, [&](Store& store) { Books::TickArchivedBill(store, it.key(), it.value()); }))
+        if (Perform(m_dm, [&](Store& store) { Books::TickArchivedBill(store, it.key(), it.value()); }))
             m_model->markSaved(it.key());
     }
 }
@@ -144,7 +144,7 @@ bool TBillArcForm::ask(const QString& question)
 void TBillArcForm::deleteWith(const std::function<void(Store&)>& operation)
 {
     storeTicks();
-    Perform(m_dm, {TDM::Data::BillArchive}, operation);
+    Perform(m_dm, operation);
     m_model->forget();
     if (m_model->rowCount() > 0)
         m_list->setCurrentIndex(m_model->index(0, TArchiveModel::No));
@@ -188,7 +188,7 @@ void TBillArcForm::done(int result)
 {
     storeTicks();
     // The shared list goes back to the whole archive, read as it is scrolled.
-    Perform(m_dm, {}, [&](Store&) {
+    Perform(m_dm, [&](Store&) {
         m_dm.BillArchive()->setWholeList(false);
         m_dm.BillArchive()->setStatement(m_listStatement);
     });

@@ -144,7 +144,7 @@ void TBillIssuerForm::OKButtonClick()
         return;
     const BillIssuerRow row = enteredRow();
     const QString storedName = m_state == State::Edit ? m_loaded.CompanyName : QString();
-    if (!Perform(m_dm, {TDM::Data::BillIssuer}, [&](Store& store) { Books::SaveBillIssuer(store, row, storedName); }))
+    if (!Perform(m_dm, [&](Store& store) { Books::SaveBillIssuer(store, row, storedName); }))
         return; // the row stays open as entered
     fillNames();
     startNewRow();

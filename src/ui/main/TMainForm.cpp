@@ -9,6 +9,7 @@
 #include "app/Workstation.h"
 #include "app/actions/RecalculationActions.h"
 #include "store/Clock.h"
+#include "store/StoreError.h"
 #include "ui/shell/BusyCursor.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/MessageService.h"
@@ -312,7 +313,7 @@ void TMainForm::recalculate()
         return;
     BusyCursor busy;
     // On a new day the start-up recalculations, which also post a new month.
-    Perform(m_dm, {TDM::Data::Balance}, [this](Store& store) {
+    Perform(m_dm, [this](Store& store) {
         if (!m_dm.CatchUpNewDay())
             Books::Recalculate(store);
     });
@@ -377,7 +378,7 @@ void TMainForm::ClockTimerTimer()
     // dialog, which may hold values read before: the next tick does it.
     if (m_dm.isOpen() && !m_dm.isDamaged() && Clock::today() != m_dm.recalculatedOn() && !MustWaitToRecalculate()) {
         BusyCursor busy;
-        Perform(m_dm, {TDM::Data::Balance}, [this](Store&) { m_dm.CatchUpNewDay(); });
+        Perform(m_dm, [this](Store&) { m_dm.CatchUpNewDay(); });
     }
 }
 
@@ -433,6 +434,20 @@ void TMainForm::showEvent(QShowEvent* event)
 {
     m_frame.focusBody();
     QWidget::showEvent(event);
+}
+
+void TMainForm::changeEvent(QEvent* event)
+{
+    // Back in the window, perhaps from the command line: what another
+    // program wrote meanwhile shows now.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_dm.isOpen()) {
+        try {
+            m_dm.checkOtherWriters();
+        } catch (const StoreError&) {
+            // Told by the list that failed.
+        }
+    }
+    QWidget::changeEvent(event);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -53,10 +53,8 @@ TrayIcon::TrayIcon(QWidget* window, std::function<bool()> available, std::functi
     connect(m_lockTimer, &QTimer::timeout, this, &TrayIcon::lockTimerFired);
 
     // A recalculation asked for while it had to wait runs when the wait ends.
-    connect(&MailJobs::instance(), &MailJobs::allDone, this, &TrayIcon::runWaitingRecalculation,
-            Qt::QueuedConnection);
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TrayIcon::runWaitingRecalculation,
-            Qt::QueuedConnection);
+    connect(&MailJobs::instance(), &MailJobs::allDone, this, &TrayIcon::runWaitingRecalculation, Qt::QueuedConnection);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TrayIcon::runWaitingRecalculation, Qt::QueuedConnection);
 }
 
 void TrayIcon::toTray()

@@ -133,7 +133,7 @@ void TSendBillForm::Deliver(const QString& tenantId)
     m_summary = {};
     std::optional<DeliveryPlan> plan;
     std::optional<MailSettings> settings;
-    const bool ran = Perform(m_dm, {TDM::Data::BillArchive}, [&](Store& store) {
+    const bool ran = Perform(m_dm, [&](Store& store) {
         plan = PlanDelivery(store, kind(), tenantId, Clock::today());
         if (plan->kind == DeliveryKind::Print) {
             m_summary = DeliverByPrint(
@@ -158,7 +158,8 @@ void TSendBillForm::Deliver(const QString& tenantId)
             this,
             [this, tenantId] {
                 m_mailing.reset();
-                Perform(m_dm, {TDM::Data::BillArchive}, [](Store&) {});
+                // The lists over the archive show the bills that went.
+                Perform(m_dm, [](Store&) {});
                 delivered(tenantId);
             },
             Qt::QueuedConnection);

@@ -148,7 +148,7 @@ QString TContactRSForm::sentText() const
 ReferralOwner TContactRSForm::owner()
 {
     ReferralOwner found;
-    Perform(m_dm, {}, [&](Store& store) { found = ReadReferralOwner(store); });
+    Perform(m_dm, [&](Store& store) { found = ReadReferralOwner(store); });
     return found;
 }
 
@@ -220,7 +220,7 @@ void TContactRSForm::BackButtonClick()
 void TContactRSForm::send(const MailMessage& message, const QString& connectFailed, const QString& sentText)
 {
     std::optional<MailSettings> settings;
-    if (!Perform(m_dm, {}, [&](Store& store) { settings = ReferralMailSettings(store); }))
+    if (!Perform(m_dm, [&](Store& store) { settings = ReferralMailSettings(store); }))
         return;
     // A failure leaves the window on its page with everything entered, to send again.
     SendMailMessage(*settings, message, this, connectFailed, [this, sentText](const MailResult& result) {
