@@ -56,6 +56,8 @@ public:
     // invalid), reading as many rows as the list held (at least a page).
     // Throws StoreError when the statement fails, after failed().
     void reread(const QSqlDatabase& db = {});
+    // Reads from `db` from now on, without reading yet.
+    void useConnection(const QSqlDatabase& db) { m_connection = db.connectionName(); }
     // Lets go of the rows and of the connection, so the store can be closed.
     void release();
 

@@ -206,11 +206,15 @@ void TDM::rereadAll()
         model->reread(m_store->database());
 }
 
-void TDM::follow(ReadModel* model)
+void TDM::follow(ReadModel* model, bool readNow)
 {
     m_followed.emplace_back(model);
     if (!m_store)
         return;
+    if (!readNow) {
+        model->useConnection(m_store->database());
+        return;
+    }
     try {
         model->reread(m_store->database());
     } catch (const StoreError&) {

@@ -104,8 +104,9 @@ public:
     void rereadAll();
 
     // `model` (a window's own list) is read again whenever a table it reads
-    // changes, for as long as it lives; while the store is open.
-    void follow(ReadModel* model);
+    // changes, for as long as it lives; read now unless `readNow` is false
+    // (a window that narrows its list at once reads it then).
+    void follow(ReadModel* model, bool readNow = true);
     // Tells the changes committed so far: each followed list over a changed
     // table is read again, then tablesChanged. Runs by itself soon after a
     // commit; an operation of a window calls it at once (Perform). Throws

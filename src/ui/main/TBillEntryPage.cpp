@@ -32,7 +32,7 @@ TBillEntryPage::TBillEntryPage(TMainForm& main, QWidget* parent) :
     // The page's own list, read again whenever an entered bill changes.
     auto* entries = m_entries = new ReadModel(Lists::BillEntries(), this);
     connect(entries, &ReadModel::failed, &main.dm(), &TDM::listFailed);
-    main.dm().follow(entries);
+    main.dm().follow(entries, false); // the period narrows it and reads it
     m_table = new QTableView;
     m_table->setModel(entries);
     m_table->setWordWrap(false);

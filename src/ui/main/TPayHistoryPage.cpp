@@ -28,7 +28,7 @@ TPayHistoryPage::TPayHistoryPage(TMainForm& main, QWidget* parent) :
     // The page's own list, read again whenever a payment changes.
     auto* payments = m_payments = new ReadModel(Lists::Payments(), this);
     connect(payments, &ReadModel::failed, &main.dm(), &TDM::listFailed);
-    main.dm().follow(payments);
+    main.dm().follow(payments, false); // the period narrows it and reads it
     m_period = new TPeriodBar(this);
     topLayout()->addWidget(m_period);
 
