@@ -67,8 +67,9 @@ int main(int argc, char* argv[])
     timer.restart();
     PostPaymentDivision(dm.store(), payment, review->division());
     const qint64 postMs = timer.restart();
-    // What the wizard re-reads after posting, so every open window shows the payment.
-    dm.reread({TDM::Data::Balance, TDM::Data::QPayEntry});
+    // The lists over the tables the posting changed are read again, so every
+    // open window shows the payment (as after the wizard).
+    dm.announceChanges();
     QCoreApplication::processEvents();
     const qint64 rereadMs = timer.elapsed();
 

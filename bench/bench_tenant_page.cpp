@@ -48,8 +48,7 @@ int main(int argc, char* argv[])
     list->setCurrentIndex(model->index(middle, 0));
     const QString id = page->selectedTenant();
     timer.restart();
-    Perform(dm, {TDM::Data::Tenant, TDM::Data::LookTenant, TDM::Data::Balance},
-            [&](Store& store) { DeleteTenant(store, id); });
+    Perform(dm, [&](Store& store) { DeleteTenant(store, id); });
     QCoreApplication::processEvents();
     const qint64 removeMs = timer.restart();
 

@@ -138,54 +138,89 @@ MailMessage BillMessage(const TenantBill& bill, const QString& landlordName, con
     return m;
 }
 
-MailResult DeliverBill(Store& store, TenantBill& bill, MailSender& sender, const QString& landlordName)
+MailDelivery::MailDelivery(Store& store, DeliveryPlan plan, MailSender& sender, QObject* parent) :
+    QObject(parent), m_store(store), m_plan(std::move(plan)), m_sender(sender)
 {
-    bill.number = NextBillArchiveNumber(store);
-    bill.billDate = Clock::today();
-    const MailMessage message = BillMessage(bill, landlordName, bill.billDate);
-    const MailResult result = sender.send(message);
-    if (result.sent())
-        AppendBillArchive(store, Clock::now(), message.html.isEmpty() ? BillHtml(bill) : message.html, bill.number);
-    return result;
+    m_summary.kind = DeliveryKind::Email;
+    m_summary.skipped = m_plan.skipped;
+}
+
+std::optional<MailMessage> MailDelivery::next()
+{
+    while (m_at < m_plan.bills.size()) {
+        m_bill = m_plan.bills[m_at++];
+        if (!m_unsent.isEmpty()) {
+            m_summary.failed.push_back(noteOf(m_bill, m_unsent));
+            continue;
+        }
+        // An address the server can never take fails this bill alone.
+        if (!IsMailAddress(m_bill.Email)) {
+            m_summary.failed.push_back(noteOf(m_bill, QString("%1 is not an e-mail address").arg(m_bill.Email)));
+            continue;
+        }
+        try {
+            m_bill.number = NextBillArchiveNumber(m_store);
+        } catch (const StoreError& e) {
+            m_unsent = "Not sent: the sent-bill archive can not be read (" + e.message() + ")";
+            m_bill.number = 0;
+            m_summary.failed.push_back(noteOf(m_bill, m_unsent));
+            continue;
+        }
+        m_bill.billDate = Clock::today();
+        m_message = BillMessage(m_bill, m_plan.landlordName, m_bill.billDate);
+        return m_message;
+    }
+    return std::nullopt;
+}
+
+void MailDelivery::record(const MailResult& result)
+{
+    if (result.sent()) {
+        m_summary.delivered.push_back(noteOf(m_bill, {}));
+        try {
+            AppendBillArchive(m_store, Clock::now(), m_message.html.isEmpty() ? BillHtml(m_bill) : m_message.html,
+                              m_bill.number);
+        } catch (const StoreError& e) {
+            // Sent, but the archive takes no more (a full disk): the rest wait.
+            m_unsent = "Not sent: the sent-bill archive can not be written (" + e.message() + ")";
+        }
+        return;
+    }
+    m_bill.number = 0; // it went nowhere: there is no bill to quote
+    m_summary.failed.push_back(noteOf(m_bill, result.reason));
+    if (result.outcome == MailResult::NotConnected) {
+        m_summary.noConnection = true;
+        m_unsent = "Not sent: no connection to the server (" + result.reason + ")";
+    }
+}
+
+DeliverySummary MailDelivery::run()
+{
+    while (const std::optional<MailMessage> message = next())
+        record(m_sender.send(*message));
+    return m_summary;
+}
+
+void MailDelivery::start()
+{
+    connect(&m_sender, &MailSender::finished, this, [this](const MailResult& result) {
+        record(result);
+        sendNext();
+    });
+    sendNext();
+}
+
+void MailDelivery::sendNext()
+{
+    if (const std::optional<MailMessage> message = next())
+        m_sender.start(*message);
+    else
+        emit finished(m_summary);
 }
 
 DeliverySummary DeliverByMail(Store& store, const DeliveryPlan& plan, MailSender& sender)
 {
-    DeliverySummary summary;
-    summary.kind = DeliveryKind::Email;
-    summary.skipped = plan.skipped;
-    QString unsent; // the reason of every bill after the delivery stopped
-    for (TenantBill bill : plan.bills) {
-        if (!unsent.isEmpty()) {
-            summary.failed.push_back(noteOf(bill, unsent));
-            continue;
-        }
-        // An address the server can never take fails this bill alone.
-        if (!IsMailAddress(bill.Email)) {
-            summary.failed.push_back(noteOf(bill, QString("%1 is not an e-mail address").arg(bill.Email)));
-            continue;
-        }
-        MailResult result;
-        try {
-            result = DeliverBill(store, bill, sender, plan.landlordName);
-        } catch (const StoreError& e) {
-            // Sent, but the archive takes no more (a full disk): the rest wait.
-            summary.delivered.push_back(noteOf(bill, {}));
-            unsent = "Not sent: the sent-bill archive can not be written (" + e.message() + ")";
-            continue;
-        }
-        if (result.sent()) {
-            summary.delivered.push_back(noteOf(bill, {}));
-            continue;
-        }
-        bill.number = 0; // it went nowhere: there is no bill to quote
-        summary.failed.push_back(noteOf(bill, result.reason));
-        if (result.outcome == MailResult::NotConnected) {
-            summary.noConnection = true;
-            unsent = "Not sent: no connection to the server (" + result.reason + ")";
-        }
-    }
-    return summary;
+    return MailDelivery(store, plan, sender).run();
 }
 
 namespace {

@@ -4,9 +4,11 @@
 #include "reports/ReportPages.h"
 
 #include <QDate>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class MailSender;
@@ -64,17 +66,48 @@ DeliveryPlan PlanDelivery(Store& store, DeliveryKind kind, const QString& tenant
 // The e-mail of one bill: to the tenant's address and name, as HTML when SendHTML.
 MailMessage BillMessage(const TenantBill& bill, const QString& landlordName, const QDate& today);
 
-// Numbers and dates `bill` (the sent-bill archive's next number, today),
-// sends it and, when it went, appends it to the archive under that number at
-// the moment of delivery. A bill that failed is not archived and takes no
-// number from the archive; StoreError when the archive can not be written.
-MailResult DeliverBill(Store& store, TenantBill& bill, MailSender& sender, const QString& landlordName);
+// E-mails every bill of the plan over the sender's one connection, each
+// numbered (the sent-bill archive's next number) and dated today, and
+// appended to the archive under that number at the moment it went. A bill
+// that failed is not archived and takes no number. A failed message is
+// reported and the delivery goes on; when no connection can be made, or the
+// server stops answering, or the archive takes no more, the bills not yet
+// sent are reported failed without trying each (every one would wait for the
+// same server).
+//
+// A window start()s it and hears `finished`; run() does the same on this
+// thread and returns the summary (the command line).
+class MailDelivery : public QObject
+{
+    Q_OBJECT
+public:
+    MailDelivery(Store& store, DeliveryPlan plan, MailSender& sender, QObject* parent = nullptr);
 
-// E-mails every bill of the plan over the sender's one connection. A failed
-// message is reported and the delivery goes on; when no connection can be
-// made, or the server stops answering, or the archive takes no more, the
-// bills not yet sent are reported failed without trying each (every one would
-// wait for the same server).
+    void start();
+    DeliverySummary run();
+    const DeliverySummary& summary() const { return m_summary; }
+
+signals:
+    void finished(const DeliverySummary& summary);
+
+private:
+    // The next bill's message, its bill numbered and dated; none once every
+    // bill has its outcome.
+    std::optional<MailMessage> next();
+    void record(const MailResult& result);
+    void sendNext();
+
+    Store& m_store;
+    DeliveryPlan m_plan;
+    MailSender& m_sender;
+    DeliverySummary m_summary;
+    size_t m_at = 0;
+    QString m_unsent; // the reason of every bill after the delivery stopped
+    TenantBill m_bill;
+    MailMessage m_message;
+};
+
+// A MailDelivery run on this thread.
 DeliverySummary DeliverByMail(Store& store, const DeliveryPlan& plan, MailSender& sender);
 
 using PrintJob = std::function<PrintOutcome(const std::vector<const ReportPages*>& bills)>;

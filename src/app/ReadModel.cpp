@@ -3,6 +3,7 @@
 #include "store/Store.h"
 #include "store/StoreError.h"
 
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -58,6 +59,19 @@ void ReadModel::setWholeList(bool whole)
     m_wholeList = whole;
     if (whole)
         fetchAll();
+}
+
+bool ReadModel::reads(const QSet<QString>& tables) const
+{
+    if (tables.contains("*"))
+        return true;
+    // The tables named after "from" and "join": the lists read whole tables by name.
+    static const QRegularExpression named("\\b(?:from|join)\\s+([A-Za-z_][A-Za-z0-9_]*)",
+                                          QRegularExpression::CaseInsensitiveOption);
+    for (auto it = named.globalMatch(m_statement); it.hasNext();)
+        if (tables.contains(it.next().captured(1).toLower()))
+            return true;
+    return false;
 }
 
 void ReadModel::setRest(const QString& rest, const QVariantMap& values)

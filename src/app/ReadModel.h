@@ -2,6 +2,7 @@
 #include "ledger/lists/ListQueries.h"
 
 #include <QAbstractTableModel>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -40,6 +41,8 @@ public:
     void setWholeList(bool whole);
 
     const QString& statement() const { return m_statement; }
+    // Whether the statement reads one of `tables` (lower case; "*": any).
+    bool reads(const QSet<QString>& tables) const;
     // A list page may narrow its list (a period, a tenant); the new statement
     // is kept for every later re-read. Values bind to the named parameters.
     void setStatement(const QString& statement, const QVariantMap& values = {});
@@ -53,6 +56,8 @@ public:
     // invalid), reading as many rows as the list held (at least a page).
     // Throws StoreError when the statement fails, after failed().
     void reread(const QSqlDatabase& db = {});
+    // Reads from `db` from now on, without reading yet.
+    void useConnection(const QSqlDatabase& db) { m_connection = db.connectionName(); }
     // Lets go of the rows and of the connection, so the store can be closed.
     void release();
 

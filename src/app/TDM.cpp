@@ -6,10 +6,14 @@
 #include "store/Clock.h"
 #include "store/Statement.h"
 #include "store/Store.h"
+#include "store/StoreChanges.h"
 #include "store/StoreCheck.h"
+#include "store/StoreError.h"
 
 #include <QThread>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -22,8 +26,6 @@ ListQuery listOf(TDM::Data which)
     case D::BillType: return Lists::BillTypes();
     case D::LookBillType: return Lists::BillTypeChoices();
     case D::Balance: return Lists::Balances();
-    case D::QPayEntry: return Lists::Payments();
-    case D::BillEntry: return Lists::BillEntries();
     case D::Optional: return Lists::Optional();
     case D::tbluser: return Lists::User();
     case D::tbLog: return Lists::Log();
@@ -42,6 +44,7 @@ TDM::TDM(const QString& storeFile, QObject* parent) : QObject(parent), m_storeFi
     for (int i = 0; i < DataCount; ++i) {
         auto model = std::make_unique<ReadModel>(listOf(Data(i)));
         connect(model.get(), &ReadModel::failed, this, &TDM::listFailed);
+        m_followed.emplace_back(model.get());
         m_models.emplace(Data(i), std::move(model));
     }
 }
@@ -52,8 +55,9 @@ TDM::~TDM()
     if (m_check)
         m_check->wait();
     // The lists hold statements of the store's connection: let go of them first.
-    for (auto& [which, model] : m_models)
+    for (const QPointer<ReadModel>& model : followed())
         model->release();
+    m_changes.reset();
     m_store.reset();
 }
 
@@ -78,7 +82,7 @@ void TDM::recalculate()
     waitForCheckpoint();
     Books::RunStartup(*m_store);
     m_checkpoint = std::async(std::launch::async, [file = m_storeFile] { Store::checkpoint(file); });
-    reread({Data::Balance});
+    announceChanges();
 }
 
 void TDM::waitForCheckpoint()
@@ -94,12 +98,27 @@ void TDM::OpenDataStore()
     // A backup or a restore cut short is tidied up before the books are read.
     RecoverUnfinishedWork(m_storeFile);
     m_store = std::make_unique<Store>(m_storeFile);
+    m_changes = std::make_unique<StoreChanges>(*m_store);
+    m_changes->setCommitted([this] {
+        // Told from inside SQLite's commit: the lists are read once it is over.
+        if (!std::exchange(m_announcePosted, true))
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    try {
+                        announceChanges();
+                    } catch (const StoreError&) {
+                        // Told by the list that failed (listFailed).
+                    }
+                },
+                Qt::QueuedConnection);
+    });
     m_store->setDamageHandler([this](const QString& message) {
         // The windows switch once the operation that found it has ended.
         QMetaObject::invokeMethod(
             this, [this, message] { emit damaged(message); }, Qt::QueuedConnection);
     });
-    for (auto& [which, model] : m_models)
+    for (const QPointer<ReadModel>& model : followed())
         model->reread(m_store->database());
     emit storeOpened();
 }
@@ -109,8 +128,9 @@ void TDM::CloseDataStore()
     waitForCheckpoint(); // a restore may replace the file
     if (!m_store)
         return;
-    for (auto& [which, model] : m_models)
+    for (const QPointer<ReadModel>& model : followed())
         model->release();
+    m_changes.reset();
     m_store.reset();
     ++m_opening;
     emit storeClosed();
@@ -182,8 +202,72 @@ void TDM::rereadAll()
 {
     if (!m_store)
         return;
-    for (auto& [which, model] : m_models)
+    for (const QPointer<ReadModel>& model : followed())
         model->reread(m_store->database());
+}
+
+void TDM::follow(ReadModel* model, bool readNow)
+{
+    m_followed.emplace_back(model);
+    if (!m_store)
+        return;
+    if (!readNow) {
+        model->useConnection(m_store->database());
+        return;
+    }
+    try {
+        model->reread(m_store->database());
+    } catch (const StoreError&) {
+        // Told by the list (failed); it is read again with the next change.
+    }
+}
+
+std::vector<QPointer<ReadModel>> TDM::followed()
+{
+    // A copy: a list read again may make or drop windows and their lists.
+    std::erase_if(m_followed, [](const QPointer<ReadModel>& m) { return m.isNull(); });
+    return m_followed;
+}
+
+bool TDM::touches(const QSet<QString>& tables, std::initializer_list<const char*> names)
+{
+    if (tables.contains("*"))
+        return true;
+    return std::any_of(names.begin(), names.end(), [&](const char* name) { return tables.contains(name); });
+}
+
+void TDM::announceChanges()
+{
+    m_announcePosted = false;
+    if (!m_changes)
+        return;
+    const QSet<QString> tables = m_changes->takeCommitted();
+    if (!tables.isEmpty())
+        announce(tables);
+}
+
+void TDM::checkOtherWriters()
+{
+    if (m_changes && m_changes->writtenElsewhere())
+        announce({"*"});
+}
+
+void TDM::announce(const QSet<QString>& tables)
+{
+    std::optional<StoreError> failure;
+    for (const QPointer<ReadModel>& model : followed()) {
+        if (!model || !m_store || !model->reads(tables))
+            continue;
+        try {
+            model->reread(m_store->database());
+        } catch (const StoreError& e) {
+            if (!failure)
+                failure = e;
+        }
+    }
+    emit tablesChanged(tables);
+    if (failure)
+        throw *failure;
 }
 
 bool TDM::PasswordEnabled()

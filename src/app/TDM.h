@@ -4,18 +4,25 @@
 
 #include <QDate>
 #include <QObject>
+#include <QPointer>
+#include <QSet>
 #include <QString>
 #include <future>
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QThread;
+class StoreChanges;
 
 // The data module: the one place windows reach the books. It owns the store
-// and the shared read-only lists that windows show; a window collects values,
-// calls a ledger operation on store(), then asks for the lists it changed to be
-// re-read (see Perform in ui/shell/Operation.h), so every open window shows it.
+// and the shared read-only lists that windows show. After each committed unit
+// of work it tells which tables changed (tablesChanged), and every list it
+// follows that reads one of them is read again, so every open window shows
+// the change; a window's own list is followed alike (follow). A write by
+// another program (the command line) is found when a window is activated
+// (checkOtherWriters).
 class TDM : public QObject
 {
     Q_OBJECT
@@ -27,8 +34,6 @@ public:
         BillType,     // billtype, by xCode
         LookBillType, // billtype, by xCode: the bill-type drop-down lists
         Balance,      // tenantID, balance, latestpayment
-        QPayEntry,    // payentry: the payment-history page narrows it to a period
-        BillEntry,    // billentry: the entered-bills page narrows it to a period
         Optional,     // optional: the owner's details and mail settings (one row)
         tbluser,      // user: the password lock and idle-lock delay (one row)
         tbLog,        // log
@@ -86,8 +91,6 @@ public:
     ReadModel* BillType() const { return model(Data::BillType); }
     ReadModel* LookBillType() const { return model(Data::LookBillType); }
     ReadModel* Balance() const { return model(Data::Balance); }
-    ReadModel* QPayEntry() const { return model(Data::QPayEntry); }
-    ReadModel* BillEntry() const { return model(Data::BillEntry); }
     ReadModel* Optional() const { return model(Data::Optional); }
     ReadModel* tbluser() const { return model(Data::tbluser); }
     ReadModel* tbLog() const { return model(Data::tbLog); }
@@ -96,9 +99,24 @@ public:
     ReadModel* BillIssuer() const { return model(Data::BillIssuer); }
     ReadModel* PayBill() const { return model(Data::PayBill); }
 
-    // Re-reads the named lists after an operation changed their tables.
+    // Re-reads the named lists (a list narrowed anew).
     void reread(std::initializer_list<Data> lists);
     void rereadAll();
+
+    // `model` (a window's own list) is read again whenever a table it reads
+    // changes, for as long as it lives; read now unless `readNow` is false
+    // (a window that narrows its list at once reads it then).
+    void follow(ReadModel* model, bool readNow = true);
+    // Tells the changes committed so far: each followed list over a changed
+    // table is read again, then tablesChanged. Runs by itself soon after a
+    // commit; an operation of a window calls it at once (Perform). Throws
+    // StoreError when a list could not be read again (every list is tried).
+    void announceChanges();
+    // Whether another program wrote to the books since the last look: then
+    // every list is read again and tablesChanged tells every table ("*").
+    void checkOtherWriters();
+    // Whether `tables` (as tablesChanged tells them) holds one of `names`.
+    static bool touches(const QSet<QString>& tables, std::initializer_list<const char*> names);
 
     // What start-up and the main window read from the one-row settings tables.
     // Each answers as for an empty table while the store is closed.
@@ -121,9 +139,14 @@ signals:
     void readFailed(const QString& message);
     // The quick check ended; `sound` is false when it found damage.
     void quickCheckFinished(bool sound);
+    // Committed units of work changed `tables` (lower case; "*": any table).
+    void tablesChanged(const QSet<QString>& tables);
 
 private:
     void recalculate();
+    void announce(const QSet<QString>& tables);
+    // The lists followed, the shared ones first; those gone are dropped.
+    std::vector<QPointer<ReadModel>> followed();
     void waitForCheckpoint();
 
     QString m_storeFile;
@@ -133,6 +156,9 @@ private:
     std::future<void> m_checkpoint;
     QDate m_recalculatedOn;
     std::unique_ptr<Store> m_store;
+    std::unique_ptr<StoreChanges> m_changes; // of m_store, gone before it
+    bool m_announcePosted = false;
+    std::vector<QPointer<ReadModel>> m_followed;
     std::map<Data, std::unique_ptr<ReadModel>> m_models;
     std::unique_ptr<QThread> m_check;
     // Counts openings and closings: a check's finding is for the store it began on.

@@ -2,68 +2,123 @@
 
 #include "SmtpSession.h"
 
-#include <QEventLoop>
-#include <QPointer>
+#include <QCoreApplication>
+#include <atomic>
 
-MailSender::MailSender(const MailSettings& settings, QObject* parent) :
-    QObject(parent), m_settings(settings), m_worker(new QObject)
+// What the sender and its worker share: the worker holds it for as long as
+// it runs, so a result is never written into something already gone.
+struct MailSender::Job
+{
+    MailSettings settings;
+    std::chrono::milliseconds limit = DefaultTimeLimit;
+    std::unique_ptr<SmtpSession> session;
+    std::atomic<bool> cancelled{false};
+    std::atomic<long> connections{0};
+
+    MailResult send(const MailMessage& message, const std::function<void()>& connected)
+    {
+        if (!session) {
+            session = std::make_unique<SmtpSession>(settings, limit);
+            session->setCancelFlag(&cancelled);
+        }
+        const MailResult result = session->send(message, connected);
+        connections = session->connectionsMade();
+        return result;
+    }
+};
+
+MailJobs& MailJobs::instance()
+{
+    static MailJobs jobs;
+    return jobs;
+}
+
+void MailJobs::remove()
+{
+    if (--m_running == 0)
+        emit allDone();
+}
+
+MailSender::MailSender(const MailSettings& settings, QObject* parent) : QObject(parent), m_job(std::make_shared<Job>())
 {
     InitMailLibrary();
-    m_thread.setObjectName("mail");
-    m_worker->moveToThread(&m_thread);
-    m_thread.start();
+    m_job->settings = settings;
+    // Quitting ends a message under way at once rather than after the
+    // server's time limit.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &MailSender::cancel);
 }
 
 MailSender::~MailSender()
 {
-    // The session says QUIT and is destroyed on the thread that used it.
-    QMetaObject::invokeMethod(
-        m_worker,
-        [this] {
-            delete m_session;
-            m_session = nullptr;
-        },
-        Qt::BlockingQueuedConnection);
-    m_thread.quit();
-    m_thread.wait();
-    delete m_worker;
+    cancel();
+    joinWorker();
+    // The session says QUIT on a connection still open as the job goes.
+}
+
+void MailSender::setTimeLimit(std::chrono::milliseconds limit)
+{
+    m_job->limit = limit;
+}
+
+long MailSender::connectionsMade() const
+{
+    return m_job->connections;
+}
+
+void MailSender::joinWorker()
+{
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+void MailSender::cancel()
+{
+    m_job->cancelled = true;
+    if (m_busy) {
+        m_busy = false;
+        MailJobs::instance().remove();
+    }
+}
+
+void MailSender::start(const MailMessage& message)
+{
+    if (m_busy || m_job->cancelled)
+        return;
+    joinWorker(); // the last message's worker, already at its end
+    m_busy = true;
+    MailJobs::instance().add();
+    emit connecting();
+    // The worker reaches this sender only through events posted to it: the
+    // destructor waits for the worker, and events left for a sender that is
+    // gone are dropped with it.
+    m_worker = std::thread([job = m_job, message, self = this] {
+        const MailResult result = job->send(message, [self] {
+            QMetaObject::invokeMethod(
+                self,
+                [self] {
+                    if (self->m_busy)
+                        emit self->connected();
+                },
+                Qt::QueuedConnection);
+        });
+        QMetaObject::invokeMethod(
+            self, [self, result] { self->done(result); }, Qt::QueuedConnection);
+    });
+}
+
+void MailSender::done(const MailResult& result)
+{
+    if (!m_busy) // cancelled meanwhile
+        return;
+    m_busy = false;
+    MailJobs::instance().remove();
+    emit finished(result);
 }
 
 MailResult MailSender::send(const MailMessage& message)
 {
+    joinWorker();
     emit connecting();
-    MailResult result;
-    long connections = 0;
-    QEventLoop loop;
-    QPointer<MailSender> self(this);
-    QMetaObject::invokeMethod(
-        m_worker,
-        [&, message] {
-            if (!m_session)
-                m_session = new SmtpSession(m_settings, m_limit);
-            const MailResult r = m_session->send(message, [self] {
-                QMetaObject::invokeMethod(
-                    self.data(),
-                    [self] {
-                        if (self)
-                            emit self->connected();
-                    },
-                    Qt::QueuedConnection);
-            });
-            const long made = m_session->connectionsMade();
-            // Handed back through the waiting loop's own thread, after the
-            // connected notice posted before it.
-            QMetaObject::invokeMethod(
-                &loop,
-                [&, r, made] {
-                    result = r;
-                    connections = made;
-                    loop.quit();
-                },
-                Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
-    loop.exec();
-    m_connections = connections;
-    return result;
+    return m_job->send(message, [this] { emit connected(); });
 }

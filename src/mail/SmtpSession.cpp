@@ -92,6 +92,8 @@ struct SmtpSession::Curl
     bool connected = false;
     bool heard = false; // the server said anything at all
     bool timedOut = false;
+    const std::atomic<bool>* cancel = nullptr;
+    bool cancelled = false;
     // Of the connection made for this message: whether the server offered
     // STARTTLS, and whether TLS was then spoken.
     bool tlsOffered = false;
@@ -123,11 +125,15 @@ struct SmtpSession::Curl
         return CURL_PREREQFUNC_OK;
     }
 
-    // Ends the transfer when making the connection, or sending once it is
-    // made, takes longer than the limit.
+    // Ends the transfer when it is cancelled, or when making the connection,
+    // or sending once it is made, takes longer than the limit.
     static int progress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     {
         auto* c = static_cast<Curl*>(self);
+        if (c->cancel && c->cancel->load()) {
+            c->cancelled = true;
+            return 1;
+        }
         if (SteadyClock::now() - c->phaseStart > c->limit) {
             c->timedOut = true;
             return 1;
@@ -182,6 +188,8 @@ MailResult SmtpSession::send(const MailMessage& message, const std::function<voi
     c.connected = false;
     c.heard = false;
     c.timedOut = false;
+    c.cancel = m_cancel;
+    c.cancelled = false;
     c.tlsOffered = false;
     c.encrypted = false;
     c.tlsRefused = false;
@@ -254,6 +262,8 @@ MailResult SmtpSession::send(const MailMessage& message, const std::function<voi
 
     if (code == CURLE_OK)
         return {MailResult::Sent, {}};
+    if (c.cancelled)
+        return {MailResult::NotConnected, "Sending was cancelled"};
     const QString where = QString("%1:%2").arg(server->host).arg(server->port);
     QString reason;
     const bool timedOut = c.timedOut || code == CURLE_OPERATION_TIMEDOUT;

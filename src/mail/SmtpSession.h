@@ -2,6 +2,7 @@
 #include "MailMessage.h"
 #include "ledger/settings/MailSettings.h"
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -34,6 +35,10 @@ public:
     // the connection is of no more use).
     MailResult send(const MailMessage& message, const std::function<void()>& connected = {});
 
+    // A transfer ends soon after `*flag` turns true (the program quits); the
+    // flag outlives the session.
+    void setCancelFlag(const std::atomic<bool>* flag) { m_cancel = flag; }
+
     // Connections made so far (1 for a delivery that reused its connection).
     long connectionsMade() const { return m_connections; }
 
@@ -43,6 +48,7 @@ private:
     std::chrono::milliseconds m_limit;
     std::unique_ptr<Curl> m_curl;
     long m_connections = 0;
+    const std::atomic<bool>* m_cancel = nullptr;
 };
 
 // Call once in main, before any thread starts: libcurl's global set-up.

@@ -4,7 +4,9 @@
 #include "mail/MailSender.h"
 #include "mail/MimeMessage.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -353,6 +355,55 @@ TEST(MailSender, AServerThatNeverAnswersTimesOut)
                       " write SMTP Server as smtps://%1")
                   .arg(server.address()));
     EXPECT_LT(clock.elapsed(), 15000); // ended by the limit, not by the server
+}
+
+// A window's message: started, heard of through the event loop, and counted
+// among the program's jobs until it ends; the next goes over the same
+// connection.
+TEST(MailSender, AStartedMessageEndsThroughTheEventLoop)
+{
+    SmtpServer server;
+    MailSender sender(settingsFor(server.address()));
+    QStringList heard;
+    QObject::connect(&sender, &MailSender::connecting, [&] { heard << "connecting"; });
+    QObject::connect(&sender, &MailSender::connected, [&] { heard << "connected"; });
+    QObject::connect(&sender, &MailSender::finished, [&](const MailResult& r) { heard << r.reason; });
+    int allDone = 0;
+    QObject::connect(&MailJobs::instance(), &MailJobs::allDone, &sender, [&] { ++allDone; });
+    QEventLoop loop;
+    QObject::connect(&sender, &MailSender::finished, &loop, &QEventLoop::quit);
+    sender.start(message());
+    EXPECT_EQ(MailJobs::instance().running(), 1);
+    loop.exec();
+    EXPECT_EQ(heard, (QStringList{"connecting", "connected", ""}));
+    EXPECT_EQ(MailJobs::instance().running(), 0);
+    EXPECT_EQ(allDone, 1);
+    sender.start(message("bob@example.com"));
+    loop.exec();
+    EXPECT_EQ(server.messages().size(), 2);
+    EXPECT_EQ(sender.connectionsMade(), 1);
+}
+
+// The program quits while the server keeps the message waiting, with an
+// hour's time limit: the send ends at once, nothing is heard of it after,
+// and no job is counted. (A cancel that did not reach the transfer would
+// hold this test for the hour.)
+TEST(MailSender, QuittingDuringASendCancelsIt)
+{
+    SmtpServer server({"--hang"});
+    auto sender = std::make_unique<MailSender>(settingsFor(server.address()));
+    sender->setTimeLimit(1h);
+    QObject listener;
+    int finished = 0;
+    QObject::connect(sender.get(), &MailSender::finished, &listener, [&] { ++finished; });
+    sender->start(message());
+    EXPECT_TRUE(sender->busy());
+    sender->cancel(); // what quitting does
+    EXPECT_EQ(MailJobs::instance().running(), 0);
+    sender.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(server.messages().isEmpty());
 }
 
 // A server that stops answering once it has the message leaves no

@@ -2,6 +2,7 @@
 #include "store/Schema.h"
 #include "store/Statement.h"
 #include "store/Store.h"
+#include "store/StoreChanges.h"
 #include "store/StoreCheck.h"
 #include "store/UnitOfWork.h"
 
@@ -371,4 +372,50 @@ TEST(Store, UpgradesAStoreOfEveryEarlierVersionToTheNewLayout)
                 << t.name.toStdString();
         EXPECT_EQ(Statement(store, "SELECT count(*) FROM tenant").scalar().toLongLong(), tenants);
     }
+}
+
+// The tables a committed unit of work changed, each once and in lower case;
+// nothing of a unit rolled back; a table emptied whole is seen too (and a
+// table dropped is still dropped); and a commit by another connection to the
+// file is found when asked.
+TEST(StoreChanges, TellsTheTablesOfCommittedWorkAndWritesElsewhere)
+{
+    QTemporaryDir home;
+    Store store(Store::fileIn(home.path()));
+    StoreChanges changes(store);
+    int told = 0;
+    changes.setCommitted([&] { ++told; });
+
+    {
+        UnitOfWork unit(store);
+        store.exec("INSERT INTO tenant(ID) VALUES('A1')");
+        store.exec("INSERT INTO tenant(ID) VALUES('A2')");
+        store.exec("INSERT INTO log(Status) VALUES('Login')");
+        unit.commit();
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(changes.takeCommitted(), (QSet<QString>{"tenant", "log"}));
+    EXPECT_TRUE(changes.takeCommitted().isEmpty());
+
+    {
+        UnitOfWork unit(store);
+        store.exec("UPDATE tenant SET FirstName = 'Ann'");
+    } // rolled back
+    store.exec("DELETE FROM log");
+    EXPECT_EQ(changes.takeCommitted(), QSet<QString>{"log"});
+    EXPECT_EQ(Statement(store, "SELECT count(*) FROM tenant WHERE FirstName = 'Ann'").scalar().toInt(), 0);
+
+    // A table is still dropped when asked.
+    store.exec("CREATE TABLE scratch(x)");
+    store.exec("DROP TABLE scratch");
+    EXPECT_EQ(Statement(store, "SELECT count(*) FROM sqlite_master WHERE name = 'scratch'").scalar().toInt(), 0);
+
+    EXPECT_FALSE(changes.writtenElsewhere());
+    {
+        Store other(Store::fileIn(home.path()));
+        other.exec("DELETE FROM tenant WHERE ID = 'A2'");
+    }
+    EXPECT_TRUE(changes.writtenElsewhere());
+    EXPECT_FALSE(changes.writtenElsewhere());
+    EXPECT_TRUE(changes.takeCommitted().isEmpty());
 }

@@ -149,7 +149,7 @@ bool TAssignedTenants::discardNew()
     m_isNew = false;
     if (added.empty())
         return true;
-    return Perform(m_dm, {}, [&](Store& store) { Books::DiscardNewBillTypes(store, added); });
+    return Perform(m_dm, [&](Store& store) { Books::DiscardNewBillTypes(store, added); });
 }
 
 Books::TypeState TAssignedTenants::typeState() const
@@ -172,7 +172,7 @@ void TAssignedTenants::AddButtonClick()
         return;
     const QString text = m_tenant->tenantId();
     std::vector<QString> added;
-    const bool done = Perform(m_dm, {},
+    const bool done = Perform(m_dm,
                               [&](Store& store) { added = Books::AssignTenants(store, m_code, {text}, typeState()); });
     if (!done) {
         m_tenant->setFocus();
@@ -193,7 +193,7 @@ void TAssignedTenants::AddAllButtonClick()
     std::vector<QString> ids;
     {
         BusyCursor busy;
-        if (!Perform(m_dm, {}, [&](Store& store) { ids = Books::AssignAllTenants(store, m_code, typeState()); }))
+        if (!Perform(m_dm, [&](Store& store) { ids = Books::AssignAllTenants(store, m_code, typeState()); }))
             return;
     }
     if (ids.empty())
@@ -210,7 +210,7 @@ void TAssignedTenants::RemoveButtonClick()
         return;
     const int row = current.row();
     const QString id = m_model->value(row, "TenantID").toString();
-    if (!Perform(m_dm, {}, [&](Store& store) { Books::UnassignTenant(store, m_code, id, typeState()); }))
+    if (!Perform(m_dm, [&](Store& store) { Books::UnassignTenant(store, m_code, id, typeState()); }))
         return;
     if (auto it = m_added.find(m_code); it != m_added.end())
         it->second.erase(std::remove(it->second.begin(), it->second.end(), id), it->second.end());

@@ -35,10 +35,11 @@ TBillArcForm::TBillArcForm(TDM& dm, QWidget* parent) :
     TForm("Sent Bill Archives", parent),
     m_dm(dm),
     m_model(new TArchiveModel(this)),
-    m_listStatement(dm.BillArchive()->statement())
+    m_archive(new ReadModel(Lists::BillArchive(), this))
 {
     setObjectName("BillArcForm");
-    ReadModel* list = m_dm.BillArchive();
+    ReadModel* list = m_archive;
+    connect(list, &ReadModel::failed, &m_dm, &TDM::listFailed);
     m_model->setSourceModel(list);
     const char* captions[] = {"No", "Date", "Content", "Checked"};
     for (int c = 0; c < 4; ++c)
@@ -97,8 +98,15 @@ TBillArcForm::TBillArcForm(TDM& dm, QWidget* parent) :
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current, const QModelIndex&) { storeTicks(current.row()); });
 
-    connect(m_period, &TPeriodBar::periodChanged, this, &TBillArcForm::PeriodChange);
     m_period->setMonthOf(Clock::today());
+    // The whole period at once, so the scroll bar shows all of it.
+    m_archive->setWholeList(true);
+    m_archive->setList(Lists::BillArchiveOf(period()));
+    m_dm.follow(m_archive);
+    connect(m_period, &TPeriodBar::periodChanged, this, &TBillArcForm::PeriodChange);
+    m_model->forget();
+    if (m_model->rowCount() > 0)
+        m_list->setCurrentIndex(m_model->index(0, TArchiveModel::No));
     resize(720, 460);
     m_list->setFocus();
 }
@@ -111,11 +119,7 @@ ArchivePeriod TBillArcForm::period() const
 void TBillArcForm::PeriodChange()
 {
     storeTicks();
-    Perform(m_dm, {}, [&](Store&) {
-        m_dm.BillArchive()->setList(Lists::BillArchiveOf(period()));
-        // The whole period at once, so the scroll bar shows all of it.
-        m_dm.BillArchive()->setWholeList(true);
-    });
+    Perform(m_dm, [&](Store&) { m_archive->setList(Lists::BillArchiveOf(period())); });
     m_model->forget();
     if (m_model->rowCount() > 0)
         m_list->setCurrentIndex(m_model->index(0, TArchiveModel::No));
@@ -128,7 +132,7 @@ void TBillArcForm::storeTicks(int except)
     for (auto it = unsaved.cbegin(); it != unsaved.cend(); ++it) {
         if (it.key() == kept)
             continue;
-        if (Perform(m_dm, {}, [&](Store& store) { Books::TickArchivedBill(store, it.key(), it.value()); }))
+        if (Perform(m_dm, [&](Store& store) { Books::TickArchivedBill(store, it.key(), it.value()); }))
             m_model->markSaved(it.key());
     }
 }
@@ -144,7 +148,7 @@ bool TBillArcForm::ask(const QString& question)
 void TBillArcForm::deleteWith(const std::function<void(Store&)>& operation)
 {
     storeTicks();
-    Perform(m_dm, {TDM::Data::BillArchive}, operation);
+    Perform(m_dm, operation);
     m_model->forget();
     if (m_model->rowCount() > 0)
         m_list->setCurrentIndex(m_model->index(0, TArchiveModel::No));
@@ -187,10 +191,5 @@ void TBillArcForm::listDoubleClick(const QModelIndex& index)
 void TBillArcForm::done(int result)
 {
     storeTicks();
-    // The shared list goes back to the whole archive, read as it is scrolled.
-    Perform(m_dm, {}, [&](Store&) {
-        m_dm.BillArchive()->setWholeList(false);
-        m_dm.BillArchive()->setStatement(m_listStatement);
-    });
     TForm::done(result);
 }

@@ -14,6 +14,8 @@ class TPeriodBar;
 
 // "Sent Bill Archives": the bills delivered in a period, with the ticks the
 // landlord sets on them and the three ways to delete them.
+class ReadModel;
+
 class TBillArcForm : public TForm
 {
     Q_OBJECT
@@ -47,5 +49,5 @@ private:
     QPushButton* m_deleteAll;
     QPushButton* m_deleteChecked;
     QPushButton* m_close;
-    QString m_listStatement; // the shared list's own, given back on closing
+    ReadModel* m_archive; // the window's own list of the period, read again as the archive changes
 };

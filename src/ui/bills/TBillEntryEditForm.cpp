@@ -92,7 +92,7 @@ void TBillEntryEditForm::OKButtonClick()
     {
         BusyCursor busy;
         // A refused value keeps the window open, so it can be put right.
-        if (!Perform(m_dm, {TDM::Data::BillEntry, TDM::Data::Balance}, [&](Store& store) {
+        if (!Perform(m_dm, [&](Store& store) {
                 xNo = Books::ReviseBill(store, m_stored.xNo, {MoneyIn(m_amount, "Bill Amount"), due, date});
             }))
             return;

@@ -262,7 +262,7 @@ void TBillEntryWizard::storeEntry()
     qint64 xNo = 0;
     {
         BusyCursor busy;
-        if (!Perform(m_dm, {TDM::Data::Balance, TDM::Data::BillEntry}, [&](Store& store) {
+        if (!Perform(m_dm, [&](Store& store) {
                 entry.Amount = MoneyIn(m_amount, "Bill Amount");
                 xNo = Books::EnterBill(store, entry);
             })) {

@@ -340,7 +340,7 @@ void TBillTypeForm::save()
         return;
     BillTypeRow row = enteredRow();
     const bool isNew = m_state == State::New;
-    if (!Perform(m_dm, {TDM::Data::BillType, TDM::Data::LookBillType, TDM::Data::Balance}, [&](Store& store) {
+    if (!Perform(m_dm, [&](Store& store) {
             if (isNew)
                 Books::AddBillType(store, row);
             else
@@ -377,8 +377,7 @@ void TBillTypeForm::deleteBillType()
     if (ShowMsgDlg("Are you sure you want to delete this bill?", MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)
         return;
     const QString code = m_row.xCode;
-    if (!Perform(m_dm, {TDM::Data::BillType, TDM::Data::LookBillType},
-                 [&](Store& store) { Books::RemoveBillType(store, code); }))
+    if (!Perform(m_dm, [&](Store& store) { Books::RemoveBillType(store, code); }))
         return;
     m_before.clear();
     m_state = State::New; // nothing to come back to

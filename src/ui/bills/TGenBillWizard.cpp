@@ -439,7 +439,7 @@ void TGenBillWizard::storeRow()
     {
         BusyCursor busy;
         // The type and the late fees it changes, as one unit of work.
-        if (!Perform(m_dm, {TDM::Data::BillType, TDM::Data::LookBillType, TDM::Data::Balance}, [&](Store& store) {
+        if (!Perform(m_dm, [&](Store& store) {
                 if (isNew)
                     Books::AddBillType(store, row);
                 else
@@ -458,7 +458,6 @@ void TGenBillWizard::storeRow()
 void TGenBillWizard::deleteBillType()
 {
     const QString code = m_delCode->text();
-    if (Perform(m_dm, {TDM::Data::BillType, TDM::Data::LookBillType},
-                [&](Store& store) { Books::RemoveBillType(store, code); }))
+    if (Perform(m_dm, [&](Store& store) { Books::RemoveBillType(store, code); }))
         accept();
 }

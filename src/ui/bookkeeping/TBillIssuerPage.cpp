@@ -67,5 +67,5 @@ void TBillIssuerPage::RemoveButtonClick()
         return;
     if (ShowMsgDlg("Are you sure you want to delete this record?", MsgKind::Information, MsgButtons::YesNo) != mrYes)
         return;
-    Perform(m_main.dm(), {TDM::Data::BillIssuer}, [&](Store& store) { Books::RemoveBillIssuer(store, name); });
+    Perform(m_main.dm(), [&](Store& store) { Books::RemoveBillIssuer(store, name); });
 }

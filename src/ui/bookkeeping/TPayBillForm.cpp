@@ -210,7 +210,7 @@ void TPayBillForm::OKButtonClick()
             box->setFocus();
             return;
         }
-    if (Perform(m_dm, {TDM::Data::PayBill, TDM::Data::BillEntry}, [&](Store& store) {
+    if (Perform(m_dm, [&](Store& store) {
             row.Amount = MoneyIn(m_amount, "Amount");
             Books::SavePayBill(store, row);
         }))

@@ -62,6 +62,5 @@ void TPayBillPage::RemoveButtonClick()
         return;
     if (ShowMsgDlg("Are you sure you want to delete this record?", MsgKind::Information, MsgButtons::YesNo) != mrYes)
         return;
-    Perform(m_main.dm(), {TDM::Data::PayBill, TDM::Data::BillEntry},
-            [&](Store& store) { Books::RemovePayBill(store, xNo); });
+    Perform(m_main.dm(), [&](Store& store) { Books::RemovePayBill(store, xNo); });
 }

@@ -29,7 +29,10 @@ TBillEntryPage::TBillEntryPage(TMainForm& main, QWidget* parent) :
     m_period = new TPeriodBar(this);
     topLayout()->addWidget(m_period);
 
-    ReadModel* entries = main.dm().BillEntry();
+    // The page's own list, read again whenever an entered bill changes.
+    auto* entries = m_entries = new ReadModel(Lists::BillEntries(), this);
+    connect(entries, &ReadModel::failed, &main.dm(), &TDM::listFailed);
+    main.dm().follow(entries, false); // the period narrows it and reads it
     m_table = new QTableView;
     m_table->setModel(entries);
     m_table->setWordWrap(false);
@@ -60,11 +63,10 @@ void TBillEntryPage::Open()
 
 void TBillEntryPage::PeriodChange()
 {
-    ReadModel* entries = m_main.dm().BillEntry();
     // The period is of the entry date, not the due date.
     try {
-        // Narrowing the shared list reads it again.
-        entries->setList(Lists::BillEntriesOf(m_period->from(), m_period->to()));
+        // Narrowing the list reads it again.
+        m_entries->setList(Lists::BillEntriesOf(m_period->from(), m_period->to()));
     } catch (const StoreError& e) {
         Messages().showError(e.message());
     }
@@ -100,7 +102,7 @@ void TBillEntryPage::RemoveButtonClick()
     const qint64 xNo = selectedEntry();
     if (xNo == 0)
         return;
-    ReadModel* entries = m_main.dm().BillEntry();
+    ReadModel* entries = m_entries;
     const int row = m_table->currentIndex().row();
     const QString what =
         QString("%1, %2 due %3")
@@ -109,6 +111,5 @@ void TBillEntryPage::RemoveButtonClick()
     if (!AskDelete("Are you sure you want to delete this bill entry?", what))
         return;
     BusyCursor busy;
-    Perform(m_main.dm(), {TDM::Data::BillEntry, TDM::Data::Balance},
-            [&](Store& store) { Books::RemoveBill(store, xNo); });
+    Perform(m_main.dm(), [&](Store& store) { Books::RemoveBill(store, xNo); });
 }

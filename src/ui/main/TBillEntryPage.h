@@ -2,6 +2,7 @@
 #include "TListPage.h"
 
 class QTableView;
+class ReadModel;
 class TMainForm;
 class TPeriodBar;
 
@@ -29,4 +30,5 @@ private:
     TMainForm& m_main;
     TPeriodBar* m_period;
     QTableView* m_table;
+    ReadModel* m_entries;
 };

@@ -82,6 +82,5 @@ void TBillTypePage::RemoveButtonClick()
     if (!AskDelete("Are you sure you want to delete this general bill type?",
                    desc.isEmpty() ? code : code + " (" + desc + ")"))
         return;
-    Perform(m_main.dm(), {TDM::Data::BillType, TDM::Data::LookBillType},
-            [&](Store& store) { Books::RemoveBillType(store, code); });
+    Perform(m_main.dm(), [&](Store& store) { Books::RemoveBillType(store, code); });
 }

@@ -4,10 +4,12 @@
 #include "THomePage.h"
 #include "TListPage.h"
 #include "TStoreProblemPage.h"
+#include "TrayIcon.h"
 #include "app/TDM.h"
 #include "app/Workstation.h"
 #include "app/actions/RecalculationActions.h"
 #include "store/Clock.h"
+#include "store/StoreError.h"
 #include "ui/shell/BusyCursor.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/MessageService.h"
@@ -32,8 +34,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <climits>
 
 TMainForm::TMainForm(TDM& dm, QWidget* parent) : QWidget(parent), m_dm(dm)
 {
@@ -61,12 +61,11 @@ TMainForm::TMainForm(TDM& dm, QWidget* parent) : QWidget(parent), m_dm(dm)
     layout->addWidget(m_pages, 1);
     layout->addWidget(makeStatusBar(m_frame.body));
 
-    m_lockTimer = new QTimer(this);
-    m_lockTimer->setObjectName("LockTimer");
-    m_lockTimer->setInterval(0);
-    connect(m_lockTimer, &QTimer::timeout, this, &TMainForm::LockTimerTimer);
-
-    makeTray();
+    m_tray = new TrayIcon(
+        this, [this] { return trayAvailable(); }, [this] { MinimizeButtonClick(); });
+    connect(m_tray, &TrayIcon::showRequested, this, &TMainForm::ShowMainWindow);
+    connect(m_tray, &TrayIcon::recalculate, this, &TMainForm::recalculate);
+    connect(m_tray, &TrayIcon::exitRequested, this, &TMainForm::Exit1Click);
 
     connect(&m_dm, &TDM::damaged, this, &TMainForm::showStoreProblem);
     // Books reopened while they could not be used (a restore) are offered
@@ -177,35 +176,6 @@ QWidget* TMainForm::makeStatusBar(QWidget* parent)
     return bar;
 }
 
-void TMainForm::makeTray()
-{
-    m_trayMenu = new QMenu(this);
-    m_trayMenu->setObjectName("TrayMenu");
-    QAction* show = m_trayMenu->addAction("Show Haverlet");
-    show->setObjectName("ShowHaverlet1");
-    QAction* recalc = m_recalc = m_trayMenu->addAction("Re-Calculate ");
-    recalc->setObjectName("ReCalculate1");
-    m_trayMenu->addSeparator();
-    QAction* exit = m_trayMenu->addAction("Exit");
-    exit->setObjectName("Exit1");
-    connect(show, &QAction::triggered, this, &TMainForm::ShowHaverlet1Click);
-    connect(recalc, &QAction::triggered, this, &TMainForm::ReCalculate1Click);
-    connect(exit, &QAction::triggered, this, &TMainForm::Exit1Click);
-
-    m_tray = new QSystemTrayIcon(ProgramIcon(), this);
-    m_tray->setToolTip("Haverlet");
-    m_tray->setContextMenu(m_trayMenu);
-    connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::DoubleClick)
-            ShowHaverlet1Click();
-        else if (reason == QSystemTrayIcon::Trigger)
-            m_trayMenu->popup(QCursor::pos());
-    });
-    // Where the desktop has no tray the icon stays hidden; the program runs on.
-    if (QSystemTrayIcon::isSystemTrayAvailable())
-        m_tray->show();
-}
-
 void TMainForm::connectEntry(QAction* entry, Action action)
 {
     entry->setEnabled(bool(OpenerOf(action)));
@@ -251,7 +221,7 @@ void TMainForm::enableEntries()
     for (int a = 0; a <= int(Action::Exit); ++a)
         if (THomeEntry* entry = m_home->entry(Action(a)))
             entry->setEnabled(offered(Action(a)));
-    m_recalc->setEnabled(!m_storeProblem);
+    m_tray->recalculateEntry()->setEnabled(!m_storeProblem);
 }
 
 void TMainForm::addPage(const QString& name, QWidget* page)
@@ -305,34 +275,18 @@ QString TMainForm::currentPageName() const
 
 void TMainForm::TrayButtonClick()
 {
-    if (!trayAvailable()) {
-        // No tray to come back from: minimise to the taskbar instead.
-        MinimizeButtonClick();
-        return;
-    }
-    hide();
-    m_locked = false;
-    if (m_lockTimer->interval() > 0)
-        m_lockTimer->start();
+    m_tray->toTray();
 }
 
 void TMainForm::MinimizeButtonClick()
 {
-    m_lockTimer->stop();
-    m_locked = false;
+    m_tray->minimised();
     showMinimized();
 }
 
 void TMainForm::ShowHaverlet1Click()
 {
-    if (m_locked && m_passwordWindow) {
-        m_passwordWindow->show();
-        m_passwordWindow->raise();
-        m_passwordWindow->activateWindow();
-        return;
-    }
-    // Not locked (or nothing to ask for the password yet): straight back.
-    ShowMainWindow();
+    m_tray->showWindow();
 }
 
 void TMainForm::ShowMainWindow()
@@ -344,11 +298,22 @@ void TMainForm::ShowMainWindow()
 
 void TMainForm::ReCalculate1Click()
 {
+    if (!storeProblem())
+        m_tray->recalculateClicked();
+}
+
+bool TMainForm::recalcWaiting() const
+{
+    return m_tray->recalculateWaiting();
+}
+
+void TMainForm::recalculate()
+{
     if (storeProblem())
         return;
     BusyCursor busy;
     // On a new day the start-up recalculations, which also post a new month.
-    Perform(m_dm, {TDM::Data::Balance}, [this](Store& store) {
+    Perform(m_dm, [this](Store& store) {
         if (!m_dm.CatchUpNewDay())
             Books::Recalculate(store);
     });
@@ -361,16 +326,42 @@ void TMainForm::Exit1Click()
 
 void TMainForm::setIdleLockMinutes(int minutes)
 {
-    const int bounded = std::clamp(minutes, 0, INT_MAX / 60000);
-    m_lockTimer->setInterval(bounded * 60000);
-    if (bounded == 0)
-        m_lockTimer->stop(); // a zero interval would fire at once: 0 means never
+    m_tray->setIdleLockMinutes(minutes);
+}
+
+QTimer* TMainForm::lockTimer() const
+{
+    return m_tray->lockTimer();
 }
 
 void TMainForm::LockTimerTimer()
 {
-    m_lockTimer->stop();
-    m_locked = true;
+    m_tray->lockTimerFired();
+}
+
+bool TMainForm::locked() const
+{
+    return m_tray->locked();
+}
+
+void TMainForm::setLocked(bool locked)
+{
+    m_tray->setLocked(locked);
+}
+
+void TMainForm::setPasswordWindow(QWidget* window)
+{
+    m_tray->setPasswordWindow(window);
+}
+
+QMenu* TMainForm::trayMenu() const
+{
+    return m_tray->menu();
+}
+
+QSystemTrayIcon* TMainForm::trayIcon() const
+{
+    return m_tray->icon();
 }
 
 QString TMainForm::ClockText(const QDateTime& at)
@@ -381,13 +372,13 @@ QString TMainForm::ClockText(const QDateTime& at)
 void TMainForm::ClockTimerTimer()
 {
     m_clock->setText(ClockText(Clock::now()));
+    m_tray->runWaitingRecalculation();
     // A program left running (in the tray, overnight, across a month end)
     // brings the books up to date as a new start would. Not under an open
     // dialog, which may hold values read before: the next tick does it.
-    if (m_dm.isOpen() && !m_dm.isDamaged() && Clock::today() != m_dm.recalculatedOn()
-        && !QApplication::activeModalWidget()) {
+    if (m_dm.isOpen() && !m_dm.isDamaged() && Clock::today() != m_dm.recalculatedOn() && !MustWaitToRecalculate()) {
         BusyCursor busy;
-        Perform(m_dm, {TDM::Data::Balance}, [this](Store&) { m_dm.CatchUpNewDay(); });
+        Perform(m_dm, [this](Store&) { m_dm.CatchUpNewDay(); });
     }
 }
 
@@ -445,9 +436,23 @@ void TMainForm::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
+void TMainForm::changeEvent(QEvent* event)
+{
+    // Back in the window, perhaps from the command line: what another
+    // program wrote meanwhile shows now.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_dm.isOpen()) {
+        try {
+            m_dm.checkOtherWriters();
+        } catch (const StoreError&) {
+            // Told by the list that failed.
+        }
+    }
+    QWidget::changeEvent(event);
+}
+
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    m_tray->hide();
+    m_tray->icon()->hide();
     event->accept();
     emit closed();
 }

@@ -4,7 +4,6 @@
 
 #include <QDateTime>
 #include <QMap>
-#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QWidget>
 #include <functional>
@@ -23,12 +22,12 @@ class THelpMenu;
 class THomePage;
 class TLinkLabel;
 class TStoreProblemPage;
+class TrayIcon;
 
 // The hub window: the drawn title strip, the menu bar whose labels drop their
 // menus on hover, the page area (the page "home" and the list pages), the
-// status bar with the clock, the tray icon with its menu, and the idle lock
-// that asks for the password when the program comes back from the tray.
-// Closing it ends the program.
+// status bar with the clock; the tray icon with its menu and the idle lock
+// are a TrayIcon of its own. Closing it ends the program.
 class TMainForm : public QWidget
 {
     Q_OBJECT
@@ -65,19 +64,21 @@ public:
     // Title strip buttons.
     void TrayButtonClick();     // "Minimize to Tray Icon"
     void MinimizeButtonClick(); // "Minimize"
-    // Tray menu entries.
+    // Tray menu entries (see TrayIcon).
     void ShowHaverlet1Click();
+    // Waits while a window is modal or mail is being sent, and then runs.
     void ReCalculate1Click();
+    bool recalcWaiting() const;
     void Exit1Click();
 
-    // Idle lock: the delay in minutes (user.LockTrayIcon); 0 never locks.
+    // Idle lock (see TrayIcon): the delay in minutes (user.LockTrayIcon); 0 never locks.
     void setIdleLockMinutes(int minutes);
-    QTimer* lockTimer() const { return m_lockTimer; }
+    QTimer* lockTimer() const;
     void LockTimerTimer();
-    bool locked() const { return m_locked; }
-    void setLocked(bool locked) { m_locked = locked; }
+    bool locked() const;
+    void setLocked(bool locked);
     // The password window shown instead of this one while locked.
-    void setPasswordWindow(QWidget* window) { m_passwordWindow = window; }
+    void setPasswordWindow(QWidget* window);
     // Whether the desktop has a system tray, asked each time the window goes
     // there; where it has none, "Minimize to Tray Icon" minimises instead.
     std::function<bool()> trayAvailable = &QSystemTrayIcon::isSystemTrayAvailable;
@@ -96,8 +97,8 @@ public:
     TFileMenu* fileMenu() const { return m_fileMenu; }
     THelpMenu* helpMenu() const { return m_helpMenu; }
     TBookMenu* bookMenu() const { return m_bookMenu; }
-    QMenu* trayMenu() const { return m_trayMenu; }
-    QSystemTrayIcon* trayIcon() const { return m_tray; }
+    QMenu* trayMenu() const;
+    QSystemTrayIcon* trayIcon() const;
     THomePage* homePage() const { return m_home; }
 
 signals:
@@ -108,14 +109,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* makeMenuBar(QWidget* parent);
     QWidget* makeStatusBar(QWidget* parent);
-    void makeTray();
     void connectEntry(QAction* entry, Action action);
     QLabel* menuLabelAt(const QPoint& globalPos) const;
     void placeInTabOrder(QWidget* page);
+    // The tray's recalculation, once it need not wait.
+    void recalculate();
 
     TDM& m_dm;
     QString m_userName;
@@ -133,13 +136,8 @@ private:
     TLinkLabel* m_lastMenuLabel = nullptr;
     TLinkLabel* m_webLink = nullptr;
     QTimer* m_clockTimer = nullptr;
-    QTimer* m_lockTimer = nullptr;
-    bool m_locked = false;
-    QSystemTrayIcon* m_tray = nullptr;
-    QMenu* m_trayMenu = nullptr;
-    QPointer<QWidget> m_passwordWindow;
+    TrayIcon* m_tray = nullptr;
     QList<QPair<QAction*, Action>> m_entries;
-    QAction* m_recalc = nullptr;
     TStoreProblemPage* m_problem = nullptr;
     bool m_storeProblem = false;
 

@@ -25,7 +25,10 @@
 TPayHistoryPage::TPayHistoryPage(TMainForm& main, QWidget* parent) :
     TListPage("Payment History", "Edit or remove payments. This will affect some data.", parent), m_main(main)
 {
-    ReadModel* payments = main.dm().QPayEntry();
+    // The page's own list, read again whenever a payment changes.
+    auto* payments = m_payments = new ReadModel(Lists::Payments(), this);
+    connect(payments, &ReadModel::failed, &main.dm(), &TDM::listFailed);
+    main.dm().follow(payments, false); // the period narrows it and reads it
     m_period = new TPeriodBar(this);
     topLayout()->addWidget(m_period);
 
@@ -71,7 +74,7 @@ void TPayHistoryPage::PeriodChange()
 {
     // Both ends belong to the period; "To" before "Period From" lists nothing.
     try {
-        m_main.dm().QPayEntry()->setList(Lists::PaymentsOf(m_period->from(), m_period->to(), order()));
+        m_payments->setList(Lists::PaymentsOf(m_period->from(), m_period->to(), order()));
     } catch (const StoreError& e) {
         Messages().showError(e.message());
     }
@@ -83,7 +86,7 @@ ListOrder TPayHistoryPage::order() const
     ListOrder order;
     order.ascending = header->sortIndicatorOrder() == Qt::AscendingOrder;
     for (const char* name : {"xDate", "TenantID", "Amount", "xNote", "Method", "CheckNo"})
-        if (m_main.dm().QPayEntry()->column(name) == header->sortIndicatorSection())
+        if (m_payments->column(name) == header->sortIndicatorSection())
             order.column = name;
     return order;
 }
@@ -91,7 +94,7 @@ ListOrder TPayHistoryPage::order() const
 std::optional<PayEntryRow> TPayHistoryPage::selectedPayment() const
 {
     const QModelIndex current = m_table->currentIndex();
-    ReadModel* payments = m_main.dm().QPayEntry();
+    ReadModel* payments = m_payments;
     if (payments->rowCount() == 0 || !current.isValid())
         return std::nullopt;
     const int row = current.row();
@@ -138,6 +141,5 @@ void TPayHistoryPage::RemoveButtonClick()
     if (!AskDelete("Are you sure you want to delete this payment?", what))
         return;
     const Waived waived = AskWaivedWith(m_main.dm().store(), payment->xNo);
-    Perform(m_main.dm(), {TDM::Data::QPayEntry, TDM::Data::Balance},
-            [&](Store& store) { Books::RemovePayment(store, payment->xNo, waived); });
+    Perform(m_main.dm(), [&](Store& store) { Books::RemovePayment(store, payment->xNo, waived); });
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 class QTableView;
+class ReadModel;
 class TMainForm;
 class TPeriodBar;
 struct ListOrder;
@@ -39,4 +40,5 @@ private:
     TMainForm& m_main;
     TPeriodBar* m_period;
     QTableView* m_table;
+    ReadModel* m_payments;
 };

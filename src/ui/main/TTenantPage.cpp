@@ -21,7 +21,10 @@
 TTenantPage::TTenantPage(TMainForm& main, QWidget* parent) :
     TListPage("Tenant Data", "Add, Edit and Delete Tenant Data", parent), m_main(main)
 {
-    ReadModel* tenants = main.dm().Tenant();
+    // The page's own list, read again whenever a tenant changes.
+    auto* tenants = m_tenants = new ReadModel(Lists::Tenants(), this);
+    connect(tenants, &ReadModel::failed, &main.dm(), &TDM::listFailed);
+    main.dm().follow(tenants);
     m_table = new QTableView;
     auto* header = new TBandedHeader(m_table);
     m_table->setHorizontalHeader(header);
@@ -70,14 +73,13 @@ void TTenantPage::RemoveButtonClick()
     const QString id = selectedTenant();
     if (id.isEmpty())
         return;
-    ReadModel* tenants = m_main.dm().Tenant();
+    ReadModel* tenants = m_tenants;
     const int row = m_table->currentIndex().row();
     if (!AskDeleteTenant(
             m_main.dm().store(), id, "Are you sure you want to delete this tenant?",
             TenantCaption(id, tenants->value(row, "FirstName").toString(), tenants->value(row, "LastName").toString())))
         return;
-    Perform(m_main.dm(), {TDM::Data::Tenant, TDM::Data::LookTenant, TDM::Data::Balance},
-            [&](Store& store) { Books::RemoveTenant(store, id, true); });
+    Perform(m_main.dm(), [&](Store& store) { Books::RemoveTenant(store, id, true); });
 }
 
 void TTenantPage::ViewPrivateBillButtonClick()

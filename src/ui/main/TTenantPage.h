@@ -2,6 +2,7 @@
 #include "TListPage.h"
 
 class QTableView;
+class ReadModel;
 class TMainForm;
 
 // The main window's page "tenant": the tenant register with "&Add", "&Edit",
@@ -25,4 +26,5 @@ private:
 
     TMainForm& m_main;
     QTableView* m_table;
+    ReadModel* m_tenants;
 };

@@ -112,7 +112,7 @@ void TPayEditForm::OKButtonClick()
     if (ShowMsgDlg("Save the changes to this payment?", MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)
         return;
     const Waived waived = AskWaivedWith(m_dm.store(), m_stored.xNo);
-    if (Perform(m_dm, {TDM::Data::QPayEntry, TDM::Data::Balance}, [&](Store& store) {
+    if (Perform(m_dm, [&](Store& store) {
             Books::ChangePayment(store, m_stored.xNo, Books::PaymentChanges::of(editedPayment()), waived);
         })) {
         m_saved = true;

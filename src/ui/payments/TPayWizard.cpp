@@ -246,7 +246,7 @@ bool TPayWizard::dividePayment()
         BusyCursor busy;
         bool divided = false;
         // The same checks as the command line, before anything is shown.
-        Perform(m_dm, {}, [&](Store& store) {
+        Perform(m_dm, [&](Store& store) {
             division = Books::DividePayment(store, payment);
             divided = true;
         });
@@ -258,8 +258,7 @@ bool TPayWizard::dividePayment()
     if (RunModal(review) != QDialog::Accepted)
         return false;
     BusyCursor busy;
-    return Perform(m_dm, {TDM::Data::Balance, TDM::Data::QPayEntry},
-                   [&](Store& store) { m_posted = Books::PostPayment(store, payment, review.division()); });
+    return Perform(m_dm, [&](Store& store) { m_posted = Books::PostPayment(store, payment, review.division()); });
 }
 
 void TPayWizard::NextButtonClick()

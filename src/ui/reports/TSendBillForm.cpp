@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 
 TSendBillForm::TSendBillForm(TDM& dm, QWidget* parent) : TWizardFrame("Send/Print Bills", parent), m_dm(dm)
 {
@@ -74,15 +75,14 @@ void TSendBillForm::NextButtonClick()
     } else if (page == m_whom) {
         if (m_fromList->isChecked())
             showPage(m_tenant);
-        else if (Deliver({}))
-            showPage(m_again);
+        else
+            Deliver({});
     } else if (page == m_tenant) {
         if (m_tenantBox->tenantId().isEmpty()) {
             ShowMsgDlg("Please select a tenant", MsgKind::Information, MsgButtons::Ok);
             return;
         }
-        if (Deliver(m_tenantBox->tenantId()))
-            showPage(m_again);
+        Deliver(m_tenantBox->tenantId());
     } else if (page == m_again) {
         if (m_no->isChecked()) {
             accept();
@@ -90,14 +90,16 @@ void TSendBillForm::NextButtonClick()
         }
         showPage(m_kind);
         m_email->setFocus();
-        return;
     }
+}
+
+void TSendBillForm::showAgain()
+{
+    showPage(m_again);
     // A delivery is not taken back: the last page has no way back.
-    if (currentPage() == m_again) {
-        setBackVisible(false);
-        setFinish(m_no->isChecked());
-        m_yes->setFocus();
-    }
+    setBackVisible(false);
+    setFinish(m_no->isChecked());
+    m_yes->setFocus();
 }
 
 void TSendBillForm::BackButtonClick()
@@ -108,24 +110,72 @@ void TSendBillForm::BackButtonClick()
         showPage(m_whom);
 }
 
-bool TSendBillForm::Deliver(const QString& tenantId)
+// What a delivery by mail holds while it runs, let go in the reverse order:
+// the delivery before the sender it uses, the sender (cancelling a message
+// under way) before the window takes input again.
+struct TSendBillForm::Mailing
+{
+    InputPaused paused;
+    BusyCursor busy;
+    MailSender sender;
+    MailWaitBox wait;
+    MailDelivery delivery;
+
+    Mailing(QWidget* window, Store& store, DeliveryPlan plan, const MailSettings& settings) :
+        paused(window), sender(settings), wait(sender), delivery(store, std::move(plan), sender)
+    {}
+};
+
+TSendBillForm::~TSendBillForm() = default;
+
+void TSendBillForm::Deliver(const QString& tenantId)
 {
     m_summary = {};
-    const bool ran = Perform(m_dm, {TDM::Data::BillArchive}, [&](Store& store) {
-        const DeliveryPlan plan = PlanDelivery(store, kind(), tenantId, Clock::today());
-        if (plan.kind == DeliveryKind::Print) {
+    std::optional<DeliveryPlan> plan;
+    std::optional<MailSettings> settings;
+    const bool ran = Perform(m_dm, [&](Store& store) {
+        plan = PlanDelivery(store, kind(), tenantId, Clock::today());
+        if (plan->kind == DeliveryKind::Print) {
             m_summary = DeliverByPrint(
-                store, plan, [](const std::vector<const ReportPages*>& job) { return PrintReport(job, {}, true); });
+                store, *plan, [](const std::vector<const ReportPages*>& job) { return PrintReport(job, {}, true); });
             return;
         }
-        InputPaused paused(this);
-        BusyCursor busy;
-        MailSender sender(LoadMailSettingsToSend(store));
-        MailWaitBox wait(sender);
-        m_summary = DeliverByMail(store, plan, sender);
+        settings = LoadMailSettingsToSend(store);
     });
-    if (!ran || m_summary.cancelled)
-        return false;
+    if (!ran)
+        return;
+    if (!settings) {
+        delivered(tenantId);
+        return;
+    }
+    // The window waits for the delivery's end without a loop of its own; it
+    // takes no input meanwhile, where a second click would send again.
+    m_mailing = std::make_unique<Mailing>(this, m_dm.store(), std::move(*plan), *settings);
+    connect(&m_mailing->delivery, &MailDelivery::finished, this, [this, tenantId](const DeliverySummary& summary) {
+        m_summary = summary;
+        // Let go once the sender's own signal has returned.
+        QMetaObject::invokeMethod(
+            this,
+            [this, tenantId] {
+                m_mailing.reset();
+                // The lists over the archive show the bills that went.
+                Perform(m_dm, [](Store&) {});
+                delivered(tenantId);
+            },
+            Qt::QueuedConnection);
+    });
+    m_mailing->delivery.start();
+}
+
+void TSendBillForm::delivered(const QString& tenantId)
+{
+    if (!m_summary.cancelled && deliveryWent(tenantId))
+        showAgain();
+    emit deliveryFinished();
+}
+
+bool TSendBillForm::deliveryWent(const QString& tenantId)
+{
     if (!tenantId.isEmpty()) {
         // A bill that did not go leaves the window on its page, to try again.
         if (m_summary.failed.empty())

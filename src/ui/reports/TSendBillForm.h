@@ -2,6 +2,8 @@
 #include "app/BillDelivery.h"
 #include "ui/shell/TWizardFrame.h"
 
+#include <memory>
+
 class QRadioButton;
 class TDM;
 class TTenantLookup;
@@ -15,6 +17,8 @@ class TSendBillForm : public TWizardFrame
     Q_OBJECT
 public:
     explicit TSendBillForm(TDM& dm, QWidget* parent = nullptr);
+    // A delivery by mail under way is cancelled.
+    ~TSendBillForm() override;
 
     QWidget* kindPage() const { return m_kind; }
     QWidget* whomPage() const { return m_whom; }
@@ -24,6 +28,11 @@ public:
     // The outcome of the last delivery to all tenants (or to one).
     const DeliverySummary& lastSummary() const { return m_summary; }
 
+signals:
+    // A delivery ran and its outcome was told (by mail: once the last
+    // message went or failed).
+    void deliveryFinished();
+
 protected:
     void NextButtonClick() override;
     void BackButtonClick() override;
@@ -31,9 +40,16 @@ protected:
 private:
     DeliveryKind kind() const;
     // Delivers to `tenantId`, or to all tenants when it is empty, and tells
-    // how it went. Returns whether to go on to the last page: a delivery to
-    // all that ran (whatever failed in it), or the one tenant's bill delivered.
-    bool Deliver(const QString& tenantId);
+    // how it went; by mail the window waits for the delivery's end. Then goes
+    // on to the last page after a delivery to all that ran (whatever failed
+    // in it), or the one tenant's bill delivered.
+    void Deliver(const QString& tenantId);
+    void delivered(const QString& tenantId);
+    bool deliveryWent(const QString& tenantId);
+    void showAgain();
+
+    struct Mailing;
+    std::unique_ptr<Mailing> m_mailing;
 
     TDM& m_dm;
     QWidget* m_kind;

@@ -148,7 +148,7 @@ QString TContactRSForm::sentText() const
 ReferralOwner TContactRSForm::owner()
 {
     ReferralOwner found;
-    Perform(m_dm, {}, [&](Store& store) { found = ReadReferralOwner(store); });
+    Perform(m_dm, [&](Store& store) { found = ReadReferralOwner(store); });
     return found;
 }
 
@@ -186,10 +186,9 @@ void TContactRSForm::NextButtonClick()
         m_note->setFocus();
     } else if (page == m_rq3) {
         const QString time = ReferralTimeLine(m_anytime->isChecked(), m_timeFrom->text(), m_timeTo->text());
-        if (send(ReferralRequest(owner(), m_mailbox->text(), m_memberId->text(), m_phone->text(), time,
-                                 m_note->toPlainText()),
-                 ReferralText::RequestConnectFailed))
-            showSent(ReferralText::RequestSent);
+        send(ReferralRequest(owner(), m_mailbox->text(), m_memberId->text(), m_phone->text(), time,
+                             m_note->toPlainText()),
+             ReferralText::RequestConnectFailed, ReferralText::RequestSent);
     } else if (page == m_sn1) {
         try {
             CheckReferralMessage(m_subject->text(), m_body->toPlainText());
@@ -197,9 +196,8 @@ void TContactRSForm::NextButtonClick()
             ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
             return;
         }
-        if (send(ReferralMessage(owner(), m_to->text(), m_subject->text(), m_body->toPlainText()),
-                 ReferralText::MessageConnectFailed))
-            showSent(ReferralText::MessageSent);
+        send(ReferralMessage(owner(), m_to->text(), m_subject->text(), m_body->toPlainText()),
+             ReferralText::MessageConnectFailed, ReferralText::MessageSent);
     } else if (page == m_rq4) {
         accept();
     }
@@ -219,14 +217,17 @@ void TContactRSForm::BackButtonClick()
     }
 }
 
-bool TContactRSForm::send(const MailMessage& message, const QString& connectFailed)
+void TContactRSForm::send(const MailMessage& message, const QString& connectFailed, const QString& sentText)
 {
     std::optional<MailSettings> settings;
-    if (!Perform(m_dm, {}, [&](Store& store) { settings = ReferralMailSettings(store); }))
-        return false;
+    if (!Perform(m_dm, [&](Store& store) { settings = ReferralMailSettings(store); }))
+        return;
     // A failure leaves the window on its page with everything entered, to send again.
-    MailSender sender(*settings);
-    return SendMailMessage(sender, message, this, connectFailed).sent();
+    SendMailMessage(*settings, message, this, connectFailed, [this, sentText](const MailResult& result) {
+        if (result.sent())
+            showSent(sentText);
+        emit sendFinished();
+    });
 }
 
 void TContactRSForm::showSent(const QString& text)

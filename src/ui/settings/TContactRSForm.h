@@ -29,13 +29,18 @@ public:
     QWidget* sn1() const { return m_sn1; }
     QString sentText() const;
 
+signals:
+    // A message went or failed (and the failure was shown).
+    void sendFinished();
+
 protected:
     void NextButtonClick() override;
     void BackButtonClick() override;
 
 private:
     ReferralOwner owner();
-    bool send(const MailMessage& message, const QString& connectFailed);
+    // Starts sending; once it went the window shows `sentText`.
+    void send(const MailMessage& message, const QString& connectFailed, const QString& sentText);
     void showSent(const QString& text);
 
     TDM& m_dm;

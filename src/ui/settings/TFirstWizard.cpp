@@ -226,13 +226,10 @@ UserSecrets TFirstWizard::enteredSecrets() const
 void TFirstWizard::FinishFirstRun()
 {
     const bool addMe = m_addMe->isChecked();
-    if (Perform(m_dm,
-                {TDM::Data::Optional, TDM::Data::tbluser, TDM::Data::tbLog, TDM::Data::Tenant, TDM::Data::LookTenant,
-                 TDM::Data::Balance},
-                [&](Store& store) {
-                    Books::FinishFirstRun(store, enteredOptional(), enteredUser(), addMe, enteredSecrets(),
-                                          {CurrentUserName(), ComputerName()});
-                })) {
+    if (Perform(m_dm, [&](Store& store) {
+            Books::FinishFirstRun(store, enteredOptional(), enteredUser(), addMe, enteredSecrets(),
+                                  {CurrentUserName(), ComputerName()});
+        })) {
         accept();
         return;
     }

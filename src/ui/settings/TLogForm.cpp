@@ -107,7 +107,7 @@ void TLogForm::DeleteLogEntry()
     if (!AskDelete("Are you sure you want to delete this log entry?",
                    QString("%1, %2").arg(LogTimeText(cell("LogTime")), cell("Status").toString())))
         return;
-    Perform(m_dm, {TDM::Data::tbLog}, [&](Store& store) { Books::RemoveLogEntry(store, xNo); });
+    Perform(m_dm, [&](Store& store) { Books::RemoveLogEntry(store, xNo); });
 }
 
 void TLogForm::DeleteAllLogEntries()
@@ -116,5 +116,5 @@ void TLogForm::DeleteAllLogEntries()
         return;
     if (ShowMsgDlg("Are you sure you want to delete the whole log?", MsgKind::Information, MsgButtons::YesNo) != mrYes)
         return;
-    Perform(m_dm, {TDM::Data::tbLog}, [](Store& store) { Books::ClearLog(store); });
+    Perform(m_dm, [](Store& store) { Books::ClearLog(store); });
 }

@@ -427,7 +427,7 @@ void TOptionForm::SaveSettings()
         save.mail = mail;
         save.smtpPassword = smtpPassword;
     }
-    if (!Perform(m_dm, {TDM::Data::Optional, TDM::Data::tbluser, TDM::Data::tbLog}, [&](Store& store) {
+    if (!Perform(m_dm, [&](Store& store) {
             const std::optional<MailSettings> stored = Books::SaveSettings(store, save, origin);
             passwordInBooks = stored && !stored->SmtpPassword.isEmpty();
         }))

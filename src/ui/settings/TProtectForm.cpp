@@ -123,9 +123,7 @@ std::optional<UserRow> TProtectForm::storedUser()
 
 void TProtectForm::log(const QString& status)
 {
-    Perform(m_dm, {TDM::Data::tbLog}, [&](Store& store) {
-        Books::LogPasswordAttempt(store, status, {m_userName, m_computerName});
-    });
+    Perform(m_dm, [&](Store& store) { Books::LogPasswordAttempt(store, status, {m_userName, m_computerName}); });
 }
 
 void TProtectForm::CheckLockPassword()
@@ -192,7 +190,7 @@ void TProtectForm::ResetPassword(const QString& answer)
         if (!confirmation)
             return;
         bool refused = false;
-        const bool changed = Perform(m_dm, {TDM::Data::tbluser, TDM::Data::tbLog}, [&](Store& store) {
+        const bool changed = Perform(m_dm, [&](Store& store) {
             try {
                 Books::ResetLockPassword(store, answer, *password, *confirmation, {m_userName, m_computerName});
             } catch (const Refusal&) {

@@ -35,16 +35,39 @@ void ShowMailFailure(const MailResult& result, const QString& connectFailed)
     ShowMsgDlg(result.failureText(connectFailed), MsgKind::Information, MsgButtons::Ok);
 }
 
-MailResult SendMailMessage(MailSender& sender, const MailMessage& message, QWidget* window,
-                           const QString& connectFailed)
+namespace {
+
+// One message under way from a window, a child of it.
+class MailSending : public QObject
 {
-    MailResult result;
-    {
-        MailWaitBox wait(sender);
-        InputPaused paused(window);
-        result = sender.send(message);
-    }
-    if (!result.sent())
-        ShowMailFailure(result, connectFailed);
-    return result;
+public:
+    MailSending(QWidget* window, const MailSettings& settings) :
+        QObject(window), paused(window), sender(settings), wait(sender)
+    {}
+    InputPaused paused;
+    MailSender sender;
+    MailWaitBox wait;
+};
+
+} // namespace
+
+void SendMailMessage(const MailSettings& settings, const MailMessage& message, QWidget* window,
+                     const QString& connectFailed, const std::function<void(const MailResult&)>& done)
+{
+    auto* sending = new MailSending(window, settings);
+    QObject::connect(&sending->sender, &MailSender::finished, sending,
+                     [sending, window, connectFailed, done](const MailResult& result) {
+                         // Let go once the sender's own signal has returned.
+                         QMetaObject::invokeMethod(
+                             window,
+                             [sending, result, connectFailed, done] {
+                                 delete sending;
+                                 if (!result.sent())
+                                     ShowMailFailure(result, connectFailed);
+                                 if (done)
+                                     done(result);
+                             },
+                             Qt::QueuedConnection);
+                     });
+    sending->sender.start(message);
 }

@@ -3,9 +3,11 @@
 
 #include <QMetaObject>
 #include <QString>
+#include <functional>
 
 class MailSender;
 class QWidget;
+struct MailSettings;
 
 // The wait box while a sender works: "Please Wait" with "Connecting to
 // server..." when a message sets out, "Sending Mail..." once the connection
@@ -23,8 +25,7 @@ private:
     QMetaObject::Connection m_connected;
 };
 
-// While mail is sent a window takes no input: sending waits in an event
-// loop, where a second click would send again.
+// While mail is sent a window takes no input: a second click would send again.
 class InputPaused
 {
 public:
@@ -42,7 +43,9 @@ private:
 // reason on the next line.
 void ShowMailFailure(const MailResult& result, const QString& connectFailed = MailText::ConnectFailed);
 
-// One message with the wait box up and `window` taking no input meanwhile;
-// a failure is then shown. Returns the outcome.
-MailResult SendMailMessage(MailSender& sender, const MailMessage& message, QWidget* window,
-                           const QString& connectFailed = MailText::ConnectFailed);
+// Starts one message with the wait box up and `window` taking no input
+// meanwhile, and returns; once it went or failed, a failure is shown and
+// `done` hears the outcome. The sending belongs to `window`: closing the
+// window (or quitting) cancels it, and `done` is then not called.
+void SendMailMessage(const MailSettings& settings, const MailMessage& message, QWidget* window,
+                     const QString& connectFailed, const std::function<void(const MailResult&)>& done);

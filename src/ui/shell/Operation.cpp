@@ -4,7 +4,7 @@
 #include "ledger/common/Refusal.h"
 #include "store/StoreError.h"
 
-bool Perform(TDM& dm, std::initializer_list<TDM::Data> changed, const std::function<void(Store&)>& operation)
+bool Perform(TDM& dm, const std::function<void(Store&)>& operation)
 {
     try {
         operation(dm.store());
@@ -15,12 +15,17 @@ bool Perform(TDM& dm, std::initializer_list<TDM::Data> changed, const std::funct
         Messages().showError(e.message());
         return false;
     }
+    announceStored(dm);
+    return true;
+}
+
+void announceStored(TDM& dm)
+{
     // The change is stored: a list that cannot be read again does not undo it.
     try {
-        dm.reread(changed);
+        dm.announceChanges();
     } catch (const StoreError& e) {
         Messages().showError(
             QString("The change was saved, but the lists could not be read again: %1").arg(e.message()));
     }
-    return true;
 }

@@ -354,7 +354,7 @@ void TPrivBillWizard::DeleteButtonClick()
     if (!AskDelete("Are you sure you want to delete this private bill?",
                    QString("%1 of tenant %2").arg(bill, m_tenantId)))
         return;
-    Perform(m_dm, {}, [&](Store& s) { Books::RemovePrivateBill(s, m_tenantId, bill); });
+    Perform(m_dm, [&](Store& s) { Books::RemovePrivateBill(s, m_tenantId, bill); });
     loadBills();
     if (!m_bills.empty())
         m_list->selectRow(std::min(row, int(m_bills.size()) - 1));
@@ -407,7 +407,7 @@ PrivateBillRow TPrivBillWizard::enteredRow() const
 
 bool TPrivBillWizard::billNext()
 {
-    if (!Perform(m_dm, {}, [&](Store& s) { CheckPrivateBill(s, enteredRow(), m_originalName); }))
+    if (!Perform(m_dm, [&](Store& s) { CheckPrivateBill(s, enteredRow(), m_originalName); }))
         return false;
     showPage(LateFeeStep);
     m_lateFeeEdit->setFocus();
@@ -436,7 +436,7 @@ bool TPrivBillWizard::lateFeeNext()
         return false;
     }
     // Posting and a carried-over amount change the balances.
-    m_dm.reread({TDM::Data::Balance});
+    announceStored(m_dm);
     if (!notice.isEmpty())
         ShowMsgDlg(notice, MsgKind::Information, MsgButtons::Ok);
 

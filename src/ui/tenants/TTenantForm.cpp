@@ -297,8 +297,7 @@ void TTenantForm::save()
     const bool isNew = m_state == State::New;
     const std::vector<PrivateBillRow> bills = isNew ? m_grid->keptBills() : std::vector<PrivateBillRow>{};
     bool agreed = true;
-    const bool stored = Perform(m_dm, {TDM::Data::Tenant, TDM::Data::LookTenant, TDM::Data::Balance},
-                                [&](Store& store) { agreed = StoreTenantAsking(store, row, isNew, bills); });
+    const bool stored = Perform(m_dm, [&](Store& store) { agreed = StoreTenantAsking(store, row, isNew, bills); });
     if (!stored || !agreed)
         return;
     if (const std::optional<TenantRow> now = FindTenant(m_dm.store(), row.ID))
@@ -329,8 +328,7 @@ void TTenantForm::deleteTenant()
                          TenantCaption(m_loaded.ID, m_loaded.FirstName, m_loaded.LastName)))
         return;
     const QString id = m_loaded.ID;
-    if (!Perform(m_dm, {TDM::Data::Tenant, TDM::Data::LookTenant, TDM::Data::Balance},
-                 [&](Store& store) { Books::RemoveTenant(store, id, true); }))
+    if (!Perform(m_dm, [&](Store& store) { Books::RemoveTenant(store, id, true); }))
         return;
     m_before.clear();
     m_state = State::New; // nothing to come back to

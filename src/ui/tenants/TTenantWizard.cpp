@@ -482,7 +482,7 @@ void TTenantWizard::storeRow()
                        MsgButtons::YesNo);
             return;
         }
-        m_dm.reread({TDM::Data::Tenant, TDM::Data::LookTenant, TDM::Data::Balance});
+        announceStored(m_dm);
     }
     m_loaded = NormalizedTenant(row);
     abandonRow();
@@ -497,8 +497,7 @@ void TTenantWizard::deleteTenant()
     // The page asked already; a tenant who owes or holds money is asked about again.
     if (!AskDeleteTenant(m_dm.store(), id, {}, {}))
         return;
-    if (!Perform(m_dm, {TDM::Data::Tenant, TDM::Data::LookTenant, TDM::Data::Balance},
-                 [&](Store& store) { Books::RemoveTenant(store, id, true); }))
+    if (!Perform(m_dm, [&](Store& store) { Books::RemoveTenant(store, id, true); }))
         return;
     ShowMsgDlg("Tenant Data has been deleted", MsgKind::Confirmation, MsgButtons::Ok);
     accept();

@@ -7,6 +7,7 @@
 #include "ledger/bills/BillTypes.h"
 #include "ledger/tenants/PrivateBills.h"
 #include "ledger/tenants/Tenants.h"
+#include "mail/MailSender.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
 #include "ui/main/THomeEntry.h"
@@ -395,6 +396,49 @@ private slots:
         QCOMPARE(Statement(store, "select LateFee from baldetail").scalar().toDouble(), 20.0);
         QCOMPARE(dm->Balance()->record(0).value("balance").toDouble(), -60.0);
         QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(messages->shown.isEmpty());
+    }
+
+    // "Re-Calculate " waits, as the clock's tick does, while a window is
+    // modal or bills are being mailed, and runs once the wait is over.
+    void reCalculateWaitsForDialogsAndMail()
+    {
+        Store& store = dm->store();
+        books->tenant("A1");
+        BillTypeRow water = BillTypeRow::wizardDefaults("WATER");
+        water.xDesc = "Water";
+        water.LateFee = 2;
+        water.OnceLF = "No"; // per day
+        StoreBillType(store, water, true);
+        AssignTenant(store, "WATER", "A1");
+        StoreBillType(store, water, false);
+        EnterGeneralBill(store, {"WATER", 40_m, QDate(2024, 3, 1), "UNPAID"});
+        auto fee = [&] { return Statement(store, "select LateFee from baldetail").scalar().toDouble(); };
+        QAction* recalc = main->trayMenu()->findChild<QAction*>("ReCalculate1");
+        Clock::setToday(QDate(2024, 3, 11));
+
+        auto dialog = std::make_unique<QDialog>(main.get());
+        dialog->setModal(true);
+        dialog->show();
+        recalc->trigger();
+        QCOMPARE(fee(), 0.0);
+        QVERIFY(main->recalcWaiting());
+        dialog.reset();
+        main->ClockTimerTimer();
+        QCOMPARE(fee(), 20.0);
+        QVERIFY(!main->recalcWaiting());
+
+        // Nothing listens on port 1: the job fails, and only then the books move.
+        Clock::setToday(QDate(2024, 3, 12));
+        MailSender sender(MailSettings{"127.0.0.1:1", "landlord@example.com", "Lana", {}, {}});
+        QSignalSpy sent(&sender, &MailSender::finished);
+        sender.start({"ann@example.com", "Rent", "Due", {}, "Ann"});
+        recalc->trigger();
+        QCOMPARE(fee(), 20.0);
+        QVERIFY(sent.wait(60000));
+        QCoreApplication::processEvents(); // the wait's end is heard after the job's
+        QCOMPARE(fee(), 22.0);
+        QVERIFY(!main->recalcWaiting());
         QVERIFY(messages->shown.isEmpty());
     }
 

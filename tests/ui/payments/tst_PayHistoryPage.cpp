@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -154,6 +155,42 @@ private slots:
         QCOMPARE(list()->model()->rowCount(), 2);
         click("AddButton");
         QCOMPARE(opened, QStringList{"TPayWizard"});
+    }
+
+    // The list follows the books without being told: a payment stored
+    // through the ledger shows once the program is back in its event loop,
+    // one the command line stores in another process once the window is
+    // activated again.
+    void theListFollowsTheBooks()
+    {
+        t->tenant("A");
+        pay("A", 20, "2024-03-01");
+        showPage();
+        QCOMPARE(list()->model()->rowCount(), 1);
+
+        PayEntryRow p;
+        p.TenantID = "A";
+        p.Amount = Money::nearest(30);
+        p.xDate = TestBooks::date("2024-03-02");
+        PostPaymentDivision(t->store(), p, DividePayment(t->store(), "A", p.Amount));
+        QCoreApplication::processEvents();
+        QCOMPARE(list()->model()->rowCount(), 2);
+
+        QWidget terminal; // where the landlord types the command
+        terminal.show();
+        terminal.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&terminal));
+        QProcess cli;
+        cli.start(HAVERLET_CLI,
+                  {"--home", t->home.path(), "--today", "2024-03-10", "pay", "A", "40", "--date", "2024-03-03"});
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(list()->model()->rowCount(), 2);
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QCOMPARE(list()->model()->rowCount(), 3);
+        QCOMPARE(shownRows().first(), QString("03/03/2024 | A | $40.00 |  | Cash | "));
     }
 
     // Newest first; a caption click sorts by its column, a second click the

@@ -6,6 +6,7 @@
 #include "SmtpServer.h"
 #include "TenantBooks.h"
 #include "app/TDM.h"
+#include "mail/MailSender.h"
 #include "store/Clock.h"
 #include "ui/reports/TDeliverySummaryForm.h"
 #include "ui/reports/TSendBillForm.h"
@@ -66,6 +67,14 @@ struct Books
 void next(TSendBillForm& form)
 {
     QTest::mouseClick(form.NextButton(), Qt::LeftButton);
+}
+
+// Next, and the delivery by mail it starts to its end.
+bool deliver(TSendBillForm& form)
+{
+    QSignalSpy done(&form, &TSendBillForm::deliveryFinished);
+    next(form);
+    return !done.isEmpty() || done.wait(60000);
 }
 
 // On the tenant page with `id` chosen, by mail or on the printer.
@@ -161,7 +170,7 @@ private slots:
         TSendBillForm form(b.dm);
         form.show();
         chooseTenant(form, "P1"); // notified by printer, sent by mail as chosen
-        next(form);
+        QVERIFY(deliver(form));
         QCOMPARE(form.currentPage(), form.againPage());
         QCOMPARE(b.messages.texts("box"), QStringList({"Connecting to server...", "Sending Mail..."}));
         QVERIFY(!b.messages.boxVisible);
@@ -178,7 +187,7 @@ private slots:
         TSendBillForm form(b.dm);
         form.show();
         chooseTenant(form, "A2");
-        next(form);
+        QVERIFY(deliver(form));
         QCOMPARE(form.currentPage(), form.tenantPage());
         QCOMPARE(b.messages.texts("dlg"),
                  QStringList{"Send Mail Failed...\n550 5.1.1 <gone@example.com>: Recipient address rejected: no "
@@ -189,10 +198,34 @@ private slots:
 
         b.messages.clear();
         child<TTenantLookup>(&form, "TenantBox")->setTenantId("A1");
-        next(form);
+        QVERIFY(deliver(form));
         QCOMPARE(form.currentPage(), form.againPage());
         QCOMPARE(server.messages().size(), 1);
         QCOMPARE(b.archived(), 1);
+    }
+
+    // The window goes (the program quits) while the server keeps a bill
+    // waiting: the delivery ends with it, nothing is archived and nothing
+    // more is said.
+    void closingDuringAMailDeliveryCancelsIt()
+    {
+        SmtpServer server({"--hang"});
+        Books b(server.address());
+        auto form = std::make_unique<TSendBillForm>(b.dm);
+        form->show();
+        chooseTenant(*form, "A1");
+        QSignalSpy done(form.get(), &TSendBillForm::deliveryFinished);
+        next(*form);
+        QCOMPARE(MailJobs::instance().running(), 1);
+        QVERIFY(!form->isEnabled());
+        QCOMPARE(b.messages.texts("box"), QStringList{"Connecting to server..."});
+        form.reset();
+        QCOMPARE(MailJobs::instance().running(), 0);
+        QCoreApplication::processEvents();
+        QVERIFY(!b.messages.boxVisible);
+        QVERIFY(b.messages.texts("dlg").isEmpty());
+        QCOMPARE(done.count(), 0);
+        QCOMPARE(b.archived(), 0);
     }
 
     // The summary is a list that is read and saved, not a message.
@@ -210,7 +243,7 @@ private slots:
         TSendBillForm form(b.dm);
         form.show();
         chooseAll(form);
-        next(form);
+        QVERIFY(deliver(form));
         QCOMPARE(form.currentPage(), form.againPage());
         const QString summary = "Sent: 1, failed: 1, skipped: 1\n\nSent (1)\n  A1  Ann Lee  (bill 1)\n"
                                 "\nFailed (1)\n  550 5.1.1 <gone@example.com>: Recipient address rejected: no such "

@@ -115,28 +115,27 @@ private slots:
         TDM dm(books.storeFile());
 
         // While the store is closed, the failure goes to the error box.
-        QVERIFY(!Perform(dm, {}, [](Store&) {}));
+        QVERIFY(!Perform(dm, [](Store&) {}));
         QCOMPARE(messages.texts("error").size(), 1);
 
         dm.OpenDataStore();
-        QVERIFY(!Perform(dm, {}, [](Store&) { throw Refusal("Payment Amount must be higher than zero"); }));
+        QVERIFY(!Perform(dm, [](Store&) { throw Refusal("Payment Amount must be higher than zero"); }));
         QCOMPARE(messages.shown.last().what, QString("dlg"));
         QCOMPARE(messages.shown.last().text, QString("Payment Amount must be higher than zero"));
         QCOMPARE(messages.shown.last().kind, MsgKind::Information);
         QCOMPARE(messages.shown.last().buttons, MsgButtons::Ok);
 
-        // Success re-reads the lists the operation named.
+        // Success re-reads the lists over the tables the operation changed.
         QCOMPARE(dm.Balance()->rowCount(), 0);
-        QVERIFY(Perform(dm, {TDM::Data::Balance},
-                        [](Store& s) { s.exec("insert into balance(TenantID, Balance) values('A', 0)"); }));
+        QVERIFY(Perform(dm, [](Store& s) { s.exec("insert into balance(TenantID, Balance) values('A', 0)"); }));
         QCOMPARE(dm.Balance()->rowCount(), 1);
 
         // A list that cannot be read again after the write is reported; the
         // write stands and is not reported as failed.
-        QVERIFY_THROWS_EXCEPTION(StoreError, dm.BillEntry()->setStatement("select * from nosuchtable"));
+        ReadModel broken("select * from balance, nosuchtable");
+        dm.follow(&broken);
         messages.clear();
-        QVERIFY(Perform(dm, {TDM::Data::Balance, TDM::Data::BillEntry},
-                        [](Store& s) { s.exec("insert into balance(TenantID, Balance) values('B', 0)"); }));
+        QVERIFY(Perform(dm, [](Store& s) { s.exec("insert into balance(TenantID, Balance) values('B', 0)"); }));
         QCOMPARE(messages.texts("error").size(), 1);
         QVERIFY2(messages.texts("error").first().startsWith("The change was saved, but the lists could not be read"),
                  qPrintable(messages.texts("error").first()));

@@ -1,0 +1,105 @@
+#include "StoreChanges.h"
+
+#include "Statement.h"
+#include "Store.h"
+
+#include <QSqlDriver>
+#include <sqlite3.h>
+#include <utility>
+
+namespace {
+
+sqlite3* handleOf(Store& store)
+{
+    const QVariant handle = store.database().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+} // namespace
+
+StoreChanges::StoreChanges(Store& store) : m_store(store)
+{
+    sqlite3* db = handleOf(store);
+    m_handle = db;
+    if (!db)
+        return;
+    sqlite3_update_hook(db, &StoreChanges::onUpdate, this);
+    sqlite3_commit_hook(db, &StoreChanges::onCommit, this);
+    sqlite3_rollback_hook(db, &StoreChanges::onRollback, this);
+    sqlite3_set_authorizer(db, &StoreChanges::onAuthorize, this);
+    m_dataVersion = dataVersion();
+}
+
+StoreChanges::~StoreChanges()
+{
+    if (auto* db = static_cast<sqlite3*>(m_handle)) {
+        sqlite3_update_hook(db, nullptr, nullptr);
+        sqlite3_commit_hook(db, nullptr, nullptr);
+        sqlite3_rollback_hook(db, nullptr, nullptr);
+        sqlite3_set_authorizer(db, nullptr, nullptr);
+    }
+}
+
+void StoreChanges::onUpdate(void* self, int, const char*, const char* table, long long)
+{
+    auto* changes = static_cast<StoreChanges*>(self);
+    // A unit of work writes many rows of few tables: each table is noted once.
+    if (changes->m_lastTable == table)
+        return;
+    changes->m_lastTable = table;
+    changes->m_pending.insert(QString::fromUtf8(table).toLower());
+}
+
+int StoreChanges::onCommit(void* self)
+{
+    auto* changes = static_cast<StoreChanges*>(self);
+    changes->m_lastTable.clear();
+    if (changes->m_pending.isEmpty())
+        return 0;
+    changes->m_committed.unite(changes->m_pending);
+    changes->m_pending.clear();
+    if (changes->m_onCommitted)
+        changes->m_onCommitted();
+    return 0; // the commit goes on
+}
+
+void StoreChanges::onRollback(void* self)
+{
+    auto* changes = static_cast<StoreChanges*>(self);
+    changes->m_pending.clear();
+    changes->m_lastTable.clear();
+}
+
+int StoreChanges::onAuthorize(void* self, int action, const char* table, const char*, const char*, const char*)
+{
+    auto* changes = static_cast<StoreChanges*>(self);
+    const int previous = std::exchange(changes->m_lastAction, action);
+    // "DELETE FROM t" without a condition empties the table in one step,
+    // unseen by the update hook; told to ignore the action, SQLite deletes
+    // row by row instead, and the statement still runs as written. Dropping
+    // a table asks about deleting it right after the drop itself: there
+    // the same answer would keep the table, so it is let be.
+    const bool dropping = previous == SQLITE_DROP_TABLE || previous == SQLITE_DROP_TEMP_TABLE
+        || previous == SQLITE_DROP_VIEW || previous == SQLITE_DROP_TEMP_VIEW;
+    if (action == SQLITE_DELETE && !dropping && table && qstrncmp(table, "sqlite_", 7) != 0)
+        return SQLITE_IGNORE;
+    return SQLITE_OK;
+}
+
+QSet<QString> StoreChanges::takeCommitted()
+{
+    return std::exchange(m_committed, {});
+}
+
+long long StoreChanges::dataVersion()
+{
+    return Statement(m_store, "PRAGMA data_version").scalar().toLongLong();
+}
+
+bool StoreChanges::writtenElsewhere()
+{
+    const long long now = dataVersion();
+    return std::exchange(m_dataVersion, now) != now;
+}
