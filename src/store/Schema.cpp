@@ -47,6 +47,18 @@ ColumnDef autoNumber(const char* n)
     return {n, T::AutoNumber, 0, false, {}};
 }
 
+// A bill's late-fee limits: days of grace after the due day (0, none, by
+// default, so that stored bills keep their fees) and a cap on the fee, an
+// amount or (CapPct "Yes") a percentage of the item's amount; an empty cap is none.
+ColumnDef graceDays()
+{
+    return {"GraceDays", T::Integer, 0, false, "0"};
+}
+ColumnDef capPct()
+{
+    return {"CapPct", T::Text, 3, false, "'No'"};
+}
+
 std::vector<TableDef> build()
 {
     std::vector<TableDef> t;
@@ -60,16 +72,18 @@ std::vector<TableDef> build()
                  "ID",
                  {{"tenant_FirstName", {"FirstName"}}, {"tenant_LastName", {"LastName"}}}});
     // The pair (TenantID, BillID) is unique; the index also serves lookups by tenant.
-    t.push_back({"privatebill",
-                 {text("BillID", 20), text("xDesc", 50), money("Amount"), money("Latefee"), text("UsePct", 3),
-                  flt("IRT"), text("TenantID", 20), integer("DateDue"), text("OnceLF", 3)},
-                 {},
-                 {{"privatebill_TenantID", {"TenantID", "BillID"}, true}}});
-    t.push_back({"billtype",
-                 {text("xCode", 20, true), text("xDesc", 40, true), text("Shared", 3), flt("LateFee"),
-                  text("UsePct", 3), integer("DivBy"), flt("IRT"), text("OnceLF", 3)},
-                 "xCode",
-                 {}});
+    t.push_back(
+        {"privatebill",
+         {text("BillID", 20), text("xDesc", 50), money("Amount"), money("Latefee"), text("UsePct", 3), flt("IRT"),
+          text("TenantID", 20), integer("DateDue"), text("OnceLF", 3), graceDays(), money("LateFeeCap"), capPct()},
+         {},
+         {{"privatebill_TenantID", {"TenantID", "BillID"}, true}}});
+    t.push_back(
+        {"billtype",
+         {text("xCode", 20, true), text("xDesc", 40, true), text("Shared", 3), flt("LateFee"), text("UsePct", 3),
+          integer("DivBy"), flt("IRT"), text("OnceLF", 3), graceDays(), money("LateFeeCap"), capPct()},
+         "xCode",
+         {}});
     // By tenant too: storing a tenant asks whether its ID has kept assignments.
     t.push_back({"tenantbill",
                  {text("BillID", 20), text("TenantID", 20)},
@@ -82,23 +96,25 @@ std::vector<TableDef> build()
                  {{"billentry_BillID_xDate", {"BillID", "xDate"}},
                   {"billentry_BillID_xDueDate", {"BillID", "xDueDate"}},
                   {"billentry_xDate", {"xDate"}}}});
+    // GraceFrom: for a bill's first month posted after its due day, the day it
+    // was posted; its grace days count from then. Empty otherwise.
     // EntryNo: the billentry an item was divided from, so that two entries of
     // one type and due date are told apart; empty for private bills and for
     // items stored before it existed.
-    t.push_back(
-        {"baldetail",
-         {autoNumber("xNo"), text("BillID", 20), money("Amount"), text("Shared", 3), date("DateDue"), money("LateFee"),
-          text("Paid", 3), text("TenantID", 20), money("AmtPaid"), money("LFPaid"), integer("EntryNo")},
-         "xNo",
-         // By tenant with the posting's and the balances' columns, so that the
-         // posting check and the balance recalculation read this index alone
-         // (one index by tenant: a new month's items touch every tenant's
-         // pages); open items by due date (late-fee passes); by bill and due
-         // date (an entered bill's items).
-         {{"baldetail_TenantID",
-           {"TenantID", "BillID", "DateDue", "EntryNo", "Amount", "AmtPaid", "LateFee", "LFPaid"}},
-          {"baldetail_Paid", {"Paid", "DateDue"}},
-          {"baldetail_BillID", {"BillID", "DateDue"}}}});
+    t.push_back({"baldetail",
+                 {autoNumber("xNo"), text("BillID", 20), money("Amount"), text("Shared", 3), date("DateDue"),
+                  money("LateFee"), text("Paid", 3), text("TenantID", 20), money("AmtPaid"), money("LFPaid"),
+                  integer("EntryNo"), date("GraceFrom")},
+                 "xNo",
+                 // By tenant with the posting's and the balances' columns, so that the
+                 // posting check and the balance recalculation read this index alone
+                 // (one index by tenant: a new month's items touch every tenant's
+                 // pages); open items by due date (late-fee passes); by bill and due
+                 // date (an entered bill's items).
+                 {{"baldetail_TenantID",
+                   {"TenantID", "BillID", "DateDue", "EntryNo", "Amount", "AmtPaid", "LateFee", "LFPaid"}},
+                  {"baldetail_Paid", {"Paid", "DateDue"}},
+                  {"baldetail_BillID", {"BillID", "DateDue"}}}});
     t.push_back({"balance", {text("TenantID", 20), money("Balance"), date("LatestPayment")}, "TenantID", {}});
     t.push_back({"deposit",
                  {autoNumber("xNo"), text("TenantID", 20), text("xDesc", 50), money("Credit"), money("Debit"),
@@ -313,6 +329,17 @@ const std::vector<Upgrade>& upgrades()
           "CREATE INDEX \"waiver_PayNo\" ON \"waiver\" (\"PayNo\")",
           "CREATE INDEX \"waiver_TenantID\" ON \"waiver\" (\"TenantID\")"},
          BringMoneyToWholeCents},
+        // Late fees can wait for days of grace and stop at a cap; a bill's
+        // first month remembers when it was posted. Stored bills get no grace
+        // and no cap, so their fees stay as they were.
+        {7,
+         {"ALTER TABLE \"privatebill\" ADD COLUMN \"GraceDays\" INTEGER DEFAULT 0",
+          "ALTER TABLE \"privatebill\" ADD COLUMN \"LateFeeCap\" REAL",
+          "ALTER TABLE \"privatebill\" ADD COLUMN \"CapPct\" TEXT DEFAULT 'No'",
+          "ALTER TABLE \"billtype\" ADD COLUMN \"GraceDays\" INTEGER DEFAULT 0",
+          "ALTER TABLE \"billtype\" ADD COLUMN \"LateFeeCap\" REAL",
+          "ALTER TABLE \"billtype\" ADD COLUMN \"CapPct\" TEXT DEFAULT 'No'",
+          "ALTER TABLE \"baldetail\" ADD COLUMN \"GraceFrom\" TEXT"}},
     };
     return steps;
 }

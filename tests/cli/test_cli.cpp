@@ -198,6 +198,62 @@ TEST_F(Cli, AChangedBillTypeRateChargesItsOpenItemsAtOnce)
     EXPECT_EQ(feeOf("GAS"), 2);
 }
 
+// Grace days and a cap set on the command line hold for the type's items;
+// limits that are no number of days or no amount are refused, writing nothing.
+TEST_F(Cli, GraceDaysAndACapHoldAndBadLimitsAreRefused)
+{
+    ok({"tenant", "add", "A", "--first", "Ann"});
+    ok({"billtype", "add", "WATER", "--desc", "Water", "--latefee", "2", "--monthly", "no", "--grace", "5", "--cap",
+        "10%"});
+    const QJsonObject shown = QJsonDocument::fromJson(ok({"billtype", "show", "WATER"}).toUtf8()).object();
+    EXPECT_EQ(shown["GraceDays"].toInt(), 5);
+    EXPECT_EQ(shown["LateFeeCap"].toString(), "10%");
+    ok({"billtype", "assign", "WATER", "A"});
+    ok({"bill", "enter", "WATER", "--amount", "900", "--due", "2026-05-05"});
+    const auto fee = [this] {
+        Store store(Store::fileIn(home.path()));
+        return Statement(store, "SELECT LateFee FROM baldetail WHERE BillID = 'WATER'").scalar().toDouble();
+    };
+    EXPECT_EQ(fee(), 0) << "5 days late, 5 days of grace";
+    EXPECT_EQ(run({"recalc"}, "2026-05-06").code, 0);
+    EXPECT_EQ(fee(), 0);
+    EXPECT_EQ(run({"recalc"}, "2026-05-11").code, 0);
+    EXPECT_EQ(fee(), 12) << "6 days of 2, from the due day";
+    EXPECT_EQ(run({"recalc"}, "2026-07-01").code, 0);
+    EXPECT_EQ(fee(), 90) << "capped at 10% of 900";
+
+    const struct
+    {
+        QStringList args;
+        const char* message;
+    } refused[] = {
+        {{"billtype", "edit", "WATER", "--cap", "ten"},
+         "Late Fee Cap must be an amount, such as 50, or a percentage, such as 10%"},
+        {{"billtype", "edit", "WATER", "--grace", "400"}, "Grace Days must be a number of days from 0 to 365"},
+        {{"private", "add", "A", "Rent", "--amount", "900", "--day", "1", "--cap", "0"},
+         "Late Fee Cap must be higher than zero"},
+    };
+    for (const auto& r : refused) {
+        const Result result = run(r.args);
+        EXPECT_EQ(result.code, 1) << r.args.join(' ').toStdString();
+        EXPECT_EQ(result.err.trimmed(), r.message);
+    }
+    EXPECT_EQ(count("privatebill"), 0);
+
+    ok({"private", "add", "A", "Rent", "--amount", "900", "--day", "1", "--grace", "3", "--cap", "50"});
+    {
+        Store store(Store::fileIn(home.path()));
+        EXPECT_EQ(Statement(store, "SELECT GraceDays || ' ' || LateFeeCap || ' ' || CapPct FROM privatebill")
+                      .scalar()
+                      .toString(),
+                  "3 50.0 No");
+    }
+    ok({"private", "edit", "A", "Rent", "--cap", ""});
+    Store store(Store::fileIn(home.path()));
+    EXPECT_TRUE(Statement(store, "SELECT LateFeeCap FROM privatebill").scalar().isNull());
+    EXPECT_EQ(Statement(store, "SELECT GraceDays FROM privatebill").scalar().toInt(), 3);
+}
+
 TEST_F(Cli, DamagedStoreIsNamedAndLeftAlone)
 {
     QDir().mkpath(home.filePath("Data"));

@@ -61,7 +61,9 @@ void AddPrivateBill(Store& store, const PrivateBillRow& row)
 
 PrivateBillChanges PrivateBillChanges::of(const PrivateBillRow& row)
 {
-    return {row.BillID, row.Amount, row.DateDue, row.Latefee, row.UsePct, row.OnceLF, row.xDesc};
+    return {row.BillID,  row.Amount,    row.DateDue,
+            row.Latefee, row.UsePct,    row.OnceLF,
+            row.xDesc,   row.GraceDays, LateFeeCapValue{row.LateFeeCap, row.CapPct}};
 }
 
 void PrivateBillChanges::applyTo(PrivateBillRow& row) const
@@ -73,6 +75,11 @@ void PrivateBillChanges::applyTo(PrivateBillRow& row) const
     row.UsePct = UsePct.value_or(row.UsePct);
     row.OnceLF = OnceLF.value_or(row.OnceLF);
     row.xDesc = xDesc.value_or(row.xDesc);
+    row.GraceDays = GraceDays.value_or(row.GraceDays);
+    if (Cap) {
+        row.LateFeeCap = Cap->LateFeeCap;
+        row.CapPct = Cap->CapPct;
+    }
 }
 
 QString ChangePrivateBill(Store& store, const QString& tenantId, const QString& billId,

@@ -1,4 +1,5 @@
 #pragma once
+#include "ledger/recalculation/LateFeeLimits.h"
 #include "ledger/tenants/PrivateBills.h"
 #include "ledger/tenants/Tenants.h"
 
@@ -67,6 +68,8 @@ struct PrivateBillChanges
     std::optional<QString> UsePct;
     std::optional<QString> OnceLF;
     std::optional<QString> xDesc;
+    std::optional<int> GraceDays;
+    std::optional<LateFeeCapValue> Cap; // an empty cap removes it
 
     static PrivateBillChanges of(const PrivateBillRow& row);
     void applyTo(PrivateBillRow& row) const;

@@ -15,6 +15,8 @@ const std::vector<OptionDef> privateOptions = {
     option("latefee", "X", "the late fee: an amount, or a rate with --pct yes", K::Number),
     option("pct", "yes|no", "the late fee is a percentage of the bill", K::YesNo),
     option("monthly", "yes|no", "charge the late fee per started 30 days (yes) or per day (no)", K::YesNo),
+    option("grace", "N", "days after the due day before a late fee is charged (0: none)", K::Integer),
+    option("cap", "X|X%", "the most the late fee comes to: an amount, or a percentage of the bill; empty for none"),
 };
 
 Books::PrivateBillChanges privateChanges(const Args& a)
@@ -26,6 +28,9 @@ Books::PrivateBillChanges privateChanges(const Args& a)
     changes.Latefee = a.optNumber("latefee");
     changes.UsePct = a.optYesNo("pct");
     changes.OnceLF = a.optYesNo("monthly");
+    changes.GraceDays = a.optInteger("grace");
+    if (const std::optional<QString> cap = a.optText("cap"))
+        changes.Cap = ParseLateFeeCap(*cap);
     return changes;
 }
 

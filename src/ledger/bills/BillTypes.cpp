@@ -1,6 +1,7 @@
 #include "BillTypes.h"
 
 #include "ledger/common/Refusal.h"
+#include "ledger/recalculation/LateFeeLimits.h"
 #include "ledger/tenants/Tenants.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
@@ -38,6 +39,7 @@ void checkRow(const BillTypeRow& row)
     RequireYesNo(row.Shared, "Shared Bill", true);
     RequireYesNo(row.UsePct, "Use Percentage", true);
     RequireYesNo(row.OnceLF, "Per Month Charge", true);
+    CheckLateFeeLimits(row.GraceDays, row.LateFeeCap, row.CapPct);
 }
 
 } // namespace
@@ -65,7 +67,8 @@ BillTypeRow BillTypeRow::fastEditorDefaults(const QString& code)
 std::optional<BillTypeRow> FindBillType(Store& store, const QString& code)
 {
     Statement q(store,
-                "SELECT xCode, xDesc, Shared, LateFee, UsePct, DivBy, IRT, OnceLF FROM billtype"
+                "SELECT xCode, xDesc, Shared, LateFee, UsePct, DivBy, IRT, OnceLF, GraceDays, LateFeeCap, CapPct"
+                " FROM billtype"
                 " WHERE xCode = :id");
     q.bind(":id", code).exec();
     if (!q.next())
@@ -82,6 +85,10 @@ std::optional<BillTypeRow> FindBillType(Store& store, const QString& code)
     if (!q.value(6).isNull())
         row.IRT = q.number(6);
     row.OnceLF = q.text(7);
+    row.GraceDays = int(q.integer(8));
+    if (!q.value(9).isNull())
+        row.LateFeeCap = q.number(9);
+    row.CapPct = q.text(10) == "Yes" ? "Yes" : "No";
     return row;
 }
 
@@ -136,6 +143,7 @@ void CheckBillTypeLateFee(const BillTypeRow& row)
 {
     if (row.LateFee)
         RequireLateFee(*row.LateFee, row.UsePct);
+    CheckLateFeeLimits(row.GraceDays, row.LateFeeCap, row.CapPct);
 }
 
 void StoreBillType(Store& store, BillTypeRow& row, bool isNew)
@@ -151,10 +159,12 @@ void StoreBillType(Store& store, BillTypeRow& row, bool isNew)
         throw Refusal(RefusalText::unknownBillType(row.xCode));
     row.DivBy = assignmentCount(store, row.xCode);
     Statement(store,
-              isNew ? "INSERT INTO billtype(xCode, xDesc, Shared, LateFee, UsePct, DivBy, IRT, OnceLF)"
-                      " VALUES(:id, :desc, :shr, :lf, :pct, :div, :irt, :once)"
+              isNew ? "INSERT INTO billtype(xCode, xDesc, Shared, LateFee, UsePct, DivBy, IRT, OnceLF, GraceDays,"
+                      " LateFeeCap, CapPct) VALUES(:id, :desc, :shr, :lf, :pct, :div, :irt, :once, :grace, :cap,"
+                      " :cappct)"
                     : "UPDATE billtype SET xDesc = :desc, Shared = :shr, LateFee = :lf, UsePct = :pct,"
-                      " DivBy = :div, IRT = :irt, OnceLF = :once WHERE xCode = :id")
+                      " DivBy = :div, IRT = :irt, OnceLF = :once, GraceDays = :grace, LateFeeCap = :cap,"
+                      " CapPct = :cappct WHERE xCode = :id")
         .bind(":id", row.xCode)
         .bind(":desc", row.xDesc)
         .bind(":shr", row.Shared)
@@ -163,6 +173,9 @@ void StoreBillType(Store& store, BillTypeRow& row, bool isNew)
         .bind(":div", *row.DivBy)
         .bind(":irt", row.IRT)
         .bind(":once", row.OnceLF)
+        .bind(":grace", row.GraceDays)
+        .bind(":cap", row.LateFeeCap)
+        .bind(":cappct", row.CapPct)
         .exec();
     unit.commit();
 }

@@ -43,7 +43,8 @@ void chargeTenant(ItemCharger& charger, const QString& tenant, std::vector<Due>&
 
 void post(Store& store, const Filter& filter)
 {
-    const QDate thisMonth = FirstDayOfMonth(Clock::today());
+    const QDate today = Clock::today();
+    const QDate thisMonth = FirstDayOfMonth(today);
 
     UnitOfWork unit(store);
     // With each bill the newest month posted for it: its newest item of
@@ -79,12 +80,17 @@ void post(Store& store, const Filter& filter)
         QDate month = newest.isValid() ? FirstDayOfMonth(newest).addMonths(1) : thisMonth;
         if (filter.bill && newest.isValid() && month < thisMonth)
             month = thisMonth;
+        // A bill's first month, posted after its due day, owes no fee
+        // before its grace has run from the day it was posted.
+        const bool first = !newest.isValid() || filter.bill;
         for (; month <= thisMonth; month = month.addMonths(1)) {
             Due d{bills.integer(5), {}};
             d.item.TenantID = tenant;
             d.item.BillID = bills.text(1);
             d.item.Amount = Money::nearest(bills.number(2));
             d.item.DateDue = DayOfMonth(month.year(), month.month(), int(bills.integer(3)));
+            if (first && d.item.DateDue < today)
+                d.item.GraceFrom = today;
             due.push_back(std::move(d));
         }
     }

@@ -6,6 +6,7 @@
 #include "ledger/deposit/Balances.h"
 #include "ledger/deposit/Deposit.h"
 #include "ledger/deposit/DepositWriter.h"
+#include "ledger/recalculation/LateFeeLimits.h"
 #include "ledger/tenants/Tenants.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
@@ -13,12 +14,18 @@
 
 namespace {
 
-const char* const columns = "TenantID, BillID, Amount, DateDue, Latefee, UsePct, OnceLF, xDesc";
+const char* const columns =
+    "TenantID, BillID, Amount, DateDue, Latefee, UsePct, OnceLF, xDesc, GraceDays, LateFeeCap, CapPct";
 
 PrivateBillRow read(const Statement& q)
 {
-    return {q.text(0), q.text(1), Money::nearest(q.number(2)), int(q.integer(3)), q.number(4), q.text(5),
-            q.text(6), q.text(7)};
+    PrivateBillRow row{q.text(0), q.text(1), Money::nearest(q.number(2)), int(q.integer(3)), q.number(4), q.text(5),
+                       q.text(6), q.text(7)};
+    row.GraceDays = int(q.integer(8));
+    if (!q.value(9).isNull())
+        row.LateFeeCap = q.number(9);
+    row.CapPct = q.text(10) == "Yes" ? "Yes" : "No";
+    return row;
 }
 
 bool billExists(Store& store, const QString& tenantId, const QString& billId)
@@ -44,6 +51,9 @@ void writeRow(Store& store, const PrivateBillRow& row, const QString& sql, const
         .bind(":pct", row.UsePct)
         .bind(":once", row.OnceLF)
         .bind(":desc", row.xDesc)
+        .bind(":grace", row.GraceDays)
+        .bind(":cap", row.LateFeeCap)
+        .bind(":cappct", row.CapPct)
         .exec();
 }
 
@@ -110,6 +120,7 @@ void CheckPrivateBillLateFee(const PrivateBillRow& row)
     RequireYesNo(row.UsePct, "Use Percentage on Late Fee Value");
     RequireLateFee(row.Latefee, row.UsePct);
     RequireYesNo(row.OnceLF, "Per Month Charge");
+    CheckLateFeeLimits(row.GraceDays, row.LateFeeCap, row.CapPct);
 }
 
 void CheckKeptPrivateBill(Store& store, const PrivateBillRow& row, const std::vector<PrivateBillRow>& others)
@@ -129,7 +140,9 @@ void InsertPrivateBill(Store& store, const PrivateBillRow& entered)
     UnitOfWork unit(store);
     writeRow(
         store, row,
-        QString("INSERT INTO privatebill(%1) VALUES(:id, :bid, :amt, :day, :lf, :pct, :once, :desc)").arg(columns));
+        QString(
+            "INSERT INTO privatebill(%1) VALUES(:id, :bid, :amt, :day, :lf, :pct, :once, :desc, :grace, :cap, :cappct)")
+            .arg(columns));
     PostNewPrivateBill(store, row.TenantID, row.BillID);
     unit.commit();
 }
@@ -158,7 +171,8 @@ QString UpdatePrivateBill(Store& store, const QString& originalName, const Priva
     CheckPrivateBillLateFee(row);
     writeRow(store, row,
              "UPDATE privatebill SET BillID = :bid, Amount = :amt, DateDue = :day, Latefee = :lf, UsePct = :pct,"
-             " OnceLF = :once, xDesc = :desc WHERE TenantID = :id AND BillID = :old",
+             " OnceLF = :once, xDesc = :desc, GraceDays = :grace, LateFeeCap = :cap, CapPct = :cappct"
+             " WHERE TenantID = :id AND BillID = :old",
              originalName);
     // A renamed bill takes its items along: they keep its late-fee terms, and
     // this month's item still counts as posted.

@@ -6,8 +6,10 @@
 #include "app/TDM.h"
 #include "app/actions/BillActions.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/recalculation/LateFeeLimits.h"
 #include "store/StoreError.h"
 #include "ui/shell/BusyCursor.h"
+#include "ui/shell/LateFeeLimitBoxes.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/ModalRun.h"
 #include "ui/shell/MoneyBox.h"
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -125,6 +128,9 @@ void TGenBillWizard::makeLateFeePage()
     m_onceLF->setObjectName("OnceLFCheck");
     pageLayout(page)->addWidget(m_usePct);
     pageLayout(page)->addWidget(m_onceLF);
+    QFormLayout* limits = addForm(page);
+    limits->addRow("Grace Days :", m_grace = MakeGraceDaysBox(page));
+    limits->addRow("Late Fee Cap :", m_cap = MakeLateFeeCapEdit(page));
     pageLayout(page)->addStretch(1);
 }
 
@@ -257,6 +263,8 @@ void TGenBillWizard::showRow()
     m_lateFee->setValue(m_row.LateFee.value_or(0));
     m_usePct->setChecked(m_row.UsePct == "Yes");
     m_onceLF->setChecked(m_row.OnceLF == "Yes");
+    m_grace->setValue(m_row.GraceDays);
+    m_cap->setText(LateFeeCapText(m_row.LateFeeCap, m_row.CapPct));
     m_tenants->showBillType(m_row.xCode, m_rowIsNew);
 }
 
@@ -310,7 +318,18 @@ void TGenBillWizard::NextButtonClick()
         break;
     case Pick: pick(); break;
     case Code: checkCode(); break;
-    case LateFee: try { CheckBillTypeLateFee(enteredRow());
+    case LateFee:
+        try {
+            // The limits as typed: kept with the row once they pass.
+            BillTypeRow row = enteredRow();
+            row.GraceDays = m_grace->value();
+            const LateFeeCapValue cap = ParseLateFeeCap(m_cap->text());
+            row.LateFeeCap = cap.LateFeeCap;
+            row.CapPct = cap.CapPct;
+            CheckBillTypeLateFee(row);
+            m_row.GraceDays = row.GraceDays;
+            m_row.LateFeeCap = row.LateFeeCap;
+            m_row.CapPct = row.CapPct;
         } catch (const Refusal& e) {
             ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
             m_lateFee->setFocus();

@@ -9,6 +9,7 @@ class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QSpinBox;
 class TAssignedTenants;
 class TBillTypeLookup;
 class TDM;
@@ -90,6 +91,8 @@ private:
     QDoubleSpinBox* m_lateFee;
     QCheckBox* m_usePct;
     QCheckBox* m_onceLF;
+    QSpinBox* m_grace;
+    QLineEdit* m_cap;
     TAssignedTenants* m_tenants;
     QLabel* m_question;
     QRadioButton* m_yes;

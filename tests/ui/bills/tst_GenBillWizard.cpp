@@ -91,6 +91,14 @@ private slots:
         QCOMPARE(page(w), QString("LateFeePage"));
         child<QDoubleSpinBox>(&w, "LateFeeEdit")->setValue(5);
         child<QCheckBox>(&w, "OnceLFCheck")->setChecked(true);
+        child<QSpinBox>(&w, "GraceDaysBox")->setValue(3);
+        child<QLineEdit>(&w, "LateFeeCapEdit")->setText("5%5");
+        next(w);
+        QCOMPARE(page(w), QString("LateFeePage"));
+        QCOMPARE(t->messages.texts("dlg"),
+                 QStringList{"Late Fee Cap must be an amount, such as 50, or a percentage, such as 10%"});
+        t->messages.clear();
+        child<QLineEdit>(&w, "LateFeeCapEdit")->setText("25");
         next(w);
         QCOMPARE(page(w), QString("TenantsPage"));
         assign(&w, "A");
@@ -101,6 +109,8 @@ private slots:
         next(w);
         QCOMPARE(page(w), QString("DonePage"));
         QCOMPARE(stored("WATER"), QString("WATER|2|Yes|5|No|Yes"));
+        QCOMPARE(FindBillType(t->dm.store(), "WATER")->GraceDays, 3);
+        QCOMPARE(FindBillType(t->dm.store(), "WATER")->LateFeeCap, std::optional<double>(25));
         QCOMPARE(child<QLabel>(&w, "QuestionLabel")->text(), QString("Do you want to add, edit or delete data again?"));
         w.BackButton()->click(); // does nothing on this step
         QCOMPARE(page(w), QString("DonePage"));
