@@ -59,6 +59,13 @@ ColumnDef capPct()
     return {"CapPct", T::Text, 3, false, "'No'"};
 }
 
+// A shared type's bills divided by the days each sharer lived there in the
+// bill's period ("Yes") or equally ("No", as before).
+ColumnDef byDays()
+{
+    return {"ByDays", T::Text, 3, false, "'No'"};
+}
+
 std::vector<TableDef> build()
 {
     std::vector<TableDef> t;
@@ -68,7 +75,7 @@ std::vector<TableDef> build()
                   text("CPhone", 20),     text("CFax", 20),       text("CAddress", 40),   text("CCity", 25),
                   text("CState", 30),     text("CCountry", 15),   flt("RentAmount"),      text("NotifyBy", 10),
                   text("evict", 3),       integer("RentDueDate"), integer("RentDueDays"), integer("NotifyBefore"),
-                  text("SendHTML", 3)},
+                  text("SendHTML", 3),    date("MoveIn"),         date("MoveOut")},
                  "ID",
                  {{"tenant_FirstName", {"FirstName"}}, {"tenant_LastName", {"LastName"}}}});
     // The pair (TenantID, BillID) is unique; the index also serves lookups by tenant.
@@ -81,7 +88,7 @@ std::vector<TableDef> build()
     t.push_back(
         {"billtype",
          {text("xCode", 20, true), text("xDesc", 40, true), text("Shared", 3), flt("LateFee"), text("UsePct", 3),
-          integer("DivBy"), flt("IRT"), text("OnceLF", 3), graceDays(), money("LateFeeCap"), capPct()},
+          integer("DivBy"), flt("IRT"), text("OnceLF", 3), graceDays(), money("LateFeeCap"), capPct(), byDays()},
          "xCode",
          {}});
     // By tenant too: storing a tenant asks whether its ID has kept assignments.
@@ -91,7 +98,7 @@ std::vector<TableDef> build()
                  {{"tenantbill_BillID", {"BillID", "TenantID"}, true}, {"tenantbill_TenantID", {"TenantID"}}}});
     t.push_back({"billentry",
                  {autoNumber("xNo"), text("BillID", 20), money("Amount"), date("xDueDate"), date("xDate"),
-                  integer("XMonth"), integer("XYear"), text("xStatus", 10)},
+                  integer("XMonth"), integer("XYear"), text("xStatus", 10), date("xFrom"), date("xTo")},
                  "xNo",
                  {{"billentry_BillID_xDate", {"BillID", "xDate"}},
                   {"billentry_BillID_xDueDate", {"BillID", "xDueDate"}},
@@ -340,6 +347,14 @@ const std::vector<Upgrade>& upgrades()
           "ALTER TABLE \"billtype\" ADD COLUMN \"LateFeeCap\" REAL",
           "ALTER TABLE \"billtype\" ADD COLUMN \"CapPct\" TEXT DEFAULT 'No'",
           "ALTER TABLE \"baldetail\" ADD COLUMN \"GraceFrom\" TEXT"}},
+        // Tenants move in and out; a general bill covers a period and may be
+        // divided by the days each sharer lived there. Stored tenants have
+        // no dates (they lived there throughout), stored entries no period
+        // and stored types divide equally, so the books stay as they were.
+        {8,
+         {"ALTER TABLE \"tenant\" ADD COLUMN \"MoveIn\" TEXT", "ALTER TABLE \"tenant\" ADD COLUMN \"MoveOut\" TEXT",
+          "ALTER TABLE \"billtype\" ADD COLUMN \"ByDays\" TEXT DEFAULT 'No'",
+          "ALTER TABLE \"billentry\" ADD COLUMN \"xFrom\" TEXT", "ALTER TABLE \"billentry\" ADD COLUMN \"xTo\" TEXT"}},
     };
     return steps;
 }

@@ -254,6 +254,41 @@ TEST_F(Cli, GraceDaysAndACapHoldAndBadLimitsAreRefused)
     EXPECT_EQ(Statement(store, "SELECT GraceDays FROM privatebill").scalar().toInt(), 3);
 }
 
+// Move-in and move-out dates on the command line: the first and last months
+// charged for the days lived; a water bill divided by days occupied over its
+// period; a choice of division that is neither is refused.
+TEST_F(Cli, MovesProrateRentAndDivideBillsByDaysOccupied)
+{
+    ok({"tenant", "add", "A", "--first", "Ann"});
+    ok({"tenant", "add", "B", "--first", "Bob", "--move-in", "2026-05-16"});
+    ok({"private", "add", "B", "Rent", "--amount", "930", "--day", "1"});
+    const auto amounts = [this](const QString& where) {
+        Store store(Store::fileIn(home.path()));
+        return Statement(store,
+                         "SELECT group_concat(TenantID || ' ' || Amount, ', ') FROM (SELECT * FROM baldetail"
+                         " WHERE "
+                             + where + " ORDER BY TenantID, xNo)")
+            .scalar()
+            .toString();
+    };
+    EXPECT_EQ(amounts("BillID = 'Rent'"), "B 480.0") << "16 of May's 31 days";
+
+    ok({"billtype", "add", "WATER", "--desc", "Water", "--divide", "days"});
+    ok({"billtype", "assign", "WATER", "A", "B"});
+    ok({"bill", "enter", "WATER", "--amount", "100", "--due", "2026-06-05", "--from", "2026-05-01", "--to",
+        "2026-05-31"});
+    EXPECT_EQ(amounts("BillID = 'WATER'"), "A 65.96, B 34.04");
+    EXPECT_EQ(QJsonDocument::fromJson(ok({"billtype", "show", "WATER"}).toUtf8()).object()["ByDays"].toString(), "Yes");
+
+    EXPECT_EQ(run({"tenant", "edit", "B", "--move-out", "2026-05-10"}).err.trimmed(),
+              "Move-out Date can not be before the Move-in Date");
+    ok({"tenant", "edit", "B", "--move-out", "2026-05-20"});
+    EXPECT_EQ(amounts("BillID = 'Rent'"), "B 150.0") << "the 16th to the 20th";
+    const Result refused = run({"billtype", "edit", "WATER", "--divide", "halves"});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.err.trimmed(), "Divide must be equal or days");
+}
+
 TEST_F(Cli, DamagedStoreIsNamedAndLeftAlone)
 {
     QDir().mkpath(home.filePath("Data"));

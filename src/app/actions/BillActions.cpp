@@ -37,7 +37,8 @@ void AddBillType(Store& store, BillTypeRow row)
 BillTypeChanges BillTypeChanges::of(const BillTypeRow& row)
 {
     return {row.xDesc, row.Shared, row.LateFee,   row.UsePct,
-            row.IRT,   row.OnceLF, row.GraceDays, LateFeeCapValue{row.LateFeeCap, row.CapPct}};
+            row.IRT,   row.OnceLF, row.GraceDays, LateFeeCapValue{row.LateFeeCap, row.CapPct},
+            row.ByDays};
 }
 
 void BillTypeChanges::applyTo(BillTypeRow& row) const
@@ -53,6 +54,7 @@ void BillTypeChanges::applyTo(BillTypeRow& row) const
         row.LateFeeCap = Cap->LateFeeCap;
         row.CapPct = Cap->CapPct;
     }
+    row.ByDays = ByDays.value_or(row.ByDays);
 }
 
 void ChangeBillType(Store& store, const QString& code, const BillTypeChanges& changes)

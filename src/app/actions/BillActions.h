@@ -34,6 +34,7 @@ struct BillTypeChanges
     std::optional<QString> OnceLF;
     std::optional<int> GraceDays;
     std::optional<LateFeeCapValue> Cap; // an empty cap removes it
+    std::optional<QString> ByDays;
 
     static BillTypeChanges of(const BillTypeRow& row);
     void applyTo(BillTypeRow& row) const;

@@ -15,7 +15,8 @@ void AddTenant(Store& store, const TenantRow& row, const std::vector<PrivateBill
 
 TenantChanges TenantChanges::of(const TenantRow& row)
 {
-    return {row.FirstName, row.LastName, row.Email, row.NotifyBy, row.NotifyBefore, row.SendHTML};
+    return {row.FirstName,    row.LastName, row.Email,  row.NotifyBy,
+            row.NotifyBefore, row.SendHTML, row.MoveIn, row.MoveOut};
 }
 
 void TenantChanges::applyTo(TenantRow& row) const
@@ -26,6 +27,8 @@ void TenantChanges::applyTo(TenantRow& row) const
     row.NotifyBy = NotifyBy.value_or(row.NotifyBy);
     row.NotifyBefore = NotifyBefore.value_or(row.NotifyBefore);
     row.SendHTML = SendHTML.value_or(row.SendHTML);
+    row.MoveIn = MoveIn.value_or(row.MoveIn);
+    row.MoveOut = MoveOut.value_or(row.MoveOut);
 }
 
 void ChangeTenant(Store& store, const QString& id, const TenantChanges& changes)

@@ -20,6 +20,8 @@ const std::vector<OptionDef> billTypeOptions = {
     option("monthly", "yes|no", "charge the late fee per started 30 days (yes) or per day (no)", K::YesNo),
     option("grace", "N", "days after the due day before a late fee is charged (0: none)", K::Integer),
     option("cap", "X|X%", "the most the late fee comes to: an amount, or a percentage of the bill; empty for none"),
+    option("divide", "equal|days",
+           "divide a shared type's bills equally, or by the days each tenant lived there in the bill's period"),
 };
 
 Books::BillTypeChanges billTypeChanges(const Args& a)
@@ -34,6 +36,12 @@ Books::BillTypeChanges billTypeChanges(const Args& a)
     if (const std::optional<QString> cap = a.optText("cap"))
         changes.Cap = ParseLateFeeCap(*cap);
     changes.Shared = a.optYesNo("shared");
+    if (const std::optional<QString> divide = a.optText("divide")) {
+        const QString how = divide->trimmed().toLower();
+        if (how != "equal" && how != "days")
+            throw Refusal("Divide must be equal or days");
+        changes.ByDays = how == "days" ? "Yes" : "No";
+    }
     return changes;
 }
 
@@ -73,6 +81,7 @@ void billTypeShow(Context& c)
                                         {"LateFee", number(row->LateFee)},
                                         {"UsePct", row->UsePct},
                                         {"OnceLF", row->OnceLF},
+                                        {"ByDays", row->ByDays},
                                         {"GraceDays", row->GraceDays},
                                         {"LateFeeCap", LateFeeCapText(row->LateFeeCap, row->CapPct)},
                                         {"tenants", tenants}}));

@@ -39,6 +39,7 @@ void checkRow(const BillTypeRow& row)
     RequireYesNo(row.Shared, "Shared Bill", true);
     RequireYesNo(row.UsePct, "Use Percentage", true);
     RequireYesNo(row.OnceLF, "Per Month Charge", true);
+    RequireYesNo(row.ByDays, "By days occupied");
     CheckLateFeeLimits(row.GraceDays, row.LateFeeCap, row.CapPct);
 }
 
@@ -66,10 +67,11 @@ BillTypeRow BillTypeRow::fastEditorDefaults(const QString& code)
 
 std::optional<BillTypeRow> FindBillType(Store& store, const QString& code)
 {
-    Statement q(store,
-                "SELECT xCode, xDesc, Shared, LateFee, UsePct, DivBy, IRT, OnceLF, GraceDays, LateFeeCap, CapPct"
-                " FROM billtype"
-                " WHERE xCode = :id");
+    Statement q(
+        store,
+        "SELECT xCode, xDesc, Shared, LateFee, UsePct, DivBy, IRT, OnceLF, GraceDays, LateFeeCap, CapPct, ByDays"
+        " FROM billtype"
+        " WHERE xCode = :id");
     q.bind(":id", code).exec();
     if (!q.next())
         return std::nullopt;
@@ -89,6 +91,7 @@ std::optional<BillTypeRow> FindBillType(Store& store, const QString& code)
     if (!q.value(9).isNull())
         row.LateFeeCap = q.number(9);
     row.CapPct = q.text(10) == "Yes" ? "Yes" : "No";
+    row.ByDays = q.text(11) == "Yes" ? "Yes" : "No";
     return row;
 }
 
@@ -160,11 +163,11 @@ void StoreBillType(Store& store, BillTypeRow& row, bool isNew)
     row.DivBy = assignmentCount(store, row.xCode);
     Statement(store,
               isNew ? "INSERT INTO billtype(xCode, xDesc, Shared, LateFee, UsePct, DivBy, IRT, OnceLF, GraceDays,"
-                      " LateFeeCap, CapPct) VALUES(:id, :desc, :shr, :lf, :pct, :div, :irt, :once, :grace, :cap,"
-                      " :cappct)"
+                      " LateFeeCap, CapPct, ByDays) VALUES(:id, :desc, :shr, :lf, :pct, :div, :irt, :once, :grace,"
+                      " :cap, :cappct, :bydays)"
                     : "UPDATE billtype SET xDesc = :desc, Shared = :shr, LateFee = :lf, UsePct = :pct,"
                       " DivBy = :div, IRT = :irt, OnceLF = :once, GraceDays = :grace, LateFeeCap = :cap,"
-                      " CapPct = :cappct WHERE xCode = :id")
+                      " CapPct = :cappct, ByDays = :bydays WHERE xCode = :id")
         .bind(":id", row.xCode)
         .bind(":desc", row.xDesc)
         .bind(":shr", row.Shared)
@@ -176,6 +179,7 @@ void StoreBillType(Store& store, BillTypeRow& row, bool isNew)
         .bind(":grace", row.GraceDays)
         .bind(":cap", row.LateFeeCap)
         .bind(":cappct", row.CapPct)
+        .bind(":bydays", row.ByDays)
         .exec();
     unit.commit();
 }

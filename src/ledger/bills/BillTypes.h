@@ -19,6 +19,7 @@ struct BillTypeRow
     int GraceDays = 0;                // no fee before the due day plus these days
     std::optional<double> LateFeeCap; // the fee never exceeds it; none when empty
     QString CapPct = "No";            // "Yes": the cap is a percentage of the item's amount
+    QString ByDays = "No";            // "Yes": a shared bill is divided by the days each sharer lived there
 
     // A new type started in the wizard: late fee 0, not a percentage, the rest empty.
     static BillTypeRow wizardDefaults(const QString& code = {});

@@ -3,6 +3,7 @@
 #include "ledger/bills/Charging.h"
 #include "ledger/common/Dates.h"
 #include "ledger/deposit/Balances.h"
+#include "ledger/tenants/Occupancy.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
@@ -59,7 +60,7 @@ void post(Store& store, const Filter& filter)
                     QString("SELECT p.TenantID, p.BillID, p.Amount, p.DateDue,"
                             " (SELECT d.DateDue FROM baldetail d WHERE d.TenantID = p.TenantID"
                             "  AND d.BillID = p.BillID AND d.EntryNo IS NULL ORDER BY d.DateDue DESC LIMIT 1),"
-                            " p.rowid FROM privatebill p JOIN tenant t ON t.ID = p.TenantID %1"
+                            " p.rowid, t.MoveIn, t.MoveOut FROM privatebill p JOIN tenant t ON t.ID = p.TenantID %1"
                             " ORDER BY p.TenantID, p.BillID")
                         .arg(where));
     if (filter.tenant)
@@ -83,12 +84,22 @@ void post(Store& store, const Filter& filter)
         // A bill's first month, posted after its due day, owes no fee
         // before its grace has run from the day it was posted.
         const bool first = !newest.isValid() || filter.bill;
+        // Only the months the tenant lives there; the months of moving in
+        // and out for the days lived, a month moved into falling due no
+        // earlier than the move.
+        const QDate moveIn = bills.date(6), moveOut = bills.date(7);
         for (; month <= thisMonth; month = month.addMonths(1)) {
+            const QDate monthEnd = LastDayOfMonth(month);
+            const int days = DaysOccupied(month, monthEnd, moveIn, moveOut);
+            if (days == 0)
+                continue;
             Due d{bills.integer(5), {}};
             d.item.TenantID = tenant;
             d.item.BillID = bills.text(1);
-            d.item.Amount = Money::nearest(bills.number(2));
+            d.item.Amount = Prorated(Money::nearest(bills.number(2)), days, month.daysInMonth());
             d.item.DateDue = DayOfMonth(month.year(), month.month(), int(bills.integer(3)));
+            if (moveIn.isValid() && d.item.DateDue < moveIn)
+                d.item.DateDue = moveIn;
             if (first && d.item.DateDue < today)
                 d.item.GraceFrom = today;
             due.push_back(std::move(d));

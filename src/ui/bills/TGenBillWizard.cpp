@@ -19,6 +19,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -142,6 +143,14 @@ void TGenBillWizard::makeTenantsPage()
                              "be equally shared by all the tenants you add to the list.");
     m_tenants = new TAssignedTenants(m_dm, {"&Add", "Add A&ll", "&Remove"}, page);
     pageLayout(page)->addWidget(m_tenants, 1);
+    // A shared bill is divided equally, or weighted by the days each tenant
+    // lived there in the bill's period.
+    m_divide = new QComboBox(page);
+    m_divide->setObjectName("DivideBox");
+    m_divide->setAccessibleName("Divide");
+    m_divide->addItems({"Divide equally", "By days occupied"});
+    m_divide->setFixedWidth(180);
+    addForm(page)->addRow("Divide :", m_divide);
     connect(m_tenants, &TAssignedTenants::assignmentsChanged, this, &TGenBillWizard::recount);
 }
 
@@ -265,6 +274,7 @@ void TGenBillWizard::showRow()
     m_onceLF->setChecked(m_row.OnceLF == "Yes");
     m_grace->setValue(m_row.GraceDays);
     m_cap->setText(LateFeeCapText(m_row.LateFeeCap, m_row.CapPct));
+    m_divide->setCurrentIndex(m_row.ByDays == "Yes" ? 1 : 0);
     m_tenants->showBillType(m_row.xCode, m_rowIsNew);
 }
 
@@ -284,6 +294,7 @@ BillTypeRow TGenBillWizard::enteredRow() const
     row.LateFee = m_lateFee->value();
     row.UsePct = m_usePct->isChecked() ? "Yes" : "No";
     row.OnceLF = m_onceLF->isChecked() ? "Yes" : "No";
+    row.ByDays = m_divide->currentIndex() == 1 ? "Yes" : "No";
     return row;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
@@ -93,6 +94,7 @@ private:
     QCheckBox* m_onceLF;
     QSpinBox* m_grace;
     QLineEdit* m_cap;
+    QComboBox* m_divide;
     TAssignedTenants* m_tenants;
     QLabel* m_question;
     QRadioButton* m_yes;

@@ -11,6 +11,7 @@
 #include "ui/tenants/TTenantLookup.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,6 +105,10 @@ private slots:
         assign(&w, "A");
         assign(&w, "B");
         assign(&w, "A"); // already assigned: passed over without a word
+        auto* divide = child<QComboBox>(&w, "DivideBox");
+        QCOMPARE(divide->currentText(), QString("Divide equally"));
+        QCOMPARE(divide->accessibleName(), QString("Divide"));
+        divide->setCurrentIndex(1);
         QCOMPARE(listed(&w), (QStringList{"A", "B"}));
         QCOMPARE(stored("WATER"), QString()); // the assignments are stored, the type not yet
         next(w);
@@ -111,6 +116,7 @@ private slots:
         QCOMPARE(stored("WATER"), QString("WATER|2|Yes|5|No|Yes"));
         QCOMPARE(FindBillType(t->dm.store(), "WATER")->GraceDays, 3);
         QCOMPARE(FindBillType(t->dm.store(), "WATER")->LateFeeCap, std::optional<double>(25));
+        QCOMPARE(FindBillType(t->dm.store(), "WATER")->ByDays, QString("Yes"));
         QCOMPARE(child<QLabel>(&w, "QuestionLabel")->text(), QString("Do you want to add, edit or delete data again?"));
         w.BackButton()->click(); // does nothing on this step
         QCOMPARE(page(w), QString("DonePage"));
