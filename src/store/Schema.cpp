@@ -190,6 +190,13 @@ std::vector<TableDef> build()
                   text("BillID", 20), date("DateDue"), integer("PayNo")},
                  "xNo",
                  {{"waiver_ItemNo", {"ItemNo"}}, {"waiver_PayNo", {"PayNo"}}, {"waiver_TenantID", {"TenantID"}}}});
+    // A private bill's amounts from a month on (xFrom; empty for the amount
+    // before every change), kept so that each month is posted at its own.
+    t.push_back(
+        {"rentchange",
+         {autoNumber("xNo"), text("TenantID", 20), text("BillID", 20), date("xFrom"), money("Amount"), date("xDate")},
+         "xNo",
+         {{"rentchange_TenantID", {"TenantID", "BillID", "xFrom"}}}});
     t.push_back({"report", {text("ReportCode", 20), text("ReportName", 30), text("Description", 250)}, {}, {}});
     t.push_back({"incometemp", {integer("xmonth"), flt("value")}, {}, {}});
     return t;
@@ -355,6 +362,11 @@ const std::vector<Upgrade>& upgrades()
          {"ALTER TABLE \"tenant\" ADD COLUMN \"MoveIn\" TEXT", "ALTER TABLE \"tenant\" ADD COLUMN \"MoveOut\" TEXT",
           "ALTER TABLE \"billtype\" ADD COLUMN \"ByDays\" TEXT DEFAULT 'No'",
           "ALTER TABLE \"billentry\" ADD COLUMN \"xFrom\" TEXT", "ALTER TABLE \"billentry\" ADD COLUMN \"xTo\" TEXT"}},
+        // A private bill's amount changes from a month on, its history kept.
+        {9,
+         {"CREATE TABLE \"rentchange\" (\"xNo\" INTEGER PRIMARY KEY AUTOINCREMENT, \"TenantID\" TEXT,"
+          " \"BillID\" TEXT, \"xFrom\" TEXT, \"Amount\" REAL, \"xDate\" TEXT)",
+          "CREATE INDEX \"rentchange_TenantID\" ON \"rentchange\" (\"TenantID\", \"BillID\", \"xFrom\")"}},
     };
     return steps;
 }

@@ -289,6 +289,25 @@ TEST_F(Cli, MovesProrateRentAndDivideBillsByDaysOccupied)
     EXPECT_EQ(refused.err.trimmed(), "Divide must be equal or days");
 }
 
+// A rent change from a month on, on the command line: kept in the bill's
+// history, which private history prints; a month that is none is refused.
+TEST_F(Cli, ARentChangeIsKeptInTheBillsHistory)
+{
+    ok({"tenant", "add", "A", "--first", "Ann"});
+    ok({"private", "add", "A", "Rent", "--amount", "900", "--day", "1"});
+    EXPECT_EQ(QJsonDocument::fromJson(ok({"private", "history", "A", "Rent"}).toUtf8()).array().size(), 0);
+    ok({"private", "change", "A", "Rent", "--amount", "1000", "--from", "2026-07"});
+    const QJsonArray history = QJsonDocument::fromJson(ok({"private", "history", "A", "Rent"}).toUtf8()).array();
+    ASSERT_EQ(history.size(), 2);
+    EXPECT_TRUE(history[0].toObject()["from"].isNull());
+    EXPECT_EQ(history[0].toObject()["Amount"].toDouble(), 900);
+    EXPECT_EQ(history[1].toObject()["from"].toString(), "2026-07");
+    EXPECT_EQ(history[1].toObject()["Amount"].toDouble(), 1000);
+    const Result refused = run({"private", "change", "A", "Rent", "--amount", "950", "--from", "July"});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.err.trimmed(), "From must be a month, such as 2026-07");
+}
+
 TEST_F(Cli, DamagedStoreIsNamedAndLeftAlone)
 {
     QDir().mkpath(home.filePath("Data"));

@@ -3,6 +3,8 @@
 #include "ledger/common/Refusal.h"
 #include "ledger/deposit/Deposit.h"
 #include "ledger/tenants/Occupancy.h"
+#include "ledger/tenants/PrivateBills.h"
+#include "ledger/tenants/RentChanges.h"
 #include "ledger/tenants/Tenants.h"
 
 class Posting : public LedgerTest
@@ -220,4 +222,33 @@ TEST_F(Posting, AMoveOutCutsItsMonthAndTakesBackLaterMonths)
     } catch (const Refusal& e) {
         EXPECT_EQ(e.message(), "Move-out Date can not be before the Move-in Date");
     }
+}
+
+// A rent of 900 changed in May to 1,000 from July: the catch-up in July
+// charges June 900 and July 1,000, and the bill's amount follows the month
+// in force. A change from a month posted already leaves that month as it was.
+TEST_F(Posting, ARentChangeHoldsFromItsMonthInTheCatchUp)
+{
+    tenant("A");
+    bill("A", "Rent", 900, 1);
+    PostPrivateBills(store(), "A");
+    ChangeRentFrom(store(), "A", "Rent", 1000_m, date("2026-07-15"));
+    EXPECT_EQ(FindPrivateBill(store(), "A", "Rent")->Amount, 900_m) << "July is still to come";
+    setToday("2026-07-02");
+    PostPrivateBills(store(), "A");
+    const QString posted = "SELECT group_concat(DateDue || ' ' || Amount, ', ') FROM baldetail";
+    EXPECT_EQ(scalar(posted).toString(), "2026-05-01 900.0, 2026-06-01 900.0, 2026-07-01 1000.0");
+    EXPECT_EQ(FindPrivateBill(store(), "A", "Rent")->Amount, 1000_m);
+
+    ChangeRentFrom(store(), "A", "Rent", 950_m, date("2026-06-01"));
+    EXPECT_EQ(scalar(posted).toString(), "2026-05-01 900.0, 2026-06-01 900.0, 2026-07-01 1000.0");
+    QStringList history;
+    for (const RentChangeRow& change : RentHistory(store(), "A", "Rent"))
+        history << change.xFrom.toString(Qt::ISODate) + " " + change.Amount.toPlainString();
+    EXPECT_EQ(history, (QStringList{" 900.00", "2026-06-01 950.00", "2026-07-01 1000.00"}));
+    EXPECT_EQ(FindPrivateBill(store(), "A", "Rent")->Amount, 1000_m);
+
+    EXPECT_THROW(ChangeRentFrom(store(), "A", "Rent", ZeroMoney, date("2026-08-01")), Refusal);
+    EXPECT_THROW(ChangeRentFrom(store(), "A", "Parking", 50_m, date("2026-08-01")), Refusal);
+    EXPECT_EQ(count("rentchange"), 3);
 }

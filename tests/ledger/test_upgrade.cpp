@@ -213,7 +213,7 @@ TEST(UpgradeEveryVersion, BooksComeOutInWholeCentsAndAddUp)
 // Every earlier version's bills gain late-fee limits that change nothing: no
 // grace, no cap; no item counts a grace from its posting. Its tenants lived
 // there from before and stay, its types divide equally and its entries
-// cover their due date's month.
+// cover their due date's month; no private bill has changed its amount.
 TEST(UpgradeEveryVersion, BillsAndTenantsGainSettingsThatChangeNothing)
 {
     const QStringList fixtures = QDir(HAVERLET_FIXTURES).entryList({"haverlet-v*.db"}, QDir::Files);
@@ -235,6 +235,7 @@ TEST(UpgradeEveryVersion, BillsAndTenantsGainSettingsThatChangeNothing)
         EXPECT_EQ(books.count("tenant WHERE MoveIn IS NOT NULL OR MoveOut IS NOT NULL"), 0);
         EXPECT_EQ(books.count("billtype WHERE ByDays = 'No'"), books.count("billtype"));
         EXPECT_EQ(books.count("billentry WHERE xFrom IS NOT NULL OR xTo IS NOT NULL"), 0);
+        EXPECT_EQ(books.count("rentchange"), 0);
         const std::optional<BillTypeRow> type = FindBillType(books.store(), "WATER");
         ASSERT_TRUE(type);
         EXPECT_EQ(type->GraceDays, 0);

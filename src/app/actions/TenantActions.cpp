@@ -1,5 +1,7 @@
 #include "TenantActions.h"
 
+#include "ledger/tenants/RentChanges.h"
+
 #include "ledger/recalculation/LateFees.h"
 #include "store/UnitOfWork.h"
 
@@ -67,6 +69,13 @@ PrivateBillChanges PrivateBillChanges::of(const PrivateBillRow& row)
     return {row.BillID,  row.Amount,    row.DateDue,
             row.Latefee, row.UsePct,    row.OnceLF,
             row.xDesc,   row.GraceDays, LateFeeCapValue{row.LateFeeCap, row.CapPct}};
+}
+
+void ChangeRent(Store& store, const QString& tenantId, const QString& billId, Money amount, const QDate& from)
+{
+    UnitOfWork unit(store);
+    ChangeRentFrom(store, tenantId, billId, amount, from);
+    unit.commit();
 }
 
 void PrivateBillChanges::applyTo(PrivateBillRow& row) const

@@ -83,6 +83,11 @@ struct PrivateBillChanges
 QString ChangePrivateBill(Store& store, const QString& tenantId, const QString& billId,
                           const PrivateBillChanges& changes);
 
+// Changes a private bill's amount from the month of `from` on, keeping its
+// former amounts: months posted before keep theirs, the catch-up posts each
+// month at the amount in force for it (ChangeRentFrom).
+void ChangeRent(Store& store, const QString& tenantId, const QString& billId, Money amount, const QDate& from);
+
 // Deletes the tenant's private bill; its posted items stay.
 void RemovePrivateBill(Store& store, const QString& tenantId, const QString& billId);
 

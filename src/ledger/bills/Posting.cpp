@@ -4,6 +4,7 @@
 #include "ledger/common/Dates.h"
 #include "ledger/deposit/Balances.h"
 #include "ledger/tenants/Occupancy.h"
+#include "ledger/tenants/RentChanges.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
@@ -69,6 +70,11 @@ void post(Store& store, const Filter& filter)
         bills.bind(":bid", *filter.bill);
     bills.exec();
 
+    // Bills whose amount changed: each month at the amount in force for it,
+    // and the bill's amount brought to this month's.
+    const auto histories = RentHistories(store, filter.tenant ? *filter.tenant : QString());
+    std::vector<std::pair<std::pair<QString, QString>, Money>> changed; // written once the bills are read
+
     ItemCharger charger(store);
     std::vector<Due> due;
     QString tenant;
@@ -88,6 +94,13 @@ void post(Store& store, const Filter& filter)
         // and out for the days lived, a month moved into falling due no
         // earlier than the move.
         const QDate moveIn = bills.date(6), moveOut = bills.date(7);
+        const Money billAmount = Money::nearest(bills.number(2));
+        const auto history = histories.find({tenant, bills.text(1)});
+        if (history != histories.end()) {
+            const Money now = AmountInForce(history->second, thisMonth, billAmount);
+            if (now != billAmount)
+                changed.push_back({history->first, now});
+        }
         for (; month <= thisMonth; month = month.addMonths(1)) {
             const QDate monthEnd = LastDayOfMonth(month);
             const int days = DaysOccupied(month, monthEnd, moveIn, moveOut);
@@ -96,7 +109,9 @@ void post(Store& store, const Filter& filter)
             Due d{bills.integer(5), {}};
             d.item.TenantID = tenant;
             d.item.BillID = bills.text(1);
-            d.item.Amount = Prorated(Money::nearest(bills.number(2)), days, month.daysInMonth());
+            const Money amount = history == histories.end() ? billAmount
+                                                            : AmountInForce(history->second, month, billAmount);
+            d.item.Amount = Prorated(amount, days, month.daysInMonth());
             d.item.DateDue = DayOfMonth(month.year(), month.month(), int(bills.integer(3)));
             if (moveIn.isValid() && d.item.DateDue < moveIn)
                 d.item.DateDue = moveIn;
@@ -106,6 +121,9 @@ void post(Store& store, const Filter& filter)
         }
     }
     chargeTenant(charger, tenant, due);
+    Statement current(store, "UPDATE privatebill SET Amount = :amt WHERE TenantID = :id AND BillID = :bid");
+    for (const auto& [bill, amount] : changed)
+        current.bind(":amt", amount.toDouble()).bind(":id", bill.first).bind(":bid", bill.second).exec();
     // Each charge moved the stored balance; one tenant's posting also
     // recalculates it from its items, which costs little.
     if (filter.tenant)

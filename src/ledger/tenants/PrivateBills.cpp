@@ -7,6 +7,7 @@
 #include "ledger/deposit/Deposit.h"
 #include "ledger/deposit/DepositWriter.h"
 #include "ledger/recalculation/LateFeeLimits.h"
+#include "ledger/tenants/RentChanges.h"
 #include "ledger/tenants/Tenants.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
@@ -176,16 +177,19 @@ QString UpdatePrivateBill(Store& store, const QString& originalName, const Priva
              originalName);
     // A renamed bill takes its items along: they keep its late-fee terms, and
     // this month's item still counts as posted.
+    // Its amounts' history goes along too.
     if (row.BillID != originalName)
-        Statement(store,
-                  "UPDATE baldetail SET BillID = :bid WHERE TenantID = :id AND BillID = :old AND EntryNo IS NULL")
-            .bind(":bid", row.BillID)
-            .bind(":id", row.TenantID)
-            .bind(":old", originalName)
-            .exec();
+        for (const char* sql :
+             {"UPDATE baldetail SET BillID = :bid WHERE TenantID = :id AND BillID = :old AND EntryNo IS NULL",
+              "UPDATE rentchange SET BillID = :bid WHERE TenantID = :id AND BillID = :old"})
+            Statement(store, sql).bind(":bid", row.BillID).bind(":id", row.TenantID).bind(":old", originalName).exec();
     QString message;
-    if (stored->Amount != row.Amount)
+    if (stored->Amount != row.Amount) {
+        // A bill whose amounts have a history takes the new one from this month.
+        if (!RentHistory(store, row.TenantID, row.BillID).empty())
+            ChangeRentFrom(store, row.TenantID, row.BillID, row.Amount, Clock::today());
         message = ChangePrivateBillAmount(store, row.TenantID, row.BillID, row.Amount);
+    }
     unit.commit();
     return message;
 }
@@ -252,9 +256,8 @@ void DeletePrivateBill(Store& store, const QString& tenantId, const QString& bil
 {
     UnitOfWork unit(store);
     requireBill(store, tenantId, billId);
-    Statement(store, "DELETE FROM privatebill WHERE TenantID = :id AND BillID = :bid")
-        .bind(":id", tenantId)
-        .bind(":bid", billId)
-        .exec();
+    for (const char* sql : {"DELETE FROM privatebill WHERE TenantID = :id AND BillID = :bid",
+                            "DELETE FROM rentchange WHERE TenantID = :id AND BillID = :bid"})
+        Statement(store, sql).bind(":id", tenantId).bind(":bid", billId).exec();
     unit.commit();
 }

@@ -254,7 +254,7 @@ void DeleteTenant(Store& store, const QString& id)
     for (const QString& code : AssignedTypesOf(store, id))
         UnassignTenant(store, code, id);
     for (const char* sql : {"DELETE FROM balance WHERE TenantID = :id", "DELETE FROM privatebill WHERE TenantID = :id",
-                            "DELETE FROM tenant WHERE ID = :id"})
+                            "DELETE FROM rentchange WHERE TenantID = :id", "DELETE FROM tenant WHERE ID = :id"})
         Statement(store, sql).bind(":id", id).exec();
     unit.commit();
 }

@@ -5,6 +5,7 @@
 #include "app/actions/TenantActions.h"
 #include "ledger/common/Money.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/tenants/RentChanges.h"
 #include "store/StoreError.h"
 #include "ui/shell/LateFeeLimitBoxes.h"
 #include "ui/shell/MessageService.h"
@@ -181,6 +182,12 @@ void TPrivBillWizard::buildBillStep()
     grid->addWidget(m_amountEdit, 1, 1, Qt::AlignLeft);
     grid->addWidget(fieldLabel("Due Date :", m_dayBox, page), 2, 0);
     grid->addWidget(m_dayBox, 2, 1, Qt::AlignLeft);
+    // A bill whose amount changed from a month on shows its amounts.
+    m_history = new QLabel(page);
+    m_history->setObjectName("AmountHistoryLabel");
+    m_history->setAccessibleName("Amount History");
+    m_history->setWordWrap(true);
+    grid->addWidget(m_history, 3, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     pageLayout(page)->addSpacing(6);
     pageLayout(page)->addLayout(grid);
@@ -380,6 +387,13 @@ void TPrivBillWizard::beginEntry(Mode mode, const PrivateBillRow& row)
     // A new bill's day is left for the user to choose.
     m_dayBox->setCurrentIndex(-1);
     m_dayBox->setEditText(mode == Mode::Edit ? QString::number(row.DateDue) : QString());
+    QStringList amounts;
+    if (mode == Mode::Edit && m_dm.isOpen())
+        for (const RentChangeRow& change : RentHistory(m_dm.store(), m_tenantId, row.BillID))
+            amounts << (change.xFrom.isValid() ? "from " + change.xFrom.toString("MM/yyyy") + " " : QString())
+                    + FormatMoney(change.Amount);
+    m_history->setText(amounts.isEmpty() ? QString() : "Amounts: " + amounts.join(", "));
+    m_history->setVisible(!amounts.isEmpty());
     m_lateFeeEdit->setValue(row.Latefee);
     m_lateFeeShown = m_lateFeeEdit->value();
     m_usePct->setChecked(row.UsePct == "Yes");

@@ -90,6 +90,7 @@ private:
     QLineEdit* m_nameEdit;
     QDoubleSpinBox* m_amountEdit;
     QComboBox* m_dayBox;
+    QLabel* m_history;
     QDoubleSpinBox* m_lateFeeEdit;
     QCheckBox* m_usePct;
     QCheckBox* m_onceLF;

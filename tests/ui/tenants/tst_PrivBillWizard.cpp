@@ -4,6 +4,7 @@
 #include "TenantBooks.h"
 #include "app/TDM.h"
 #include "ledger/tenants/PrivateBills.h"
+#include "ledger/tenants/RentChanges.h"
 #include "ledger/tenants/Tenants.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
@@ -346,6 +347,20 @@ private slots:
         QCOMPARE(field<QLineEdit>("LateFeeCapEdit")->text(), QString("10%"));
         QCOMPARE(field<QSpinBox>("GraceDaysBox")->accessibleName(), QString("Grace Days"));
         QCOMPARE(field<QLineEdit>("LateFeeCapEdit")->accessibleName(), QString("Late Fee Cap"));
+    }
+
+    // A bill whose amount changed from a month on shows its amounts when edited.
+    void showsTheAmountsOfAChangedBill()
+    {
+        ChangeRentFrom(store(), "A", "Room", 320_m, QDate(2024, 6, 1));
+        openForA();
+        field<QTableView>("BillList")->selectRow(0);
+        QTest::mouseClick(button("EditButton"), Qt::LeftButton);
+        QCOMPARE(field<QLineEdit>("BillNameEdit")->text(), QString("Room"));
+        auto* history = field<QLabel>("AmountHistoryLabel");
+        QVERIFY(history->isVisible());
+        QCOMPARE(history->text(), QString("Amounts: %1, from 06/2024 %2").arg(FormatMoney(300_m), FormatMoney(320_m)));
+        QCOMPARE(history->accessibleName(), QString("Amount History"));
     }
 
     // "Yes" on the last step starts again at the first, the tenant still chosen.
