@@ -9,6 +9,7 @@
 #include "ledger/deposit/DepositWriter.h"
 #include "ledger/settings/MailSettings.h"
 #include "ledger/tenants/Occupancy.h"
+#include "ledger/tenants/RentChanges.h"
 #include "store/Statement.h"
 #include "store/StoredMoney.h"
 #include "store/UnitOfWork.h"
@@ -51,6 +52,8 @@ void settleMoveOut(Store& store, const TenantRow& row)
     while (q.next())
         items.push_back({q.integer(0), q.text(1), q.date(2), Money::nearest(q.number(3)), Money::nearest(q.number(4)),
                          Money::nearest(q.number(5)), Money::nearest(q.number(6)), Money::nearest(q.number(7))});
+    // A bill whose amount changed is cut from the amount in force that month.
+    const auto histories = RentHistories(store, row.ID);
     DepositWriter deposits(store);
     Statement remove(store, "DELETE FROM baldetail WHERE xNo = :xno");
     Statement cut(store, "UPDATE baldetail SET Amount = :amt, AmtPaid = :paid, Paid = :pd WHERE xNo = :xno");
@@ -63,7 +66,10 @@ void settleMoveOut(Store& store, const TenantRow& row)
                 deposits.append(row.ID, DepositText::billRemoved(item.billId), ZeroMoney, item.paid + item.feePaid);
             continue;
         }
-        const Money amount = Prorated(item.billAmount, days, month.daysInMonth());
+        const auto history = histories.find({row.ID, item.billId});
+        const Money full = history == histories.end() ? item.billAmount
+                                                      : AmountInForce(history->second, month, item.billAmount);
+        const Money amount = Prorated(full, days, month.daysInMonth());
         if (amount >= item.amount)
             continue;
         const Money paid = min(item.paid, amount);
