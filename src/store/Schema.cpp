@@ -144,6 +144,11 @@ std::vector<TableDef> build()
                   text("ContactPerson", 35), text("URL", 50)},
                  "CompanyName",
                  {}});
+    // The company that sends each general bill type, where the landlord named one.
+    t.push_back({"BillTypeIssuer",
+                 {text("xCode", 20, true), text("CompanyName", 40, true)},
+                 "xCode",
+                 {{"BillTypeIssuer_CompanyName", {"CompanyName"}}}});
     // EntryNo: the billentry a payment settles, so that the bill's status
     // follows its payments; empty for payments stored before it existed.
     t.push_back({"PayBill",
@@ -343,10 +348,14 @@ const std::vector<Upgrade>& upgrades()
           "CREATE INDEX \"waiver_PayNo\" ON \"waiver\" (\"PayNo\")",
           "CREATE INDEX \"waiver_TenantID\" ON \"waiver\" (\"TenantID\")"},
          BringMoneyToWholeCents},
+        // A general bill type may name the company that sends it.
+        {7,
+         {"CREATE TABLE \"BillTypeIssuer\" (\"xCode\" TEXT PRIMARY KEY NOT NULL, \"CompanyName\" TEXT NOT NULL)",
+          "CREATE INDEX \"BillTypeIssuer_CompanyName\" ON \"BillTypeIssuer\" (\"CompanyName\")"}},
         // Late fees can wait for days of grace and stop at a cap; a bill's
         // first month remembers when it was posted. Stored bills get no grace
         // and no cap, so their fees stay as they were.
-        {7,
+        {8,
          {"ALTER TABLE \"privatebill\" ADD COLUMN \"GraceDays\" INTEGER DEFAULT 0",
           "ALTER TABLE \"privatebill\" ADD COLUMN \"LateFeeCap\" REAL",
           "ALTER TABLE \"privatebill\" ADD COLUMN \"CapPct\" TEXT DEFAULT 'No'",
@@ -358,12 +367,12 @@ const std::vector<Upgrade>& upgrades()
         // divided by the days each sharer lived there. Stored tenants have
         // no dates (they lived there throughout), stored entries no period
         // and stored types divide equally, so the books stay as they were.
-        {8,
+        {9,
          {"ALTER TABLE \"tenant\" ADD COLUMN \"MoveIn\" TEXT", "ALTER TABLE \"tenant\" ADD COLUMN \"MoveOut\" TEXT",
           "ALTER TABLE \"billtype\" ADD COLUMN \"ByDays\" TEXT DEFAULT 'No'",
           "ALTER TABLE \"billentry\" ADD COLUMN \"xFrom\" TEXT", "ALTER TABLE \"billentry\" ADD COLUMN \"xTo\" TEXT"}},
         // A private bill's amount changes from a month on, its history kept.
-        {9,
+        {10,
          {"CREATE TABLE \"rentchange\" (\"xNo\" INTEGER PRIMARY KEY AUTOINCREMENT, \"TenantID\" TEXT,"
           " \"BillID\" TEXT, \"xFrom\" TEXT, \"Amount\" REAL, \"xDate\" TEXT)",
           "CREATE INDEX \"rentchange_TenantID\" ON \"rentchange\" (\"TenantID\", \"BillID\", \"xFrom\")"}},

@@ -1,6 +1,8 @@
 // The landlord's payments of entered bills: paybill add, edit, remove and list.
 #include "cli/Command.h"
 
+#include "ledger/bookkeeping/BillIssuers.h"
+
 #include "app/actions/BookKeepingActions.h"
 #include "ledger/common/Refusal.h"
 #include "store/Clock.h"
@@ -8,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 
 namespace {
 
@@ -77,11 +80,16 @@ void payBillEdit(Context& c)
 
 void payBillList(Context& c)
 {
+    QMap<QString, QString> issuers; // by bill type: the company that sends it
+    for (const auto& [code, company] : BillTypeIssuers(c.store))
+        if (!company.isEmpty())
+            issuers.insert(code, company);
     QJsonArray rows;
     for (const PayBillRow& p : PayBills(c.store))
         rows.append(QJsonObject{{"xNo", p.xNo},
                                 {"xDate", DateJson(p.xDate)},
                                 {"BillID", p.BillID},
+                                {"Issuer", issuers.contains(p.BillID) ? QJsonValue(issuers[p.BillID]) : QJsonValue()},
                                 {"EntryNo", p.EntryNo ? QJsonValue(*p.EntryNo) : QJsonValue()},
                                 {"DateBill", DateJson(p.DateBill)},
                                 {"PayType", p.PayType},
