@@ -47,6 +47,25 @@ ColumnDef autoNumber(const char* n)
     return {n, T::AutoNumber, 0, false, {}};
 }
 
+// A bill's late-fee limits: days of grace after the due day (0, none, by
+// default, so that stored bills keep their fees) and a cap on the fee, an
+// amount or (CapPct "Yes") a percentage of the item's amount; an empty cap is none.
+ColumnDef graceDays()
+{
+    return {"GraceDays", T::Integer, 0, false, "0"};
+}
+ColumnDef capPct()
+{
+    return {"CapPct", T::Text, 3, false, "'No'"};
+}
+
+// A shared type's bills divided by the days each sharer lived there in the
+// bill's period ("Yes") or equally ("No", as before).
+ColumnDef byDays()
+{
+    return {"ByDays", T::Text, 3, false, "'No'"};
+}
+
 std::vector<TableDef> build()
 {
     std::vector<TableDef> t;
@@ -56,20 +75,22 @@ std::vector<TableDef> build()
                   text("CPhone", 20),     text("CFax", 20),       text("CAddress", 40),   text("CCity", 25),
                   text("CState", 30),     text("CCountry", 15),   flt("RentAmount"),      text("NotifyBy", 10),
                   text("evict", 3),       integer("RentDueDate"), integer("RentDueDays"), integer("NotifyBefore"),
-                  text("SendHTML", 3)},
+                  text("SendHTML", 3),    date("MoveIn"),         date("MoveOut")},
                  "ID",
                  {{"tenant_FirstName", {"FirstName"}}, {"tenant_LastName", {"LastName"}}}});
     // The pair (TenantID, BillID) is unique; the index also serves lookups by tenant.
-    t.push_back({"privatebill",
-                 {text("BillID", 20), text("xDesc", 50), money("Amount"), money("Latefee"), text("UsePct", 3),
-                  flt("IRT"), text("TenantID", 20), integer("DateDue"), text("OnceLF", 3)},
-                 {},
-                 {{"privatebill_TenantID", {"TenantID", "BillID"}, true}}});
-    t.push_back({"billtype",
-                 {text("xCode", 20, true), text("xDesc", 40, true), text("Shared", 3), flt("LateFee"),
-                  text("UsePct", 3), integer("DivBy"), flt("IRT"), text("OnceLF", 3)},
-                 "xCode",
-                 {}});
+    t.push_back(
+        {"privatebill",
+         {text("BillID", 20), text("xDesc", 50), money("Amount"), money("Latefee"), text("UsePct", 3), flt("IRT"),
+          text("TenantID", 20), integer("DateDue"), text("OnceLF", 3), graceDays(), money("LateFeeCap"), capPct()},
+         {},
+         {{"privatebill_TenantID", {"TenantID", "BillID"}, true}}});
+    t.push_back(
+        {"billtype",
+         {text("xCode", 20, true), text("xDesc", 40, true), text("Shared", 3), flt("LateFee"), text("UsePct", 3),
+          integer("DivBy"), flt("IRT"), text("OnceLF", 3), graceDays(), money("LateFeeCap"), capPct(), byDays()},
+         "xCode",
+         {}});
     // By tenant too: storing a tenant asks whether its ID has kept assignments.
     t.push_back({"tenantbill",
                  {text("BillID", 20), text("TenantID", 20)},
@@ -77,28 +98,30 @@ std::vector<TableDef> build()
                  {{"tenantbill_BillID", {"BillID", "TenantID"}, true}, {"tenantbill_TenantID", {"TenantID"}}}});
     t.push_back({"billentry",
                  {autoNumber("xNo"), text("BillID", 20), money("Amount"), date("xDueDate"), date("xDate"),
-                  integer("XMonth"), integer("XYear"), text("xStatus", 10)},
+                  integer("XMonth"), integer("XYear"), text("xStatus", 10), date("xFrom"), date("xTo")},
                  "xNo",
                  {{"billentry_BillID_xDate", {"BillID", "xDate"}},
                   {"billentry_BillID_xDueDate", {"BillID", "xDueDate"}},
                   {"billentry_xDate", {"xDate"}}}});
+    // GraceFrom: for a bill's first month posted after its due day, the day it
+    // was posted; its grace days count from then. Empty otherwise.
     // EntryNo: the billentry an item was divided from, so that two entries of
     // one type and due date are told apart; empty for private bills and for
     // items stored before it existed.
-    t.push_back(
-        {"baldetail",
-         {autoNumber("xNo"), text("BillID", 20), money("Amount"), text("Shared", 3), date("DateDue"), money("LateFee"),
-          text("Paid", 3), text("TenantID", 20), money("AmtPaid"), money("LFPaid"), integer("EntryNo")},
-         "xNo",
-         // By tenant with the posting's and the balances' columns, so that the
-         // posting check and the balance recalculation read this index alone
-         // (one index by tenant: a new month's items touch every tenant's
-         // pages); open items by due date (late-fee passes); by bill and due
-         // date (an entered bill's items).
-         {{"baldetail_TenantID",
-           {"TenantID", "BillID", "DateDue", "EntryNo", "Amount", "AmtPaid", "LateFee", "LFPaid"}},
-          {"baldetail_Paid", {"Paid", "DateDue"}},
-          {"baldetail_BillID", {"BillID", "DateDue"}}}});
+    t.push_back({"baldetail",
+                 {autoNumber("xNo"), text("BillID", 20), money("Amount"), text("Shared", 3), date("DateDue"),
+                  money("LateFee"), text("Paid", 3), text("TenantID", 20), money("AmtPaid"), money("LFPaid"),
+                  integer("EntryNo"), date("GraceFrom")},
+                 "xNo",
+                 // By tenant with the posting's and the balances' columns, so that the
+                 // posting check and the balance recalculation read this index alone
+                 // (one index by tenant: a new month's items touch every tenant's
+                 // pages); open items by due date (late-fee passes); by bill and due
+                 // date (an entered bill's items).
+                 {{"baldetail_TenantID",
+                   {"TenantID", "BillID", "DateDue", "EntryNo", "Amount", "AmtPaid", "LateFee", "LFPaid"}},
+                  {"baldetail_Paid", {"Paid", "DateDue"}},
+                  {"baldetail_BillID", {"BillID", "DateDue"}}}});
     t.push_back({"balance", {text("TenantID", 20), money("Balance"), date("LatestPayment")}, "TenantID", {}});
     t.push_back({"deposit",
                  {autoNumber("xNo"), text("TenantID", 20), text("xDesc", 50), money("Credit"), money("Debit"),
@@ -172,6 +195,13 @@ std::vector<TableDef> build()
                   text("BillID", 20), date("DateDue"), integer("PayNo")},
                  "xNo",
                  {{"waiver_ItemNo", {"ItemNo"}}, {"waiver_PayNo", {"PayNo"}}, {"waiver_TenantID", {"TenantID"}}}});
+    // A private bill's amounts from a month on (xFrom; empty for the amount
+    // before every change), kept so that each month is posted at its own.
+    t.push_back(
+        {"rentchange",
+         {autoNumber("xNo"), text("TenantID", 20), text("BillID", 20), date("xFrom"), money("Amount"), date("xDate")},
+         "xNo",
+         {{"rentchange_TenantID", {"TenantID", "BillID", "xFrom"}}}});
     t.push_back({"report", {text("ReportCode", 20), text("ReportName", 30), text("Description", 250)}, {}, {}});
     t.push_back({"incometemp", {integer("xmonth"), flt("value")}, {}, {}});
     return t;
@@ -322,6 +352,30 @@ const std::vector<Upgrade>& upgrades()
         {7,
          {"CREATE TABLE \"BillTypeIssuer\" (\"xCode\" TEXT PRIMARY KEY NOT NULL, \"CompanyName\" TEXT NOT NULL)",
           "CREATE INDEX \"BillTypeIssuer_CompanyName\" ON \"BillTypeIssuer\" (\"CompanyName\")"}},
+        // Late fees can wait for days of grace and stop at a cap; a bill's
+        // first month remembers when it was posted. Stored bills get no grace
+        // and no cap, so their fees stay as they were.
+        {8,
+         {"ALTER TABLE \"privatebill\" ADD COLUMN \"GraceDays\" INTEGER DEFAULT 0",
+          "ALTER TABLE \"privatebill\" ADD COLUMN \"LateFeeCap\" REAL",
+          "ALTER TABLE \"privatebill\" ADD COLUMN \"CapPct\" TEXT DEFAULT 'No'",
+          "ALTER TABLE \"billtype\" ADD COLUMN \"GraceDays\" INTEGER DEFAULT 0",
+          "ALTER TABLE \"billtype\" ADD COLUMN \"LateFeeCap\" REAL",
+          "ALTER TABLE \"billtype\" ADD COLUMN \"CapPct\" TEXT DEFAULT 'No'",
+          "ALTER TABLE \"baldetail\" ADD COLUMN \"GraceFrom\" TEXT"}},
+        // Tenants move in and out; a general bill covers a period and may be
+        // divided by the days each sharer lived there. Stored tenants have
+        // no dates (they lived there throughout), stored entries no period
+        // and stored types divide equally, so the books stay as they were.
+        {9,
+         {"ALTER TABLE \"tenant\" ADD COLUMN \"MoveIn\" TEXT", "ALTER TABLE \"tenant\" ADD COLUMN \"MoveOut\" TEXT",
+          "ALTER TABLE \"billtype\" ADD COLUMN \"ByDays\" TEXT DEFAULT 'No'",
+          "ALTER TABLE \"billentry\" ADD COLUMN \"xFrom\" TEXT", "ALTER TABLE \"billentry\" ADD COLUMN \"xTo\" TEXT"}},
+        // A private bill's amount changes from a month on, its history kept.
+        {10,
+         {"CREATE TABLE \"rentchange\" (\"xNo\" INTEGER PRIMARY KEY AUTOINCREMENT, \"TenantID\" TEXT,"
+          " \"BillID\" TEXT, \"xFrom\" TEXT, \"Amount\" REAL, \"xDate\" TEXT)",
+          "CREATE INDEX \"rentchange_TenantID\" ON \"rentchange\" (\"TenantID\", \"BillID\", \"xFrom\")"}},
     };
     return steps;
 }

@@ -198,6 +198,116 @@ TEST_F(Cli, AChangedBillTypeRateChargesItsOpenItemsAtOnce)
     EXPECT_EQ(feeOf("GAS"), 2);
 }
 
+// Grace days and a cap set on the command line hold for the type's items;
+// limits that are no number of days or no amount are refused, writing nothing.
+TEST_F(Cli, GraceDaysAndACapHoldAndBadLimitsAreRefused)
+{
+    ok({"tenant", "add", "A", "--first", "Ann"});
+    ok({"billtype", "add", "WATER", "--desc", "Water", "--latefee", "2", "--monthly", "no", "--grace", "5", "--cap",
+        "10%"});
+    const QJsonObject shown = QJsonDocument::fromJson(ok({"billtype", "show", "WATER"}).toUtf8()).object();
+    EXPECT_EQ(shown["GraceDays"].toInt(), 5);
+    EXPECT_EQ(shown["LateFeeCap"].toString(), "10%");
+    ok({"billtype", "assign", "WATER", "A"});
+    ok({"bill", "enter", "WATER", "--amount", "900", "--due", "2026-05-05"});
+    const auto fee = [this] {
+        Store store(Store::fileIn(home.path()));
+        return Statement(store, "SELECT LateFee FROM baldetail WHERE BillID = 'WATER'").scalar().toDouble();
+    };
+    EXPECT_EQ(fee(), 0) << "5 days late, 5 days of grace";
+    EXPECT_EQ(run({"recalc"}, "2026-05-06").code, 0);
+    EXPECT_EQ(fee(), 0);
+    EXPECT_EQ(run({"recalc"}, "2026-05-11").code, 0);
+    EXPECT_EQ(fee(), 12) << "6 days of 2, from the due day";
+    EXPECT_EQ(run({"recalc"}, "2026-07-01").code, 0);
+    EXPECT_EQ(fee(), 90) << "capped at 10% of 900";
+
+    const struct
+    {
+        QStringList args;
+        const char* message;
+    } refused[] = {
+        {{"billtype", "edit", "WATER", "--cap", "ten"},
+         "Late Fee Cap must be an amount, such as 50, or a percentage, such as 10%"},
+        {{"billtype", "edit", "WATER", "--grace", "400"}, "Grace Days must be a number of days from 0 to 365"},
+        {{"private", "add", "A", "Rent", "--amount", "900", "--day", "1", "--cap", "0"},
+         "Late Fee Cap must be higher than zero"},
+    };
+    for (const auto& r : refused) {
+        const Result result = run(r.args);
+        EXPECT_EQ(result.code, 1) << r.args.join(' ').toStdString();
+        EXPECT_EQ(result.err.trimmed(), r.message);
+    }
+    EXPECT_EQ(count("privatebill"), 0);
+
+    ok({"private", "add", "A", "Rent", "--amount", "900", "--day", "1", "--grace", "3", "--cap", "50"});
+    {
+        Store store(Store::fileIn(home.path()));
+        EXPECT_EQ(Statement(store, "SELECT GraceDays || ' ' || LateFeeCap || ' ' || CapPct FROM privatebill")
+                      .scalar()
+                      .toString(),
+                  "3 50.0 No");
+    }
+    ok({"private", "edit", "A", "Rent", "--cap", ""});
+    Store store(Store::fileIn(home.path()));
+    EXPECT_TRUE(Statement(store, "SELECT LateFeeCap FROM privatebill").scalar().isNull());
+    EXPECT_EQ(Statement(store, "SELECT GraceDays FROM privatebill").scalar().toInt(), 3);
+}
+
+// Move-in and move-out dates on the command line: the first and last months
+// charged for the days lived; a water bill divided by days occupied over its
+// period; a choice of division that is neither is refused.
+TEST_F(Cli, MovesProrateRentAndDivideBillsByDaysOccupied)
+{
+    ok({"tenant", "add", "A", "--first", "Ann"});
+    ok({"tenant", "add", "B", "--first", "Bob", "--move-in", "2026-05-16"});
+    ok({"private", "add", "B", "Rent", "--amount", "930", "--day", "1"});
+    const auto amounts = [this](const QString& where) {
+        Store store(Store::fileIn(home.path()));
+        return Statement(store,
+                         "SELECT group_concat(TenantID || ' ' || Amount, ', ') FROM (SELECT * FROM baldetail"
+                         " WHERE "
+                             + where + " ORDER BY TenantID, xNo)")
+            .scalar()
+            .toString();
+    };
+    EXPECT_EQ(amounts("BillID = 'Rent'"), "B 480.0") << "16 of May's 31 days";
+
+    ok({"billtype", "add", "WATER", "--desc", "Water", "--divide", "days"});
+    ok({"billtype", "assign", "WATER", "A", "B"});
+    ok({"bill", "enter", "WATER", "--amount", "100", "--due", "2026-06-05", "--from", "2026-05-01", "--to",
+        "2026-05-31"});
+    EXPECT_EQ(amounts("BillID = 'WATER'"), "A 65.96, B 34.04");
+    EXPECT_EQ(QJsonDocument::fromJson(ok({"billtype", "show", "WATER"}).toUtf8()).object()["ByDays"].toString(), "Yes");
+
+    EXPECT_EQ(run({"tenant", "edit", "B", "--move-out", "2026-05-10"}).err.trimmed(),
+              "Move-out Date can not be before the Move-in Date");
+    ok({"tenant", "edit", "B", "--move-out", "2026-05-20"});
+    EXPECT_EQ(amounts("BillID = 'Rent'"), "B 150.0") << "the 16th to the 20th";
+    const Result refused = run({"billtype", "edit", "WATER", "--divide", "halves"});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.err.trimmed(), "Divide must be equal or days");
+}
+
+// A rent change from a month on, on the command line: kept in the bill's
+// history, which private history prints; a month that is none is refused.
+TEST_F(Cli, ARentChangeIsKeptInTheBillsHistory)
+{
+    ok({"tenant", "add", "A", "--first", "Ann"});
+    ok({"private", "add", "A", "Rent", "--amount", "900", "--day", "1"});
+    EXPECT_EQ(QJsonDocument::fromJson(ok({"private", "history", "A", "Rent"}).toUtf8()).array().size(), 0);
+    ok({"private", "change", "A", "Rent", "--amount", "1000", "--from", "2026-07"});
+    const QJsonArray history = QJsonDocument::fromJson(ok({"private", "history", "A", "Rent"}).toUtf8()).array();
+    ASSERT_EQ(history.size(), 2);
+    EXPECT_TRUE(history[0].toObject()["from"].isNull());
+    EXPECT_EQ(history[0].toObject()["Amount"].toDouble(), 900);
+    EXPECT_EQ(history[1].toObject()["from"].toString(), "2026-07");
+    EXPECT_EQ(history[1].toObject()["Amount"].toDouble(), 1000);
+    const Result refused = run({"private", "change", "A", "Rent", "--amount", "950", "--from", "July"});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.err.trimmed(), "From must be a month, such as 2026-07");
+}
+
 TEST_F(Cli, DamagedStoreIsNamedAndLeftAlone)
 {
     QDir().mkpath(home.filePath("Data"));

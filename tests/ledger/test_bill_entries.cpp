@@ -3,6 +3,7 @@
 #include "ledger/bills/BillTypes.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/deposit/Deposit.h"
+#include "ledger/tenants/Tenants.h"
 
 class BillEntries : public LedgerTest
 {
@@ -152,4 +153,66 @@ TEST_F(BillEntries, WaterWorkedExample)
         EXPECT_EQ(storedBalance(id), definedBalance(id)) << id;
     EXPECT_EQ(storedBalance("A"), 20);
     EXPECT_EQ(storedBalance("B"), -30);
+}
+
+// A type divided by days occupied weighs each share by the days of the bill's
+// period the sharer lived there: water of 100 for 1-31 March, A there all
+// month (31 days), B moved in on the 16th (16 days): 65.96 and 34.04, the
+// cent left over to A as in an equal division. C, gone before March, is not
+// charged. A period nobody lived in is refused and writes nothing.
+TEST_F(BillEntries, ByDaysOccupiedWeighsTheSharesByTheDaysLived)
+{
+    const struct
+    {
+        const char* id;
+        const char* moveIn;
+        const char* moveOut;
+    } tenants[] = {{"A", "", ""}, {"B", "2026-03-16", ""}, {"C", "2025-06-01", "2026-02-20"}};
+    for (const auto& t : tenants) {
+        TenantRow row;
+        row.ID = t.id;
+        row.FirstName = t.id;
+        row.MoveIn = date(t.moveIn);
+        row.MoveOut = date(t.moveOut);
+        StoreTenant(store(), row, true);
+    }
+    billType("WATER", {"A", "B", "C"});
+    BillTypeRow type = *FindBillType(store(), "WATER");
+    type.ByDays = "Yes";
+    StoreBillType(store(), type, false);
+
+    BillEntryInput bill{"WATER", 100_m, date("2026-04-10"), ""};
+    bill.xFrom = date("2026-03-01");
+    bill.xTo = date("2026-03-31");
+    const qint64 xNo = EnterGeneralBill(store(), bill);
+    EXPECT_EQ(scalar("SELECT group_concat(TenantID || ' ' || Amount, ', ') FROM (SELECT * FROM baldetail"
+                     " WHERE EntryNo = "
+                     + QString::number(xNo) + " ORDER BY TenantID)")
+                  .toString(),
+              "A 65.96, B 34.04");
+    EXPECT_EQ(scalar("SELECT xFrom || ' ' || xTo FROM billentry").toString(), "2026-03-01 2026-03-31");
+
+    // Without a period, the due date's month: February, C there until the 20th.
+    const qint64 feb = EnterGeneralBill(store(), {"WATER", 28_m, date("2026-02-15"), ""});
+    EXPECT_EQ(scalar("SELECT group_concat(TenantID || ' ' || Amount, ', ') FROM (SELECT * FROM baldetail"
+                     " WHERE EntryNo = "
+                     + QString::number(feb) + " ORDER BY TenantID)")
+                  .toString(),
+              "A 16.34, C 11.66")
+        << "28 and 20 days; B moved in later";
+
+    billType("GAS", {"B", "C"});
+    type = *FindBillType(store(), "GAS");
+    type.ByDays = "Yes";
+    StoreBillType(store(), type, false);
+    bill.BillID = "GAS";
+    bill.xFrom = date("2026-03-01");
+    bill.xTo = date("2026-03-10");
+    EXPECT_EQ(enterRefusal(bill),
+              "None of the tenants of GAS lived there from " + DepositText::shortDate(bill.xFrom) + " to "
+                  + DepositText::shortDate(bill.xTo) + ", so the bill cannot be divided by days occupied");
+    bill.xFrom = date("2026-03-31");
+    bill.xTo = date("2026-03-01");
+    EXPECT_EQ(enterRefusal(bill), "The bill's period can not end before it begins");
+    EXPECT_EQ(count("billentry"), 2);
 }

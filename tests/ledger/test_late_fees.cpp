@@ -1,6 +1,10 @@
 #include "LedgerFixture.h"
 #include "ledger/bills/BillTypes.h"
+#include "ledger/bills/Posting.h"
+#include "ledger/common/Refusal.h"
+#include "ledger/recalculation/LateFeeLimits.h"
 #include "ledger/recalculation/LateFees.h"
+#include "ledger/tenants/PrivateBills.h"
 
 namespace {
 
@@ -19,13 +23,18 @@ struct FeeCase
 class LateFees : public LedgerTest
 {
 protected:
-    void generalType(const QString& code, double rate, const QString& usePct, const QString& onceLF)
+    void generalType(const QString& code, double rate, const QString& usePct, const QString& onceLF, int graceDays = 0,
+                     const QString& cap = {})
     {
         BillTypeRow row = BillTypeRow::wizardDefaults(code);
         row.xDesc = code;
         row.LateFee = rate;
         row.UsePct = usePct;
         row.OnceLF = onceLF;
+        row.GraceDays = graceDays;
+        const LateFeeCapValue parsed = ParseLateFeeCap(cap);
+        row.LateFeeCap = parsed.LateFeeCap;
+        row.CapPct = parsed.CapPct;
         StoreBillType(store(), row, true);
     }
 };
@@ -215,4 +224,114 @@ TEST_F(LateFees, APaidAmountDrawsNoFeeAndAWhollyPaidItemCloses)
         EXPECT_EQ(item(items[i]).Paid, cases[i].paidAfter) << i;
         EXPECT_EQ(item(items[i]).LateFee, cases[i].feeAfter) << i;
     }
+}
+
+// Grace days hold the fee off until the due day plus the grace has passed;
+// then it counts from the due day. A cap, an amount or a percentage of the
+// item's amount, is the most the fee comes to. An item of 900 due 1 March.
+TEST_F(LateFees, GraceDaysHoldTheFeeOffAndTheCapStopsIt)
+{
+    const struct
+    {
+        const char* name;
+        double rate;
+        const char* onceLF;
+        int grace;
+        const char* cap;
+        const char* today;
+        double fee;
+    } cases[] = {
+        {"within 5 grace days", 2, "No", 5, "10%", "2026-03-06", 0},
+        {"after them, from the due day", 2, "No", 5, "10%", "2026-03-07", 12},
+        {"45 days of 2 capped at 10% of 900", 2, "No", 5, "10%", "2026-04-15", 90},
+        {"61 days, still the cap", 2, "No", 5, "10%", "2026-05-01", 90},
+        {"under the cap", 2, "No", 5, "10%", "2026-03-31", 60},
+        {"an amount cap, three months of 25", 25, "Yes", 0, "60", "2026-05-15", 60},
+        {"a percentage cap rounded to the cent", 25, "Yes", 0, "3.3333%", "2026-03-31", 30},
+        {"no grace, no cap: as ever", 25, "Yes", 0, "", "2026-05-15", 75},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString code = QString("L%1").arg(++n);
+        generalType(code, c.rate, "No", c.onceLF, c.grace, c.cap);
+        const qint64 x = addItem("A", code, 900, 0, 0, 0, "No", date("2026-03-01"));
+        setToday(c.today);
+        RecalculateGeneralLateFees(store());
+        EXPECT_EQ(item(x).LateFee, c.fee) << c.name;
+    }
+}
+
+// A private bill's limits hold for its items; a bill whose first month is
+// posted after its due day counts its grace from the day it was posted, its
+// later months from their due day. Without grace the first month owes its
+// fee at once, as it always did.
+TEST_F(LateFees, AFirstMonthPostedLateCountsItsGraceFromThePosting)
+{
+    tenant("A");
+    tenant("B");
+    PrivateBillRow graced{"A", "Rent", 900_m, 1, 10, "No", "Yes"};
+    graced.GraceDays = 5;
+    InsertPrivateBill(store(), graced); // on 10 May, due 1 May
+    InsertPrivateBill(store(), {"B", "Rent", 900_m, 1, 10, "No", "Yes"});
+    const auto rentOf = [&](const char* id, const char* due) {
+        return item(scalar(QString("SELECT xNo FROM baldetail WHERE TenantID = '%1' AND DateDue = '%2'").arg(id, due))
+                        .toLongLong());
+    };
+    RecalculatePrivateLateFees(store());
+    EXPECT_EQ(rentOf("A", "2026-05-01").LateFee, 0);
+    EXPECT_EQ(rentOf("B", "2026-05-01").LateFee, 10);
+    setToday("2026-05-15");
+    RecalculatePrivateLateFees(store());
+    EXPECT_EQ(rentOf("A", "2026-05-01").LateFee, 0) << "five days from 10 May";
+    setToday("2026-06-06");
+    PostPrivateBills(store(), "A");
+    RecalculatePrivateLateFees(store());
+    EXPECT_EQ(rentOf("A", "2026-05-01").LateFee, 20) << "36 days from the due day: two started months";
+    EXPECT_EQ(rentOf("A", "2026-06-01").LateFee, 0) << "within its grace from 1 June";
+    setToday("2026-06-07");
+    RecalculatePrivateLateFees(store());
+    EXPECT_EQ(rentOf("A", "2026-06-01").LateFee, 10);
+}
+
+TEST(LateFeeLimits, TheCapIsAnAmountOrAPercentageAndBadLimitsAreRefused)
+{
+    const struct
+    {
+        const char* typed;
+        std::optional<double> cap;
+        const char* pct;
+        const char* shownBack;
+    } good[] = {
+        {"", std::nullopt, "No", ""},  {"  ", std::nullopt, "No", ""}, {"50", 50, "No", "50.00"},
+        {"12.5", 12.5, "No", "12.50"}, {"10%", 10, "Yes", "10%"},      {" 7.5 % ", 7.5, "Yes", "7.5%"},
+    };
+    for (const auto& c : good) {
+        const LateFeeCapValue cap = ParseLateFeeCap(c.typed);
+        EXPECT_EQ(cap.LateFeeCap, c.cap) << c.typed;
+        EXPECT_EQ(cap.CapPct, c.pct) << c.typed;
+        EXPECT_EQ(LateFeeCapText(cap.LateFeeCap, cap.CapPct), c.shownBack) << c.typed;
+    }
+    const struct
+    {
+        const char* typed;
+        const char* message;
+    } bad[] = {
+        {"ten", "Late Fee Cap must be an amount, such as 50, or a percentage, such as 10%"},
+        {"%", "Late Fee Cap must be an amount, such as 50, or a percentage, such as 10%"},
+        {"0", "Late Fee Cap must be higher than zero"},
+        {"-5%", "Late Fee Cap must be higher than zero"},
+        {"150%", "Late Fee Cap can not be more than 100%"},
+        {"10.005", "Late Fee Cap can have no more than two decimals"},
+    };
+    for (const auto& c : bad) {
+        try {
+            ParseLateFeeCap(c.typed);
+            ADD_FAILURE() << c.typed << " was taken";
+        } catch (const Refusal& e) {
+            EXPECT_EQ(e.message(), c.message) << c.typed;
+        }
+    }
+    for (const int grace : {-1, 366})
+        EXPECT_THROW(CheckLateFeeLimits(grace, std::nullopt, "No"), Refusal) << grace;
+    EXPECT_NO_THROW(CheckLateFeeLimits(365, std::nullopt, "No"));
 }

@@ -1,6 +1,11 @@
 #include "LedgerFixture.h"
 #include "ledger/bills/Posting.h"
+#include "ledger/common/Refusal.h"
 #include "ledger/deposit/Deposit.h"
+#include "ledger/tenants/Occupancy.h"
+#include "ledger/tenants/PrivateBills.h"
+#include "ledger/tenants/RentChanges.h"
+#include "ledger/tenants/Tenants.h"
 
 class Posting : public LedgerTest
 {
@@ -137,4 +142,113 @@ TEST_F(Posting, AllTenantsInOneRunPostOnlyWhatIsMissing)
     EXPECT_EQ(count("baldetail WHERE TenantID = 'C'"), 3);
     EXPECT_EQ(storedBalance("A"), -300);
     EXPECT_EQ(storedBalance("C"), -600); // the charges move it; March's item was written directly
+}
+
+TEST(Occupancy, DaysProrationAndWeightedShares)
+{
+    const auto d = [](const char* iso) { return QDate::fromString(iso, Qt::ISODate); };
+    const QDate june = d("2026-06-01"), juneEnd = d("2026-06-30");
+    EXPECT_EQ(DaysOccupied(june, juneEnd, {}, {}), 30);
+    EXPECT_EQ(DaysOccupied(june, juneEnd, d("2026-06-20"), {}), 11);
+    EXPECT_EQ(DaysOccupied(june, juneEnd, {}, d("2026-06-10")), 10);
+    EXPECT_EQ(DaysOccupied(june, juneEnd, d("2026-06-05"), d("2026-06-05")), 1);
+    EXPECT_EQ(DaysOccupied(june, juneEnd, d("2026-07-01"), {}), 0);
+    EXPECT_EQ(DaysOccupied(june, juneEnd, {}, d("2026-05-31")), 0);
+    // A move-in on the 20th of a 30-day month at 900; a move-out on 10 March
+    // at 1,000 (31 days).
+    EXPECT_EQ(Prorated(900_m, 11, 30), 330_m);
+    EXPECT_EQ(Prorated(1000_m, 10, 31), Money::fromCents(32258));
+    EXPECT_EQ(Prorated(Money::fromCents(1), 1, 2), Money::fromCents(1)) << "half a cent up";
+    EXPECT_EQ(SplitByWeights(100_m, {31, 16}), (std::vector<Money>{Money::fromCents(6596), Money::fromCents(3404)}));
+    EXPECT_EQ(SplitByWeights(100_m, {0, 1, 1, 1}),
+              (std::vector<Money>{ZeroMoney, Money::fromCents(3334), Money::fromCents(3333), Money::fromCents(3333)}));
+}
+
+// Private bills post only for the months the tenant lives there: the month
+// moved into for the days lived, falling due no earlier than the move-in.
+TEST_F(Posting, AMoveInMonthIsChargedForTheDaysLived)
+{
+    TenantRow row;
+    row.ID = "A";
+    row.FirstName = "Ann";
+    row.MoveIn = date("2026-06-20");
+    StoreTenant(store(), row, true);
+    bill("A", "Rent", 900, 1);
+    PostPrivateBills(store(), "A");
+    EXPECT_EQ(count("baldetail"), 0) << "May: not moved in yet";
+    setToday("2026-06-21");
+    PostPrivateBills(store(), "A");
+    setToday("2026-07-02");
+    PostPrivateBills(store(), "A");
+    EXPECT_EQ(scalar("SELECT group_concat(DateDue || ' ' || Amount, ', ') FROM baldetail").toString(),
+              "2026-06-20 330.0, 2026-07-01 900.0");
+}
+
+// A move-out cuts the month moved out of to the days lived and takes back
+// the months after it already posted; what the deposit had paid on them goes
+// back to it. Nothing is posted after the move-out.
+TEST_F(Posting, AMoveOutCutsItsMonthAndTakesBackLaterMonths)
+{
+    setToday("2026-03-01");
+    tenant("A");
+    deposit("A", 1500);
+    bill("A", "Rent", 1000, 1);
+    PostPrivateBills(store(), "A");
+    setToday("2026-04-02");
+    PostPrivateBills(store(), "A");
+    EXPECT_EQ(items("A"), (QStringList{"Rent 2026-03-01 1000 Yes", "Rent 2026-04-01 500 No"}));
+
+    TenantRow row = *FindTenant(store(), "A");
+    row.MoveOut = date("2026-03-10");
+    StoreTenant(store(), row, false);
+    EXPECT_EQ(scalar("SELECT group_concat(DateDue || ' ' || Amount || ' ' || AmtPaid || ' ' || Paid) FROM baldetail")
+                  .toString(),
+              "2026-03-01 322.58 322.58 Yes");
+    EXPECT_EQ(DepositBalance(store(), "A"), Money::fromCents(117742)); // 1,500 less 322.58
+    EXPECT_EQ(
+        scalar("SELECT group_concat(xDesc || ' ' || Debit, ', ') FROM deposit WHERE Debit > 0 AND xNo > 1").toString(),
+        "Bill : Rent was lowered 677.42, Bill : Rent was removed 500.0");
+    EXPECT_DOUBLE_EQ(storedBalance("A"), definedBalance("A"));
+    setToday("2026-05-10");
+    PostPrivateBills(store(), "A");
+    EXPECT_EQ(count("baldetail"), 1);
+
+    row.MoveOut = date("2026-02-01");
+    EXPECT_NO_THROW(StoreTenant(store(), row, false)); // no move-in: any move-out
+    row.MoveIn = date("2026-02-02");
+    try {
+        StoreTenant(store(), row, false);
+        ADD_FAILURE() << "a move-out before the move-in was stored";
+    } catch (const Refusal& e) {
+        EXPECT_EQ(e.message(), "Move-out Date can not be before the Move-in Date");
+    }
+}
+
+// A rent of 900 changed in May to 1,000 from July: the catch-up in July
+// charges June 900 and July 1,000, and the bill's amount follows the month
+// in force. A change from a month posted already leaves that month as it was.
+TEST_F(Posting, ARentChangeHoldsFromItsMonthInTheCatchUp)
+{
+    tenant("A");
+    bill("A", "Rent", 900, 1);
+    PostPrivateBills(store(), "A");
+    ChangeRentFrom(store(), "A", "Rent", 1000_m, date("2026-07-15"));
+    EXPECT_EQ(FindPrivateBill(store(), "A", "Rent")->Amount, 900_m) << "July is still to come";
+    setToday("2026-07-02");
+    PostPrivateBills(store(), "A");
+    const QString posted = "SELECT group_concat(DateDue || ' ' || Amount, ', ') FROM baldetail";
+    EXPECT_EQ(scalar(posted).toString(), "2026-05-01 900.0, 2026-06-01 900.0, 2026-07-01 1000.0");
+    EXPECT_EQ(FindPrivateBill(store(), "A", "Rent")->Amount, 1000_m);
+
+    ChangeRentFrom(store(), "A", "Rent", 950_m, date("2026-06-01"));
+    EXPECT_EQ(scalar(posted).toString(), "2026-05-01 900.0, 2026-06-01 900.0, 2026-07-01 1000.0");
+    QStringList history;
+    for (const RentChangeRow& change : RentHistory(store(), "A", "Rent"))
+        history << change.xFrom.toString(Qt::ISODate) + " " + change.Amount.toPlainString();
+    EXPECT_EQ(history, (QStringList{" 900.00", "2026-06-01 950.00", "2026-07-01 1000.00"}));
+    EXPECT_EQ(FindPrivateBill(store(), "A", "Rent")->Amount, 1000_m);
+
+    EXPECT_THROW(ChangeRentFrom(store(), "A", "Rent", ZeroMoney, date("2026-08-01")), Refusal);
+    EXPECT_THROW(ChangeRentFrom(store(), "A", "Parking", 50_m, date("2026-08-01")), Refusal);
+    EXPECT_EQ(count("rentchange"), 3);
 }

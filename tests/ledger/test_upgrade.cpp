@@ -210,6 +210,39 @@ TEST(UpgradeEveryVersion, BooksComeOutInWholeCentsAndAddUp)
     }
 }
 
+// Every earlier version's bills gain late-fee limits that change nothing: no
+// grace, no cap; no item counts a grace from its posting. Its tenants lived
+// there from before and stay, its types divide equally and its entries
+// cover their due date's month; no private bill has changed its amount.
+TEST(UpgradeEveryVersion, BillsAndTenantsGainSettingsThatChangeNothing)
+{
+    const QStringList fixtures = QDir(HAVERLET_FIXTURES).entryList({"haverlet-v*.db"}, QDir::Files);
+    ASSERT_GE(fixtures.size(), 6);
+    for (const QString& name : fixtures) {
+        SCOPED_TRACE(name.toStdString());
+        TestBooks books(QDate(2026, 4, 2));
+        QDir().mkpath(QFileInfo(books.storeFile()).path());
+        ASSERT_TRUE(QFile::copy(QString(HAVERLET_FIXTURES "/") + name, books.storeFile()));
+        QFile::setPermissions(books.storeFile(), QFile::ReadOwner | QFile::WriteOwner);
+        for (const char* table : {"privatebill", "billtype"}) {
+            EXPECT_GT(books.count(table), 0) << table;
+            EXPECT_EQ(
+                books.count(QString("%1 WHERE GraceDays = 0 AND LateFeeCap IS NULL AND CapPct = 'No'").arg(table)),
+                books.count(table))
+                << table;
+        }
+        EXPECT_EQ(books.count("baldetail WHERE GraceFrom IS NOT NULL"), 0);
+        EXPECT_EQ(books.count("tenant WHERE MoveIn IS NOT NULL OR MoveOut IS NOT NULL"), 0);
+        EXPECT_EQ(books.count("billtype WHERE ByDays = 'No'"), books.count("billtype"));
+        EXPECT_EQ(books.count("billentry WHERE xFrom IS NOT NULL OR xTo IS NOT NULL"), 0);
+        EXPECT_EQ(books.count("rentchange"), 0);
+        const std::optional<BillTypeRow> type = FindBillType(books.store(), "WATER");
+        ASSERT_TRUE(type);
+        EXPECT_EQ(type->GraceDays, 0);
+        EXPECT_FALSE(type->LateFeeCap);
+    }
+}
+
 // An assignment kept from a tenant deleted under an earlier version ends
 // with the upgrade: the type's next bill goes to its tenants alone.
 TEST(UpgradeEveryVersion, AssignmentsOfDeletedTenantsEnd)

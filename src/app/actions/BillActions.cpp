@@ -36,7 +36,9 @@ void AddBillType(Store& store, BillTypeRow row)
 
 BillTypeChanges BillTypeChanges::of(const BillTypeRow& row)
 {
-    return {row.xDesc, row.Shared, row.LateFee, row.UsePct, row.IRT, row.OnceLF};
+    return {row.xDesc, row.Shared, row.LateFee,   row.UsePct,
+            row.IRT,   row.OnceLF, row.GraceDays, LateFeeCapValue{row.LateFeeCap, row.CapPct},
+            row.ByDays};
 }
 
 void BillTypeChanges::applyTo(BillTypeRow& row) const
@@ -47,6 +49,12 @@ void BillTypeChanges::applyTo(BillTypeRow& row) const
     row.UsePct = UsePct.value_or(row.UsePct);
     row.IRT = IRT.value_or(row.IRT);
     row.OnceLF = OnceLF.value_or(row.OnceLF);
+    row.GraceDays = GraceDays.value_or(row.GraceDays);
+    if (Cap) {
+        row.LateFeeCap = Cap->LateFeeCap;
+        row.CapPct = Cap->CapPct;
+    }
+    row.ByDays = ByDays.value_or(row.ByDays);
 }
 
 void ChangeBillType(Store& store, const QString& code, const BillTypeChanges& changes)

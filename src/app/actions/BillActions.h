@@ -1,6 +1,7 @@
 #pragma once
 #include "ledger/bills/BillEntries.h"
 #include "ledger/bills/BillTypes.h"
+#include "ledger/recalculation/LateFeeLimits.h"
 
 #include <QDate>
 #include <QString>
@@ -31,6 +32,9 @@ struct BillTypeChanges
     std::optional<QString> UsePct;
     std::optional<std::optional<double>> IRT;
     std::optional<QString> OnceLF;
+    std::optional<int> GraceDays;
+    std::optional<LateFeeCapValue> Cap; // an empty cap removes it
+    std::optional<QString> ByDays;
 
     static BillTypeChanges of(const BillTypeRow& row);
     void applyTo(BillTypeRow& row) const;

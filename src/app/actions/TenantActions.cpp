@@ -1,5 +1,7 @@
 #include "TenantActions.h"
 
+#include "ledger/tenants/RentChanges.h"
+
 #include "ledger/recalculation/LateFees.h"
 #include "store/UnitOfWork.h"
 
@@ -15,7 +17,8 @@ void AddTenant(Store& store, const TenantRow& row, const std::vector<PrivateBill
 
 TenantChanges TenantChanges::of(const TenantRow& row)
 {
-    return {row.FirstName, row.LastName, row.Email, row.NotifyBy, row.NotifyBefore, row.SendHTML};
+    return {row.FirstName,    row.LastName, row.Email,  row.NotifyBy,
+            row.NotifyBefore, row.SendHTML, row.MoveIn, row.MoveOut};
 }
 
 void TenantChanges::applyTo(TenantRow& row) const
@@ -26,6 +29,8 @@ void TenantChanges::applyTo(TenantRow& row) const
     row.NotifyBy = NotifyBy.value_or(row.NotifyBy);
     row.NotifyBefore = NotifyBefore.value_or(row.NotifyBefore);
     row.SendHTML = SendHTML.value_or(row.SendHTML);
+    row.MoveIn = MoveIn.value_or(row.MoveIn);
+    row.MoveOut = MoveOut.value_or(row.MoveOut);
 }
 
 void ChangeTenant(Store& store, const QString& id, const TenantChanges& changes)
@@ -61,7 +66,16 @@ void AddPrivateBill(Store& store, const PrivateBillRow& row)
 
 PrivateBillChanges PrivateBillChanges::of(const PrivateBillRow& row)
 {
-    return {row.BillID, row.Amount, row.DateDue, row.Latefee, row.UsePct, row.OnceLF, row.xDesc};
+    return {row.BillID,  row.Amount,    row.DateDue,
+            row.Latefee, row.UsePct,    row.OnceLF,
+            row.xDesc,   row.GraceDays, LateFeeCapValue{row.LateFeeCap, row.CapPct}};
+}
+
+void ChangeRent(Store& store, const QString& tenantId, const QString& billId, Money amount, const QDate& from)
+{
+    UnitOfWork unit(store);
+    ChangeRentFrom(store, tenantId, billId, amount, from);
+    unit.commit();
 }
 
 void PrivateBillChanges::applyTo(PrivateBillRow& row) const
@@ -73,6 +87,11 @@ void PrivateBillChanges::applyTo(PrivateBillRow& row) const
     row.UsePct = UsePct.value_or(row.UsePct);
     row.OnceLF = OnceLF.value_or(row.OnceLF);
     row.xDesc = xDesc.value_or(row.xDesc);
+    row.GraceDays = GraceDays.value_or(row.GraceDays);
+    if (Cap) {
+        row.LateFeeCap = Cap->LateFeeCap;
+        row.CapPct = Cap->CapPct;
+    }
 }
 
 QString ChangePrivateBill(Store& store, const QString& tenantId, const QString& billId,

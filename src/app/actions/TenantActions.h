@@ -1,4 +1,5 @@
 #pragma once
+#include "ledger/recalculation/LateFeeLimits.h"
 #include "ledger/tenants/PrivateBills.h"
 #include "ledger/tenants/Tenants.h"
 
@@ -29,6 +30,8 @@ struct TenantChanges
     std::optional<QString> NotifyBy;
     std::optional<std::optional<int>> NotifyBefore; // an empty value clears it
     std::optional<QString> SendHTML;
+    std::optional<QDate> MoveIn;  // an invalid date clears it
+    std::optional<QDate> MoveOut; // an invalid date clears it
 
     // Every column as a window shows it.
     static TenantChanges of(const TenantRow& row);
@@ -67,6 +70,8 @@ struct PrivateBillChanges
     std::optional<QString> UsePct;
     std::optional<QString> OnceLF;
     std::optional<QString> xDesc;
+    std::optional<int> GraceDays;
+    std::optional<LateFeeCapValue> Cap; // an empty cap removes it
 
     static PrivateBillChanges of(const PrivateBillRow& row);
     void applyTo(PrivateBillRow& row) const;
@@ -77,6 +82,11 @@ struct PrivateBillChanges
 // waits for the next period, empty otherwise.
 QString ChangePrivateBill(Store& store, const QString& tenantId, const QString& billId,
                           const PrivateBillChanges& changes);
+
+// Changes a private bill's amount from the month of `from` on, keeping its
+// former amounts: months posted before keep theirs, the catch-up posts each
+// month at the amount in force for it (ChangeRentFrom).
+void ChangeRent(Store& store, const QString& tenantId, const QString& billId, Money amount, const QDate& from);
 
 // Deletes the tenant's private bill; its posted items stay.
 void RemovePrivateBill(Store& store, const QString& tenantId, const QString& billId);

@@ -25,6 +25,8 @@ void billEnter(Context& c)
     entry.xDueDate = c.args.optNearDate("due", "Due Date").value_or(Clock::today());
     entry.xStatus = c.args.text("status").trimmed().toUpper();
     entry.again = c.args.has("again");
+    entry.xFrom = c.args.optDate("from").value_or(QDate());
+    entry.xTo = c.args.optDate("to").value_or(QDate());
     if (c.args.has("status")) // given, it must be one; left out, none is chosen
         CheckBillStatus(entry.xStatus);
     c.out << Books::EnterBill(c.store, entry) << '\n';
@@ -60,16 +62,21 @@ std::vector<Command> BillCommands()
 {
     return {
         {.name = "bill enter",
-         .description = "Enters a general bill with the bill entry wizard's checks, divides it among the type's "
-                        "tenants (the shares add up to the bill), charges the late fees of the type's open items "
-                        "and prints the entry's number. A second entry of the type in the month is refused unless "
-                        "--again.",
+         .description =
+             "Enters a general bill with the bill entry wizard's checks, divides it among the type's "
+             "tenants (the shares add up to the bill; by the days each lived there in the bill's period for a type "
+             "divided by days occupied), charges the late fees of the type's open items "
+             "and prints the entry's number. A second entry of the type in the month is refused unless "
+             "--again.",
          .arguments = {argument("CODE", "the bill type's code")},
          .options = {option("amount", "X", "the bill's amount", K::Money),
                      option("due", "DATE", "its due date (today unless given)", K::Date),
                      option("status", "UNPAID|PAID|PARTIAL",
                             "the landlord's own status of the bill; none unless given"),
-                     flag("again", "enter a second bill of the type in the month"), anyDate},
+                     flag("again", "enter a second bill of the type in the month"), anyDate,
+                     option("from", "DATE", "the first day the bill covers (the due date's month unless given)",
+                            K::Date),
+                     option("to", "DATE", "the last day the bill covers (the due date's month unless given)", K::Date)},
          .minPositional = 1,
          .maxPositional = 1,
          .run = billEnter,

@@ -18,6 +18,10 @@ const std::vector<OptionDef> billTypeOptions = {
     option("latefee", "X", "the late fee: an amount, or a rate with --pct yes", K::Number),
     option("pct", "yes|no", "the late fee is a percentage of the bill", K::YesNo),
     option("monthly", "yes|no", "charge the late fee per started 30 days (yes) or per day (no)", K::YesNo),
+    option("grace", "N", "days after the due day before a late fee is charged (0: none)", K::Integer),
+    option("cap", "X|X%", "the most the late fee comes to: an amount, or a percentage of the bill; empty for none"),
+    option("divide", "equal|days",
+           "divide a shared type's bills equally, or by the days each tenant lived there in the bill's period"),
 };
 
 Books::BillTypeChanges billTypeChanges(const Args& a)
@@ -28,7 +32,16 @@ Books::BillTypeChanges billTypeChanges(const Args& a)
         changes.LateFee = rate;
     changes.UsePct = a.optYesNo("pct");
     changes.OnceLF = a.optYesNo("monthly");
+    changes.GraceDays = a.optInteger("grace");
+    if (const std::optional<QString> cap = a.optText("cap"))
+        changes.Cap = ParseLateFeeCap(*cap);
     changes.Shared = a.optYesNo("shared");
+    if (const std::optional<QString> divide = a.optText("divide")) {
+        const QString how = divide->trimmed().toLower();
+        if (how != "equal" && how != "days")
+            throw Refusal("Divide must be equal or days");
+        changes.ByDays = how == "days" ? "Yes" : "No";
+    }
     return changes;
 }
 
@@ -68,6 +81,9 @@ void billTypeShow(Context& c)
                                         {"LateFee", number(row->LateFee)},
                                         {"UsePct", row->UsePct},
                                         {"OnceLF", row->OnceLF},
+                                        {"ByDays", row->ByDays},
+                                        {"GraceDays", row->GraceDays},
+                                        {"LateFeeCap", LateFeeCapText(row->LateFeeCap, row->CapPct)},
                                         {"tenants", tenants}}));
 }
 

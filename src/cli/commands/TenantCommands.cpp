@@ -19,7 +19,19 @@ const std::vector<OptionDef> tenantOptions = {
     option("notify-by", "S", "how bills reach the tenant: E-mail, Printer or Printed, in any letter case"),
     option("notify-before", "N", "days of notice before a due date, 0 to 365; empty for none", K::IntegerOrEmpty),
     option("html", "yes|no", "send the bill as HTML mail", K::YesNo),
+    option("move-in", "DATE",
+           "the day the tenant moved in; empty (as unless given) for a tenant who lived here before"),
+    option("move-out", "DATE", "the day the tenant moves out; empty for none"),
 };
+
+// A date that may be given empty, to clear it.
+std::optional<QDate> dateOrEmpty(const Args& a, const QString& name)
+{
+    if (!a.has(name))
+        return std::nullopt;
+    const QString text = a.text(name).trimmed();
+    return text.isEmpty() ? QDate() : Args::date(text, "--" + name);
+}
 
 Books::TenantChanges tenantChanges(const Args& a)
 {
@@ -31,6 +43,8 @@ Books::TenantChanges tenantChanges(const Args& a)
     if (a.has("notify-before"))
         changes.NotifyBefore = a.integerOrEmpty("notify-before");
     changes.SendHTML = a.optYesNo("html");
+    changes.MoveIn = dateOrEmpty(a, "move-in");
+    changes.MoveOut = dateOrEmpty(a, "move-out");
     return changes;
 }
 
@@ -82,7 +96,9 @@ std::vector<Command> TenantCommands()
          .run = tenantAdd},
         {.name = "tenant edit",
          .description = "Changes a stored tenant with the same checks; only the options given change. A "
-                        "notification stored before the list of choices existed is kept while it is not changed.",
+                        "notification stored before the list of choices existed is kept while it is not changed. A "
+                        "move-out date cuts the private bills of the month moved out of to the days lived and takes "
+                        "back those of later months already posted; what was paid on them goes to the deposit.",
          .arguments = {tenantArgument()},
          .options = tenantOptions,
          .minPositional = 1,

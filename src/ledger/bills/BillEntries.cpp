@@ -4,6 +4,8 @@
 #include "ledger/bills/Charging.h"
 #include "ledger/common/Dates.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/deposit/Deposit.h"
+#include "ledger/tenants/Occupancy.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
@@ -35,18 +37,25 @@ bool HasEntryInMonth(Store& store, const QString& code, const QDate& dueDate)
         .isValid();
 }
 
-void DivideGeneralBill(Store& store, const QString& code, Money amount, const QDate& dueDate, qint64 entryNo)
+void DivideGeneralBill(Store& store, const QString& code, Money amount, const QDate& dueDate, qint64 entryNo,
+                       const QDate& from, const QDate& to)
 {
     UnitOfWork unit(store);
     // The sharers in tenant-ID order, which hands out the cents left over;
     // the items are charged in the order the tenants were assigned.
-    Statement sharers(store, "SELECT TenantID, rowid FROM tenantbill WHERE BillID = :id ORDER BY TenantID");
+    Statement sharers(store,
+                      "SELECT b.TenantID, b.rowid, t.MoveIn, t.MoveOut FROM tenantbill b"
+                      " LEFT JOIN tenant t ON t.ID = b.TenantID WHERE b.BillID = :id ORDER BY b.TenantID");
     sharers.bind(":id", code).exec();
     std::vector<std::pair<qint64, Charge>> items;
-    while (sharers.next())
+    std::vector<int> days; // of the period each sharer lived there
+    const BillPeriod period = PeriodOf(dueDate, from, to);
+    while (sharers.next()) {
         items.push_back({sharers.integer(1), {sharers.text(0), code, amount, "No", dueDate, entryNo}});
+        days.push_back(DaysOccupied(period.from, period.to, sharers.date(2), sharers.date(3)));
+    }
 
-    Statement type(store, "SELECT Shared, DivBy FROM billtype WHERE xCode = :id");
+    Statement type(store, "SELECT Shared, DivBy, ByDays FROM billtype WHERE xCode = :id");
     type.bind(":id", code).exec();
     if (type.next() && type.text(0) == "Yes") {
         const qint64 divBy = type.integer(1);
@@ -54,12 +63,22 @@ void DivideGeneralBill(Store& store, const QString& code, Money amount, const QD
             throw Refusal(QString("The bill type %1 is shared, but no tenants are assigned to it, so the bill "
                                   "cannot be divided. Assign its tenants first.")
                               .arg(code));
-        const std::vector<Money> shares = amount.split(int(divBy));
+        const bool byDays = type.text(2) == "Yes";
+        if (byDays && std::all_of(days.begin(), days.end(), [](int d) { return d == 0; }))
+            throw Refusal(QString("None of the tenants of %1 lived there from %2 to %3, so the bill cannot be "
+                                  "divided by days occupied")
+                              .arg(code, DepositText::shortDate(period.from), DepositText::shortDate(period.to)));
+        // DivBy is the number of sharers (every assignment recounts it).
+        const std::vector<Money> shares = byDays ? SplitByWeights(amount, days) : amount.split(int(divBy));
         for (size_t i = 0; i < items.size(); ++i) {
-            // DivBy is the number of sharers (every assignment recounts it).
             items[i].second.Amount = i < shares.size() ? shares[i] : shares.back();
             items[i].second.Shared = "Yes";
         }
+        // A sharer who did not live there in the period owes nothing of it.
+        if (byDays)
+            for (size_t i = items.size(); i-- > 0;)
+                if (days[i] == 0)
+                    items.erase(items.begin() + std::ptrdiff_t(i));
     }
     std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
@@ -69,14 +88,22 @@ void DivideGeneralBill(Store& store, const QString& code, Money amount, const QD
     unit.commit();
 }
 
+BillPeriod PeriodOf(const QDate& dueDate, const QDate& from, const QDate& to)
+{
+    return {from.isValid() ? from : FirstDayOfMonth(dueDate), to.isValid() ? to : LastDayOfMonth(dueDate)};
+}
+
 qint64 RecordGeneralBill(Store& store, const QString& code, Money amount, const QDate& dueDate, const QDate& entryDate,
-                         const QString& status)
+                         const QString& status, const QDate& from, const QDate& to)
 {
     UnitOfWork unit(store);
+    const BillPeriod period = PeriodOf(dueDate, from, to);
+    if (period.to < period.from)
+        throw Refusal("The bill's period can not end before it begins");
     // The row first, so that every item divided from it carries its number.
     const qint64 xNo = Statement(store,
-                                 "INSERT INTO billentry(BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus)"
-                                 " VALUES(:id, :amt, :xdd, :xdt, :xmonth, :xyear, :st)")
+                                 "INSERT INTO billentry(BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus, xFrom,"
+                                 " xTo) VALUES(:id, :amt, :xdd, :xdt, :xmonth, :xyear, :st, :from, :to)")
                            .bind(":id", code)
                            .bind(":amt", amount.toDouble())
                            .bind(":xdd", dueDate)
@@ -84,9 +111,11 @@ qint64 RecordGeneralBill(Store& store, const QString& code, Money amount, const 
                            .bind(":xmonth", dueDate.month())
                            .bind(":xyear", dueDate.year())
                            .bind(":st", status)
+                           .bind(":from", period.from)
+                           .bind(":to", period.to)
                            .exec()
                            .lastInsertId();
-    DivideGeneralBill(store, code, amount, dueDate, xNo);
+    DivideGeneralBill(store, code, amount, dueDate, xNo, period.from, period.to);
     unit.commit();
     return xNo;
 }
@@ -108,7 +137,7 @@ qint64 EnterGeneralBill(Store& store, const BillEntryInput& entry)
         CheckBillStatus(entry.xStatus);
 
     const qint64 xNo = RecordGeneralBill(store, entry.BillID, entry.Amount, entry.xDueDate, Clock::today(),
-                                         entry.xStatus);
+                                         entry.xStatus, entry.xFrom, entry.xTo);
     unit.commit();
     return xNo;
 }

@@ -14,7 +14,18 @@ struct BillEntryInput
     QDate xDueDate;
     QString xStatus;    // "UNPAID", "PAID", "PARTIAL" or empty
     bool again = false; // the user agreed to a second entry of the type in the month
+    // The days the bill covers; each left invalid is that end of the due
+    // date's month.
+    QDate xFrom;
+    QDate xTo;
 };
+
+// The days a general bill covers: those given, else the due date's month.
+struct BillPeriod
+{
+    QDate from, to;
+};
+BillPeriod PeriodOf(const QDate& dueDate, const QDate& from, const QDate& to);
 
 // The bill entry wizard's first check: a blank code.
 void CheckBillEntryCode(const QString& code);
@@ -40,13 +51,19 @@ inline const QString SecondEntryQuestion = SecondEntry + " Enter it anyway?";
 // the bill), the whole amount otherwise — adjusts its stored balance by the
 // charge and pays the item from its deposit as far as it reaches. Each item
 // carries `entryNo`, the billentry it is divided from. Writes no billentry
-// row. A shared type with DivBy 0 is refused.
-void DivideGeneralBill(Store& store, const QString& code, Money amount, const QDate& dueDate, qint64 entryNo);
+// row. A shared type with DivBy 0 is refused. A shared type divided by days
+// occupied (ByDays) weighs each sharer's share by the days of the period
+// (PeriodOf) it lived there, with the same rule for the cents left over; a
+// sharer with no such days is not charged, and a period nobody lived in is
+// refused.
+void DivideGeneralBill(Store& store, const QString& code, Money amount, const QDate& dueDate, qint64 entryNo,
+                       const QDate& from = {}, const QDate& to = {});
 
 // A new billentry row and its division, as one unit of work, without the
-// wizard's checks (entering and revising a bill both end here). Returns its xNo.
+// wizard's checks (entering and revising a bill both end here), with its
+// period (PeriodOf; one that ends before it begins is refused). Returns its xNo.
 qint64 RecordGeneralBill(Store& store, const QString& code, Money amount, const QDate& dueDate, const QDate& entryDate,
-                         const QString& status);
+                         const QString& status, const QDate& from = {}, const QDate& to = {});
 
 // The wizard's entry of one bill: its checks in order (code, type exists,
 // second entry in the month unless `again`, amount, divisor), the division and the entry

@@ -120,9 +120,22 @@ qint64 ReviseBillEntry(Store& store, const BillEntryRow& stored, Money amount, c
         throw Refusal("Date is not a valid date");
 
     UnitOfWork unit(store);
+    // The period entered with the bill stays; one that was its due date's
+    // month (or none, from before periods) follows the due date.
+    Statement periodOf(store, "SELECT xFrom, xTo FROM billentry WHERE xNo = :xno");
+    periodOf.bind(":xno", stored.xNo).exec();
+    QDate from, to;
+    if (periodOf.next()) {
+        const BillPeriod month = PeriodOf(stored.xDueDate, {}, {});
+        const QDate f = periodOf.date(0), t = periodOf.date(1);
+        if (f.isValid() && (f != month.from || t != month.to)) {
+            from = f;
+            to = t;
+        }
+    }
     // Removal first, so the refunds reach the deposits that then pay the new items.
     RemoveBillEntry(store, stored.xNo);
-    const qint64 xNo = RecordGeneralBill(store, stored.BillID, amount, dueDate, entryDate, stored.xStatus);
+    const qint64 xNo = RecordGeneralBill(store, stored.BillID, amount, dueDate, entryDate, stored.xStatus, from, to);
     // The landlord's payments of the bill are payments of its revision.
     MovePayBills(store, stored.xNo, xNo);
     unit.commit();

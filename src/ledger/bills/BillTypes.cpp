@@ -1,6 +1,7 @@
 #include "BillTypes.h"
 
 #include "ledger/common/Refusal.h"
+#include "ledger/recalculation/LateFeeLimits.h"
 #include "ledger/tenants/Tenants.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
@@ -38,6 +39,8 @@ void checkRow(const BillTypeRow& row)
     RequireYesNo(row.Shared, "Shared Bill", true);
     RequireYesNo(row.UsePct, "Use Percentage", true);
     RequireYesNo(row.OnceLF, "Per Month Charge", true);
+    RequireYesNo(row.ByDays, "By days occupied");
+    CheckLateFeeLimits(row.GraceDays, row.LateFeeCap, row.CapPct);
 }
 
 } // namespace
@@ -64,9 +67,11 @@ BillTypeRow BillTypeRow::fastEditorDefaults(const QString& code)
 
 std::optional<BillTypeRow> FindBillType(Store& store, const QString& code)
 {
-    Statement q(store,
-                "SELECT xCode, xDesc, Shared, LateFee, UsePct, DivBy, IRT, OnceLF FROM billtype"
-                " WHERE xCode = :id");
+    Statement q(
+        store,
+        "SELECT xCode, xDesc, Shared, LateFee, UsePct, DivBy, IRT, OnceLF, GraceDays, LateFeeCap, CapPct, ByDays"
+        " FROM billtype"
+        " WHERE xCode = :id");
     q.bind(":id", code).exec();
     if (!q.next())
         return std::nullopt;
@@ -82,6 +87,11 @@ std::optional<BillTypeRow> FindBillType(Store& store, const QString& code)
     if (!q.value(6).isNull())
         row.IRT = q.number(6);
     row.OnceLF = q.text(7);
+    row.GraceDays = int(q.integer(8));
+    if (!q.value(9).isNull())
+        row.LateFeeCap = q.number(9);
+    row.CapPct = q.text(10) == "Yes" ? "Yes" : "No";
+    row.ByDays = q.text(11) == "Yes" ? "Yes" : "No";
     return row;
 }
 
@@ -136,6 +146,7 @@ void CheckBillTypeLateFee(const BillTypeRow& row)
 {
     if (row.LateFee)
         RequireLateFee(*row.LateFee, row.UsePct);
+    CheckLateFeeLimits(row.GraceDays, row.LateFeeCap, row.CapPct);
 }
 
 void StoreBillType(Store& store, BillTypeRow& row, bool isNew)
@@ -151,10 +162,12 @@ void StoreBillType(Store& store, BillTypeRow& row, bool isNew)
         throw Refusal(RefusalText::unknownBillType(row.xCode));
     row.DivBy = assignmentCount(store, row.xCode);
     Statement(store,
-              isNew ? "INSERT INTO billtype(xCode, xDesc, Shared, LateFee, UsePct, DivBy, IRT, OnceLF)"
-                      " VALUES(:id, :desc, :shr, :lf, :pct, :div, :irt, :once)"
+              isNew ? "INSERT INTO billtype(xCode, xDesc, Shared, LateFee, UsePct, DivBy, IRT, OnceLF, GraceDays,"
+                      " LateFeeCap, CapPct, ByDays) VALUES(:id, :desc, :shr, :lf, :pct, :div, :irt, :once, :grace,"
+                      " :cap, :cappct, :bydays)"
                     : "UPDATE billtype SET xDesc = :desc, Shared = :shr, LateFee = :lf, UsePct = :pct,"
-                      " DivBy = :div, IRT = :irt, OnceLF = :once WHERE xCode = :id")
+                      " DivBy = :div, IRT = :irt, OnceLF = :once, GraceDays = :grace, LateFeeCap = :cap,"
+                      " CapPct = :cappct, ByDays = :bydays WHERE xCode = :id")
         .bind(":id", row.xCode)
         .bind(":desc", row.xDesc)
         .bind(":shr", row.Shared)
@@ -163,6 +176,10 @@ void StoreBillType(Store& store, BillTypeRow& row, bool isNew)
         .bind(":div", *row.DivBy)
         .bind(":irt", row.IRT)
         .bind(":once", row.OnceLF)
+        .bind(":grace", row.GraceDays)
+        .bind(":cap", row.LateFeeCap)
+        .bind(":cappct", row.CapPct)
+        .bind(":bydays", row.ByDays)
         .exec();
     unit.commit();
 }

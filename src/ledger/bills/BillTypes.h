@@ -16,6 +16,10 @@ struct BillTypeRow
     std::optional<int> DivBy;
     std::optional<double> IRT;
     QString OnceLF;
+    int GraceDays = 0;                // no fee before the due day plus these days
+    std::optional<double> LateFeeCap; // the fee never exceeds it; none when empty
+    QString CapPct = "No";            // "Yes": the cap is a percentage of the item's amount
+    QString ByDays = "No";            // "Yes": a shared bill is divided by the days each sharer lived there
 
     // A new type started in the wizard: late fee 0, not a percentage, the rest empty.
     static BillTypeRow wizardDefaults(const QString& code = {});
@@ -36,7 +40,8 @@ void CheckNewBillType(Store& store, const BillTypeRow& row);
 // The code step's check of a changed type's description: not blank, not
 // longer than its column.
 void CheckBillTypeDescription(const BillTypeRow& row);
-// The late-fee step's check: the rate (see RequireLateFee).
+// The late-fee step's check: the rate (see RequireLateFee), the grace days
+// and the cap (CheckLateFeeLimits).
 void CheckBillTypeLateFee(const BillTypeRow& row);
 
 // Sets DivBy to the number of assignments of the type and writes the row

@@ -3,6 +3,8 @@
 #include "ledger/bills/Charging.h"
 #include "ledger/common/Dates.h"
 #include "ledger/deposit/Balances.h"
+#include "ledger/tenants/Occupancy.h"
+#include "ledger/tenants/RentChanges.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
@@ -43,7 +45,8 @@ void chargeTenant(ItemCharger& charger, const QString& tenant, std::vector<Due>&
 
 void post(Store& store, const Filter& filter)
 {
-    const QDate thisMonth = FirstDayOfMonth(Clock::today());
+    const QDate today = Clock::today();
+    const QDate thisMonth = FirstDayOfMonth(today);
 
     UnitOfWork unit(store);
     // With each bill the newest month posted for it: its newest item of
@@ -58,7 +61,7 @@ void post(Store& store, const Filter& filter)
                     QString("SELECT p.TenantID, p.BillID, p.Amount, p.DateDue,"
                             " (SELECT d.DateDue FROM baldetail d WHERE d.TenantID = p.TenantID"
                             "  AND d.BillID = p.BillID AND d.EntryNo IS NULL ORDER BY d.DateDue DESC LIMIT 1),"
-                            " p.rowid FROM privatebill p JOIN tenant t ON t.ID = p.TenantID %1"
+                            " p.rowid, t.MoveIn, t.MoveOut FROM privatebill p JOIN tenant t ON t.ID = p.TenantID %1"
                             " ORDER BY p.TenantID, p.BillID")
                         .arg(where));
     if (filter.tenant)
@@ -66,6 +69,11 @@ void post(Store& store, const Filter& filter)
     if (filter.bill)
         bills.bind(":bid", *filter.bill);
     bills.exec();
+
+    // Bills whose amount changed: each month at the amount in force for it,
+    // and the bill's amount brought to this month's.
+    const auto histories = RentHistories(store, filter.tenant ? *filter.tenant : QString());
+    std::vector<std::pair<std::pair<QString, QString>, Money>> changed; // written once the bills are read
 
     ItemCharger charger(store);
     std::vector<Due> due;
@@ -79,16 +87,43 @@ void post(Store& store, const Filter& filter)
         QDate month = newest.isValid() ? FirstDayOfMonth(newest).addMonths(1) : thisMonth;
         if (filter.bill && newest.isValid() && month < thisMonth)
             month = thisMonth;
+        // A bill's first month, posted after its due day, owes no fee
+        // before its grace has run from the day it was posted.
+        const bool first = !newest.isValid() || filter.bill;
+        // Only the months the tenant lives there; the months of moving in
+        // and out for the days lived, a month moved into falling due no
+        // earlier than the move.
+        const QDate moveIn = bills.date(6), moveOut = bills.date(7);
+        const Money billAmount = Money::nearest(bills.number(2));
+        const auto history = histories.find({tenant, bills.text(1)});
+        if (history != histories.end()) {
+            const Money now = AmountInForce(history->second, thisMonth, billAmount);
+            if (now != billAmount)
+                changed.push_back({history->first, now});
+        }
         for (; month <= thisMonth; month = month.addMonths(1)) {
+            const QDate monthEnd = LastDayOfMonth(month);
+            const int days = DaysOccupied(month, monthEnd, moveIn, moveOut);
+            if (days == 0)
+                continue;
             Due d{bills.integer(5), {}};
             d.item.TenantID = tenant;
             d.item.BillID = bills.text(1);
-            d.item.Amount = Money::nearest(bills.number(2));
+            const Money amount = history == histories.end() ? billAmount
+                                                            : AmountInForce(history->second, month, billAmount);
+            d.item.Amount = Prorated(amount, days, month.daysInMonth());
             d.item.DateDue = DayOfMonth(month.year(), month.month(), int(bills.integer(3)));
+            if (moveIn.isValid() && d.item.DateDue < moveIn)
+                d.item.DateDue = moveIn;
+            if (first && d.item.DateDue < today)
+                d.item.GraceFrom = today;
             due.push_back(std::move(d));
         }
     }
     chargeTenant(charger, tenant, due);
+    Statement current(store, "UPDATE privatebill SET Amount = :amt WHERE TenantID = :id AND BillID = :bid");
+    for (const auto& [bill, amount] : changed)
+        current.bind(":amt", amount.toDouble()).bind(":id", bill.first).bind(":bid", bill.second).exec();
     // Each charge moved the stored balance; one tenant's posting also
     // recalculates it from its items, which costs little.
     if (filter.tenant)

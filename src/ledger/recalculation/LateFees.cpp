@@ -21,16 +21,34 @@ struct PassItems
 // The fee of item d under bill b (rate column `rate`) on :today, in cents. A
 // rate that is an amount is whole cents; a percentage of the item's amount
 // is rounded to the cent, half away from zero (the nudge keeps a half that a
-// double cannot say exactly, such as 0.1% of 5.00 = 0.5 cent, a half).
+// double cannot say exactly, such as 0.1% of 5.00 = 0.5 cent, a half). The
+// bill's cap, an amount or a percentage of the item's amount rounded alike,
+// is the most the fee comes to.
 QString feeOf(const char* b, const char* rate)
 {
     using namespace StoredMoney;
     const QString days = "CAST(julianday(:today) - julianday(d.DateDue) AS INTEGER)";
     const QString times = QString("(CASE WHEN %1.OnceLF = 'No' THEN %2 ELSE %2 / 30 + 1 END)").arg(b, days);
     const QString rateOf = QString("%1.%2").arg(b, rate);
-    return QString("(CASE WHEN %1.UsePct = 'Yes' THEN CAST(%2 * %3 * %4 / 100.0 + 0.5 + 1e-7 AS INTEGER)"
-                   " ELSE %2 * %5 END)")
-        .arg(b, times, centsOr0("d.Amount"), rateOf, cents(rateOf));
+    const auto percentOrAmount = [&](const QString& usePct, const QString& value, const QString& factor) {
+        return QString("(CASE WHEN %1 = 'Yes' THEN CAST(%2 * %3 * %4 / 100.0 + 0.5 + 1e-7 AS INTEGER)"
+                       " ELSE %2 * %5 END)")
+            .arg(usePct, factor, centsOr0("d.Amount"), value, cents(value));
+    };
+    const QString fee = percentOrAmount(QString("%1.UsePct").arg(b), rateOf, times);
+    const QString cap = QString("%1.LateFeeCap").arg(b);
+    return QString("(CASE WHEN %1 IS NULL THEN %2 ELSE min(%2, %3) END)")
+        .arg(cap, fee, percentOrAmount(QString("%1.CapPct").arg(b), cap, "1"));
+}
+
+// Whether item d is past its due day and the grace days of bill b: the
+// grace counts from the due day, or from the day a first month was posted
+// when that came later. With no grace days, the day after the due day.
+QString pastGrace(const char* b)
+{
+    return QString("julianday(:today) > julianday(CASE WHEN coalesce(%1.GraceDays, 0) > 0"
+                   " AND d.GraceFrom > d.DateDue THEN d.GraceFrom ELSE d.DateDue END) + coalesce(%1.GraceDays, 0)")
+        .arg(b);
 }
 
 // One reading of the open items finds every item whose fee changes and every
@@ -47,29 +65,33 @@ void runPass(Store& store, int bills, const PassItems& items = {})
         .exec();
     // A private bill's fee wins over a general bill's of the same BillID, also
     // in a pass over one kind of bill (the other's items stay as they are).
+    // No fee is charged before the due day plus the bill's grace days; then
+    // it counts from the due day as ever, up to the bill's cap.
     // An item whose amount is paid draws no more fee; one whose amount and
     // fee are both paid closes (an item stored open before this rule). What
     // was waived of an item's fee is not charged again, and a fee never drops
     // below what is paid of it.
-    Statement collect(store,
-                      QString("INSERT INTO temp.fee_change(xno, tenant, fee, delta, charged, closes)"
-                              " SELECT xno, tenant, fee, fee - old, charged, closes"
-                              " FROM (SELECT *, due AND old IS NOT fee AS charged FROM ("
-                              "  SELECT d.xNo AS xno, d.TenantID AS tenant, %3 AS old,"
-                              "   max(CASE WHEN p.rowid IS NOT NULL THEN %1 ELSE %2 END"
-                              "    - coalesce((SELECT sum(%5) FROM waiver w WHERE w.ItemNo = d.xNo), 0), %4) AS fee,"
-                              "   CASE WHEN p.rowid IS NOT NULL THEN :private ELSE g.rowid IS NOT NULL AND :general END"
-                              "    AND d.DateDue < :today AND %6 > %7 AS due,"
-                              "   %6 <= %7 AND %3 <= %4 AS closes"
-                              "   FROM baldetail d"
-                              "   LEFT JOIN billtype g ON g.xCode = d.BillID AND g.LateFee <> 0"
-                              "   LEFT JOIN privatebill p ON p.TenantID = d.TenantID AND p.BillID = d.BillID"
-                              "    AND p.Latefee <> 0"
-                              "   WHERE d.Paid = 'No'%8))"
-                              " WHERE closes OR charged")
-                          .arg(feeOf("p", "Latefee"), feeOf("g", "LateFee"), centsOr0("d.LateFee"),
-                               centsOr0("d.LFPaid"), cents("w.Amount"), centsOr0("d.Amount"), centsOr0("d.AmtPaid"),
-                               items.column ? QString(" AND d.%1 = :only").arg(items.column) : QString()));
+    Statement collect(
+        store,
+        QString("INSERT INTO temp.fee_change(xno, tenant, fee, delta, charged, closes)"
+                " SELECT xno, tenant, fee, fee - old, charged, closes"
+                " FROM (SELECT *, due AND old IS NOT fee AS charged FROM ("
+                "  SELECT d.xNo AS xno, d.TenantID AS tenant, %3 AS old,"
+                "   max(CASE WHEN p.rowid IS NOT NULL THEN %1 ELSE %2 END"
+                "    - coalesce((SELECT sum(%5) FROM waiver w WHERE w.ItemNo = d.xNo), 0), %4) AS fee,"
+                "   CASE WHEN p.rowid IS NOT NULL THEN :private AND %9 ELSE g.rowid IS NOT NULL AND :general"
+                "    AND %10 END AND d.DateDue < :today AND %6 > %7 AS due,"
+                "   %6 <= %7 AND %3 <= %4 AS closes"
+                "   FROM baldetail d"
+                "   LEFT JOIN billtype g ON g.xCode = d.BillID AND g.LateFee <> 0"
+                "   LEFT JOIN privatebill p ON p.TenantID = d.TenantID AND p.BillID = d.BillID"
+                "    AND p.Latefee <> 0"
+                "   WHERE d.Paid = 'No'%8))"
+                " WHERE closes OR charged")
+            .arg(feeOf("p", "Latefee"), feeOf("g", "LateFee"), centsOr0("d.LateFee"), centsOr0("d.LFPaid"),
+                 cents("w.Amount"), centsOr0("d.Amount"), centsOr0("d.AmtPaid"),
+                 items.column ? QString(" AND d.%1 = :only").arg(items.column) : QString(), pastGrace("p"),
+                 pastGrace("g")));
     collect.bind(":today", Clock::today())
         .bind(":general", (bills & General) ? 1 : 0)
         .bind(":private", (bills & Private) ? 1 : 0);

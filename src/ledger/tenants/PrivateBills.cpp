@@ -6,6 +6,8 @@
 #include "ledger/deposit/Balances.h"
 #include "ledger/deposit/Deposit.h"
 #include "ledger/deposit/DepositWriter.h"
+#include "ledger/recalculation/LateFeeLimits.h"
+#include "ledger/tenants/RentChanges.h"
 #include "ledger/tenants/Tenants.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
@@ -13,12 +15,18 @@
 
 namespace {
 
-const char* const columns = "TenantID, BillID, Amount, DateDue, Latefee, UsePct, OnceLF, xDesc";
+const char* const columns =
+    "TenantID, BillID, Amount, DateDue, Latefee, UsePct, OnceLF, xDesc, GraceDays, LateFeeCap, CapPct";
 
 PrivateBillRow read(const Statement& q)
 {
-    return {q.text(0), q.text(1), Money::nearest(q.number(2)), int(q.integer(3)), q.number(4), q.text(5),
-            q.text(6), q.text(7)};
+    PrivateBillRow row{q.text(0), q.text(1), Money::nearest(q.number(2)), int(q.integer(3)), q.number(4), q.text(5),
+                       q.text(6), q.text(7)};
+    row.GraceDays = int(q.integer(8));
+    if (!q.value(9).isNull())
+        row.LateFeeCap = q.number(9);
+    row.CapPct = q.text(10) == "Yes" ? "Yes" : "No";
+    return row;
 }
 
 bool billExists(Store& store, const QString& tenantId, const QString& billId)
@@ -44,6 +52,9 @@ void writeRow(Store& store, const PrivateBillRow& row, const QString& sql, const
         .bind(":pct", row.UsePct)
         .bind(":once", row.OnceLF)
         .bind(":desc", row.xDesc)
+        .bind(":grace", row.GraceDays)
+        .bind(":cap", row.LateFeeCap)
+        .bind(":cappct", row.CapPct)
         .exec();
 }
 
@@ -110,6 +121,7 @@ void CheckPrivateBillLateFee(const PrivateBillRow& row)
     RequireYesNo(row.UsePct, "Use Percentage on Late Fee Value");
     RequireLateFee(row.Latefee, row.UsePct);
     RequireYesNo(row.OnceLF, "Per Month Charge");
+    CheckLateFeeLimits(row.GraceDays, row.LateFeeCap, row.CapPct);
 }
 
 void CheckKeptPrivateBill(Store& store, const PrivateBillRow& row, const std::vector<PrivateBillRow>& others)
@@ -129,7 +141,9 @@ void InsertPrivateBill(Store& store, const PrivateBillRow& entered)
     UnitOfWork unit(store);
     writeRow(
         store, row,
-        QString("INSERT INTO privatebill(%1) VALUES(:id, :bid, :amt, :day, :lf, :pct, :once, :desc)").arg(columns));
+        QString(
+            "INSERT INTO privatebill(%1) VALUES(:id, :bid, :amt, :day, :lf, :pct, :once, :desc, :grace, :cap, :cappct)")
+            .arg(columns));
     PostNewPrivateBill(store, row.TenantID, row.BillID);
     unit.commit();
 }
@@ -158,20 +172,24 @@ QString UpdatePrivateBill(Store& store, const QString& originalName, const Priva
     CheckPrivateBillLateFee(row);
     writeRow(store, row,
              "UPDATE privatebill SET BillID = :bid, Amount = :amt, DateDue = :day, Latefee = :lf, UsePct = :pct,"
-             " OnceLF = :once, xDesc = :desc WHERE TenantID = :id AND BillID = :old",
+             " OnceLF = :once, xDesc = :desc, GraceDays = :grace, LateFeeCap = :cap, CapPct = :cappct"
+             " WHERE TenantID = :id AND BillID = :old",
              originalName);
     // A renamed bill takes its items along: they keep its late-fee terms, and
     // this month's item still counts as posted.
+    // Its amounts' history goes along too.
     if (row.BillID != originalName)
-        Statement(store,
-                  "UPDATE baldetail SET BillID = :bid WHERE TenantID = :id AND BillID = :old AND EntryNo IS NULL")
-            .bind(":bid", row.BillID)
-            .bind(":id", row.TenantID)
-            .bind(":old", originalName)
-            .exec();
+        for (const char* sql :
+             {"UPDATE baldetail SET BillID = :bid WHERE TenantID = :id AND BillID = :old AND EntryNo IS NULL",
+              "UPDATE rentchange SET BillID = :bid WHERE TenantID = :id AND BillID = :old"})
+            Statement(store, sql).bind(":bid", row.BillID).bind(":id", row.TenantID).bind(":old", originalName).exec();
     QString message;
-    if (stored->Amount != row.Amount)
+    if (stored->Amount != row.Amount) {
+        // A bill whose amounts have a history takes the new one from this month.
+        if (!RentHistory(store, row.TenantID, row.BillID).empty())
+            ChangeRentFrom(store, row.TenantID, row.BillID, row.Amount, Clock::today());
         message = ChangePrivateBillAmount(store, row.TenantID, row.BillID, row.Amount);
+    }
     unit.commit();
     return message;
 }
@@ -238,9 +256,8 @@ void DeletePrivateBill(Store& store, const QString& tenantId, const QString& bil
 {
     UnitOfWork unit(store);
     requireBill(store, tenantId, billId);
-    Statement(store, "DELETE FROM privatebill WHERE TenantID = :id AND BillID = :bid")
-        .bind(":id", tenantId)
-        .bind(":bid", billId)
-        .exec();
+    for (const char* sql : {"DELETE FROM privatebill WHERE TenantID = :id AND BillID = :bid",
+                            "DELETE FROM rentchange WHERE TenantID = :id AND BillID = :bid"})
+        Statement(store, sql).bind(":id", tenantId).bind(":bid", billId).exec();
     unit.commit();
 }

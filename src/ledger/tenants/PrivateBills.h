@@ -18,6 +18,9 @@ struct PrivateBillRow
     QString UsePct = "No";
     QString OnceLF = "Yes";
     QString xDesc;
+    int GraceDays = 0;                // no fee before the due day plus these days
+    std::optional<double> LateFeeCap; // the fee never exceeds it; none when empty
+    QString CapPct = "No";            // "Yes": the cap is a percentage of the item's amount
 };
 
 std::vector<PrivateBillRow> PrivateBillsOf(Store& store, const QString& tenantId);
@@ -28,7 +31,7 @@ std::optional<PrivateBillRow> FindPrivateBill(Store& store, const QString& tenan
 // stored name of a bill being edited, empty when adding.
 void CheckPrivateBill(Store& store, const PrivateBillRow& row, const QString& originalName = {});
 // The late-fee step: a rate of 0 or more (whole cents unless a percentage),
-// yes/no ticks.
+// yes/no ticks, the grace days and the cap (CheckLateFeeLimits).
 void CheckPrivateBillLateFee(const PrivateBillRow& row);
 
 // A bill kept in memory with a tenant not yet stored (the fast editor's grid):

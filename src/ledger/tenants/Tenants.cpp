@@ -2,10 +2,14 @@
 
 #include "ledger/bills/BillTypes.h"
 #include "ledger/bills/Posting.h"
+#include "ledger/common/Dates.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/deposit/Balances.h"
 #include "ledger/deposit/Deposit.h"
+#include "ledger/deposit/DepositWriter.h"
 #include "ledger/settings/MailSettings.h"
+#include "ledger/tenants/Occupancy.h"
+#include "ledger/tenants/RentChanges.h"
 #include "store/Statement.h"
 #include "store/StoredMoney.h"
 #include "store/UnitOfWork.h"
@@ -22,7 +26,61 @@ void writeRow(Store& store, const TenantRow& row, const char* sql)
         .bind(":nb", row.NotifyBy)
         .bind(":nd", row.NotifyBefore)
         .bind(":html", row.SendHTML)
+        .bind(":mi", row.MoveIn)
+        .bind(":mo", row.MoveOut)
         .exec();
+}
+
+// Months posted before the move-out was known: the month moved out of is
+// cut to the days lived, later months are taken back, and what was paid on
+// them beyond that goes to the deposit. A month is never raised by a move.
+void settleMoveOut(Store& store, const TenantRow& row)
+{
+    struct Item
+    {
+        qint64 xNo;
+        QString billId;
+        QDate due;
+        Money amount, paid, fee, feePaid, billAmount;
+    };
+    std::vector<Item> items;
+    Statement q(store,
+                "SELECT d.xNo, d.BillID, d.DateDue, d.Amount, d.AmtPaid, d.LateFee, d.LFPaid, p.Amount"
+                " FROM baldetail d JOIN privatebill p ON p.TenantID = d.TenantID AND p.BillID = d.BillID"
+                " WHERE d.TenantID = :id AND d.EntryNo IS NULL AND d.DateDue >= :from ORDER BY d.xNo");
+    q.bind(":id", row.ID).bind(":from", FirstDayOfMonth(row.MoveOut)).exec();
+    while (q.next())
+        items.push_back({q.integer(0), q.text(1), q.date(2), Money::nearest(q.number(3)), Money::nearest(q.number(4)),
+                         Money::nearest(q.number(5)), Money::nearest(q.number(6)), Money::nearest(q.number(7))});
+    // A bill whose amount changed is cut from the amount in force that month.
+    const auto histories = RentHistories(store, row.ID);
+    DepositWriter deposits(store);
+    Statement remove(store, "DELETE FROM baldetail WHERE xNo = :xno");
+    Statement cut(store, "UPDATE baldetail SET Amount = :amt, AmtPaid = :paid, Paid = :pd WHERE xNo = :xno");
+    for (const Item& item : items) {
+        const QDate month = FirstDayOfMonth(item.due);
+        const int days = DaysOccupied(month, LastDayOfMonth(month), row.MoveIn, row.MoveOut);
+        if (days == 0) {
+            remove.bind(":xno", item.xNo).exec();
+            if ((item.paid + item.feePaid).isPositive())
+                deposits.append(row.ID, DepositText::billRemoved(item.billId), ZeroMoney, item.paid + item.feePaid);
+            continue;
+        }
+        const auto history = histories.find({row.ID, item.billId});
+        const Money full = history == histories.end() ? item.billAmount
+                                                      : AmountInForce(history->second, month, item.billAmount);
+        const Money amount = Prorated(full, days, month.daysInMonth());
+        if (amount >= item.amount)
+            continue;
+        const Money paid = min(item.paid, amount);
+        cut.bind(":amt", amount.toDouble())
+            .bind(":paid", paid.toDouble())
+            .bind(":pd", paid >= amount && item.feePaid >= item.fee ? "Yes" : "No")
+            .bind(":xno", item.xNo)
+            .exec();
+        if (item.paid > paid)
+            deposits.append(row.ID, DepositText::billLowered(item.billId), ZeroMoney, item.paid - paid);
+    }
 }
 
 // The names step's checks on a normalized row.
@@ -63,7 +121,7 @@ TenantRow NormalizedTenant(const TenantRow& row)
 std::optional<TenantRow> FindTenant(Store& store, const QString& id)
 {
     Statement q(store,
-                "SELECT ID, FirstName, LastName, Email, NotifyBy, NotifyBefore, SendHTML"
+                "SELECT ID, FirstName, LastName, Email, NotifyBy, NotifyBefore, SendHTML, MoveIn, MoveOut"
                 " FROM tenant WHERE ID = :id");
     q.bind(":id", id).exec();
     if (!q.next())
@@ -71,6 +129,8 @@ std::optional<TenantRow> FindTenant(Store& store, const QString& id)
     TenantRow row{q.text(0), q.text(1), q.text(2), q.text(3), q.text(4), std::nullopt, q.text(6)};
     if (!q.value(5).isNull())
         row.NotifyBefore = int(q.integer(5));
+    row.MoveIn = q.date(7);
+    row.MoveOut = q.date(8);
     return row;
 }
 
@@ -107,6 +167,8 @@ void CheckTenant(Store& store, const TenantRow& entered, bool isNew)
     if (row.NotifyBefore && (*row.NotifyBefore < 0 || *row.NotifyBefore > MaxNotifyBefore))
         throw Refusal(QString("Notify Day must be a whole number from 0 to %1").arg(MaxNotifyBefore), "NotifyBefore");
     RequireYesNo(row.SendHTML, "Use HTML Formatted E-mail", true);
+    if (row.MoveIn.isValid() && row.MoveOut.isValid() && row.MoveOut < row.MoveIn)
+        throw Refusal("Move-out Date can not be before the Move-in Date", "MoveOut");
 }
 
 bool HasKeptHistory(Store& store, const QString& id)
@@ -136,16 +198,19 @@ void StoreTenant(Store& store, const TenantRow& entered, bool isNew, const std::
     if (isNew) {
         Statement(store, "INSERT INTO balance(TenantID, Balance) VALUES(:id, 0)").bind(":id", row.ID).exec();
         writeRow(store, row,
-                 "INSERT INTO tenant(ID, FirstName, LastName, Email, NotifyBy, NotifyBefore, SendHTML)"
-                 " VALUES(:id, :fn, :ln, :em, :nb, :nd, :html)");
+                 "INSERT INTO tenant(ID, FirstName, LastName, Email, NotifyBy, NotifyBefore, SendHTML, MoveIn,"
+                 " MoveOut) VALUES(:id, :fn, :ln, :em, :nb, :nd, :html, :mi, :mo)");
         for (PrivateBillRow bill : newBills) {
             bill.TenantID = row.ID;
             InsertPrivateBill(store, bill);
         }
     } else {
+        const QDate movedOut = FindTenant(store, row.ID)->MoveOut;
         writeRow(store, row,
                  "UPDATE tenant SET FirstName = :fn, LastName = :ln, Email = :em, NotifyBy = :nb,"
-                 " NotifyBefore = :nd, SendHTML = :html WHERE ID = :id");
+                 " NotifyBefore = :nd, SendHTML = :html, MoveIn = :mi, MoveOut = :mo WHERE ID = :id");
+        if (row.MoveOut.isValid() && row.MoveOut != movedOut)
+            settleMoveOut(store, row);
     }
     PostPrivateBills(store, row.ID);
     batch.finish();
@@ -195,7 +260,7 @@ void DeleteTenant(Store& store, const QString& id)
     for (const QString& code : AssignedTypesOf(store, id))
         UnassignTenant(store, code, id);
     for (const char* sql : {"DELETE FROM balance WHERE TenantID = :id", "DELETE FROM privatebill WHERE TenantID = :id",
-                            "DELETE FROM tenant WHERE ID = :id"})
+                            "DELETE FROM rentchange WHERE TenantID = :id", "DELETE FROM tenant WHERE ID = :id"})
         Statement(store, sql).bind(":id", id).exec();
     unit.commit();
 }

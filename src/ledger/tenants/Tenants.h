@@ -2,6 +2,7 @@
 #include "ledger/common/Refusal.h"
 #include "ledger/tenants/PrivateBills.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -19,6 +20,13 @@ struct TenantRow
     QString NotifyBy;
     std::optional<int> NotifyBefore;
     QString SendHTML = "No";
+    // The days the tenant lives in the house: private bills are charged for
+    // them, general bills divided by days occupied weigh them. An invalid
+    // move-in is "from before": a tenant stored without one (as every
+    // tenant stored before the dates existed) is charged whole months, as
+    // ever. An invalid move-out is none.
+    QDate MoveIn;
+    QDate MoveOut;
 };
 
 // How a tenant may want to be notified: every window offers all of them, so
@@ -96,7 +104,8 @@ void CheckTenantEmail(const QString& email);
 // Every check of a tenant row, the one set the wizard, the fast editor and
 // the command line use: the names step's, then the e-mail address, the
 // notification (one of the choices, or a stored text left as it was), the
-// days of notice (empty, or 0 to MaxNotifyBefore) and the HTML tick.
+// days of notice (empty, or 0 to MaxNotifyBefore), the HTML tick and a
+// move-out not before the move-in.
 void CheckTenant(Store& store, const TenantRow& row, bool isNew);
 
 // Stores a new or changed tenant, normalized and checked by CheckTenant.
@@ -105,6 +114,9 @@ void CheckTenant(Store& store, const TenantRow& row, bool isNew);
 // the same unit of work; then its private bills are posted. A new tenant
 // under an ID with kept history is refused (KeptHistoryRefusal) unless
 // `takeOver`: then the kept items, payments and assignments become its own.
+// A new or changed move-out date cuts the private items of the month moved
+// out of to the days lived and removes those of later months, what was paid
+// on them going to the deposit.
 void StoreTenant(Store& store, const TenantRow& row, bool isNew, const std::vector<PrivateBillRow>& newBills = {},
                  bool takeOver = false);
 

@@ -86,7 +86,12 @@ void TBillEntryWizard::makeDueDatePage()
                              "track of what is owed accurately.");
     m_dueDate = MakeDateBox("DueDateEdit", "Due Date", page);
     m_dueDate->setFixedWidth(130);
-    addForm(page)->addRow("Due Date", m_dueDate);
+    QFormLayout* form = addForm(page);
+    form->addRow("Due Date", m_dueDate);
+    // The days the bill covers, for a type divided by days occupied; empty,
+    // the due date's month.
+    form->addRow("From", m_from = MakeOptionalDateBox("FromEdit", "From", page));
+    form->addRow("To", m_to = MakeOptionalDateBox("ToEdit", "To", page));
     pageLayout(page)->addStretch(1);
 }
 
@@ -166,6 +171,8 @@ void TBillEntryWizard::startNewEntry()
 {
     m_bill->setBillType({});
     m_dueDate->setDate(Clock::today());
+    ShowOptionalDate(m_from, {});
+    ShowOptionalDate(m_to, {});
     m_amount->setValue(0);
     m_status->setCurrentIndex(0);
 }
@@ -257,6 +264,8 @@ void TBillEntryWizard::storeEntry()
     BillEntryInput entry;
     entry.BillID = m_bill->billType();
     entry.xDueDate = m_dueDate->date();
+    entry.xFrom = OptionalDateIn(m_from);
+    entry.xTo = OptionalDateIn(m_to);
     entry.xStatus = m_status->currentText();
     entry.again = m_again;
     qint64 xNo = 0;

@@ -53,6 +53,8 @@ private:
     bool m_again = false;
     TBillTypeLookup* m_bill;
     QDateEdit* m_dueDate;
+    QDateEdit* m_from;
+    QDateEdit* m_to;
     QDoubleSpinBox* m_amount;
     QComboBox* m_status;
     QRadioButton* m_yes;

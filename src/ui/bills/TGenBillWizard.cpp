@@ -6,8 +6,10 @@
 #include "app/TDM.h"
 #include "app/actions/BillActions.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/recalculation/LateFeeLimits.h"
 #include "store/StoreError.h"
 #include "ui/shell/BusyCursor.h"
+#include "ui/shell/LateFeeLimitBoxes.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/ModalRun.h"
 #include "ui/shell/MoneyBox.h"
@@ -17,11 +19,13 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -125,6 +129,9 @@ void TGenBillWizard::makeLateFeePage()
     m_onceLF->setObjectName("OnceLFCheck");
     pageLayout(page)->addWidget(m_usePct);
     pageLayout(page)->addWidget(m_onceLF);
+    QFormLayout* limits = addForm(page);
+    limits->addRow("Grace Days :", m_grace = MakeGraceDaysBox(page));
+    limits->addRow("Late Fee Cap :", m_cap = MakeLateFeeCapEdit(page));
     pageLayout(page)->addStretch(1);
 }
 
@@ -136,6 +143,14 @@ void TGenBillWizard::makeTenantsPage()
                              "be equally shared by all the tenants you add to the list.");
     m_tenants = new TAssignedTenants(m_dm, {"&Add", "Add A&ll", "&Remove"}, page);
     pageLayout(page)->addWidget(m_tenants, 1);
+    // A shared bill is divided equally, or weighted by the days each tenant
+    // lived there in the bill's period.
+    m_divide = new QComboBox(page);
+    m_divide->setObjectName("DivideBox");
+    m_divide->setAccessibleName("Divide");
+    m_divide->addItems({"Divide equally", "By days occupied"});
+    m_divide->setFixedWidth(180);
+    addForm(page)->addRow("Divide :", m_divide);
     connect(m_tenants, &TAssignedTenants::assignmentsChanged, this, &TGenBillWizard::recount);
 }
 
@@ -257,6 +272,9 @@ void TGenBillWizard::showRow()
     m_lateFee->setValue(m_row.LateFee.value_or(0));
     m_usePct->setChecked(m_row.UsePct == "Yes");
     m_onceLF->setChecked(m_row.OnceLF == "Yes");
+    m_grace->setValue(m_row.GraceDays);
+    m_cap->setText(LateFeeCapText(m_row.LateFeeCap, m_row.CapPct));
+    m_divide->setCurrentIndex(m_row.ByDays == "Yes" ? 1 : 0);
     m_tenants->showBillType(m_row.xCode, m_rowIsNew);
 }
 
@@ -276,6 +294,7 @@ BillTypeRow TGenBillWizard::enteredRow() const
     row.LateFee = m_lateFee->value();
     row.UsePct = m_usePct->isChecked() ? "Yes" : "No";
     row.OnceLF = m_onceLF->isChecked() ? "Yes" : "No";
+    row.ByDays = m_divide->currentIndex() == 1 ? "Yes" : "No";
     return row;
 }
 
@@ -310,7 +329,18 @@ void TGenBillWizard::NextButtonClick()
         break;
     case Pick: pick(); break;
     case Code: checkCode(); break;
-    case LateFee: try { CheckBillTypeLateFee(enteredRow());
+    case LateFee:
+        try {
+            // The limits as typed: kept with the row once they pass.
+            BillTypeRow row = enteredRow();
+            row.GraceDays = m_grace->value();
+            const LateFeeCapValue cap = ParseLateFeeCap(m_cap->text());
+            row.LateFeeCap = cap.LateFeeCap;
+            row.CapPct = cap.CapPct;
+            CheckBillTypeLateFee(row);
+            m_row.GraceDays = row.GraceDays;
+            m_row.LateFeeCap = row.LateFeeCap;
+            m_row.CapPct = row.CapPct;
         } catch (const Refusal& e) {
             ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
             m_lateFee->setFocus();

@@ -5,10 +5,12 @@
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QSpinBox;
 class TAssignedTenants;
 class TBillTypeLookup;
 class TDM;
@@ -90,6 +92,9 @@ private:
     QDoubleSpinBox* m_lateFee;
     QCheckBox* m_usePct;
     QCheckBox* m_onceLF;
+    QSpinBox* m_grace;
+    QLineEdit* m_cap;
+    QComboBox* m_divide;
     TAssignedTenants* m_tenants;
     QLabel* m_question;
     QRadioButton* m_yes;

@@ -151,6 +151,30 @@ QDateEdit* MakeDateBox(const QString& name, const QString& caption, QWidget* par
     return box;
 }
 
+namespace {
+const QDate NoDate(1900, 1, 1);
+} // namespace
+
+QDateEdit* MakeOptionalDateBox(const QString& name, const QString& caption, QWidget* parent)
+{
+    QDateEdit* box = MakeDateBox(name, caption, parent);
+    box->setMinimumDate(NoDate);
+    box->setSpecialValueText(" ");
+    box->setFixedWidth(130);
+    box->setDate(NoDate);
+    return box;
+}
+
+QDate OptionalDateIn(const QDateEdit* box)
+{
+    return box->date() == NoDate ? QDate() : box->date();
+}
+
+void ShowOptionalDate(QDateEdit* box, const QDate& day)
+{
+    box->setDate(day.isValid() ? day : NoDate);
+}
+
 bool AcceptDistantDate(const QDate& day, const QString& caption)
 {
     return !IsDistantDate(day)

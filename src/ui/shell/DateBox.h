@@ -36,6 +36,11 @@ private:
 
 // A date box named for tests and for screen readers. The caller sizes it.
 QDateEdit* MakeDateBox(const QString& name, const QString& caption, QWidget* parent);
+// The same for a date that may be left empty: its lowest date shows as
+// nothing and reads as an invalid date.
+QDateEdit* MakeOptionalDateBox(const QString& name, const QString& caption, QWidget* parent);
+QDate OptionalDateIn(const QDateEdit* box);
+void ShowOptionalDate(QDateEdit* box, const QDate& day);
 
 // Whether a date typed into a box may be used: a date more than a year before
 // or after today asks "<caption> <date> is more than a year from today. Use

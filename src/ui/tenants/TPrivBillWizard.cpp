@@ -5,7 +5,9 @@
 #include "app/actions/TenantActions.h"
 #include "ledger/common/Money.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/tenants/RentChanges.h"
 #include "store/StoreError.h"
+#include "ui/shell/LateFeeLimitBoxes.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/ModalRun.h"
 #include "ui/shell/MoneyBox.h"
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -41,7 +44,8 @@ QLabel* fieldLabel(const QString& text, QWidget* buddy, QWidget* parent)
     auto* label = new QLabel(text, parent);
     label->setBuddy(buddy);
     int width = 0;
-    for (const char* caption : {"Tenant ID :", "Bill Name :", "Amount :", "Due Date :", "Late Fee :"})
+    for (const char* caption :
+         {"Tenant ID :", "Bill Name :", "Amount :", "Due Date :", "Late Fee :", "Grace Days :", "Late Fee Cap :"})
         width = std::max(width, label->fontMetrics().horizontalAdvance(caption));
     label->setFixedWidth(width + 8);
     return label;
@@ -178,6 +182,12 @@ void TPrivBillWizard::buildBillStep()
     grid->addWidget(m_amountEdit, 1, 1, Qt::AlignLeft);
     grid->addWidget(fieldLabel("Due Date :", m_dayBox, page), 2, 0);
     grid->addWidget(m_dayBox, 2, 1, Qt::AlignLeft);
+    // A bill whose amount changed from a month on shows its amounts.
+    m_history = new QLabel(page);
+    m_history->setObjectName("AmountHistoryLabel");
+    m_history->setAccessibleName("Amount History");
+    m_history->setWordWrap(true);
+    grid->addWidget(m_history, 3, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     pageLayout(page)->addSpacing(6);
     pageLayout(page)->addLayout(grid);
@@ -198,6 +208,8 @@ void TPrivBillWizard::buildLateFeeStep()
     m_usePct->setObjectName("UsePctCheck");
     m_onceLF = new QCheckBox("Per Month Charge", page);
     m_onceLF->setObjectName("OnceLFCheck");
+    m_graceBox = MakeGraceDaysBox(page);
+    m_capEdit = MakeLateFeeCapEdit(page);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
@@ -206,6 +218,10 @@ void TPrivBillWizard::buildLateFeeStep()
     grid->addWidget(m_lateFeeEdit, 0, 1, Qt::AlignLeft);
     grid->addWidget(m_usePct, 1, 1, Qt::AlignLeft);
     grid->addWidget(m_onceLF, 2, 1, Qt::AlignLeft);
+    grid->addWidget(fieldLabel("Grace Days :", m_graceBox, page), 3, 0);
+    grid->addWidget(m_graceBox, 3, 1, Qt::AlignLeft);
+    grid->addWidget(fieldLabel("Late Fee Cap :", m_capEdit, page), 4, 0);
+    grid->addWidget(m_capEdit, 4, 1, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
     pageLayout(page)->addSpacing(6);
     pageLayout(page)->addLayout(grid);
@@ -371,10 +387,19 @@ void TPrivBillWizard::beginEntry(Mode mode, const PrivateBillRow& row)
     // A new bill's day is left for the user to choose.
     m_dayBox->setCurrentIndex(-1);
     m_dayBox->setEditText(mode == Mode::Edit ? QString::number(row.DateDue) : QString());
+    QStringList amounts;
+    if (mode == Mode::Edit && m_dm.isOpen())
+        for (const RentChangeRow& change : RentHistory(m_dm.store(), m_tenantId, row.BillID))
+            amounts << (change.xFrom.isValid() ? "from " + change.xFrom.toString("MM/yyyy") + " " : QString())
+                    + FormatMoney(change.Amount);
+    m_history->setText(amounts.isEmpty() ? QString() : "Amounts: " + amounts.join(", "));
+    m_history->setVisible(!amounts.isEmpty());
     m_lateFeeEdit->setValue(row.Latefee);
     m_lateFeeShown = m_lateFeeEdit->value();
     m_usePct->setChecked(row.UsePct == "Yes");
     m_onceLF->setChecked(row.OnceLF == "Yes");
+    m_graceBox->setValue(row.GraceDays);
+    m_capEdit->setText(LateFeeCapText(row.LateFeeCap, row.CapPct));
 
     setFinish(false);
     showPage(BillStep);
@@ -405,6 +430,16 @@ PrivateBillRow TPrivBillWizard::enteredRow() const
     return row;
 }
 
+PrivateBillRow TPrivBillWizard::enteredRowWithLimits() const
+{
+    PrivateBillRow row = enteredRow();
+    row.GraceDays = m_graceBox->value();
+    const LateFeeCapValue cap = ParseLateFeeCap(m_capEdit->text());
+    row.LateFeeCap = cap.LateFeeCap;
+    row.CapPct = cap.CapPct;
+    return row;
+}
+
 bool TPrivBillWizard::billNext()
 {
     if (!Perform(m_dm, [&](Store& s) { CheckPrivateBill(s, enteredRow(), m_originalName); }))
@@ -419,7 +454,7 @@ bool TPrivBillWizard::lateFeeNext()
     PrivateBillRow row;
     QString notice;
     try {
-        row = enteredRow();
+        row = enteredRowWithLimits();
         Store& store = m_dm.store();
         if (m_mode == Mode::Add)
             Books::AddPrivateBill(store, row);

@@ -10,6 +10,7 @@ class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QSpinBox;
 class QStandardItemModel;
 class QTableView;
 class TDM;
@@ -66,6 +67,9 @@ private:
     // The bill under entry as the boxes show it; an amount that is not whole
     // cents is refused (Refusal).
     PrivateBillRow enteredRow() const;
+    // With the late-fee step's grace days and cap; a cap that is no amount
+    // or percentage is refused (Refusal).
+    PrivateBillRow enteredRowWithLimits() const;
     int selectedBill() const;
 
     TDM& m_dm;
@@ -86,9 +90,12 @@ private:
     QLineEdit* m_nameEdit;
     QDoubleSpinBox* m_amountEdit;
     QComboBox* m_dayBox;
+    QLabel* m_history;
     QDoubleSpinBox* m_lateFeeEdit;
     QCheckBox* m_usePct;
     QCheckBox* m_onceLF;
+    QSpinBox* m_graceBox;
+    QLineEdit* m_capEdit;
     QLabel* m_question;
     QRadioButton* m_yes;
     QRadioButton* m_no;

@@ -254,6 +254,9 @@ TenantRow TTenantForm::enteredRow() const
     row.SendHTML = m_sendHtml->isChecked()                     ? "Yes"
         : m_loaded.SendHTML.isEmpty() && m_state != State::New ? QString()
                                                                : "No";
+    // The move dates are set in the wizard and on the command line; kept here.
+    row.MoveIn = m_loaded.MoveIn;
+    row.MoveOut = m_loaded.MoveOut;
     return row;
 }
 

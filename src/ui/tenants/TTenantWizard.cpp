@@ -8,6 +8,7 @@
 #include "app/actions/TenantActions.h"
 #include "ledger/common/Refusal.h"
 #include "store/StoreError.h"
+#include "ui/shell/DateBox.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/ModalRun.h"
 #include "ui/shell/Operation.h"
@@ -15,6 +16,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QFormLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -28,7 +30,8 @@ namespace {
 bool sameRow(const TenantRow& a, const TenantRow& b)
 {
     return a.ID == b.ID && a.FirstName == b.FirstName && a.LastName == b.LastName && a.Email == b.Email
-        && a.NotifyBy == b.NotifyBy && a.NotifyBefore == b.NotifyBefore && a.SendHTML == b.SendHTML;
+        && a.NotifyBy == b.NotifyBy && a.NotifyBefore == b.NotifyBefore && a.SendHTML == b.SendHTML
+        && a.MoveIn == b.MoveIn && a.MoveOut == b.MoveOut;
 }
 
 QLineEdit* lineEdit(const QString& name, int width, QWidget* parent)
@@ -162,6 +165,9 @@ void TTenantWizard::makeNotificationPage()
     days->addWidget(new QLabel("Days Before Due Date", page));
     days->addStretch(1);
     form->addRow("Notify :", days);
+    // When the tenant lives here: private bills are charged for those days.
+    form->addRow("Move-in Date :", m_moveIn = MakeOptionalDateBox("MoveInBox", "Move-in Date", page));
+    form->addRow("Move-out Date :", m_moveOut = MakeOptionalDateBox("MoveOutBox", "Move-out Date", page));
     pageLayout(page)->addStretch(1);
 }
 
@@ -274,6 +280,8 @@ void TTenantWizard::startNewRow(const QString& id)
     m_sendHtml->setChecked(false);
     m_notifyBy->setValue({});
     m_notifyBefore->clear();
+    ShowOptionalDate(m_moveIn, {});
+    ShowOptionalDate(m_moveOut, {});
 }
 
 bool TTenantWizard::loadRow(const QString& id)
@@ -293,6 +301,8 @@ bool TTenantWizard::loadRow(const QString& id)
     m_sendHtml->setChecked(row->SendHTML == "Yes");
     m_notifyBy->setValue(row->NotifyBy);
     m_notifyBefore->setText(row->NotifyBefore ? QString::number(*row->NotifyBefore) : QString());
+    ShowOptionalDate(m_moveIn, row->MoveIn);
+    ShowOptionalDate(m_moveOut, row->MoveOut);
     return true;
 }
 
@@ -315,6 +325,8 @@ TenantRow TTenantWizard::enteredRow() const
         row.NotifyBefore = m_notifyBefore->text().toInt();
     // A tenant stored without the tick keeps its empty value until it is ticked.
     row.SendHTML = m_sendHtml->isChecked() ? "Yes" : m_loaded.SendHTML.isEmpty() ? QString() : "No";
+    row.MoveIn = OptionalDateIn(m_moveIn);
+    row.MoveOut = OptionalDateIn(m_moveOut);
     return row;
 }
 
@@ -453,7 +465,8 @@ void TTenantWizard::focusField(const QString& field)
                                                              {"Email", Email, m_email},
                                                              {"SendHTML", Email, m_sendHtml},
                                                              {"NotifyBy", Notification, m_notifyBy},
-                                                             {"NotifyBefore", Notification, m_notifyBefore}};
+                                                             {"NotifyBefore", Notification, m_notifyBefore},
+                                                             {"MoveOut", Notification, m_moveOut}};
     for (const auto& [name, step, box] : boxes) {
         if (field != name)
             continue;

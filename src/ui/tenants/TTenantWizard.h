@@ -5,6 +5,7 @@
 #include <optional>
 
 class QCheckBox;
+class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -96,6 +97,8 @@ private:
     QCheckBox* m_sendHtml;
     TNotifyByBox* m_notifyBy;
     QLineEdit* m_notifyBefore;
+    QDateEdit* m_moveIn;
+    QDateEdit* m_moveOut;
     QLabel* m_question;
     QRadioButton* m_yes;
     QRadioButton* m_no;

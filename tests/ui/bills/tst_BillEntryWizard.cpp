@@ -9,6 +9,7 @@
 #include "ui/bills/TBillTypeLookup.h"
 #include "ui/bills/TGenBillWizard.h"
 #include "ui/reports/TPreviewerForm.h"
+#include "ui/shell/DateBox.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/ModalRun.h"
 
@@ -130,6 +131,27 @@ private slots:
     // A bill entered after its due date carries its late fee as it is
     // stored, as on the command line: leaving the wizard by Cancel leaves no
     // fee owed to the next start.
+    // The due-date step takes the days the bill covers; left empty, the due
+    // date's month.
+    void storesTheBillsPeriod()
+    {
+        TBillEntryWizard w(t->dm);
+        w.show();
+        child<TBillTypeLookup>(&w, "BillBox")->setBillType("WATER");
+        next(w);
+        auto* from = child<QDateEdit>(&w, "FromEdit");
+        QCOMPARE(from->accessibleName(), QString("From"));
+        QCOMPARE(OptionalDateIn(from), QDate());
+        from->setDate(QDate(2024, 2, 10));
+        child<QDateEdit>(&w, "ToEdit")->setDate(QDate(2024, 3, 9));
+        child<QDateEdit>(&w, "DueDateEdit")->setDate(QDate(2024, 3, 15));
+        next(w);
+        child<QDoubleSpinBox>(&w, "AmountEdit")->setValue(90);
+        next(w);
+        QCOMPARE(page(w), QString("DonePage"));
+        QCOMPARE(t->scalar("SELECT xFrom || ' ' || xTo FROM billentry").toString(), QString("2024-02-10 2024-03-09"));
+    }
+
     void anOverdueBillIsChargedItsFeeAsItIsEntered()
     {
         Books::BillTypeChanges rate;

@@ -11,6 +11,7 @@
 #include "ui/tenants/TTenantLookup.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,16 +92,31 @@ private slots:
         QCOMPARE(page(w), QString("LateFeePage"));
         child<QDoubleSpinBox>(&w, "LateFeeEdit")->setValue(5);
         child<QCheckBox>(&w, "OnceLFCheck")->setChecked(true);
+        child<QSpinBox>(&w, "GraceDaysBox")->setValue(3);
+        child<QLineEdit>(&w, "LateFeeCapEdit")->setText("5%5");
+        next(w);
+        QCOMPARE(page(w), QString("LateFeePage"));
+        QCOMPARE(t->messages.texts("dlg"),
+                 QStringList{"Late Fee Cap must be an amount, such as 50, or a percentage, such as 10%"});
+        t->messages.clear();
+        child<QLineEdit>(&w, "LateFeeCapEdit")->setText("25");
         next(w);
         QCOMPARE(page(w), QString("TenantsPage"));
         assign(&w, "A");
         assign(&w, "B");
         assign(&w, "A"); // already assigned: passed over without a word
+        auto* divide = child<QComboBox>(&w, "DivideBox");
+        QCOMPARE(divide->currentText(), QString("Divide equally"));
+        QCOMPARE(divide->accessibleName(), QString("Divide"));
+        divide->setCurrentIndex(1);
         QCOMPARE(listed(&w), (QStringList{"A", "B"}));
         QCOMPARE(stored("WATER"), QString()); // the assignments are stored, the type not yet
         next(w);
         QCOMPARE(page(w), QString("DonePage"));
         QCOMPARE(stored("WATER"), QString("WATER|2|Yes|5|No|Yes"));
+        QCOMPARE(FindBillType(t->dm.store(), "WATER")->GraceDays, 3);
+        QCOMPARE(FindBillType(t->dm.store(), "WATER")->LateFeeCap, std::optional<double>(25));
+        QCOMPARE(FindBillType(t->dm.store(), "WATER")->ByDays, QString("Yes"));
         QCOMPARE(child<QLabel>(&w, "QuestionLabel")->text(), QString("Do you want to add, edit or delete data again?"));
         w.BackButton()->click(); // does nothing on this step
         QCOMPARE(page(w), QString("DonePage"));

@@ -4,6 +4,7 @@
 #include "TenantBooks.h"
 #include "app/TDM.h"
 #include "ledger/tenants/PrivateBills.h"
+#include "ledger/tenants/RentChanges.h"
 #include "ledger/tenants/Tenants.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QtTest>
 
@@ -303,6 +305,62 @@ private slots:
         QCOMPARE(scalar("select LateFee from baldetail where BillID = 'Fridge'").toDouble(), 18.0);
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(messages->shown.isEmpty());
+    }
+
+    // The late-fee step takes grace days and a cap; a cap that is no amount
+    // or percentage is refused there and nothing is stored. A first month
+    // posted after its due day counts its grace from today: no fee yet.
+    // Editing shows the limits stored.
+    void takesGraceDaysAndACap()
+    {
+        openForA();
+        QTest::mouseClick(button("AddButton"), Qt::LeftButton);
+        type(field<QLineEdit>("BillNameEdit"), "Locker");
+        type(field<QDoubleSpinBox>("AmountEdit"), "300");
+        type(field<QComboBox>("DueDateBox"), "1");
+        next();
+        type(field<QDoubleSpinBox>("LateFeeEdit"), "2");
+        type(field<QSpinBox>("GraceDaysBox"), "5");
+        type(field<QLineEdit>("LateFeeCapEdit"), "ten");
+        next();
+        QCOMPARE(wizard->currentIndex(), int(TPrivBillWizard::LateFeeStep));
+        QCOMPARE(messages->texts("dlg"),
+                 QStringList{"Late Fee Cap must be an amount, such as 50, or a percentage, such as 10%"});
+        QCOMPARE(bills(), 3);
+
+        type(field<QLineEdit>("LateFeeCapEdit"), "10%");
+        next();
+        QCOMPARE(wizard->currentIndex(), int(TPrivBillWizard::DoneStep));
+        const std::optional<PrivateBillRow> stored = FindPrivateBill(store(), "A", "Locker");
+        QVERIFY(stored);
+        QCOMPARE(stored->GraceDays, 5);
+        QCOMPARE(stored->LateFeeCap, std::optional<double>(10));
+        QCOMPARE(stored->CapPct, QString("Yes"));
+        QCOMPARE(scalar("select LateFee from baldetail where BillID = 'Locker'").toDouble(), 0.0);
+
+        next(); // Yes: again
+        next(); // the tenant chosen: its list
+        field<QTableView>("BillList")->selectRow(int(listed().size()) - 1);
+        QTest::mouseClick(button("EditButton"), Qt::LeftButton);
+        QCOMPARE(field<QLineEdit>("BillNameEdit")->text(), QString("Locker"));
+        QCOMPARE(field<QSpinBox>("GraceDaysBox")->value(), 5);
+        QCOMPARE(field<QLineEdit>("LateFeeCapEdit")->text(), QString("10%"));
+        QCOMPARE(field<QSpinBox>("GraceDaysBox")->accessibleName(), QString("Grace Days"));
+        QCOMPARE(field<QLineEdit>("LateFeeCapEdit")->accessibleName(), QString("Late Fee Cap"));
+    }
+
+    // A bill whose amount changed from a month on shows its amounts when edited.
+    void showsTheAmountsOfAChangedBill()
+    {
+        ChangeRentFrom(store(), "A", "Room", 320_m, QDate(2024, 6, 1));
+        openForA();
+        field<QTableView>("BillList")->selectRow(0);
+        QTest::mouseClick(button("EditButton"), Qt::LeftButton);
+        QCOMPARE(field<QLineEdit>("BillNameEdit")->text(), QString("Room"));
+        auto* history = field<QLabel>("AmountHistoryLabel");
+        QVERIFY(history->isVisible());
+        QCOMPARE(history->text(), QString("Amounts: %1, from 06/2024 %2").arg(FormatMoney(300_m), FormatMoney(320_m)));
+        QCOMPARE(history->accessibleName(), QString("Amount History"));
     }
 
     // "Yes" on the last step starts again at the first, the tenant still chosen.

@@ -1,6 +1,7 @@
 // The tenant wizard: entering, editing and deleting a tenant step by step,
 // the refusals of its steps, and the ways into it.
 #include "TenantBooks.h"
+#include "ui/shell/DateBox.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/ModalRun.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,6 +110,11 @@ private slots:
         QCOMPARE(notifyBy->count(), 3);
         notifyBy->setCurrentIndex(2);
         type(edit(w, "NotifyBeforeEdit"), "3");
+        auto* moveIn = child<QDateEdit>(&w, "MoveInBox");
+        QCOMPARE(moveIn->accessibleName(), QString("Move-in Date"));
+        QCOMPARE(OptionalDateIn(moveIn), QDate()); // a tenant who lived here before, unless a date is given
+        moveIn->setDate(QDate(2024, 3, 1));
+        QCOMPARE(OptionalDateIn(child<QDateEdit>(&w, "MoveOutBox")), QDate());
         next(w);
 
         QCOMPARE(page(w), QString("DonePage"));
@@ -119,6 +126,8 @@ private slots:
         QCOMPARE(stored->SendHTML, QString("Yes"));
         QCOMPARE(stored->NotifyBy, QString("Printed"));
         QCOMPARE(*stored->NotifyBefore, 3);
+        QCOMPARE(stored->MoveIn, QDate(2024, 3, 1));
+        QVERIFY(!stored->MoveOut.isValid());
         QCOMPARE(t->count("balance WHERE TenantID = 'T1'"), 1);
         QCOMPARE(t->dm.Tenant()->rowCount(), 1); // the shared lists were re-read
 

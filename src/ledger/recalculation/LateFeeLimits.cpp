@@ -1,0 +1,58 @@
+#include "LateFeeLimits.h"
+
+#include "ledger/common/Money.h"
+#include "ledger/common/Refusal.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace {
+
+const QString capCaption = "Late Fee Cap";
+
+} // namespace
+
+LateFeeCapValue ParseLateFeeCap(const QString& typed)
+{
+    QString text = typed.trimmed();
+    LateFeeCapValue cap;
+    if (text.isEmpty())
+        return cap;
+    if (text.endsWith('%')) {
+        text.chop(1);
+        cap.CapPct = "Yes";
+    }
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value))
+        throw Refusal(capCaption + " must be an amount, such as 50, or a percentage, such as 10%");
+    cap.LateFeeCap = value;
+    CheckLateFeeLimits(0, cap.LateFeeCap, cap.CapPct);
+    return cap;
+}
+
+QString LateFeeCapText(std::optional<double> cap, const QString& capPct)
+{
+    if (!cap)
+        return {};
+    if (capPct == "Yes")
+        return QLocale::c().toString(*cap, 'g', 12) + '%';
+    return Money::nearest(*cap).toPlainString();
+}
+
+void CheckLateFeeLimits(int graceDays, std::optional<double> cap, const QString& capPct)
+{
+    if (graceDays < 0 || graceDays > 365)
+        throw Refusal("Grace Days must be a number of days from 0 to 365");
+    RequireYesNo(capPct, "Late Fee Cap in percent");
+    if (!cap)
+        return;
+    if (!(*cap > 0))
+        throw Refusal(capCaption + " must be higher than zero");
+    if (capPct == "Yes") {
+        if (*cap > 100)
+            throw Refusal(capCaption + " can not be more than 100%");
+    } else {
+        RequireWholeCents(*cap, capCaption);
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+// A bill's limits on its late fee: days of grace after the due day, and a
+// cap the fee never exceeds, an amount or a percentage of the item's amount.
+// Windows and the command line type the cap as one text: "" (none), "50",
+// "12.50", "10%".
+struct LateFeeCapValue
+{
+    std::optional<double> LateFeeCap; // none when empty
+    QString CapPct = "No";            // "Yes": LateFeeCap is a percentage
+};
+
+// The typed cap; a text that is neither an amount nor a percentage, or one
+// the checks below refuse, is refused.
+LateFeeCapValue ParseLateFeeCap(const QString& text);
+// The cap as it is typed: "", "50.00", "10%".
+QString LateFeeCapText(std::optional<double> cap, const QString& capPct);
+
+// Grace days from 0 to 365; a cap above zero, in whole cents when an amount,
+// at most 100 when a percentage.
+void CheckLateFeeLimits(int graceDays, std::optional<double> cap, const QString& capPct);
