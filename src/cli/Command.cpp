@@ -35,9 +35,9 @@ const std::vector<Command>& Commands()
     static const std::vector<Command> all = [] {
         std::vector<Command> commands;
         for (auto group :
-             {BooksCommands, TenantCommands, PrivateCommands, BillTypeCommands, BillCommands, PaymentCommands,
-              DemoCommands, BackupCommands, SettingsCommands, LogCommands, ReportCommands, DeliveryCommands,
-              ArchiveCommands, ReferralCommands, IssuerCommands, PayBillCommands, HelpCommands})
+             {BooksCommands, PropertyCommands, TenantCommands, PrivateCommands, BillTypeCommands, BillCommands,
+              PaymentCommands, DemoCommands, BackupCommands, SettingsCommands, LogCommands, ReportCommands,
+              DeliveryCommands, ArchiveCommands, ReferralCommands, IssuerCommands, PayBillCommands, HelpCommands})
             for (Command& c : group())
                 commands.push_back(std::move(c));
         return commands;

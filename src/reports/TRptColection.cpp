@@ -3,6 +3,7 @@
 #include "BillChart.h"
 #include "ledger/common/Money.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/properties/Properties.h"
 #include "ledger/reports/ReportData.h"
 #include "ledger/reports/TenantBill.h"
 #include "ledger/tenants/Tenants.h"
@@ -27,7 +28,7 @@ Money balanceDue(const TenantBill& t)
 // Each tenant's line with the deposit held and the balance due, and under
 // it every open item behind that balance, fee-only items too: the items'
 // Owed less the deposit is the balance due. The grand totals close it.
-ReportDocument currentBalances(Store& store)
+ReportDocument currentBalances(Store& store, const ReportParams& p)
 {
     ReportDocument doc("Balance Information Report");
     // The tenant line's Balance Due and the items' Owed both end at the
@@ -45,7 +46,7 @@ ReportDocument currentBalances(Store& store)
                        {"Late Fee", 1.5, Right},
                        {"Owed", 1.6, Right}}};
     Money amounts, fees, owed, deposits, balances;
-    const std::vector<TenantBill> tenants = ReadTenantBills(store);
+    const std::vector<TenantBill> tenants = ReadTenantBills(store, p.propertyNo);
     for (const TenantBill& t : tenants) {
         ReportBlock& block = doc.addBlock(t.lines.empty() ? 1 : 3);
         block.row({t.TenantID, t.name(), ReportDate(t.LatestPayment), money(t.Deposit), money(balanceDue(t))},
@@ -95,7 +96,7 @@ ReportDocument paymentHistory(Store& store, const ReportParams& p)
                        {"Method", 1.1},
                        ReportColumn::wrapping("Note", 3)}};
     Money total;
-    for (const PaymentLine& r : ReadPaymentHistory(store, p.period)) {
+    for (const PaymentLine& r : ReadPaymentHistory(store, p.period, p.propertyNo)) {
         doc.addRow(
             {QString::number(r.xNo), ReportDate(r.xDate), r.TenantID, r.name, money(r.Amount), r.Method, r.xNote});
         total += r.Amount;
@@ -114,7 +115,7 @@ ReportDocument billEntries(Store& store, const ReportParams& p)
                        {"Amount", 2, Right},
                        {"Date Due", 1.6}}};
     Money total;
-    for (const BillEntryLine& r : ReadBillEntries(store, p.period)) {
+    for (const BillEntryLine& r : ReadBillEntries(store, p.period, p.propertyNo)) {
         doc.addRow({ReportDate(r.xDate), r.BillID, r.Description, money(r.Amount), ReportDate(r.xDueDate)});
         total += r.Amount;
     }
@@ -242,7 +243,7 @@ ReportDocument TRptColection::Document(Store& store, const QString& code, const 
     Check(store, code, params);
     ReportDocument doc;
     if (code == "CURBAL")
-        doc = currentBalances(store);
+        doc = currentBalances(store, params);
     else if (code == "PAYHIST")
         doc = paymentHistory(store, params);
     else if (code == "BELIST")
@@ -253,6 +254,9 @@ ReportDocument TRptColection::Document(Store& store, const QString& code, const 
         doc = tenantDeposit(store, params);
     else if (code == "PAIDBILL")
         doc = tenantPaidBills(store, params);
+    // A report narrowed to one property says which.
+    if (params.propertyNo)
+        doc.captions << "Property : " + PropertyName(store, params.propertyNo);
     // Every report says when it was printed (and its pages are numbered).
     doc.footer.printedAt = printedAt;
     return doc;
@@ -265,7 +269,7 @@ CsvTable TRptColection::Table(Store& store, const QString& code, const ReportPar
     if (code == "CURBAL") {
         t.header = {"Tenant ID",   "Tenant name", "Latest Payment", "Deposit Held", "Balance Due", "Bill ID",
                     "Description", "Date Due",    "Amount",         "Late Fee",     "Owed",        "Fee waived"};
-        for (const TenantBill& b : ReadTenantBills(store)) {
+        for (const TenantBill& b : ReadTenantBills(store, p.propertyNo)) {
             const CsvRow tenant = {b.TenantID, b.name(), CsvDate(b.LatestPayment), CsvMoney(b.Deposit),
                                    CsvMoney(balanceDue(b))};
             if (b.lines.empty())
@@ -277,12 +281,12 @@ CsvTable TRptColection::Table(Store& store, const QString& code, const ReportPar
         }
     } else if (code == "PAYHIST") {
         t.header = {"No", "Date", "Tenant", "Tenant name", "Amount", "Method", "Note"};
-        for (const PaymentLine& r : ReadPaymentHistory(store, p.period))
+        for (const PaymentLine& r : ReadPaymentHistory(store, p.period, p.propertyNo))
             t.rows.push_back(
                 {CsvNumber(r.xNo), CsvDate(r.xDate), r.TenantID, r.name, CsvMoney(r.Amount), r.Method, r.xNote});
     } else if (code == "BELIST") {
         t.header = {"Date", "Bill ID", "Description", "Amount", "Date Due"};
-        for (const BillEntryLine& r : ReadBillEntries(store, p.period))
+        for (const BillEntryLine& r : ReadBillEntries(store, p.period, p.propertyNo))
             t.rows.push_back({CsvDate(r.xDate), r.BillID, r.Description, CsvMoney(r.Amount), CsvDate(r.xDueDate)});
     } else if (code == "BILLCHART") {
         t.header = {"Bill ID", "Year", "Month", "Amount"};

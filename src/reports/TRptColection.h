@@ -18,6 +18,7 @@ struct ReportParams
     QString tenantId;
     QString billId;
     int year = 0;
+    qint64 propertyNo = 0; // narrows CURBAL, PAYHIST and BELIST to one property; 0 is every one
 };
 
 // The six reports: their codes, titles and parameters, and for each run the

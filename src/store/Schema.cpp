@@ -56,9 +56,11 @@ std::vector<TableDef> build()
                   text("CPhone", 20),     text("CFax", 20),       text("CAddress", 40),   text("CCity", 25),
                   text("CState", 30),     text("CCountry", 15),   flt("RentAmount"),      text("NotifyBy", 10),
                   text("evict", 3),       integer("RentDueDate"), integer("RentDueDays"), integer("NotifyBefore"),
-                  text("SendHTML", 3)},
+                  text("SendHTML", 3),    integer("PropertyNo"),  integer("UnitNo")},
                  "ID",
-                 {{"tenant_FirstName", {"FirstName"}}, {"tenant_LastName", {"LastName"}}}});
+                 {{"tenant_FirstName", {"FirstName"}},
+                  {"tenant_LastName", {"LastName"}},
+                  {"tenant_PropertyNo", {"PropertyNo"}}}});
     // The pair (TenantID, BillID) is unique; the index also serves lookups by tenant.
     t.push_back({"privatebill",
                  {text("BillID", 20), text("xDesc", 50), money("Amount"), money("Latefee"), text("UsePct", 3),
@@ -67,7 +69,7 @@ std::vector<TableDef> build()
                  {{"privatebill_TenantID", {"TenantID", "BillID"}, true}}});
     t.push_back({"billtype",
                  {text("xCode", 20, true), text("xDesc", 40, true), text("Shared", 3), flt("LateFee"),
-                  text("UsePct", 3), integer("DivBy"), flt("IRT"), text("OnceLF", 3)},
+                  text("UsePct", 3), integer("DivBy"), flt("IRT"), text("OnceLF", 3), integer("PropertyNo")},
                  "xCode",
                  {}});
     // By tenant too: storing a tenant asks whether its ID has kept assignments.
@@ -167,6 +169,14 @@ std::vector<TableDef> build()
                   text("BillID", 20), date("DateDue"), integer("PayNo")},
                  "xNo",
                  {{"waiver_ItemNo", {"ItemNo"}}, {"waiver_PayNo", {"PayNo"}}, {"waiver_TenantID", {"TenantID"}}}});
+    // The houses the landlord lets and their rooms or flats. A tenant lives in
+    // a property (PropertyNo), in one of its units when UnitNo is set; a bill
+    // type belongs to one property, or to all when its PropertyNo is empty.
+    t.push_back({"property", {autoNumber("xNo"), text("Name", 40, true), text("Address", 100)}, "xNo", {}});
+    t.push_back({"unit",
+                 {autoNumber("xNo"), integer("PropertyNo"), text("Name", 20, true)},
+                 "xNo",
+                 {{"unit_PropertyNo", {"PropertyNo"}}}});
     t.push_back({"report", {text("ReportCode", 20), text("ReportName", 30), text("Description", 250)}, {}, {}});
     t.push_back({"incometemp", {integer("xmonth"), flt("value")}, {}, {}});
     return t;
@@ -313,8 +323,26 @@ const std::vector<Upgrade>& upgrades()
           "CREATE INDEX \"waiver_PayNo\" ON \"waiver\" (\"PayNo\")",
           "CREATE INDEX \"waiver_TenantID\" ON \"waiver\" (\"TenantID\")"},
          BringMoneyToWholeCents},
+        // Properties and their units: every tenant the books held lives in the
+        // one property they start with, and every bill type serves all.
+        {7,
+         QStringList{"CREATE TABLE \"property\" (\"xNo\" INTEGER PRIMARY KEY AUTOINCREMENT, \"Name\" TEXT NOT NULL,"
+                     " \"Address\" TEXT)",
+                     "CREATE TABLE \"unit\" (\"xNo\" INTEGER PRIMARY KEY AUTOINCREMENT, \"PropertyNo\" INTEGER,"
+                     " \"Name\" TEXT NOT NULL)",
+                     "CREATE INDEX \"unit_PropertyNo\" ON \"unit\" (\"PropertyNo\")",
+                     "ALTER TABLE \"tenant\" ADD COLUMN \"PropertyNo\" INTEGER",
+                     "ALTER TABLE \"tenant\" ADD COLUMN \"UnitNo\" INTEGER",
+                     "CREATE INDEX \"tenant_PropertyNo\" ON \"tenant\" (\"PropertyNo\")",
+                     "ALTER TABLE \"billtype\" ADD COLUMN \"PropertyNo\" INTEGER"}
+             + seedStatements() + QStringList{"UPDATE \"tenant\" SET \"PropertyNo\" = 1"}},
     };
     return steps;
+}
+
+QStringList seedStatements()
+{
+    return {"INSERT INTO \"property\" (\"xNo\", \"Name\", \"Address\") VALUES (1, 'My property', '')"};
 }
 
 const std::vector<ReportRow>& reportRows()

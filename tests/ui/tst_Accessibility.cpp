@@ -144,6 +144,12 @@ QList<std::pair<QString, Make>> windows()
              main->RunAction(Action::PayBills);
              return main;
          }},
+        {"main window, properties page",
+         [](TDM& dm) {
+             auto* main = new TMainForm(dm);
+             main->RunAction(Action::Properties);
+             return main;
+         }},
         {"bill issuer", [](TDM& dm) { return new TBillIssuerForm(dm); }},
         {"pay bill", [](TDM& dm) { return new TPayBillForm(dm); }},
         {"message dialog",

@@ -3,6 +3,7 @@
 #include "cli/Command.h"
 
 #include "app/actions/BillActions.h"
+#include "app/actions/PropertyActions.h"
 #include "ledger/common/Refusal.h"
 
 #include <QJsonArray>
@@ -18,7 +19,17 @@ const std::vector<OptionDef> billTypeOptions = {
     option("latefee", "X", "the late fee: an amount, or a rate with --pct yes", K::Number),
     option("pct", "yes|no", "the late fee is a percentage of the bill", K::YesNo),
     option("monthly", "yes|no", "charge the late fee per started 30 days (yes) or per day (no)", K::YesNo),
+    option("property", "P", "the property the type serves; empty: every property"),
 };
+
+// The property --property names: 0 for every property when it is empty.
+std::optional<qint64> propertyOption(Context& c)
+{
+    const std::optional<QString> name = c.args.optText("property");
+    if (!name)
+        return std::nullopt;
+    return name->trimmed().isEmpty() ? 0 : PropertyNamed(c.store, *name).xNo;
+}
 
 Books::BillTypeChanges billTypeChanges(const Args& a)
 {
@@ -36,7 +47,7 @@ void billTypeAdd(Context& c)
 {
     BillTypeRow row = BillTypeRow::wizardDefaults(c.arg(0));
     billTypeChanges(c.args).applyTo(row);
-    Books::AddBillType(c.store, row);
+    Books::AddBillTypeAt(c.store, row, propertyOption(c));
 }
 
 void billTypeAssign(Context& c)
@@ -68,6 +79,7 @@ void billTypeShow(Context& c)
                                         {"LateFee", number(row->LateFee)},
                                         {"UsePct", row->UsePct},
                                         {"OnceLF", row->OnceLF},
+                                        {"Property", PropertyName(c.store, PropertyOfBillType(c.store, row->xCode))},
                                         {"tenants", tenants}}));
 }
 
@@ -91,7 +103,10 @@ std::vector<Command> BillTypeCommands()
          .options = plus(billTypeOptions, {option("shared", "yes|no", "divide its bills among its tenants", K::YesNo)}),
          .minPositional = 1,
          .maxPositional = 1,
-         .run = [](Context& c) { Books::ChangeBillType(c.store, c.arg(0), billTypeChanges(c.args)); }},
+         .run =
+             [](Context& c) {
+                 Books::ChangeBillTypeAt(c.store, c.arg(0), billTypeChanges(c.args), propertyOption(c));
+             }},
         {.name = "billtype assign",
          .description = "Assigns tenants to a bill type and recounts its sharers with them; an ID that is no "
                         "tenant is refused, one already assigned is passed over.",

@@ -1,6 +1,7 @@
 // The tenant register: tenant add, edit, delete and search.
 #include "cli/Command.h"
 
+#include "app/actions/PropertyActions.h"
 #include "app/actions/TenantActions.h"
 #include "ledger/tenants/TenantSearch.h"
 
@@ -19,7 +20,15 @@ const std::vector<OptionDef> tenantOptions = {
     option("notify-by", "S", "how bills reach the tenant: E-mail, Printer or Printed, in any letter case"),
     option("notify-before", "N", "days of notice before a due date, 0 to 365; empty for none", K::IntegerOrEmpty),
     option("html", "yes|no", "send the bill as HTML mail", K::YesNo),
+    option("unit", "UNIT", "the unit the tenant lives in"),
+    option("property", "P", "the property the tenant lives in (of the unit, where two have a unit of that name)"),
 };
+
+// Where the options say the tenant lives; none when neither is given.
+std::optional<TenantPlace> placeOption(Context& c)
+{
+    return PlaceNamed(c.store, c.args.text("property"), c.args.text("unit"));
+}
 
 Books::TenantChanges tenantChanges(const Args& a)
 {
@@ -40,7 +49,7 @@ void tenantAdd(Context& c)
     row.ID = c.arg(0);
     tenantChanges(c.args).applyTo(row);
     try {
-        Books::AddTenant(c.store, row, {}, c.args.has("take-over"));
+        Books::AddTenantAt(c.store, row, placeOption(c), {}, c.args.has("take-over"));
     } catch (const KeptHistoryRefusal& e) {
         throw Refusal(TenantText::keptHistory(e.id()) + " Give them to this new tenant with --take-over.");
     }
@@ -60,9 +69,13 @@ void tenantDelete(Context& c)
 // The tenant look-up's search: tenants whose ID or name begins with TEXT.
 void tenantSearch(Context& c)
 {
+    std::optional<QStringList> living;
+    if (c.args.has("property"))
+        living = TenantsOfProperty(c.store, PropertyNamed(c.store, c.args.text("property")).xNo);
     QJsonArray rows;
     for (const TenantListRow& t : SearchTenants(c.store, c.args.positional().value(0)))
-        rows.append(QJsonObject{{"ID", t.ID}, {"FirstName", t.FirstName}, {"LastName", t.LastName}});
+        if (!living || living->contains(t.ID))
+            rows.append(QJsonObject{{"ID", t.ID}, {"FirstName", t.FirstName}, {"LastName", t.LastName}});
     PrintJson(c.out, QJsonDocument(rows));
 }
 
@@ -72,22 +85,26 @@ std::vector<Command> TenantCommands()
 {
     return {
         {.name = "tenant add",
-         .description = "Stores a new tenant with the checks of the tenant windows and posts its private bills. An "
-                        "ID under which a deleted tenant's bills, payments, deposit or bill-type assignments are "
-                        "kept is refused unless --take-over gives them to the new tenant.",
+         .description =
+             "Stores a new tenant with the checks of the tenant windows and posts its private bills. An "
+             "ID under which a deleted tenant's bills, payments, deposit or bill-type assignments are "
+             "kept is refused unless --take-over gives them to the new tenant. Where the books hold more than "
+             "one property, --unit or --property says where the tenant lives.",
          .arguments = {argument("ID", "the new tenant's ID, up to 20 characters")},
          .options = plus(tenantOptions, {flag("take-over", "give the history kept under the ID to the new tenant")}),
          .minPositional = 1,
          .maxPositional = 1,
          .run = tenantAdd},
         {.name = "tenant edit",
-         .description = "Changes a stored tenant with the same checks; only the options given change. A "
-                        "notification stored before the list of choices existed is kept while it is not changed.",
+         .description =
+             "Changes a stored tenant with the same checks; only the options given change. A "
+             "notification stored before the list of choices existed is kept while it is not changed. --unit "
+             "or --property moves the tenant.",
          .arguments = {tenantArgument()},
          .options = tenantOptions,
          .minPositional = 1,
          .maxPositional = 1,
-         .run = [](Context& c) { Books::ChangeTenant(c.store, c.arg(0), tenantChanges(c.args)); }},
+         .run = [](Context& c) { Books::ChangeTenantAt(c.store, c.arg(0), tenantChanges(c.args), placeOption(c)); }},
         {.name = "tenant delete",
          .description = "Deletes a tenant with its balance row and private bills; its bills, payments and deposit "
                         "stay under its ID, and its bill-type assignments end. A tenant who owes or holds money is "
@@ -100,8 +117,9 @@ std::vector<Command> TenantCommands()
         {.name = "tenant search",
          .description = "Prints the tenants whose ID, first or last name begins with TEXT (every tenant without "
                         "it) as a JSON array of {\"ID\", \"FirstName\", \"LastName\"} in ID order, as the "
-                        "\"Lookup\" dialog finds them.",
+                        "\"Lookup\" dialog finds them; with --property, only the tenants living there.",
          .arguments = {argument("TEXT", "the beginning typed; a lower-case text also finds a capital letter")},
+         .options = {option("property", "P", "only this property's tenants")},
          .minPositional = 0,
          .maxPositional = 1,
          .run = tenantSearch},

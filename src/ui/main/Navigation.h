@@ -30,6 +30,7 @@ enum class Action {
     BillArchives,
     BillIssuers,
     PayBills,
+    Properties,
     HelpContent,
     HelpIndex,
     About,

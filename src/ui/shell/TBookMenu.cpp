@@ -4,4 +4,5 @@ TBookMenu::TBookMenu(QWidget* parent) : TDropMenu("BookMenu", parent)
 {
     addEntry("Bill Issuer", "BillIssuer1");
     addEntry("Pay Bill", "PayBill1");
+    addEntry("Properties", "Properties1");
 }

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTreeWidget>
 #include <QtTest>
 
 class TestBookKeeping : public QObject
@@ -312,6 +313,41 @@ private slots:
         QCOMPARE(t->count("PayBill"), 0);
         QCOMPARE(entryStatus(bill), QString("UNPAID"));
         QCOMPARE(list->model()->rowCount(), 0);
+    }
+
+    // Properties and units are named in the input dialog; a refusal is shown
+    // in the ledger's words and changes nothing; the tree shows what is stored.
+    void propertiesPageAddsEditsAndRemoves()
+    {
+        TListPage* page = showPage(Action::Properties, "property");
+        auto* tree = child<QTreeWidget>(page, "List");
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QCOMPARE(tree->topLevelItem(0)->text(0), QString("My property"));
+
+        t->messages.inputs << QString("Oak Street") << QString("4 Oak Street");
+        click(page, "AddPropertyButton");
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        tree->setCurrentItem(tree->topLevelItem(1));
+        t->messages.inputs << QString("Flat 1");
+        click(page, "AddUnitButton");
+        t->messages.inputs << QString("flat 1");
+        click(page, "AddUnitButton");
+        QCOMPARE(t->messages.texts("dlg").last(), QString("Oak Street already has a unit named Flat 1"));
+        QCOMPARE(t->count("unit"), 1);
+        QCOMPARE(tree->topLevelItem(1)->child(0)->text(0), QString("Flat 1"));
+
+        tree->setCurrentItem(tree->topLevelItem(1)->child(0));
+        t->messages.inputs << QString("Flat A");
+        click(page, "EditButton");
+        QCOMPARE(t->scalar("SELECT Name FROM unit").toString(), QString("Flat A"));
+        QCOMPARE(tree->currentItem()->text(0), QString("Flat A"));
+
+        tree->setCurrentItem(tree->topLevelItem(1));
+        t->messages.answers << mrYes;
+        click(page, "RemoveButton");
+        QCOMPARE(t->count("property"), 1);
+        QCOMPARE(t->count("unit"), 0);
+        QCOMPARE(tree->topLevelItemCount(), 1);
     }
 };
 
