@@ -124,4 +124,5 @@ std::vector<Command> ReferralCommands(); // referral
 std::vector<Command> IssuerCommands();   // issuer
 std::vector<Command> PayBillCommands();  // paybill
 std::vector<Command> PropertyCommands(); // property, unit
+std::vector<Command> ExpenseCommands();  // expense, category
 std::vector<Command> HelpCommands();     // help

@@ -127,7 +127,8 @@ std::vector<TableDef> build()
     // follows its payments; empty for payments stored before it existed.
     t.push_back({"PayBill",
                  {autoNumber("xNo"), dateTime("xDate"), dateTime("DateBill"), money("Amount"), text("xStatus", 10),
-                  dateTime("SettledDate"), text("PayType", 15), text("BillID", 20), integer("EntryNo")},
+                  dateTime("SettledDate"), text("PayType", 15), text("BillID", 20), integer("EntryNo"),
+                  integer("CategoryNo"), integer("PropertyNo")},
                  "xNo",
                  {{"PayBill_EntryNo", {"EntryNo"}}}});
     t.push_back({"BillArchive",
@@ -177,6 +178,16 @@ std::vector<TableDef> build()
                  {autoNumber("xNo"), integer("PropertyNo"), text("Name", 20, true)},
                  "xNo",
                  {{"unit_PropertyNo", {"PropertyNo"}}}});
+    // The landlord's expenses by the tax form's lines: the categories, and
+    // the payments that were not of an entered bill, each with the name of
+    // its receipt's copy in Data/receipts/. A payment of an entered bill
+    // (PayBill) carries its category and property too, empty until chosen.
+    t.push_back({"category", {autoNumber("xNo"), text("Name", 50, true), integer("TaxLine")}, "xNo", {}});
+    t.push_back({"expense",
+                 {autoNumber("xNo"), date("xDate"), text("Payee", 40), money("Amount"), integer("PropertyNo"),
+                  integer("CategoryNo"), text("xNote", 50), text("Receipt", 40)},
+                 "xNo",
+                 {{"expense_xDate", {"xDate"}}}});
     t.push_back({"report", {text("ReportCode", 20), text("ReportName", 30), text("Description", 250)}, {}, {}});
     t.push_back({"incometemp", {integer("xmonth"), flt("value")}, {}, {}});
     return t;
@@ -230,6 +241,37 @@ void hashStoredSecrets(Store& store)
             .bind(":id", row.rowid)
             .exec();
     }
+}
+
+// The one property books start with.
+QStringList propertySeed()
+{
+    return {"INSERT INTO \"property\" (\"xNo\", \"Name\", \"Address\") VALUES (1, 'My property', '')"};
+}
+
+// The expense lines of the tax form for rental income, as categories.
+QStringList categorySeed()
+{
+    static const char* const names[] = {"Advertising",
+                                        "Auto and travel",
+                                        "Cleaning and maintenance",
+                                        "Commissions",
+                                        "Insurance",
+                                        "Legal and other professional fees",
+                                        "Management fees",
+                                        "Mortgage interest paid to banks",
+                                        "Other interest",
+                                        "Repairs",
+                                        "Supplies",
+                                        "Taxes",
+                                        "Utilities",
+                                        "Depreciation",
+                                        "Other"};
+    QStringList out;
+    int line = 5;
+    for (const char* name : names)
+        out << QString("INSERT INTO \"category\" (\"Name\", \"TaxLine\") VALUES ('%1', %2)").arg(name).arg(line++);
+    return out;
 }
 
 } // namespace
@@ -335,14 +377,25 @@ const std::vector<Upgrade>& upgrades()
                      "ALTER TABLE \"tenant\" ADD COLUMN \"UnitNo\" INTEGER",
                      "CREATE INDEX \"tenant_PropertyNo\" ON \"tenant\" (\"PropertyNo\")",
                      "ALTER TABLE \"billtype\" ADD COLUMN \"PropertyNo\" INTEGER"}
-             + seedStatements() + QStringList{"UPDATE \"tenant\" SET \"PropertyNo\" = 1"}},
+             + propertySeed() + QStringList{"UPDATE \"tenant\" SET \"PropertyNo\" = 1"}},
+        // Expenses by category, and the categories of the form's lines.
+        {8,
+         QStringList{"CREATE TABLE \"category\" (\"xNo\" INTEGER PRIMARY KEY AUTOINCREMENT, \"Name\" TEXT NOT NULL,"
+                     " \"TaxLine\" INTEGER)",
+                     "CREATE TABLE \"expense\" (\"xNo\" INTEGER PRIMARY KEY AUTOINCREMENT, \"xDate\" TEXT,"
+                     " \"Payee\" TEXT, \"Amount\" REAL, \"PropertyNo\" INTEGER, \"CategoryNo\" INTEGER,"
+                     " \"xNote\" TEXT, \"Receipt\" TEXT)",
+                     "CREATE INDEX \"expense_xDate\" ON \"expense\" (\"xDate\")",
+                     "ALTER TABLE \"PayBill\" ADD COLUMN \"CategoryNo\" INTEGER",
+                     "ALTER TABLE \"PayBill\" ADD COLUMN \"PropertyNo\" INTEGER"}
+             + categorySeed()},
     };
     return steps;
 }
 
 QStringList seedStatements()
 {
-    return {"INSERT INTO \"property\" (\"xNo\", \"Name\", \"Address\") VALUES (1, 'My property', '')"};
+    return propertySeed() + categorySeed();
 }
 
 const std::vector<ReportRow>& reportRows()

@@ -40,7 +40,7 @@ struct TableDef
 namespace Schema {
 
 // Raised with each change of the stored layout; older files are upgraded on opening.
-constexpr int Version = 7;
+constexpr int Version = 8;
 // Marks a SQLite file as a Haverlet store ("HVLT").
 constexpr int ApplicationId = 0x48564C54;
 
@@ -68,7 +68,8 @@ struct Upgrade
 const std::vector<Upgrade>& upgrades();
 
 // The rows every store holds from the start: the one property that
-// everything lives in until the landlord adds another.
+// everything lives in until the landlord adds another, and the expense
+// categories.
 QStringList seedStatements();
 
 struct ReportRow

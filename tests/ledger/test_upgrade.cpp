@@ -236,6 +236,11 @@ TEST(UpgradeEveryVersion, EverythingLivesInOneProperty)
         EXPECT_EQ(ReadPaymentHistory(books.store(), all, 1).size(), ReadPaymentHistory(books.store(), all).size())
             << fixture;
         EXPECT_EQ(ReadBillEntries(books.store(), all, 1).size(), ReadBillEntries(books.store(), all).size()) << fixture;
+        // The expense categories are the form's lines; payments of entered
+        // bills wait for theirs.
+        EXPECT_EQ(books.count("category"), 15) << fixture;
+        EXPECT_EQ(books.count("category WHERE TaxLine = 17 AND Name = 'Utilities'"), 1) << fixture;
+        EXPECT_EQ(books.count("PayBill WHERE CategoryNo IS NOT NULL OR PropertyNo IS NOT NULL"), 0) << fixture;
         // A tenant added now lives there too.
         books.tenant("NEW1");
         EXPECT_EQ(PlaceOf(books.store(), "NEW1"), (TenantPlace{1, 0})) << fixture;

@@ -12,6 +12,7 @@
 #include "ui/bills/TBillEntryWizard.h"
 #include "ui/bills/TChooseBillForm.h"
 #include "ui/bookkeeping/TBillIssuerPage.h"
+#include "ui/bookkeeping/TExpensePage.h"
 #include "ui/bookkeeping/TPayBillPage.h"
 #include "ui/main/TPropertyPage.h"
 #include "ui/payments/TPayWizard.h"
@@ -102,6 +103,8 @@ Opener OpenerOf(Action action)
     case Action::BillArchives: return OpenModal<TBillArcForm>;
     case Action::BillIssuers:
         return [](TMainForm& main) { main.showPage("billissuer", [&main] { return new TBillIssuerPage(main); }); };
+    case Action::Expenses:
+        return [](TMainForm& main) { main.showPage("expense", [&main] { return new TExpensePage(main); }); };
     case Action::Properties:
         return [](TMainForm& main) { main.showPage("property", [&main] { return new TPropertyPage(main); }); };
     case Action::PayBills:

@@ -31,6 +31,7 @@ enum class Action {
     BillIssuers,
     PayBills,
     Properties,
+    Expenses,
     HelpContent,
     HelpIndex,
     About,

@@ -2,6 +2,7 @@
 #include "TenantBooks.h"
 #include "ledger/bookkeeping/BillIssuers.h"
 #include "ledger/bookkeeping/PayBills.h"
+#include "ledger/expenses/Expenses.h"
 #include "ui/bookkeeping/TBillIssuerForm.h"
 #include "ui/bookkeeping/TBillIssuerPage.h"
 #include "ui/bookkeeping/TPayBillForm.h"
@@ -313,6 +314,50 @@ private slots:
         QCOMPARE(t->count("PayBill"), 0);
         QCOMPARE(entryStatus(bill), QString("UNPAID"));
         QCOMPARE(list->model()->rowCount(), 0);
+    }
+
+    // An expense entered in its window, with a receipt chosen in the file
+    // dialog: stored with the receipt copied in; the page opens the copy
+    // with the desktop's viewer. No property box while there is one property.
+    void expensePageStoresAnExpenseWithItsReceipt()
+    {
+        StoreBillIssuer(t->store(), {"Fix-It"});
+        const QString pdf = t->home.filePath("invoice.pdf");
+        {
+            QFile f(pdf);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("%PDF-1.4 invoice");
+        }
+        TListPage* page = showPage(Action::Expenses, "expense");
+        drive = [&](QDialog& window) {
+            QVERIFY(!child<QComboBox>(&window, "PropertyBox")->isVisible());
+            child<QComboBox>(&window, "PayeeBox")->setCurrentIndex(0);
+            child<QDoubleSpinBox>(&window, "AmountBox")->setValue(80);
+            auto* categories = child<QComboBox>(&window, "CategoryBox");
+            categories->setCurrentIndex(categories->findText("Repairs (line 14)"));
+            t->messages.files << pdf;
+            click(&window, "ReceiptButton");
+            QCOMPARE(child<QLabel>(&window, "ReceiptLabel")->text(), QString("invoice.pdf"));
+            click(&window, "OKButton");
+        };
+        click(page, "AddButton");
+        QCOMPARE(t->count("expense"), 1);
+        const QString kept = t->home.filePath("Data/receipts/1.pdf");
+        QVERIFY(QFile::exists(kept));
+        QCOMPARE(page->list()->model()->rowCount(), 1);
+        click(page, "ReceiptButton");
+        QCOMPARE(t->messages.urls, (QList<QUrl>{QUrl::fromLocalFile(kept)}));
+
+        // A refusal keeps the window open and stores nothing.
+        drive = [&](QDialog& window) {
+            child<QComboBox>(&window, "PayeeBox")->setCurrentIndex(0);
+            child<QDoubleSpinBox>(&window, "AmountBox")->setValue(5);
+            click(&window, "OKButton");
+            QCOMPARE(t->messages.texts("dlg").last(), QString("Choose the category of the expense"));
+            QVERIFY(window.isVisible());
+        };
+        click(page, "AddButton");
+        QCOMPARE(t->count("expense"), 1);
     }
 
     // Properties and units are named in the input dialog; a refusal is shown
