@@ -243,6 +243,13 @@ void hashStoredSecrets(Store& store)
     }
 }
 
+// What the gallery says of the two reports of the year.
+const QString incomeAndExpensesText = "What the tenants paid in a period, by bill, with the late fees on a line of "
+                                      "their own; what you paid out, by category and line of the tax form; and the "
+                                      "net, for one property or all.";
+const QString scheduleSummaryText = "The figures of the tax form for rental income, line by line, for each "
+                                    "property: rents received, the expenses of each line, their total and the net.";
+
 // The one property books start with.
 QStringList propertySeed()
 {
@@ -389,6 +396,14 @@ const std::vector<Upgrade>& upgrades()
                      "ALTER TABLE \"PayBill\" ADD COLUMN \"CategoryNo\" INTEGER",
                      "ALTER TABLE \"PayBill\" ADD COLUMN \"PropertyNo\" INTEGER"}
              + categorySeed()},
+        // The year's statement and the form's summary join the reports.
+        {9,
+         {"INSERT INTO \"report\" (\"ReportCode\", \"ReportName\", \"Description\") VALUES ('INCEXP',"
+          " 'Income and Expenses', '"
+              + incomeAndExpensesText + "')",
+          "INSERT INTO \"report\" (\"ReportCode\", \"ReportName\", \"Description\") VALUES ('SCHEDE',"
+          " 'Schedule E summary', '"
+              + scheduleSummaryText + "')"}},
     };
     return steps;
 }
@@ -418,6 +433,8 @@ const std::vector<ReportRow>& reportRows()
         {"PAIDBILL", "Tenant's Paid Bills",
          "The bills of one tenant that fell due in a period, with what was paid of each bill and of its "
          "late fee."},
+        {"INCEXP", "Income and Expenses", incomeAndExpensesText},
+        {"SCHEDE", "Schedule E summary", scheduleSummaryText},
     };
     return rows;
 }

@@ -241,6 +241,8 @@ TEST(UpgradeEveryVersion, EverythingLivesInOneProperty)
         EXPECT_EQ(books.count("category"), 15) << fixture;
         EXPECT_EQ(books.count("category WHERE TaxLine = 17 AND Name = 'Utilities'"), 1) << fixture;
         EXPECT_EQ(books.count("PayBill WHERE CategoryNo IS NOT NULL OR PropertyNo IS NOT NULL"), 0) << fixture;
+        // The gallery offers the statement of the year and the form's summary.
+        EXPECT_EQ(books.count("report WHERE ReportCode IN ('INCEXP', 'SCHEDE')"), 2) << fixture;
         // A tenant added now lives there too.
         books.tenant("NEW1");
         EXPECT_EQ(PlaceOf(books.store(), "NEW1"), (TenantPlace{1, 0})) << fixture;

@@ -1,4 +1,4 @@
-// The six reports written to a file: report.
+// The reports written to a file: report.
 #include "cli/Command.h"
 
 #include "ledger/properties/Properties.h"
@@ -63,7 +63,7 @@ void reportUsage(const Args& a)
         if (!needed.contains(option) && a.has(option))
             throw UsageError(QString("%1 takes no --%2").arg(report.code, option));
     }
-    if (a.has("property") && !QStringList{"CURBAL", "PAYHIST", "BELIST"}.contains(report.code))
+    if (a.has("property") && !QStringList{"CURBAL", "PAYHIST", "BELIST", "INCEXP", "SCHEDE"}.contains(report.code))
         throw UsageError(QString("%1 takes no --property").arg(report.code));
     if (int(a.has("pdf")) + int(a.has("csv")) + int(a.has("xlsx")) != 1)
         throw UsageError("report needs one of --pdf FILE, --csv FILE and --xlsx FILE");
@@ -113,11 +113,11 @@ std::vector<Command> ReportCommands()
     return {
         {.name = "report",
          .description =
-             "Writes one of the six reports, with the values the gallery's selection dialog asks for, "
+             "Writes one of the reports, with the values the gallery's selection dialog asks for, "
              "as a PDF file (the preview's pages), a CSV table or a spreadsheet, and prints the file "
              "with its page or row count. CURBAL takes no options; PAYHIST and BELIST --from and --to; "
-             "TNDEP and PAIDBILL --tenant, --from and --to; BILLCHART --bill and --year. --property narrows CURBAL, "
-             "PAYHIST and BELIST to one property's tenants and bill types.",
+             "TNDEP and PAIDBILL --tenant, --from and --to; BILLCHART --bill and --year; INCEXP and SCHEDE --from "
+             "and --to. --property narrows CURBAL, PAYHIST, BELIST, INCEXP and SCHEDE to one property.",
          .arguments = {argument("CODE", "the report: " + reportCodes().join(' '))},
          .options = {option("from", "YYYY-MM", "the period's first month"),
                      option("to", "YYYY-MM", "the period's last month"), option("tenant", "ID", "the tenant"),
