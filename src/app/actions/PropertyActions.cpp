@@ -30,8 +30,7 @@ void AddTenantAt(Store& store, const TenantRow& row, const std::optional<TenantP
 {
     UnitOfWork unit(store);
     const QString id = NormalizedTenant(row).ID;
-    // Checked first, so that a tenant without a home is refused before the
-    // names are, in the order the window asks.
+    // With several properties a tenant stored without one would be in none.
     if (!place && PropertyCount(store) > 1)
         throw Refusal(QString("Choose the property of tenant %1").arg(id), "Property");
     AddTenant(store, row, bills, takeOver);

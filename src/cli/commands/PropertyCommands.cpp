@@ -46,6 +46,7 @@ void propertyEdit(Context& c)
 
 void propertyList(Context& c)
 {
+    const TenantsPlaced placed = PlacedTenants(c.store);
     QJsonArray rows;
     for (const PropertyRow& p : Properties(c.store)) {
         QJsonArray units;
@@ -55,7 +56,7 @@ void propertyList(Context& c)
                                 {"Name", p.Name},
                                 {"Address", p.Address},
                                 {"units", units},
-                                {"tenants", QJsonArray::fromStringList(TenantsOfProperty(c.store, p.xNo))}});
+                                {"tenants", QJsonArray::fromStringList(placed.byProperty.value(p.xNo))}});
     }
     PrintJson(c.out, QJsonDocument(rows));
 }
@@ -78,12 +79,13 @@ void unitEdit(Context& c)
 void unitList(Context& c)
 {
     const qint64 propertyNo = c.args.has("property") ? PropertyNamed(c.store, c.args.text("property")).xNo : 0;
+    const TenantsPlaced placed = PlacedTenants(c.store);
     QJsonArray rows;
     for (const UnitRow& u : Units(c.store, propertyNo))
         rows.append(QJsonObject{{"xNo", u.xNo},
                                 {"Property", PropertyName(c.store, u.PropertyNo)},
                                 {"Name", u.Name},
-                                {"tenants", QJsonArray::fromStringList(TenantsOfUnit(c.store, u.xNo))}});
+                                {"tenants", QJsonArray::fromStringList(placed.byUnit.value(u.xNo))}});
     PrintJson(c.out, QJsonDocument(rows));
 }
 

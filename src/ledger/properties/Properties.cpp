@@ -324,3 +324,16 @@ QString PropertyOfTenantSql(const QString& alias)
 {
     return QString("coalesce(%1.PropertyNo, (SELECT min(xNo) FROM property HAVING count(*) = 1))").arg(alias);
 }
+
+TenantsPlaced PlacedTenants(Store& store)
+{
+    TenantsPlaced placed;
+    Statement q(store, "SELECT ID, PropertyNo, UnitNo FROM tenant WHERE PropertyNo IS NOT NULL ORDER BY ID");
+    q.exec();
+    while (q.next()) {
+        placed.byProperty[q.integer(1)] << q.text(0);
+        if (const qint64 unit = q.integer(2))
+            placed.byUnit[unit] << q.text(0);
+    }
+    return placed;
+}

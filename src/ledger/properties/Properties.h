@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -85,6 +86,14 @@ std::optional<TenantPlace> PlaceNamed(Store& store, const QString& propertyName,
 // The IDs of the tenants living in a property, or in a unit, in ID order.
 QStringList TenantsOfProperty(Store& store, qint64 propertyNo);
 QStringList TenantsOfUnit(Store& store, qint64 unitNo);
+// Every placed tenant's ID by its property and by its unit, in ID order,
+// read in one pass (for lists of every property and unit).
+struct TenantsPlaced
+{
+    QHash<qint64, QStringList> byProperty;
+    QHash<qint64, QStringList> byUnit;
+};
+TenantsPlaced PlacedTenants(Store& store);
 
 // SQL for the property of the tenant row `alias` in a query: its own, or for
 // a deleted tenant (no row) the only property where there is one, so that

@@ -6,6 +6,7 @@
 class QTableView;
 class TMainForm;
 class TPeriodBar;
+class TPropertyFilter;
 struct ListOrder;
 struct PayEntryRow;
 
@@ -25,6 +26,7 @@ public:
     // Shows the current month (opening the page from the home page).
     void openCurrentMonth();
     TPeriodBar* period() const { return m_period; }
+    TPropertyFilter* propertyFilter() const { return m_property; }
     // The selected payment; none when the list is empty.
     std::optional<PayEntryRow> selectedPayment() const;
 
@@ -38,5 +40,6 @@ private:
 
     TMainForm& m_main;
     TPeriodBar* m_period;
+    TPropertyFilter* m_property;
     QTableView* m_table;
 };

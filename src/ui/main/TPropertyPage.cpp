@@ -39,16 +39,17 @@ void TPropertyPage::reload()
     const qint64 unit = selectedUnit();
     Store& store = m_main.dm().store();
     m_tree->clear();
+    const TenantsPlaced placed = PlacedTenants(store);
     QTreeWidgetItem* current = nullptr;
     for (const PropertyRow& p : Properties(store)) {
         auto* item = new QTreeWidgetItem(m_tree,
-                                         {p.Name, p.Address, QString::number(TenantsOfProperty(store, p.xNo).size())});
+                                         {p.Name, p.Address, QString::number(placed.byProperty.value(p.xNo).size())});
         item->setData(0, PropertyRole, p.xNo);
         item->setData(0, UnitRole, 0);
         if (p.xNo == property && !unit)
             current = item;
         for (const UnitRow& u : Units(store, p.xNo)) {
-            auto* child = new QTreeWidgetItem(item, {u.Name, {}, QString::number(TenantsOfUnit(store, u.xNo).size())});
+            auto* child = new QTreeWidgetItem(item, {u.Name, {}, QString::number(placed.byUnit.value(u.xNo).size())});
             child->setData(0, PropertyRole, p.xNo);
             child->setData(0, UnitRole, u.xNo);
             if (u.xNo == unit)

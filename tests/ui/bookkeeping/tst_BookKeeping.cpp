@@ -3,6 +3,7 @@
 #include "ledger/bookkeeping/BillIssuers.h"
 #include "ledger/bookkeeping/PayBills.h"
 #include "ledger/expenses/Expenses.h"
+#include "ledger/properties/Properties.h"
 #include "ui/bookkeeping/TBillIssuerForm.h"
 #include "ui/bookkeeping/TBillIssuerPage.h"
 #include "ui/bookkeeping/TPayBillForm.h"
@@ -358,6 +359,47 @@ private slots:
         };
         click(page, "AddButton");
         QCOMPARE(t->count("expense"), 1);
+    }
+
+    // With a second property the tenant and bill-type pages can be narrowed
+    // to one: its tenants; its bill types and those serving every property.
+    void tenantAndBillTypePagesNarrowToOneProperty()
+    {
+        t->tenant("A");
+        t->tenant("B");
+        t->billType("WATER", {"A"});
+        t->billType("GAS", {"B"});
+        TListPage* tenants = showPage(Action::TenantData, "tenant");
+        QVERIFY(!child<QComboBox>(tenants, "PropertyBox")->isVisible());
+        const qint64 oak = StoreProperty(t->store(), {0, "Oak Street", ""}).xNo;
+        PlaceTenant(t->store(), "B", {oak, 0});
+        SetBillTypeProperty(t->store(), "GAS", oak);
+        t->dm.rereadAll();
+        const auto shown = [](TListPage* page) {
+            QStringList ids;
+            for (int r = 0; r < page->list()->model()->rowCount(); ++r)
+                ids << page->list()->model()->index(r, 0).data().toString();
+            return ids;
+        };
+        const auto choose = [](TListPage* page, const QString& name) {
+            auto* box = child<QComboBox>(page, "PropertyBox");
+            box->setCurrentIndex(box->findText(name));
+        };
+        click(tenants, "BackButton");
+        tenants = showPage(Action::TenantData, "tenant");
+        QVERIFY(child<QComboBox>(tenants, "PropertyBox")->isVisible());
+        choose(tenants, "Oak Street");
+        QCOMPARE(shown(tenants), QStringList{"B"});
+        choose(tenants, "My property");
+        QCOMPARE(shown(tenants), QStringList{"A"});
+        choose(tenants, "All properties");
+        QCOMPARE(shown(tenants), (QStringList{"A", "B"}));
+
+        TListPage* types = showPage(Action::GeneralBills, "billtype");
+        choose(types, "My property");
+        QCOMPARE(shown(types), QStringList{"WATER"});
+        choose(types, "Oak Street");
+        QCOMPARE(shown(types), (QStringList{"GAS", "WATER"}));
     }
 
     // Properties and units are named in the input dialog; a refusal is shown
