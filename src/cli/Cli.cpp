@@ -5,6 +5,7 @@
 #include "app/Version.h"
 #include "backup/Backup.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/settings/Place.h"
 #include "store/Clock.h"
 #include "store/HomeFolder.h"
 #include "store/Store.h"
@@ -132,6 +133,8 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Sec
         const SecretValues secrets = ReadSecrets(args, command.secrets, command.name,
                                                  input ? *input : ProcessSecretInput());
         const QString homeFolder = ResolveHomeFolder(global.home.value_or(QString()));
+        // Dates, money and paper as the desk's preferences say, before anything is printed.
+        ApplyPlace(homeFolder);
         const QString file = Store::fileIn(homeFolder);
         // A backup or a restore cut short is tidied up before anything reads the books.
         RecoverUnfinishedWork(file);

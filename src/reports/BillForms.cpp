@@ -99,7 +99,7 @@ ReportDocument PrintedBill(const TenantBill& bill)
     const BillContent c(bill);
     ReportDocument doc(c.letterhead.value(0, "Bill"));
     doc.captions = c.letterhead.mid(1);
-    doc.pageLayout = QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(6.35, 6.35, 6.35, 6.35),
+    doc.pageLayout = QPageLayout(QPageSize(PageSizeInForce()), QPageLayout::Portrait, QMarginsF(6.35, 6.35, 6.35, 6.35),
                                  QPageLayout::Millimeter);
     doc.fontPoints = 9;
     doc.footer.generatedBy = false;

@@ -14,7 +14,7 @@
 // on account); the date to pay by, the reference to quote and the landlord's
 // note.
 
-// Letter paper, margins of 6.35 mm, text of 9 points.
+// The paper in force, margins of 6.35 mm, text of 9 points.
 ReportDocument PrintedBill(const TenantBill& bill);
 
 // The subject of the e-mail: the landlord's name and the month.

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -111,7 +112,7 @@ public:
     ReportFigure figure;
     ReportFooter footer;
 
-    // Letter, portrait, half-inch margins unless a report says otherwise.
+    // The paper in force (PageSizeInForce), portrait, half-inch margins unless a report says otherwise.
     QPageLayout pageLayout;
     double fontPoints = 10;
     double titlePoints = 12;
@@ -122,9 +123,11 @@ public:
     void addRow(const QStringList& cells, int style = ReportLine::Plain);
 };
 
-// Dates as the reports print them: 03/15/2024.
+// Dates as the reports print them: 03/15/2024, or the region's form.
 QString ReportDate(const QDate& date);
-// The moment of printing in the footer: 03/15/2024 02:15 PM.
+// The moment of printing in the footer: 03/15/2024 02:15 PM, or the region's form.
 QString ReportMoment(const QDateTime& moment);
+// The paper of the desk's preferences: Letter or A4.
+QPageSize::PageSizeId PageSizeInForce();
 // The line at the foot of every report and printed bill.
 QString GeneratedByLine();

@@ -1,4 +1,5 @@
 #include "app/Version.h"
+#include "ledger/settings/Place.h"
 #include "mail/SmtpSession.h"
 #include "store/Clock.h"
 #include "store/HomeFolder.h"
@@ -76,9 +77,11 @@ int main(int argc, char* argv[])
         return 2;
     }
 
+    const QString home = ResolveHomeFolder(parser.value(homeOption));
+    ApplyPlace(home);
     ApplyLook(app);
     BindHelp();
-    ProgramEntry entry(Store::fileIn(ResolveHomeFolder(parser.value(homeOption))));
+    ProgramEntry entry(Store::fileIn(home));
     if (!parser.positionalArguments().isEmpty())
         entry.restoreAtStart(QFileInfo(parser.positionalArguments().first()).absoluteFilePath());
     entry.start();

@@ -191,3 +191,50 @@ TEST_F(CliReports, UsageErrorsAndRefusals)
     }
     EXPECT_FALSE(QFile::exists(out)) << "no refused report leaves a file";
 }
+
+// The paper and the region are the desk's: the system's locale decides until
+// one is chosen, and the United States forms stay as they are for en_US and C.
+TEST_F(CliReports, PaperAndRegionOfTheDesk)
+{
+    struct Case
+    {
+        const char* locale;
+        QStringList place; // options of `settings place`; none: the system's
+        const char* paper;
+        const char* paymentLine;
+    };
+    const Case cases[] = {
+        {"C.UTF-8", {}, "(letter)", "1 05/10/2026 A1 Ann $30.00 Cash"},
+        {"en_US.UTF-8", {}, "(letter)", "1 05/10/2026 A1 Ann $30.00 Cash"},
+        {"de_DE.UTF-8", {}, "(A4)", "1 10.05.2026 A1 Ann 30,00 € Cash"},
+        {"de_DE.UTF-8", {"--paper", "letter"}, "(letter)", "1 10.05.2026 A1 Ann 30,00 € Cash"},
+        {"C.UTF-8", {"--region", "en_GB"}, "(A4)", "1 10/05/2026 A1 Ann £30.00 Cash"},
+        {"de_DE.UTF-8", {"--region", "en_US", "--paper", "system"}, "(letter)", "1 05/10/2026 A1 Ann $30.00 Cash"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale + (" " + c.place.join(' ')).toStdString());
+        environment["LC_ALL"] = c.locale;
+        ok({"settings", "place", "--paper", "system", "--region", "system"});
+        if (!c.place.isEmpty())
+            ok(QStringList{"settings", "place"} + c.place);
+        ok({"report", "PAYHIST", "--from", "2026-05", "--to", "2026-05", "--pdf", file("report.pdf")});
+        EXPECT_TRUE(PdfPageSize(file("report.pdf")).endsWith(c.paper)) << PdfPageSize(file("report.pdf")).toStdString();
+        EXPECT_TRUE(LineWith(PdfText(file("report.pdf")), "A1").startsWith(c.paymentLine))
+            << LineWith(PdfText(file("report.pdf")), "A1").toStdString();
+    }
+
+    // What is in force, and refusals that change nothing.
+    environment["LC_ALL"] = "C.UTF-8";
+    ok({"settings", "place", "--paper", "a4", "--region", "de_DE"});
+    const QString shown = ok({"settings", "place"});
+    for (const char* field : {R"("paper": "a4")", R"("paperChosen": true)", R"("region": "de_DE")",
+                              R"("dates": "dd.MM.yyyy")", "\"money\": \"1.234,56\u00a0€\""})
+        EXPECT_TRUE(shown.contains(field)) << field << shown.toStdString();
+    const CliResult paper = run({"settings", "place", "--paper", "legal"});
+    EXPECT_EQ(paper.code, 2);
+    EXPECT_TRUE(paper.err.contains("--paper takes letter, a4 or system, not 'legal'")) << paper.err.toStdString();
+    const CliResult region = run({"settings", "place", "--region", "xx_YY", "--paper", "letter"});
+    EXPECT_EQ(region.code, 1);
+    EXPECT_EQ(region.err, "'xx_YY' is not a region: give a locale name such as en_US, en_GB or de_DE\n");
+    EXPECT_EQ(ok({"settings", "place"}), shown);
+}

@@ -4,6 +4,7 @@
 #include "store/Statement.h"
 #include "store/Store.h"
 
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -29,6 +30,8 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HAVERLET_HOME", home.path());
         env.insert("HAVERLET_TODAY", today);
+        for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+            env.insert(it.key(), it.value());
         p.setProcessEnvironment(env);
         p.start(HAVERLET_CLI, args);
         EXPECT_TRUE(p.waitForFinished(60000));
@@ -49,4 +52,6 @@ protected:
     }
 
     QTemporaryDir home;
+    // More of the environment for every command, such as LC_ALL.
+    QMap<QString, QString> environment;
 };

@@ -29,6 +29,18 @@ inline int PdfPages(const QString& file)
     return -1;
 }
 
+// The page size pdfinfo reports, as in "612 x 792 pts (letter)".
+inline QString PdfPageSize(const QString& file)
+{
+    QProcess p;
+    p.start("pdfinfo", {file});
+    p.waitForFinished(60000);
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (line.startsWith("Page size:"))
+            return line.mid(10).trimmed();
+    return {};
+}
+
 // The line of `text` that holds `needle`, with its runs of spaces made one.
 inline QString LineWith(const QString& text, const QString& needle)
 {

@@ -4,6 +4,8 @@
 #include "app/MailLogin.h"
 #include "app/Workstation.h"
 #include "app/actions/SettingsActions.h"
+#include "ledger/common/Dates.h"
+#include "ledger/settings/Place.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -154,6 +156,33 @@ void settingsMail(Context& c)
     noteSmtpPasswordInBooks(c);
 }
 
+const std::vector<OptionDef> placeOptions = {
+    option("paper", "letter|a4|system", "the paper of reports and bills; system: the region's"),
+    option("region", "NAME|system",
+           "the locale whose dates and currency symbol are shown, e.g. en_GB; system: the "
+           "system's")};
+
+// The desk's paper and region: changes what was given, then prints what is in force.
+void settingsPlace(const QString& home, QTextStream& out, const Args& a, const SecretValues&)
+{
+    PlacePreferences place = ReadPlace(home);
+    if (a.has("paper"))
+        place.paper = a.text("paper") == "system" ? std::nullopt : PaperNamed(a.text("paper"));
+    if (a.has("region"))
+        place.region = a.text("region") == "system" ? QString() : RegionNamed(a.text("region")).name();
+    if (anyGiven(a, placeOptions)) {
+        WritePlace(home, place);
+        ApplyPlace(place);
+    }
+    PrintJson(out,
+              QJsonDocument(QJsonObject{{"paper", PaperName(CurrentPaper())},
+                                        {"paperChosen", place.paper.has_value()},
+                                        {"region", QLocale().name()},
+                                        {"regionChosen", !place.region.isEmpty()},
+                                        {"dates", DateText::format()},
+                                        {"money", FormatMoney(Money::fromCents(123456))}}));
+}
+
 } // namespace
 
 std::vector<Command> SettingsCommands()
@@ -189,5 +218,18 @@ std::vector<Command> SettingsCommands()
                      throw UsageError("settings mail needs at least one option");
              },
          .secrets = smtpPassword},
+        {.name = "settings place",
+         .description = "Sets the paper reports and bills are printed on and the region whose dates and currency "
+                        "symbol the windows, reports and bills show, for this desk (the home folder), not the "
+                        "books; only the options given change. Prints what is in force as JSON: {\"paper\", "
+                        "\"paperChosen\", \"region\", \"regionChosen\", \"dates\", \"money\"}.",
+         .options = placeOptions,
+         .runOnHome = settingsPlace,
+         .usage =
+             [](const Args& a) {
+                 if (a.has("paper") && a.text("paper") != "system" && !PaperNamed(a.text("paper")))
+                     throw UsageError(QString("--paper takes letter, a4 or system, not '%1'").arg(a.text("paper")));
+             },
+         .writes = false},
     };
 }

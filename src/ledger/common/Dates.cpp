@@ -3,6 +3,8 @@
 #include "ledger/common/Refusal.h"
 #include "store/Clock.h"
 
+#include <QLocale>
+#include <QRegularExpression>
 #include <algorithm>
 
 QDate LastDayOfMonth(int month, int year)
@@ -36,9 +38,37 @@ bool IsDistantDate(const QDate& day)
     return day.isValid() && (day > today.addYears(1) || day < today.addYears(-1));
 }
 
+namespace {
+
+bool usForms(const QLocale& locale)
+{
+    return locale.language() == QLocale::C
+        || (locale.language() == QLocale::English && locale.territory() == QLocale::UnitedStates);
+}
+
+} // namespace
+
+QString DateText::format()
+{
+    const QLocale locale;
+    if (usForms(locale))
+        return "MM/dd/yyyy";
+    // A two-digit year reads as two centuries: the whole year is always shown.
+    static const QRegularExpression years("y+");
+    return locale.dateFormat(QLocale::ShortFormat).replace(years, "yyyy");
+}
+
 QString DateText::shown(const QDate& day)
 {
-    return day.toString("MM/dd/yyyy");
+    return QLocale().toString(day, format());
+}
+
+QString DateText::shownWithTime(const QDateTime& moment)
+{
+    const QLocale locale;
+    if (usForms(locale))
+        return QLocale::c().toString(moment, "MM/dd/yyyy hh:mm AP");
+    return locale.toString(moment, format() + ' ' + locale.timeFormat(QLocale::ShortFormat));
 }
 
 QString DateText::distant(const QString& caption, const QDate& day)

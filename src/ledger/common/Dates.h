@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 // The last day of a month (1 to 12): 31, 30, or 28/29 for February by leap year.
@@ -19,8 +20,14 @@ QDate DayOfMonth(int year, int month, int day);
 bool IsDistantDate(const QDate& day);
 
 namespace DateText {
-// "03/15/2024", as the windows and messages show a date.
+// The form of a date in the region in force: "MM/dd/yyyy" in the United
+// States and the C locale, else the region's short form with the whole year
+// ("dd.MM.yyyy" in Germany, "dd/MM/yyyy" in Britain).
+QString format();
+// "03/15/2024" (in the region's form), as the windows, reports and messages show a date.
 QString shown(const QDate& day);
+// The same with the time of day: "03/15/2024 02:30 PM".
+QString shownWithTime(const QDateTime& moment);
 // "Due Date 01/01/1800 is more than a year from today"
 QString distant(const QString& caption, const QDate& day);
 // The windows' question.

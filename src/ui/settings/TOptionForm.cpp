@@ -16,15 +16,18 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -58,8 +61,9 @@ TOptionForm::TOptionForm(TDM& dm, QWidget* parent) : TForm("Settings", parent), 
     const std::pair<const char*, const char*> buttons[] = {{"IdentificationButton", "Identification"},
                                                            {"EmailButton", "Email"},
                                                            {"ProtectionButton", "Protection"},
-                                                           {"MessagesButton", "Messages"}};
-    for (int i = 0; i < 4; ++i) {
+                                                           {"MessagesButton", "Messages"},
+                                                           {"PlaceButton", "Place"}};
+    for (int i = 0; i < int(std::size(buttons)); ++i) {
         auto* button = new QPushButton(buttons[i].second, side);
         button->setObjectName(buttons[i].first);
         button->setAccessibleName(QString("%1 page").arg(buttons[i].second));
@@ -81,6 +85,7 @@ TOptionForm::TOptionForm(TDM& dm, QWidget* parent) : TForm("Settings", parent), 
     makeEmailPage();
     makeProtectionPage();
     makeMessagesPage();
+    makePlacePage();
 
     m_ok = new QPushButton("&OK", body());
     m_ok->setObjectName("OKButton");
@@ -119,8 +124,8 @@ TOptionForm::TOptionForm(TDM& dm, QWidget* parent) : TForm("Settings", parent), 
     for (QAbstractButton* button : m_pageButtons->buttons())
         order << button;
     order << m_name << m_address << m_city << m_state << m_zip << m_server << m_email << m_smtpUser << m_smtpPassword
-          << m_password << m_backupPassword << m_question << m_answer << m_protect << m_minutes << m_note << m_help
-          << m_ok << m_cancel;
+          << m_password << m_backupPassword << m_question << m_answer << m_protect << m_minutes << m_note << m_paper
+          << m_region << m_help << m_ok << m_cancel;
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -218,10 +223,65 @@ QWidget* TOptionForm::makeMessagesPage()
     return page;
 }
 
+QWidget* TOptionForm::makePlacePage()
+{
+    QWidget* page = pageWithHeading("PlacePage", "Paper and Region", m_pages);
+    m_paper = new QComboBox(page);
+    m_paper->setObjectName("PaperSizeBox");
+    m_paper->setAccessibleName("Paper size");
+    m_paper->addItem(QString(), QString()); // "As the region (...)": named by the region chosen
+    m_paper->addItem("Letter", PaperName(PaperSize::Letter));
+    m_paper->addItem("A4", PaperName(PaperSize::A4));
+    m_region = new QComboBox(page);
+    m_region->setObjectName("RegionBox");
+    m_region->setAccessibleName("Region");
+    m_region->addItem(QString("As the system (%1)").arg(RegionCaption(QLocale::system())), QString());
+    // Every locale Qt knows, once, by its caption; typing the first letters finds one.
+    QMap<QString, QString> regions;
+    for (const QLocale& locale :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory))
+        if (locale.language() != QLocale::C && QLocale(locale.name()).name() == locale.name())
+            regions.insert(RegionCaption(locale), locale.name());
+    for (auto it = regions.cbegin(); it != regions.cend(); ++it)
+        m_region->addItem(it.key(), it.value());
+    m_region->setMaxVisibleItems(20);
+    // The paper "as the region" names the paper of the region chosen.
+    auto nameRegionPaper = [this] {
+        const QString name = m_region->currentData().toString();
+        const QLocale region = name.isEmpty() ? QLocale::system() : QLocale(name);
+        m_paper->setItemText(0, QString("As the region (%1)").arg(PaperOf(region) == PaperSize::A4 ? "A4" : "Letter"));
+    };
+    connect(m_region, &QComboBox::currentIndexChanged, this, nameRegionPaper);
+    nameRegionPaper();
+
+    auto* form = new QFormLayout;
+    form->addRow("Paper size", m_paper);
+    form->addRow("Region", m_region);
+    for (QWidget* box : {static_cast<QWidget*>(m_paper), static_cast<QWidget*>(m_region)})
+        if (auto* label = qobject_cast<QLabel*>(form->labelForField(box)))
+            label->setBuddy(box);
+    auto* note = new QLabel("Reports and bills are printed on the paper size. Dates and the currency symbol in the "
+                            "windows, reports and bills follow the region; money is kept in whole cents whatever "
+                            "the symbol. Both belong to this computer, not to the books, and windows opened from "
+                            "now on show them.",
+                            page);
+    note->setObjectName("PlaceNote");
+    note->setWordWrap(true);
+    TWizardFrame::pageLayout(page)->addLayout(form);
+    TWizardFrame::pageLayout(page)->addSpacing(8);
+    TWizardFrame::pageLayout(page)->addWidget(note);
+    TWizardFrame::pageLayout(page)->addStretch(1);
+    return page;
+}
+
 void TOptionForm::load()
 {
     m_storedOptional = FindOptional(m_dm.store());
     m_storedUser = FindUser(m_dm.store());
+    m_storedPlace = ReadPlace(homeFolder());
+    m_paper->setCurrentIndex(
+        std::max(0, m_paper->findData(m_storedPlace.paper ? PaperName(*m_storedPlace.paper) : QString())));
+    m_region->setCurrentIndex(std::max(0, m_region->findData(m_storedPlace.region)));
     const OptionalRow o = m_storedOptional.value_or(OptionalRow{});
     const UserRow u = m_storedUser.value_or(UserRow{});
     m_name->setText(o.EmailName);
@@ -292,6 +352,33 @@ UserRow TOptionForm::enteredUser() const
     return row;
 }
 
+PlacePreferences TOptionForm::enteredPlace() const
+{
+    return {PaperNamed(m_paper->currentData().toString()), m_region->currentData().toString()};
+}
+
+QString TOptionForm::homeFolder() const
+{
+    // The books are <home>/Data/haverlet.db; the preferences sit in <home>.
+    return QFileInfo(QFileInfo(m_dm.storeFile()).absolutePath()).absolutePath();
+}
+
+bool TOptionForm::savePlace(const PlacePreferences& place)
+{
+    if (place == m_storedPlace)
+        return true;
+    try {
+        WritePlace(homeFolder(), place);
+    } catch (const StoreError& e) {
+        ::Messages().showError(e.message());
+        showPage(Place);
+        return false;
+    }
+    ApplyPlace(place);
+    m_storedPlace = place;
+    return true;
+}
+
 UserSecrets TOptionForm::enteredSecrets() const
 {
     return {EnteredSecret(m_password), EnteredSecret(m_backupPassword), EnteredSecret(m_answer)};
@@ -314,7 +401,8 @@ void TOptionForm::SaveSettings()
     const MailSettings mail{optional.MailServer, optional.EmailAddress, optional.EmailName, m_smtpUser->text(), {}};
     const bool loginChanged = mail.SmtpUser != m_storedMail.SmtpUser || smtpPassword;
     if (!changedOptional && !changedUser && !loginChanged) {
-        accept();
+        if (savePlace(enteredPlace()))
+            accept();
         return;
     }
     // Checked here first, so that a refusal shows the page and box it is about.
@@ -330,6 +418,8 @@ void TOptionForm::SaveSettings()
         focusField(e.field());
         return;
     }
+    if (!savePlace(enteredPlace()))
+        return;
     bool passwordInBooks = false;
     const LogOrigin origin{CurrentUserName(), ComputerName()};
     Books::SettingsToSave save{changedOptional, changedUser, secrets};

@@ -1,5 +1,6 @@
 #pragma once
 #include "ledger/settings/MailSettings.h"
+#include "ledger/settings/Place.h"
 #include "ledger/settings/Settings.h"
 #include "ui/shell/TForm.h"
 
@@ -16,8 +17,9 @@ class QStackedWidget;
 class TDM;
 
 // "Settings": the owner's details, the mail settings, the password lock with
-// its reminder and idle-lock delay, and the note on every bill. Four pages
-// behind four page buttons; nothing is stored before "&OK", and closing the
+// its reminder and idle-lock delay, the note on every bill, and this desk's
+// paper and region. Five pages behind five page buttons; nothing is stored
+// before "&OK", and closing the
 // window in any other way keeps the stored settings as they were. Stored
 // passwords and the answer are never shown: their boxes start empty and only
 // what is typed into them changes them.
@@ -25,7 +27,7 @@ class TOptionForm : public TForm
 {
     Q_OBJECT
 public:
-    enum Page { Identification, Email, Protection, Messages };
+    enum Page { Identification, Email, Protection, Messages, Place };
 
     // Reads the stored settings; throws StoreError when the books cannot be read.
     explicit TOptionForm(TDM& dm, QWidget* parent = nullptr);
@@ -42,6 +44,8 @@ public:
     UserRow enteredUser() const;
     // The passwords and the answer typed (nullopt: the stored one stays).
     UserSecrets enteredSecrets() const;
+    // The paper and region chosen (kept for the desk, not in the books).
+    PlacePreferences enteredPlace() const;
 
     // "&OK": stores the rows that changed, in one unit of work, and closes.
     // A refusal keeps the window open with the values entered.
@@ -52,6 +56,10 @@ private:
     QWidget* makeEmailPage();
     QWidget* makeProtectionPage();
     QWidget* makeMessagesPage();
+    QWidget* makePlacePage();
+    // Keeps the paper and region and puts them in force; false (told) when they cannot be kept.
+    bool savePlace(const PlacePreferences& place);
+    QString homeFolder() const;
     void load();
     // Shows the page of a refused field with the cursor in its box.
     void focusField(const QString& field);
@@ -80,6 +88,9 @@ private:
     QCheckBox* m_protect = nullptr;
     QLineEdit* m_minutes = nullptr;
     QPlainTextEdit* m_note = nullptr;
+    PlacePreferences m_storedPlace;
+    QComboBox* m_paper = nullptr;
+    QComboBox* m_region = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_help = nullptr;

@@ -9,13 +9,54 @@
 
 namespace {
 
-const QString Format = "MM/dd/yyyy";
+// The region's form of a date, read as its parts: their order ('M', 'd',
+// 'y') and the character between them ("MM/dd/yyyy": "Mdy" and '/').
+struct DateForm
+{
+    QString order;
+    QChar separator;
+    // A part's most digits: four for the year, else two.
+    static int widest(QChar part) { return part == 'y' ? 4 : 2; }
+};
 
-// A date being typed: month, day and year so far, each part shorter than its whole.
+DateForm dateForm()
+{
+    DateForm form;
+    for (const QChar c : DateText::format()) {
+        if ((c == 'M' || c == 'd' || c == 'y') && !form.order.contains(c))
+            form.order += c;
+        else if (!c.isLetter() && form.separator.isNull() && !form.order.isEmpty())
+            form.separator = c;
+    }
+    if (form.order.size() != 3 || form.separator.isNull())
+        return {"Mdy", '/'}; // a form with no plain parts: the United States one
+    return form;
+}
+
+// "^\s*(\d{1,2})/(\d{1,2})/(\d{4})\s*$" for the United States form; a
+// partial match (`whole` false) allows each part shorter and the later parts missing.
+QRegularExpression datePattern(const DateForm& form, bool whole)
+{
+    const QString separator = QRegularExpression::escape(form.separator);
+    QString pattern = R"(^\s*)";
+    QString closing;
+    for (int i = 0; i < 3; ++i) {
+        const int most = DateForm::widest(form.order[i]);
+        const QString digits = whole ? QString(R"((\d{%1,%2}))").arg(form.order[i] == 'y' ? most : 1).arg(most)
+                                     : QString(R"(\d{0,%1})").arg(most);
+        if (i > 0) {
+            pattern += whole ? separator : "(" + separator;
+            closing += whole ? "" : ")?";
+        }
+        pattern += digits;
+    }
+    return QRegularExpression(pattern + closing + R"(\s*$)");
+}
+
+// A date being typed: its parts so far, each no longer than its whole.
 bool isPartialDate(const QString& text)
 {
-    static const QRegularExpression partial(R"(^\s*\d{0,2}(/\d{0,2}(/\d{0,4})?)?\s*$)");
-    return partial.match(text).hasMatch();
+    return datePattern(dateForm(), false).match(text).hasMatch();
 }
 
 } // namespace
@@ -23,7 +64,7 @@ bool isPartialDate(const QString& text)
 DateBox::DateBox(QWidget* parent) : QDateEdit(parent)
 {
     setCalendarPopup(true);
-    setDisplayFormat(Format);
+    setDisplayFormat(DateText::format());
     // The box's own reading of the text walks the month, day and year as
     // separate parts and re-reads the date whenever the cursor crosses from
     // one to the next, which breaks a date typed whole: here the text is
@@ -33,11 +74,12 @@ DateBox::DateBox(QWidget* parent) : QDateEdit(parent)
 
 QDate DateBox::parse(const QString& text)
 {
-    static const QRegularExpression whole(R"(^\s*(\d{1,2})/(\d{1,2})/(\d{4})\s*$)");
-    const QRegularExpressionMatch m = whole.match(text);
+    const DateForm form = dateForm();
+    const QRegularExpressionMatch m = datePattern(form, true).match(text);
     if (!m.hasMatch())
         return {};
-    return QDate(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
+    auto part = [&](QChar which) { return m.captured(form.order.indexOf(which) + 1).toInt(); };
+    return QDate(part('y'), part('M'), part('d'));
 }
 
 bool DateBox::isNone(const QString& text) const
@@ -97,7 +139,7 @@ QDateTime DateBox::dateTimeFromText(const QString& text) const
 
 QString DateBox::textFromDateTime(const QDateTime& dateTime) const
 {
-    return dateTime.date().toString(Format);
+    return DateText::shown(dateTime.date());
 }
 
 QDateEdit* MakeDateBox(const QString& name, const QString& caption, QWidget* parent)

@@ -4,9 +4,10 @@
 
 class QWidget;
 
-// A date box as every window shows dates (03/15/2024), with its calendar to
-// pick from. A date is typed whole, as the landlord writes it: MM/DD/YYYY,
-// one-digit month and day too ("3/4/2024"); focus selects the whole date, so
+// A date box as every window shows dates (03/15/2024, or the region's form),
+// with its calendar to pick from. A date is typed whole, as the landlord
+// writes it: MM/DD/YYYY (or in the region's order and separator, DD.MM.YYYY
+// in Germany), one-digit month and day too ("3/4/2024"); focus selects the whole date, so
 // what is typed replaces it. Tab leaves the box (it does not walk its month,
 // day and year). A date not typed to the end is dropped when the box is
 // left, and the date before it comes back.
@@ -16,7 +17,7 @@ class DateBox : public QDateEdit
 public:
     explicit DateBox(QWidget* parent = nullptr);
 
-    // "3/4/2024" or "03/04/2024": the date; anything else, an invalid date.
+    // "3/4/2024" or "03/04/2024" (in the region's form): the date; anything else, an invalid date.
     static QDate parse(const QString& text);
 
 protected:

@@ -2,7 +2,9 @@
 // lock following the stored delay at once.
 #include "SettingsBooks.h"
 #include "app/MailLogin.h"
+#include "ledger/common/Money.h"
 #include "ledger/settings/MailSettings.h"
+#include "ledger/settings/Place.h"
 #include "ui/main/TMainForm.h"
 #include "ui/settings/TOptionForm.h"
 #include "ui/shell/Help.h"
@@ -11,6 +13,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -101,6 +104,36 @@ private slots:
         child<QPushButton>(&w, "HelpButton")->click();
         QVERIFY(OpenHelpViewer());
         QCOMPARE(OpenHelpViewer()->currentPage(), QString(":/help/topic-71.html"));
+    }
+
+    // The paper and the region belong to the desk: kept beside the books on
+    // OK and in force at once; Cancel keeps them as they were.
+    void placeIsKeptForTheDesk()
+    {
+        const QString home = QFileInfo(QFileInfo(t->dm.storeFile()).absolutePath()).absolutePath();
+        TOptionForm w(t->dm);
+        child<QPushButton>(&w, "PlaceButton")->click();
+        QCOMPARE(w.currentPage(), TOptionForm::Place);
+        auto* paper = child<QComboBox>(&w, "PaperSizeBox");
+        auto* region = child<QComboBox>(&w, "RegionBox");
+        QCOMPARE(paper->currentText(), QString("As the region (Letter)")); // the tests' C locale
+        QCOMPARE(region->currentText(), QString("As the system (C (the United States forms))"));
+        region->setCurrentIndex(region->findData("de_DE"));
+        QCOMPARE(region->currentText(), QString("German (Germany) - de_DE"));
+        QCOMPARE(paper->itemText(0), QString("As the region (A4)"));
+        child<QPushButton>(&w, "OKButton")->click();
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QVERIFY((ReadPlace(home) == PlacePreferences{std::nullopt, "de_DE"}));
+        QCOMPARE(CurrentPaper(), PaperSize::A4);
+        QCOMPARE(FormatMoney(Money::fromCents(3000)), QString("30,00\u00a0€"));
+        QVERIFY(!FindOptional(t->store())); // the books untouched: the first-run wizard still comes
+
+        TOptionForm again(t->dm);
+        QCOMPARE(child<QComboBox>(&again, "RegionBox")->currentData().toString(), QString("de_DE"));
+        child<QComboBox>(&again, "PaperSizeBox")->setCurrentIndex(2);
+        child<QPushButton>(&again, "CancelButton")->click();
+        QCOMPARE(ReadPlace(home).paper, std::nullopt);
+        ApplyPlace(PlacePreferences{}); // the system's again for the tests that follow
     }
 
     void cancelLeavesBothRowsAsStored()

@@ -85,6 +85,40 @@ private slots:
         QCOMPARE(box->date(), QDate(2024, 7, 1));
     }
 
+    void typedInTheRegionsForm_data()
+    {
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Germany") << "de_DE"
+                                 << "4.3.2024" << QDate(2024, 3, 4) << "04.03.2024";
+        QTest::newRow("Britain, day first") << "en_GB"
+                                            << "4/3/2024" << QDate(2024, 3, 4) << "04/03/2024";
+        QTest::newRow("Sweden, year first") << "sv_SE"
+                                            << "2024-3-4" << QDate(2024, 3, 4) << "2024-03-04";
+        QTest::newRow("the United States order is not taken in Germany")
+            << "de_DE"
+            << "3/4/2024" << QDate(2024, 3, 10) << "10.03.2024";
+    }
+    // A box made while a region is in force reads and shows its form.
+    void typedInTheRegionsForm()
+    {
+        QFETCH(QString, region);
+        QFETCH(QString, typed);
+        QFETCH(QDate, date);
+        QFETCH(QString, shown);
+        QLocale::setDefault(QLocale(region));
+        window.reset();
+        init();
+        tabIn();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(box->date(), date);
+        QCOMPARE(box->text(), shown);
+    }
+
     void distantDates_data()
     {
         QTest::addColumn<QDate>("date");

@@ -1,0 +1,44 @@
+#pragma once
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+// The paper reports and bills are printed on, and the region whose dates and
+// currency symbol the windows, reports and bills show. Both belong to the desk
+// (the home folder's preferences.ini), not to the books: two people sharing
+// books may print on different paper. Neither is set until chosen; until then
+// the system's locale decides.
+enum class PaperSize { Letter, A4 };
+
+struct PlacePreferences
+{
+    std::optional<PaperSize> paper; // nullopt: the region's paper
+    QString region;                 // a locale name such as "de_DE"; empty: the system's
+    bool operator==(const PlacePreferences&) const = default;
+};
+
+// "letter" and "a4", as the command line names them.
+QString PaperName(PaperSize paper);
+std::optional<PaperSize> PaperNamed(const QString& name);
+// Letter where the locale's country prints on it (the United States, Canada,
+// Mexico and a few more in the Americas, and the Philippines) and for the C
+// locale; A4 everywhere else.
+PaperSize PaperOf(const QLocale& locale);
+
+// The locale a region name stands for. Refusal for a name that is not a region.
+QLocale RegionNamed(const QString& name);
+// "German (Germany) - de_DE", as the settings window lists a region.
+QString RegionCaption(const QLocale& locale);
+
+// The preferences kept in `homeFolder`; none chosen when the file is missing.
+PlacePreferences ReadPlace(const QString& homeFolder);
+// Keeps them. Refusal for an unknown region, StoreError when the file cannot be written.
+void WritePlace(const QString& homeFolder, const PlacePreferences& place);
+
+// Makes the preferences of `homeFolder` the ones in force in this run: the
+// region becomes the default locale (dates and money follow it) and the paper
+// the one reports and bills are laid out on.
+void ApplyPlace(const QString& homeFolder);
+void ApplyPlace(const PlacePreferences& place);
+// The paper in force: the chosen one, else the region's.
+PaperSize CurrentPaper();
