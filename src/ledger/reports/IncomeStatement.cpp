@@ -53,23 +53,69 @@ Money IncomeAndExpenses::totalExpenses() const
     return sum;
 }
 
+namespace {
+
+// What was paid of the period's items, by the tenants' property and bill.
+struct PropertyIncome
+{
+    qint64 propertyNo = 0;
+    QString BillID;
+    QString Description;
+    qint64 paid = 0; // cents
+    qint64 fees = 0;
+};
+
+// One pass over the items, along the index by tenant that holds every column
+// read; the tenants' sums then meet their property (a few rows a tenant).
+std::vector<PropertyIncome> readIncome(Store& store, const ReportPeriod& period)
+{
+    Statement q(store,
+                "SELECT " + PropertyOfTenantSql("t")
+                    + " AS prop, g.BillID, max(bt.xDesc), sum(g.paid), sum(g.fees) FROM (SELECT TenantID, BillID, sum("
+                    + centsOr0("AmtPaid") + ") AS paid, sum(" + centsOr0("LFPaid")
+                    + ") AS fees FROM baldetail WHERE DateDue >= :d1 AND DateDue <= :d2 GROUP BY TenantID, BillID) g"
+                      " LEFT JOIN tenant t ON t.ID = g.TenantID LEFT JOIN billtype bt ON bt.xCode = g.BillID"
+                      " GROUP BY prop, g.BillID ORDER BY g.BillID, prop");
+    q.bind(":d1", period.start()).bind(":d2", period.end()).exec();
+    std::vector<PropertyIncome> rows;
+    while (q.next())
+        rows.push_back({q.integer(0), q.text(1), q.text(2), q.integer(3), q.integer(4)});
+    return rows;
+}
+
+// The income lines of one property (or all, 0): each bill's paid amounts,
+// the late fees on their own.
+void addIncome(IncomeAndExpenses& out, const std::vector<PropertyIncome>& rows, qint64 propertyNo)
+{
+    for (const PropertyIncome& r : rows) {
+        if (propertyNo && r.propertyNo != propertyNo)
+            continue;
+        out.lateFees += Money::fromCents(r.fees);
+        if (!r.paid)
+            continue;
+        if (!out.income.empty() && out.income.back().BillID == r.BillID)
+            out.income.back().Amount += Money::fromCents(r.paid);
+        else
+            out.income.push_back({r.BillID, r.Description, Money::fromCents(r.paid)});
+    }
+}
+
+void addExpenses(Store& store, IncomeAndExpenses& out, const ReportPeriod& period, qint64 propertyNo);
+
+} // namespace
+
 IncomeAndExpenses ReadIncomeAndExpenses(Store& store, const ReportPeriod& period, qint64 propertyNo)
 {
     IncomeAndExpenses out;
-    // One pass over the period's items by the due-date index.
-    Statement income(store,
-                     "SELECT b.BillID, max(bt.xDesc), sum(" + centsOr0("b.AmtPaid") + "), sum(" + centsOr0("b.LFPaid")
-                         + ") FROM baldetail b LEFT JOIN tenant t ON t.ID = b.TenantID"
-                           " LEFT JOIN billtype bt ON bt.xCode = b.BillID"
-                           " WHERE b.DateDue >= :d1 AND b.DateDue <= :d2 AND (:p = 0 OR "
-                         + PropertyOfTenantSql("t") + " = :p) GROUP BY b.BillID ORDER BY b.BillID");
-    income.bind(":d1", period.start()).bind(":d2", period.end()).bind(":p", propertyNo).exec();
-    while (income.next()) {
-        out.lateFees += Money::fromCents(income.integer(3));
-        if (const qint64 paid = income.integer(2))
-            out.income.push_back({income.text(0), income.text(1), Money::fromCents(paid)});
-    }
+    addIncome(out, readIncome(store, period), propertyNo);
+    addExpenses(store, out, period, propertyNo);
+    return out;
+}
 
+namespace {
+
+void addExpenses(Store& store, IncomeAndExpenses& out, const ReportPeriod& period, qint64 propertyNo)
+{
     const QString category = QString("coalesce(pb.CategoryNo, (SELECT min(xNo) FROM category WHERE TaxLine = 17))");
     const QString property = QString("coalesce(pb.PropertyNo, bt.PropertyNo, %1)").arg(onlyProperty);
     Statement expenses(
@@ -88,18 +134,24 @@ IncomeAndExpenses ReadIncomeAndExpenses(Store& store, const ReportPeriod& period
     expenses.bind(":d1", period.start()).bind(":d2", period.end()).bind(":p", propertyNo).exec();
     while (expenses.next())
         out.expenses.push_back({int(expenses.integer(0)), expenses.text(1), Money::fromCents(expenses.integer(2))});
-    return out;
 }
+
+} // namespace
 
 ScheduleSummary ReadScheduleSummary(Store& store, const ReportPeriod& period, qint64 propertyNo)
 {
     ScheduleSummary out;
+    // The items are read once for every property.
+    const std::vector<PropertyIncome> income = readIncome(store, period);
     std::vector<IncomeAndExpenses> each;
     for (const PropertyRow& p : Properties(store)) {
         if (propertyNo && p.xNo != propertyNo)
             continue;
         out.properties << p.Name;
-        each.push_back(ReadIncomeAndExpenses(store, period, p.xNo));
+        IncomeAndExpenses s;
+        addIncome(s, income, p.xNo);
+        addExpenses(store, s, period, p.xNo);
+        each.push_back(std::move(s));
     }
     const auto line = [&](int number, const QString& caption, const auto& amountOf) {
         ScheduleLine l{number, caption, {}};
