@@ -123,6 +123,11 @@ std::vector<TableDef> build()
                   text("ContactPerson", 35), text("URL", 50)},
                  "CompanyName",
                  {}});
+    // The company that sends each general bill type, where the landlord named one.
+    t.push_back({"BillTypeIssuer",
+                 {text("xCode", 20, true), text("CompanyName", 40, true)},
+                 "xCode",
+                 {{"BillTypeIssuer_CompanyName", {"CompanyName"}}}});
     // EntryNo: the billentry a payment settles, so that the bill's status
     // follows its payments; empty for payments stored before it existed.
     t.push_back({"PayBill",
@@ -372,9 +377,13 @@ const std::vector<Upgrade>& upgrades()
           "CREATE INDEX \"waiver_PayNo\" ON \"waiver\" (\"PayNo\")",
           "CREATE INDEX \"waiver_TenantID\" ON \"waiver\" (\"TenantID\")"},
          BringMoneyToWholeCents},
+        // A general bill type may name the company that sends it.
+        {7,
+         {"CREATE TABLE \"BillTypeIssuer\" (\"xCode\" TEXT PRIMARY KEY NOT NULL, \"CompanyName\" TEXT NOT NULL)",
+          "CREATE INDEX \"BillTypeIssuer_CompanyName\" ON \"BillTypeIssuer\" (\"CompanyName\")"}},
         // Properties and their units: every tenant the books held lives in the
         // one property they start with, and every bill type serves all.
-        {7,
+        {8,
          QStringList{"CREATE TABLE \"property\" (\"xNo\" INTEGER PRIMARY KEY AUTOINCREMENT, \"Name\" TEXT NOT NULL,"
                      " \"Address\" TEXT)",
                      "CREATE TABLE \"unit\" (\"xNo\" INTEGER PRIMARY KEY AUTOINCREMENT, \"PropertyNo\" INTEGER,"
@@ -386,7 +395,7 @@ const std::vector<Upgrade>& upgrades()
                      "ALTER TABLE \"billtype\" ADD COLUMN \"PropertyNo\" INTEGER"}
              + propertySeed() + QStringList{"UPDATE \"tenant\" SET \"PropertyNo\" = 1"}},
         // Expenses by category, and the categories of the form's lines.
-        {8,
+        {9,
          QStringList{"CREATE TABLE \"category\" (\"xNo\" INTEGER PRIMARY KEY AUTOINCREMENT, \"Name\" TEXT NOT NULL,"
                      " \"TaxLine\" INTEGER)",
                      "CREATE TABLE \"expense\" (\"xNo\" INTEGER PRIMARY KEY AUTOINCREMENT, \"xDate\" TEXT,"
@@ -397,7 +406,7 @@ const std::vector<Upgrade>& upgrades()
                      "ALTER TABLE \"PayBill\" ADD COLUMN \"PropertyNo\" INTEGER"}
              + categorySeed()},
         // The year's statement and the form's summary join the reports.
-        {9,
+        {10,
          {"INSERT INTO \"report\" (\"ReportCode\", \"ReportName\", \"Description\") VALUES ('INCEXP',"
           " 'Income and Expenses', '"
               + incomeAndExpensesText + "')",

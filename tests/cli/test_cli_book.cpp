@@ -91,6 +91,9 @@ TEST_F(CliBook, RefusalsAndUsageErrorsWriteNothing)
         {{"issuer", "add", "CITY WATER"}, 1, "A bill issuer named City Water already exists\n"},
         {{"issuer", "edit", "Gas"}, 1, "Bill issuer Gas does not exist\n"},
         {{"issuer", "delete", "Gas"}, 1, "Bill issuer Gas does not exist\n"},
+        {{"issuer", "edit", "City Water", "--bills", "WATER,RENT", "--city", "X"},
+         1,
+         "Bill type RENT does not exist\n"},
     };
     const QVariant before = scalar("SELECT (SELECT group_concat(xNo || xStatus || Amount || PayType) FROM PayBill)"
                                    " || (SELECT group_concat(CompanyName) FROM BillIssuer)");
@@ -122,6 +125,14 @@ TEST_F(CliBook, IssuersAreAddedEditedListedAndDeleted)
     EXPECT_EQ(gas["URL"].toString(), "gas.example");
     ok({"issuer", "delete", "Acme Power"});
     EXPECT_EQ(list("issuer").size(), 1);
+
+    // The bill types a company sends, and the sender of a bill being paid.
+    ok({"issuer", "edit", "Gas Company", "--bills", "water"});
+    EXPECT_EQ(list("issuer")[0].toObject()["Bills"].toArray(), QJsonArray{"WATER"});
+    ok({"paybill", "add", "--entry", "1", "--amount", "40", "--status", "PAID", "--type", "Cash"});
+    EXPECT_EQ(list("paybill")[0].toObject()["Issuer"].toString(), "Gas Company");
+    ok({"issuer", "edit", "Gas Company", "--bills", ""});
+    EXPECT_TRUE(list("paybill")[0].toObject()["Issuer"].isNull());
 }
 
 } // namespace

@@ -271,3 +271,42 @@ TEST_F(BookKeeping, IssuersAreKeptUnderOneNameEach)
         names.push_back(r.CompanyName);
     EXPECT_EQ(names, std::vector<QString>{"GAS CO"});
 }
+
+// Each general bill type has at most one sender, which follows the company
+// through a rename and is gone with the company or the type.
+TEST_F(BookKeeping, ABillTypeNamesTheCompanyThatSendsIt)
+{
+    for (const char* code : {"WATER", "ELEC", "GAS"})
+        Statement(store(), "INSERT INTO billtype(xCode, xDesc) VALUES(:c, :c)").bind(":c", code).exec();
+    StoreBillIssuer(store(), {"City Water"}, {}, std::vector<QString>{"water", " GAS "});
+    StoreBillIssuer(store(), {"Power Co"}, {}, std::vector<QString>{"ELEC", "GAS"});
+    EXPECT_EQ(BillTypesIssuedBy(store(), "City Water"), std::vector<QString>{"WATER"}); // GAS moved on
+    EXPECT_EQ(IssuerOfBillType(store(), "GAS")->CompanyName, "Power Co");
+    EXPECT_EQ(
+        BillTypeIssuers(store()),
+        (std::vector<std::pair<QString, QString>>{{"ELEC", "Power Co"}, {"GAS", "Power Co"}, {"WATER", "City Water"}}));
+
+    // An unknown code writes nothing, not even the company's other changes.
+    BillIssuerRow power = *FindBillIssuer(store(), "Power Co");
+    power.City = "Springfield";
+    try {
+        StoreBillIssuer(store(), power, "Power Co", std::vector<QString>{"ELEC", "RENT"});
+        ADD_FAILURE() << "an unknown bill type was taken";
+    } catch (const Refusal& r) {
+        EXPECT_EQ(r.message(), "Bill type RENT does not exist");
+    }
+    EXPECT_EQ(FindBillIssuer(store(), "Power Co")->City, "");
+    EXPECT_EQ(BillTypesIssuedBy(store(), "Power Co"), (std::vector<QString>{"ELEC", "GAS"}));
+
+    // A rename keeps the types (no list given: they stay as they are).
+    power.CompanyName = "Power & Light";
+    StoreBillIssuer(store(), power, "Power Co");
+    EXPECT_EQ(BillTypesIssuedBy(store(), "Power & Light"), (std::vector<QString>{"ELEC", "GAS"}));
+    EXPECT_EQ(IssuerSummary(*IssuerOfBillType(store(), "ELEC")), "Power & Light, Springfield");
+
+    DeleteBillType(store(), "ELEC");
+    DeleteBillIssuer(store(), "City Water");
+    EXPECT_FALSE(IssuerOfBillType(store(), "WATER"));
+    EXPECT_EQ(scalar("SELECT group_concat(xCode || '=' || CompanyName) FROM BillTypeIssuer").toString(),
+              "GAS=Power & Light");
+}

@@ -2,9 +2,10 @@
 
 namespace Books {
 
-BillIssuerRow SaveBillIssuer(Store& store, const BillIssuerRow& row, const QString& storedName)
+BillIssuerRow SaveBillIssuer(Store& store, const BillIssuerRow& row, const QString& storedName,
+                             const std::optional<std::vector<QString>>& issued)
 {
-    return StoreBillIssuer(store, row, storedName);
+    return StoreBillIssuer(store, row, storedName, issued);
 }
 
 void RemoveBillIssuer(Store& store, const QString& name)

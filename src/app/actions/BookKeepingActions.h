@@ -13,7 +13,8 @@ namespace Books {
 
 // A new company (`storedName` empty) or the changes to the company stored as
 // `storedName` (StoreBillIssuer). Returns the row as stored.
-BillIssuerRow SaveBillIssuer(Store& store, const BillIssuerRow& row, const QString& storedName = {});
+BillIssuerRow SaveBillIssuer(Store& store, const BillIssuerRow& row, const QString& storedName = {},
+                             const std::optional<std::vector<QString>>& issued = std::nullopt);
 void RemoveBillIssuer(Store& store, const QString& name);
 
 // A new payment (xNo 0) or the changes to a stored one (SavePayBill); the

@@ -36,7 +36,22 @@ std::vector<OptionDef> issuerOptions()
     std::vector<OptionDef> options;
     for (const IssuerOption& f : issuerFields)
         options.push_back(option(f.option, "S", f.help));
+    options.push_back(option("bills", "CODES",
+                             "the general bill types it sends, by code, separated by commas (a type another company "
+                             "sent moves to this one); empty: none"));
     return options;
+}
+
+// The codes of --bills, when given.
+std::optional<std::vector<QString>> billsOption(const Args& args)
+{
+    const std::optional<QString> given = args.optText("bills");
+    if (!given)
+        return std::nullopt;
+    std::vector<QString> codes;
+    for (const QString& code : given->split(',', Qt::SkipEmptyParts))
+        codes.push_back(code.trimmed());
+    return codes;
 }
 
 const OptionDef issuerArgument = argument("NAME", "the company's name, in any letter case",
@@ -54,7 +69,7 @@ void issuerAdd(Context& c)
     BillIssuerRow row;
     row.CompanyName = c.arg(0);
     applyIssuerOptions(row, c.args);
-    Books::SaveBillIssuer(c.store, row);
+    Books::SaveBillIssuer(c.store, row, {}, billsOption(c.args));
 }
 
 void issuerEdit(Context& c)
@@ -66,7 +81,7 @@ void issuerEdit(Context& c)
     if (const std::optional<QString> name = c.args.optText("name"))
         row.CompanyName = *name;
     applyIssuerOptions(row, c.args);
-    Books::SaveBillIssuer(c.store, row, stored->CompanyName);
+    Books::SaveBillIssuer(c.store, row, stored->CompanyName, billsOption(c.args));
 }
 
 void issuerList(Context& c)
@@ -77,6 +92,10 @@ void issuerList(Context& c)
         row["CompanyName"] = issuer.CompanyName;
         for (const IssuerOption& f : issuerFields)
             row[f.column] = issuer.*f.member;
+        QJsonArray bills;
+        for (const QString& code : BillTypesIssuedBy(c.store, issuer.CompanyName))
+            bills.append(code);
+        row["Bills"] = bills;
         rows.append(row);
     }
     PrintJson(c.out, QJsonDocument(rows));
@@ -111,7 +130,7 @@ std::vector<Command> IssuerCommands()
         {.name = "issuer list",
          .description = "Prints the companies in name order as a JSON array of {\"CompanyName\", \"Address1\", "
                         "\"Address2\", \"City\", \"Zip\", \"State\", \"Phone\", \"Fax\", \"Email\", "
-                        "\"ContactPerson\", \"URL\"}.",
+                        "\"ContactPerson\", \"URL\", \"Bills\"}, Bills the codes of the general bill types it sends.",
          .run = issuerList,
          .writes = false},
     };

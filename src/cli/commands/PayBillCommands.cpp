@@ -1,6 +1,8 @@
 // The landlord's payments of entered bills: paybill add, edit, remove and list.
 #include "cli/Command.h"
 
+#include "ledger/bookkeeping/BillIssuers.h"
+
 #include "app/actions/BookKeepingActions.h"
 #include "app/actions/ExpenseActions.h"
 #include "ledger/common/Refusal.h"
@@ -10,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 
 namespace {
 
@@ -95,6 +98,10 @@ void payBillEdit(Context& c)
 
 void payBillList(Context& c)
 {
+    QMap<QString, QString> issuers; // by bill type: the company that sends it
+    for (const auto& [code, company] : BillTypeIssuers(c.store))
+        if (!company.isEmpty())
+            issuers.insert(code, company);
     QJsonArray rows;
     for (const PayBillRow& p : PayBills(c.store)) {
         const PayBillPlace place = PlaceOfPayBill(c.store, p.xNo);
@@ -103,6 +110,7 @@ void payBillList(Context& c)
         rows.append(QJsonObject{{"xNo", p.xNo},
                                 {"xDate", DateJson(p.xDate)},
                                 {"BillID", p.BillID},
+                                {"Issuer", issuers.contains(p.BillID) ? QJsonValue(issuers[p.BillID]) : QJsonValue()},
                                 {"EntryNo", p.EntryNo ? QJsonValue(*p.EntryNo) : QJsonValue()},
                                 {"DateBill", DateJson(p.DateBill)},
                                 {"PayType", p.PayType},
@@ -146,8 +154,9 @@ std::vector<Command> PayBillCommands()
         {.name = "paybill list",
          .description =
              "Prints the payments in number order as a JSON array of {\"xNo\", \"xDate\", \"BillID\", "
-             "\"EntryNo\", \"DateBill\", \"PayType\", \"Amount\", \"xStatus\", \"SettledDate\", \"Category\", "
-             "\"Property\"} (the property when one was chosen).",
+             "\"Issuer\", \"EntryNo\", \"DateBill\", \"PayType\", \"Amount\", \"xStatus\", \"SettledDate\", "
+             "\"Category\", \"Property\"} (Issuer: the company that sends the bill's type; Property: the one "
+             "chosen for it).",
          .run = payBillList,
          .writes = false},
     };

@@ -249,6 +249,7 @@ void DeleteBillType(Store& store, const QString& code)
     if (!BillTypeExists(store, code))
         throw Refusal(RefusalText::unknownBillType(code));
     Statement(store, "DELETE FROM tenantbill WHERE BillID = :id").bind(":id", code).exec();
+    Statement(store, "DELETE FROM BillTypeIssuer WHERE xCode = :id").bind(":id", code).exec();
     Statement(store, "DELETE FROM billtype WHERE xCode = :id").bind(":id", code).exec();
     unit.commit();
 }

@@ -5,6 +5,9 @@
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
 
+#include <QStringList>
+#include <algorithm>
+
 namespace {
 
 const char* const columns = "CompanyName, Address1, Address2, City, Zip, State, Phone, Fax, Email, ContactPerson, URL";
@@ -69,7 +72,8 @@ BillIssuerRow NormalizedBillIssuer(const BillIssuerRow& row)
     return out;
 }
 
-BillIssuerRow StoreBillIssuer(Store& store, const BillIssuerRow& entered, const QString& storedName)
+BillIssuerRow StoreBillIssuer(Store& store, const BillIssuerRow& entered, const QString& storedName,
+                              const std::optional<std::vector<QString>>& issued)
 {
     const BillIssuerRow row = NormalizedBillIssuer(entered);
     if (row.CompanyName.isEmpty())
@@ -104,6 +108,32 @@ BillIssuerRow StoreBillIssuer(Store& store, const BillIssuerRow& entered, const 
     if (!isNew)
         write.bind(":stored", storedName);
     write.exec();
+    if (!isNew && storedName != row.CompanyName)
+        Statement(store, "UPDATE BillTypeIssuer SET CompanyName = :n WHERE CompanyName = :stored")
+            .bind(":n", row.CompanyName)
+            .bind(":stored", storedName)
+            .exec();
+    if (issued) {
+        // The codes as the types store them, each once.
+        std::vector<QString> codes;
+        for (const QString& code : *issued) {
+            if (code.trimmed().isEmpty())
+                continue;
+            const QVariant stored = Statement(store, "SELECT xCode FROM billtype WHERE xCode = :c COLLATE NOCASE")
+                                        .bind(":c", code.trimmed())
+                                        .scalar();
+            if (!stored.isValid())
+                throw Refusal(QString("Bill type %1 does not exist").arg(code.trimmed()), "BillTypes");
+            if (std::find(codes.begin(), codes.end(), stored.toString()) == codes.end())
+                codes.push_back(stored.toString());
+        }
+        Statement(store, "DELETE FROM BillTypeIssuer WHERE CompanyName = :n").bind(":n", row.CompanyName).exec();
+        for (const QString& code : codes)
+            Statement(store, "INSERT OR REPLACE INTO BillTypeIssuer(xCode, CompanyName) VALUES(:c, :n)")
+                .bind(":c", code)
+                .bind(":n", row.CompanyName)
+                .exec();
+    }
     unit.commit();
     return row;
 }
@@ -115,5 +145,49 @@ void DeleteBillIssuer(Store& store, const QString& name)
     if (!row)
         throw Refusal(QString("Bill issuer %1 does not exist").arg(name.trimmed()));
     Statement(store, "DELETE FROM BillIssuer WHERE CompanyName = :n").bind(":n", row->CompanyName).exec();
+    Statement(store, "DELETE FROM BillTypeIssuer WHERE CompanyName = :n").bind(":n", row->CompanyName).exec();
     unit.commit();
+}
+
+std::vector<QString> BillTypesIssuedBy(Store& store, const QString& name)
+{
+    Statement q(store, "SELECT xCode FROM BillTypeIssuer WHERE CompanyName = :n ORDER BY xCode");
+    q.bind(":n", name).exec();
+    std::vector<QString> codes;
+    while (q.next())
+        codes.push_back(q.text(0));
+    return codes;
+}
+
+std::optional<BillIssuerRow> IssuerOfBillType(Store& store, const QString& code)
+{
+    Statement q(store,
+                QString("SELECT %1 FROM BillIssuer WHERE CompanyName ="
+                        " (SELECT CompanyName FROM BillTypeIssuer WHERE xCode = :c)")
+                    .arg(columns));
+    q.bind(":c", code).exec();
+    if (!q.next())
+        return std::nullopt;
+    return rowFrom(q);
+}
+
+std::vector<std::pair<QString, QString>> BillTypeIssuers(Store& store)
+{
+    Statement q(store,
+                "SELECT t.xCode, i.CompanyName FROM billtype t"
+                " LEFT JOIN BillTypeIssuer i ON i.xCode = t.xCode ORDER BY t.xCode");
+    q.exec();
+    std::vector<std::pair<QString, QString>> rows;
+    while (q.next())
+        rows.emplace_back(q.text(0), q.text(1));
+    return rows;
+}
+
+QString IssuerSummary(const BillIssuerRow& row)
+{
+    QStringList parts;
+    for (const QString& part : {row.CompanyName, row.Address1, row.Address2, row.City, row.Phone, row.Email})
+        if (!part.trimmed().isEmpty())
+            parts << part.trimmed();
+    return parts.join(", ");
 }

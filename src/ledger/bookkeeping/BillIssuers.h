@@ -1,12 +1,14 @@
 #pragma once
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class Store;
 
-// One company that sends bills to the landlord: a `BillIssuer` row. The book
-// stands alone; no other table refers to it.
+// One company that sends bills to the landlord: a `BillIssuer` row. Each
+// general bill type may name the company that sends it (`BillTypeIssuer`),
+// so that paying an entered bill shows whom it is paid to.
 struct BillIssuerRow
 {
     QString CompanyName;
@@ -33,9 +35,24 @@ std::vector<BillIssuerRow> BillIssuers(Store& store); // by CompanyName
 BillIssuerRow NormalizedBillIssuer(const BillIssuerRow& row);
 
 // Stores a new company (`storedName` empty) or the changes to the company
-// stored as `storedName`. Refuses an empty name, a name another company has,
-// and texts that do not fit their columns, naming the field; writes nothing
-// then. Returns the row as stored.
-BillIssuerRow StoreBillIssuer(Store& store, const BillIssuerRow& row, const QString& storedName = {});
+// stored as `storedName`, and, when `issued` is given, makes those general
+// bill types (by code, any letter case) the ones it sends: a type another
+// company sent moves to this one, a type left out has no issuer. A renamed
+// company keeps its types. Refuses an empty name, a name another company
+// has, texts that do not fit their columns (naming the field) and a code
+// that is no general bill type; writes nothing then. Returns the row as stored.
+BillIssuerRow StoreBillIssuer(Store& store, const BillIssuerRow& row, const QString& storedName = {},
+                              const std::optional<std::vector<QString>>& issued = std::nullopt);
 
+// Deletes the company; the types it sent have no issuer after it.
 void DeleteBillIssuer(Store& store, const QString& name);
+
+// The codes of the general bill types the company sends, in code order.
+std::vector<QString> BillTypesIssuedBy(Store& store, const QString& name);
+// The company that sends a general bill type, where one is set.
+std::optional<BillIssuerRow> IssuerOfBillType(Store& store, const QString& code);
+// Every general bill type with the company that sends it (empty for none), in code order.
+std::vector<std::pair<QString, QString>> BillTypeIssuers(Store& store);
+// "Acme Water, 1 Main St, Springfield, 555-0100, bills@acme.example": the
+// company's name and the ways to reach it that are filled in.
+QString IssuerSummary(const BillIssuerRow& row);

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -80,6 +81,17 @@ TBillIssuerForm::TBillIssuerForm(TDM& dm, QWidget* parent) : TForm("Bill Issuer"
         m_fields.emplace_back(b.member, edit);
     }
 
+    m_bills = new QListWidget(body);
+    m_bills->setObjectName("IssuedBillsList");
+    m_bills->setAccessibleName("Bills it sends");
+    m_bills->setMaximumHeight(96);
+    label("Bills it sends", m_bills, 9, 0);
+    fields->addWidget(m_bills, 9, 1, 1, 3);
+    connect(m_bills, &QListWidget::itemChanged, this, [this] {
+        if (!m_filling)
+            beginChange();
+    });
+
     m_ok = new QPushButton("&OK", body);
     m_ok->setObjectName("OKButton");
     m_closeCancel = new TRoleButton("Close", body);
@@ -92,7 +104,8 @@ TBillIssuerForm::TBillIssuerForm(TDM& dm, QWidget* parent) : TForm("Bill Issuer"
         setTabOrder(previous, field.second);
         previous = field.second;
     }
-    setTabOrder(previous, m_ok);
+    setTabOrder(previous, m_bills);
+    setTabOrder(m_bills, m_ok);
     setTabOrder(m_ok, m_closeCancel);
 
     WhenLeft(m_name, [this] { SelectIssuerByName(); });
@@ -144,7 +157,9 @@ void TBillIssuerForm::OKButtonClick()
         return;
     const BillIssuerRow row = enteredRow();
     const QString storedName = m_state == State::Edit ? m_loaded.CompanyName : QString();
-    if (!Perform(m_dm, {TDM::Data::BillIssuer}, [&](Store& store) { Books::SaveBillIssuer(store, row, storedName); }))
+    const std::vector<QString> bills = tickedBills();
+    if (!Perform(m_dm, {TDM::Data::BillIssuer},
+                 [&](Store& store) { Books::SaveBillIssuer(store, row, storedName, bills); }))
         return; // the row stays open as entered
     fillNames();
     startNewRow();
@@ -172,6 +187,7 @@ void TBillIssuerForm::startNewRow(const QString& name)
     for (const auto& [member, edit] : m_fields)
         edit->clear();
     m_filling = false;
+    fillBills();
     setState(State::New);
 }
 
@@ -183,6 +199,7 @@ void TBillIssuerForm::showIssuer(const BillIssuerRow& row)
     for (const auto& [member, edit] : m_fields)
         edit->setText(row.*member);
     m_filling = false;
+    fillBills();
     setState(State::Browse);
 }
 
@@ -219,4 +236,29 @@ void TBillIssuerForm::fillNames()
             m_name->addItem(row.CompanyName);
     m_name->setEditText(text);
     m_filling = false;
+}
+
+void TBillIssuerForm::fillBills()
+{
+    m_filling = true;
+    m_bills->clear();
+    if (m_dm.isOpen())
+        for (const auto& [code, company] : BillTypeIssuers(m_dm.store())) {
+            const bool mine = !m_loaded.CompanyName.isEmpty() && company == m_loaded.CompanyName;
+            auto* item = new QListWidgetItem(
+                mine || company.isEmpty() ? code : QString("%1 (sent by %2)").arg(code, company), m_bills);
+            item->setData(Qt::UserRole, code);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(mine ? Qt::Checked : Qt::Unchecked);
+        }
+    m_filling = false;
+}
+
+std::vector<QString> TBillIssuerForm::tickedBills() const
+{
+    std::vector<QString> codes;
+    for (int i = 0; i < m_bills->count(); ++i)
+        if (m_bills->item(i)->checkState() == Qt::Checked)
+            codes.push_back(m_bills->item(i)->data(Qt::UserRole).toString());
+    return codes;
 }

@@ -7,6 +7,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class TDM;
 class TRoleButton;
@@ -17,7 +18,8 @@ class TRoleButton;
 // new one; the second button reads "Close" while nothing is being entered or
 // changed and "&Cancel" otherwise. Typing or picking a name in the company
 // name box switches to that company, or starts a new one under a name not
-// yet in the book (SelectIssuerByName).
+// yet in the book (SelectIssuerByName). The general bill types the company
+// sends are ticked in a list; a type another company sends names it there.
 class TBillIssuerForm : public TForm
 {
     Q_OBJECT
@@ -44,6 +46,9 @@ private:
     void setState(State state);
     BillIssuerRow enteredRow() const;
     void fillNames();
+    // The general bill types, each with the company that sends it, ticked for the company shown.
+    void fillBills();
+    std::vector<QString> tickedBills() const;
 
     TDM& m_dm;
     State m_state = State::Browse;
@@ -53,6 +58,7 @@ private:
     QComboBox* m_name;
     QLabel* m_note;
     std::vector<std::pair<QString BillIssuerRow::*, QLineEdit*>> m_fields;
+    QListWidget* m_bills;
     QPushButton* m_ok;
     TRoleButton* m_closeCancel;
 };

@@ -3,6 +3,7 @@
 #include "BookForms.h"
 #include "app/TDM.h"
 #include "app/actions/BookKeepingActions.h"
+#include "ledger/bookkeeping/BillIssuers.h"
 #include "ledger/common/Money.h"
 #include "reports/ReportDocument.h"
 #include "store/Clock.h"
@@ -83,6 +84,12 @@ TPayBillForm::TPayBillForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm("Pay Bi
     popup->setColumnWidth(1, 90);
     popup->horizontalHeader()->setStretchLastSection(true);
     m_bill->setFixedWidth(160);
+    m_issuer = new QLabel(body);
+    m_issuer->setObjectName("IssuerText");
+    m_issuer->setWordWrap(true);
+    m_issuer->setMinimumWidth(240);
+    // Room for a company with its address, phone and e-mail on two lines.
+    m_issuer->setMinimumHeight(2 * m_issuer->fontMetrics().lineSpacing() + 2);
     m_dateBill = dateBox("DateBillBox", body);
     m_amount = MakeMoneyBox("AmountBox", body);
     m_status = listBox("StatusBox", PayBillStatuses(), body);
@@ -97,6 +104,7 @@ TPayBillForm::TPayBillForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm("Pay Bi
     for (const auto& [caption, box] :
          std::initializer_list<std::pair<const char*, QWidget*>>{{"Date", m_date},
                                                                  {"Bill ID", m_bill},
+                                                                 {"Issuer", m_issuer},
                                                                  {"Date Bill", m_dateBill},
                                                                  {"Amount", m_amount},
                                                                  {"Status", m_status},
@@ -220,6 +228,7 @@ void TPayBillForm::showRow(const PayBillRow& row)
     }
     if (!row.EntryNo && row.BillID.isEmpty())
         m_bill->setCurrentIndex(-1);
+    m_issuer->setText(issuerText(row.BillID));
     setDate(m_dateBill, row.DateBill);
     ShowMoney(m_amount, row.Amount);
     m_status->setEditText(row.xStatus);
@@ -245,6 +254,15 @@ void TPayBillForm::fillBills()
     if (m_dm.isOpen())
         for (const BillEntryRow& entry : OfferedBillEntries(m_dm.store(), m_row.EntryNo))
             add(entry.BillID, entry.xDate, entry.Amount, entry.xNo);
+}
+
+QString TPayBillForm::issuerText(const QString& billId)
+{
+    if (billId.isEmpty() || !m_dm.isOpen())
+        return {};
+    if (const std::optional<BillIssuerRow> issuer = IssuerOfBillType(m_dm.store(), billId))
+        return IssuerSummary(*issuer);
+    return QString("No company is named as the sender of %1 (Book Keeping > Bill Issuer)").arg(billId);
 }
 
 void TPayBillForm::beginChange()

@@ -3,6 +3,7 @@
 #include "ui/shell/TForm.h"
 
 class QComboBox;
+class QLabel;
 class QDateEdit;
 class QDoubleSpinBox;
 class QPushButton;
@@ -11,7 +12,7 @@ class TDM;
 
 // "Pay Bill": one landlord's payment of an entered bill. Picking a bill in
 // the "Bill ID" box takes its date, status and amount, and links the payment
-// to it; a new status sets the settled date (today for PAID, none
+// to it, and shows the company that sends it; a new status sets the settled date (today for PAID, none
 // otherwise). "&OK" stores the row when it was entered or changed
 // (SavePayBill, which sets the bill's status from its payments) and closes;
 // "&Cancel" and the close button drop it.
@@ -33,6 +34,8 @@ public:
 private:
     void OKButtonClick();
     void showRow(const PayBillRow& row);
+    // Whom the bill is paid to: the company that sends its bill type, as the issuer book holds it.
+    QString issuerText(const QString& billId);
     void fillBills();
     void beginChange();
 
@@ -44,6 +47,7 @@ private:
 
     QDateEdit* m_date;
     QComboBox* m_bill;
+    QLabel* m_issuer;
     QStandardItemModel* m_bills;
     QDateEdit* m_dateBill;
     QDoubleSpinBox* m_amount;

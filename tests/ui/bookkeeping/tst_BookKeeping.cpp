@@ -18,6 +18,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTreeWidget>
@@ -264,6 +265,43 @@ private slots:
         };
         click(page, "AddButton");
         QCOMPARE(offered, QStringList{"WATER"});
+    }
+
+    // The issuer's card ticks the bill types the company sends; paying a bill
+    // of such a type shows the company, a type without one says so.
+    void payBillShowsTheCompanyThatSendsTheBill()
+    {
+        for (const char* code : {"WATER", "ELEC"})
+            Statement(t->store(), "INSERT OR IGNORE INTO billtype(xCode, xDesc) VALUES(:c, :c)")
+                .bind(":c", code)
+                .exec();
+        {
+            TBillIssuerForm card(t->dm);
+            nameBox(card, "City Water");
+            type(&card, "Address1Edit", "1 Main St");
+            auto* bills = child<QListWidget>(&card, "IssuedBillsList");
+            QCOMPARE(bills->accessibleName(), QString("Bills it sends"));
+            QCOMPARE(bills->count(), 2);
+            QCOMPARE(bills->item(1)->text(), QString("WATER"));
+            bills->item(1)->setCheckState(Qt::Checked);
+            click(&card, "OKButton");
+            QCOMPARE(BillTypesIssuedBy(t->store(), "City Water"), std::vector<QString>{"WATER"});
+            nameBox(card, "Power Co");
+            QCOMPARE(bills->item(1)->text(), QString("WATER (sent by City Water)"));
+            QCOMPARE(bills->item(1)->checkState(), Qt::Unchecked);
+            card.openIssuer("City Water");
+            QCOMPARE(bills->item(1)->checkState(), Qt::Checked);
+        }
+        enterBill("WATER", 90, "UNPAID", "2026-05-01");
+        enterBill("ELEC", 120, "", "2026-05-08");
+        TPayBillForm form(t->dm);
+        auto* issuer = child<QLabel>(&form, "IssuerText");
+        QCOMPARE(issuer->text(), QString());
+        pickBill(form, 1);
+        QCOMPARE(issuer->text(), QString("City Water, 1 Main St"));
+        QCOMPARE(issuer->accessibleName(), QString("Issuer"));
+        pickBill(form, 0);
+        QCOMPARE(issuer->text(), QString("No company is named as the sender of ELEC (Book Keeping > Bill Issuer)"));
     }
 
     // Edit and OK without a change stores nothing; a changed status reaches
