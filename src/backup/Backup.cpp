@@ -10,6 +10,16 @@
 #include "store/Files.h"
 #include "store/Store.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+bool BackupFormat::IsReceiptEntry(const QString& entry)
+{
+    static const QRegularExpression form("^receipts/[0-9]{1,18}\\.(pdf|png|jpg|jpeg|gif|bmp|tif|tiff|webp)$");
+    return form.match(entry).hasMatch();
+}
+
 void CheckBackupRequest(const QString& file, const QString& password, const QString& confirm)
 {
     if (file.trimmed().isEmpty())
@@ -51,6 +61,10 @@ BackupManifest CreateBackup(Store& store, const QString& file, const QString& pa
         ArchiveWriter archive(out.tempName(), password);
         archive.addBytes(BackupFormat::ManifestEntry, ManifestBytes(manifest));
         archive.addFile(BackupFormat::StoreEntry, work.snapshotFile());
+        const QDir receipts(QFileInfo(store.filePath()).absoluteDir().filePath(BackupFormat::ReceiptFolder));
+        for (const QString& name : receipts.entryList(QDir::Files, QDir::Name))
+            if (const QString entry = BackupFormat::ReceiptFolder + '/' + name; BackupFormat::IsReceiptEntry(entry))
+                archive.addFile(entry, receipts.filePath(name));
         FaultPoint("backup: archive written");
         archive.close();
     } catch (const ArchiveError& e) {

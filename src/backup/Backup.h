@@ -7,16 +7,22 @@
 
 class Store;
 
-// A backup archive (".hvbk") is one ZIP file with two entries, both AES-256
+// A backup archive (".hvbk") is one ZIP file whose every entry is AES-256
 // encrypted with the backup's password: the manifest (what the archive is and
-// what it holds) and a consistent snapshot of the store. The user and log
-// tables live in the store, so they travel with it.
+// what it holds), a consistent snapshot of the store, and the receipts kept
+// beside the store ("receipts/12.pdf"). The user and log tables live in the
+// store, so they travel with it.
 namespace BackupFormat {
 // Raised when the archive's layout changes; a restore refuses a newer one.
-constexpr int Version = 1;
+// Version 2 holds the receipts.
+constexpr int Version = 2;
 inline const QString Suffix = "hvbk";
 inline const QString ManifestEntry = "manifest.json";
 inline const QString StoreEntry = "haverlet.db";
+inline const QString ReceiptFolder = "receipts";
+// Whether an entry is a receipt: "receipts/" and an expense's number with the
+// suffix of a PDF file or a picture. No other name is ever unpacked.
+bool IsReceiptEntry(const QString& entry);
 } // namespace BackupFormat
 
 // What the manifest says about an archive.

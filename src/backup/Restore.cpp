@@ -25,6 +25,10 @@ constexpr qint64 ManifestLimit = 64 * 1024;
 // The files of a restore in restore/, each under a name of our own:
 const QString Incoming = "incoming.db"; // the backup's books, unpacked and checked
 const QString Kept = "kept.db";         // the present books, kept until the new ones are in place
+// The backup's receipts, unpacked; and the present ones, set aside while
+// the backup's take their place in Data/.
+const QString IncomingReceipts = "receipts-in";
+const QString KeptReceipts = "receipts-kept";
 // Written once both are complete: from then on a restore cut short is
 // finished, before it a restore cut short is rolled back.
 const QString Marker = "restoring";
@@ -52,6 +56,8 @@ public:
 
     QString store() const { return m_data.filePath("haverlet.db"); }
     QString incoming() const { return m_restore.filePath(Incoming); }
+    QString incomingReceipts() const { return m_restore.filePath(IncomingReceipts); }
+    QString liveReceipts() const { return m_data.filePath(BackupFormat::ReceiptFolder); }
     QString restoreFolder() const { return ShownPath(m_restore.path()); }
     bool exists() const { return m_restore.exists(); }
     bool locked() const { return m_lock && m_lock->held(); }
@@ -157,6 +163,17 @@ void RestoreFolders::keepPresentBooks()
 
 void RestoreFolders::finish()
 {
+    // The receipts first, in two renames that a run after a kill takes up
+    // where they stopped: the present ones aside, the backup's in place.
+    if (m_restore.exists(IncomingReceipts)) {
+        const QString live = liveReceipts();
+        if (QFileInfo::exists(live) && !QDir().rename(live, m_restore.filePath(KeptReceipts)))
+            fail(QString("The receipts in %1 can not be set aside").arg(ShownPath(m_data.path())));
+        FaultPoint("restore: receipts set aside");
+        if (!QDir().rename(incomingReceipts(), live))
+            fail(QString("The restored receipts can not be moved into %1").arg(ShownPath(m_data.path())));
+        SyncToDisk(m_data.path());
+    }
     if (m_restore.exists(Incoming)) {
         // The present books' journals first: left beside the backup's books
         // they would be read as theirs.
@@ -173,6 +190,7 @@ void RestoreFolders::finish()
     }
     FaultPoint("restore: kept books removed");
     removeAll(Kept);
+    QDir(m_restore.filePath(KeptReceipts)).removeRecursively();
     FaultPoint("restore: done");
     m_restore.remove(Marker);
     SyncToDisk(m_restore.path());
@@ -182,6 +200,15 @@ void RestoreFolders::rollBack()
 {
     removeAll(Incoming);
     removeAll(Kept);
+    // Receipts set aside go back, in place of the backup's if those came.
+    if (m_restore.exists(KeptReceipts)) {
+        const QString live = liveReceipts();
+        if (!m_restore.exists(IncomingReceipts))
+            QDir(live).removeRecursively();
+        if (!QDir().rename(m_restore.filePath(KeptReceipts), live))
+            fail(QString("The receipts set aside in %1 can not be put back").arg(restoreFolder()));
+    }
+    QDir(incomingReceipts()).removeRecursively();
 }
 
 class Restore
@@ -201,6 +228,7 @@ public:
 private:
     BackupManifest readManifest(const ArchiveReader& archive, int index, const PasswordProvider& passwords);
     void unpackStore(const ArchiveReader& archive, int index);
+    void unpackReceipts(const ArchiveReader& archive, const QList<int>& indexes);
     void checkStore(const BackupManifest& manifest);
     void putInPlace();
     Failure notABackup() const
@@ -252,10 +280,14 @@ BackupManifest Restore::run(const QString& file, const PasswordProvider& passwor
     if (manifest.format > BackupFormat::Version || manifest.schema > Schema::Version)
         throw Failure{RestoreOutcome::NewerVersion,
                       QString("The backup %1 was made by a newer version of Haverlet.").arg(ShownPath(file))};
-    // Only the two entries of the format are ever unpacked, under names of our
+    // Only the entries of the format are ever unpacked, under names of our
     // own; an archive that holds anything else was not made by this program.
+    QList<int> receipts;
     for (int i = 0; i < names.size(); ++i)
-        if (i != manifestIndex && i != storeIndex)
+        if (BackupFormat::IsReceiptEntry(names[i]) && archive->isAes256(i) && !receipts.contains(i)
+            && names.indexOf(names[i]) == i)
+            receipts << i;
+        else if (i != manifestIndex && i != storeIndex)
             throw Failure{
                 RestoreOutcome::NotABackup,
                 QString("The file %1 is not a Haverlet backup: it holds \"%2\".").arg(ShownPath(file), names[i])};
@@ -263,6 +295,7 @@ BackupManifest Restore::run(const QString& file, const PasswordProvider& passwor
         throw Failure{RestoreOutcome::Declined, {}};
 
     unpackStore(*archive, storeIndex);
+    unpackReceipts(*archive, receipts);
     checkStore(manifest);
     putInPlace();
     return manifest;
@@ -317,6 +350,37 @@ void Restore::unpackStore(const ArchiveReader& archive, int index)
     if (::fsync(out.handle()) != 0)
         throw unpackFailed(LastSystemError());
     FaultPoint("restore: unpacked");
+}
+
+// Every receipt into a folder of its own in restore/, named as in the
+// archive (a number and a suffix: IsReceiptEntry), owner-only. A backup
+// without receipts brings an empty folder in place of the present receipts:
+// the books it holds have none.
+void Restore::unpackReceipts(const ArchiveReader& archive, const QList<int>& indexes)
+{
+    const QString folder = m_folders.incomingReceipts();
+    QDir(folder).removeRecursively();
+    if (indexes.isEmpty() && !QFileInfo::exists(m_folders.liveReceipts()))
+        return;
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0)
+        throw unpackFailed(LastSystemError());
+    const QStringList names = archive.names();
+    for (int index : indexes) {
+        QFile out(folder + '/' + names[index].section('/', 1));
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)
+            || !out.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+            throw unpackFailed(out.errorString());
+        try {
+            archive.read(index, m_password, [&](const char* data, qint64 n) { return out.write(data, n) == n; });
+        } catch (const ArchiveError& e) {
+            if (e.fault() == ArchiveFault::Unwritable)
+                throw unpackFailed(out.errorString());
+            throw damaged();
+        }
+        if (::fsync(out.handle()) != 0)
+            throw unpackFailed(LastSystemError());
+    }
+    SyncToDisk(folder);
 }
 
 // The unpacked store counts as restored only when it is a Haverlet store of a

@@ -123,4 +123,6 @@ std::vector<Command> ArchiveCommands();  // archive
 std::vector<Command> ReferralCommands(); // referral
 std::vector<Command> IssuerCommands();   // issuer
 std::vector<Command> PayBillCommands();  // paybill
+std::vector<Command> PropertyCommands(); // property, unit
+std::vector<Command> ExpenseCommands();  // expense, category
 std::vector<Command> HelpCommands();     // help

@@ -3,6 +3,8 @@
 #include "BillChart.h"
 #include "ledger/common/Money.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/properties/Properties.h"
+#include "ledger/reports/IncomeStatement.h"
 #include "ledger/reports/ReportData.h"
 #include "ledger/reports/TenantBill.h"
 #include "ledger/tenants/Tenants.h"
@@ -27,7 +29,7 @@ Money balanceDue(const TenantBill& t)
 // Each tenant's line with the deposit held and the balance due, and under
 // it every open item behind that balance, fee-only items too: the items'
 // Owed less the deposit is the balance due. The grand totals close it.
-ReportDocument currentBalances(Store& store)
+ReportDocument currentBalances(Store& store, const ReportParams& p)
 {
     ReportDocument doc("Balance Information Report");
     // The tenant line's Balance Due and the items' Owed both end at the
@@ -45,7 +47,7 @@ ReportDocument currentBalances(Store& store)
                        {"Late Fee", 1.5, Right},
                        {"Owed", 1.6, Right}}};
     Money amounts, fees, owed, deposits, balances;
-    const std::vector<TenantBill> tenants = ReadTenantBills(store);
+    const std::vector<TenantBill> tenants = ReadTenantBills(store, p.propertyNo);
     for (const TenantBill& t : tenants) {
         ReportBlock& block = doc.addBlock(t.lines.empty() ? 1 : 3);
         block.row({t.TenantID, t.name(), ReportDate(t.LatestPayment), money(t.Deposit), money(balanceDue(t))},
@@ -95,7 +97,7 @@ ReportDocument paymentHistory(Store& store, const ReportParams& p)
                        {"Method", 1.1},
                        ReportColumn::wrapping("Note", 3)}};
     Money total;
-    for (const PaymentLine& r : ReadPaymentHistory(store, p.period)) {
+    for (const PaymentLine& r : ReadPaymentHistory(store, p.period, p.propertyNo)) {
         doc.addRow(
             {QString::number(r.xNo), ReportDate(r.xDate), r.TenantID, r.name, money(r.Amount), r.Method, r.xNote});
         total += r.Amount;
@@ -114,7 +116,7 @@ ReportDocument billEntries(Store& store, const ReportParams& p)
                        {"Amount", 2, Right},
                        {"Date Due", 1.6}}};
     Money total;
-    for (const BillEntryLine& r : ReadBillEntries(store, p.period)) {
+    for (const BillEntryLine& r : ReadBillEntries(store, p.period, p.propertyNo)) {
         doc.addRow({ReportDate(r.xDate), r.BillID, r.Description, money(r.Amount), ReportDate(r.xDueDate)});
         total += r.Amount;
     }
@@ -183,6 +185,63 @@ ReportDocument tenantPaidBills(Store& store, const ReportParams& p)
     return doc;
 }
 
+// What the tenants paid by bill, the late fees paid on their own line, then
+// the expenses by category with their line of the form, and the net.
+ReportDocument incomeAndExpenses(Store& store, const ReportParams& p)
+{
+    const IncomeAndExpenses s = ReadIncomeAndExpenses(store, p.period, p.propertyNo);
+    ReportDocument doc("Income and Expenses");
+    doc.captions << PeriodCaption(p.period);
+    doc.columnSets = {{{"Line", 0.8, Right}, ReportColumn::wrapping("Description", 4.5), {"Amount", 2, Right}}};
+    ReportBlock& income = doc.addBlock(2);
+    income.row({"", "Income"}, ReportLine::Bold);
+    for (const IncomeLine& l : s.income)
+        income.row({"", l.Description.isEmpty() ? l.BillID : l.BillID + " (" + l.Description + ")", money(l.Amount)});
+    income.row({"", "Late fees", money(s.lateFees)});
+    totals(doc, {"", "Total income", money(s.totalIncome())});
+    ReportBlock& expenses = doc.addBlock(2);
+    expenses.row({"", "Expenses"}, ReportLine::Bold);
+    for (const ExpenseLine& l : s.expenses)
+        expenses.row({QString::number(l.TaxLine), l.Category, money(l.Amount)});
+    totals(doc, {"", "Total expenses", money(s.totalExpenses())});
+    ReportBlock& net = doc.addBlock(2);
+    net.doubleRule();
+    net.row({"", "Net income", money(s.net())}, ReportLine::Bold);
+    return doc;
+}
+
+// The form's lines down, a column per property across, and their total.
+ReportDocument scheduleSummary(Store& store, const ReportParams& p)
+{
+    const ScheduleSummary s = ReadScheduleSummary(store, p.period, p.propertyNo);
+    ReportDocument doc("Schedule E summary");
+    doc.captions << PeriodCaption(p.period);
+    ReportColumns columns = {{"Line", 0.8, Right}, ReportColumn::wrapping("Description", 3.5)};
+    for (const QString& name : s.properties)
+        columns.push_back(ReportColumn{name, 1.8, Qt::AlignRight});
+    if (s.properties.size() > 1)
+        columns.push_back({"Total", 1.8, Qt::AlignRight});
+    doc.columnSets = {columns};
+    for (const ScheduleLine& l : s.lines) {
+        QStringList cells = {QString::number(l.line), l.caption};
+        Money total;
+        for (const Money& m : l.amounts) {
+            cells << money(m);
+            total += m;
+        }
+        if (s.properties.size() > 1)
+            cells << money(total);
+        if (l.line >= 20) {
+            ReportBlock& block = doc.addBlock(2);
+            block.rule();
+            block.row(cells, ReportLine::Bold);
+        } else {
+            doc.addRow(cells);
+        }
+    }
+    return doc;
+}
+
 } // namespace
 
 const std::vector<TRptColection::Report>& TRptColection::reports()
@@ -194,6 +253,8 @@ const std::vector<TRptColection::Report>& TRptColection::reports()
         {"BILLCHART", "Bill Chart", ReportAsks::BillChart},
         {"TNDEP", "Tenant's Deposit", ReportAsks::Tenant},
         {"PAIDBILL", "Tenant's Paid Bill", ReportAsks::Tenant},
+        {"INCEXP", "Income and Expenses", ReportAsks::Period},
+        {"SCHEDE", "Schedule E summary", ReportAsks::Period},
     };
     return all;
 }
@@ -242,7 +303,7 @@ ReportDocument TRptColection::Document(Store& store, const QString& code, const 
     Check(store, code, params);
     ReportDocument doc;
     if (code == "CURBAL")
-        doc = currentBalances(store);
+        doc = currentBalances(store, params);
     else if (code == "PAYHIST")
         doc = paymentHistory(store, params);
     else if (code == "BELIST")
@@ -253,6 +314,13 @@ ReportDocument TRptColection::Document(Store& store, const QString& code, const 
         doc = tenantDeposit(store, params);
     else if (code == "PAIDBILL")
         doc = tenantPaidBills(store, params);
+    else if (code == "INCEXP")
+        doc = incomeAndExpenses(store, params);
+    else if (code == "SCHEDE")
+        doc = scheduleSummary(store, params);
+    // A report narrowed to one property says which.
+    if (params.propertyNo)
+        doc.captions << "Property : " + PropertyName(store, params.propertyNo);
     // Every report says when it was printed (and its pages are numbered).
     doc.footer.printedAt = printedAt;
     return doc;
@@ -265,7 +333,7 @@ CsvTable TRptColection::Table(Store& store, const QString& code, const ReportPar
     if (code == "CURBAL") {
         t.header = {"Tenant ID",   "Tenant name", "Latest Payment", "Deposit Held", "Balance Due", "Bill ID",
                     "Description", "Date Due",    "Amount",         "Late Fee",     "Owed",        "Fee waived"};
-        for (const TenantBill& b : ReadTenantBills(store)) {
+        for (const TenantBill& b : ReadTenantBills(store, p.propertyNo)) {
             const CsvRow tenant = {b.TenantID, b.name(), CsvDate(b.LatestPayment), CsvMoney(b.Deposit),
                                    CsvMoney(balanceDue(b))};
             if (b.lines.empty())
@@ -277,13 +345,32 @@ CsvTable TRptColection::Table(Store& store, const QString& code, const ReportPar
         }
     } else if (code == "PAYHIST") {
         t.header = {"No", "Date", "Tenant", "Tenant name", "Amount", "Method", "Note"};
-        for (const PaymentLine& r : ReadPaymentHistory(store, p.period))
+        for (const PaymentLine& r : ReadPaymentHistory(store, p.period, p.propertyNo))
             t.rows.push_back(
                 {CsvNumber(r.xNo), CsvDate(r.xDate), r.TenantID, r.name, CsvMoney(r.Amount), r.Method, r.xNote});
     } else if (code == "BELIST") {
         t.header = {"Date", "Bill ID", "Description", "Amount", "Date Due"};
-        for (const BillEntryLine& r : ReadBillEntries(store, p.period))
+        for (const BillEntryLine& r : ReadBillEntries(store, p.period, p.propertyNo))
             t.rows.push_back({CsvDate(r.xDate), r.BillID, r.Description, CsvMoney(r.Amount), CsvDate(r.xDueDate)});
+    } else if (code == "INCEXP") {
+        // One row per line of the statement: what it is, its line of the form, the amount.
+        t.header = {"Section", "Line", "Description", "Amount"};
+        const IncomeAndExpenses s = ReadIncomeAndExpenses(store, p.period, p.propertyNo);
+        for (const IncomeLine& l : s.income)
+            t.rows.push_back({"Income", "", l.Description.isEmpty() ? l.BillID : l.BillID + " (" + l.Description + ")",
+                              CsvMoney(l.Amount)});
+        t.rows.push_back({"Income", "", "Late fees", CsvMoney(s.lateFees)});
+        for (const ExpenseLine& l : s.expenses)
+            t.rows.push_back({"Expense", CsvNumber(l.TaxLine), l.Category, CsvMoney(l.Amount)});
+    } else if (code == "SCHEDE") {
+        const ScheduleSummary s = ReadScheduleSummary(store, p.period, p.propertyNo);
+        t.header = QStringList{"Line", "Description"} + s.properties;
+        for (const ScheduleLine& l : s.lines) {
+            CsvRow row = {CsvNumber(l.line), l.caption};
+            for (const Money& m : l.amounts)
+                row << CsvMoney(m);
+            t.rows.push_back(row);
+        }
     } else if (code == "BILLCHART") {
         t.header = {"Bill ID", "Year", "Month", "Amount"};
         const BillChartData data = ReadBillChart(store, p.billId, p.year);

@@ -18,9 +18,10 @@ struct ReportParams
     QString tenantId;
     QString billId;
     int year = 0;
+    qint64 propertyNo = 0; // narrows CURBAL, PAYHIST, BELIST, INCEXP and SCHEDE to one property; 0 is every one
 };
 
-// The six reports: their codes, titles and parameters, and for each run the
+// The reports: their codes, titles and parameters, and for each run the
 // data read afresh from the store, laid out for printing or as a table.
 // The report gallery keeps one for the whole run; the command line makes
 // its own. Window-free, so every report runs on the command line too.
@@ -39,9 +40,9 @@ public:
         QString title;
         ReportAsks asks;
     };
-    // CURBAL, PAYHIST, BELIST, BILLCHART, TNDEP, PAIDBILL.
+    // CURBAL, PAYHIST, BELIST, BILLCHART, TNDEP, PAIDBILL, INCEXP, SCHEDE.
     static const std::vector<Report>& reports();
-    // nullptr for a code that is none of the six.
+    // nullptr for a code that is none of them.
     static const Report* find(const QString& code);
 
     // Refuses what the selection dialog refuses: a blank tenant or bill

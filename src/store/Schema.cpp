@@ -75,9 +75,12 @@ std::vector<TableDef> build()
                   text("CPhone", 20),     text("CFax", 20),       text("CAddress", 40),   text("CCity", 25),
                   text("CState", 30),     text("CCountry", 15),   flt("RentAmount"),      text("NotifyBy", 10),
                   text("evict", 3),       integer("RentDueDate"), integer("RentDueDays"), integer("NotifyBefore"),
-                  text("SendHTML", 3),    date("MoveIn"),         date("MoveOut")},
+                  text("SendHTML", 3),    date("MoveIn"),         date("MoveOut"),        integer("PropertyNo"),
+                  integer("UnitNo")},
                  "ID",
-                 {{"tenant_FirstName", {"FirstName"}}, {"tenant_LastName", {"LastName"}}}});
+                 {{"tenant_FirstName", {"FirstName"}},
+                  {"tenant_LastName", {"LastName"}},
+                  {"tenant_PropertyNo", {"PropertyNo"}}}});
     // The pair (TenantID, BillID) is unique; the index also serves lookups by tenant.
     t.push_back(
         {"privatebill",
@@ -85,12 +88,12 @@ std::vector<TableDef> build()
           text("TenantID", 20), integer("DateDue"), text("OnceLF", 3), graceDays(), money("LateFeeCap"), capPct()},
          {},
          {{"privatebill_TenantID", {"TenantID", "BillID"}, true}}});
-    t.push_back(
-        {"billtype",
-         {text("xCode", 20, true), text("xDesc", 40, true), text("Shared", 3), flt("LateFee"), text("UsePct", 3),
-          integer("DivBy"), flt("IRT"), text("OnceLF", 3), graceDays(), money("LateFeeCap"), capPct(), byDays()},
-         "xCode",
-         {}});
+    t.push_back({"billtype",
+                 {text("xCode", 20, true), text("xDesc", 40, true), text("Shared", 3), flt("LateFee"),
+                  text("UsePct", 3), integer("DivBy"), flt("IRT"), text("OnceLF", 3), graceDays(), money("LateFeeCap"),
+                  capPct(), byDays(), integer("PropertyNo")},
+                 "xCode",
+                 {}});
     // By tenant too: storing a tenant asks whether its ID has kept assignments.
     t.push_back({"tenantbill",
                  {text("BillID", 20), text("TenantID", 20)},
@@ -153,7 +156,8 @@ std::vector<TableDef> build()
     // follows its payments; empty for payments stored before it existed.
     t.push_back({"PayBill",
                  {autoNumber("xNo"), dateTime("xDate"), dateTime("DateBill"), money("Amount"), text("xStatus", 10),
-                  dateTime("SettledDate"), text("PayType", 15), text("BillID", 20), integer("EntryNo")},
+                  dateTime("SettledDate"), text("PayType", 15), text("BillID", 20), integer("EntryNo"),
+                  integer("CategoryNo"), integer("PropertyNo")},
                  "xNo",
                  {{"PayBill_EntryNo", {"EntryNo"}}}});
     t.push_back({"BillArchive",
@@ -202,6 +206,24 @@ std::vector<TableDef> build()
          {autoNumber("xNo"), text("TenantID", 20), text("BillID", 20), date("xFrom"), money("Amount"), date("xDate")},
          "xNo",
          {{"rentchange_TenantID", {"TenantID", "BillID", "xFrom"}}}});
+    // The houses the landlord lets and their rooms or flats. A tenant lives in
+    // a property (PropertyNo), in one of its units when UnitNo is set; a bill
+    // type belongs to one property, or to all when its PropertyNo is empty.
+    t.push_back({"property", {autoNumber("xNo"), text("Name", 40, true), text("Address", 100)}, "xNo", {}});
+    t.push_back({"unit",
+                 {autoNumber("xNo"), integer("PropertyNo"), text("Name", 20, true)},
+                 "xNo",
+                 {{"unit_PropertyNo", {"PropertyNo"}}}});
+    // The landlord's expenses by the tax form's lines: the categories, and
+    // the payments that were not of an entered bill, each with the name of
+    // its receipt's copy in Data/receipts/. A payment of an entered bill
+    // (PayBill) carries its category and property too, empty until chosen.
+    t.push_back({"category", {autoNumber("xNo"), text("Name", 50, true), integer("TaxLine")}, "xNo", {}});
+    t.push_back({"expense",
+                 {autoNumber("xNo"), date("xDate"), text("Payee", 40), money("Amount"), integer("PropertyNo"),
+                  integer("CategoryNo"), text("xNote", 50), text("Receipt", 40)},
+                 "xNo",
+                 {{"expense_xDate", {"xDate"}}}});
     t.push_back({"report", {text("ReportCode", 20), text("ReportName", 30), text("Description", 250)}, {}, {}});
     t.push_back({"incometemp", {integer("xmonth"), flt("value")}, {}, {}});
     return t;
@@ -255,6 +277,44 @@ void hashStoredSecrets(Store& store)
             .bind(":id", row.rowid)
             .exec();
     }
+}
+
+// What the gallery says of the two reports of the year.
+const QString incomeAndExpensesText = "What the tenants paid in a period, by bill, with the late fees on a line of "
+                                      "their own; what you paid out, by category and line of the tax form; and the "
+                                      "net, for one property or all.";
+const QString scheduleSummaryText = "The figures of the tax form for rental income, line by line, for each "
+                                    "property: rents received, the expenses of each line, their total and the net.";
+
+// The one property books start with.
+QStringList propertySeed()
+{
+    return {"INSERT INTO \"property\" (\"xNo\", \"Name\", \"Address\") VALUES (1, 'My property', '')"};
+}
+
+// The expense lines of the tax form for rental income, as categories.
+QStringList categorySeed()
+{
+    static const char* const names[] = {"Advertising",
+                                        "Auto and travel",
+                                        "Cleaning and maintenance",
+                                        "Commissions",
+                                        "Insurance",
+                                        "Legal and other professional fees",
+                                        "Management fees",
+                                        "Mortgage interest paid to banks",
+                                        "Other interest",
+                                        "Repairs",
+                                        "Supplies",
+                                        "Taxes",
+                                        "Utilities",
+                                        "Depreciation",
+                                        "Other"};
+    QStringList out;
+    int line = 5;
+    for (const char* name : names)
+        out << QString("INSERT INTO \"category\" (\"Name\", \"TaxLine\") VALUES ('%1', %2)").arg(name).arg(line++);
+    return out;
 }
 
 } // namespace
@@ -376,8 +436,45 @@ const std::vector<Upgrade>& upgrades()
          {"CREATE TABLE \"rentchange\" (\"xNo\" INTEGER PRIMARY KEY AUTOINCREMENT, \"TenantID\" TEXT,"
           " \"BillID\" TEXT, \"xFrom\" TEXT, \"Amount\" REAL, \"xDate\" TEXT)",
           "CREATE INDEX \"rentchange_TenantID\" ON \"rentchange\" (\"TenantID\", \"BillID\", \"xFrom\")"}},
+        // Properties and their units: every tenant the books held lives in the
+        // one property they start with, and every bill type serves all.
+        {11,
+         QStringList{"CREATE TABLE \"property\" (\"xNo\" INTEGER PRIMARY KEY AUTOINCREMENT, \"Name\" TEXT NOT NULL,"
+                     " \"Address\" TEXT)",
+                     "CREATE TABLE \"unit\" (\"xNo\" INTEGER PRIMARY KEY AUTOINCREMENT, \"PropertyNo\" INTEGER,"
+                     " \"Name\" TEXT NOT NULL)",
+                     "CREATE INDEX \"unit_PropertyNo\" ON \"unit\" (\"PropertyNo\")",
+                     "ALTER TABLE \"tenant\" ADD COLUMN \"PropertyNo\" INTEGER",
+                     "ALTER TABLE \"tenant\" ADD COLUMN \"UnitNo\" INTEGER",
+                     "CREATE INDEX \"tenant_PropertyNo\" ON \"tenant\" (\"PropertyNo\")",
+                     "ALTER TABLE \"billtype\" ADD COLUMN \"PropertyNo\" INTEGER"}
+             + propertySeed() + QStringList{"UPDATE \"tenant\" SET \"PropertyNo\" = 1"}},
+        // Expenses by category, and the categories of the form's lines.
+        {12,
+         QStringList{"CREATE TABLE \"category\" (\"xNo\" INTEGER PRIMARY KEY AUTOINCREMENT, \"Name\" TEXT NOT NULL,"
+                     " \"TaxLine\" INTEGER)",
+                     "CREATE TABLE \"expense\" (\"xNo\" INTEGER PRIMARY KEY AUTOINCREMENT, \"xDate\" TEXT,"
+                     " \"Payee\" TEXT, \"Amount\" REAL, \"PropertyNo\" INTEGER, \"CategoryNo\" INTEGER,"
+                     " \"xNote\" TEXT, \"Receipt\" TEXT)",
+                     "CREATE INDEX \"expense_xDate\" ON \"expense\" (\"xDate\")",
+                     "ALTER TABLE \"PayBill\" ADD COLUMN \"CategoryNo\" INTEGER",
+                     "ALTER TABLE \"PayBill\" ADD COLUMN \"PropertyNo\" INTEGER"}
+             + categorySeed()},
+        // The year's statement and the form's summary join the reports.
+        {13,
+         {"INSERT INTO \"report\" (\"ReportCode\", \"ReportName\", \"Description\") VALUES ('INCEXP',"
+          " 'Income and Expenses', '"
+              + incomeAndExpensesText + "')",
+          "INSERT INTO \"report\" (\"ReportCode\", \"ReportName\", \"Description\") VALUES ('SCHEDE',"
+          " 'Schedule E summary', '"
+              + scheduleSummaryText + "')"}},
     };
     return steps;
+}
+
+QStringList seedStatements()
+{
+    return propertySeed() + categorySeed();
 }
 
 const std::vector<ReportRow>& reportRows()
@@ -400,6 +497,8 @@ const std::vector<ReportRow>& reportRows()
         {"PAIDBILL", "Tenant's Paid Bills",
          "The bills of one tenant that fell due in a period, with what was paid of each bill and of its "
          "late fee."},
+        {"INCEXP", "Income and Expenses", incomeAndExpensesText},
+        {"SCHEDE", "Schedule E summary", scheduleSummaryText},
     };
     return rows;
 }

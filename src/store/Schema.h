@@ -40,7 +40,7 @@ struct TableDef
 namespace Schema {
 
 // Raised with each change of the stored layout; older files are upgraded on opening.
-constexpr int Version = 10;
+constexpr int Version = 13;
 // Marks a SQLite file as a Haverlet store ("HVLT").
 constexpr int ApplicationId = 0x48564C54;
 
@@ -66,6 +66,11 @@ struct Upgrade
     std::function<void(Store&)> run = {};
 };
 const std::vector<Upgrade>& upgrades();
+
+// The rows every store holds from the start: the one property that
+// everything lives in until the landlord adds another, and the expense
+// categories.
+QStringList seedStatements();
 
 struct ReportRow
 {

@@ -177,7 +177,7 @@ void Store::create()
 {
     begin();
     try {
-        for (const QString& statement : Schema::createStatements())
+        for (const QString& statement : Schema::createStatements() + Schema::seedStatements())
             exec(statement);
         QSqlQuery q(database());
         q.prepare("INSERT INTO report(ReportCode, ReportName, Description) VALUES(?, ?, ?)");

@@ -5,10 +5,12 @@
 #include "SecretSearch.h"
 #include "app/MailLogin.h"
 #include "app/actions/Demo.h"
+#include "app/actions/ExpenseActions.h"
 #include "backup/Backup.h"
 #include "backup/BackupArchive.h"
 #include "backup/Manifest.h"
 #include "backup/WorkFiles.h"
+#include "ledger/bookkeeping/BillIssuers.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/settings/Settings.h"
 #include "store/Schema.h"
@@ -440,6 +442,59 @@ TEST_F(Backup, LeftoversOfBackupsThatAreGoneAreRemoved)
         EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"notes.txt"});
     }
     EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+// Receipts travel in the backup, encrypted like the books, and come back
+// with them owner-only; receipts added since go, as do the books' rows.
+TEST_F(Backup, ReceiptsTravelWithTheBooks)
+{
+    StoreBillIssuer(store(), {"Fix-It"});
+    const qint64 repairs = CategoryNamed(store(), "Repairs").xNo;
+    const QString pdf = out.filePath("invoice.pdf");
+    writeFile(pdf, "%PDF-1.4 the invoice");
+    const QString picture = out.filePath("photo.jpg");
+    writeFile(picture, "a photo of the bill");
+    const qint64 first = Books::SaveExpense(store(), {0, QDate(2026, 5, 2), "Fix-It", 80_m, 0, repairs, "", ""}, pdf);
+    const QString receipts = data() + "/receipts";
+    ASSERT_EQ(QDir(receipts).entryList(QDir::Files), QStringList{QString("%1.pdf").arg(first)});
+
+    CreateBackup(store(), archive, "pw");
+    const QString listing = output7z({"l", "-slt", "-ppw", archive});
+    EXPECT_EQ(listing.count("Method = AES-256"), 3) << listing.toStdString();
+    EXPECT_TRUE(listing.contains(QString("Path = receipts/%1.pdf").arg(first))) << listing.toStdString();
+
+    Books::RemoveExpense(store(), first);
+    const qint64 later = Books::SaveExpense(store(), {0, QDate(2026, 5, 3), "Fix-It", 20_m, 0, repairs, "", ""},
+                                            picture);
+    ASSERT_EQ(QDir(receipts).entryList(QDir::Files), QStringList{QString("%1.jpg").arg(later)});
+
+    const RestoreResult result = restoreWith(archive, {"pw"});
+    ASSERT_TRUE(result.restored()) << result.message.toStdString();
+    EXPECT_EQ(QDir(receipts).entryList(QDir::Files), QStringList{QString("%1.pdf").arg(first)});
+    EXPECT_EQ(readAll(Books::ReceiptPath(store(), first)), "%PDF-1.4 the invoice");
+    const QFile::Permissions others = QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+        | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFile::permissions(receipts + QString("/%1.pdf").arg(first)) & others, QFile::Permissions());
+    EXPECT_EQ(count("expense"), 1);
+    EXPECT_EQ(QDir(restoreFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+
+    // A name that is no receipt's is not a backup's entry: nothing is unpacked.
+    closeStore();
+    const QMap<QString, QByteArray> books = filesUnder(home.path());
+    BackupManifest manifest;
+    {
+        Store copy(Store::fileIn(home.path()));
+        CountBooks(copy, manifest);
+    }
+    manifest.format = BackupFormat::Version;
+    manifest.schema = Schema::Version;
+    const QString bad = out.filePath("bad.hvbk");
+    writeArchive(bad,
+                 {{BackupFormat::ManifestEntry, ManifestBytes(manifest)},
+                  {BackupFormat::StoreEntry, readAll(Store::fileIn(home.path()))},
+                  {"receipts/../../evil.pdf", "x"}});
+    EXPECT_EQ(restoreWith(bad, {"pw"}).outcome, RestoreOutcome::NotABackup);
+    EXPECT_EQ(filesUnder(home.path()), books);
 }
 
 // Only what a restore set aside itself goes back into Data/: other files in

@@ -103,6 +103,37 @@ TEST_F(CliReports, CsvFilesAreUtf8WithQuotedFields)
               "Bill ID,Year,Month,Amount\r\nWATER,2026,5,90.00\r\n");
 }
 
+// The statement of the period: what the tenants paid, by bill, the landlord's
+// expenses by category with the form's line, and the net; the form's summary
+// line by line for the property.
+TEST_F(CliReports, TheStatementOfAPeriodAndTheFormsSummary)
+{
+    ok({"issuer", "add", "Fix-It"});
+    ok({"expense", "add", "--payee", "Fix-It", "--amount", "50", "--category", "Repairs", "--date", "2026-05-02"});
+    ok({"paybill", "add", "--entry", "1", "--amount", "90", "--status", "PAID", "--type", "Cash"});
+    EXPECT_EQ(csv({"INCEXP", "--from", "2026-05", "--to", "2026-05"}),
+              "Section,Line,Description,Amount\r\n"
+              "Income,,\"WATER (Water, \"\"hot\"\" and cold)\",30.00\r\n"
+              "Income,,Late fees,0.00\r\n"
+              "Expense,14,Repairs,50.00\r\n"
+              "Expense,17,Utilities,90.00\r\n");
+    const QString statement = pdf({"INCEXP", "--from", "2026-05", "--to", "2026-05", "--property", "My property"});
+    for (const char* text : {"Income and Expenses", "Property : My property", "Total income", "$30.00",
+                             "Total expenses", "$140.00", "Net income", "($110.00)"})
+        EXPECT_TRUE(statement.contains(text)) << text << "\n" << statement.toStdString();
+
+    const QString form = csv({"SCHEDE", "--from", "2026-01", "--to", "2026-12"});
+    const QStringList lines = form.split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 19) << form.toStdString();
+    EXPECT_EQ(lines[0], "Line,Description,My property");
+    EXPECT_EQ(lines[1], "3,Rents received,30.00");
+    EXPECT_EQ(lines[11], "14,Repairs,50.00");
+    EXPECT_EQ(lines[14], "17,Utilities,90.00");
+    EXPECT_EQ(lines[17], "20,Total expenses,140.00");
+    EXPECT_EQ(lines[18], "21,Income or (loss),-110.00");
+    EXPECT_EQ(run({"report", "SCHEDE", "--from", "2026-01", "--csv", file("x.csv")}).code, 2);
+}
+
 TEST_F(CliReports, SpreadsheetsKeepNumbersAndDates)
 {
     EXPECT_EQ(ok({"report", "PAYHIST", "--from", "2026-05", "--to", "2026-05", "--xlsx", file("payments.xlsx")}),

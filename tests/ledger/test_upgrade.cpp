@@ -6,7 +6,10 @@
 #include "ledger/bills/BillEntries.h"
 #include "ledger/bills/BillEntryEditing.h"
 #include "ledger/bookkeeping/PayBills.h"
+#include "ledger/properties/Properties.h"
 #include "ledger/recalculation/Startup.h"
+#include "ledger/reports/ReportData.h"
+#include "ledger/reports/TenantBill.h"
 #include "ledger/settings/MailSettings.h"
 #include "ledger/settings/Protection.h"
 #include "ledger/settings/Settings.h"
@@ -240,6 +243,42 @@ TEST(UpgradeEveryVersion, BillsAndTenantsGainSettingsThatChangeNothing)
         ASSERT_TRUE(type);
         EXPECT_EQ(type->GraceDays, 0);
         EXPECT_FALSE(type->LateFeeCap);
+    }
+}
+
+// Books kept before properties existed hold one, "My property", that every
+// tenant lives in and every bill type serves: narrowed to it, the reports
+// read what they read for the whole books.
+TEST(UpgradeEveryVersion, EverythingLivesInOneProperty)
+{
+    const QStringList fixtures = QDir(HAVERLET_FIXTURES).entryList({"haverlet-v*.db"}, QDir::Files);
+    ASSERT_GE(fixtures.size(), 6);
+    for (const QString& name : fixtures) {
+        const std::string fixture = name.toStdString();
+        TestBooks books(QDate(2026, 4, 2));
+        QDir().mkpath(QFileInfo(books.storeFile()).path());
+        ASSERT_TRUE(QFile::copy(QString(HAVERLET_FIXTURES "/") + name, books.storeFile())) << fixture;
+        QFile::setPermissions(books.storeFile(), QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_EQ(Properties(books.store()), (std::vector<PropertyRow>{{1, "My property", ""}})) << fixture;
+        EXPECT_GT(books.count("tenant"), 0) << fixture;
+        EXPECT_EQ(books.count("tenant WHERE PropertyNo IS NOT 1 OR UnitNo IS NOT NULL"), 0) << fixture;
+        EXPECT_EQ(books.count("billtype WHERE PropertyNo IS NOT NULL"), 0) << fixture;
+        EXPECT_EQ(books.count("unit"), 0) << fixture;
+        const ReportPeriod all{1, 2000, 12, 2030};
+        EXPECT_EQ(ReadTenantBills(books.store(), 1).size(), ReadTenantBills(books.store()).size()) << fixture;
+        EXPECT_EQ(ReadPaymentHistory(books.store(), all, 1).size(), ReadPaymentHistory(books.store(), all).size())
+            << fixture;
+        EXPECT_EQ(ReadBillEntries(books.store(), all, 1).size(), ReadBillEntries(books.store(), all).size()) << fixture;
+        // The expense categories are the form's lines; payments of entered
+        // bills wait for theirs.
+        EXPECT_EQ(books.count("category"), 15) << fixture;
+        EXPECT_EQ(books.count("category WHERE TaxLine = 17 AND Name = 'Utilities'"), 1) << fixture;
+        EXPECT_EQ(books.count("PayBill WHERE CategoryNo IS NOT NULL OR PropertyNo IS NOT NULL"), 0) << fixture;
+        // The gallery offers the statement of the year and the form's summary.
+        EXPECT_EQ(books.count("report WHERE ReportCode IN ('INCEXP', 'SCHEDE')"), 2) << fixture;
+        // A tenant added now lives there too.
+        books.tenant("NEW1");
+        EXPECT_EQ(PlaceOf(books.store(), "NEW1"), (TenantPlace{1, 0})) << fixture;
     }
 }
 

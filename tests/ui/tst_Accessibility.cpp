@@ -15,6 +15,7 @@
 #include "ui/bills/TGenBillWizard.h"
 #include "ui/bills/TRichTextForm.h"
 #include "ui/bookkeeping/TBillIssuerForm.h"
+#include "ui/bookkeeping/TExpenseForm.h"
 #include "ui/bookkeeping/TPayBillForm.h"
 #include "ui/main/TMainForm.h"
 #include "ui/payments/TPayDivForm.h"
@@ -144,6 +145,19 @@ QList<std::pair<QString, Make>> windows()
              main->RunAction(Action::PayBills);
              return main;
          }},
+        {"main window, properties page",
+         [](TDM& dm) {
+             auto* main = new TMainForm(dm);
+             main->RunAction(Action::Properties);
+             return main;
+         }},
+        {"main window, expenses page",
+         [](TDM& dm) {
+             auto* main = new TMainForm(dm);
+             main->RunAction(Action::Expenses);
+             return main;
+         }},
+        {"expense", [](TDM& dm) { return new TExpenseForm(dm); }},
         {"bill issuer", [](TDM& dm) { return new TBillIssuerForm(dm); }},
         {"pay bill", [](TDM& dm) { return new TPayBillForm(dm); }},
         {"message dialog",

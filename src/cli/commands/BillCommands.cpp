@@ -4,6 +4,7 @@
 #include "app/actions/BillActions.h"
 #include "ledger/bills/BillEntryEditing.h"
 #include "ledger/common/Dates.h"
+#include "ledger/properties/Properties.h"
 #include "store/Clock.h"
 
 #include <QJsonArray>
@@ -45,14 +46,19 @@ void billList(Context& c)
     const QDate today = Clock::today();
     const QDate from = c.args.optDate("from").value_or(FirstDayOfMonth(today));
     const QDate to = c.args.optDate("to").value_or(LastDayOfMonth(today));
+    const qint64 propertyNo = c.args.has("property") ? PropertyNamed(c.store, c.args.text("property")).xNo : 0;
     QJsonArray rows;
-    for (const BillEntryRow& e : BillEntriesEnteredIn(c.store, from, to))
+    for (const BillEntryRow& e : BillEntriesEnteredIn(c.store, from, to)) {
+        // A property's bills are its types' and those of the types serving every property.
+        if (const qint64 of = PropertyOfBillType(c.store, e.BillID); propertyNo && of && of != propertyNo)
+            continue;
         rows.append(QJsonObject{{"xNo", e.xNo},
                                 {"BillID", e.BillID},
                                 {"Amount", e.Amount.toDouble()},
                                 {"xDate", e.xDate.toString(Qt::ISODate)},
                                 {"xDueDate", e.xDueDate.toString(Qt::ISODate)},
                                 {"xStatus", e.xStatus}});
+    }
     PrintJson(c.out, QJsonDocument(rows));
 }
 
@@ -100,10 +106,13 @@ std::vector<Command> BillCommands()
          .maxPositional = 1,
          .run = [](Context& c) { Books::RemoveBill(c.store, XNoArg(c)); }},
         {.name = "bill list",
-         .description = "Prints the bills entered in a period (by entry date; the current month unless given) as "
-                        "JSON, as the \"Edit Entered Bills\" page lists them.",
+         .description =
+             "Prints the bills entered in a period (by entry date; the current month unless given) as "
+             "JSON, as the \"Edit Entered Bills\" page lists them; with --property, those of the property's bill "
+             "types and of the types serving every property.",
          .options = {option("from", "DATE", "the period's first day", K::Date),
-                     option("to", "DATE", "the period's last day", K::Date)},
+                     option("to", "DATE", "the period's last day", K::Date),
+                     option("property", "P", "only this property's")},
          .run = billList,
          .writes = false},
     };

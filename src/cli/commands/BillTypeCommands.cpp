@@ -3,6 +3,7 @@
 #include "cli/Command.h"
 
 #include "app/actions/BillActions.h"
+#include "app/actions/PropertyActions.h"
 #include "ledger/common/Refusal.h"
 
 #include <QJsonArray>
@@ -22,7 +23,17 @@ const std::vector<OptionDef> billTypeOptions = {
     option("cap", "X|X%", "the most the late fee comes to: an amount, or a percentage of the bill; empty for none"),
     option("divide", "equal|days",
            "divide a shared type's bills equally, or by the days each tenant lived there in the bill's period"),
+    option("property", "P", "the property the type serves; empty: every property"),
 };
+
+// The property --property names: 0 for every property when it is empty.
+std::optional<qint64> propertyOption(Context& c)
+{
+    const std::optional<QString> name = c.args.optText("property");
+    if (!name)
+        return std::nullopt;
+    return name->trimmed().isEmpty() ? 0 : PropertyNamed(c.store, *name).xNo;
+}
 
 Books::BillTypeChanges billTypeChanges(const Args& a)
 {
@@ -49,7 +60,7 @@ void billTypeAdd(Context& c)
 {
     BillTypeRow row = BillTypeRow::wizardDefaults(c.arg(0));
     billTypeChanges(c.args).applyTo(row);
-    Books::AddBillType(c.store, row);
+    Books::AddBillTypeAt(c.store, row, propertyOption(c));
 }
 
 void billTypeAssign(Context& c)
@@ -84,6 +95,7 @@ void billTypeShow(Context& c)
                                         {"ByDays", row->ByDays},
                                         {"GraceDays", row->GraceDays},
                                         {"LateFeeCap", LateFeeCapText(row->LateFeeCap, row->CapPct)},
+                                        {"Property", PropertyName(c.store, PropertyOfBillType(c.store, row->xCode))},
                                         {"tenants", tenants}}));
 }
 
@@ -107,7 +119,10 @@ std::vector<Command> BillTypeCommands()
          .options = plus(billTypeOptions, {option("shared", "yes|no", "divide its bills among its tenants", K::YesNo)}),
          .minPositional = 1,
          .maxPositional = 1,
-         .run = [](Context& c) { Books::ChangeBillType(c.store, c.arg(0), billTypeChanges(c.args)); }},
+         .run =
+             [](Context& c) {
+                 Books::ChangeBillTypeAt(c.store, c.arg(0), billTypeChanges(c.args), propertyOption(c));
+             }},
         {.name = "billtype assign",
          .description = "Assigns tenants to a bill type and recounts its sharers with them; an ID that is no "
                         "tenant is refused, one already assigned is passed over.",

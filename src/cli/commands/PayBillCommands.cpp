@@ -4,7 +4,9 @@
 #include "ledger/bookkeeping/BillIssuers.h"
 
 #include "app/actions/BookKeepingActions.h"
+#include "app/actions/ExpenseActions.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/properties/Properties.h"
 #include "store/Clock.h"
 
 #include <QJsonArray>
@@ -23,7 +25,23 @@ const std::vector<OptionDef> payBillOptions = {
     option("type", "Cash|\"Credit Card\"|Check", "how it was paid"),
     option("date", "DATE", "the day of the record (today unless given)", K::Date),
     option("settled", "DATE", "the day it was settled (PAID: today unless given)", K::Date),
-    flag("any-date", "accept a date more than a year from today")};
+    flag("any-date", "accept a date more than a year from today"),
+    option("category", "C", "the category of expense it counts under (Utilities unless given)"),
+    option("property", "P", "the property it counts under (its bill type's unless given)")};
+
+std::optional<qint64> categoryOption(Context& c)
+{
+    if (const std::optional<QString> name = c.args.optText("category"))
+        return CategoryNamed(c.store, *name).xNo;
+    return std::nullopt;
+}
+
+std::optional<qint64> propertyOption(Context& c)
+{
+    if (const std::optional<QString> name = c.args.optText("property"))
+        return PropertyNamed(c.store, *name).xNo;
+    return std::nullopt;
+}
 
 // Takes the entered bill --entry names, as choosing it in the window's Bill ID box does.
 void takeEntryOption(Store& store, PayBillRow& row, const Args& args)
@@ -63,7 +81,7 @@ void payBillAdd(Context& c)
     takeEntryOption(c.store, row, c.args);
     const QString taken = row.xStatus; // the bill's own status
     applyPayBillOptions(row, taken, c.args);
-    c.out << Books::SavePayBill(c.store, row) << '\n';
+    c.out << Books::SavePayBillAt(c.store, row, categoryOption(c), propertyOption(c)) << '\n';
 }
 
 void payBillEdit(Context& c)
@@ -75,7 +93,7 @@ void payBillEdit(Context& c)
     PayBillRow row = *stored;
     takeEntryOption(c.store, row, c.args);
     applyPayBillOptions(row, stored->xStatus, c.args);
-    Books::SavePayBill(c.store, row);
+    Books::SavePayBillAt(c.store, row, categoryOption(c), propertyOption(c));
 }
 
 void payBillList(Context& c)
@@ -85,7 +103,10 @@ void payBillList(Context& c)
         if (!company.isEmpty())
             issuers.insert(code, company);
     QJsonArray rows;
-    for (const PayBillRow& p : PayBills(c.store))
+    for (const PayBillRow& p : PayBills(c.store)) {
+        const PayBillPlace place = PlaceOfPayBill(c.store, p.xNo);
+        const std::optional<CategoryRow> category = FindCategory(
+            c.store, place.CategoryNo ? place.CategoryNo : DefaultBillCategory(c.store));
         rows.append(QJsonObject{{"xNo", p.xNo},
                                 {"xDate", DateJson(p.xDate)},
                                 {"BillID", p.BillID},
@@ -95,7 +116,10 @@ void payBillList(Context& c)
                                 {"PayType", p.PayType},
                                 {"Amount", p.Amount.toDouble()},
                                 {"xStatus", p.xStatus},
-                                {"SettledDate", DateJson(p.SettledDate)}});
+                                {"SettledDate", DateJson(p.SettledDate)},
+                                {"Category", category ? category->Name : QString()},
+                                {"Property", PropertyName(c.store, place.PropertyNo)}});
+    }
     PrintJson(c.out, QJsonDocument(rows));
 }
 
@@ -128,8 +152,11 @@ std::vector<Command> PayBillCommands()
          .maxPositional = 1,
          .run = [](Context& c) { Books::RemovePayBill(c.store, XNoArg(c)); }},
         {.name = "paybill list",
-         .description = "Prints the payments in number order as a JSON array of {\"xNo\", \"xDate\", \"BillID\", "
-                        "\"EntryNo\", \"DateBill\", \"PayType\", \"Amount\", \"xStatus\", \"SettledDate\"}.",
+         .description =
+             "Prints the payments in number order as a JSON array of {\"xNo\", \"xDate\", \"BillID\", "
+             "\"Issuer\", \"EntryNo\", \"DateBill\", \"PayType\", \"Amount\", \"xStatus\", \"SettledDate\", "
+             "\"Category\", \"Property\"} (Issuer: the company that sends the bill's type; Property: the one "
+             "chosen for it).",
          .run = payBillList,
          .writes = false},
     };

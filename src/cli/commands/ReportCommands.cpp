@@ -1,6 +1,7 @@
-// The six reports written to a file: report.
+// The reports written to a file: report.
 #include "cli/Command.h"
 
+#include "ledger/properties/Properties.h"
 #include "ledger/reports/ReportPeriod.h"
 #include "reports/Csv.h"
 #include "reports/ReportExport.h"
@@ -62,6 +63,8 @@ void reportUsage(const Args& a)
         if (!needed.contains(option) && a.has(option))
             throw UsageError(QString("%1 takes no --%2").arg(report.code, option));
     }
+    if (a.has("property") && !QStringList{"CURBAL", "PAYHIST", "BELIST", "INCEXP", "SCHEDE"}.contains(report.code))
+        throw UsageError(QString("%1 takes no --property").arg(report.code));
     if (int(a.has("pdf")) + int(a.has("csv")) + int(a.has("xlsx")) != 1)
         throw UsageError("report needs one of --pdf FILE, --csv FILE and --xlsx FILE");
     if (a.has("from")) {
@@ -84,6 +87,8 @@ void report(Context& c)
     params.billId = c.args.text("bill");
     if (c.args.has("year"))
         params.year = ParseYear(c.args.text("year"));
+    if (c.args.has("property"))
+        params.propertyNo = PropertyNamed(c.store, c.args.text("property")).xNo;
 
     const TRptColection reports;
     if (c.args.has("csv") || c.args.has("xlsx")) {
@@ -107,14 +112,17 @@ std::vector<Command> ReportCommands()
 {
     return {
         {.name = "report",
-         .description = "Writes one of the six reports, with the values the gallery's selection dialog asks for, "
-                        "as a PDF file (the preview's pages), a CSV table or a spreadsheet, and prints the file "
-                        "with its page or row count. CURBAL takes no options; PAYHIST and BELIST --from and --to; "
-                        "TNDEP and PAIDBILL --tenant, --from and --to; BILLCHART --bill and --year.",
+         .description =
+             "Writes one of the reports, with the values the gallery's selection dialog asks for, "
+             "as a PDF file (the preview's pages), a CSV table or a spreadsheet, and prints the file "
+             "with its page or row count. CURBAL takes no options; PAYHIST and BELIST --from and --to; "
+             "TNDEP and PAIDBILL --tenant, --from and --to; BILLCHART --bill and --year; INCEXP and SCHEDE --from "
+             "and --to. --property narrows CURBAL, PAYHIST, BELIST, INCEXP and SCHEDE to one property.",
          .arguments = {argument("CODE", "the report: " + reportCodes().join(' '))},
          .options = {option("from", "YYYY-MM", "the period's first month"),
                      option("to", "YYYY-MM", "the period's last month"), option("tenant", "ID", "the tenant"),
                      option("bill", "CODE", "the bill type"), option("year", "YYYY", "the year", K::Integer),
+                     option("property", "P", "only this property's"),
                      option("pdf", "FILE", "write a PDF file", K::File),
                      option("csv", "FILE", "write a CSV table (UTF-8)", K::File),
                      option("xlsx", "FILE", "write a spreadsheet (.xlsx)", K::File)},
@@ -124,7 +132,7 @@ std::vector<Command> ReportCommands()
          .usage = reportUsage,
          .writes = false,
          .draws = true,
-         .synopsis = "CODE [--from YYYY-MM] [--to YYYY-MM] [--tenant ID] [--bill CODE] [--year YYYY] "
+         .synopsis = "CODE [--from YYYY-MM] [--to YYYY-MM] [--tenant ID] [--bill CODE] [--year YYYY] [--property P] "
                      "(--pdf FILE | --csv FILE | --xlsx FILE)"},
     };
 }

@@ -1,6 +1,7 @@
 // The tenant register: tenant add, edit, delete and search.
 #include "cli/Command.h"
 
+#include "app/actions/PropertyActions.h"
 #include "app/actions/TenantActions.h"
 #include "ledger/tenants/TenantSearch.h"
 
@@ -22,6 +23,8 @@ const std::vector<OptionDef> tenantOptions = {
     option("move-in", "DATE",
            "the day the tenant moved in; empty (as unless given) for a tenant who lived here before"),
     option("move-out", "DATE", "the day the tenant moves out; empty for none"),
+    option("unit", "UNIT", "the unit the tenant lives in"),
+    option("property", "P", "the property the tenant lives in (of the unit, where two have a unit of that name)"),
 };
 
 // A date that may be given empty, to clear it.
@@ -31,6 +34,12 @@ std::optional<QDate> dateOrEmpty(const Args& a, const QString& name)
         return std::nullopt;
     const QString text = a.text(name).trimmed();
     return text.isEmpty() ? QDate() : Args::date(text, "--" + name);
+}
+
+// Where the options say the tenant lives; none when neither is given.
+std::optional<TenantPlace> placeOption(Context& c)
+{
+    return PlaceNamed(c.store, c.args.text("property"), c.args.text("unit"));
 }
 
 Books::TenantChanges tenantChanges(const Args& a)
@@ -54,7 +63,7 @@ void tenantAdd(Context& c)
     row.ID = c.arg(0);
     tenantChanges(c.args).applyTo(row);
     try {
-        Books::AddTenant(c.store, row, {}, c.args.has("take-over"));
+        Books::AddTenantAt(c.store, row, placeOption(c), {}, c.args.has("take-over"));
     } catch (const KeptHistoryRefusal& e) {
         throw Refusal(TenantText::keptHistory(e.id()) + " Give them to this new tenant with --take-over.");
     }
@@ -74,9 +83,13 @@ void tenantDelete(Context& c)
 // The tenant look-up's search: tenants whose ID or name begins with TEXT.
 void tenantSearch(Context& c)
 {
+    std::optional<QStringList> living;
+    if (c.args.has("property"))
+        living = TenantsOfProperty(c.store, PropertyNamed(c.store, c.args.text("property")).xNo);
     QJsonArray rows;
     for (const TenantListRow& t : SearchTenants(c.store, c.args.positional().value(0)))
-        rows.append(QJsonObject{{"ID", t.ID}, {"FirstName", t.FirstName}, {"LastName", t.LastName}});
+        if (!living || living->contains(t.ID))
+            rows.append(QJsonObject{{"ID", t.ID}, {"FirstName", t.FirstName}, {"LastName", t.LastName}});
     PrintJson(c.out, QJsonDocument(rows));
 }
 
@@ -86,9 +99,11 @@ std::vector<Command> TenantCommands()
 {
     return {
         {.name = "tenant add",
-         .description = "Stores a new tenant with the checks of the tenant windows and posts its private bills. An "
-                        "ID under which a deleted tenant's bills, payments, deposit or bill-type assignments are "
-                        "kept is refused unless --take-over gives them to the new tenant.",
+         .description =
+             "Stores a new tenant with the checks of the tenant windows and posts its private bills. An "
+             "ID under which a deleted tenant's bills, payments, deposit or bill-type assignments are "
+             "kept is refused unless --take-over gives them to the new tenant. Where the books hold more than "
+             "one property, --unit or --property says where the tenant lives.",
          .arguments = {argument("ID", "the new tenant's ID, up to 20 characters")},
          .options = plus(tenantOptions, {flag("take-over", "give the history kept under the ID to the new tenant")}),
          .minPositional = 1,
@@ -98,12 +113,13 @@ std::vector<Command> TenantCommands()
          .description = "Changes a stored tenant with the same checks; only the options given change. A "
                         "notification stored before the list of choices existed is kept while it is not changed. A "
                         "move-out date cuts the private bills of the month moved out of to the days lived and takes "
-                        "back those of later months already posted; what was paid on them goes to the deposit.",
+                        "back those of later months already posted; what was paid on them goes to the deposit. "
+                        "--unit or --property moves the tenant.",
          .arguments = {tenantArgument()},
          .options = tenantOptions,
          .minPositional = 1,
          .maxPositional = 1,
-         .run = [](Context& c) { Books::ChangeTenant(c.store, c.arg(0), tenantChanges(c.args)); }},
+         .run = [](Context& c) { Books::ChangeTenantAt(c.store, c.arg(0), tenantChanges(c.args), placeOption(c)); }},
         {.name = "tenant delete",
          .description = "Deletes a tenant with its balance row and private bills; its bills, payments and deposit "
                         "stay under its ID, and its bill-type assignments end. A tenant who owes or holds money is "
@@ -116,8 +132,9 @@ std::vector<Command> TenantCommands()
         {.name = "tenant search",
          .description = "Prints the tenants whose ID, first or last name begins with TEXT (every tenant without "
                         "it) as a JSON array of {\"ID\", \"FirstName\", \"LastName\"} in ID order, as the "
-                        "\"Lookup\" dialog finds them.",
+                        "\"Lookup\" dialog finds them; with --property, only the tenants living there.",
          .arguments = {argument("TEXT", "the beginning typed; a lower-case text also finds a capital letter")},
+         .options = {option("property", "P", "only this property's tenants")},
          .minPositional = 0,
          .maxPositional = 1,
          .run = tenantSearch},

@@ -32,6 +32,13 @@ ListQuery Tenants()
     return {tenantColumns, "from tenant order by ID", {}};
 }
 
+ListQuery TenantsOf(qint64 propertyNo)
+{
+    if (!propertyNo)
+        return Tenants();
+    return {tenantColumns, "from tenant where PropertyNo = :p order by ID", {{":p", propertyNo}}};
+}
+
 ListQuery TenantChoices()
 {
     return {{"ID", "FirstName", "LastName"}, "from tenant order by ID", {}};
@@ -40,6 +47,16 @@ ListQuery TenantChoices()
 ListQuery BillTypes()
 {
     return {{"xCode", "xDesc", "Shared", "LateFee", "UsePct", "OnceLF", "DivBy"}, "from billtype order by xCode", {}};
+}
+
+ListQuery BillTypesOf(qint64 propertyNo)
+{
+    if (!propertyNo)
+        return BillTypes();
+    ListQuery list = BillTypes();
+    list.rest = "from billtype where PropertyNo = :p or PropertyNo is null order by xCode";
+    list.values = {{":p", propertyNo}};
+    return list;
 }
 
 ListQuery BillTypeChoices()
@@ -57,11 +74,17 @@ ListQuery Payments()
     return {paymentColumns, "from payentry", {}};
 }
 
-ListQuery PaymentsOf(const QDate& from, const QDate& to, const ListOrder& order)
+ListQuery PaymentsOf(const QDate& from, const QDate& to, const ListOrder& order, qint64 propertyNo)
 {
+    QVariantMap values = period(from, to);
+    QString narrowed;
+    if (propertyNo) {
+        narrowed = " and TenantID in (select ID from tenant where PropertyNo = :p)";
+        values[":p"] = propertyNo;
+    }
     return {paymentColumns,
-            "from payentry where xDate >= :d1 and xDate <= :d2" + orderBy(paymentColumns, order, "xDate"),
-            period(from, to)};
+            "from payentry where xDate >= :d1 and xDate <= :d2" + narrowed + orderBy(paymentColumns, order, "xDate"),
+            values};
 }
 
 ListQuery BillEntries()

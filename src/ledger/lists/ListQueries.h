@@ -27,15 +27,19 @@ struct ListOrder
 
 namespace Lists {
 
-ListQuery Tenants();         // the tenant page, by ID
-ListQuery TenantChoices();   // the tenant drop-downs: ID and names
-ListQuery BillTypes();       // the bill-type page, by code
+ListQuery Tenants();                    // the tenant page, by ID
+ListQuery TenantsOf(qint64 propertyNo); // the same, of one property (0: every tenant)
+ListQuery TenantChoices();              // the tenant drop-downs: ID and names
+ListQuery BillTypes();                  // the bill-type page, by code
+// The same, of one property and the types serving every property (0: every type).
+ListQuery BillTypesOf(qint64 propertyNo);
 ListQuery BillTypeChoices(); // the bill-type drop-downs: code and description
 ListQuery Balances();
 // Every payment, and those of a period of payment dates (both ends
 // included), by payment date unless ordered otherwise.
 ListQuery Payments();
-ListQuery PaymentsOf(const QDate& from, const QDate& to, const ListOrder& order = {});
+// With propertyNo, only those of the tenants living in that property.
+ListQuery PaymentsOf(const QDate& from, const QDate& to, const ListOrder& order = {}, qint64 propertyNo = 0);
 // Every entered bill, and those entered in a period (by entry date).
 ListQuery BillEntries();
 ListQuery BillEntriesOf(const QDate& from, const QDate& to);

@@ -1,5 +1,6 @@
 #include "ReportData.h"
 
+#include "ledger/properties/Properties.h"
 #include "ledger/reports/TenantBill.h"
 #include "store/Statement.h"
 
@@ -13,28 +14,33 @@ Money money(const Statement& q, int column)
 
 } // namespace
 
-std::vector<PaymentLine> ReadPaymentHistory(Store& store, const ReportPeriod& period)
+std::vector<PaymentLine> ReadPaymentHistory(Store& store, const ReportPeriod& period, qint64 propertyNo)
 {
     std::vector<PaymentLine> rows;
     Statement q(store,
                 "select p.xNo, p.xDate, p.TenantID, t.FirstName, t.LastName, p.Amount, p.Method, p.xNote"
                 " from payentry p left join tenant t on t.ID = p.TenantID"
-                " where p.xDate >= :d1 and p.xDate <= :d2 order by p.xDate, p.xNo");
-    q.bind(":d1", period.start()).bind(":d2", period.end()).exec();
+                " where p.xDate >= :d1 and p.xDate <= :d2 and (:p = 0 or "
+                    + PropertyOfTenantSql("t")
+                    + " = :p)"
+                      " order by p.xDate, p.xNo");
+    q.bind(":d1", period.start()).bind(":d2", period.end()).bind(":p", propertyNo).exec();
     while (q.next())
         rows.push_back(
             {q.integer(0), q.date(1), q.text(2), TenantName(q.text(3), q.text(4)), money(q, 5), q.text(6), q.text(7)});
     return rows;
 }
 
-std::vector<BillEntryLine> ReadBillEntries(Store& store, const ReportPeriod& period)
+std::vector<BillEntryLine> ReadBillEntries(Store& store, const ReportPeriod& period, qint64 propertyNo)
 {
     std::vector<BillEntryLine> rows;
     Statement q(store,
                 "select e.xDate, e.BillID, t.xDesc, e.Amount, e.xDueDate from billentry e"
                 " left join billtype t on t.xCode = e.BillID"
-                " where e.xDate >= :d1 and e.xDate <= :d2 order by e.xDate, e.xNo");
-    q.bind(":d1", period.start()).bind(":d2", period.end()).exec();
+                " where e.xDate >= :d1 and e.xDate <= :d2"
+                " and (:p = 0 or t.PropertyNo = :p or t.PropertyNo is null)"
+                " order by e.xDate, e.xNo");
+    q.bind(":d1", period.start()).bind(":d2", period.end()).bind(":p", propertyNo).exec();
     while (q.next())
         rows.push_back({q.date(0), q.text(1), q.text(2), money(q, 3), q.date(4)});
     return rows;

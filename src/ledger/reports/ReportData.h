@@ -13,7 +13,11 @@ class Store;
 
 // "CURBAL" reads every tenant's account with ReadTenantBills (TenantBill.h).
 
-// "PAYHIST": payments received in the period, by payment date.
+// A property (its xNo) narrows a report to what belongs to it; 0 is every
+// property.
+
+// "PAYHIST": payments received in the period, by payment date; of the
+// tenants living in the property, when one is given.
 struct PaymentLine
 {
     qint64 xNo = 0;
@@ -24,10 +28,11 @@ struct PaymentLine
     QString Method;
     QString xNote;
 };
-std::vector<PaymentLine> ReadPaymentHistory(Store& store, const ReportPeriod& period);
+std::vector<PaymentLine> ReadPaymentHistory(Store& store, const ReportPeriod& period, qint64 propertyNo = 0);
 
 // "BELIST": bills entered in the period, by entry date. The description is
-// the bill type's; empty for a code that is no bill type.
+// the bill type's; empty for a code that is no bill type. A property's are
+// those of its bill types and of the types that serve every property.
 struct BillEntryLine
 {
     QDate xDate;
@@ -36,7 +41,7 @@ struct BillEntryLine
     Money Amount;
     QDate xDueDate;
 };
-std::vector<BillEntryLine> ReadBillEntries(Store& store, const ReportPeriod& period);
+std::vector<BillEntryLine> ReadBillEntries(Store& store, const ReportPeriod& period, qint64 propertyNo = 0);
 
 // "BILLCHART": the entries of one bill type in one year, by month.
 struct ChartBar

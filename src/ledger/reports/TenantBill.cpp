@@ -2,9 +2,11 @@
 
 #include "ledger/common/Money.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/properties/Properties.h"
 #include "store/Statement.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -184,7 +186,13 @@ TenantBill ReadTenantBill(Store& store, const QString& tenantId)
     return std::move(bills.front());
 }
 
-std::vector<TenantBill> ReadTenantBills(Store& store)
+std::vector<TenantBill> ReadTenantBills(Store& store, qint64 propertyNo)
 {
-    return readBills(store, nullptr);
+    std::vector<TenantBill> bills = readBills(store, nullptr);
+    if (propertyNo) {
+        const QStringList ids = TenantsOfProperty(store, propertyNo);
+        const QSet<QString> living(ids.begin(), ids.end());
+        std::erase_if(bills, [&](const TenantBill& b) { return !living.contains(b.TenantID); });
+    }
+    return bills;
 }

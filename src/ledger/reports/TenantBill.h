@@ -90,5 +90,6 @@ QString TenantName(const QString& firstName, const QString& lastName);
 
 // The bill of one tenant; refuses an ID no tenant has.
 TenantBill ReadTenantBill(Store& store, const QString& tenantId);
-// The bills of every tenant, in ID order, read in one pass over each table.
-std::vector<TenantBill> ReadTenantBills(Store& store);
+// The bills of every tenant, in ID order, read in one pass over each table;
+// of the tenants living in one property when propertyNo is not 0.
+std::vector<TenantBill> ReadTenantBills(Store& store, qint64 propertyNo = 0);

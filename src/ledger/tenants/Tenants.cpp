@@ -198,8 +198,10 @@ void StoreTenant(Store& store, const TenantRow& entered, bool isNew, const std::
     if (isNew) {
         Statement(store, "INSERT INTO balance(TenantID, Balance) VALUES(:id, 0)").bind(":id", row.ID).exec();
         writeRow(store, row,
+                 // Where the books hold one property, every tenant lives there.
                  "INSERT INTO tenant(ID, FirstName, LastName, Email, NotifyBy, NotifyBefore, SendHTML, MoveIn,"
-                 " MoveOut) VALUES(:id, :fn, :ln, :em, :nb, :nd, :html, :mi, :mo)");
+                 " MoveOut, PropertyNo) VALUES(:id, :fn, :ln, :em, :nb, :nd, :html, :mi, :mo,"
+                 " (SELECT min(xNo) FROM property HAVING count(*) = 1))");
         for (PrivateBillRow bill : newBills) {
             bill.TenantID = row.ID;
             InsertPrivateBill(store, bill);

@@ -12,7 +12,9 @@
 #include "ui/bills/TBillEntryWizard.h"
 #include "ui/bills/TChooseBillForm.h"
 #include "ui/bookkeeping/TBillIssuerPage.h"
+#include "ui/bookkeeping/TExpensePage.h"
 #include "ui/bookkeeping/TPayBillPage.h"
+#include "ui/main/TPropertyPage.h"
 #include "ui/payments/TPayWizard.h"
 #include "ui/reports/TSendBillForm.h"
 #include "ui/settings/TBackUpForm.h"
@@ -101,6 +103,10 @@ Opener OpenerOf(Action action)
     case Action::BillArchives: return OpenModal<TBillArcForm>;
     case Action::BillIssuers:
         return [](TMainForm& main) { main.showPage("billissuer", [&main] { return new TBillIssuerPage(main); }); };
+    case Action::Expenses:
+        return [](TMainForm& main) { main.showPage("expense", [&main] { return new TExpensePage(main); }); };
+    case Action::Properties:
+        return [](TMainForm& main) { main.showPage("property", [&main] { return new TPropertyPage(main); }); };
     case Action::PayBills:
         return [](TMainForm& main) { main.showPage("paybill", [&main] { return new TPayBillPage(main); }); };
     case Action::GetTour: return [](TMainForm&) { OpenWebPage(ProductTourPage()); };

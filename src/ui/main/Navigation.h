@@ -30,6 +30,8 @@ enum class Action {
     BillArchives,
     BillIssuers,
     PayBills,
+    Properties,
+    Expenses,
     HelpContent,
     HelpIndex,
     About,

@@ -1,6 +1,7 @@
 #include "TBillTypePage.h"
 
 #include "TMainForm.h"
+#include "TPropertyFilter.h"
 #include "app/TDM.h"
 #include "app/actions/BillActions.h"
 #include "ledger/bills/BillTypes.h"
@@ -15,11 +16,16 @@
 
 #include <QHeaderView>
 #include <QTableView>
+#include <QVBoxLayout>
 
 TBillTypePage::TBillTypePage(TMainForm& main, QWidget* parent) :
     TListPage("General Bill Types", "Setup your bills for tenant, such as Electric, Water, etc.", parent), m_main(main)
 {
     ReadModel* types = main.dm().BillType();
+    m_property = new TPropertyFilter(this);
+    topLayout()->addWidget(m_property);
+    connect(m_property, &TPropertyFilter::changed, this,
+            [this] { m_main.dm().BillType()->setList(Lists::BillTypesOf(m_property->property())); });
     m_table = new QTableView;
     auto* header = new TBandedHeader(m_table);
     m_table->setHorizontalHeader(header);
@@ -45,6 +51,14 @@ TBillTypePage::TBillTypePage(TMainForm& main, QWidget* parent) :
     addButton("Fast Edi&tor", "FastEditorButton", [this] { FastEditorButtonClick(); });
 
     KeepRowOnReread(m_table);
+}
+
+void TBillTypePage::showEvent(QShowEvent* event)
+{
+    // A property added or removed since the page was last shown.
+    if (m_main.dm().isOpen())
+        m_property->refill(m_main.dm().store());
+    TListPage::showEvent(event);
 }
 
 QString TBillTypePage::selectedBillType() const

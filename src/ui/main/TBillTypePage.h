@@ -3,12 +3,14 @@
 
 class QTableView;
 class TMainForm;
+class TPropertyFilter;
 
 // The main window's page "billtype": the general bill types with "&Add",
 // "&Edit" and "&Remove" on the selected type (the wizard), and "Fast
 // Edi&tor" (the fast editor on it). The list is the data module's shared
 // `BillType`, every column shown whole; the selection stays on the same row
-// across re-reads.
+// across re-reads. Where the books hold more than one property, the list can
+// be narrowed to one property's types and those that serve every property.
 class TBillTypePage : public TListPage
 {
     Q_OBJECT
@@ -18,6 +20,10 @@ public:
     // The code of the selected type; empty when the list is empty.
     QString selectedBillType() const;
 
+protected:
+    // Reads the properties again each time the page is shown.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void AddButtonClick();
     void EditButtonClick();
@@ -26,4 +32,5 @@ private:
 
     TMainForm& m_main;
     QTableView* m_table;
+    TPropertyFilter* m_property; // narrows the list where the books hold several properties
 };

@@ -150,6 +150,8 @@ QWidget* TMainForm::makeMenuBar(QWidget* parent)
     connectEntry(m_helpMenu->entry("About1"), Action::About);
     connectEntry(m_bookMenu->entry("BillIssuer1"), Action::BillIssuers);
     connectEntry(m_bookMenu->entry("PayBill1"), Action::PayBills);
+    connectEntry(m_bookMenu->entry("Expenses1"), Action::Expenses);
+    connectEntry(m_bookMenu->entry("Properties1"), Action::Properties);
     return m_menuBar;
 }
 

@@ -1,6 +1,7 @@
 #include "TPayHistoryPage.h"
 
 #include "TMainForm.h"
+#include "TPropertyFilter.h"
 #include "app/TDM.h"
 #include "app/actions/PaymentActions.h"
 #include "ledger/common/Money.h"
@@ -17,6 +18,7 @@
 #include "ui/shell/Operation.h"
 #include "ui/shell/TPeriodBar.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QTableView>
@@ -31,6 +33,10 @@ TPayHistoryPage::TPayHistoryPage(TMainForm& main, QWidget* parent) :
     main.dm().follow(payments, false); // the period narrows it and reads it
     m_period = new TPeriodBar(this);
     topLayout()->addWidget(m_period);
+    m_property = new TPropertyFilter(this);
+    topLayout()->addWidget(m_property);
+    if (main.dm().isOpen())
+        m_property->refill(main.dm().store());
 
     m_table = new QTableView;
     m_table->setModel(payments);
@@ -61,12 +67,16 @@ TPayHistoryPage::TPayHistoryPage(TMainForm& main, QWidget* parent) :
     connect(header, &QHeaderView::sortIndicatorChanged, this, [this] { PeriodChange(); });
 
     connect(m_period, &TPeriodBar::periodChanged, this, [this] { PeriodChange(); });
+    connect(m_property, &TPropertyFilter::changed, this, [this] { PeriodChange(); });
     KeepRowOnReread(m_table);
-    setTabOrder(m_period->toBox(), m_table);
+    setTabOrder(m_period->toBox(), m_property->box());
+    setTabOrder(m_property->box(), m_table);
 }
 
 void TPayHistoryPage::openCurrentMonth()
 {
+    if (m_main.dm().isOpen())
+        m_property->refill(m_main.dm().store());
     m_period->queryThisMonth();
 }
 
@@ -74,7 +84,7 @@ void TPayHistoryPage::PeriodChange()
 {
     // Both ends belong to the period; "To" before "Period From" lists nothing.
     try {
-        m_payments->setList(Lists::PaymentsOf(m_period->from(), m_period->to(), order()));
+        m_payments->setList(Lists::PaymentsOf(m_period->from(), m_period->to(), order(), m_property->property()));
     } catch (const StoreError& e) {
         Messages().showError(e.message());
     }

@@ -7,6 +7,7 @@ class QTableView;
 class ReadModel;
 class TMainForm;
 class TPeriodBar;
+class TPropertyFilter;
 struct ListOrder;
 struct PayEntryRow;
 
@@ -14,9 +15,9 @@ struct PayEntryRow;
 // current month when the page is opened), with "&Add" (the payment wizard),
 // "&Edit" (the editing window, beside the page) and "&Remove" on the
 // selected payment (a double click or Enter on it edits it too). The list is
-// the data module's shared `QPayEntry`, narrowed to the period, newest first
-// until a column caption is clicked to sort by it; it is re-read after every
-// change.
+// the page's own, narrowed to the period (and to one property where the books
+// hold several), newest first until a column caption is clicked to sort by
+// it; it is read again whenever a payment changes.
 class TPayHistoryPage : public TListPage
 {
     Q_OBJECT
@@ -26,6 +27,7 @@ public:
     // Shows the current month (opening the page from the home page).
     void openCurrentMonth();
     TPeriodBar* period() const { return m_period; }
+    TPropertyFilter* propertyFilter() const { return m_property; }
     // The selected payment; none when the list is empty.
     std::optional<PayEntryRow> selectedPayment() const;
 
@@ -39,6 +41,7 @@ private:
 
     TMainForm& m_main;
     TPeriodBar* m_period;
+    TPropertyFilter* m_property;
     QTableView* m_table;
     ReadModel* m_payments;
 };

@@ -2,6 +2,7 @@
 
 #include "Navigation.h"
 #include "TMainForm.h"
+#include "TPropertyFilter.h"
 #include "app/TDM.h"
 #include "app/actions/TenantActions.h"
 #include "ledger/tenants/Tenants.h"
@@ -17,6 +18,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
+#include <QVBoxLayout>
 
 TTenantPage::TTenantPage(TMainForm& main, QWidget* parent) :
     TListPage("Tenant Data", "Add, Edit and Delete Tenant Data", parent), m_main(main)
@@ -25,6 +27,10 @@ TTenantPage::TTenantPage(TMainForm& main, QWidget* parent) :
     auto* tenants = m_tenants = new ReadModel(Lists::Tenants(), this);
     connect(tenants, &ReadModel::failed, &main.dm(), &TDM::listFailed);
     main.dm().follow(tenants);
+    m_property = new TPropertyFilter(this);
+    topLayout()->addWidget(m_property);
+    connect(m_property, &TPropertyFilter::changed, this,
+            [this] { m_tenants->setList(Lists::TenantsOf(m_property->property())); });
     m_table = new QTableView;
     auto* header = new TBandedHeader(m_table);
     m_table->setHorizontalHeader(header);
@@ -49,6 +55,14 @@ TTenantPage::TTenantPage(TMainForm& main, QWidget* parent) :
     addButton("&View Private Bill", "ViewPrivateBillButton", [this] { ViewPrivateBillButtonClick(); });
 
     KeepRowOnReread(m_table);
+}
+
+void TTenantPage::showEvent(QShowEvent* event)
+{
+    // A property added or removed since the page was last shown.
+    if (m_main.dm().isOpen())
+        m_property->refill(m_main.dm().store());
+    TListPage::showEvent(event);
 }
 
 QString TTenantPage::selectedTenant() const

@@ -4,11 +4,13 @@
 class QTableView;
 class ReadModel;
 class TMainForm;
+class TPropertyFilter;
 
 // The main window's page "tenant": the tenant register with "&Add", "&Edit",
 // "&Remove" and "&View Private Bill" on the selected tenant. The list is the
 // data module's shared `Tenant`, so it shows every change as soon as the
-// window that made it closes; the selection stays on the same row.
+// window that made it closes; the selection stays on the same row. Where the
+// books hold more than one property, the list can be narrowed to one.
 class TTenantPage : public TListPage
 {
     Q_OBJECT
@@ -17,6 +19,10 @@ public:
 
     // The ID of the selected tenant; empty when the list is empty.
     QString selectedTenant() const;
+
+protected:
+    // Reads the properties again each time the page is shown.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void AddButtonClick();
@@ -27,4 +33,5 @@ private:
     TMainForm& m_main;
     QTableView* m_table;
     ReadModel* m_tenants;
+    TPropertyFilter* m_property; // narrows the list where the books hold several properties
 };

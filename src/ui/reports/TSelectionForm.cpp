@@ -2,6 +2,7 @@
 
 #include "app/TDM.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/properties/Properties.h"
 #include "store/Clock.h"
 #include "ui/bills/TBillTypeLookup.h"
 #include "ui/shell/DialogButtons.h"
@@ -33,7 +34,20 @@ TSelectionForm::TSelectionForm(TDM& dm, ReportAsks asks, Producer produce, QWidg
 
     switch (asks) {
     case ReportAsks::Nothing:
-    case ReportAsks::Period: addPeriod(grid, 0); break;
+    case ReportAsks::Period:
+        addPeriod(grid, 0);
+        // A period's report may be narrowed to one property; with one there is nothing to choose.
+        if (dm.isOpen() && PropertyCount(dm.store()) > 1) {
+            m_property = new QComboBox(body());
+            m_property->setObjectName("PropertyBox");
+            m_property->setAccessibleName("Property");
+            m_property->addItem("All properties", qint64(0));
+            for (const PropertyRow& p : Properties(dm.store()))
+                m_property->addItem(p.Name, p.xNo);
+            label("P&roperty", m_property, 2);
+            grid->addWidget(m_property, 2, 1, 1, 2);
+        }
+        break;
     case ReportAsks::Tenant:
         m_tenant = new TTenantLookup(dm, true, body());
         m_tenant->setObjectName("TenantBox");
@@ -148,6 +162,8 @@ void TSelectionForm::OKButtonClick()
             params.tenantId = m_tenant->tenantId();
         if (m_fromMonth)
             params.period = period();
+        if (m_property)
+            params.propertyNo = m_property->currentData().toLongLong();
         if (m_bill) {
             params.billId = m_bill->billType();
             params.year = m_chartYear->currentText().toInt();

@@ -47,4 +47,5 @@ private:
     TTenantLookup* m_tenant = nullptr;
     TBillTypeLookup* m_bill = nullptr;
     QComboBox* m_chartYear = nullptr;
+    QComboBox* m_property = nullptr; // only where the books hold more than one property
 };

@@ -2,6 +2,8 @@
 #include "TenantBooks.h"
 #include "ledger/bookkeeping/BillIssuers.h"
 #include "ledger/bookkeeping/PayBills.h"
+#include "ledger/expenses/Expenses.h"
+#include "ledger/properties/Properties.h"
 #include "ui/bookkeeping/TBillIssuerForm.h"
 #include "ui/bookkeeping/TBillIssuerPage.h"
 #include "ui/bookkeeping/TPayBillForm.h"
@@ -19,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
+#include <QTreeWidget>
 #include <QtTest>
 
 class TestBookKeeping : public QObject
@@ -350,6 +353,126 @@ private slots:
         QCOMPARE(t->count("PayBill"), 0);
         QCOMPARE(entryStatus(bill), QString("UNPAID"));
         QCOMPARE(list->model()->rowCount(), 0);
+    }
+
+    // An expense entered in its window, with a receipt chosen in the file
+    // dialog: stored with the receipt copied in; the page opens the copy
+    // with the desktop's viewer. No property box while there is one property.
+    void expensePageStoresAnExpenseWithItsReceipt()
+    {
+        StoreBillIssuer(t->store(), {"Fix-It"});
+        const QString pdf = t->home.filePath("invoice.pdf");
+        {
+            QFile f(pdf);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("%PDF-1.4 invoice");
+        }
+        TListPage* page = showPage(Action::Expenses, "expense");
+        drive = [&](QDialog& window) {
+            QVERIFY(!child<QComboBox>(&window, "PropertyBox")->isVisible());
+            child<QComboBox>(&window, "PayeeBox")->setCurrentIndex(0);
+            child<QDoubleSpinBox>(&window, "AmountBox")->setValue(80);
+            auto* categories = child<QComboBox>(&window, "CategoryBox");
+            categories->setCurrentIndex(categories->findText("Repairs (line 14)"));
+            t->messages.files << pdf;
+            click(&window, "ReceiptButton");
+            QCOMPARE(child<QLabel>(&window, "ReceiptLabel")->text(), QString("invoice.pdf"));
+            click(&window, "OKButton");
+        };
+        click(page, "AddButton");
+        QCOMPARE(t->count("expense"), 1);
+        const QString kept = t->home.filePath("Data/receipts/1.pdf");
+        QVERIFY(QFile::exists(kept));
+        QCOMPARE(page->list()->model()->rowCount(), 1);
+        click(page, "ReceiptButton");
+        QCOMPARE(t->messages.urls, (QList<QUrl>{QUrl::fromLocalFile(kept)}));
+
+        // A refusal keeps the window open and stores nothing.
+        drive = [&](QDialog& window) {
+            child<QComboBox>(&window, "PayeeBox")->setCurrentIndex(0);
+            child<QDoubleSpinBox>(&window, "AmountBox")->setValue(5);
+            click(&window, "OKButton");
+            QCOMPARE(t->messages.texts("dlg").last(), QString("Choose the category of the expense"));
+            QVERIFY(window.isVisible());
+        };
+        click(page, "AddButton");
+        QCOMPARE(t->count("expense"), 1);
+    }
+
+    // With a second property the tenant and bill-type pages can be narrowed
+    // to one: its tenants; its bill types and those serving every property.
+    void tenantAndBillTypePagesNarrowToOneProperty()
+    {
+        t->tenant("A");
+        t->tenant("B");
+        t->billType("WATER", {"A"});
+        t->billType("GAS", {"B"});
+        TListPage* tenants = showPage(Action::TenantData, "tenant");
+        QVERIFY(!child<QComboBox>(tenants, "PropertyBox")->isVisible());
+        const qint64 oak = StoreProperty(t->store(), {0, "Oak Street", ""}).xNo;
+        PlaceTenant(t->store(), "B", {oak, 0});
+        SetBillTypeProperty(t->store(), "GAS", oak);
+        t->dm.rereadAll();
+        const auto shown = [](TListPage* page) {
+            QStringList ids;
+            for (int r = 0; r < page->list()->model()->rowCount(); ++r)
+                ids << page->list()->model()->index(r, 0).data().toString();
+            return ids;
+        };
+        const auto choose = [](TListPage* page, const QString& name) {
+            auto* box = child<QComboBox>(page, "PropertyBox");
+            box->setCurrentIndex(box->findText(name));
+        };
+        click(tenants, "BackButton");
+        tenants = showPage(Action::TenantData, "tenant");
+        QVERIFY(child<QComboBox>(tenants, "PropertyBox")->isVisible());
+        choose(tenants, "Oak Street");
+        QCOMPARE(shown(tenants), QStringList{"B"});
+        choose(tenants, "My property");
+        QCOMPARE(shown(tenants), QStringList{"A"});
+        choose(tenants, "All properties");
+        QCOMPARE(shown(tenants), (QStringList{"A", "B"}));
+
+        TListPage* types = showPage(Action::GeneralBills, "billtype");
+        choose(types, "My property");
+        QCOMPARE(shown(types), QStringList{"WATER"});
+        choose(types, "Oak Street");
+        QCOMPARE(shown(types), (QStringList{"GAS", "WATER"}));
+    }
+
+    // Properties and units are named in the input dialog; a refusal is shown
+    // in the ledger's words and changes nothing; the tree shows what is stored.
+    void propertiesPageAddsEditsAndRemoves()
+    {
+        TListPage* page = showPage(Action::Properties, "property");
+        auto* tree = child<QTreeWidget>(page, "List");
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QCOMPARE(tree->topLevelItem(0)->text(0), QString("My property"));
+
+        t->messages.inputs << QString("Oak Street") << QString("4 Oak Street");
+        click(page, "AddPropertyButton");
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        tree->setCurrentItem(tree->topLevelItem(1));
+        t->messages.inputs << QString("Flat 1");
+        click(page, "AddUnitButton");
+        t->messages.inputs << QString("flat 1");
+        click(page, "AddUnitButton");
+        QCOMPARE(t->messages.texts("dlg").last(), QString("Oak Street already has a unit named Flat 1"));
+        QCOMPARE(t->count("unit"), 1);
+        QCOMPARE(tree->topLevelItem(1)->child(0)->text(0), QString("Flat 1"));
+
+        tree->setCurrentItem(tree->topLevelItem(1)->child(0));
+        t->messages.inputs << QString("Flat A");
+        click(page, "EditButton");
+        QCOMPARE(t->scalar("SELECT Name FROM unit").toString(), QString("Flat A"));
+        QCOMPARE(tree->currentItem()->text(0), QString("Flat A"));
+
+        tree->setCurrentItem(tree->topLevelItem(1));
+        t->messages.answers << mrYes;
+        click(page, "RemoveButton");
+        QCOMPARE(t->count("property"), 1);
+        QCOMPARE(t->count("unit"), 0);
+        QCOMPARE(tree->topLevelItemCount(), 1);
     }
 };
 

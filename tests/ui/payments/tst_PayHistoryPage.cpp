@@ -6,6 +6,7 @@
 #include "ledger/common/Money.h"
 #include "ledger/payments/PaymentDivision.h"
 #include "ledger/payments/Waivers.h"
+#include "ledger/properties/Properties.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
 #include "ui/main/TMainForm.h"
@@ -191,6 +192,29 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(main.get()));
         QCOMPARE(list()->model()->rowCount(), 3);
         QCOMPARE(shownRows().first(), QString("03/03/2024 | A | $40.00 |  | Cash | "));
+    }
+
+    // Where the books hold more than one property, the list can be narrowed
+    // to the payments of one property's tenants.
+    void listsOnePropertysPaymentsWhereThereAreTwo()
+    {
+        t->tenant("A");
+        t->tenant("B");
+        pay("A", 10, "2024-03-05");
+        pay("B", 20, "2024-03-06");
+        showPage();
+        QVERIFY(!child<QComboBox>(page(), "PropertyBox")->isVisible());
+        const qint64 oak = StoreProperty(t->store(), {0, "Oak Street", ""}).xNo;
+        PlaceTenant(t->store(), "B", {oak, 0});
+        click("BackButton");
+        showPage();
+        auto* box = child<QComboBox>(page(), "PropertyBox");
+        QVERIFY(box->isVisible());
+        QCOMPARE(list()->model()->rowCount(), 2);
+        box->setCurrentIndex(box->findText("Oak Street"));
+        QCOMPARE(shownRows(), (QStringList{"03/06/2024 | B | $20.00 |  | Cash | "}));
+        box->setCurrentIndex(0);
+        QCOMPARE(list()->model()->rowCount(), 2);
     }
 
     // Newest first; a caption click sorts by its column, a second click the

@@ -3,6 +3,7 @@
 // scripted message service.
 #include "PdfText.h"
 #include "TenantBooks.h"
+#include "ledger/properties/Properties.h"
 #include "reports/ReportPages.h"
 #include "ui/main/TMainForm.h"
 #include "ui/main/TReportPage.h"
@@ -113,7 +114,7 @@ private slots:
             names << model->index(row, 1).data().toString();
         QCOMPARE(names,
                  (QStringList{"Current Balances", "Payment History", "Entered Bills", "Bill Chart", "Tenant's Deposit",
-                              "Tenant's Paid Bills"}));
+                              "Tenant's Paid Bills", "Income and Expenses", "Schedule E summary"}));
         QCOMPARE(page->selectedReport(), QString("CURBAL"));
         QStringList tabOrder; // from the list on, as the layout reads, round to the list again
         QWidget* w = child<QListView>(page, "List");
@@ -419,6 +420,28 @@ private slots:
         QCOMPARE(t->messages.texts("dlg").value(4),
                  t->storeFile() + " holds the books themselves: choose another file.");
         QCOMPARE(readAll(t->storeFile()), books);
+    }
+
+    // A period's report asks for the property only where there are two or
+    // more, and is narrowed to the one chosen.
+    void periodReportsAskForThePropertyWhereThereAreTwo()
+    {
+        ReportParams made;
+        const auto produce = [&](const ReportParams& p) {
+            made = p;
+            return true;
+        };
+        {
+            TSelectionForm one(t->dm, ReportAsks::Period, produce);
+            QVERIFY(!one.findChild<QComboBox*>("PropertyBox"));
+        }
+        const qint64 oak = StoreProperty(t->store(), {0, "Oak Street", ""}).xNo;
+        TSelectionForm two(t->dm, ReportAsks::Period, produce);
+        auto* box = child<QComboBox>(&two, "PropertyBox");
+        QCOMPARE(box->itemText(0), QString("All properties"));
+        box->setCurrentIndex(box->findText("Oak Street"));
+        two.OKButtonClick();
+        QCOMPARE(made.propertyNo, oak);
     }
 };
 

@@ -1,0 +1,61 @@
+#pragma once
+#include "ledger/common/Money.h"
+#include "ledger/reports/ReportPeriod.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class Store;
+
+// The statement of a period: what the tenants paid, by bill, and what the
+// landlord paid out, by category, for one property or all (0).
+//
+// Income is what was paid of the bills that fell due in the period, not what
+// was charged: each bill's amounts paid, and the late fees paid as a line
+// of their own. A property's income is that of the tenants living there (a
+// deleted tenant's, in books of one property, is that property's).
+//
+// Expenses are the expenses dated in the period and the payments of entered
+// bills recorded in it. A payment of an entered bill without a category
+// counts as utilities; without a property, under its bill type's property, or
+// the only property where there is one.
+struct IncomeLine
+{
+    QString BillID;
+    QString Description; // the bill type's; empty for a private bill
+    Money Amount;
+};
+struct ExpenseLine
+{
+    int TaxLine = 0;
+    QString Category;
+    Money Amount;
+};
+struct IncomeAndExpenses
+{
+    std::vector<IncomeLine> income; // by bill, the late fees not among them
+    Money lateFees;
+    std::vector<ExpenseLine> expenses; // by tax line, then category
+
+    Money totalIncome() const;
+    Money totalExpenses() const;
+    Money net() const { return totalIncome() - totalExpenses(); }
+};
+IncomeAndExpenses ReadIncomeAndExpenses(Store& store, const ReportPeriod& period, qint64 propertyNo = 0);
+
+// The same figures per property, in the order of the tax form's lines:
+// line 3 the rents received (all income), lines 5 to 19 the expenses of
+// the categories on each line, 20 their total, 21 the net.
+struct ScheduleLine
+{
+    int line = 0;
+    QString caption;
+    std::vector<Money> amounts; // one per property, in the order of `properties`
+};
+struct ScheduleSummary
+{
+    QStringList properties;
+    std::vector<ScheduleLine> lines;
+};
+ScheduleSummary ReadScheduleSummary(Store& store, const ReportPeriod& period, qint64 propertyNo = 0);

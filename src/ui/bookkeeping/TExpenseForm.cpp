@@ -1,0 +1,147 @@
+#include "TExpenseForm.h"
+
+#include "BookForms.h"
+#include "app/TDM.h"
+#include "app/actions/ExpenseActions.h"
+#include "ledger/bookkeeping/BillIssuers.h"
+#include "ledger/properties/Properties.h"
+#include "store/Clock.h"
+#include "ui/shell/DateBox.h"
+#include "ui/shell/MessageService.h"
+#include "ui/shell/MoneyBox.h"
+#include "ui/shell/Operation.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TExpenseForm::TExpenseForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm("Expense", parent), m_dm(dm)
+{
+    setObjectName("ExpenseForm");
+    QWidget* body = this->body();
+    Store& store = m_dm.store();
+    if (xNo)
+        if (const std::optional<ExpenseRow> stored = FindExpense(store, xNo))
+            m_row = *stored;
+    if (!m_row.xNo)
+        m_row.xDate = Clock::today();
+
+    m_date = MakeDateBox("DateBox", {}, body);
+    m_date->setDate(m_row.xDate);
+    m_payee = new QComboBox(body);
+    m_payee->setObjectName("PayeeBox");
+    for (const BillIssuerRow& issuer : BillIssuers(store))
+        m_payee->addItem(issuer.CompanyName);
+    m_payee->setCurrentIndex(m_payee->findText(m_row.Payee));
+    m_amount = MakeMoneyBox("AmountBox", body);
+    ShowMoney(m_amount, m_row.Amount);
+    m_property = new QComboBox(body);
+    m_property->setObjectName("PropertyBox");
+    for (const PropertyRow& p : Properties(store))
+        m_property->addItem(p.Name, p.xNo);
+    m_property->setCurrentIndex(m_row.PropertyNo ? m_property->findData(m_row.PropertyNo) : -1);
+    m_category = new QComboBox(body);
+    m_category->setObjectName("CategoryBox");
+    for (const CategoryRow& c : Categories(store))
+        m_category->addItem(QString("%1 (line %2)").arg(c.Name).arg(c.TaxLine), c.xNo);
+    m_category->setCurrentIndex(m_row.CategoryNo ? m_category->findData(m_row.CategoryNo) : -1);
+    m_note = new QLineEdit(m_row.xNote, body);
+    m_note->setObjectName("NoteEdit");
+    m_note->setMaxLength(50);
+    m_receipt = new QLabel(m_row.Receipt.isEmpty() ? QString("None") : m_row.Receipt, body);
+    m_receipt->setObjectName("ReceiptLabel");
+    m_receipt->setAccessibleName("Receipt");
+    m_receiptButton = new QPushButton("&Receipt...", body);
+    m_receiptButton->setObjectName("ReceiptButton");
+    m_receiptButton->setAccessibleName("Choose the receipt");
+    m_receiptButton->setAutoDefault(false);
+    auto* receiptRow = new QWidget(body);
+    auto* receiptLayout = new QHBoxLayout(receiptRow);
+    receiptLayout->setContentsMargins(0, 0, 0, 0);
+    receiptLayout->addWidget(m_receipt, 1);
+    receiptLayout->addWidget(m_receiptButton);
+
+    auto* fields = new QGridLayout;
+    fields->setHorizontalSpacing(10);
+    fields->setVerticalSpacing(6);
+    fields->setColumnStretch(1, 1);
+    // With one property there is nothing to choose: the expense is its.
+    const bool oneProperty = m_property->count() == 1;
+    int row = 0;
+    for (const auto& [caption, box] :
+         std::initializer_list<std::pair<const char*, QWidget*>>{{"Date", m_date},
+                                                                 {"Payee", m_payee},
+                                                                 {"Amount", m_amount},
+                                                                 {"Property", m_property},
+                                                                 {"Category", m_category},
+                                                                 {"Note", m_note},
+                                                                 {"Receipt", receiptRow}}) {
+        if (box != receiptRow)
+            box->setAccessibleName(caption);
+        if (box == m_property && oneProperty) {
+            m_property->hide();
+            continue;
+        }
+        auto* label = new QLabel(caption, body);
+        label->setBuddy(box == receiptRow ? static_cast<QWidget*>(m_receiptButton) : box);
+        fields->addWidget(label, row, 0);
+        fields->addWidget(box, row, 1);
+        ++row;
+    }
+
+    m_ok = new QPushButton("&OK", body);
+    m_ok->setObjectName("OKButton");
+    m_cancel = new QPushButton("&Cancel", body);
+    m_cancel->setObjectName("CancelButton");
+    LayOutBookForm(body, fields, {m_ok, m_cancel});
+    QWidget* order[] = {m_date, m_payee, m_amount, m_property, m_category, m_note, m_receiptButton, m_ok, m_cancel};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    connect(m_receiptButton, &QPushButton::clicked, this, &TExpenseForm::ReceiptButtonClick);
+    connect(m_ok, &QPushButton::clicked, this, &TExpenseForm::OKButtonClick);
+    connect(m_cancel, &QPushButton::clicked, this, &TExpenseForm::reject);
+    resize(400, sizeHint().height());
+}
+
+ExpenseRow TExpenseForm::enteredRow() const
+{
+    ExpenseRow row = m_row;
+    row.xDate = m_date->date();
+    row.Payee = m_payee->currentText();
+    row.Amount = Money::nearest(m_amount->value());
+    row.PropertyNo = m_property->currentData().toLongLong();
+    row.CategoryNo = m_category->currentData().toLongLong();
+    row.xNote = m_note->text();
+    return row;
+}
+
+void TExpenseForm::ReceiptButtonClick()
+{
+    const QString file = Messages().openFileName("Receipt", QString(),
+                                                 "Receipts (*.pdf *.png *.jpg *.jpeg *.gif *.bmp *.tif *.tiff *.webp)");
+    if (file.isEmpty())
+        return;
+    m_receiptFile = file;
+    m_receipt->setText(QFileInfo(file).fileName());
+}
+
+void TExpenseForm::OKButtonClick()
+{
+    ExpenseRow row = enteredRow();
+    if (row.xDate != m_row.xDate && !AcceptDistantDate(row.xDate, "Date")) {
+        m_date->setFocus();
+        return;
+    }
+    if (Perform(m_dm, [&](Store& store) {
+            row.Amount = MoneyIn(m_amount, "Expense Amount");
+            Books::SaveExpense(store, row, m_receiptFile);
+        }))
+        accept();
+}

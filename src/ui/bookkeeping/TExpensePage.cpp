@@ -1,0 +1,114 @@
+#include "TExpensePage.h"
+
+#include "TExpenseForm.h"
+#include "app/TDM.h"
+#include "app/actions/ExpenseActions.h"
+#include "ledger/properties/Properties.h"
+#include "reports/ReportDocument.h"
+#include "ui/main/TMainForm.h"
+#include "ui/shell/MessageService.h"
+#include "ui/shell/ModalRun.h"
+#include "ui/shell/Operation.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QUrl>
+
+TExpensePage::TExpensePage(TMainForm& main, QWidget* parent) :
+    TListPage("Expenses", "What you paid out, by category, with its receipt", parent), m_main(main)
+{
+    m_table = new QTableWidget(0, 8);
+    m_table->setHorizontalHeaderLabels({"No", "Date", "Payee", "Property", "Category", "Amount", "Note", "Receipt"});
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->hide();
+    m_table->setWordWrap(false);
+    setList(m_table);
+    setRowAction([this] { EditButtonClick(); });
+    addButton("&Add", "AddButton", [this] { AddButtonClick(); });
+    addButton("&Edit", "EditButton", [this] { EditButtonClick(); });
+    addButton("&Remove", "RemoveButton", [this] { RemoveButtonClick(); });
+    addButton("&Open Receipt", "ReceiptButton", [this] { ReceiptButtonClick(); });
+    reload();
+}
+
+void TExpensePage::reload()
+{
+    const qint64 selected = selectedExpense();
+    Store& store = m_main.dm().store();
+    const std::vector<ExpenseRow> rows = ExpensesOf(store, QDate(1, 1, 1), QDate(9999, 12, 31));
+    m_table->setRowCount(int(rows.size()));
+    int current = rows.empty() ? -1 : int(rows.size()) - 1;
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const ExpenseRow& e = rows[r];
+        const std::optional<CategoryRow> category = FindCategory(store, e.CategoryNo);
+        const QStringList cells = {QString::number(e.xNo),
+                                   ReportDate(e.xDate),
+                                   e.Payee,
+                                   PropertyName(store, e.PropertyNo),
+                                   category ? category->Name : QString(),
+                                   FormatMoney(e.Amount),
+                                   e.xNote,
+                                   e.Receipt};
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (c == 0 || c == 5)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            item->setData(Qt::UserRole, e.xNo);
+            m_table->setItem(r, c, item);
+        }
+        if (e.xNo == selected)
+            current = r;
+    }
+    // The property column says nothing while there is one property.
+    m_table->setColumnHidden(3, PropertyCount(store) == 1);
+    m_table->resizeColumnsToContents();
+    if (current >= 0)
+        m_table->selectRow(current);
+}
+
+qint64 TExpensePage::selectedExpense() const
+{
+    const QTableWidgetItem* item = m_table->currentRow() >= 0 ? m_table->item(m_table->currentRow(), 0) : nullptr;
+    return item ? item->data(Qt::UserRole).toLongLong() : 0;
+}
+
+void TExpensePage::AddButtonClick()
+{
+    TExpenseForm window(m_main.dm(), &m_main);
+    RunModal(window);
+    reload();
+}
+
+void TExpensePage::EditButtonClick()
+{
+    if (const qint64 xNo = selectedExpense()) {
+        TExpenseForm window(m_main.dm(), &m_main, xNo);
+        RunModal(window);
+        reload();
+    }
+}
+
+void TExpensePage::RemoveButtonClick()
+{
+    const qint64 xNo = selectedExpense();
+    if (!xNo || !AskDelete("Are you sure you want to delete this expense?", QString("Expense %1").arg(xNo)))
+        return;
+    Perform(m_main.dm(), [&](Store& store) { Books::RemoveExpense(store, xNo); });
+    reload();
+}
+
+void TExpensePage::ReceiptButtonClick()
+{
+    const qint64 xNo = selectedExpense();
+    if (!xNo)
+        return;
+    const QString file = Books::ReceiptPath(m_main.dm().store(), xNo);
+    if (file.isEmpty()) {
+        ShowMsgDlg(QString("Expense %1 has no receipt.").arg(xNo), MsgKind::Information, MsgButtons::Ok);
+        return;
+    }
+    if (!Messages().openUrl(QUrl::fromLocalFile(file)))
+        ShowMsgDlg(QString("No program on this desktop opens %1.").arg(file), MsgKind::Information, MsgButtons::Ok);
+}
