@@ -213,6 +213,12 @@ TEST(UpgradeEveryVersion, BooksComeOutInWholeCentsAndAddUp)
     }
 }
 
+// The layout version a kept fixture was made at: haverlet-v7.db is 7.
+static int FixtureVersion(const QString& name)
+{
+    return name.section('-', 1).section('.', 0, 0).mid(1).toInt();
+}
+
 // Every earlier version's bills gain late-fee limits that change nothing: no
 // grace, no cap; no item counts a grace from its posting. Its tenants lived
 // there from before and stay, its types divide equally and its entries
@@ -222,6 +228,8 @@ TEST(UpgradeEveryVersion, BillsAndTenantsGainSettingsThatChangeNothing)
     const QStringList fixtures = QDir(HAVERLET_FIXTURES).entryList({"haverlet-v*.db"}, QDir::Files);
     ASSERT_GE(fixtures.size(), 6);
     for (const QString& name : fixtures) {
+        if (FixtureVersion(name) >= 8)
+            continue; // made with these settings already
         SCOPED_TRACE(name.toStdString());
         TestBooks books(QDate(2026, 4, 2));
         QDir().mkpath(QFileInfo(books.storeFile()).path());
@@ -254,6 +262,8 @@ TEST(UpgradeEveryVersion, EverythingLivesInOneProperty)
     const QStringList fixtures = QDir(HAVERLET_FIXTURES).entryList({"haverlet-v*.db"}, QDir::Files);
     ASSERT_GE(fixtures.size(), 6);
     for (const QString& name : fixtures) {
+        if (FixtureVersion(name) >= 11)
+            continue; // made with properties already
         const std::string fixture = name.toStdString();
         TestBooks books(QDate(2026, 4, 2));
         QDir().mkpath(QFileInfo(books.storeFile()).path());
