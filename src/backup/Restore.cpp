@@ -229,6 +229,7 @@ private:
     BackupManifest readManifest(const ArchiveReader& archive, int index, const PasswordProvider& passwords);
     void unpackStore(const ArchiveReader& archive, int index);
     void unpackReceipts(const ArchiveReader& archive, const QList<int>& indexes);
+    void unpackEntry(const ArchiveReader& archive, int index, const QString& path);
     void checkStore(const BackupManifest& manifest);
     void putInPlace();
     Failure notABackup() const
@@ -334,8 +335,15 @@ BackupManifest Restore::readManifest(const ArchiveReader& archive, int index, co
 void Restore::unpackStore(const ArchiveReader& archive, int index)
 {
     FaultPoint("restore: unpack");
-    // Unbuffered, so a write that fails (a full disk) says why at once.
-    QFile out(m_folders.incoming());
+    unpackEntry(archive, index, m_folders.incoming());
+    FaultPoint("restore: unpacked");
+}
+
+// One entry into `path`, owner-only and on the disk before it can replace
+// what the books hold. Unbuffered, so a write that fails (a full disk) says why at once.
+void Restore::unpackEntry(const ArchiveReader& archive, int index, const QString& path)
+{
+    QFile out(path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)
         || !out.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
         throw unpackFailed(out.errorString());
@@ -346,10 +354,8 @@ void Restore::unpackStore(const ArchiveReader& archive, int index)
             throw unpackFailed(out.errorString());
         throw damaged();
     }
-    // On the disk before it can replace the books.
     if (::fsync(out.handle()) != 0)
         throw unpackFailed(LastSystemError());
-    FaultPoint("restore: unpacked");
 }
 
 // Every receipt into a folder of its own in restore/, named as in the
@@ -365,21 +371,8 @@ void Restore::unpackReceipts(const ArchiveReader& archive, const QList<int>& ind
     if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0)
         throw unpackFailed(LastSystemError());
     const QStringList names = archive.names();
-    for (int index : indexes) {
-        QFile out(folder + '/' + names[index].section('/', 1));
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)
-            || !out.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
-            throw unpackFailed(out.errorString());
-        try {
-            archive.read(index, m_password, [&](const char* data, qint64 n) { return out.write(data, n) == n; });
-        } catch (const ArchiveError& e) {
-            if (e.fault() == ArchiveFault::Unwritable)
-                throw unpackFailed(out.errorString());
-            throw damaged();
-        }
-        if (::fsync(out.handle()) != 0)
-            throw unpackFailed(LastSystemError());
-    }
+    for (int index : indexes)
+        unpackEntry(archive, index, folder + '/' + names[index].section('/', 1));
     SyncToDisk(folder);
 }
 
