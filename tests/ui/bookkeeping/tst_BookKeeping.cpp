@@ -304,6 +304,50 @@ private slots:
         QCOMPARE(issuer->text(), QString("No company is named as the sender of ELEC (Book Keeping > Bill Issuer)"));
     }
 
+    // A payment counts under the category chosen (the default one shown
+    // until then) and, where the books hold several properties, under the
+    // property chosen instead of its bill type's.
+    void payBillChoosesCategoryAndProperty()
+    {
+        enterBill("ELEC", 120, "", "2026-05-08");
+        const auto choose = [](QComboBox* box, const QString& typed) {
+            box->setFocus();
+            QTest::keyClicks(box, typed);
+        };
+        qint64 paid = 0;
+        {
+            TPayBillForm form(t->dm);
+            form.show();
+            auto* category = child<QComboBox>(&form, "CategoryBox");
+            QCOMPARE(category->accessibleName(), QString("Category"));
+            QCOMPARE(category->currentText(), QString("Utilities (line 17)"));
+            QVERIFY(!child<QComboBox>(&form, "PropertyBox")->isVisibleTo(&form));
+            pickBill(form, 0);
+            status(form, "PAID");
+            choose(category, "R");
+            click(&form, "OKButton");
+            QCOMPARE(t->messages.texts("dlg"), QStringList{});
+            paid = PayBills(t->store()).at(0).xNo;
+        }
+        const qint64 repairs = FindCategory(t->store(), "Repairs")->xNo;
+        QCOMPARE(PlaceOfPayBill(t->store(), paid).CategoryNo, repairs);
+        QCOMPARE(PlaceOfPayBill(t->store(), paid).PropertyNo, qint64(0));
+
+        const qint64 oak = StoreProperty(t->store(), {0, "Oak Street", ""}).xNo;
+        TPayBillForm form(t->dm, nullptr, paid);
+        form.show();
+        auto* property = child<QComboBox>(&form, "PropertyBox");
+        QVERIFY(property->isVisibleTo(&form));
+        QCOMPARE(child<QComboBox>(&form, "CategoryBox")->currentText(), QString("Repairs (line 14)"));
+        QCOMPARE(property->currentText(), QString("Its bill type's"));
+        property->setFocus();
+        QTest::keyClick(property, Qt::Key_End); // Oak Street, the last
+        click(&form, "OKButton");
+        QCOMPARE(PlaceOfPayBill(t->store(), paid).CategoryNo, repairs);
+        QCOMPARE(PlaceOfPayBill(t->store(), paid).PropertyNo, oak);
+        QCOMPARE(t->messages.shown.size(), 0);
+    }
+
     // Edit and OK without a change stores nothing; a changed status reaches
     // the bill through the kept link; Remove asks and the bill follows.
     void payBillPageEditsAndRemoves()
