@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QtTest>
@@ -402,6 +403,44 @@ private slots:
     // An expense entered in its window, with a receipt chosen in the file
     // dialog: stored with the receipt copied in; the page opens the copy
     // with the desktop's viewer. No property box while there is one property.
+    // The expense page's category window adds and renames with the ledger's
+    // checks; a refused name writes nothing and the list follows each change.
+    void categoryWindowAddsAndRenames()
+    {
+        TListPage* page = showPage(Action::Expenses, "expense");
+        const qint64 before = qint64(Categories(t->store()).size());
+        QStringList listed;
+        drive = [&](QDialog& window) {
+            auto* list = child<QListWidget>(&window, "CategoryList");
+            const auto save = [&](const char* button, const QString& name, int line) {
+                child<QLineEdit>(&window, "CategoryNameEdit")->clear();
+                type(&window, "CategoryNameEdit", name);
+                child<QSpinBox>(&window, "TaxLineBox")->setValue(line);
+                click(&window, button);
+            };
+            save("AddButton", "", 19);
+            save("AddButton", "repairs", 19);
+            save("AddButton", "Pest control", 7);
+            QCOMPARE(list->currentItem()->text(), QString("Pest control (line 7)"));
+            save("RenameButton", "Pest Control", 7);
+            list->setCurrentRow(list->row(list->findItems("Repairs (line 14)", Qt::MatchExactly).at(0)));
+            QCOMPARE(child<QLineEdit>(&window, "CategoryNameEdit")->text(), QString("Repairs"));
+            save("RenameButton", "Pest control", 14);
+            for (int i = 0; i < list->count(); ++i)
+                listed << list->item(i)->text();
+            click(&window, "CloseButton");
+        };
+        click(page, "CategoriesButton");
+        QCOMPARE(t->messages.texts("dlg"),
+                 (QStringList{"Category Name can not be empty", "A category named Repairs already exists",
+                              "A category named Pest Control already exists"}));
+        QCOMPARE(qint64(Categories(t->store()).size()), before + 1);
+        QCOMPARE(FindCategory(t->store(), "pest control")->Name, QString("Pest Control"));
+        QCOMPARE(FindCategory(t->store(), "pest control")->TaxLine, 7);
+        QVERIFY(listed.contains("Pest Control (line 7)"));
+        QVERIFY(listed.contains("Repairs (line 14)"));
+    }
+
     void expensePageStoresAnExpenseWithItsReceipt()
     {
         StoreBillIssuer(t->store(), {"Fix-It"});
