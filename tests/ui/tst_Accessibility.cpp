@@ -15,6 +15,7 @@
 #include "ui/bills/TGenBillWizard.h"
 #include "ui/bills/TRichTextForm.h"
 #include "ui/bookkeeping/TBillIssuerForm.h"
+#include "ui/bookkeeping/TCategoryForm.h"
 #include "ui/bookkeeping/TExpenseForm.h"
 #include "ui/bookkeeping/TPayBillForm.h"
 #include "ui/main/TMainForm.h"
@@ -160,6 +161,7 @@ QList<std::pair<QString, Make>> windows()
         {"expense", [](TDM& dm) { return new TExpenseForm(dm); }},
         {"bill issuer", [](TDM& dm) { return new TBillIssuerForm(dm); }},
         {"pay bill", [](TDM& dm) { return new TPayBillForm(dm); }},
+        {"categories", [](TDM& dm) { return new TCategoryForm(dm); }},
         {"message dialog",
          [](TDM&) {
              auto* dlg = new TMsgDlg;

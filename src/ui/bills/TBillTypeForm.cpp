@@ -3,12 +3,13 @@
 #include "TAssignedTenants.h"
 #include "TBillTypeLookup.h"
 #include "app/TDM.h"
-#include "app/actions/BillActions.h"
+#include "app/actions/PropertyActions.h"
 #include "store/StoreError.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/MoneyBox.h"
 #include "ui/shell/Operation.h"
+#include "ui/shell/TPropertyChoice.h"
 #include "ui/shell/TRoleButton.h"
 #include "ui/shell/TextBox.h"
 #include "ui/tenants/TTenantLookup.h"
@@ -101,6 +102,11 @@ TBillTypeForm::TBillTypeForm(TDM& dm, QWidget* parent) : TForm("General Bill", p
     divBy->addWidget(m_divBy);
     divBy->addStretch(1);
     fields->addLayout(divBy, 4, 3);
+    m_property = new TPropertyChoice("Every property", "BillPropertyBox", body);
+    auto* propertyCaption = new QLabel("P&roperty", body);
+    m_property->setCaption(propertyCaption);
+    fields->addWidget(propertyCaption, 3, 0);
+    fields->addWidget(m_property, 3, 1);
 
     auto* tenants = new QGroupBox("Assign Tenants To This Bill", body);
     tenants->setObjectName("AssignTenants");
@@ -130,7 +136,8 @@ TBillTypeForm::TBillTypeForm(TDM& dm, QWidget* parent) : TForm("General Bill", p
     setTabOrder(m_code, m_desc);
     setTabOrder(m_desc, m_lateFee);
     setTabOrder(m_lateFee, m_usePct);
-    setTabOrder(m_usePct, m_onceLF);
+    setTabOrder(m_usePct, m_property);
+    setTabOrder(m_property, m_onceLF);
     setTabOrder(m_onceLF, m_shared);
     setTabOrder(m_shared, m_divBy);
     setTabOrder(m_divBy, m_tenants->tenantBox());
@@ -152,6 +159,7 @@ TBillTypeForm::TBillTypeForm(TDM& dm, QWidget* parent) : TForm("General Bill", p
     });
     connect(m_usePct, &QCheckBox::clicked, this, &TBillTypeForm::beginChange);
     connect(m_onceLF, &QCheckBox::clicked, this, &TBillTypeForm::beginChange);
+    connect(m_property, &QComboBox::activated, this, &TBillTypeForm::beginChange);
     connect(m_shared, &QCheckBox::clicked, this, &TBillTypeForm::SharedClick);
     connect(m_tenants, &TAssignedTenants::assignmentsChanged, this, &TBillTypeForm::recount);
     connect(m_newSave, &QPushButton::clicked, this, &TBillTypeForm::NewSaveButtonClick);
@@ -213,6 +221,8 @@ void TBillTypeForm::startNewRow(const QString& code, const QString& note)
     m_shared->setChecked(true);
     m_divBy->setValue(1);
     m_tenants->showBillType(code, true);
+    if (m_dm.isOpen())
+        m_property->refill(m_dm.store(), 0);
     setState(State::New);
     m_note->setText(note);
     showDivBy();
@@ -229,6 +239,7 @@ void TBillTypeForm::showBillType(const BillTypeRow& row, State state)
     m_shared->setChecked(row.Shared == "Yes");
     m_divBy->setValue(row.DivBy.value_or(0));
     m_tenants->showBillType(row.xCode, false);
+    m_property->refill(m_dm.store(), PropertyOfBillType(m_dm.store(), row.xCode));
     setState(state);
     showDivBy();
 }
@@ -340,11 +351,12 @@ void TBillTypeForm::save()
         return;
     BillTypeRow row = enteredRow();
     const bool isNew = m_state == State::New;
+    const std::optional<qint64> property = m_property->chosen();
     if (!Perform(m_dm, [&](Store& store) {
             if (isNew)
-                Books::AddBillType(store, row);
+                Books::AddBillTypeAt(store, row, property);
             else
-                Books::ChangeBillType(store, row.xCode, Books::BillTypeChanges::of(row));
+                Books::ChangeBillTypeAt(store, row.xCode, Books::BillTypeChanges::of(row), property);
         }))
         return;
     m_tenants->stored();

@@ -11,6 +11,7 @@ class QSpinBox;
 class TAssignedTenants;
 class TBillTypeLookup;
 class TDM;
+class TPropertyChoice;
 class TRoleButton;
 
 // "General Bill", the fast editor: one bill type and its tenants in one
@@ -73,6 +74,7 @@ private:
     QCheckBox* m_shared;
     QLabel* m_divByCaption;
     QSpinBox* m_divBy;
+    TPropertyChoice* m_property;
     TAssignedTenants* m_tenants;
     TRoleButton* m_newSave;
     TRoleButton* m_deleteCancel;

@@ -4,7 +4,7 @@
 #include "TBillTypeForm.h"
 #include "TBillTypeLookup.h"
 #include "app/TDM.h"
-#include "app/actions/BillActions.h"
+#include "app/actions/PropertyActions.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/recalculation/LateFeeLimits.h"
 #include "store/StoreError.h"
@@ -14,6 +14,7 @@
 #include "ui/shell/ModalRun.h"
 #include "ui/shell/MoneyBox.h"
 #include "ui/shell/Operation.h"
+#include "ui/shell/TPropertyChoice.h"
 #include "ui/shell/TextBox.h"
 #include "ui/tenants/TTenantLookup.h"
 
@@ -107,6 +108,10 @@ void TGenBillWizard::makeCodePage()
     form->addRow("Description :", m_desc = MakeTextBox("DescEdit", "Description", 300, page));
     LimitToColumn(m_code, "billtype", "xCode", "Bill ID");
     LimitToColumn(m_desc, "billtype", "xDesc", "Description");
+    m_property = new TPropertyChoice("Every property", "BillPropertyBox", page);
+    auto* caption = new QLabel("P&roperty :", page);
+    m_property->setCaption(caption);
+    form->addRow(caption, m_property);
     pageLayout(page)->addStretch(1);
 }
 
@@ -276,6 +281,8 @@ void TGenBillWizard::showRow()
     m_cap->setText(LateFeeCapText(m_row.LateFeeCap, m_row.CapPct));
     m_divide->setCurrentIndex(m_row.ByDays == "Yes" ? 1 : 0);
     m_tenants->showBillType(m_row.xCode, m_rowIsNew);
+    if (m_dm.isOpen())
+        m_property->refill(m_dm.store(), m_rowIsNew ? 0 : PropertyOfBillType(m_dm.store(), m_row.xCode));
 }
 
 void TGenBillWizard::abandonRow()
@@ -466,14 +473,15 @@ void TGenBillWizard::storeRow()
     BillTypeRow row = enteredRow();
     row.xCode = m_row.xCode;
     const bool isNew = m_rowIsNew;
+    const std::optional<qint64> property = m_property->chosen();
     {
         BusyCursor busy;
         // The type and the late fees it changes, as one unit of work.
         if (!Perform(m_dm, [&](Store& store) {
                 if (isNew)
-                    Books::AddBillType(store, row);
+                    Books::AddBillTypeAt(store, row, property);
                 else
-                    Books::ChangeBillType(store, row.xCode, Books::BillTypeChanges::of(row));
+                    Books::ChangeBillTypeAt(store, row.xCode, Books::BillTypeChanges::of(row), property);
             }))
             return;
     }

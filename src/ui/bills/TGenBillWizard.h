@@ -14,6 +14,7 @@ class QSpinBox;
 class TAssignedTenants;
 class TBillTypeLookup;
 class TDM;
+class TPropertyChoice;
 
 // "General Bills": adds, edits or deletes a general bill type and assigns its
 // tenants, step by step. It holds at most one bill type row under entry;
@@ -89,6 +90,7 @@ private:
     TBillTypeLookup* m_pick;
     QLineEdit* m_code;
     QLineEdit* m_desc;
+    TPropertyChoice* m_property;
     QDoubleSpinBox* m_lateFee;
     QCheckBox* m_usePct;
     QCheckBox* m_onceLF;

@@ -1,5 +1,6 @@
 #include "TExpensePage.h"
 
+#include "TCategoryForm.h"
 #include "TExpenseForm.h"
 #include "app/TDM.h"
 #include "app/actions/ExpenseActions.h"
@@ -30,6 +31,11 @@ TExpensePage::TExpensePage(TMainForm& main, QWidget* parent) :
     addButton("&Edit", "EditButton", [this] { EditButtonClick(); });
     addButton("&Remove", "RemoveButton", [this] { RemoveButtonClick(); });
     addButton("&Open Receipt", "ReceiptButton", [this] { ReceiptButtonClick(); });
+    addButton("Ca&tegories...", "CategoriesButton", [this] {
+        TCategoryForm window(m_main.dm(), &m_main);
+        RunModal(window);
+        reload(); // a renamed category shows under its new name
+    });
     reload();
 }
 

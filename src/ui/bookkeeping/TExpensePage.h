@@ -7,7 +7,8 @@ class TMainForm;
 // The main window's page "expense": the landlord's expenses, oldest first,
 // with "&Add", "&Edit" (also a double click or Enter) and "&Remove" on the
 // selected one, and "&Open Receipt", which hands its receipt to the
-// desktop's viewer. The list is read again after every change.
+// desktop's viewer, and "Ca&tegories...", which adds and renames the
+// categories. The list is read again after every change.
 class TExpensePage : public TListPage
 {
     Q_OBJECT

@@ -2,7 +2,7 @@
 
 #include "BookForms.h"
 #include "app/TDM.h"
-#include "app/actions/BookKeepingActions.h"
+#include "app/actions/ExpenseActions.h"
 #include "ledger/bookkeeping/BillIssuers.h"
 #include "ledger/common/Money.h"
 #include "reports/ReportDocument.h"
@@ -11,6 +11,7 @@
 #include "ui/shell/LeaveWatch.h"
 #include "ui/shell/MoneyBox.h"
 #include "ui/shell/Operation.h"
+#include "ui/shell/TPropertyChoice.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -95,6 +96,9 @@ TPayBillForm::TPayBillForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm("Pay Bi
     m_status = listBox("StatusBox", PayBillStatuses(), body);
     m_settled = dateBox("SettledDateBox", body);
     m_payType = listBox("PayTypeBox", PayTypes(), body);
+    m_category = new QComboBox(body);
+    m_category->setObjectName("CategoryBox");
+    m_property = new TPropertyChoice("Its bill type's", "PropertyBox", body);
 
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(10);
@@ -109,7 +113,9 @@ TPayBillForm::TPayBillForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm("Pay Bi
                                                                  {"Amount", m_amount},
                                                                  {"Status", m_status},
                                                                  {"Settled Date", m_settled},
-                                                                 {"Pay Method", m_payType}}) {
+                                                                 {"Pay Method", m_payType},
+                                                                 {"Category", m_category},
+                                                                 {"Property", m_property}}) {
         auto* label = new QLabel(caption, body);
         label->setBuddy(box);
         box->setAccessibleName(caption);
@@ -118,6 +124,8 @@ TPayBillForm::TPayBillForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm("Pay Bi
         fields->addWidget(label, row, 0);
         fields->addWidget(box, row, 1, Qt::AlignLeft);
         ++row;
+        if (box == m_property)
+            m_property->setCaption(label);
     }
 
     m_ok = new QPushButton("&OK", body);
@@ -126,7 +134,8 @@ TPayBillForm::TPayBillForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm("Pay Bi
     m_cancel->setObjectName("CancelButton");
     LayOutBookForm(body, fields, {m_ok, m_cancel});
 
-    QWidget* order[] = {m_date, m_bill, m_dateBill, m_amount, m_status, m_settled, m_payType, m_ok, m_cancel};
+    QWidget* order[] = {m_date,    m_bill,     m_dateBill, m_amount, m_status, m_settled,
+                        m_payType, m_category, m_property, m_ok,     m_cancel};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -141,6 +150,8 @@ TPayBillForm::TPayBillForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm("Pay Bi
     connect(m_amount, &QDoubleSpinBox::valueChanged, this, [this] { beginChange(); });
     for (QComboBox* box : {m_status, m_payType})
         connect(box, &QComboBox::editTextChanged, this, [this] { beginChange(); });
+    for (QComboBox* box : {m_category, static_cast<QComboBox*>(m_property)})
+        connect(box, &QComboBox::activated, this, [this] { beginChange(); });
     connect(m_ok, &QPushButton::clicked, this, &TPayBillForm::OKButtonClick);
     connect(m_cancel, &QPushButton::clicked, this, &TPayBillForm::reject);
 
@@ -153,6 +164,7 @@ TPayBillForm::TPayBillForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm("Pay Bi
         m_changed = true; // a new row is being entered
     }
     fillBills();
+    showPlace();
     showRow(m_row);
     resize(360, sizeHint().height());
 }
@@ -210,9 +222,15 @@ void TPayBillForm::OKButtonClick()
             box->setFocus();
             return;
         }
+    // A category left as shown is not stored: a payment without one keeps
+    // counting under the default.
+    const qint64 category = m_category->currentData().toLongLong();
+    const std::optional<qint64> chosenCategory = category && category != m_categoryShown ? std::optional(category)
+                                                                                         : std::nullopt;
+    const std::optional<qint64> property = m_property->chosen();
     if (Perform(m_dm, [&](Store& store) {
             row.Amount = MoneyIn(m_amount, "Amount");
-            Books::SavePayBill(store, row);
+            Books::SavePayBillAt(store, row, chosenCategory, property);
         }))
         accept();
 }
@@ -236,6 +254,21 @@ void TPayBillForm::showRow(const PayBillRow& row)
     m_payType->setEditText(row.PayType);
     m_statusApplied = row.xStatus;
     m_filling = false;
+}
+
+void TPayBillForm::showPlace()
+{
+    if (!m_dm.isOpen())
+        return;
+    Store& store = m_dm.store();
+    const PayBillPlace place = m_row.xNo ? PlaceOfPayBill(store, m_row.xNo) : PayBillPlace{};
+    // A payment without a category of its own counts under the default one; the box says so.
+    const qint64 category = place.CategoryNo ? place.CategoryNo : DefaultBillCategory(store);
+    for (const CategoryRow& c : Categories(store))
+        m_category->addItem(QString("%1 (line %2)").arg(c.Name).arg(c.TaxLine), c.xNo);
+    m_category->setCurrentIndex(m_category->findData(category));
+    m_categoryShown = category;
+    m_property->refill(store, place.PropertyNo);
 }
 
 void TPayBillForm::fillBills()

@@ -9,12 +9,14 @@ class QDoubleSpinBox;
 class QPushButton;
 class QStandardItemModel;
 class TDM;
+class TPropertyChoice;
 
 // "Pay Bill": one landlord's payment of an entered bill. Picking a bill in
 // the "Bill ID" box takes its date, status and amount, and links the payment
 // to it, and shows the company that sends it; a new status sets the settled date (today for PAID, none
 // otherwise). "&OK" stores the row when it was entered or changed
-// (SavePayBill, which sets the bill's status from its payments) and closes;
+// (SavePayBillAt, which sets the bill's status from its payments, with the
+// category and, where the books hold several, the property it counts under) and closes;
 // "&Cancel" and the close button drop it.
 class TPayBillForm : public TForm
 {
@@ -37,12 +39,15 @@ private:
     // Whom the bill is paid to: the company that sends its bill type, as the issuer book holds it.
     QString issuerText(const QString& billId);
     void fillBills();
+    // The category and property the payment counts under.
+    void showPlace();
     void beginChange();
 
     TDM& m_dm;
     PayBillRow m_row; // as stored (xNo 0: new), with the bill picked here
     bool m_changed = false;
     bool m_filling = false;
+    qint64 m_categoryShown = 0;
     QString m_statusApplied; // the status the settled date was last set for
 
     QDateEdit* m_date;
@@ -54,6 +59,8 @@ private:
     QComboBox* m_status;
     QDateEdit* m_settled;
     QComboBox* m_payType;
+    QComboBox* m_category;
+    TPropertyChoice* m_property;
     QPushButton* m_ok;
     QPushButton* m_cancel;
 };

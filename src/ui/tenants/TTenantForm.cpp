@@ -1,6 +1,7 @@
 #include "TTenantForm.h"
 
 #include "TNotifyByBox.h"
+#include "TPlaceBoxes.h"
 #include "TPrivateBillGrid.h"
 #include "TTenantLookup.h"
 #include "TenantStoring.h"
@@ -102,6 +103,8 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TForm("Tenant Data", parent
     days->addWidget(new QLabel("Days Before Date Due", body));
     days->addStretch(1);
     fields->addLayout(days, 5, 1, 1, 3);
+    m_place = new TPlaceBoxes(body);
+    fields->addWidget(m_place, 6, 0, 1, 4);
 
     auto* bills = new QGroupBox("Private Bills", body);
     bills->setObjectName("PrivateBills");
@@ -148,7 +151,9 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TForm("Tenant Data", parent
     setTabOrder(m_email, m_notifyBy);
     setTabOrder(m_notifyBy, m_sendHtml);
     setTabOrder(m_sendHtml, m_notifyBefore);
-    setTabOrder(m_notifyBefore, m_grid);
+    setTabOrder(m_notifyBefore, m_place->propertyBox());
+    setTabOrder(m_place->propertyBox(), m_place->unitBox());
+    setTabOrder(m_place->unitBox(), m_grid);
     setTabOrder(m_grid, m_addBill);
     setTabOrder(m_addBill, m_newSave);
     setTabOrder(m_newSave, m_deleteCancel);
@@ -162,6 +167,7 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TForm("Tenant Data", parent
         connect(edit, &QLineEdit::textEdited, this, &TTenantForm::beginChange);
     connect(m_notifyBy, &QComboBox::activated, this, &TTenantForm::beginChange);
     connect(m_sendHtml, &QCheckBox::clicked, this, &TTenantForm::beginChange);
+    connect(m_place, &TPlaceBoxes::edited, this, &TTenantForm::beginChange);
     connect(m_newSave, &QPushButton::clicked, this, &TTenantForm::NewSaveButtonClick);
     connect(m_deleteCancel, &QPushButton::clicked, this, &TTenantForm::DeleteCancelButtonClick);
     connect(m_help, &QPushButton::clicked, this, &TTenantForm::HelpButtonClick);
@@ -208,6 +214,8 @@ void TTenantForm::startNewRow(const QString& id)
     m_notifyBy->setValue({});
     m_sendHtml->setChecked(false);
     m_notifyBefore->clear();
+    if (m_dm.isOpen())
+        m_place->refill(m_dm.store());
     m_grid->showNewTenant(id);
     setState(State::New);
 }
@@ -222,6 +230,7 @@ void TTenantForm::showTenant(const TenantRow& row, State state)
     m_notifyBy->setValue(row.NotifyBy);
     m_sendHtml->setChecked(row.SendHTML == "Yes");
     m_notifyBefore->setText(row.NotifyBefore ? QString::number(*row.NotifyBefore) : QString());
+    m_place->refill(m_dm.store(), PlaceOf(m_dm.store(), row.ID));
     m_grid->showStoredTenant(row.ID);
     setState(state);
 }
@@ -299,8 +308,10 @@ void TTenantForm::save()
     const TenantRow row = enteredRow();
     const bool isNew = m_state == State::New;
     const std::vector<PrivateBillRow> bills = isNew ? m_grid->keptBills() : std::vector<PrivateBillRow>{};
+    const std::optional<TenantPlace> place = m_place->place();
     bool agreed = true;
-    const bool stored = Perform(m_dm, [&](Store& store) { agreed = StoreTenantAsking(store, row, isNew, bills); });
+    const bool stored = Perform(m_dm,
+                                [&](Store& store) { agreed = StoreTenantAsking(store, row, isNew, bills, place); });
     if (!stored || !agreed)
         return;
     if (const std::optional<TenantRow> now = FindTenant(m_dm.store(), row.ID))

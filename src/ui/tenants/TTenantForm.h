@@ -8,6 +8,7 @@ class QLineEdit;
 class QPushButton;
 class TDM;
 class TNotifyByBox;
+class TPlaceBoxes;
 class TPrivateBillGrid;
 class TRoleButton;
 class TTenantLookup;
@@ -69,6 +70,7 @@ private:
     TNotifyByBox* m_notifyBy;
     QCheckBox* m_sendHtml;
     QLineEdit* m_notifyBefore;
+    TPlaceBoxes* m_place;
     TPrivateBillGrid* m_grid;
     TRoleButton* m_newSave;
     TRoleButton* m_deleteCancel;

@@ -1,6 +1,7 @@
 #include "TTenantWizard.h"
 
 #include "TNotifyByBox.h"
+#include "TPlaceBoxes.h"
 #include "TTenantForm.h"
 #include "TTenantLookup.h"
 #include "TenantStoring.h"
@@ -116,6 +117,9 @@ void TTenantWizard::makeNamesPage()
     LimitToColumn(m_id, "tenant", "ID", "Tenant ID");
     LimitToColumn(m_firstName, "tenant", "FirstName", "First Name");
     LimitToColumn(m_lastName, "tenant", "LastName", "Last Name");
+    m_place = new TPlaceBoxes(page);
+    pageLayout(page)->addSpacing(6);
+    pageLayout(page)->addWidget(m_place);
     pageLayout(page)->addStretch(1);
 }
 
@@ -272,8 +276,11 @@ void TTenantWizard::startNewRow(const QString& id)
     m_rowIsNew = true;
     m_editBegun = false;
     m_loaded = TenantRow{};
+    m_loadedPlace = {};
     m_id->setText(id);
     m_id->setReadOnly(false);
+    if (m_dm.isOpen())
+        m_place->refill(m_dm.store());
     m_firstName->clear();
     m_lastName->clear();
     m_email->clear();
@@ -293,8 +300,10 @@ bool TTenantWizard::loadRow(const QString& id)
     m_rowIsNew = false;
     m_editBegun = false;
     m_loaded = *row;
+    m_loadedPlace = PlaceOf(m_dm.store(), row->ID);
     m_id->setText(row->ID);
     m_id->setReadOnly(true);
+    m_place->refill(m_dm.store(), m_loadedPlace);
     m_firstName->setText(row->FirstName);
     m_lastName->setText(row->LastName);
     m_email->setText(row->Email);
@@ -462,6 +471,8 @@ void TTenantWizard::focusField(const QString& field)
     const std::tuple<const char*, Step, QWidget*> boxes[] = {{"ID", Names, m_id},
                                                              {"FirstName", Names, m_firstName},
                                                              {"LastName", Names, m_lastName},
+                                                             {"Property", Names, m_place->boxOf("Property")},
+                                                             {"Unit", Names, m_place->boxOf("Unit")},
                                                              {"Email", Email, m_email},
                                                              {"SendHTML", Email, m_sendHtml},
                                                              {"NotifyBy", Notification, m_notifyBy},
@@ -479,10 +490,12 @@ void TTenantWizard::focusField(const QString& field)
 void TTenantWizard::storeRow()
 {
     const TenantRow row = enteredRow();
+    const std::optional<TenantPlace> place = m_place->place();
+    const bool moved = place && *place != m_loadedPlace;
     // Opened on a stored tenant and nothing changed: there is nothing to store.
-    if (m_rowIsNew || m_editBegun || !sameRow(row, m_loaded)) {
+    if (m_rowIsNew || m_editBegun || moved || !sameRow(row, m_loaded)) {
         try {
-            if (!StoreTenantAsking(m_dm.store(), row, m_rowIsNew))
+            if (!StoreTenantAsking(m_dm.store(), row, m_rowIsNew, {}, place))
                 return;
         } catch (const Refusal& e) {
             ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);

@@ -1,4 +1,5 @@
 #pragma once
+#include "ledger/properties/Properties.h"
 #include "ledger/tenants/Tenants.h"
 #include "ui/shell/TWizardFrame.h"
 
@@ -11,6 +12,7 @@ class QLineEdit;
 class QRadioButton;
 class TDM;
 class TNotifyByBox;
+class TPlaceBoxes;
 class TTenantLookup;
 
 // "Tenant Data Wizard": enters a new tenant, edits or deletes one, step by
@@ -82,6 +84,7 @@ private:
     bool m_rowIsNew = false;
     bool m_editBegun = false;
     TenantRow m_loaded;
+    TenantPlace m_loadedPlace;
     std::optional<QString> m_fastEditor;
 
     QRadioButton* m_newChoice;
@@ -93,6 +96,7 @@ private:
     QLineEdit* m_id;
     QLineEdit* m_firstName;
     QLineEdit* m_lastName;
+    TPlaceBoxes* m_place;
     QLineEdit* m_email;
     QCheckBox* m_sendHtml;
     TNotifyByBox* m_notifyBy;

@@ -1,25 +1,26 @@
 #include "TenantStoring.h"
 
-#include "app/actions/TenantActions.h"
+#include "app/actions/PropertyActions.h"
 #include "store/StoreError.h"
 #include "ui/shell/MessageService.h"
 
-bool StoreTenantAsking(Store& store, const TenantRow& row, bool isNew, const std::vector<PrivateBillRow>& newBills)
+bool StoreTenantAsking(Store& store, const TenantRow& row, bool isNew, const std::vector<PrivateBillRow>& newBills,
+                       const std::optional<TenantPlace>& place)
 {
     // The ledger's own checks come first: the question is asked only of a
     // row that could be stored.
     if (!isNew) {
-        Books::ChangeTenant(store, NormalizedTenant(row).ID, Books::TenantChanges::of(row));
+        Books::ChangeTenantAt(store, NormalizedTenant(row).ID, Books::TenantChanges::of(row), place);
         return true;
     }
     try {
-        Books::AddTenant(store, row, newBills);
+        Books::AddTenantAt(store, row, place, newBills);
         return true;
     } catch (const KeptHistoryRefusal& e) {
         if (ShowMsgDlg(TenantText::takeOverQuestion(e.id()), MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)
             return false;
     }
-    Books::AddTenant(store, row, newBills, true);
+    Books::AddTenantAt(store, row, place, newBills, true);
     return true;
 }
 

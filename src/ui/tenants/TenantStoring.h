@@ -1,13 +1,17 @@
 #pragma once
+#include "ledger/properties/Properties.h"
 #include "ledger/tenants/Tenants.h"
+
+#include <optional>
 
 // Stores a tenant for a window. A new tenant under an ID whose deleted
 // tenant's bills and payments are kept is stored only when the user agrees
 // to give them to it (Confirmation, Yes/No); on No nothing is stored and
 // false is returned, so the window stays where it is. Refusals and store
-// errors reach the caller as Books::AddTenant and Books::ChangeTenant raise them.
-bool StoreTenantAsking(Store& store, const TenantRow& row, bool isNew,
-                       const std::vector<PrivateBillRow>& newBills = {});
+// errors reach the caller as Books::AddTenantAt and Books::ChangeTenantAt
+// raise them; `place`, where given, is where the tenant lives.
+bool StoreTenantAsking(Store& store, const TenantRow& row, bool isNew, const std::vector<PrivateBillRow>& newBills = {},
+                       const std::optional<TenantPlace>& place = std::nullopt);
 
 // Asks before a window deletes a tenant (Confirmation, Yes/No, with `what`
 // under it): the window's `question`, or, when the tenant owes or holds

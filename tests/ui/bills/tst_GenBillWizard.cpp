@@ -3,6 +3,7 @@
 // the assignments added for it and never one of a stored type.
 #include "TenantBooks.h"
 #include "ledger/bills/BillTypes.h"
+#include "ledger/properties/Properties.h"
 #include "ui/bills/TBillTypeForm.h"
 #include "ui/bills/TBillTypeLookup.h"
 #include "ui/bills/TGenBillWizard.h"
@@ -393,6 +394,44 @@ private slots:
         // count went with it, so the type never divides by a sharer gone.
         f.reject();
         QCOMPARE(stored("WATER"), QString("WATER|1|No|-1|Yes|No"));
+        QCOMPARE(t->messages.shown.size(), 0);
+    }
+
+    // Where the books hold several properties a type serves every property
+    // or one: the wizard's code step and the fast editor choose it, and the
+    // editor shows what the wizard stored; with one there is no choice.
+    void bothWindowsChooseThePropertyATypeServes()
+    {
+        TGenBillWizard single(t->dm);
+        single.startNewBillType("GAS");
+        single.show();
+        QVERIFY(!child<QComboBox>(&single, "BillPropertyBox")->isVisible());
+        const qint64 oak = StoreProperty(t->store(), {0, "Oak Street", ""}).xNo;
+
+        TGenBillWizard w(t->dm);
+        w.startNewBillType("WATER");
+        w.show();
+        child<QLineEdit>(&w, "DescEdit")->setText("Water");
+        auto* property = child<QComboBox>(&w, "BillPropertyBox");
+        QVERIFY(property->isVisible());
+        QCOMPARE(property->currentText(), QString("Every property"));
+        property->setFocus();
+        QTest::keyClick(property, Qt::Key_End); // Oak Street, the last
+        next(w);
+        next(w);
+        next(w);
+        QCOMPARE(page(w), QString("DonePage"));
+        QCOMPARE(PropertyOfBillType(t->store(), "WATER"), oak);
+
+        TBillTypeForm f(t->dm);
+        f.openBillType("WATER");
+        f.show();
+        property = child<QComboBox>(&f, "BillPropertyBox");
+        QCOMPARE(property->currentText(), QString("Oak Street"));
+        property->setFocus();
+        QTest::keyClick(property, Qt::Key_Home); // Every property
+        child<QPushButton>(&f, "NewSaveButton")->click();
+        QCOMPARE(PropertyOfBillType(t->store(), "WATER"), 0);
         QCOMPARE(t->messages.shown.size(), 0);
     }
 

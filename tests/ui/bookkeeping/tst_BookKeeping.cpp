@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QtTest>
@@ -304,6 +305,50 @@ private slots:
         QCOMPARE(issuer->text(), QString("No company is named as the sender of ELEC (Book Keeping > Bill Issuer)"));
     }
 
+    // A payment counts under the category chosen (the default one shown
+    // until then) and, where the books hold several properties, under the
+    // property chosen instead of its bill type's.
+    void payBillChoosesCategoryAndProperty()
+    {
+        enterBill("ELEC", 120, "", "2026-05-08");
+        const auto choose = [](QComboBox* box, const QString& typed) {
+            box->setFocus();
+            QTest::keyClicks(box, typed);
+        };
+        qint64 paid = 0;
+        {
+            TPayBillForm form(t->dm);
+            form.show();
+            auto* category = child<QComboBox>(&form, "CategoryBox");
+            QCOMPARE(category->accessibleName(), QString("Category"));
+            QCOMPARE(category->currentText(), QString("Utilities (line 17)"));
+            QVERIFY(!child<QComboBox>(&form, "PropertyBox")->isVisibleTo(&form));
+            pickBill(form, 0);
+            status(form, "PAID");
+            choose(category, "R");
+            click(&form, "OKButton");
+            QCOMPARE(t->messages.texts("dlg"), QStringList{});
+            paid = PayBills(t->store()).at(0).xNo;
+        }
+        const qint64 repairs = FindCategory(t->store(), "Repairs")->xNo;
+        QCOMPARE(PlaceOfPayBill(t->store(), paid).CategoryNo, repairs);
+        QCOMPARE(PlaceOfPayBill(t->store(), paid).PropertyNo, qint64(0));
+
+        const qint64 oak = StoreProperty(t->store(), {0, "Oak Street", ""}).xNo;
+        TPayBillForm form(t->dm, nullptr, paid);
+        form.show();
+        auto* property = child<QComboBox>(&form, "PropertyBox");
+        QVERIFY(property->isVisibleTo(&form));
+        QCOMPARE(child<QComboBox>(&form, "CategoryBox")->currentText(), QString("Repairs (line 14)"));
+        QCOMPARE(property->currentText(), QString("Its bill type's"));
+        property->setFocus();
+        QTest::keyClick(property, Qt::Key_End); // Oak Street, the last
+        click(&form, "OKButton");
+        QCOMPARE(PlaceOfPayBill(t->store(), paid).CategoryNo, repairs);
+        QCOMPARE(PlaceOfPayBill(t->store(), paid).PropertyNo, oak);
+        QCOMPARE(t->messages.shown.size(), 0);
+    }
+
     // Edit and OK without a change stores nothing; a changed status reaches
     // the bill through the kept link; Remove asks and the bill follows.
     void payBillPageEditsAndRemoves()
@@ -358,6 +403,44 @@ private slots:
     // An expense entered in its window, with a receipt chosen in the file
     // dialog: stored with the receipt copied in; the page opens the copy
     // with the desktop's viewer. No property box while there is one property.
+    // The expense page's category window adds and renames with the ledger's
+    // checks; a refused name writes nothing and the list follows each change.
+    void categoryWindowAddsAndRenames()
+    {
+        TListPage* page = showPage(Action::Expenses, "expense");
+        const qint64 before = qint64(Categories(t->store()).size());
+        QStringList listed;
+        drive = [&](QDialog& window) {
+            auto* list = child<QListWidget>(&window, "CategoryList");
+            const auto save = [&](const char* button, const QString& name, int line) {
+                child<QLineEdit>(&window, "CategoryNameEdit")->clear();
+                type(&window, "CategoryNameEdit", name);
+                child<QSpinBox>(&window, "TaxLineBox")->setValue(line);
+                click(&window, button);
+            };
+            save("AddButton", "", 19);
+            save("AddButton", "repairs", 19);
+            save("AddButton", "Pest control", 7);
+            QCOMPARE(list->currentItem()->text(), QString("Pest control (line 7)"));
+            save("RenameButton", "Pest Control", 7);
+            list->setCurrentRow(list->row(list->findItems("Repairs (line 14)", Qt::MatchExactly).at(0)));
+            QCOMPARE(child<QLineEdit>(&window, "CategoryNameEdit")->text(), QString("Repairs"));
+            save("RenameButton", "Pest control", 14);
+            for (int i = 0; i < list->count(); ++i)
+                listed << list->item(i)->text();
+            click(&window, "CloseButton");
+        };
+        click(page, "CategoriesButton");
+        QCOMPARE(t->messages.texts("dlg"),
+                 (QStringList{"Category Name can not be empty", "A category named Repairs already exists",
+                              "A category named Pest Control already exists"}));
+        QCOMPARE(qint64(Categories(t->store()).size()), before + 1);
+        QCOMPARE(FindCategory(t->store(), "pest control")->Name, QString("Pest Control"));
+        QCOMPARE(FindCategory(t->store(), "pest control")->TaxLine, 7);
+        QVERIFY(listed.contains("Pest Control (line 7)"));
+        QVERIFY(listed.contains("Repairs (line 14)"));
+    }
+
     void expensePageStoresAnExpenseWithItsReceipt()
     {
         StoreBillIssuer(t->store(), {"Fix-It"});

@@ -1,6 +1,7 @@
 // The tenant fast editor: its buttons and refusals, switching between
 // tenants, abandoning a new one, and the private-bill grid.
 #include "TenantBooks.h"
+#include "ledger/properties/Properties.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/TBandedHeader.h"
@@ -218,6 +219,48 @@ private slots:
         QCOMPARE(note(), QString());
         QCOMPARE(FindTenant(t->store(), "K1")->FirstName, QString("Kai"));
         QCOMPARE(t->count("baldetail WHERE TenantID = 'K1'"), 1); // Kim's room, now Kai's
+    }
+
+    // Where the books hold several properties a new tenant must be given
+    // one (a unit of it, or the property as a whole) and a stored one can
+    // be moved; with one property there is nothing to choose.
+    void placesTheTenantWhereThereAreSeveralProperties()
+    {
+        t->tenant("A");
+        open();
+        QVERIFY(!child<QComboBox>(form.get(), "PlacePropertyBox")->isVisible());
+        form.reset();
+        const qint64 mine = PlaceOf(t->store(), "A").PropertyNo;
+        const qint64 oak = StoreProperty(t->store(), {0, "Oak Street", ""}).xNo;
+        const qint64 room = StoreUnit(t->store(), {0, oak, "Room 2"}).xNo;
+        open();
+        auto* property = child<QComboBox>(form.get(), "PlacePropertyBox");
+        auto* unit = child<QComboBox>(form.get(), "PlaceUnitBox");
+        QVERIFY(property->isVisible());
+        QCOMPARE(property->accessibleName() + "/" + unit->accessibleName(), QString("Property/Unit"));
+
+        typeId("B");
+        type(edit("FirstNameEdit"), "Bo");
+        button("NewSaveButton")->click();
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"Choose the property of tenant B"});
+        QVERIFY(!FindTenant(t->store(), "B"));
+        property->setFocus();
+        QTest::keyClick(property, Qt::Key_End); // Oak Street, the last
+        QCOMPARE(unit->count(), 2);             // the property as a whole and its one unit
+        unit->setFocus();
+        QTest::keyClick(unit, Qt::Key_End);
+        button("NewSaveButton")->click();
+        QCOMPARE(PlaceOf(t->store(), "B"), (TenantPlace{oak, room}));
+
+        typeId("A");
+        QCOMPARE(property->currentText(), QString("My property"));
+        QCOMPARE(buttons(), QString("&New &Delete"));
+        property->setFocus();
+        QTest::keyClick(property, Qt::Key_End);        // Oak Street, the last
+        QCOMPARE(buttons(), QString("&Save &Cancel")); // a move is a change
+        button("NewSaveButton")->click();
+        QCOMPARE(PlaceOf(t->store(), "A"), (TenantPlace{oak, 0}));
+        QVERIFY(PlaceOf(t->store(), "A").PropertyNo != mine);
     }
 
     // The wizard and the fast editor offer the same choices, so each shows

@@ -1,6 +1,7 @@
 // The tenant wizard: entering, editing and deleting a tenant step by step,
 // the refusals of its steps, and the ways into it.
 #include "TenantBooks.h"
+#include "ledger/properties/Properties.h"
 #include "ui/shell/DateBox.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
@@ -416,6 +417,40 @@ private slots:
         type(edit(w, "EmailEdit"), "ann@example.com");
         next(w);
         QCOMPARE(page(w), QString("NotificationPage"));
+    }
+
+    // With several properties the names step asks where the tenant lives;
+    // a new tenant without a property is sent back there to choose one, and
+    // an edit that only moves the tenant is stored.
+    void asksWhereTheTenantLivesWhereThereAreSeveralProperties()
+    {
+        const qint64 oak = StoreProperty(t->store(), {0, "Oak Street", ""}).xNo;
+        const qint64 room = StoreUnit(t->store(), {0, oak, "Room 2"}).xNo;
+        TTenantWizard w(t->dm);
+        toNotificationStep(w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        next(w);
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"Choose the property of tenant T1"});
+        QCOMPARE(page(w), QString("NamesPage"));
+        auto* property = child<QComboBox>(&w, "PlacePropertyBox");
+        QCOMPARE(QApplication::focusWidget(), property);
+        QCOMPARE(t->count("tenant"), 0);
+        QTest::keyClick(property, Qt::Key_End); // Oak Street, the last
+        next(w);
+        next(w);
+        next(w);
+        QCOMPARE(page(w), QString("DonePage"));
+        QCOMPARE(PlaceOf(t->store(), "T1"), (TenantPlace{oak, 0}));
+
+        TTenantWizard edit(t->dm);
+        edit.startEditTenant("T1");
+        edit.show();
+        QCOMPARE(child<QComboBox>(&edit, "PlacePropertyBox")->currentText(), QString("Oak Street"));
+        QTest::keyClick(child<QComboBox>(&edit, "PlaceUnitBox"), Qt::Key_End);
+        next(edit);
+        next(edit);
+        next(edit);
+        QCOMPARE(PlaceOf(t->store(), "T1"), (TenantPlace{oak, room}));
     }
 
     void cancelAbandonsTheRow()

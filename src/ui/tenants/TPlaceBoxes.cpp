@@ -1,0 +1,82 @@
+#include "TPlaceBoxes.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+
+TPlaceBoxes::TPlaceBoxes(QWidget* parent) : QWidget(parent)
+{
+    m_property = new QComboBox(this);
+    m_property->setObjectName("PlacePropertyBox");
+    m_property->setAccessibleName("Property");
+    m_property->setMinimumWidth(200);
+    m_unit = new QComboBox(this);
+    m_unit->setObjectName("PlaceUnitBox");
+    m_unit->setAccessibleName("Unit");
+    m_unit->setMinimumWidth(200);
+    auto* layout = new QFormLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* propertyLabel = new QLabel("P&roperty :", this);
+    propertyLabel->setBuddy(m_property);
+    auto* unitLabel = new QLabel("&Unit :", this);
+    unitLabel->setBuddy(m_unit);
+    layout->addRow(propertyLabel, m_property);
+    layout->addRow(unitLabel, m_unit);
+    setFocusProxy(m_property);
+    connect(m_property, &QComboBox::activated, this, [this] {
+        fillUnits(0);
+        emit edited();
+    });
+    connect(m_unit, &QComboBox::activated, this, &TPlaceBoxes::edited);
+    hide();
+}
+
+void TPlaceBoxes::refill(Store& store, const TenantPlace& place)
+{
+    {
+        const QSignalBlocker quiet(m_property);
+        m_property->clear();
+        m_property->addItem(QString(), qint64(0));
+        for (const PropertyRow& p : Properties(store))
+            m_property->addItem(p.Name, p.xNo);
+    }
+    m_units = Units(store);
+    m_several = m_property->count() > 2;
+    setVisible(m_several);
+    showPlace(place);
+}
+
+void TPlaceBoxes::showPlace(const TenantPlace& place)
+{
+    const QSignalBlocker quiet(m_property);
+    m_property->setCurrentIndex(std::max(0, m_property->findData(place.PropertyNo)));
+    fillUnits(place.UnitNo);
+}
+
+void TPlaceBoxes::fillUnits(qint64 unitNo)
+{
+    const QSignalBlocker quiet(m_unit);
+    m_unit->clear();
+    m_unit->addItem(QString(), qint64(0));
+    const qint64 propertyNo = m_property->currentData().toLongLong();
+    if (propertyNo)
+        for (const UnitRow& u : m_units)
+            if (u.PropertyNo == propertyNo)
+                m_unit->addItem(u.Name, u.xNo);
+    m_unit->setCurrentIndex(std::max(0, m_unit->findData(unitNo)));
+    m_unit->setEnabled(m_unit->count() > 1);
+}
+
+std::optional<TenantPlace> TPlaceBoxes::place() const
+{
+    const qint64 propertyNo = m_property->currentData().toLongLong();
+    if (!m_several || !propertyNo)
+        return std::nullopt;
+    return TenantPlace{propertyNo, m_unit->currentData().toLongLong()};
+}
+
+QWidget* TPlaceBoxes::boxOf(const QString& field) const
+{
+    return field == "Property" ? static_cast<QWidget*>(m_property) : field == "Unit" ? m_unit : nullptr;
+}
