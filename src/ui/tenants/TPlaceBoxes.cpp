@@ -15,7 +15,7 @@ TPlaceBoxes::TPlaceBoxes(QWidget* parent) : QWidget(parent)
     m_unit->setObjectName("PlaceUnitBox");
     m_unit->setAccessibleName("Unit");
     m_unit->setMinimumWidth(200);
-    auto* layout = new QFormLayout(this);
+    auto* layout = m_layout = new QFormLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* propertyLabel = new QLabel("P&roperty :", this);
     propertyLabel->setBuddy(m_property);
@@ -43,14 +43,18 @@ void TPlaceBoxes::refill(Store& store, const TenantPlace& place)
     }
     m_units = Units(store);
     m_several = m_property->count() > 2;
-    setVisible(m_several);
+    // One property with units: the unit is still the landlord's to choose,
+    // the property is not (its box stays hidden, set to the one there is).
+    setVisible(m_several || !m_units.empty());
+    m_layout->setRowVisible(0, m_several);
     showPlace(place);
 }
 
 void TPlaceBoxes::showPlace(const TenantPlace& place)
 {
     const QSignalBlocker quiet(m_property);
-    m_property->setCurrentIndex(std::max(0, m_property->findData(place.PropertyNo)));
+    const int only = m_several || m_property->count() < 2 ? 0 : 1;
+    m_property->setCurrentIndex(std::max(only, m_property->findData(place.PropertyNo)));
     fillUnits(place.UnitNo);
 }
 
@@ -71,7 +75,7 @@ void TPlaceBoxes::fillUnits(qint64 unitNo)
 std::optional<TenantPlace> TPlaceBoxes::place() const
 {
     const qint64 propertyNo = m_property->currentData().toLongLong();
-    if (!m_several || !propertyNo)
+    if (isHidden() || !propertyNo)
         return std::nullopt;
     return TenantPlace{propertyNo, m_unit->currentData().toLongLong()};
 }

@@ -6,10 +6,12 @@
 #include <vector>
 
 class QComboBox;
+class QFormLayout;
 class Store;
 
 // "Property" and "Unit": where a tenant lives. Hidden while the books hold
-// one property, as every tenant lives there then. The unit list follows the
+// one property without units, as every tenant lives there then; with one
+// property that has units, only the unit is asked. The unit list follows the
 // chosen property; its empty entry is the property as a whole, and the
 // property list's empty entry is none chosen yet.
 class TPlaceBoxes : public QWidget
@@ -39,6 +41,7 @@ private:
 
     QComboBox* m_property;
     QComboBox* m_unit;
+    QFormLayout* m_layout;
     std::vector<UnitRow> m_units;
     bool m_several = false;
 };

@@ -263,6 +263,24 @@ private slots:
         QVERIFY(PlaceOf(t->store(), "A").PropertyNo != mine);
     }
 
+    // With one property that has units, the unit box is shown alone.
+    void placesTheTenantInAUnitOfTheOnlyProperty()
+    {
+        t->tenant("A");
+        const qint64 mine = PlaceOf(t->store(), "A").PropertyNo;
+        const qint64 room = StoreUnit(t->store(), {0, mine, "Room 2"}).xNo;
+        open();
+        auto* unit = child<QComboBox>(form.get(), "PlaceUnitBox");
+        QVERIFY(unit->isVisible());
+        QVERIFY(!child<QComboBox>(form.get(), "PlacePropertyBox")->isVisible());
+        typeId("A");
+        unit->setFocus();
+        QTest::keyClick(unit, Qt::Key_End);
+        QCOMPARE(buttons(), QString("&Save &Cancel"));
+        button("NewSaveButton")->click();
+        QCOMPARE(PlaceOf(t->store(), "A"), (TenantPlace{mine, room}));
+    }
+
     // The wizard and the fast editor offer the same choices, so each shows
     // what the other stored; a text stored before there was a list is shown
     // and kept as it is.
