@@ -56,16 +56,20 @@ PaperSize PaperOf(const QLocale& locale)
     }
 }
 
+std::optional<QLocale> KnownRegion(const QString& name)
+{
+    const QLocale locale(name);
+    if (name.isEmpty() || locale.language() == QLocale::C || locale.name() != name)
+        return std::nullopt;
+    return locale;
+}
+
 QLocale RegionNamed(const QString& name)
 {
     const QString n = name.trimmed();
-    const QLocale locale(n);
-    // QLocale falls back to C for a name it does not know, and to the
-    // language's main country for a bare language: only a name that comes
-    // back as itself is a region.
-    if (n.isEmpty() || locale.language() == QLocale::C || locale.name() != n)
-        throw Refusal(QString("'%1' is not a region: give a locale name such as en_US, en_GB or de_DE").arg(n));
-    return locale;
+    if (const std::optional<QLocale> region = KnownRegion(n))
+        return *region;
+    throw Refusal(QString("'%1' is not a region: give a locale name such as en_US, en_GB or de_DE").arg(n));
 }
 
 QString RegionCaption(const QLocale& locale)
@@ -110,12 +114,7 @@ void ApplyPlace(const PlacePreferences& place)
 {
     // A region stored by an older program or edited by hand that is no longer
     // known leaves the system's locale in force rather than stopping the program.
-    QLocale region = QLocale::system();
-    if (!place.region.isEmpty()) {
-        const QLocale named(place.region);
-        if (named.language() != QLocale::C && named.name() == place.region)
-            region = named;
-    }
+    const QLocale region = KnownRegion(place.region).value_or(QLocale::system());
     QLocale::setDefault(region);
     chosenPaper = place.paper;
 }

@@ -25,7 +25,11 @@ std::optional<PaperSize> PaperNamed(const QString& name);
 // locale; A4 everywhere else.
 PaperSize PaperOf(const QLocale& locale);
 
-// The locale a region name stands for. Refusal for a name that is not a region.
+// The locale a region name stands for; none for a name that is not a region
+// (QLocale falls back to C for a name it does not know, and to the language's
+// main country for a bare language: only a name that comes back as itself is one).
+std::optional<QLocale> KnownRegion(const QString& name);
+// The same, refusing a name that is not a region.
 QLocale RegionNamed(const QString& name);
 // "German (Germany) - de_DE", as the settings window lists a region.
 QString RegionCaption(const QLocale& locale);

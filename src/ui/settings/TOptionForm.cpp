@@ -240,7 +240,7 @@ QWidget* TOptionForm::makePlacePage()
     QMap<QString, QString> regions;
     for (const QLocale& locale :
          QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory))
-        if (locale.language() != QLocale::C && QLocale(locale.name()).name() == locale.name())
+        if (KnownRegion(locale.name()))
             regions.insert(RegionCaption(locale), locale.name());
     for (auto it = regions.cbegin(); it != regions.cend(); ++it)
         m_region->addItem(it.key(), it.value());
