@@ -161,33 +161,24 @@ qint64 StoreExpense(Store& store, const ExpenseRow& entered)
     UnitOfWork unit(store);
     const ExpenseRow row = CheckedExpense(store, entered);
     qint64 xNo = row.xNo;
-    if (xNo) {
-        if (!FindExpense(store, xNo))
-            throw Refusal(QString("Expense %1 does not exist").arg(xNo));
-        Statement(store,
-                  "UPDATE expense SET xDate = :d, Payee = :payee, Amount = :amount, PropertyNo = :p,"
-                  " CategoryNo = :c, xNote = :note WHERE xNo = :no")
-            .bind(":d", row.xDate)
-            .bind(":payee", row.Payee)
-            .bind(":amount", row.Amount.toDouble())
-            .bind(":p", row.PropertyNo)
-            .bind(":c", row.CategoryNo)
-            .bind(":note", row.xNote)
-            .bind(":no", xNo)
-            .exec();
-    } else {
-        xNo = Statement(store,
-                        "INSERT INTO expense(xDate, Payee, Amount, PropertyNo, CategoryNo, xNote, Receipt)"
-                        " VALUES(:d, :payee, :amount, :p, :c, :note, '')")
-                  .bind(":d", row.xDate)
-                  .bind(":payee", row.Payee)
-                  .bind(":amount", row.Amount.toDouble())
-                  .bind(":p", row.PropertyNo)
-                  .bind(":c", row.CategoryNo)
-                  .bind(":note", row.xNote)
-                  .exec()
-                  .lastInsertId();
-    }
+    if (xNo && !FindExpense(store, xNo))
+        throw Refusal(QString("Expense %1 does not exist").arg(xNo));
+    Statement write(store,
+                    xNo ? "UPDATE expense SET xDate = :d, Payee = :payee, Amount = :amount, PropertyNo = :p,"
+                          " CategoryNo = :c, xNote = :note WHERE xNo = :no"
+                        : "INSERT INTO expense(xDate, Payee, Amount, PropertyNo, CategoryNo, xNote, Receipt)"
+                          " VALUES(:d, :payee, :amount, :p, :c, :note, '')");
+    write.bind(":d", row.xDate)
+        .bind(":payee", row.Payee)
+        .bind(":amount", row.Amount.toDouble())
+        .bind(":p", row.PropertyNo)
+        .bind(":c", row.CategoryNo)
+        .bind(":note", row.xNote);
+    if (xNo)
+        write.bind(":no", xNo);
+    write.exec();
+    if (!xNo)
+        xNo = write.lastInsertId();
     unit.commit();
     return xNo;
 }
