@@ -6,9 +6,11 @@
 #include "ledger/deposit/SecurityDeposits.h"
 #include "ledger/properties/Properties.h"
 #include "ledger/reports/IncomeStatement.h"
+#include "ledger/reports/RentRoll.h"
 #include "ledger/reports/ReportData.h"
 #include "ledger/reports/TenantBill.h"
 #include "ledger/tenants/Tenants.h"
+#include "store/Clock.h"
 
 #include <QPageSize>
 
@@ -273,6 +275,40 @@ ReportDocument securityDeposit(Store& store, const ReportParams& p)
     return doc;
 }
 
+// Every tenant with the lease's dates, this month's rent, the security
+// deposit held, the credit and the balance due; their totals close it.
+ReportDocument rentRoll(Store& store, const ReportParams& p)
+{
+    const QDate month = Clock::today();
+    ReportDocument doc("Rent Roll");
+    // Nine columns: across the page, so that names and units keep to a line.
+    doc.pageLayout.setOrientation(QPageLayout::Landscape);
+    doc.captions << "Month : " + QLocale().monthName(month.month()) + " " + QString::number(month.year());
+    doc.columnSets = {{{"Tenant ID", 1.4},
+                       ReportColumn::wrapping("Name", 2.2),
+                       ReportColumn::wrapping("Unit", 1.8),
+                       {"Move-in", 1.4},
+                       {"Move-out", 1.4},
+                       {"Rent", 1.6, Right},
+                       {"Deposit Held", 1.6, Right},
+                       {"Credit", 1.5, Right},
+                       {"Balance Due", 1.6, Right}}};
+    Money rent, held, credit, due;
+    const std::vector<RentRollLine> lines = ReadRentRoll(store, month, p.propertyNo);
+    for (const RentRollLine& l : lines) {
+        doc.addRow({l.TenantID, l.name, l.Unit.isEmpty() ? l.Property : l.Property + ", " + l.Unit,
+                    ReportDate(l.MoveIn), ReportDate(l.MoveOut), money(l.rent), money(l.depositHeld), money(l.credit),
+                    money(l.balanceDue)});
+        rent += l.rent;
+        held += l.depositHeld;
+        credit += l.credit;
+        due += l.balanceDue;
+    }
+    const QString counted = lines.size() == 1 ? QString("1 tenant") : QString("%1 tenants").arg(lines.size());
+    totals(doc, {"Total", counted, "", "", "", money(rent), money(held), money(credit), money(due)});
+    return doc;
+}
+
 } // namespace
 
 const std::vector<TRptColection::Report>& TRptColection::reports()
@@ -287,6 +323,7 @@ const std::vector<TRptColection::Report>& TRptColection::reports()
         {"INCEXP", "Income and Expenses", ReportAsks::Period},
         {"SCHEDE", "Schedule E summary", ReportAsks::Period},
         {"SECDEP", "Security Deposit Statement", ReportAsks::TenantAlone},
+        {"RENTROLL", "Rent Roll", ReportAsks::Nothing},
     };
     return all;
 }
@@ -356,6 +393,8 @@ ReportDocument TRptColection::Document(Store& store, const QString& code, const 
         doc = scheduleSummary(store, params);
     else if (code == "SECDEP")
         doc = securityDeposit(store, params);
+    else if (code == "RENTROLL")
+        doc = rentRoll(store, params);
     // A report narrowed to one property says which.
     if (params.propertyNo)
         doc.captions << "Property : " + PropertyName(store, params.propertyNo);
@@ -409,6 +448,12 @@ CsvTable TRptColection::Table(Store& store, const QString& code, const ReportPar
                 row << CsvMoney(m);
             t.rows.push_back(row);
         }
+    } else if (code == "RENTROLL") {
+        t.header = {"Tenant ID", "Tenant name", "Property",     "Unit",   "Move-in",
+                    "Move-out",  "Rent",        "Deposit Held", "Credit", "Balance Due"};
+        for (const RentRollLine& l : ReadRentRoll(store, Clock::today(), p.propertyNo))
+            t.rows.push_back({l.TenantID, l.name, l.Property, l.Unit, CsvDate(l.MoveIn), CsvDate(l.MoveOut),
+                              CsvMoney(l.rent), CsvMoney(l.depositHeld), CsvMoney(l.credit), CsvMoney(l.balanceDue)});
     } else if (code == "SECDEP") {
         // One row per line of the statement, deductions negative.
         t.header = {"Tenant ID", "Tenant name", "Date", "Description", "Amount"};

@@ -19,7 +19,8 @@ struct ReportParams
     QString tenantId;
     QString billId;
     int year = 0;
-    qint64 propertyNo = 0; // narrows CURBAL, PAYHIST, BELIST, INCEXP and SCHEDE to one property; 0 is every one
+    // Narrows CURBAL, PAYHIST, BELIST, INCEXP, SCHEDE and RENTROLL to one property; 0 is every one.
+    qint64 propertyNo = 0;
 };
 
 // The reports: their codes, titles and parameters, and for each run the
@@ -41,7 +42,7 @@ public:
         QString title;
         ReportAsks asks;
     };
-    // CURBAL, PAYHIST, BELIST, BILLCHART, TNDEP, PAIDBILL, INCEXP, SCHEDE, SECDEP.
+    // CURBAL, PAYHIST, BELIST, BILLCHART, TNDEP, PAIDBILL, INCEXP, SCHEDE, SECDEP, RENTROLL.
     static const std::vector<Report>& reports();
     // nullptr for a code that is none of them.
     static const Report* find(const QString& code);

@@ -297,6 +297,8 @@ const QString incomeAndExpensesText = "What the tenants paid in a period, by bil
                                       "net, for one property or all.";
 const QString securityDepositText = "The security deposit of one tenant: what was received, each deduction "
                                     "charged to it, and the refund or the amount still owed.";
+const QString rentRollText = "Every tenant with the unit, the move-in and move-out, the rent in force this month, "
+                             "the security deposit held, the credit and the balance due, and their totals.";
 const QString scheduleSummaryText = "The figures of the tax form for rental income, line by line, for each "
                                     "property: rents received, the expenses of each line, their total and the net.";
 
@@ -491,6 +493,11 @@ const std::vector<Upgrade>& upgrades()
           "INSERT INTO \"report\" (\"ReportCode\", \"ReportName\", \"Description\") VALUES ('SECDEP',"
           " 'Security Deposit Statement', '"
               + securityDepositText + "')"}},
+        // The rent roll joins the reports.
+        {15,
+         {"INSERT INTO \"report\" (\"ReportCode\", \"ReportName\", \"Description\") VALUES ('RENTROLL',"
+          " 'Rent Roll', '"
+          + rentRollText + "')"}},
     };
     return steps;
 }
@@ -523,6 +530,7 @@ const std::vector<ReportRow>& reportRows()
         {"INCEXP", "Income and Expenses", incomeAndExpensesText},
         {"SCHEDE", "Schedule E summary", scheduleSummaryText},
         {"SECDEP", "Security Deposit Statement", securityDepositText},
+        {"RENTROLL", "Rent Roll", rentRollText},
     };
     return rows;
 }

@@ -207,6 +207,24 @@ TEST_F(CliReports, ASecurityDepositIsReturnedWithItsStatement)
     EXPECT_EQ(run({"settings", "set", "--deposit-days", "0"}).code, 1);
 }
 
+// The rent roll of this month: each tenant's rent in force, the security
+// deposit held, the credit and the balance due, and their totals.
+TEST_F(CliReports, TheRentRollOfThisMonth)
+{
+    ok({"private", "add", "A1", "Rent", "--amount", "900", "--day", "1"});
+    ok({"tenant", "edit", "B2", "--move-in", "2026-01-01", "--move-out", "2026-06-30"});
+    ok({"secdep", "receive", "A1", "--amount", "1000"});
+    EXPECT_EQ(csv({"RENTROLL"}),
+              "Tenant ID,Tenant name,Property,Unit,Move-in,Move-out,Rent,Deposit Held,Credit,Balance Due\r\n"
+              "A1,Ann,My property,,,,900.00,1000.00,0.00,915.00\r\n"
+              "B2,Bob,My property,,2026-01-01,2026-06-30,0.00,0.00,0.00,45.00\r\n");
+    const QString roll = pdf({"RENTROLL", "--property", "My property"});
+    for (const char* text :
+         {"Rent Roll", "Month : May 2026", "Property : My property", "2 tenants", "$900.00", "$1,000.00", "$960.00"})
+        EXPECT_TRUE(roll.contains(text)) << text << "\n" << roll.toStdString();
+    EXPECT_EQ(run({"report", "RENTROLL", "--tenant", "A1", "--csv", file("x.csv")}).code, 2);
+}
+
 TEST_F(CliReports, SpreadsheetsKeepNumbersAndDates)
 {
     EXPECT_EQ(ok({"report", "PAYHIST", "--from", "2026-05", "--to", "2026-05", "--xlsx", file("payments.xlsx")}),

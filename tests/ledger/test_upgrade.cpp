@@ -294,7 +294,8 @@ TEST(UpgradeEveryVersion, EverythingLivesInOneProperty)
 }
 
 // Every kept version's books hold no security deposit, take the default days
-// to return one, and offer its statement; a deposit then works as in new books.
+// to return one, and offer its statement and the rent roll; a deposit then
+// works as in new books.
 TEST(UpgradeEveryVersion, BooksStartWithoutSecurityDeposits)
 {
     const QStringList fixtures = QDir(HAVERLET_FIXTURES).entryList({"haverlet-v*.db"}, QDir::Files);
@@ -307,7 +308,7 @@ TEST(UpgradeEveryVersion, BooksStartWithoutSecurityDeposits)
         QFile::setPermissions(books.storeFile(), QFile::ReadOwner | QFile::WriteOwner);
         EXPECT_TRUE(SecurityDeposits(books.store()).empty());
         EXPECT_EQ(DepositReturnDays(books.store()), 30);
-        EXPECT_EQ(books.count("report WHERE ReportCode = 'SECDEP'"), 1);
+        EXPECT_EQ(books.count("report WHERE ReportCode IN ('SECDEP', 'RENTROLL')"), 2);
         const QString tenant = books.scalar("SELECT min(ID) FROM tenant").toString();
         ReceiveSecurityDeposit(books.store(), tenant, 100_m, QDate(2026, 4, 1));
         EXPECT_EQ(ReturnSecurityDeposit(books.store(), tenant, {{"Cleaning", 30_m}}, QDate(2026, 4, 2)).refund, 70_m);

@@ -53,7 +53,7 @@ TEST(Store, CreatesEveryTableWithItsColumnsInStoredOrder)
     EXPECT_EQ(LayoutDifference(store.database()).toStdString(), "");
     EXPECT_EQ(Statement(store, "PRAGMA journal_mode").scalar().toString(), "wal");
     EXPECT_EQ(Statement(store, "SELECT group_concat(ReportCode) FROM report").scalar().toString(),
-              "CURBAL,PAYHIST,BELIST,BILLCHART,TNDEP,PAIDBILL,INCEXP,SCHEDE,SECDEP");
+              "CURBAL,PAYHIST,BELIST,BILLCHART,TNDEP,PAIDBILL,INCEXP,SCHEDE,SECDEP,RENTROLL");
 }
 
 TEST(Store, ReopensExistingStoreAndNeverReusesAutoNumbers)

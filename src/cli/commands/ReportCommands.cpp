@@ -64,7 +64,8 @@ void reportUsage(const Args& a)
         if (!needed.contains(option) && a.has(option))
             throw UsageError(QString("%1 takes no --%2").arg(report.code, option));
     }
-    if (a.has("property") && !QStringList{"CURBAL", "PAYHIST", "BELIST", "INCEXP", "SCHEDE"}.contains(report.code))
+    if (a.has("property")
+        && !QStringList{"CURBAL", "PAYHIST", "BELIST", "INCEXP", "SCHEDE", "RENTROLL"}.contains(report.code))
         throw UsageError(QString("%1 takes no --property").arg(report.code));
     if (int(a.has("pdf")) + int(a.has("csv")) + int(a.has("xlsx")) != 1)
         throw UsageError("report needs one of --pdf FILE, --csv FILE and --xlsx FILE");
@@ -118,8 +119,8 @@ std::vector<Command> ReportCommands()
              "as a PDF file (the preview's pages), a CSV table or a spreadsheet, and prints the file "
              "with its page or row count. CURBAL takes no options; PAYHIST and BELIST --from and --to; "
              "TNDEP and PAIDBILL --tenant, --from and --to; BILLCHART --bill and --year; INCEXP and SCHEDE --from "
-             "and --to; SECDEP --tenant. --property narrows CURBAL, PAYHIST, BELIST, INCEXP and SCHEDE to one "
-             "property.",
+             "and --to; SECDEP --tenant; RENTROLL (this month's rent roll) none. --property narrows CURBAL, "
+             "PAYHIST, BELIST, INCEXP, SCHEDE and RENTROLL to one property.",
          .arguments = {argument("CODE", "the report: " + reportCodes().join(' '))},
          .options = {option("from", "YYYY-MM", "the period's first month"),
                      option("to", "YYYY-MM", "the period's last month"), option("tenant", "ID", "the tenant"),

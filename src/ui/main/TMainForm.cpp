@@ -9,6 +9,7 @@
 #include "app/Workstation.h"
 #include "app/actions/RecalculationActions.h"
 #include "ledger/deposit/SecurityDeposits.h"
+#include "ledger/reports/RentRoll.h"
 #include "store/Clock.h"
 #include "store/StoreError.h"
 #include "ui/shell/BusyCursor.h"
@@ -80,7 +81,7 @@ TMainForm::TMainForm(TDM& dm, QWidget* parent) : QWidget(parent), m_dm(dm)
             leaveStoreProblem();
     });
     connect(&m_dm, &TDM::readFailed, this, [](const QString& message) { Messages().showError(message); });
-    // The notices follow the tenants, their deposits and the days to return them.
+    // The notices follow the tenants (their leases), their deposits and the days to return them.
     connect(&m_dm, &TDM::tablesChanged, this, [this](const QSet<QString>& tables) {
         if (TDM::touches(tables, {"tenant", "secdeposit", "leaseterms"}))
             refreshNotices();
@@ -397,6 +398,15 @@ void TMainForm::refreshNotices()
                 lines << QString("Security deposits not returned within %1 days: %2")
                              .arg(DepositReturnDays(store))
                              .arg(names.join(", "));
+            }
+            const std::vector<LeaseEnding> ending = LeasesEnding(store, m_noticesDay);
+            if (!ending.empty()) {
+                QStringList names;
+                for (const LeaseEnding& l : ending)
+                    names << QString("%1%2 (moves out %3)")
+                                 .arg(l.TenantID, l.name.isEmpty() ? QString() : " " + l.name,
+                                      QLocale().toString(l.MoveOut, QLocale::ShortFormat));
+                lines << QString("Leases ending within %1 days: %2").arg(LeaseEndingDays).arg(names.join(", "));
             }
         } catch (const StoreError&) {
             // The books' failure is told where it is found; the home page stays as it is.

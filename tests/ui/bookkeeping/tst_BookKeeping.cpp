@@ -1,5 +1,6 @@
 // The pages "billissuer" and "paybill" and their windows, driven offscreen.
 #include "TenantBooks.h"
+#include "app/actions/TenantActions.h"
 #include "ledger/bookkeeping/BillIssuers.h"
 #include "ledger/bookkeeping/PayBills.h"
 #include "ledger/deposit/SecurityDeposits.h"
@@ -15,6 +16,7 @@
 #include "ui/main/TMainForm.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/ModalRun.h"
+#include "ui/shell/Operation.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -632,6 +634,19 @@ private slots:
         ReturnSecurityDeposit(t->store(), "A1", {}, QDate(2026, 5, 10));
         main->refreshNotices();
         QVERIFY(main->homePage()->notices()->isHidden());
+    }
+
+    // A tenant whose move-out falls within the next 60 days is named on the
+    // home page as soon as the move-out is stored.
+    void homePageNamesLeasesEndingSoon()
+    {
+        t->tenant("B2", "Bob");
+        Books::TenantChanges changes;
+        changes.MoveOut = QDate(2026, 6, 30);
+        QVERIFY(Perform(t->dm, [&](Store& store) { Books::ChangeTenant(store, "B2", changes); }));
+        QCOMPARE(main->homePage()->notices()->text(),
+                 QString("Leases ending within 60 days: B2 Bob (moves out %1)")
+                     .arg(QLocale().toString(QDate(2026, 6, 30), QLocale::ShortFormat)));
     }
 };
 

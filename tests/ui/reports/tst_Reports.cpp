@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(names,
                  (QStringList{"Current Balances", "Payment History", "Entered Bills", "Bill Chart", "Tenant's Deposit",
                               "Tenant's Paid Bills", "Income and Expenses", "Schedule E summary",
-                              "Security Deposit Statement"}));
+                              "Security Deposit Statement", "Rent Roll"}));
         QCOMPARE(page->selectedReport(), QString("CURBAL"));
         QStringList tabOrder; // from the list on, as the layout reads, round to the list again
         QWidget* w = child<QListView>(page, "List");
