@@ -10,7 +10,7 @@ OkCancelRow MakeOkCancel(QDialog* dialog, QWidget* parent, const QString& cancel
     auto* ok = new QPushButton(Words::tr("&OK"), parent);
     ok->setObjectName("OKButton");
     ok->setDefault(true);
-    auto* cancel = new QPushButton(cancelCaption, parent);
+    auto* cancel = new QPushButton(cancelCaption.isEmpty() ? Words::tr("&Cancel") : cancelCaption, parent);
     cancel->setObjectName(cancelName);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     auto* row = new QHBoxLayout;
