@@ -478,7 +478,7 @@
     </message>
     <message>
         <source>Check &amp;No</source>
-        <translation>Sche<translation>Scheck&amp;nummer</translation>amp;cknummer</translation>
+        <translation>Sche&amp;cknummer</translation>
     </message>
     <message>
         <source>&amp;Method</source>
