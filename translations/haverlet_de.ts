@@ -204,6 +204,105 @@
     </message>
 </context>
 <context>
+    <name>TContactRSForm</name>
+    <message>
+        <source>Contact to Referral Service</source>
+        <translation>Kontakt zum Vermittlungsdienst</translation>
+    </message>
+    <message>
+        <source>What would you like to do?</source>
+        <translation>Was möchten Sie tun?</translation>
+    </message>
+    <message>
+        <source>Request Tenant</source>
+        <translation>Mieter anfragen</translation>
+    </message>
+    <message>
+        <source>Send Message</source>
+        <translation>Nachricht senden</translation>
+    </message>
+    <message>
+        <source>Your Contact Information </source>
+        <translation>Ihre Kontaktdaten </translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>Reached from</source>
+        <translation>Erreichbar von</translation>
+    </message>
+    <message>
+        <source>Reached until</source>
+        <translation>Erreichbar bis</translation>
+    </message>
+    <message>
+        <source>Anytime</source>
+        <translation>Jederzeit</translation>
+    </message>
+    <message>
+        <source>Time can be reached on :</source>
+        <translation>Erreichbar zwischen:</translation>
+    </message>
+    <message>
+        <source>Referral Service</source>
+        <translation>Vermittlungsdienst</translation>
+    </message>
+    <message>
+        <source>Referral Service Member ID</source>
+        <translation>Mitgliedsnummer beim Vermittlungsdienst</translation>
+    </message>
+    <message>
+        <source>Referral Service&apos;s Email</source>
+        <translation>E-Mail des Vermittlungsdienstes</translation>
+    </message>
+    <message>
+        <source>Referral Service Member ID :</source>
+        <translation>Mitgliedsnummer beim Vermittlungsdienst:</translation>
+    </message>
+    <message>
+        <source>Referral Service&apos;s Email &quot;</source>
+        <translation>E-Mail des Vermittlungsdienstes:</translation>
+    </message>
+    <message>
+        <source>Press &quot;Send&quot; Button When Ready!</source>
+        <translation>Klicken Sie auf „Senden“, wenn Sie fertig sind!</translation>
+    </message>
+    <message>
+        <source>Your Note</source>
+        <translation>Ihre Notiz</translation>
+    </message>
+    <message>
+        <source>Your Note :</source>
+        <translation>Ihre Notiz:</translation>
+    </message>
+    <message>
+        <source>Your Message</source>
+        <translation>Ihre Nachricht</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Betreff</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Senden</translation>
+    </message>
+</context>
+<context>
     <name>TDeliverySummaryForm</name>
     <message>
         <source>Delivery Summary</source>
@@ -771,6 +870,85 @@
     <message>
         <source>Property</source>
         <translation>Objekt</translation>
+    </message>
+</context>
+<context>
+    <name>TProtectForm</name>
+    <message>
+        <source>Haverlet Password Request</source>
+        <translation>Haverlet-Kennwortabfrage</translation>
+    </message>
+    <message>
+        <source>Minimize to Tray Icon</source>
+        <translation>In den Infobereich minimieren</translation>
+    </message>
+    <message>
+        <source>Haverlet Is Password Protected, Please Enter The Password To Proceed. 
+
+** All failed logon attempts will be recorded by Haverlet**</source>
+        <translation>Haverlet ist durch ein Kennwort geschützt. Bitte geben Sie das Kennwort ein, um fortzufahren.
+
+** Alle fehlgeschlagenen Anmeldeversuche werden von Haverlet protokolliert **</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>Kennwort:</translation>
+    </message>
+    <message>
+        <source>* Can&apos;t Remember your password...?</source>
+        <translation>* Kennwort vergessen...?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Remember your password...?</source>
+        <translation>Kennwort vergessen...?</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>You have failed 3 times; the program will close</source>
+        <translation>Drei Versuche sind fehlgeschlagen; das Programm wird beendet</translation>
+    </message>
+    <message>
+        <source>Invalid Password...</source>
+        <translation>Ungültiges Kennwort...</translation>
+    </message>
+    <message>
+        <source>No reminder answer was set, so the password can not be reset</source>
+        <translation>Es wurde keine Antwort auf die Erinnerungsfrage festgelegt, daher kann das Kennwort nicht zurückgesetzt werden</translation>
+    </message>
+    <message>
+        <source>Please Enter Correct Answer</source>
+        <translation>Bitte geben Sie die richtige Antwort ein</translation>
+    </message>
+    <message>
+        <source>Invalid Answer</source>
+        <translation>Falsche Antwort</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Neues Kennwort</translation>
+    </message>
+    <message>
+        <source>Enter your new password</source>
+        <translation>Geben Sie Ihr neues Kennwort ein</translation>
+    </message>
+    <message>
+        <source>Enter it again</source>
+        <translation>Geben Sie es noch einmal ein</translation>
+    </message>
+    <message>
+        <source>Your password has been changed. Enter the new password to proceed.</source>
+        <translation>Ihr Kennwort wurde geändert. Geben Sie das neue Kennwort ein, um fortzufahren.</translation>
     </message>
 </context>
 <context>
