@@ -231,7 +231,7 @@ void TBillEntryWizard::checkBillType()
         m_bill->setFocus();
         return;
     }
-    TGenBillWizard::RunNew(m_dm, this, code);
+    TGenBillWizard::Run(m_dm, this, TGenBillWizard::Start::NewRow, code);
     // The next Next looks the code up again.
     m_bill->setBillType(code);
     m_bill->setFocus();

@@ -206,7 +206,7 @@ bool TPayWizard::checkTenant()
     if (ShowMsgDlg(tr("Tenant ID does not exist. Do you want to create it?"), MsgKind::Information, MsgButtons::YesNo)
         == mrYes) {
         // A stored tenant re-reads the shared list the box shows.
-        TTenantWizard::RunNew(m_dm, this, id);
+        TTenantWizard::Run(m_dm, this, TTenantWizard::Start::NewRow, id);
         m_tenant->setTenantId(id);
         m_tenant->setFocus();
     }
