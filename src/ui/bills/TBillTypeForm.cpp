@@ -4,8 +4,10 @@
 #include "TBillTypeLookup.h"
 #include "app/TDM.h"
 #include "app/actions/PropertyActions.h"
+#include "ledger/recalculation/LateFeeLimits.h"
 #include "store/StoreError.h"
 #include "ui/shell/Help.h"
+#include "ui/shell/LateFeeLimitBoxes.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/MoneyBox.h"
 #include "ui/shell/Operation.h"
@@ -14,6 +16,7 @@
 #include "ui/tenants/TTenantLookup.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -64,6 +67,15 @@ TBillTypeForm::TBillTypeForm(TDM& dm, QWidget* parent) : TFastEditor("General Bi
     m_divBy->setAccessibleName("Divide Bill By");
     m_divByCaption = new QLabel("Divide Bill By", body);
     m_divByCaption->setBuddy(m_divBy);
+    m_grace = MakeGraceDaysBox(body);
+    m_cap = MakeLateFeeCapEdit(body);
+    // A shared bill is divided equally, or weighted by the days each tenant
+    // lived there in the bill's period.
+    m_divide = new QComboBox(body);
+    m_divide->setObjectName("DivideBox");
+    m_divide->setAccessibleName("Divide");
+    m_divide->addItems({"Divide equally", "By days occupied"});
+    m_divide->setFixedWidth(180);
 
     QGridLayout* fields = fieldGrid();
     addCaption("Bill Type", 0, m_code);
@@ -88,6 +100,12 @@ TBillTypeForm::TBillTypeForm(TDM& dm, QWidget* parent) : TFastEditor("General Bi
     m_property->setCaption(propertyCaption);
     fields->addWidget(propertyCaption, 3, 0);
     fields->addWidget(m_property, 3, 1);
+    addCaption("Grace Days", 5, m_grace);
+    fields->addWidget(m_grace, 5, 1, Qt::AlignLeft);
+    addCaption("Late Fee Cap", 6, m_cap);
+    fields->addWidget(m_cap, 6, 1, Qt::AlignLeft);
+    addCaption("Divide", 7, m_divide);
+    fields->addWidget(m_divide, 7, 1, 1, 2, Qt::AlignLeft);
 
     auto* tenants = new QGroupBox("Assign Tenants To This Bill", body);
     tenants->setObjectName("AssignTenants");
@@ -105,7 +123,10 @@ TBillTypeForm::TBillTypeForm(TDM& dm, QWidget* parent) : TFastEditor("General Bi
     setTabOrder(m_property, m_onceLF);
     setTabOrder(m_onceLF, m_shared);
     setTabOrder(m_shared, m_divBy);
-    setTabOrder(m_divBy, m_tenants->tenantBox());
+    setTabOrder(m_divBy, m_grace);
+    setTabOrder(m_grace, m_cap);
+    setTabOrder(m_cap, m_divide);
+    setTabOrder(m_divide, m_tenants->tenantBox());
     setTabOrder(m_tenants->lastInTabOrder(), newSaveButton());
     setTabOrder(newSaveButton(), deleteCancelButton());
     setTabOrder(deleteCancelButton(), helpButton());
@@ -122,6 +143,12 @@ TBillTypeForm::TBillTypeForm(TDM& dm, QWidget* parent) : TFastEditor("General Bi
         if (m_divBy->hasFocus())
             beginChange();
     });
+    connect(m_grace, &QSpinBox::valueChanged, this, [this] {
+        if (m_grace->hasFocus())
+            beginChange();
+    });
+    connect(m_cap, &QLineEdit::textEdited, this, &TBillTypeForm::beginChange);
+    connect(m_divide, &QComboBox::activated, this, &TBillTypeForm::beginChange);
     connect(m_usePct, &QCheckBox::clicked, this, &TBillTypeForm::beginChange);
     connect(m_onceLF, &QCheckBox::clicked, this, &TBillTypeForm::beginChange);
     connect(m_property, &QComboBox::activated, this, &TBillTypeForm::beginChange);
@@ -129,7 +156,7 @@ TBillTypeForm::TBillTypeForm(TDM& dm, QWidget* parent) : TFastEditor("General Bi
     connect(m_tenants, &TAssignedTenants::assignmentsChanged, this, &TBillTypeForm::recount);
 
     startNewRow({}, "New Bill");
-    resize(600, 500);
+    resize(600, 580);
 }
 
 void TBillTypeForm::openBillType(const QString& code)
@@ -180,6 +207,7 @@ void TBillTypeForm::startNewRow(const QString& code, const QString& note)
     m_onceLF->setChecked(false);
     m_shared->setChecked(true);
     m_divBy->setValue(1);
+    showLimits();
     m_tenants->showBillType(code, true);
     if (m_dm.isOpen())
         m_property->refill(m_dm.store(), 0);
@@ -197,6 +225,7 @@ void TBillTypeForm::showBillType(const BillTypeRow& row, State state)
     m_onceLF->setChecked(row.OnceLF == "Yes");
     m_shared->setChecked(row.Shared == "Yes");
     m_divBy->setValue(row.DivBy.value_or(0));
+    showLimits();
     m_tenants->showBillType(row.xCode, false);
     m_property->refill(m_dm.store(), PropertyOfBillType(m_dm.store(), row.xCode));
     setState(state);
@@ -264,6 +293,13 @@ void TBillTypeForm::recount()
     showDivBy();
 }
 
+void TBillTypeForm::showLimits()
+{
+    m_grace->setValue(m_row.GraceDays);
+    m_cap->setText(LateFeeCapText(m_row.LateFeeCap, m_row.CapPct));
+    m_divide->setCurrentIndex(m_row.ByDays == "Yes" ? 1 : 0);
+}
+
 BillTypeRow TBillTypeForm::enteredRow() const
 {
     BillTypeRow row = m_row;
@@ -277,6 +313,8 @@ BillTypeRow TBillTypeForm::enteredRow() const
     row.OnceLF = m_onceLF->isChecked() ? "Yes" : "No";
     row.Shared = m_shared->isChecked() ? "Yes" : "No";
     row.DivBy = m_divBy->value();
+    row.GraceDays = m_grace->value();
+    row.ByDays = m_divide->currentIndex() == 1 ? "Yes" : "No";
     return row;
 }
 
@@ -305,7 +343,12 @@ void TBillTypeForm::save()
     BillTypeRow row = enteredRow();
     const bool isNew = state() == State::New;
     const std::optional<qint64> property = m_property->chosen();
+    const QString cap = m_cap->text();
     if (!Perform(m_dm, [&](Store& store) {
+            // The cap as typed is refused like any other field, with nothing stored.
+            const LateFeeCapValue typed = ParseLateFeeCap(cap);
+            row.LateFeeCap = typed.LateFeeCap;
+            row.CapPct = typed.CapPct;
             if (isNew)
                 Books::AddBillTypeAt(store, row, property);
             else

@@ -3,6 +3,7 @@
 #include "ui/shell/TFastEditor.h"
 
 class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
@@ -12,8 +13,8 @@ class TBillTypeLookup;
 class TDM;
 class TPropertyChoice;
 
-// "General Bill", the fast editor: one bill type and its tenants in one
-// window (the note "New Bill" on a new row, or "New Bill Type" when started by
+// "General Bill", the fast editor: one bill type (with its late-fee limits
+// and how it is divided) and its tenants in one window (the note "New Bill" on a new row, or "New Bill Type" when started by
 // typing a new code). Typing or picking a code in the code box switches
 // between types (SwitchEditedBillType). Abandoning a new type removes the
 // assignments added for it.
@@ -49,6 +50,8 @@ private:
     void startNewRow(const QString& code, const QString& note);
     void showBillType(const BillTypeRow& row, State state);
     void showDivBy();
+    // The row's grace days, late-fee cap and division on their boxes.
+    void showLimits();
     BillTypeRow enteredRow() const;
     // Whether the code box still shows the row on screen; if not, switches to what it shows.
     bool codeBoxOnRow();
@@ -65,6 +68,9 @@ private:
     QCheckBox* m_shared;
     QLabel* m_divByCaption;
     QSpinBox* m_divBy;
+    QSpinBox* m_grace;
+    QLineEdit* m_cap;
+    QComboBox* m_divide;
     TPropertyChoice* m_property;
     TAssignedTenants* m_tenants;
 };

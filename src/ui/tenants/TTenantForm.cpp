@@ -8,12 +8,14 @@
 #include "app/TDM.h"
 #include "app/actions/TenantActions.h"
 #include "ledger/common/Refusal.h"
+#include "ui/shell/DateBox.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/Operation.h"
 #include "ui/shell/TextBox.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -61,6 +63,9 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TFastEditor("Tenant Data", 
     m_notifyBefore->setMaxLength(4);
     m_notifyBefore->setValidator(new QIntValidator(0, 9999, m_notifyBefore));
     m_notifyBefore->setFixedWidth(50);
+    // When the tenant lives here: private bills are charged for those days.
+    m_moveIn = MakeOptionalDateBox("MoveInBox", "Move-in Date", body);
+    m_moveOut = MakeOptionalDateBox("MoveOutBox", "Move-out Date", body);
 
     QGridLayout* fields = fieldGrid();
     addCaption("Tenant ID", 0, m_id);
@@ -84,8 +89,12 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TFastEditor("Tenant Data", 
     days->addWidget(new QLabel("Days Before Date Due", body));
     days->addStretch(1);
     fields->addLayout(days, 5, 1, 1, 3);
+    addCaption("Move-in Date", 6, m_moveIn);
+    fields->addWidget(m_moveIn, 6, 1, Qt::AlignLeft);
+    addCaption("Move-out Date", 7, m_moveOut);
+    fields->addWidget(m_moveOut, 7, 1, Qt::AlignLeft);
     m_place = new TPlaceBoxes(body);
-    fields->addWidget(m_place, 6, 0, 1, 4);
+    fields->addWidget(m_place, 8, 0, 1, 4);
 
     auto* bills = new QGroupBox("Private Bills", body);
     bills->setObjectName("PrivateBills");
@@ -116,7 +125,9 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TFastEditor("Tenant Data", 
     setTabOrder(m_email, m_notifyBy);
     setTabOrder(m_notifyBy, m_sendHtml);
     setTabOrder(m_sendHtml, m_notifyBefore);
-    setTabOrder(m_notifyBefore, m_place->propertyBox());
+    setTabOrder(m_notifyBefore, m_moveIn);
+    setTabOrder(m_moveIn, m_moveOut);
+    setTabOrder(m_moveOut, m_place->propertyBox());
     setTabOrder(m_place->propertyBox(), m_place->unitBox());
     setTabOrder(m_place->unitBox(), m_grid);
     setTabOrder(m_grid, m_addBill);
@@ -133,9 +144,14 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TFastEditor("Tenant Data", 
     connect(m_notifyBy, &QComboBox::activated, this, &TTenantForm::beginChange);
     connect(m_sendHtml, &QCheckBox::clicked, this, &TTenantForm::beginChange);
     connect(m_place, &TPlaceBoxes::edited, this, &TTenantForm::beginChange);
+    for (QDateEdit* box : {m_moveIn, m_moveOut})
+        connect(box, &QDateEdit::dateChanged, this, [this, box] {
+            if (box->hasFocus()) // showing a tenant sets the dates too
+                beginChange();
+        });
 
     startNewRow({});
-    resize(600, 470);
+    resize(600, 530);
 }
 
 void TTenantForm::openTenant(const QString& id)
@@ -172,6 +188,8 @@ void TTenantForm::startNewRow(const QString& id)
     m_notifyBy->setValue({});
     m_sendHtml->setChecked(false);
     m_notifyBefore->clear();
+    ShowOptionalDate(m_moveIn, {});
+    ShowOptionalDate(m_moveOut, {});
     if (m_dm.isOpen())
         m_place->refill(m_dm.store());
     m_grid->showNewTenant(id);
@@ -188,6 +206,8 @@ void TTenantForm::showTenant(const TenantRow& row, State state)
     m_notifyBy->setValue(row.NotifyBy);
     m_sendHtml->setChecked(row.SendHTML == "Yes");
     m_notifyBefore->setText(row.NotifyBefore ? QString::number(*row.NotifyBefore) : QString());
+    ShowOptionalDate(m_moveIn, row.MoveIn);
+    ShowOptionalDate(m_moveOut, row.MoveOut);
     m_place->refill(m_dm.store(), PlaceOf(m_dm.store(), row.ID));
     m_grid->showStoredTenant(row.ID);
     setState(state);
@@ -229,9 +249,8 @@ TenantRow TTenantForm::enteredRow() const
     row.SendHTML = m_sendHtml->isChecked()                     ? "Yes"
         : m_loaded.SendHTML.isEmpty() && state() != State::New ? QString()
                                                                : "No";
-    // The move dates are set in the wizard and on the command line; kept here.
-    row.MoveIn = m_loaded.MoveIn;
-    row.MoveOut = m_loaded.MoveOut;
+    row.MoveIn = OptionalDateIn(m_moveIn);
+    row.MoveOut = OptionalDateIn(m_moveOut);
     return row;
 }
 

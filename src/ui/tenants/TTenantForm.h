@@ -3,6 +3,7 @@
 #include "ui/shell/TFastEditor.h"
 
 class QCheckBox;
+class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class TDM;
@@ -11,8 +12,8 @@ class TPlaceBoxes;
 class TPrivateBillGrid;
 class TTenantLookup;
 
-// "Tenant Data", the fast editor: one tenant and its private bills in one
-// window (the note "New Tenant" on a new row). Typing or picking an ID in the
+// "Tenant Data", the fast editor: one tenant (with where it lives and its
+// move-in and move-out dates) and its private bills in one window (the note "New Tenant" on a new row). Typing or picking an ID in the
 // ID box switches between tenants (SwitchEditedTenant).
 class TTenantForm : public TFastEditor
 {
@@ -58,6 +59,8 @@ private:
     TNotifyByBox* m_notifyBy;
     QCheckBox* m_sendHtml;
     QLineEdit* m_notifyBefore;
+    QDateEdit* m_moveIn;
+    QDateEdit* m_moveOut;
     TPlaceBoxes* m_place;
     TPrivateBillGrid* m_grid;
     QPushButton* m_addBill;
