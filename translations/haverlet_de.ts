@@ -179,6 +179,10 @@
         <source>Properties</source>
         <translation>Objekte</translation>
     </message>
+    <message>
+        <source>Security Deposits</source>
+        <translation>Kautionen</translation>
+    </message>
 </context>
 <context>
     <name>TChooseBillForm</name>
