@@ -316,10 +316,15 @@ TEST_F(CliReports, PaperAndRegionOfTheDesk)
 
     // What is in force, and refusals that change nothing.
     environment["LC_ALL"] = "C.UTF-8";
-    ok({"settings", "place", "--paper", "a4", "--region", "de_DE"});
+    EXPECT_TRUE(ok({"settings", "place"}).contains(R"("language": "en")"));
+    environment["LC_ALL"] = "de_DE.UTF-8"; // the system's language, while none is chosen
+    EXPECT_TRUE(ok({"settings", "place"}).contains(R"("language": "de")"));
+    environment["LC_ALL"] = "C.UTF-8";
+    ok({"settings", "place", "--paper", "a4", "--region", "de_DE", "--language", "de"});
     const QString shown = ok({"settings", "place"});
-    for (const char* field : {R"("paper": "a4")", R"("paperChosen": true)", R"("region": "de_DE")",
-                              R"("dates": "dd.MM.yyyy")", "\"money\": \"1.234,56\u00a0€\""})
+    for (const char* field :
+         {R"("paper": "a4")", R"("paperChosen": true)", R"("region": "de_DE")", R"("language": "de")",
+          R"("languageChosen": true)", R"("dates": "dd.MM.yyyy")", "\"money\": \"1.234,56\u00a0€\""})
         EXPECT_TRUE(shown.contains(field)) << field << shown.toStdString();
     const CliResult paper = run({"settings", "place", "--paper", "legal"});
     EXPECT_EQ(paper.code, 2);
@@ -327,5 +332,8 @@ TEST_F(CliReports, PaperAndRegionOfTheDesk)
     const CliResult region = run({"settings", "place", "--region", "xx_YY", "--paper", "letter"});
     EXPECT_EQ(region.code, 1);
     EXPECT_EQ(region.err, "'xx_YY' is not a region: give a locale name such as en_US, en_GB or de_DE\n");
+    const CliResult language = run({"settings", "place", "--language", "fr"});
+    EXPECT_EQ(language.code, 1);
+    EXPECT_EQ(language.err, "'fr' is not a language Haverlet speaks: give one of en, de\n");
     EXPECT_EQ(ok({"settings", "place"}), shown);
 }

@@ -167,6 +167,9 @@ const std::vector<OptionDef> placeOptions = {
     option("paper", "letter|a4|system", "the paper of reports and bills; system: the region's"),
     option("region", "NAME|system",
            "the locale whose dates and currency symbol are shown, e.g. en_GB; system: the "
+           "system's"),
+    option("language", "CODE|system",
+           "the language of windows, messages, reports and bills: en or de; system: the "
            "system's")};
 
 // The desk's paper and region: changes what was given, then prints what is in force.
@@ -177,6 +180,8 @@ void settingsPlace(const QString& home, QTextStream& out, const Args& a, const S
         place.paper = a.text("paper") == "system" ? std::nullopt : PaperNamed(a.text("paper"));
     if (a.has("region"))
         place.region = a.text("region") == "system" ? QString() : RegionNamed(a.text("region")).name();
+    if (a.has("language"))
+        place.language = a.text("language") == "system" ? QString() : LanguageNamed(a.text("language"));
     if (anyGiven(a, placeOptions)) {
         WritePlace(home, place);
         ApplyPlace(place);
@@ -186,6 +191,8 @@ void settingsPlace(const QString& home, QTextStream& out, const Args& a, const S
                                         {"paperChosen", place.paper.has_value()},
                                         {"region", QLocale().name()},
                                         {"regionChosen", !place.region.isEmpty()},
+                                        {"language", CurrentLanguage()},
+                                        {"languageChosen", !place.language.isEmpty()},
                                         {"dates", DateText::format()},
                                         {"money", FormatMoney(Money::fromCents(123456))}}));
 }
@@ -227,10 +234,11 @@ std::vector<Command> SettingsCommands()
              },
          .secrets = smtpPassword},
         {.name = "settings place",
-         .description = "Sets the paper reports and bills are printed on and the region whose dates and currency "
-                        "symbol the windows, reports and bills show, for this desk (the home folder), not the "
-                        "books; only the options given change. Prints what is in force as JSON: {\"paper\", "
-                        "\"paperChosen\", \"region\", \"regionChosen\", \"dates\", \"money\"}.",
+         .description = "Sets the paper reports and bills are printed on, the region whose dates and currency "
+                        "symbol the windows, reports and bills show, and the language the program speaks, for this "
+                        "desk (the home folder), not the books; only the options given change. Prints what is in "
+                        "force as JSON: {\"paper\", \"paperChosen\", \"region\", \"regionChosen\", "
+                        "\"language\", \"languageChosen\", \"dates\", \"money\"}.",
          .options = placeOptions,
          .runOnHome = settingsPlace,
          .usage =

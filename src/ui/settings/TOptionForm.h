@@ -94,6 +94,7 @@ private:
     PlacePreferences m_storedPlace;
     QComboBox* m_paper = nullptr;
     QComboBox* m_region = nullptr;
+    QComboBox* m_language = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_help = nullptr;
