@@ -152,6 +152,7 @@ QWidget* TMainForm::makeMenuBar(QWidget* parent)
     connectEntry(m_bookMenu->entry("PayBill1"), Action::PayBills);
     connectEntry(m_bookMenu->entry("Expenses1"), Action::Expenses);
     connectEntry(m_bookMenu->entry("Properties1"), Action::Properties);
+    connectEntry(m_bookMenu->entry("BankStatement1"), Action::BankStatement);
     return m_menuBar;
 }
 

@@ -6,4 +6,5 @@ TBookMenu::TBookMenu(QWidget* parent) : TDropMenu("BookMenu", parent)
     addEntry("Pay Bill", "PayBill1");
     addEntry("Expenses", "Expenses1");
     addEntry("Properties", "Properties1");
+    addEntry("Bank Statement", "BankStatement1");
 }
