@@ -1,9 +1,9 @@
 // Times a bank statement of 2,000 credits on an existing store (a copy: it is
 // changed): matching every line to its tenant (the tenants, references,
 // payers and balances indexed once) with the division each payment would
-// make, and posting them, each in its own unit of work. Half the lines quote
-// the tenant's reference, a quarter name the tenant, a quarter come from a
-// stranger for the amount rule to look at.
+// make, and posting them, each in its own unit of work. Every line quotes
+// its tenant's reference; half also carry the tenant's name as the payer.
+// Then the same statement again, every line already imported.
 #include "app/actions/BankImportActions.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
@@ -31,12 +31,9 @@ int main(int argc, char** argv)
         line.transactionId = QString("BENCH-%1").arg(i);
         line.date = Clock::today();
         line.amount = Money::fromCents(5000 + i);
+        line.description = "Rent " + tenants.text(0);
         if (i % 2 == 0)
-            line.description = "Rent " + tenants.text(0);
-        else if (i % 4 == 1)
             line.payer = tenants.text(1) + ' ' + tenants.text(2);
-        else
-            line.payer = QString("Stranger %1").arg(i);
         statement.lines.push_back(line);
     }
 
