@@ -7,6 +7,7 @@
 #include "ledger/bills/BillEntries.h"
 #include "ledger/bills/BillEntryEditing.h"
 #include "ledger/bookkeeping/PayBills.h"
+#include "ledger/deposit/SecurityDeposits.h"
 #include "ledger/properties/Properties.h"
 #include "ledger/recalculation/Startup.h"
 #include "ledger/reports/ReportData.h"
@@ -313,6 +314,28 @@ TEST(UpgradeEveryVersion, StoredTenantsAreFoundByTheirIdsInAStatement)
         line.amount = Money::fromCents(100);
         line.description = "Rent " + id;
         EXPECT_EQ(PaymentMatcher(books.store()).match(line).TenantID, id) << fixture;
+    }
+}
+
+// Every kept version's books hold no security deposit, take the default days
+// to return one, and offer its statement; a deposit then works as in new books.
+TEST(UpgradeEveryVersion, BooksStartWithoutSecurityDeposits)
+{
+    const QStringList fixtures = QDir(HAVERLET_FIXTURES).entryList({"haverlet-v*.db"}, QDir::Files);
+    ASSERT_GE(fixtures.size(), 6);
+    for (const QString& name : fixtures) {
+        SCOPED_TRACE(name.toStdString());
+        TestBooks books(QDate(2026, 4, 2));
+        QDir().mkpath(QFileInfo(books.storeFile()).path());
+        ASSERT_TRUE(QFile::copy(QString(HAVERLET_FIXTURES "/") + name, books.storeFile()));
+        QFile::setPermissions(books.storeFile(), QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_TRUE(SecurityDeposits(books.store()).empty());
+        EXPECT_EQ(DepositReturnDays(books.store()), 30);
+        EXPECT_EQ(books.count("report WHERE ReportCode = 'SECDEP'"), 1);
+        const QString tenant = books.scalar("SELECT min(ID) FROM tenant").toString();
+        ReceiveSecurityDeposit(books.store(), tenant, 100_m, QDate(2026, 4, 1));
+        EXPECT_EQ(ReturnSecurityDeposit(books.store(), tenant, {{"Cleaning", 30_m}}, QDate(2026, 4, 2)).refund, 70_m);
+        EXPECT_EQ(books.storedBalance(tenant), books.definedBalance(tenant));
     }
 }
 

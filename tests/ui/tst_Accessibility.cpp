@@ -18,6 +18,7 @@
 #include "ui/bookkeeping/TCategoryForm.h"
 #include "ui/bookkeeping/TExpenseForm.h"
 #include "ui/bookkeeping/TPayBillForm.h"
+#include "ui/bookkeeping/TSecurityDepositForm.h"
 #include "ui/main/TMainForm.h"
 #include "ui/payments/TBankImportForm.h"
 #include "ui/payments/TPayDivForm.h"
@@ -159,6 +160,16 @@ QList<std::pair<QString, Make>> windows()
              main->RunAction(Action::Expenses);
              return main;
          }},
+        {"main window, security deposits page",
+         [](TDM& dm) {
+             auto* main = new TMainForm(dm);
+             main->RunAction(Action::SecurityDeposits);
+             return main;
+         }},
+        {"receive security deposit",
+         [](TDM& dm) { return new TSecurityDepositForm(dm, TSecurityDepositForm::Mode::Receive); }},
+        {"return security deposit",
+         [](TDM& dm) { return new TSecurityDepositForm(dm, TSecurityDepositForm::Mode::Return); }},
         {"expense", [](TDM& dm) { return new TExpenseForm(dm); }},
         {"bank statement", [](TDM& dm) { return new TBankImportForm(dm); }},
         {"bill issuer", [](TDM& dm) { return new TBillIssuerForm(dm); }},

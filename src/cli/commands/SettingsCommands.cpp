@@ -5,6 +5,7 @@
 #include "app/Workstation.h"
 #include "app/actions/SettingsActions.h"
 #include "ledger/common/Dates.h"
+#include "ledger/deposit/SecurityDeposits.h"
 #include "ledger/settings/Place.h"
 
 #include <QJsonDocument>
@@ -54,6 +55,9 @@ std::vector<OptionDef> settingsOptions()
         options.push_back(o.option);
     options.push_back(
         option("lock-minutes", "N", "minutes in the tray before the lock; empty: never", K::IntegerOrEmpty));
+    options.push_back(option("deposit-days", "N",
+                             "the days after a move-out within which a security deposit must be returned (1 to 365)",
+                             K::Integer));
     return options;
 }
 
@@ -108,6 +112,7 @@ void settingsShow(Context& c)
     } else {
         result["user"] = QJsonValue();
     }
+    result["DepositReturnDays"] = DepositReturnDays(c.store);
     PrintJson(c.out, QJsonDocument(result));
     noteSmtpPasswordInBooks(c);
 }
@@ -141,7 +146,9 @@ void settingsSet(Context& c)
         if (c.args.has("lock-minutes"))
             user->LockTrayIcon = c.args.integerOrEmpty("lock-minutes"); // empty: never
     }
-    Books::SaveSettings(c.store, {optional, user, secrets}, {CurrentUserName(), ComputerName()});
+    Books::SettingsToSave save{optional, user, secrets};
+    save.depositReturnDays = c.args.optInteger("deposit-days");
+    Books::SaveSettings(c.store, save, {CurrentUserName(), ComputerName()});
 }
 
 // Changes the fields given; the others stay as stored.
@@ -196,8 +203,9 @@ std::vector<Command> SettingsCommands()
 {
     return {
         {.name = "settings show",
-         .description = "Prints the settings as JSON, {\"optional\": {...}, \"user\": {...}}, each null while not "
-                        "set; the passwords and the reminder's answer are left out. Where the SMTP password is kept "
+         .description = "Prints the settings as JSON, {\"optional\": {...}, \"user\": {...}, "
+                        "\"DepositReturnDays\": N}, the first two null while not set; the passwords and the reminder's "
+                        "answer are left out. Where the SMTP password is kept "
                         "in the books file, a note on standard error says so.",
          .run = settingsShow,
          .writes = false},

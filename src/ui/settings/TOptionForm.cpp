@@ -6,6 +6,7 @@
 #include "app/Workstation.h"
 #include "app/actions/SettingsActions.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/deposit/SecurityDeposits.h"
 #include "store/StoreError.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/MessageService.h"
@@ -25,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -124,8 +126,8 @@ TOptionForm::TOptionForm(TDM& dm, QWidget* parent) : TForm("Settings", parent), 
     for (QAbstractButton* button : m_pageButtons->buttons())
         order << button;
     order << m_name << m_address << m_city << m_state << m_zip << m_server << m_email << m_smtpUser << m_smtpPassword
-          << m_password << m_backupPassword << m_question << m_answer << m_protect << m_minutes << m_note << m_paper
-          << m_region << m_language << m_help << m_ok << m_cancel;
+          << m_password << m_backupPassword << m_question << m_answer << m_protect << m_minutes << m_note
+          << m_depositDays << m_paper << m_region << m_language << m_help << m_ok << m_cancel;
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -220,6 +222,20 @@ QWidget* TOptionForm::makeMessagesPage()
     TWizardFrame::pageLayout(page)->addWidget(caption);
     TWizardFrame::pageLayout(page)->addWidget(m_note, 1);
     TWizardFrame::pageLayout(page)->addSpacing(4);
+    // "Return security deposits within [30] days of a move-out"
+    m_depositDays = new QSpinBox(page);
+    m_depositDays->setObjectName("DepositDaysBox");
+    m_depositDays->setAccessibleName("Days to return security deposits after a move-out");
+    m_depositDays->setRange(1, MaxDepositReturnDays);
+    auto* depositLabel = new QLabel("Return security &deposits within", page);
+    depositLabel->setBuddy(m_depositDays);
+    auto* depositRow = new QHBoxLayout;
+    depositRow->setSpacing(6);
+    depositRow->addWidget(depositLabel);
+    depositRow->addWidget(m_depositDays);
+    depositRow->addWidget(new QLabel("days of a move-out", page));
+    depositRow->addStretch(1);
+    TWizardFrame::pageLayout(page)->addLayout(depositRow);
     return page;
 }
 
@@ -312,6 +328,8 @@ void TOptionForm::load()
     ShowSecretKept(m_answer, !u.passkey.isEmpty());
     m_protect->setChecked(u.enabled == "Yes");
     m_minutes->setText(u.LockTrayIcon ? QString::number(*u.LockTrayIcon) : QString());
+    m_storedDepositDays = DepositReturnDays(m_dm.store());
+    m_depositDays->setValue(m_storedDepositDays);
 }
 
 bool TOptionForm::Run(TDM& dm, QWidget* parent)
@@ -411,7 +429,10 @@ void TOptionForm::SaveSettings()
     const std::optional<QString> smtpPassword = EnteredSecret(m_smtpPassword);
     const MailSettings mail{optional.MailServer, optional.EmailAddress, optional.EmailName, m_smtpUser->text(), {}};
     const bool loginChanged = mail.SmtpUser != m_storedMail.SmtpUser || smtpPassword;
-    if (!changedOptional && !changedUser && !loginChanged) {
+    std::optional<int> depositDays;
+    if (m_depositDays->value() != m_storedDepositDays)
+        depositDays = m_depositDays->value();
+    if (!changedOptional && !changedUser && !loginChanged && !depositDays) {
         if (savePlace(enteredPlace()))
             accept();
         return;
@@ -434,6 +455,7 @@ void TOptionForm::SaveSettings()
     bool passwordInBooks = false;
     const LogOrigin origin{CurrentUserName(), ComputerName()};
     Books::SettingsToSave save{changedOptional, changedUser, secrets};
+    save.depositReturnDays = depositDays;
     if (loginChanged) {
         save.mail = mail;
         save.smtpPassword = smtpPassword;

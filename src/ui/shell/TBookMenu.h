@@ -1,8 +1,8 @@
 #pragma once
 #include "TDropMenu.h"
 
-// The Book Keeping drop-down: Bill Issuer, Pay Bill, Expenses, Properties
-// (pages of the main window) and Bank Statement (a window).
+// The Book Keeping drop-down: Bill Issuer, Pay Bill, Expenses, Security
+// Deposits, Properties (pages of the main window) and Bank Statement (a window).
 class TBookMenu : public TDropMenu
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "SettingsBooks.h"
 #include "app/MailLogin.h"
 #include "ledger/common/Money.h"
+#include "ledger/deposit/SecurityDeposits.h"
 #include "ledger/settings/MailSettings.h"
 #include "ledger/settings/Place.h"
 #include "ui/main/TMainForm.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 
 namespace {
@@ -188,6 +190,13 @@ private slots:
         main.RunAction(Action::Settings);
         QCOMPARE(main.lockTimer()->interval(), 5 * 60000);
         QCOMPARE(t->count("user"), 1);
+        QCOMPARE(t->count("optional"), 0);
+
+        // The days to return a security deposit, alone, store no other row.
+        QCOMPARE(DepositReturnDays(t->store()), 30);
+        edits = [](TOptionForm& w) { child<QSpinBox>(&w, "DepositDaysBox")->setValue(14); };
+        main.RunAction(Action::Settings);
+        QCOMPARE(DepositReturnDays(t->store()), 14);
         QCOMPARE(t->count("optional"), 0);
 
         edits = [](TOptionForm& w) {
