@@ -14,7 +14,8 @@
 # (the command as a user runs it, and every tenant's bill) and the sent-bill
 # archive window on a month of 2,000 bills; the landlord's payments of entered
 # bills (the bills offered, 400 payments saved); the statement of income and
-# expenses of the whole books, of one property and the form's summary; and the long random walk over every
+# expenses of the whole books, of one property and the form's summary; a bank
+# statement of 2,000 credits matched and posted; and the long random walk over every
 # ledger operation with the books checked after each step.
 # Usage: bench/run.sh BIN_DIR. Generated stores are cached in bench/data/.
 set -euo pipefail
@@ -93,6 +94,10 @@ for size in "small 2000 12" "large 10000 24"; do
   cp "$store" "$work"
   echo -n "statement of the books ($1) : "
   "$bin/bench_statement" "$work"
+  rm -f "$work" "$work-wal" "$work-shm"
+  cp "$store" "$work"
+  echo -n "bank statement of 2,000 credits ($1) : "
+  "$bin/bench_bank_import" "$work" "$today"
   echo -n "store checks ($1) : "
   "$bin/bench_store_check" "$store"
   rm -f "$work" "$work-wal" "$work-shm"

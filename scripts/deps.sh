@@ -6,6 +6,8 @@ packages=(
   cmake ninja-build g++ make pkg-config clang-format
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libsqlite3-dev
   libzip-dev libcurl4-openssl-dev libsodium-dev qtkeychain-qt6-dev libsecret-1-0
+  # bank statements in OFX and QFX
+  libofx-dev
   libgtest-dev
   # lupdate and lrelease, and Qt's own translations of its standard dialogs
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n

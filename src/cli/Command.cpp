@@ -38,7 +38,8 @@ const std::vector<Command>& Commands()
              {BooksCommands,  PropertyCommands, TenantCommands,   PrivateCommands,         BillTypeCommands,
               BillCommands,   PaymentCommands,  DemoCommands,     BackupCommands,          SettingsCommands,
               LogCommands,    ReportCommands,   DeliveryCommands, ArchiveCommands,         ReferralCommands,
-              IssuerCommands, PayBillCommands,  ExpenseCommands,  SecurityDepositCommands, HelpCommands})
+              IssuerCommands, PayBillCommands,  ExpenseCommands,  SecurityDepositCommands, ImportCommands,
+              HelpCommands})
             for (Command& c : group())
                 commands.push_back(std::move(c));
         return commands;

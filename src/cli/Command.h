@@ -10,8 +10,10 @@
 #include <functional>
 #include <vector>
 
+class QJsonArray;
 class QJsonDocument;
 class Store;
+struct PaymentDivision;
 
 // What a command runs with: the books, its output and its parsed words.
 struct Context
@@ -105,6 +107,8 @@ qint64 XNoArg(const Context& c);
 // Output in JSON, indented, and the JSON of a date (null when not valid).
 void PrintJson(QTextStream& out, const QJsonDocument& document);
 QJsonValue DateJson(const QDate& day);
+// A payment's division as `pay` prints it, the deposit row last.
+QJsonArray DivisionJson(const PaymentDivision& division);
 
 // The command groups, one file each under commands/.
 std::vector<Command> BooksCommands();           // init, startup, recalc, balances, check
@@ -126,4 +130,5 @@ std::vector<Command> PayBillCommands();         // paybill
 std::vector<Command> PropertyCommands();        // property, unit
 std::vector<Command> ExpenseCommands();         // expense, category
 std::vector<Command> SecurityDepositCommands(); // secdep
+std::vector<Command> ImportCommands();          // import bank, import mapping
 std::vector<Command> HelpCommands();            // help

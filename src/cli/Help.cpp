@@ -138,7 +138,7 @@ std::vector<Command> HelpCommands()
          .arguments = {argument("COMMAND", "a command, such as \"tenant add\", or its first word")},
          .options = {flag("all", "every command's help")},
          .minPositional = 0,
-         .maxPositional = 2,
+         .maxPositional = 3, // "import mapping add"
          .runAlone =
              [](QTextStream& out, const Args& args) {
                  if (args.has("all") && !args.positional().isEmpty())

@@ -76,11 +76,12 @@ std::vector<TableDef> build()
                   text("CState", 30),     text("CCountry", 15),   flt("RentAmount"),      text("NotifyBy", 10),
                   text("evict", 3),       integer("RentDueDate"), integer("RentDueDays"), integer("NotifyBefore"),
                   text("SendHTML", 3),    date("MoveIn"),         date("MoveOut"),        integer("PropertyNo"),
-                  integer("UnitNo")},
+                  integer("UnitNo"),      text("PayRef", 20)},
                  "ID",
                  {{"tenant_FirstName", {"FirstName"}},
                   {"tenant_LastName", {"LastName"}},
-                  {"tenant_PropertyNo", {"PropertyNo"}}}});
+                  {"tenant_PropertyNo", {"PropertyNo"}},
+                  {"tenant_PayRef", {"PayRef"}}}});
     // The pair (TenantID, BillID) is unique; the index also serves lookups by tenant.
     t.push_back(
         {"privatebill",
@@ -236,6 +237,23 @@ std::vector<TableDef> build()
     // The terms of the leases (one row; none: the defaults): the days within
     // which a deposit must be returned after the tenant moved out.
     t.push_back({"leaseterms", {{"DepositReturnDays", T::Integer, 0, false, "30"}}, {}, {}});
+    // Bank statements read in: the named column layouts of the banks' CSV
+    // files; every statement line posted as a payment (by the bank's
+    // transaction id where it gives one, else by date, amount and payer), so
+    // that a line is never posted twice; the payer names the landlord tied to
+    // a tenant, upper case.
+    t.push_back({"bankmapping",
+                 {text("Name", 30, true), text("Delimiter", 1), text("DecimalComma", 3), text("DateFormat", 20),
+                  integer("SkipLines"), integer("DateColumn"), integer("AmountColumn"), integer("PayerColumn"),
+                  integer("DescColumn"), integer("RefColumn")},
+                 "Name",
+                 {}});
+    t.push_back({"bankline",
+                 {autoNumber("xNo"), text("TransactionID", 255), date("xDate"), money("Amount"), text("Payer", 100),
+                  text("TenantID", 20), integer("PayNo"), dateTime("Imported")},
+                 "xNo",
+                 {{"bankline_TransactionID", {"TransactionID"}}, {"bankline_xDate", {"xDate", "Amount", "Payer"}}}});
+    t.push_back({"bankpayer", {text("Payer", 100, true), text("TenantID", 20)}, "Payer", {}});
     t.push_back({"report", {text("ReportCode", 20), text("ReportName", 30), text("Description", 250)}, {}, {}});
     t.push_back({"incometemp", {integer("xmonth"), flt("value")}, {}, {}});
     return t;
@@ -498,6 +516,21 @@ const std::vector<Upgrade>& upgrades()
          {"INSERT INTO \"report\" (\"ReportCode\", \"ReportName\", \"Description\") VALUES ('RENTROLL',"
           " 'Rent Roll', '"
           + rentRollText + "')"}},
+        // Bank statements: the tenants' payment references, the CSV layouts,
+        // the lines posted and the payers remembered. A stored tenant's
+        // reference stays empty: its ID serves.
+        {16,
+         {"ALTER TABLE \"tenant\" ADD COLUMN \"PayRef\" TEXT",
+          "CREATE INDEX \"tenant_PayRef\" ON \"tenant\" (\"PayRef\")",
+          "CREATE TABLE \"bankmapping\" (\"Name\" TEXT PRIMARY KEY NOT NULL, \"Delimiter\" TEXT,"
+          " \"DecimalComma\" TEXT, \"DateFormat\" TEXT, \"SkipLines\" INTEGER, \"DateColumn\" INTEGER,"
+          " \"AmountColumn\" INTEGER, \"PayerColumn\" INTEGER, \"DescColumn\" INTEGER, \"RefColumn\" INTEGER)",
+          "CREATE TABLE \"bankline\" (\"xNo\" INTEGER PRIMARY KEY AUTOINCREMENT, \"TransactionID\" TEXT,"
+          " \"xDate\" TEXT, \"Amount\" REAL, \"Payer\" TEXT, \"TenantID\" TEXT, \"PayNo\" INTEGER,"
+          " \"Imported\" TEXT)",
+          "CREATE INDEX \"bankline_TransactionID\" ON \"bankline\" (\"TransactionID\")",
+          "CREATE INDEX \"bankline_xDate\" ON \"bankline\" (\"xDate\", \"Amount\", \"Payer\")",
+          "CREATE TABLE \"bankpayer\" (\"Payer\" TEXT PRIMARY KEY NOT NULL, \"TenantID\" TEXT)"}},
     };
     return steps;
 }

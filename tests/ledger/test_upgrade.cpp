@@ -3,6 +3,7 @@
 // for what they stored before the upgrade.
 #include "LedgerFixture.h"
 #include "LedgerWalk.h"
+#include "ledger/bank/PaymentMatcher.h"
 #include "ledger/bills/BillEntries.h"
 #include "ledger/bills/BillEntryEditing.h"
 #include "ledger/bookkeeping/PayBills.h"
@@ -290,6 +291,29 @@ TEST(UpgradeEveryVersion, EverythingLivesInOneProperty)
         // A tenant added now lives there too.
         books.tenant("NEW1");
         EXPECT_EQ(PlaceOf(books.store(), "NEW1"), (TenantPlace{1, 0})) << fixture;
+    }
+}
+
+// Books kept before bank statements were read: no tenant has a payment
+// reference of its own, so each is found by its ID; nothing was imported.
+TEST(UpgradeEveryVersion, StoredTenantsAreFoundByTheirIdsInAStatement)
+{
+    const QStringList fixtures = QDir(HAVERLET_FIXTURES).entryList({"haverlet-v*.db"}, QDir::Files);
+    ASSERT_GE(fixtures.size(), 6);
+    for (const QString& name : fixtures) {
+        const std::string fixture = name.toStdString();
+        TestBooks books(QDate(2026, 4, 2));
+        QDir().mkpath(QFileInfo(books.storeFile()).path());
+        ASSERT_TRUE(QFile::copy(QString(HAVERLET_FIXTURES "/") + name, books.storeFile())) << fixture;
+        QFile::setPermissions(books.storeFile(), QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_EQ(books.count("tenant WHERE IFNULL(PayRef, '') <> ''"), 0) << fixture;
+        EXPECT_EQ(books.count("bankmapping") + books.count("bankline") + books.count("bankpayer"), 0) << fixture;
+        const QString id = books.scalar("SELECT min(ID) FROM tenant").toString();
+        ASSERT_FALSE(id.isEmpty()) << fixture;
+        StatementLine line;
+        line.amount = Money::fromCents(100);
+        line.description = "Rent " + id;
+        EXPECT_EQ(PaymentMatcher(books.store()).match(line).TenantID, id) << fixture;
     }
 }
 

@@ -164,3 +164,10 @@ TEST_F(BillForms, HtmlCarriesTheSameLines)
     EXPECT_TRUE(html.contains("Please quote H12-R3 with your payment."));
     EXPECT_TRUE(html.contains("Thank you.<br>\nCash or check."));
 }
+
+// A tenant with a payment reference of its own is asked to quote it, not its ID.
+TEST_F(BillForms, AskForTheTenantsOwnPaymentReference)
+{
+    Statement(store(), "UPDATE tenant SET PayRef = 'LEE-7' WHERE ID = 'H12-R3'").exec();
+    EXPECT_TRUE(BillText(bill("H12-R3")).contains("Please quote LEE-7 with your payment."));
+}

@@ -37,7 +37,7 @@ TEST(Store, CreatesEveryTableWithItsColumnsInStoredOrder)
     Store store(Store::fileIn(home.path()));
     EXPECT_TRUE(QFile::exists(home.filePath("Data/haverlet.db")));
 
-    ASSERT_EQ(Schema::tables().size(), 28u);
+    ASSERT_EQ(Schema::tables().size(), 31u);
     for (const TableDef& t : Schema::tables()) {
         QSqlQuery q(store.database());
         ASSERT_TRUE(q.exec(QString("PRAGMA table_info(\"%1\")").arg(t.name))) << t.name.toStdString();

@@ -17,8 +17,8 @@ void AddTenant(Store& store, const TenantRow& row, const std::vector<PrivateBill
 
 TenantChanges TenantChanges::of(const TenantRow& row)
 {
-    return {row.FirstName,    row.LastName, row.Email,  row.NotifyBy,
-            row.NotifyBefore, row.SendHTML, row.MoveIn, row.MoveOut};
+    return {row.FirstName, row.LastName, row.Email,   row.NotifyBy, row.NotifyBefore,
+            row.SendHTML,  row.MoveIn,   row.MoveOut, row.PayRef};
 }
 
 void TenantChanges::applyTo(TenantRow& row) const
@@ -31,6 +31,7 @@ void TenantChanges::applyTo(TenantRow& row) const
     row.SendHTML = SendHTML.value_or(row.SendHTML);
     row.MoveIn = MoveIn.value_or(row.MoveIn);
     row.MoveOut = MoveOut.value_or(row.MoveOut);
+    row.PayRef = PayRef.value_or(row.PayRef);
 }
 
 void ChangeTenant(Store& store, const QString& id, const TenantChanges& changes)

@@ -30,8 +30,9 @@ struct TenantChanges
     std::optional<QString> NotifyBy;
     std::optional<std::optional<int>> NotifyBefore; // an empty value clears it
     std::optional<QString> SendHTML;
-    std::optional<QDate> MoveIn;  // an invalid date clears it
-    std::optional<QDate> MoveOut; // an invalid date clears it
+    std::optional<QDate> MoveIn;   // an invalid date clears it
+    std::optional<QDate> MoveOut;  // an invalid date clears it
+    std::optional<QString> PayRef; // empty: the tenant's ID serves
 
     // Every column as a window shows it.
     static TenantChanges of(const TenantRow& row);

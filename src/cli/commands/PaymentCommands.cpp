@@ -32,17 +32,6 @@ Waived waivedOption(const Args& a)
     return a.has("undo-waivers") ? Waived::TakeBack : Waived::Keep;
 }
 
-QJsonObject divisionRow(const PayDivisionRow& r)
-{
-    return {{"BillID", r.BillID},
-            {"Amount", r.Amount.toDouble()},
-            {"LateFee", r.LateFee.toDouble()},
-            {"AmtPaid", r.AmtPaid.toDouble()},
-            {"LFPaid", r.LFPaid.toDouble()},
-            {"RMLateFee", r.RMLateFee},
-            {"DateDue", DateJson(r.DateDue)}};
-}
-
 // Divides, ticks "Remove Late Fee" on the rows named by --waive (1-based, in
 // the order given) and posts, as the payment wizard does; --dry-run only divides.
 void pay(Context& c)
@@ -65,10 +54,7 @@ void pay(Context& c)
     if (!c.args.has("dry-run"))
         xNo = Books::PostPayment(c.store, payment, division);
 
-    QJsonArray rows;
-    for (const PayDivisionRow& r : division.rows)
-        rows.append(divisionRow(r));
-    PrintJson(c.out, QJsonDocument(QJsonObject{{"xNo", xNo}, {"division", rows}}));
+    PrintJson(c.out, QJsonDocument(QJsonObject{{"xNo", xNo}, {"division", DivisionJson(division)}}));
 }
 
 void paymentEdit(Context& c)
@@ -99,6 +85,20 @@ void waiverList(Context& c)
 }
 
 } // namespace
+
+QJsonArray DivisionJson(const PaymentDivision& division)
+{
+    QJsonArray rows;
+    for (const PayDivisionRow& r : division.rows)
+        rows.append(QJsonObject{{"BillID", r.BillID},
+                                {"Amount", r.Amount.toDouble()},
+                                {"LateFee", r.LateFee.toDouble()},
+                                {"AmtPaid", r.AmtPaid.toDouble()},
+                                {"LFPaid", r.LFPaid.toDouble()},
+                                {"RMLateFee", r.RMLateFee},
+                                {"DateDue", DateJson(r.DateDue)}});
+    return rows;
+}
 
 std::vector<Command> PaymentCommands()
 {

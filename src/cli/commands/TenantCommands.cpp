@@ -3,6 +3,7 @@
 
 #include "app/actions/PropertyActions.h"
 #include "app/actions/TenantActions.h"
+#include "app/actions/TenantCsvActions.h"
 #include "ledger/tenants/TenantSearch.h"
 
 #include <QJsonArray>
@@ -23,6 +24,7 @@ const std::vector<OptionDef> tenantOptions = {
     option("move-in", "DATE",
            "the day the tenant moved in; empty (as unless given) for a tenant who lived here before"),
     option("move-out", "DATE", "the day the tenant moves out; empty for none"),
+    option("payment-ref", "S", "the reference the tenant quotes with a bank transfer; empty for its ID"),
     option("unit", "UNIT", "the unit the tenant lives in"),
     option("property", "P", "the property the tenant lives in (of the unit, where two have a unit of that name)"),
 };
@@ -54,6 +56,7 @@ Books::TenantChanges tenantChanges(const Args& a)
     changes.SendHTML = a.optYesNo("html");
     changes.MoveIn = dateOrEmpty(a, "move-in");
     changes.MoveOut = dateOrEmpty(a, "move-out");
+    changes.PayRef = a.optText("payment-ref");
     return changes;
 }
 
@@ -91,6 +94,12 @@ void tenantSearch(Context& c)
         if (!living || living->contains(t.ID))
             rows.append(QJsonObject{{"ID", t.ID}, {"FirstName", t.FirstName}, {"LastName", t.LastName}});
     PrintJson(c.out, QJsonDocument(rows));
+}
+
+void tenantImport(Context& c)
+{
+    const Books::TenantImportSummary s = Books::ImportTenants(c.store, c.arg(0), c.args.has("dry-run"));
+    PrintJson(c.out, QJsonDocument(QJsonObject{{"added", s.added}, {"changed", s.changed}}));
 }
 
 } // namespace
@@ -138,5 +147,23 @@ std::vector<Command> TenantCommands()
          .minPositional = 0,
          .maxPositional = 1,
          .run = tenantSearch},
+        {.name = "tenant export",
+         .description = "Writes every tenant, in ID order, to a CSV file (UTF-8): ID, FirstName, LastName, Email, "
+                        "NotifyBy, NotifyBefore, SendHTML, Property, Unit, MoveIn, PayRef. Prints how many.",
+         .arguments = {argument("FILE", "the CSV file to write", {}, K::File)},
+         .minPositional = 1,
+         .maxPositional = 1,
+         .run = [](Context& c) { c.out << Books::TenantCount(Books::ExportTenants(c.store, c.arg(0))) << "\n"; },
+         .writes = false},
+        {.name = "tenant import",
+         .description = "Reads tenants from a CSV file with a header row (the columns of tenant export, in any order; "
+                        "ID needed): a row of a new ID adds the tenant, one of a stored ID changes the columns the "
+                        "file has, each with the tenant windows' checks. A file with any bad row changes nothing "
+                        "and is refused naming every bad row and field. Prints {\"added\", \"changed\"}.",
+         .arguments = {argument("FILE", "the CSV file to read")},
+         .options = {flag("dry-run", "only check the file; nothing is stored")},
+         .minPositional = 1,
+         .maxPositional = 1,
+         .run = tenantImport},
     };
 }

@@ -51,8 +51,8 @@ std::vector<TenantBill> readBills(Store& store, const QString* only)
 
     std::vector<TenantBill> bills;
     QHash<QString, size_t> index;
-    Statement tenants = statement("SELECT ID, FirstName, LastName, Email, NotifyBy, NotifyBefore, SendHTML"
-                                  " FROM tenant WHERE 1%1 ORDER BY ID",
+    Statement tenants = statement("SELECT ID, FirstName, LastName, Email, NotifyBy, NotifyBefore, SendHTML,"
+                                  " PayRef FROM tenant WHERE 1%1 ORDER BY ID",
                                   "ID");
     while (tenants.next()) {
         TenantBill bill;
@@ -63,6 +63,7 @@ std::vector<TenantBill> readBills(Store& store, const QString* only)
         bill.NotifyBy = tenants.text(4);
         bill.NotifyBefore = int(tenants.integer(5));
         bill.SendHTML = tenants.text(6) == "Yes";
+        bill.PayRef = tenants.text(7);
         index.insert(bill.TenantID, bills.size());
         bills.push_back(std::move(bill));
     }

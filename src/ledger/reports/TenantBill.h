@@ -59,6 +59,7 @@ struct TenantBill
     QString NotifyBy;
     int NotifyBefore = 0; // days of notice before a due date
     bool SendHTML = false;
+    QString PayRef;              // the tenant's own payment reference; empty: its ID serves
     std::vector<BillLine> lines; // oldest due first
     Money Balance;               // as stored: negative when the tenant owes
     Money Deposit;
@@ -79,7 +80,7 @@ struct TenantBill
     // The earliest due date among the open items; invalid without items.
     QDate payBy() const;
     // What the tenant quotes with a payment.
-    QString paymentReference() const { return TenantID; }
+    QString paymentReference() const { return PayRef.isEmpty() ? TenantID : PayRef; }
     // Whether an open item is overdue or falls due within the tenant's days
     // of notice after `today`.
     bool hasItemDueBy(const QDate& today) const;

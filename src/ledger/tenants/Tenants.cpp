@@ -28,6 +28,7 @@ void writeRow(Store& store, const TenantRow& row, const char* sql)
         .bind(":html", row.SendHTML)
         .bind(":mi", row.MoveIn)
         .bind(":mo", row.MoveOut)
+        .bind(":ref", row.PayRef)
         .exec();
 }
 
@@ -112,6 +113,7 @@ TenantRow NormalizedTenant(const TenantRow& row)
     out.FirstName = row.FirstName.trimmed();
     out.LastName = row.LastName.trimmed();
     out.Email = row.Email.trimmed();
+    out.PayRef = row.PayRef.trimmed().toUpper();
     for (const QString& choice : NotifyByChoices())
         if (row.NotifyBy.trimmed().compare(choice, Qt::CaseInsensitive) == 0)
             out.NotifyBy = choice;
@@ -121,7 +123,7 @@ TenantRow NormalizedTenant(const TenantRow& row)
 std::optional<TenantRow> FindTenant(Store& store, const QString& id)
 {
     Statement q(store,
-                "SELECT ID, FirstName, LastName, Email, NotifyBy, NotifyBefore, SendHTML, MoveIn, MoveOut"
+                "SELECT ID, FirstName, LastName, Email, NotifyBy, NotifyBefore, SendHTML, MoveIn, MoveOut, PayRef"
                 " FROM tenant WHERE ID = :id");
     q.bind(":id", id).exec();
     if (!q.next())
@@ -131,6 +133,7 @@ std::optional<TenantRow> FindTenant(Store& store, const QString& id)
         row.NotifyBefore = int(q.integer(5));
     row.MoveIn = q.date(7);
     row.MoveOut = q.date(8);
+    row.PayRef = q.text(9);
     return row;
 }
 
@@ -169,6 +172,28 @@ void CheckTenant(Store& store, const TenantRow& entered, bool isNew)
     RequireYesNo(row.SendHTML, "Use HTML Formatted E-mail", true);
     if (row.MoveIn.isValid() && row.MoveOut.isValid() && row.MoveOut < row.MoveIn)
         throw Refusal("Move-out Date can not be before the Move-in Date", "MoveOut");
+    CheckPaymentReference(store, row);
+}
+
+void CheckPaymentReference(Store& store, const TenantRow& entered)
+{
+    const TenantRow row = NormalizedTenant(entered);
+    RequireWidth("tenant", "PayRef", row.PayRef, "Payment reference");
+    if (row.PayRef.contains(' '))
+        throw Refusal("Payment reference can not hold spaces", "PayRef");
+    // Another tenant's own reference (stored in upper case), or the ID of
+    // another tenant without one; both found by index.
+    const QString reference = PaymentReferenceOf(row);
+    const QString taken = Statement(store,
+                                    "SELECT ID FROM tenant WHERE ID <> :id AND (PayRef = :upper"
+                                    " OR (ID = :ref AND IFNULL(PayRef, '') = '')) LIMIT 1")
+                              .bind(":id", row.ID)
+                              .bind(":upper", reference.toUpper())
+                              .bind(":ref", reference)
+                              .scalar()
+                              .toString();
+    if (!taken.isEmpty())
+        throw Refusal(QString("Payment reference %1 is the reference of tenant %2").arg(reference, taken), "PayRef");
 }
 
 bool HasKeptHistory(Store& store, const QString& id)
@@ -200,7 +225,7 @@ void StoreTenant(Store& store, const TenantRow& entered, bool isNew, const std::
         writeRow(store, row,
                  // Where the books hold one property, every tenant lives there.
                  "INSERT INTO tenant(ID, FirstName, LastName, Email, NotifyBy, NotifyBefore, SendHTML, MoveIn,"
-                 " MoveOut, PropertyNo) VALUES(:id, :fn, :ln, :em, :nb, :nd, :html, :mi, :mo,"
+                 " MoveOut, PayRef, PropertyNo) VALUES(:id, :fn, :ln, :em, :nb, :nd, :html, :mi, :mo, :ref,"
                  " (SELECT min(xNo) FROM property HAVING count(*) = 1))");
         for (PrivateBillRow bill : newBills) {
             bill.TenantID = row.ID;
@@ -210,7 +235,7 @@ void StoreTenant(Store& store, const TenantRow& entered, bool isNew, const std::
         const QDate movedOut = FindTenant(store, row.ID)->MoveOut;
         writeRow(store, row,
                  "UPDATE tenant SET FirstName = :fn, LastName = :ln, Email = :em, NotifyBy = :nb,"
-                 " NotifyBefore = :nd, SendHTML = :html, MoveIn = :mi, MoveOut = :mo WHERE ID = :id");
+                 " NotifyBefore = :nd, SendHTML = :html, MoveIn = :mi, MoveOut = :mo, PayRef = :ref WHERE ID = :id");
         if (row.MoveOut.isValid() && row.MoveOut != movedOut)
             settleMoveOut(store, row);
     }

@@ -27,7 +27,17 @@ struct TenantRow
     // ever. An invalid move-out is none.
     QDate MoveIn;
     QDate MoveOut;
+    // What the tenant quotes with a bank transfer, printed on its bills;
+    // empty: its ID serves. Stored in upper case, unique among the tenants'
+    // references and IDs.
+    QString PayRef;
 };
+
+// The reference a tenant quotes with its payments: its own, else its ID.
+inline QString PaymentReferenceOf(const TenantRow& row)
+{
+    return row.PayRef.isEmpty() ? row.ID : row.PayRef;
+}
 
 // How a tenant may want to be notified: every window offers all of them, so
 // each shows what another stored. A text stored before the list existed is
@@ -107,6 +117,9 @@ void CheckTenantEmail(const QString& email);
 // days of notice (empty, or 0 to MaxNotifyBefore), the HTML tick and a
 // move-out not before the move-in.
 void CheckTenant(Store& store, const TenantRow& row, bool isNew);
+// The payment reference's check: it fits, holds no space, and no other
+// tenant quotes it (by its own reference or its ID).
+void CheckPaymentReference(Store& store, const TenantRow& row);
 
 // Stores a new or changed tenant, normalized and checked by CheckTenant.
 // A new tenant gets its balance row (0) and

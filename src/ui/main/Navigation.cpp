@@ -16,6 +16,7 @@
 #include "ui/bookkeeping/TPayBillPage.h"
 #include "ui/bookkeeping/TSecurityDepositPage.h"
 #include "ui/main/TPropertyPage.h"
+#include "ui/payments/TBankImportForm.h"
 #include "ui/payments/TPayWizard.h"
 #include "ui/reports/TSendBillForm.h"
 #include "ui/settings/TBackUpForm.h"
@@ -112,6 +113,7 @@ Opener OpenerOf(Action action)
         return [](TMainForm& main) { main.showPage("property", [&main] { return new TPropertyPage(main); }); };
     case Action::PayBills:
         return [](TMainForm& main) { main.showPage("paybill", [&main] { return new TPayBillPage(main); }); };
+    case Action::BankStatement: return OpenModal<TBankImportForm>;
     case Action::GetTour: return [](TMainForm&) { OpenWebPage(ProductTourPage()); };
     case Action::HelpHowTo: return [](TMainForm&) { ShowHelpOrSay(HelpRequest::Contents); };
     case Action::HelpContent: return [](TMainForm&) { ShowHelpOrSay(HelpRequest::Contents); };

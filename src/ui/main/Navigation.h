@@ -33,6 +33,7 @@ enum class Action {
     Properties,
     Expenses,
     SecurityDeposits,
+    BankStatement,
     HelpContent,
     HelpIndex,
     About,

@@ -162,6 +162,7 @@ QWidget* TMainForm::makeMenuBar(QWidget* parent)
     connectEntry(m_bookMenu->entry("Expenses1"), Action::Expenses);
     connectEntry(m_bookMenu->entry("SecurityDeposits1"), Action::SecurityDeposits);
     connectEntry(m_bookMenu->entry("Properties1"), Action::Properties);
+    connectEntry(m_bookMenu->entry("BankStatement1"), Action::BankStatement);
     return m_menuBar;
 }
 

@@ -8,6 +8,7 @@
 #include "ledger/payments/PaymentCorrections.h"
 #include "reports/ReportDocument.h"
 #include "store/StoreError.h"
+#include "ui/payments/TBankImportForm.h"
 #include "ui/payments/TPayEditForm.h"
 #include "ui/payments/TPayWizard.h"
 #include "ui/payments/WaiverQuestion.h"
@@ -57,6 +58,11 @@ TPayHistoryPage::TPayHistoryPage(TMainForm& main, QWidget* parent) :
     addButton("&Add", "AddButton", [this] { AddButtonClick(); });
     addButton("&Edit", "EditButton", [this] { EditButtonClick(); });
     addButton("&Remove", "RemoveButton", [this] { RemoveButtonClick(); });
+    // A bank's statement posts many payments at once.
+    addButton("Bank &Statement...", "BankStatementButton", [this] {
+        TBankImportForm form(m_main.dm(), &m_main);
+        RunModal(form);
+    });
     setRowAction([this] { EditButtonClick(); });
 
     // Newest first; a click on a caption sorts by its column, a second click the other way.

@@ -5,7 +5,9 @@
 #include "TPropertyFilter.h"
 #include "app/TDM.h"
 #include "app/actions/TenantActions.h"
+#include "app/actions/TenantCsvActions.h"
 #include "ledger/tenants/Tenants.h"
+#include "ui/shell/ExportFolder.h"
 #include "ui/shell/ListFormat.h"
 #include "ui/shell/ListRows.h"
 #include "ui/shell/MessageService.h"
@@ -15,6 +17,8 @@
 #include "ui/tenants/TTenantWizard.h"
 #include "ui/tenants/TenantStoring.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
@@ -53,6 +57,8 @@ TTenantPage::TTenantPage(TMainForm& main, QWidget* parent) :
     addButton("&Edit", "EditButton", [this] { EditButtonClick(); });
     addButton("&Remove", "RemoveButton", [this] { RemoveButtonClick(); });
     addButton("&View Private Bill", "ViewPrivateBillButton", [this] { ViewPrivateBillButtonClick(); });
+    addButton("E&xport CSV...", "ExportButton", [this] { ExportButtonClick(); });
+    addButton("&Import CSV...", "ImportButton", [this] { ImportButtonClick(); });
 
     KeepRowOnReread(m_table);
 }
@@ -101,4 +107,39 @@ void TTenantPage::ViewPrivateBillButtonClick()
     const QString id = selectedTenant();
     if (!id.isEmpty())
         OpenPrivateBillWizardFor(m_main, id);
+}
+
+void TTenantPage::ExportButtonClick()
+{
+    QString file = Messages().saveFileName("Export Tenants", QDir(ExportFolder()).filePath("tenants.csv"),
+                                           "CSV files (*.csv)");
+    if (file.isEmpty())
+        return;
+    RememberExportFolder(file);
+    if (QFileInfo(file).suffix().isEmpty())
+        file += ".csv";
+    if (!AskToWriteFile(file))
+        return;
+    int count = 0;
+    if (Perform(m_main.dm(), [&](Store& s) { count = Books::ExportTenants(s, file); }))
+        ShowMsgDlg(QString("%1 written to %2.").arg(Books::TenantCount(count), QFileInfo(file).fileName()),
+                   MsgKind::Information, MsgButtons::Ok);
+}
+
+// The file is checked whole first; what it would do is asked before anything is stored.
+void TTenantPage::ImportButtonClick()
+{
+    const QString file = Messages().openFileName("Import Tenants", ExportFolder(), "CSV files (*.csv);;All files (*)");
+    if (file.isEmpty())
+        return;
+    RememberExportFolder(file);
+    Books::TenantImportSummary summary;
+    if (!Perform(m_main.dm(), [&](Store& s) { summary = Books::ImportTenants(s, file, true); }))
+        return;
+    const QString question = QString("Add %1 and change %2 from %3?")
+                                 .arg(Books::TenantCount(summary.added), Books::TenantCount(summary.changed),
+                                      QFileInfo(file).fileName());
+    if (ShowMsgDlg(question, MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)
+        return;
+    Perform(m_main.dm(), [&](Store& s) { Books::ImportTenants(s, file, false); });
 }

@@ -29,6 +29,8 @@ private:
     void EditButtonClick();
     void RemoveButtonClick();
     void ViewPrivateBillButtonClick();
+    void ExportButtonClick();
+    void ImportButtonClick();
 
     TMainForm& m_main;
     QTableView* m_table;

@@ -2,7 +2,7 @@
 #include "TDropMenu.h"
 
 // The Book Keeping drop-down: Bill Issuer, Pay Bill, Expenses, Security
-// Deposits, Properties (pages of the main window).
+// Deposits, Properties (pages of the main window) and Bank Statement (a window).
 class TBookMenu : public TDropMenu
 {
     Q_OBJECT

@@ -54,6 +54,8 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TFastEditor("Tenant Data", 
     LimitToColumn(m_firstName, "tenant", "FirstName", "First Name");
     LimitToColumn(m_lastName, "tenant", "LastName", "Last Name");
     LimitToColumn(m_email, "tenant", "Email", "Email");
+    m_payRef = lineEdit("PayRefEdit", body);
+    LimitToColumn(m_payRef, "tenant", "PayRef", "Payment reference");
     m_notifyBy = new TNotifyByBox(body);
     m_notifyBy->setObjectName("NotifyByBox");
     m_notifyBy->setFixedWidth(110);
@@ -75,6 +77,12 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TFastEditor("Tenant Data", 
     fields->addWidget(m_firstName, 1, 1);
     addCaption("Last Name", 2, m_lastName);
     fields->addWidget(m_lastName, 2, 1);
+    // What the tenant quotes with a bank transfer; empty, its ID serves.
+    auto* reference = new QLabel("Payment Ref.", body);
+    reference->setBuddy(m_payRef);
+    m_payRef->setAccessibleName("Payment reference");
+    fields->addWidget(reference, 2, 2);
+    fields->addWidget(m_payRef, 2, 3);
     addCaption("Email", 3, m_email);
     fields->addWidget(m_email, 3, 1, 1, 3);
     addCaption("Notification By", 4, m_notifyBy);
@@ -121,7 +129,8 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TFastEditor("Tenant Data", 
     setTabOrder(m_id, m_id->searchButton());
     setTabOrder(m_id->searchButton(), m_firstName);
     setTabOrder(m_firstName, m_lastName);
-    setTabOrder(m_lastName, m_email);
+    setTabOrder(m_lastName, m_payRef);
+    setTabOrder(m_payRef, m_email);
     setTabOrder(m_email, m_notifyBy);
     setTabOrder(m_notifyBy, m_sendHtml);
     setTabOrder(m_sendHtml, m_notifyBefore);
@@ -139,7 +148,7 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TFastEditor("Tenant Data", 
     connect(m_id, &TTenantLookup::left, this, &TTenantForm::SwitchEditedTenant);
     connect(m_id, &QComboBox::activated, this, &TTenantForm::SwitchEditedTenant);
     connect(m_id, &QComboBox::editTextChanged, m_grid, &TPrivateBillGrid::setTenantId);
-    for (QLineEdit* edit : {m_firstName, m_lastName, m_email, m_notifyBefore})
+    for (QLineEdit* edit : {m_firstName, m_lastName, m_email, m_payRef, m_notifyBefore})
         connect(edit, &QLineEdit::textEdited, this, &TTenantForm::beginChange);
     connect(m_notifyBy, &QComboBox::activated, this, &TTenantForm::beginChange);
     connect(m_sendHtml, &QCheckBox::clicked, this, &TTenantForm::beginChange);
@@ -185,6 +194,7 @@ void TTenantForm::startNewRow(const QString& id)
     m_firstName->clear();
     m_lastName->clear();
     m_email->clear();
+    m_payRef->clear();
     m_notifyBy->setValue({});
     m_sendHtml->setChecked(false);
     m_notifyBefore->clear();
@@ -203,6 +213,7 @@ void TTenantForm::showTenant(const TenantRow& row, State state)
     m_firstName->setText(row.FirstName);
     m_lastName->setText(row.LastName);
     m_email->setText(row.Email);
+    m_payRef->setText(row.PayRef);
     m_notifyBy->setValue(row.NotifyBy);
     m_sendHtml->setChecked(row.SendHTML == "Yes");
     m_notifyBefore->setText(row.NotifyBefore ? QString::number(*row.NotifyBefore) : QString());
@@ -243,6 +254,7 @@ TenantRow TTenantForm::enteredRow() const
     row.FirstName = m_firstName->text();
     row.LastName = m_lastName->text();
     row.Email = m_email->text();
+    row.PayRef = m_payRef->text();
     row.NotifyBy = m_notifyBy->value();
     if (!m_notifyBefore->text().isEmpty())
         row.NotifyBefore = m_notifyBefore->text().toInt();

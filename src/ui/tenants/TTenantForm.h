@@ -56,6 +56,7 @@ private:
     QLineEdit* m_firstName;
     QLineEdit* m_lastName;
     QLineEdit* m_email;
+    QLineEdit* m_payRef;
     TNotifyByBox* m_notifyBy;
     QCheckBox* m_sendHtml;
     QLineEdit* m_notifyBefore;

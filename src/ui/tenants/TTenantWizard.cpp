@@ -30,7 +30,7 @@ bool sameRow(const TenantRow& a, const TenantRow& b)
 {
     return a.ID == b.ID && a.FirstName == b.FirstName && a.LastName == b.LastName && a.Email == b.Email
         && a.NotifyBy == b.NotifyBy && a.NotifyBefore == b.NotifyBefore && a.SendHTML == b.SendHTML
-        && a.MoveIn == b.MoveIn && a.MoveOut == b.MoveOut;
+        && a.MoveIn == b.MoveIn && a.MoveOut == b.MoveOut && a.PayRef == b.PayRef;
 }
 
 QLineEdit* lineEdit(const QString& name, int width, QWidget* parent)
@@ -108,7 +108,18 @@ void TTenantWizard::makeEmailPage()
     pageLayout(page)->addWidget(html);
     m_sendHtml = new QCheckBox("Use HTML Formatted E-mail", page);
     m_sendHtml->setObjectName("SendHTMLCheck");
+    // What the tenant quotes with a bank transfer: the bills ask for it and
+    // a bank statement's lines are matched by it.
+    auto* reference = new QLabel("Payment &reference (left empty, the Tenant ID serves):", page);
+    reference->setObjectName("PageText");
+    m_payRef = lineEdit("PayRefEdit", 200, page);
+    m_payRef->setAccessibleName("Payment reference");
+    LimitToColumn(m_payRef, "tenant", "PayRef", "Payment reference");
+    reference->setBuddy(m_payRef);
     pageLayout(page)->addWidget(m_sendHtml);
+    pageLayout(page)->addSpacing(8);
+    pageLayout(page)->addWidget(reference);
+    pageLayout(page)->addWidget(m_payRef);
     pageLayout(page)->addStretch(1);
     setRowStep(page, {m_email}, [this] { checkEmail(); });
 }
@@ -183,6 +194,7 @@ void TTenantWizard::startNewRow(const QString& id)
     m_firstName->clear();
     m_lastName->clear();
     m_email->clear();
+    m_payRef->clear();
     m_sendHtml->setChecked(false);
     m_notifyBy->setValue({});
     m_notifyBefore->clear();
@@ -204,6 +216,7 @@ bool TTenantWizard::loadRow(const QString& id)
     m_firstName->setText(row->FirstName);
     m_lastName->setText(row->LastName);
     m_email->setText(row->Email);
+    m_payRef->setText(row->PayRef);
     m_sendHtml->setChecked(row->SendHTML == "Yes");
     m_notifyBy->setValue(row->NotifyBy);
     m_notifyBefore->setText(row->NotifyBefore ? QString::number(*row->NotifyBefore) : QString());
@@ -233,6 +246,7 @@ TenantRow TTenantWizard::enteredRow() const
     row.FirstName = m_firstName->text();
     row.LastName = m_lastName->text();
     row.Email = m_email->text();
+    row.PayRef = m_payRef->text();
     row.NotifyBy = m_notifyBy->value();
     if (!m_notifyBefore->text().isEmpty())
         row.NotifyBefore = m_notifyBefore->text().toInt();
@@ -283,6 +297,16 @@ void TTenantWizard::checkEmail()
             m_email->setFocus();
             return;
         }
+    try {
+        CheckPaymentReference(m_dm.store(), enteredRow());
+    } catch (const Refusal& e) {
+        ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
+        m_payRef->setFocus();
+        return;
+    } catch (const StoreError& e) {
+        Messages().showError(e.message());
+        return;
+    }
     go(Notification);
 }
 
@@ -297,6 +321,7 @@ void TTenantWizard::focusField(const QString& field)
                                                              {"Unit", Names, m_place->boxOf("Unit")},
                                                              {"Email", Email, m_email},
                                                              {"SendHTML", Email, m_sendHtml},
+                                                             {"PayRef", Email, m_payRef},
                                                              {"NotifyBy", Notification, m_notifyBy},
                                                              {"NotifyBefore", Notification, m_notifyBefore},
                                                              {"MoveOut", Notification, m_moveOut}};

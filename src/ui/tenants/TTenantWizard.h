@@ -69,6 +69,7 @@ private:
     TPlaceBoxes* m_place;
     QLineEdit* m_email;
     QCheckBox* m_sendHtml;
+    QLineEdit* m_payRef;
     TNotifyByBox* m_notifyBy;
     QLineEdit* m_notifyBefore;
     QDateEdit* m_moveIn;

@@ -15,12 +15,14 @@
 #include "ui/tenants/TTenantWizard.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestTenantPage : public QObject
@@ -106,7 +108,9 @@ private slots:
         QStringList texts;
         for (QPushButton* b : buttons)
             texts << b->text();
-        QCOMPARE(texts, (QStringList{"&Add", "&Edit", "&Remove", "&View Private Bill", "&Back"}));
+        QCOMPARE(texts,
+                 (QStringList{"&Add", "&Edit", "&Remove", "&View Private Bill", "E&xport CSV...", "&Import CSV...",
+                              "&Back"}));
         click("BackButton");
         QCOMPARE(main->currentPageName(), QString("home"));
     }
@@ -180,6 +184,45 @@ private slots:
         QCOMPARE(list()->model()->rowCount(), 2);
         QCOMPARE(page()->selectedTenant(), QString("T3")); // the next one
         QVERIFY(opened.isEmpty());
+    }
+
+    // Export writes the register; import checks the whole file, asks what it
+    // would do, and stores it only on Yes; a bad file is refused whole.
+    void tenantsGoOutAndComeInAsCsv()
+    {
+        t->tenant("T1", "Ann");
+        showPage();
+        QTemporaryDir dir;
+        t->messages.files << dir.filePath("out");
+        click("ExportButton");
+        QFile out(dir.filePath("out.csv"));
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QVERIFY(out.readAll().contains("\r\nT1,Ann,"));
+        QCOMPARE(t->messages.texts("dlg").last(), QString("1 tenant written to out.csv."));
+
+        QFile in(dir.filePath("in.csv"));
+        QVERIFY(in.open(QIODevice::WriteOnly));
+        in.write("ID,FirstName,Email\nT2,Bo,\nT3,,x\n");
+        in.close();
+        t->messages.clear();
+        t->messages.files << in.fileName();
+        click("ImportButton");
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"in.csv, line 3, FirstName: First Name field can not be empty"});
+        QVERIFY(in.open(QIODevice::WriteOnly));
+        in.write("ID,FirstName\nT2,Bo\nT1,Anna\n");
+        in.close();
+        t->messages.clear();
+        t->messages.files << in.fileName() << in.fileName();
+        t->messages.answers << mrNo << mrYes;
+        click("ImportButton");
+        QVERIFY(!TenantExists(t->store(), "T2"));
+        click("ImportButton");
+        QCOMPARE(t->messages.texts("dlg"),
+                 (QStringList{"Add 1 tenant and change 1 tenant from in.csv?",
+                              "Add 1 tenant and change 1 tenant from in.csv?"}));
+        QVERIFY(TenantExists(t->store(), "T2"));
+        QCOMPARE(FindTenant(t->store(), "T1")->FirstName, QString("Anna"));
+        QCOMPARE(list()->model()->rowCount(), 2);
     }
 
     void homeEntryTenantsOpensTheWizardAtItsFirstStep()

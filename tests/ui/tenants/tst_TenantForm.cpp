@@ -311,6 +311,31 @@ private slots:
         QCOMPARE(child<QComboBox>(&wizard, "NotifyByBox")->currentText(), QString("Post"));
     }
 
+    // The payment reference is shown, kept when other fields change, and
+    // refused when another tenant quotes it; the wizard shows it too.
+    void thePaymentReferenceIsShownKeptAndChecked()
+    {
+        t->tenant("P1");
+        t->tenant("Q1");
+        Statement(t->store(), "UPDATE tenant SET PayRef = 'LEE-7' WHERE ID = 'P1'").exec();
+        open();
+        typeId("P1");
+        QCOMPARE(edit("PayRefEdit")->text(), QString("LEE-7"));
+        type(edit("LastNameEdit"), "Lee");
+        button("NewSaveButton")->click();
+        QCOMPARE(FindTenant(t->store(), "P1")->PayRef, QString("LEE-7"));
+        typeId("Q1");
+        QCOMPARE(edit("PayRefEdit")->text(), QString());
+        type(edit("PayRefEdit"), "lee-7");
+        button("NewSaveButton")->click();
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"Payment reference LEE-7 is the reference of tenant P1"});
+        QCOMPARE(FindTenant(t->store(), "Q1")->PayRef, QString());
+
+        TTenantWizard wizard(t->dm);
+        wizard.startEditTenant("P1");
+        QCOMPARE(child<QLineEdit>(&wizard, "PayRefEdit")->text(), QString("LEE-7"));
+    }
+
     // The editor shows and changes the move-in and move-out dates with the
     // wizard's checks: a move-out before the move-in is refused in the
     // ledger's words and nothing is stored; the wizard shows what it stored.

@@ -1,0 +1,204 @@
+#include "TenantCsvActions.h"
+
+#include "app/actions/PropertyActions.h"
+#include "app/actions/TenantActions.h"
+#include "bank/CsvRecords.h"
+#include "ledger/common/OutputFile.h"
+#include "ledger/common/Refusal.h"
+#include "ledger/properties/Properties.h"
+#include "ledger/tenants/TenantRegister.h"
+#include "reports/Csv.h"
+#include "store/UnitOfWork.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+namespace Books {
+
+namespace {
+
+const QStringList columns = {"ID",       "FirstName", "LastName", "Email",  "NotifyBy", "NotifyBefore",
+                             "SendHTML", "Property",  "Unit",     "MoveIn", "PayRef"};
+
+// A text the export wrote with an apostrophe, so that a spreadsheet would
+// not take it for a formula, reads back as it was.
+QString cellText(const QString& written)
+{
+    const QString text = written.trimmed();
+    if (text.size() > 1 && text.startsWith('\'') && QString("=+-@\t\r").contains(text.at(1)))
+        return text.mid(1);
+    return text;
+}
+
+// Where the rows say the tenants live, from the properties and units read
+// once, so that a long file costs no more per row than a short one. A name
+// that is not found (or found twice) is left to PlaceNamed, which refuses it
+// in the windows' words.
+class Places
+{
+public:
+    explicit Places(Store& store) : m_store(store)
+    {
+        for (const PropertyRow& p : Properties(store))
+            m_properties.insert(p.Name.toLower(), p.xNo);
+        for (const UnitRow& u : Units(store))
+            m_units[u.Name.toLower()].push_back(u);
+    }
+    std::optional<TenantPlace> named(const QString& property, const QString& unit) const
+    {
+        const QString p = property.trimmed().toLower(), u = unit.trimmed().toLower();
+        if (p.isEmpty() && u.isEmpty())
+            return std::nullopt;
+        const qint64 propertyNo = m_properties.value(p, 0);
+        if (!p.isEmpty() && propertyNo == 0)
+            return PlaceNamed(m_store, property, unit);
+        if (u.isEmpty())
+            return TenantPlace{propertyNo, 0};
+        std::vector<UnitRow> found;
+        for (const UnitRow& candidate : m_units.value(u))
+            if (propertyNo == 0 || candidate.PropertyNo == propertyNo)
+                found.push_back(candidate);
+        if (found.size() != 1)
+            return PlaceNamed(m_store, property, unit);
+        return PlaceOfUnit(found.front());
+    }
+
+private:
+    Store& m_store;
+    QHash<QString, qint64> m_properties;
+    QHash<QString, std::vector<UnitRow>> m_units;
+};
+
+} // namespace
+
+QString TenantCount(int n)
+{
+    return QString(n == 1 ? "%1 tenant" : "%1 tenants").arg(n);
+}
+
+int ExportTenants(Store& store, const QString& path)
+{
+    CsvTable table;
+    table.header = columns;
+    for (const RegisterEntry& e : ReadTenantRegister(store)) {
+        const TenantRow& t = e.row;
+        table.rows.push_back({t.ID, t.FirstName, t.LastName, t.Email, t.NotifyBy,
+                              t.NotifyBefore ? CsvNumber(*t.NotifyBefore) : CsvCell(), t.SendHTML, e.Property, e.Unit,
+                              CsvDate(t.MoveIn), t.PayRef});
+    }
+    OutputFile out(path);
+    out.device().write(table.text());
+    out.commit();
+    return int(table.rows.size());
+}
+
+TenantImportSummary ImportTenants(Store& store, const QString& path, bool dryRun)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (!QFileInfo(path).isFile())
+        throw Refusal(QString("%1 does not exist").arg(path));
+    const std::vector<CsvRecord> records = ReadCsvRecords(ReadCsvText(path), ',');
+    if (records.empty())
+        throw Refusal(QString("%1 holds no header row").arg(name));
+
+    // The header names the columns, in any order and letter case; ID is needed.
+    QHash<QString, int> at;
+    QStringList bad;
+    const CsvRecord& header = records.front();
+    for (int c = 0; c < header.fields.size(); ++c) {
+        const QString caption = header.fields[c].trimmed();
+        bool known = false;
+        for (const QString& column : columns)
+            if (caption.compare(column, Qt::CaseInsensitive) == 0) {
+                at.insert(column, c);
+                known = true;
+            }
+        if (!known)
+            bad << QString("%1, line %2: unknown column \"%3\"").arg(name).arg(header.line).arg(caption);
+    }
+    if (!at.contains("ID"))
+        bad << QString("%1, line %2: no ID column").arg(name).arg(header.line);
+    if (!bad.isEmpty())
+        throw Refusal(bad.join('\n'));
+
+    TenantImportSummary summary;
+    UnitOfWork unit(store);
+    const Places places(store);
+    QHash<QString, int> seen; // ID -> line
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        const CsvRecord& r = records[i];
+        auto has = [&](const QString& column) { return at.contains(column) && at[column] < r.fields.size(); };
+        auto value = [&](const QString& column) { return has(column) ? cellText(r.fields[at[column]]) : QString(); };
+        auto refuse = [&](const QString& field, const QString& message) {
+            bad << QString("%1, line %2, %3: %4").arg(name).arg(r.line).arg(field, message);
+        };
+        const QString id = value("ID");
+        if (seen.contains(id)) {
+            refuse("ID", QString("Tenant ID %1 is on line %2 too").arg(id).arg(seen[id]));
+            continue;
+        }
+        seen.insert(id, r.line);
+
+        TenantChanges changes;
+        bool readable = true;
+        auto text = [&](const QString& column, std::optional<QString>& into) {
+            if (has(column))
+                into = value(column);
+        };
+        text("FirstName", changes.FirstName);
+        text("LastName", changes.LastName);
+        text("Email", changes.Email);
+        text("NotifyBy", changes.NotifyBy);
+        text("SendHTML", changes.SendHTML);
+        text("PayRef", changes.PayRef);
+        if (changes.SendHTML) {
+            // "yes"/"no" in any letter case, as the command line takes them.
+            for (const char* yesNo : {"Yes", "No"})
+                if (changes.SendHTML->compare(yesNo, Qt::CaseInsensitive) == 0)
+                    changes.SendHTML = QString(yesNo);
+        }
+        if (has("NotifyBefore")) {
+            const QString days = value("NotifyBefore");
+            bool ok = true;
+            const int n = days.toInt(&ok);
+            if (!days.isEmpty() && !ok) {
+                refuse("NotifyBefore", QString("\"%1\" is not a whole number").arg(days));
+                readable = false;
+            }
+            changes.NotifyBefore = days.isEmpty() ? std::optional<int>() : std::optional<int>(n);
+        }
+        if (has("MoveIn")) {
+            const QString day = value("MoveIn");
+            const QDate date = QDate::fromString(day, Qt::ISODate);
+            if (!day.isEmpty() && !date.isValid()) {
+                refuse("MoveIn", QString("\"%1\" is not a date as YYYY-MM-DD").arg(day));
+                readable = false;
+            }
+            changes.MoveIn = date;
+        }
+        if (!readable)
+            continue;
+        try {
+            const std::optional<TenantPlace> place = places.named(value("Property"), value("Unit"));
+            if (TenantExists(store, id.trimmed())) {
+                ChangeTenantAt(store, id, changes, place);
+                ++summary.changed;
+            } else {
+                TenantRow row;
+                row.ID = id;
+                changes.applyTo(row);
+                AddTenantAt(store, row, place);
+                ++summary.added;
+            }
+        } catch (const Refusal& e) {
+            refuse(e.field().isEmpty() ? QString("ID") : e.field(), e.message());
+        }
+    }
+    if (!bad.isEmpty())
+        throw Refusal(bad.join('\n'));
+    if (!dryRun)
+        unit.commit();
+    return summary;
+}
+
+} // namespace Books

@@ -1,0 +1,30 @@
+#include "StatementFile.h"
+
+#include "bank/CsvStatementReader.h"
+#include "bank/OfxReader.h"
+#include "ledger/common/Refusal.h"
+
+#include <QFileInfo>
+
+BankStatement ReadStatementFile(const QString& path, const QString& format, const std::optional<CsvMapping>& mapping)
+{
+    QString kind = format.toLower();
+    if (kind.isEmpty()) {
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        if (suffix == "ofx" || suffix == "qfx")
+            kind = "ofx";
+        else if (suffix == "csv")
+            kind = "csv";
+        else
+            throw Refusal(QString("Can not tell the format of %1: give ofx or csv").arg(QFileInfo(path).fileName()));
+    }
+    if (!QFileInfo(path).isFile())
+        throw Refusal(QString("%1 does not exist").arg(path));
+    if (kind == "ofx" || kind == "qfx")
+        return ReadOfxStatement(path);
+    if (kind != "csv")
+        throw Refusal(QString("Format %1 is not ofx or csv").arg(format));
+    if (!mapping)
+        throw Refusal("A CSV statement needs a mapping: give its name");
+    return ReadCsvStatement(path, *mapping);
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include "ledger/bank/BankStatement.h"
+#include "ledger/bank/CsvMapping.h"
+
+#include <optional>
+
+// Reads a bank statement file: "ofx" (OFX and QFX) or "csv" by the given
+// mapping. Without a format, the file's ending (.ofx, .qfx, .csv) tells; a
+// CSV file needs a mapping.
+BankStatement ReadStatementFile(const QString& path, const QString& format, const std::optional<CsvMapping>& mapping);
