@@ -320,7 +320,7 @@ TEST(UpgradeEveryVersion, StoredTenantsAreFoundByTheirIdsInAStatement)
 // Every kept version's books hold no security deposit, take the default days
 // to return one, and offer its statement and the rent roll; a deposit then
 // works as in new books.
-TEST(UpgradeEveryVersion, BooksStartWithoutSecurityDeposits)
+TEST(UpgradeEveryVersion, BooksOfEveryVersionHoldAndReturnSecurityDeposits)
 {
     const QStringList fixtures = QDir(HAVERLET_FIXTURES).entryList({"haverlet-v*.db"}, QDir::Files);
     ASSERT_GE(fixtures.size(), 6);
@@ -330,7 +330,8 @@ TEST(UpgradeEveryVersion, BooksStartWithoutSecurityDeposits)
         QDir().mkpath(QFileInfo(books.storeFile()).path());
         ASSERT_TRUE(QFile::copy(QString(HAVERLET_FIXTURES "/") + name, books.storeFile()));
         QFile::setPermissions(books.storeFile(), QFile::ReadOwner | QFile::WriteOwner);
-        EXPECT_TRUE(SecurityDeposits(books.store()).empty());
+        // Books made since deposits were kept have some of their own.
+        EXPECT_EQ(SecurityDeposits(books.store()).empty(), FixtureVersion(name) < 14);
         EXPECT_EQ(DepositReturnDays(books.store()), 30);
         EXPECT_EQ(books.count("report WHERE ReportCode IN ('SECDEP', 'RENTROLL')"), 2);
         const QString tenant = books.scalar("SELECT min(ID) FROM tenant").toString();

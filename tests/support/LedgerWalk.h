@@ -405,7 +405,7 @@ private:
     }
 
     // For every tenant, from the rows: charges (amounts and fees after
-    // waivers) − payments (amount and discount) = −balance, and what its open
+    // waivers) − payments (amount and discount, and security deposits applied) = −balance, and what its open
     // items owe less its deposit is that too. (A "Rounding to whole cents"
     // row of books kept before whole cents is deposit money like any other:
     // it made this hold for them, so it counts inside the balance.)
@@ -423,6 +423,20 @@ private:
         payments.exec();
         while (payments.next())
             paid[payments.text(0)] += centsOf(payments, 1) + centsOf(payments, 2);
+        // A security deposit returned paid its deductions with what was held
+        // and not refunded: money in, as a payment is.
+        QHash<QString, qint64> held;
+        Statement securityDeposits(m_store, "SELECT TenantID, Kind, Amount FROM secdeposit ORDER BY xNo");
+        securityDeposits.exec();
+        while (securityDeposits.next()) {
+            const QString id = securityDeposits.text(0);
+            if (securityDeposits.text(1) == "Received")
+                held[id] += centsOf(securityDeposits, 2);
+            else if (securityDeposits.text(1) == "Refund") {
+                paid[id] += held.value(id) - centsOf(securityDeposits, 2);
+                held[id] = 0;
+            }
+        }
         Statement deposits(m_store, "SELECT TenantID, Balance FROM deposit ORDER BY xNo");
         deposits.exec();
         while (deposits.next())
