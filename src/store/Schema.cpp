@@ -224,6 +224,18 @@ std::vector<TableDef> build()
                   integer("CategoryNo"), text("xNote", 50), text("Receipt", 40)},
                  "xNo",
                  {{"expense_xDate", {"xDate"}}}});
+    // Security deposits: money held for a tenant apart from the deposit
+    // (credit) ledger, which pays no bill while held. Kind "Received" is money
+    // taken in; a return writes each "Deduction" (with the item it charged,
+    // ItemNo) and one "Refund" of what was left, which ends the holding.
+    t.push_back({"secdeposit",
+                 {autoNumber("xNo"), text("TenantID", 20), date("xDate"), text("Kind", 10), text("xDesc", 50),
+                  money("Amount"), integer("ItemNo")},
+                 "xNo",
+                 {{"secdeposit_TenantID", {"TenantID", "xNo"}}}});
+    // The terms of the leases (one row; none: the defaults): the days within
+    // which a deposit must be returned after the tenant moved out.
+    t.push_back({"leaseterms", {{"DepositReturnDays", T::Integer, 0, false, "30"}}, {}, {}});
     t.push_back({"report", {text("ReportCode", 20), text("ReportName", 30), text("Description", 250)}, {}, {}});
     t.push_back({"incometemp", {integer("xmonth"), flt("value")}, {}, {}});
     return t;
@@ -283,6 +295,8 @@ void hashStoredSecrets(Store& store)
 const QString incomeAndExpensesText = "What the tenants paid in a period, by bill, with the late fees on a line of "
                                       "their own; what you paid out, by category and line of the tax form; and the "
                                       "net, for one property or all.";
+const QString securityDepositText = "The security deposit of one tenant: what was received, each deduction "
+                                    "charged to it, and the refund or the amount still owed.";
 const QString scheduleSummaryText = "The figures of the tax form for rental income, line by line, for each "
                                     "property: rents received, the expenses of each line, their total and the net.";
 
@@ -468,6 +482,15 @@ const std::vector<Upgrade>& upgrades()
           "INSERT INTO \"report\" (\"ReportCode\", \"ReportName\", \"Description\") VALUES ('SCHEDE',"
           " 'Schedule E summary', '"
               + scheduleSummaryText + "')"}},
+        // Security deposits held apart, the days to return them, and their statement.
+        {14,
+         {"CREATE TABLE \"secdeposit\" (\"xNo\" INTEGER PRIMARY KEY AUTOINCREMENT, \"TenantID\" TEXT, \"xDate\" TEXT,"
+          " \"Kind\" TEXT, \"xDesc\" TEXT, \"Amount\" REAL, \"ItemNo\" INTEGER)",
+          "CREATE INDEX \"secdeposit_TenantID\" ON \"secdeposit\" (\"TenantID\", \"xNo\")",
+          "CREATE TABLE \"leaseterms\" (\"DepositReturnDays\" INTEGER DEFAULT 30)",
+          "INSERT INTO \"report\" (\"ReportCode\", \"ReportName\", \"Description\") VALUES ('SECDEP',"
+          " 'Security Deposit Statement', '"
+              + securityDepositText + "')"}},
     };
     return steps;
 }
@@ -499,6 +522,7 @@ const std::vector<ReportRow>& reportRows()
          "late fee."},
         {"INCEXP", "Income and Expenses", incomeAndExpensesText},
         {"SCHEDE", "Schedule E summary", scheduleSummaryText},
+        {"SECDEP", "Security Deposit Statement", securityDepositText},
     };
     return rows;
 }
