@@ -23,7 +23,6 @@ ListQuery listOf(TDM::Data which)
     switch (which) {
     case D::Tenant: return Lists::Tenants();
     case D::LookTenant: return Lists::TenantChoices();
-    case D::BillType: return Lists::BillTypes();
     case D::LookBillType: return Lists::BillTypeChoices();
     case D::Balance: return Lists::Balances();
     case D::Optional: return Lists::Optional();
@@ -31,8 +30,6 @@ ListQuery listOf(TDM::Data which)
     case D::tbLog: return Lists::Log();
     case D::Report: return Lists::Reports();
     case D::BillArchive: return Lists::BillArchive();
-    case D::BillIssuer: return Lists::BillIssuers();
-    case D::PayBill: return Lists::PayBills();
     }
     return {};
 }
@@ -220,6 +217,14 @@ void TDM::follow(ReadModel* model, bool readNow)
     } catch (const StoreError&) {
         // Told by the list (failed); it is read again with the next change.
     }
+}
+
+ReadModel* TDM::ownList(const ListQuery& list, QObject* owner, bool readNow)
+{
+    auto* model = new ReadModel(list, owner);
+    connect(model, &ReadModel::failed, this, &TDM::listFailed);
+    follow(model, readNow);
+    return model;
 }
 
 std::vector<QPointer<ReadModel>> TDM::followed()

@@ -31,7 +31,6 @@ public:
     enum class Data {
         Tenant,       // tenant, by ID
         LookTenant,   // tenant, by ID: the tenant drop-down lists
-        BillType,     // billtype, by xCode
         LookBillType, // billtype, by xCode: the bill-type drop-down lists
         Balance,      // tenantID, balance, latestpayment
         Optional,     // optional: the owner's details and mail settings (one row)
@@ -39,10 +38,8 @@ public:
         tbLog,        // log
         Report,       // report
         BillArchive,  // BillArchive
-        BillIssuer,   // BillIssuer, by CompanyName
-        PayBill,      // PayBill, by xNo
     };
-    static constexpr int DataCount = int(Data::PayBill) + 1;
+    static constexpr int DataCount = int(Data::BillArchive) + 1;
 
     // `storeFile` is <home>/Data/haverlet.db. Nothing is opened yet.
     explicit TDM(const QString& storeFile, QObject* parent = nullptr);
@@ -88,7 +85,6 @@ public:
     ReadModel* model(Data which) const { return m_models.at(which).get(); }
     ReadModel* Tenant() const { return model(Data::Tenant); }
     ReadModel* LookTenant() const { return model(Data::LookTenant); }
-    ReadModel* BillType() const { return model(Data::BillType); }
     ReadModel* LookBillType() const { return model(Data::LookBillType); }
     ReadModel* Balance() const { return model(Data::Balance); }
     ReadModel* Optional() const { return model(Data::Optional); }
@@ -96,8 +92,6 @@ public:
     ReadModel* tbLog() const { return model(Data::tbLog); }
     ReadModel* Report() const { return model(Data::Report); }
     ReadModel* BillArchive() const { return model(Data::BillArchive); }
-    ReadModel* BillIssuer() const { return model(Data::BillIssuer); }
-    ReadModel* PayBill() const { return model(Data::PayBill); }
 
     // Re-reads the named lists (a list narrowed anew).
     void reread(std::initializer_list<Data> lists);
@@ -107,6 +101,9 @@ public:
     // changes, for as long as it lives; read now unless `readNow` is false
     // (a window that narrows its list at once reads it then).
     void follow(ReadModel* model, bool readNow = true);
+    // A window's own list of `list`, owned by `owner`, followed as above: its
+    // failures are told like those of the shared lists.
+    ReadModel* ownList(const ListQuery& list, QObject* owner, bool readNow = true);
     // Tells the changes committed so far: each followed list over a changed
     // table is read again, then tablesChanged. Runs by itself soon after a
     // commit; an operation of a window calls it at once (Perform). Throws

@@ -17,7 +17,8 @@ TBillIssuerPage::TBillIssuerPage(TMainForm& main, QWidget* parent) :
     TListPage("Bill Issuer", "Add, Edit and Remove your Bill Issuer", parent), m_main(main)
 {
     m_table = new QTableView;
-    m_table->setModel(main.dm().BillIssuer());
+    // The page's own list, read again whenever a bill issuer changes.
+    m_table->setModel(main.dm().ownList(Lists::BillIssuers(), this));
     m_table->setWordWrap(false);
     setList(m_table);
     ShowListColumns(m_table,

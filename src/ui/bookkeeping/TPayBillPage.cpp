@@ -17,7 +17,8 @@ TPayBillPage::TPayBillPage(TMainForm& main, QWidget* parent) :
     TListPage("Pay Bills", "Pay Bill to issuer", parent), m_main(main)
 {
     m_table = new QTableView;
-    m_table->setModel(main.dm().PayBill());
+    // The page's own list, read again whenever a payment of a bill changes.
+    m_table->setModel(main.dm().ownList(Lists::PayBills(), this));
     m_table->setWordWrap(false);
     setList(m_table);
     ShowListColumns(m_table,

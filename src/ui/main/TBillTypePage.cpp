@@ -21,11 +21,12 @@
 TBillTypePage::TBillTypePage(TMainForm& main, QWidget* parent) :
     TListPage("General Bill Types", "Setup your bills for tenant, such as Electric, Water, etc.", parent), m_main(main)
 {
-    ReadModel* types = main.dm().BillType();
+    // The page's own list, read again whenever a bill type changes.
+    ReadModel* types = m_types = main.dm().ownList(Lists::BillTypes(), this);
     m_property = new TPropertyFilter(this);
     topLayout()->addWidget(m_property);
     connect(m_property, &TPropertyFilter::changed, this,
-            [this] { m_main.dm().BillType()->setList(Lists::BillTypesOf(m_property->property())); });
+            [this] { m_types->setList(Lists::BillTypesOf(m_property->property())); });
     m_table = new QTableView;
     auto* header = new TBandedHeader(m_table);
     m_table->setHorizontalHeader(header);
@@ -92,7 +93,7 @@ void TBillTypePage::RemoveButtonClick()
     const QString code = selectedBillType();
     if (code.isEmpty())
         return;
-    const QString desc = m_main.dm().BillType()->value(m_table->currentIndex().row(), "xDesc").toString();
+    const QString desc = m_types->value(m_table->currentIndex().row(), "xDesc").toString();
     if (!AskDelete("Are you sure you want to delete this general bill type?",
                    desc.isEmpty() ? code : code + " (" + desc + ")"))
         return;

@@ -2,6 +2,7 @@
 #include "TListPage.h"
 
 class QTableView;
+class ReadModel;
 class TMainForm;
 class TPropertyFilter;
 
@@ -31,6 +32,7 @@ private:
     void FastEditorButtonClick();
 
     TMainForm& m_main;
+    ReadModel* m_types;
     QTableView* m_table;
     TPropertyFilter* m_property; // narrows the list where the books hold several properties
 };

@@ -15,7 +15,7 @@ class QVBoxLayout;
 //
 //     auto* page = new TListPage("Bill Issuer", "Add, Edit and Remove your Bill Issuer");
 //     auto* grid = new QTableView;
-//     grid->setModel(dm.BillIssuer());
+//     grid->setModel(dm.ownList(Lists::BillIssuers(), page));
 //     page->setList(grid);
 //     page->addButton("&Add", "AddButton", [&] { ... });
 //     main.showPage("billissuer", [&] { return page; });

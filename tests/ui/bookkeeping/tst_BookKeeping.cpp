@@ -1,5 +1,7 @@
 // The pages "billissuer" and "paybill" and their windows, driven offscreen.
 #include "TenantBooks.h"
+#include "app/actions/BillActions.h"
+#include "app/actions/BookKeepingActions.h"
 #include "app/actions/TenantActions.h"
 #include "ledger/bookkeeping/BillIssuers.h"
 #include "ledger/bookkeeping/PayBills.h"
@@ -150,8 +152,9 @@ private slots:
         QCOMPARE(t->scalar("SELECT City FROM BillIssuer WHERE CompanyName = 'City Water'").toString(),
                  QString("Springfield"));
         // The page shows its columns only, under their captions.
-        QVERIFY(list->isColumnHidden(t->dm.BillIssuer()->column("Address1")));
-        QCOMPARE(list->model()->headerData(t->dm.BillIssuer()->column("ContactPerson"), Qt::Horizontal).toString(),
+        auto* issuers = qobject_cast<ReadModel*>(list->model());
+        QVERIFY(list->isColumnHidden(issuers->column("Address1")));
+        QCOMPARE(list->model()->headerData(issuers->column("ContactPerson"), Qt::Horizontal).toString(),
                  QString("Contact Person"));
         QVERIFY(t->messages.shown.isEmpty());
     }
@@ -263,7 +266,8 @@ private slots:
         QCOMPARE(rows[1].Amount, 60.0);
         auto* list = child<QTableView>(page, "List");
         QCOMPARE(list->model()->rowCount(), 2);
-        QVERIFY(list->isColumnHidden(t->dm.PayBill()->column("xNo")));
+        auto* payBills = qobject_cast<ReadModel*>(list->model());
+        QVERIFY(list->isColumnHidden(payBills->column("xNo")));
 
         drive = [&](QDialog& window) {
             auto* bills = child<QComboBox>(&window, "BillIDBox");
@@ -394,10 +398,8 @@ private slots:
         };
         click(page, "EditButton");
         QCOMPARE(entryStatus(bill), QString("PARTIAL"));
-        QCOMPARE(list->model()
-                     ->data(list->model()->index(0, t->dm.PayBill()->column("xStatus")), Qt::DisplayRole)
-                     .toString(),
-                 QString("PARTIAL"));
+        const int status = qobject_cast<ReadModel*>(list->model())->column("xStatus");
+        QCOMPARE(list->model()->data(list->model()->index(0, status), Qt::DisplayRole).toString(), QString("PARTIAL"));
 
         t->messages.answers << mrYes;
         click(page, "RemoveButton");
@@ -528,6 +530,26 @@ private slots:
         QCOMPARE(shown(types), QStringList{"WATER"});
         choose(types, "Oak Street");
         QCOMPARE(shown(types), (QStringList{"GAS", "WATER"}));
+    }
+
+    // A page's own list follows what a unit of work commits elsewhere (a use
+    // case, as the command line runs it) without being read again by hand,
+    // narrowed as the page narrows it.
+    void pagesFollowWhatIsCommitted()
+    {
+        TListPage* types = showPage(Action::GeneralBills, "billtype");
+        TListPage* issuers = showPage(Action::BillIssuers, "billissuer");
+        const int typesBefore = types->list()->model()->rowCount();
+        const int issuersBefore = issuers->list()->model()->rowCount();
+        BillTypeRow gas = BillTypeRow::wizardDefaults("GAS");
+        gas.xDesc = "Gas";
+        Books::AddBillType(t->store(), gas);
+        BillIssuerRow company;
+        company.CompanyName = "City Gas";
+        Books::SaveBillIssuer(t->store(), company);
+        QCoreApplication::processEvents(); // the lists are read once the commits are over
+        QCOMPARE(types->list()->model()->rowCount(), typesBefore + 1);
+        QCOMPARE(issuers->list()->model()->rowCount(), issuersBefore + 1);
     }
 
     // Properties and units are named in the input dialog; a refusal is shown

@@ -604,7 +604,7 @@ private slots:
     {
         auto* page = new TListPage("Bill Issuer", "Add, Edit and Remove your Bill Issuer");
         auto* grid = new QTableView;
-        grid->setModel(dm->BillIssuer());
+        grid->setModel(dm->ownList(Lists::BillIssuers(), page));
         page->setList(grid);
         int added = 0;
         page->addButton("&Add", "AddButton", [&added] { ++added; });
