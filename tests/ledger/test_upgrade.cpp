@@ -104,13 +104,21 @@ TEST_F(Upgrade, SkippedMonthsAreChargedAtStartUp)
 
 // Every earlier version's file gains the link of a landlord's payment to its
 // entered bill.
+// Puts a copy of a kept fixture where `books` keep their store, writable
+// as the program leaves its files, to be opened (and so upgraded) next.
+static bool PlaceFixture(TestBooks& books, const QString& name)
+{
+    QDir().mkpath(QFileInfo(books.storeFile()).path());
+    if (!QFile::copy(QString(HAVERLET_FIXTURES "/") + name, books.storeFile()))
+        return false;
+    return QFile::setPermissions(books.storeFile(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
 TEST(UpgradeEveryVersion, PaymentsOfEnteredBillsGainTheirLink)
 {
     for (const char* fixture : {"haverlet-v1.db", "haverlet-v2.db", "haverlet-v3.db"}) {
         TestBooks books;
-        QDir().mkpath(QFileInfo(books.storeFile()).path());
-        ASSERT_TRUE(QFile::copy(QString(HAVERLET_FIXTURES "/") + fixture, books.storeFile())) << fixture;
-        QFile::setPermissions(books.storeFile(), QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(PlaceFixture(books, fixture)) << fixture;
         EXPECT_EQ(books.scalar("PRAGMA user_version").toInt(), Schema::Version) << fixture;
         EXPECT_EQ(books.count("pragma_table_info('PayBill') WHERE name = 'EntryNo'"), 1) << fixture;
         EXPECT_EQ(books.count("pragma_index_info('PayBill_EntryNo')"), 1) << fixture;
@@ -129,9 +137,7 @@ TEST(UpgradeEveryVersion, SecretsKeptInClearAreHashed)
     for (const QString& fixture : fixtures) {
         SCOPED_TRACE(fixture.toStdString());
         TestBooks books;
-        QDir().mkpath(QFileInfo(books.storeFile()).path());
-        ASSERT_TRUE(QFile::copy(QString(HAVERLET_FIXTURES "/") + fixture, books.storeFile()));
-        QFile::setPermissions(books.storeFile(), QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(PlaceFixture(books, fixture));
         const std::optional<UserRow> user = FindUser(books.store());
         const MailSettings mail = LoadMailSettings(books.store());
         QByteArray hashes;
@@ -205,9 +211,7 @@ TEST(UpgradeEveryVersion, BooksComeOutInWholeCentsAndAddUp)
     for (const QString& name : fixtures) {
         const std::string fixture = name.toStdString();
         TestBooks books(QDate(2026, 4, 2));
-        QDir().mkpath(QFileInfo(books.storeFile()).path());
-        ASSERT_TRUE(QFile::copy(QString(HAVERLET_FIXTURES "/") + name, books.storeFile())) << fixture;
-        QFile::setPermissions(books.storeFile(), QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(PlaceFixture(books, name)) << fixture;
         LedgerWalk walk(books.store(), 1, QDate(2026, 4, 2));
         EXPECT_EQ(walk.check(), "") << fixture;
         // And they stay so as the books go on.
@@ -234,9 +238,7 @@ TEST(UpgradeEveryVersion, BillsAndTenantsGainSettingsThatChangeNothing)
             continue; // made with these settings already
         SCOPED_TRACE(name.toStdString());
         TestBooks books(QDate(2026, 4, 2));
-        QDir().mkpath(QFileInfo(books.storeFile()).path());
-        ASSERT_TRUE(QFile::copy(QString(HAVERLET_FIXTURES "/") + name, books.storeFile()));
-        QFile::setPermissions(books.storeFile(), QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(PlaceFixture(books, name));
         for (const char* table : {"privatebill", "billtype"}) {
             EXPECT_GT(books.count(table), 0) << table;
             EXPECT_EQ(
@@ -268,9 +270,7 @@ TEST(UpgradeEveryVersion, EverythingLivesInOneProperty)
             continue; // made with properties already
         const std::string fixture = name.toStdString();
         TestBooks books(QDate(2026, 4, 2));
-        QDir().mkpath(QFileInfo(books.storeFile()).path());
-        ASSERT_TRUE(QFile::copy(QString(HAVERLET_FIXTURES "/") + name, books.storeFile())) << fixture;
-        QFile::setPermissions(books.storeFile(), QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(PlaceFixture(books, name)) << fixture;
         ASSERT_EQ(Properties(books.store()), (std::vector<PropertyRow>{{1, "My property", ""}})) << fixture;
         EXPECT_GT(books.count("tenant"), 0) << fixture;
         EXPECT_EQ(books.count("tenant WHERE PropertyNo IS NOT 1 OR UnitNo IS NOT NULL"), 0) << fixture;
@@ -303,9 +303,7 @@ TEST(UpgradeEveryVersion, StoredTenantsAreFoundByTheirIdsInAStatement)
     for (const QString& name : fixtures) {
         const std::string fixture = name.toStdString();
         TestBooks books(QDate(2026, 4, 2));
-        QDir().mkpath(QFileInfo(books.storeFile()).path());
-        ASSERT_TRUE(QFile::copy(QString(HAVERLET_FIXTURES "/") + name, books.storeFile())) << fixture;
-        QFile::setPermissions(books.storeFile(), QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(PlaceFixture(books, name)) << fixture;
         EXPECT_EQ(books.count("tenant WHERE IFNULL(PayRef, '') <> ''"), 0) << fixture;
         EXPECT_EQ(books.count("bankmapping") + books.count("bankline") + books.count("bankpayer"), 0) << fixture;
         const QString id = books.scalar("SELECT min(ID) FROM tenant").toString();
@@ -327,9 +325,7 @@ TEST(UpgradeEveryVersion, BooksOfEveryVersionHoldAndReturnSecurityDeposits)
     for (const QString& name : fixtures) {
         SCOPED_TRACE(name.toStdString());
         TestBooks books(QDate(2026, 4, 2));
-        QDir().mkpath(QFileInfo(books.storeFile()).path());
-        ASSERT_TRUE(QFile::copy(QString(HAVERLET_FIXTURES "/") + name, books.storeFile()));
-        QFile::setPermissions(books.storeFile(), QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(PlaceFixture(books, name));
         // Books made since deposits were kept have some of their own.
         EXPECT_EQ(SecurityDeposits(books.store()).empty(), FixtureVersion(name) < 14);
         EXPECT_EQ(DepositReturnDays(books.store()), 30);
@@ -346,9 +342,7 @@ TEST(UpgradeEveryVersion, BooksOfEveryVersionHoldAndReturnSecurityDeposits)
 TEST(UpgradeEveryVersion, AssignmentsOfDeletedTenantsEnd)
 {
     TestBooks books;
-    QDir().mkpath(QFileInfo(books.storeFile()).path());
-    ASSERT_TRUE(QFile::copy(QString(HAVERLET_FIXTURES "/haverlet-v4.db"), books.storeFile()));
-    QFile::setPermissions(books.storeFile(), QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(PlaceFixture(books, "haverlet-v4.db"));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "before");
         db.setDatabaseName(books.storeFile());

@@ -11,7 +11,6 @@
 #include "ui/shell/ModalRun.h"
 #include "ui/shell/Operation.h"
 
-#include <QHeaderView>
 #include <QTableWidget>
 #include <QUrl>
 
@@ -20,12 +19,8 @@ TExpensePage::TExpensePage(TMainForm& main, QWidget* parent) :
 {
     m_table = new QTableWidget(0, 8);
     m_table->setHorizontalHeaderLabels({"No", "Date", "Payee", "Property", "Category", "Amount", "Note", "Receipt"});
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->verticalHeader()->hide();
     m_table->setWordWrap(false);
-    setList(m_table);
+    setList(m_table); // one row chosen at a time, read only, as every list page
     setRowAction([this] { EditButtonClick(); });
     addButton("&Add", "AddButton", [this] { AddButtonClick(); });
     addButton("&Edit", "EditButton", [this] { EditButtonClick(); });

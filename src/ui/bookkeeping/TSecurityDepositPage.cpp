@@ -10,7 +10,6 @@
 #include "ui/shell/MessageService.h"
 #include "ui/shell/ModalRun.h"
 
-#include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -22,12 +21,8 @@ TSecurityDepositPage::TSecurityDepositPage(TMainForm& main, QWidget* parent) :
         {"Tenant", "Name", "Received", "Amount", "Held", "Moved Out", "Returned", "Refund", "Owed"});
     m_table = new QTableView;
     m_table->setModel(m_model);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->verticalHeader()->hide();
     m_table->setWordWrap(false);
-    setList(m_table);
+    setList(m_table); // one row chosen at a time, read only, as every list page
     setRowAction([this] { ReturnButtonClick(); });
     addButton("&Receive...", "ReceiveButton", [this] { ReceiveButtonClick(); });
     addButton("Re&turn...", "ReturnButton", [this] { ReturnButtonClick(); });
