@@ -7,6 +7,8 @@ packages=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libsqlite3-dev
   libzip-dev libcurl4-openssl-dev libsodium-dev qtkeychain-qt6-dev libsecret-1-0
   libgtest-dev
+  # lupdate and lrelease, and Qt's own translations of its standard dialogs
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   python3-aiosmtpd xvfb xauth imagemagick poppler-utils p7zip-full fonts-dejavu-core
   # a font for Chinese, so the tests see names drawn from a fallback font
   fonts-wqy-microhei

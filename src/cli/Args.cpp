@@ -55,11 +55,18 @@ Args::Args(const QStringList& words, const std::vector<OptionDef>& options, int 
             if (inlineValue->trimmed().isEmpty())
                 throw UsageError(QString("--%1 needs a file name").arg(name));
             break;
+        case ValueKind::NameAndMoney:
+            if (i + 1 >= words.size())
+                throw UsageError(QString("option --%1 needs a name and an amount").arg(name));
+            number(words[i + 1], "--" + name);
+            break;
         case ValueKind::Text:
         case ValueKind::Flag: break;
         }
         RefuseBlank(*option, *inlineValue);
         m_values[name] << *inlineValue;
+        if (option->kind == ValueKind::NameAndMoney)
+            m_values[name] << words[++i];
     }
     if (m_positional.size() < minPositional)
         throw UsageError("missing argument");

@@ -17,7 +17,9 @@ public:
 // IntegerOrEmpty: a whole number, or an empty value that clears the field.
 // Money: a number, read as whole cents when the command runs (money()).
 // File: the name of a file to write, never empty.
-enum class ValueKind { Text, Number, Money, Integer, IntegerOrEmpty, Date, YesNo, Flag, File };
+// NameAndMoney: two words, a name and an amount ("--deduct Cleaning 80"),
+// kept one after the other among the option's values.
+enum class ValueKind { Text, Number, Money, Integer, IntegerOrEmpty, Date, YesNo, Flag, File, NameAndMoney };
 
 // An option of a command, or one of its arguments (then `name` is the word
 // its usage shows, such as "TENANT").

@@ -34,10 +34,11 @@ const std::vector<Command>& Commands()
 {
     static const std::vector<Command> all = [] {
         std::vector<Command> commands;
-        for (auto group : {BooksCommands, PropertyCommands, TenantCommands, PrivateCommands, BillTypeCommands,
-                           BillCommands, PaymentCommands, DemoCommands, BackupCommands, SettingsCommands, LogCommands,
-                           ReportCommands, DeliveryCommands, ArchiveCommands, ReferralCommands, IssuerCommands,
-                           PayBillCommands, ExpenseCommands, HelpCommands})
+        for (auto group :
+             {BooksCommands,  PropertyCommands, TenantCommands,   PrivateCommands,         BillTypeCommands,
+              BillCommands,   PaymentCommands,  DemoCommands,     BackupCommands,          SettingsCommands,
+              LogCommands,    ReportCommands,   DeliveryCommands, ArchiveCommands,         ReferralCommands,
+              IssuerCommands, PayBillCommands,  ExpenseCommands,  SecurityDepositCommands, HelpCommands})
             for (Command& c : group())
                 commands.push_back(std::move(c));
         return commands;

@@ -107,22 +107,23 @@ void PrintJson(QTextStream& out, const QJsonDocument& document);
 QJsonValue DateJson(const QDate& day);
 
 // The command groups, one file each under commands/.
-std::vector<Command> BooksCommands();    // init, startup, recalc, balances, check
-std::vector<Command> DemoCommands();     // demo
-std::vector<Command> TenantCommands();   // tenant
-std::vector<Command> PrivateCommands();  // private
-std::vector<Command> BillTypeCommands(); // billtype
-std::vector<Command> BillCommands();     // bill
-std::vector<Command> PaymentCommands();  // pay, payment, waiver
-std::vector<Command> BackupCommands();   // backup
-std::vector<Command> SettingsCommands(); // settings
-std::vector<Command> LogCommands();      // log
-std::vector<Command> ReportCommands();   // report
-std::vector<Command> DeliveryCommands(); // bills
-std::vector<Command> ArchiveCommands();  // archive
-std::vector<Command> ReferralCommands(); // referral
-std::vector<Command> IssuerCommands();   // issuer
-std::vector<Command> PayBillCommands();  // paybill
-std::vector<Command> PropertyCommands(); // property, unit
-std::vector<Command> ExpenseCommands();  // expense, category
-std::vector<Command> HelpCommands();     // help
+std::vector<Command> BooksCommands();           // init, startup, recalc, balances, check
+std::vector<Command> DemoCommands();            // demo
+std::vector<Command> TenantCommands();          // tenant
+std::vector<Command> PrivateCommands();         // private
+std::vector<Command> BillTypeCommands();        // billtype
+std::vector<Command> BillCommands();            // bill
+std::vector<Command> PaymentCommands();         // pay, payment, waiver
+std::vector<Command> BackupCommands();          // backup
+std::vector<Command> SettingsCommands();        // settings
+std::vector<Command> LogCommands();             // log
+std::vector<Command> ReportCommands();          // report
+std::vector<Command> DeliveryCommands();        // bills
+std::vector<Command> ArchiveCommands();         // archive
+std::vector<Command> ReferralCommands();        // referral
+std::vector<Command> IssuerCommands();          // issuer
+std::vector<Command> PayBillCommands();         // paybill
+std::vector<Command> PropertyCommands();        // property, unit
+std::vector<Command> ExpenseCommands();         // expense, category
+std::vector<Command> SecurityDepositCommands(); // secdep
+std::vector<Command> HelpCommands();            // help

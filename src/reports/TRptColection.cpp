@@ -3,6 +3,7 @@
 #include "BillChart.h"
 #include "ledger/common/Money.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/deposit/SecurityDeposits.h"
 #include "ledger/properties/Properties.h"
 #include "ledger/reports/IncomeStatement.h"
 #include "ledger/reports/ReportData.h"
@@ -242,6 +243,36 @@ ReportDocument scheduleSummary(Store& store, const ReportParams& p)
     return doc;
 }
 
+// The tenant's latest security deposit: what was received, each deduction,
+// and the refund or what is still owed; before the return, what is held.
+ReportDocument securityDeposit(Store& store, const ReportParams& p)
+{
+    ReportDocument doc("Security Deposit Statement");
+    doc.captions << TenantCaption(p.tenantId, ReadTenantName(store, p.tenantId));
+    doc.columnSets = {{{"Date", 1.6}, ReportColumn::wrapping("Description", 4.5), {"Amount", 2, Right}}};
+    const std::optional<SecurityDeposit> d = FindSecurityDeposit(store, p.tenantId);
+    if (!d) {
+        doc.addRow({"", "No security deposit was received", ""});
+        return doc;
+    }
+    if (d->MoveOut.isValid())
+        doc.captions << "Moved out : " + ReportDate(d->MoveOut);
+    doc.addRow({ReportDate(d->received), "Security deposit received", money(d->receivedAmount)});
+    if (!d->returned) {
+        totals(doc, {"", "Held", money(d->held())});
+        return doc;
+    }
+    for (const SecurityDeduction& x : d->deductions)
+        doc.addRow({ReportDate(d->returnedOn), "Deduction: " + x.name, money(-x.amount)});
+    totals(doc, {"", "Total deductions", money(-d->deducted())});
+    ReportBlock& result = doc.addBlock(2);
+    result.doubleRule();
+    result.row({ReportDate(d->returnedOn), "Refund", money(d->refund)}, ReportLine::Bold);
+    if (d->deducted() > d->receivedAmount)
+        result.row({"", "Still owed", money(d->owed)}, ReportLine::Bold);
+    return doc;
+}
+
 } // namespace
 
 const std::vector<TRptColection::Report>& TRptColection::reports()
@@ -255,6 +286,7 @@ const std::vector<TRptColection::Report>& TRptColection::reports()
         {"PAIDBILL", "Tenant's Paid Bill", ReportAsks::Tenant},
         {"INCEXP", "Income and Expenses", ReportAsks::Period},
         {"SCHEDE", "Schedule E summary", ReportAsks::Period},
+        {"SECDEP", "Security Deposit Statement", ReportAsks::TenantAlone},
     };
     return all;
 }
@@ -279,6 +311,10 @@ void TRptColection::Check(const QString& code, const ReportParams& params) const
             throw Refusal("Tenant ID can not be blank");
         [[fallthrough]];
     case ReportAsks::Period: CheckPeriod(params.period); return;
+    case ReportAsks::TenantAlone:
+        if (params.tenantId.trimmed().isEmpty())
+            throw Refusal("Tenant ID can not be blank");
+        return;
     case ReportAsks::BillChart:
         if (params.billId.trimmed().isEmpty())
             throw Refusal("Bill ID can not be blank");
@@ -292,8 +328,8 @@ void TRptColection::Check(Store& store, const QString& code, const ReportParams&
     // A tenant's report of an ID no tenant has (nor had: a deleted tenant's
     // bills are kept) would be empty; say so instead.
     const Report* report = find(code);
-    if (report && report->asks == ReportAsks::Tenant && !TenantExists(store, params.tenantId)
-        && !HasKeptHistory(store, params.tenantId))
+    if (report && (report->asks == ReportAsks::Tenant || report->asks == ReportAsks::TenantAlone)
+        && !TenantExists(store, params.tenantId) && !HasKeptHistory(store, params.tenantId))
         throw Refusal(RefusalText::unknownTenant(params.tenantId));
 }
 
@@ -318,6 +354,8 @@ ReportDocument TRptColection::Document(Store& store, const QString& code, const 
         doc = incomeAndExpenses(store, params);
     else if (code == "SCHEDE")
         doc = scheduleSummary(store, params);
+    else if (code == "SECDEP")
+        doc = securityDeposit(store, params);
     // A report narrowed to one property says which.
     if (params.propertyNo)
         doc.captions << "Property : " + PropertyName(store, params.propertyNo);
@@ -370,6 +408,20 @@ CsvTable TRptColection::Table(Store& store, const QString& code, const ReportPar
             for (const Money& m : l.amounts)
                 row << CsvMoney(m);
             t.rows.push_back(row);
+        }
+    } else if (code == "SECDEP") {
+        // One row per line of the statement, deductions negative.
+        t.header = {"Tenant ID", "Tenant name", "Date", "Description", "Amount"};
+        const CsvRow tenant = {p.tenantId, ReadTenantName(store, p.tenantId)};
+        if (const std::optional<SecurityDeposit> d = FindSecurityDeposit(store, p.tenantId)) {
+            t.rows.push_back(tenant
+                             + CsvRow{CsvDate(d->received), "Security deposit received", CsvMoney(d->receivedAmount)});
+            if (d->returned) {
+                for (const SecurityDeduction& x : d->deductions)
+                    t.rows.push_back(tenant
+                                     + CsvRow{CsvDate(d->returnedOn), "Deduction: " + x.name, CsvMoney(-x.amount)});
+                t.rows.push_back(tenant + CsvRow{CsvDate(d->returnedOn), "Refund", CsvMoney(d->refund)});
+            }
         }
     } else if (code == "BILLCHART") {
         t.header = {"Bill ID", "Year", "Month", "Amount"};

@@ -9,7 +9,8 @@
 class Store;
 
 // What a report asks for before it runs (the page of the selection dialog).
-enum class ReportAsks { Nothing, Period, Tenant, BillChart };
+// TenantAlone: a tenant without a period (the security deposit statement).
+enum class ReportAsks { Nothing, Period, Tenant, BillChart, TenantAlone };
 
 // The values chosen for a run; each report reads the ones it asks for.
 struct ReportParams
@@ -40,7 +41,7 @@ public:
         QString title;
         ReportAsks asks;
     };
-    // CURBAL, PAYHIST, BELIST, BILLCHART, TNDEP, PAIDBILL, INCEXP, SCHEDE.
+    // CURBAL, PAYHIST, BELIST, BILLCHART, TNDEP, PAIDBILL, INCEXP, SCHEDE, SECDEP.
     static const std::vector<Report>& reports();
     // nullptr for a code that is none of them.
     static const Report* find(const QString& code);

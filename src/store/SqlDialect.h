@@ -53,6 +53,13 @@ inline QString lastKeyGiven(Engine engine, const QString& table, const QString& 
     return QString("(SELECT seq FROM sqlite_sequence WHERE name = '%1')").arg(table);
 }
 
+// The key the connection's last insert into a table with an AUTOINCREMENT
+// (identity) key was given.
+inline QString lastInsertedKey(Engine engine)
+{
+    return engine == Engine::PostgreSQL ? "lastval()" : "last_insert_rowid()";
+}
+
 // A subquery of the texts of a JSON array of texts (a parameter holding the array).
 inline QString jsonTexts(Engine engine, const QString& array)
 {

@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(dm.Balance()->record(0).value("tenantID").toString(), QString("A1"));
         QCOMPARE(dm.Balance()->record(0).value("balance").toDouble(), -500.0);
         QCOMPARE(dm.Tenant()->rowCount(), 1);
-        QCOMPARE(dm.Report()->rowCount(), 8);
+        QCOMPARE(dm.Report()->rowCount(), 9);
     }
 
     void aFileThatIsNoStoreIsRefusedAndLeftAlone()

@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -134,6 +136,77 @@ TEST_F(CliReports, TheStatementOfAPeriodAndTheFormsSummary)
     EXPECT_EQ(run({"report", "SCHEDE", "--from", "2026-01", "--csv", file("x.csv")}).code, 2);
 }
 
+// A security deposit held apart from the balance, returned with its
+// deductions, and its statement; each refusal writes nothing.
+TEST_F(CliReports, ASecurityDepositIsReturnedWithItsStatement)
+{
+    ok({"secdep", "receive", "A1", "--amount", "1000", "--date", "2026-05-01"});
+    ok({"secdep", "receive", "B2", "--amount", "1000"});
+    EXPECT_TRUE(ok({"balances"}).contains("\"Balance\": -15")) << "A1 owes the rest of her share still";
+    const struct
+    {
+        QStringList args;
+        int code;
+        const char* err;
+    } refused[] = {
+        {{"secdep", "receive", "NOBODY", "--amount", "10"}, 1, "Tenant ID NOBODY does not exist"},
+        {{"secdep", "receive", "A1", "--amount", "-10"}, 1, "Security Deposit Amount must be higher than zero"},
+        {{"secdep", "return", "A1", "--deduct", "", "80"}, 1, "Deduction Name can not be empty"},
+        {{"secdep", "return", "A1", "--deduct", "Paint", "-80"}, 1, "Deduction Amount of Paint must be higher"},
+        {{"secdep", "return", "A1", "--deduct", "Paint"}, 2, "--deduct needs a name and an amount"},
+        {{"secdep", "return", "A1", "--deduct", "Paint", "ten"}, 2, "--deduct"},
+    };
+    for (const auto& c : refused) {
+        const CliResult r = run(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(c.err)) << r.err.toStdString();
+    }
+    EXPECT_EQ(count("secdeposit"), 2);
+
+    const QJsonObject a1 =
+        QJsonDocument::fromJson(
+            ok({"secdep", "return", "A1", "--deduct", "Cleaning", "80", "--deduct", "Broken window", "120"}).toUtf8())
+            .object();
+    EXPECT_EQ(a1["Refund"].toDouble(), 800);
+    EXPECT_EQ(a1["Held"].toDouble(), 0);
+    EXPECT_EQ(a1["Returned"].toString(), "2026-05-10");
+    EXPECT_EQ(a1["Deductions"].toArray().size(), 2);
+    const CliResult again = run({"secdep", "return", "A1"});
+    EXPECT_EQ(again.code, 1);
+    EXPECT_TRUE(again.err.contains("The security deposit of A1 was returned on")) << again.err.toStdString();
+    ok({"secdep", "return", "B2", "--deduct", "New carpet", "1200"});
+
+    const QJsonArray list = QJsonDocument::fromJson(ok({"secdep", "list"}).toUtf8()).array();
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list[1].toObject()["Owed"].toDouble(), 200);
+    EXPECT_EQ(list[1].toObject()["Refund"].toDouble(), 0);
+
+    const QString statement = pdf({"SECDEP", "--tenant", "A1"});
+    for (const char* text :
+         {"Security Deposit Statement", "A1", "Security deposit received", "$1,000.00", "Deduction: Cleaning",
+          "($80.00)", "Deduction: Broken window", "($120.00)", "Refund", "$800.00"})
+        EXPECT_TRUE(statement.contains(text)) << text << "\n" << statement.toStdString();
+    const QString owed = pdf({"SECDEP", "--tenant", "B2"});
+    for (const char* text : {"Deduction: New carpet", "($1,200.00)", "Still owed", "$200.00"})
+        EXPECT_TRUE(owed.contains(text)) << text << "\n" << owed.toStdString();
+    EXPECT_EQ(csv({"SECDEP", "--tenant", "A1"}),
+              "Tenant ID,Tenant name,Date,Description,Amount\r\n"
+              "A1,Ann,2026-05-01,Security deposit received,1000.00\r\n"
+              "A1,Ann,2026-05-10,Deduction: Cleaning,-80.00\r\n"
+              "A1,Ann,2026-05-10,Deduction: Broken window,-120.00\r\n"
+              "A1,Ann,2026-05-10,Refund,800.00\r\n");
+    EXPECT_EQ(
+        run({"report", "SECDEP", "--tenant", "A1", "--from", "2026-05", "--to", "2026-05", "--csv", file("x.csv")})
+            .code,
+        2);
+
+    // The days to return a deposit are a setting.
+    EXPECT_EQ(QJsonDocument::fromJson(ok({"settings", "show"}).toUtf8()).object()["DepositReturnDays"].toInt(), 30);
+    ok({"settings", "set", "--deposit-days", "14"});
+    EXPECT_EQ(QJsonDocument::fromJson(ok({"settings", "show"}).toUtf8()).object()["DepositReturnDays"].toInt(), 14);
+    EXPECT_EQ(run({"settings", "set", "--deposit-days", "0"}).code, 1);
+}
+
 TEST_F(CliReports, SpreadsheetsKeepNumbersAndDates)
 {
     EXPECT_EQ(ok({"report", "PAYHIST", "--from", "2026-05", "--to", "2026-05", "--xlsx", file("payments.xlsx")}),
@@ -225,10 +298,15 @@ TEST_F(CliReports, PaperAndRegionOfTheDesk)
 
     // What is in force, and refusals that change nothing.
     environment["LC_ALL"] = "C.UTF-8";
-    ok({"settings", "place", "--paper", "a4", "--region", "de_DE"});
+    EXPECT_TRUE(ok({"settings", "place"}).contains(R"("language": "en")"));
+    environment["LC_ALL"] = "de_DE.UTF-8"; // the system's language, while none is chosen
+    EXPECT_TRUE(ok({"settings", "place"}).contains(R"("language": "de")"));
+    environment["LC_ALL"] = "C.UTF-8";
+    ok({"settings", "place", "--paper", "a4", "--region", "de_DE", "--language", "de"});
     const QString shown = ok({"settings", "place"});
-    for (const char* field : {R"("paper": "a4")", R"("paperChosen": true)", R"("region": "de_DE")",
-                              R"("dates": "dd.MM.yyyy")", "\"money\": \"1.234,56\u00a0€\""})
+    for (const char* field :
+         {R"("paper": "a4")", R"("paperChosen": true)", R"("region": "de_DE")", R"("language": "de")",
+          R"("languageChosen": true)", R"("dates": "dd.MM.yyyy")", "\"money\": \"1.234,56\u00a0€\""})
         EXPECT_TRUE(shown.contains(field)) << field << shown.toStdString();
     const CliResult paper = run({"settings", "place", "--paper", "legal"});
     EXPECT_EQ(paper.code, 2);
@@ -236,5 +314,8 @@ TEST_F(CliReports, PaperAndRegionOfTheDesk)
     const CliResult region = run({"settings", "place", "--region", "xx_YY", "--paper", "letter"});
     EXPECT_EQ(region.code, 1);
     EXPECT_EQ(region.err, "'xx_YY' is not a region: give a locale name such as en_US, en_GB or de_DE\n");
+    const CliResult language = run({"settings", "place", "--language", "fr"});
+    EXPECT_EQ(language.code, 1);
+    EXPECT_EQ(language.err, "'fr' is not a language Haverlet speaks: give one of en, de\n");
     EXPECT_EQ(ok({"settings", "place"}), shown);
 }

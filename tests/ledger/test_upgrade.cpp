@@ -6,6 +6,7 @@
 #include "ledger/bills/BillEntries.h"
 #include "ledger/bills/BillEntryEditing.h"
 #include "ledger/bookkeeping/PayBills.h"
+#include "ledger/deposit/SecurityDeposits.h"
 #include "ledger/properties/Properties.h"
 #include "ledger/recalculation/Startup.h"
 #include "ledger/reports/ReportData.h"
@@ -289,6 +290,28 @@ TEST(UpgradeEveryVersion, EverythingLivesInOneProperty)
         // A tenant added now lives there too.
         books.tenant("NEW1");
         EXPECT_EQ(PlaceOf(books.store(), "NEW1"), (TenantPlace{1, 0})) << fixture;
+    }
+}
+
+// Every kept version's books hold no security deposit, take the default days
+// to return one, and offer its statement; a deposit then works as in new books.
+TEST(UpgradeEveryVersion, BooksStartWithoutSecurityDeposits)
+{
+    const QStringList fixtures = QDir(HAVERLET_FIXTURES).entryList({"haverlet-v*.db"}, QDir::Files);
+    ASSERT_GE(fixtures.size(), 6);
+    for (const QString& name : fixtures) {
+        SCOPED_TRACE(name.toStdString());
+        TestBooks books(QDate(2026, 4, 2));
+        QDir().mkpath(QFileInfo(books.storeFile()).path());
+        ASSERT_TRUE(QFile::copy(QString(HAVERLET_FIXTURES "/") + name, books.storeFile()));
+        QFile::setPermissions(books.storeFile(), QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_TRUE(SecurityDeposits(books.store()).empty());
+        EXPECT_EQ(DepositReturnDays(books.store()), 30);
+        EXPECT_EQ(books.count("report WHERE ReportCode = 'SECDEP'"), 1);
+        const QString tenant = books.scalar("SELECT min(ID) FROM tenant").toString();
+        ReceiveSecurityDeposit(books.store(), tenant, 100_m, QDate(2026, 4, 1));
+        EXPECT_EQ(ReturnSecurityDeposit(books.store(), tenant, {{"Cleaning", 30_m}}, QDate(2026, 4, 2)).refund, 70_m);
+        EXPECT_EQ(books.storedBalance(tenant), books.definedBalance(tenant));
     }
 }
 

@@ -37,7 +37,7 @@ TEST(Store, CreatesEveryTableWithItsColumnsInStoredOrder)
     Store store(Store::fileIn(home.path()));
     EXPECT_TRUE(QFile::exists(home.filePath("Data/haverlet.db")));
 
-    ASSERT_EQ(Schema::tables().size(), 26u);
+    ASSERT_EQ(Schema::tables().size(), 28u);
     for (const TableDef& t : Schema::tables()) {
         QSqlQuery q(store.database());
         ASSERT_TRUE(q.exec(QString("PRAGMA table_info(\"%1\")").arg(t.name))) << t.name.toStdString();
@@ -53,7 +53,7 @@ TEST(Store, CreatesEveryTableWithItsColumnsInStoredOrder)
     EXPECT_EQ(LayoutDifference(store.database()).toStdString(), "");
     EXPECT_EQ(Statement(store, "PRAGMA journal_mode").scalar().toString(), "wal");
     EXPECT_EQ(Statement(store, "SELECT group_concat(ReportCode) FROM report").scalar().toString(),
-              "CURBAL,PAYHIST,BELIST,BILLCHART,TNDEP,PAIDBILL,INCEXP,SCHEDE");
+              "CURBAL,PAYHIST,BELIST,BILLCHART,TNDEP,PAIDBILL,INCEXP,SCHEDE,SECDEP");
 }
 
 TEST(Store, ReopensExistingStoreAndNeverReusesAutoNumbers)

@@ -18,6 +18,7 @@
 #include "ui/bookkeeping/TCategoryForm.h"
 #include "ui/bookkeeping/TExpenseForm.h"
 #include "ui/bookkeeping/TPayBillForm.h"
+#include "ui/bookkeeping/TSecurityDepositForm.h"
 #include "ui/main/TMainForm.h"
 #include "ui/payments/TPayDivForm.h"
 #include "ui/payments/TPayEditForm.h"
@@ -158,6 +159,16 @@ QList<std::pair<QString, Make>> windows()
              main->RunAction(Action::Expenses);
              return main;
          }},
+        {"main window, security deposits page",
+         [](TDM& dm) {
+             auto* main = new TMainForm(dm);
+             main->RunAction(Action::SecurityDeposits);
+             return main;
+         }},
+        {"receive security deposit",
+         [](TDM& dm) { return new TSecurityDepositForm(dm, TSecurityDepositForm::Mode::Receive); }},
+        {"return security deposit",
+         [](TDM& dm) { return new TSecurityDepositForm(dm, TSecurityDepositForm::Mode::Return); }},
         {"expense", [](TDM& dm) { return new TExpenseForm(dm); }},
         {"bill issuer", [](TDM& dm) { return new TBillIssuerForm(dm); }},
         {"pay bill", [](TDM& dm) { return new TPayBillForm(dm); }},

@@ -1,6 +1,7 @@
 #include "SettingsActions.h"
 
 #include "app/MailLogin.h"
+#include "ledger/deposit/SecurityDeposits.h"
 #include "ledger/settings/Protection.h"
 #include "store/UnitOfWork.h"
 
@@ -8,7 +9,11 @@ namespace Books {
 
 std::optional<MailSettings> SaveSettings(Store& store, const SettingsToSave& settings, const LogOrigin& origin)
 {
+    if (settings.depositReturnDays)
+        CheckDepositReturnDays(*settings.depositReturnDays);
     UnitOfWork unit(store);
+    if (settings.depositReturnDays)
+        SetDepositReturnDays(store, *settings.depositReturnDays);
     if (settings.optional || settings.user || settings.secrets.any())
         ::SaveSettings(store, settings.optional, settings.user, settings.secrets, origin);
     std::optional<MailSettings> stored;

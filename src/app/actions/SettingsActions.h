@@ -20,8 +20,9 @@ struct SettingsToSave
     std::optional<OptionalRow> optional;
     std::optional<UserRow> user;
     UserSecrets secrets;
-    std::optional<MailSettings> mail;    // the server, the sender and the login
-    std::optional<QString> smtpPassword; // with `mail`: nullopt keeps the stored one
+    std::optional<MailSettings> mail;     // the server, the sender and the login
+    std::optional<QString> smtpPassword;  // with `mail`: nullopt keeps the stored one
+    std::optional<int> depositReturnDays; // the days to return a security deposit
 };
 
 // The settings window's OK, `settings set` and `settings mail`: the checks of

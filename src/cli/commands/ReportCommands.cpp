@@ -56,6 +56,7 @@ void reportUsage(const Args& a)
     case ReportAsks::Period: needed = {"from", "to"}; break;
     case ReportAsks::Tenant: needed = {"tenant", "from", "to"}; break;
     case ReportAsks::BillChart: needed = {"bill", "year"}; break;
+    case ReportAsks::TenantAlone: needed = {"tenant"}; break;
     }
     for (const char* option : {"from", "to", "tenant", "bill", "year"}) {
         if (needed.contains(option) && !a.has(option))
@@ -117,7 +118,8 @@ std::vector<Command> ReportCommands()
              "as a PDF file (the preview's pages), a CSV table or a spreadsheet, and prints the file "
              "with its page or row count. CURBAL takes no options; PAYHIST and BELIST --from and --to; "
              "TNDEP and PAIDBILL --tenant, --from and --to; BILLCHART --bill and --year; INCEXP and SCHEDE --from "
-             "and --to. --property narrows CURBAL, PAYHIST, BELIST, INCEXP and SCHEDE to one property.",
+             "and --to; SECDEP --tenant. --property narrows CURBAL, PAYHIST, BELIST, INCEXP and SCHEDE to one "
+             "property.",
          .arguments = {argument("CODE", "the report: " + reportCodes().join(' '))},
          .options = {option("from", "YYYY-MM", "the period's first month"),
                      option("to", "YYYY-MM", "the period's last month"), option("tenant", "ID", "the tenant"),

@@ -5,6 +5,7 @@
 #include "app/Workstation.h"
 #include "app/actions/SettingsActions.h"
 #include "ledger/common/Dates.h"
+#include "ledger/deposit/SecurityDeposits.h"
 #include "ledger/settings/Place.h"
 
 #include <QJsonDocument>
@@ -54,6 +55,9 @@ std::vector<OptionDef> settingsOptions()
         options.push_back(o.option);
     options.push_back(
         option("lock-minutes", "N", "minutes in the tray before the lock; empty: never", K::IntegerOrEmpty));
+    options.push_back(option("deposit-days", "N",
+                             "the days after a move-out within which a security deposit must be returned (1 to 365)",
+                             K::Integer));
     return options;
 }
 
@@ -108,6 +112,7 @@ void settingsShow(Context& c)
     } else {
         result["user"] = QJsonValue();
     }
+    result["DepositReturnDays"] = DepositReturnDays(c.store);
     PrintJson(c.out, QJsonDocument(result));
     noteSmtpPasswordInBooks(c);
 }
@@ -141,7 +146,9 @@ void settingsSet(Context& c)
         if (c.args.has("lock-minutes"))
             user->LockTrayIcon = c.args.integerOrEmpty("lock-minutes"); // empty: never
     }
-    Books::SaveSettings(c.store, {optional, user, secrets}, {CurrentUserName(), ComputerName()});
+    Books::SettingsToSave save{optional, user, secrets};
+    save.depositReturnDays = c.args.optInteger("deposit-days");
+    Books::SaveSettings(c.store, save, {CurrentUserName(), ComputerName()});
 }
 
 // Changes the fields given; the others stay as stored.
@@ -160,6 +167,9 @@ const std::vector<OptionDef> placeOptions = {
     option("paper", "letter|a4|system", "the paper of reports and bills; system: the region's"),
     option("region", "NAME|system",
            "the locale whose dates and currency symbol are shown, e.g. en_GB; system: the "
+           "system's"),
+    option("language", "CODE|system",
+           "the language of windows, messages, reports and bills: en or de; system: the "
            "system's")};
 
 // The desk's paper and region: changes what was given, then prints what is in force.
@@ -170,6 +180,8 @@ void settingsPlace(const QString& home, QTextStream& out, const Args& a, const S
         place.paper = a.text("paper") == "system" ? std::nullopt : PaperNamed(a.text("paper"));
     if (a.has("region"))
         place.region = a.text("region") == "system" ? QString() : RegionNamed(a.text("region")).name();
+    if (a.has("language"))
+        place.language = a.text("language") == "system" ? QString() : LanguageNamed(a.text("language"));
     if (anyGiven(a, placeOptions)) {
         WritePlace(home, place);
         ApplyPlace(place);
@@ -179,6 +191,8 @@ void settingsPlace(const QString& home, QTextStream& out, const Args& a, const S
                                         {"paperChosen", place.paper.has_value()},
                                         {"region", QLocale().name()},
                                         {"regionChosen", !place.region.isEmpty()},
+                                        {"language", CurrentLanguage()},
+                                        {"languageChosen", !place.language.isEmpty()},
                                         {"dates", DateText::format()},
                                         {"money", FormatMoney(Money::fromCents(123456))}}));
 }
@@ -189,8 +203,9 @@ std::vector<Command> SettingsCommands()
 {
     return {
         {.name = "settings show",
-         .description = "Prints the settings as JSON, {\"optional\": {...}, \"user\": {...}}, each null while not "
-                        "set; the passwords and the reminder's answer are left out. Where the SMTP password is kept "
+         .description = "Prints the settings as JSON, {\"optional\": {...}, \"user\": {...}, "
+                        "\"DepositReturnDays\": N}, the first two null while not set; the passwords and the reminder's "
+                        "answer are left out. Where the SMTP password is kept "
                         "in the books file, a note on standard error says so.",
          .run = settingsShow,
          .writes = false},
@@ -219,10 +234,11 @@ std::vector<Command> SettingsCommands()
              },
          .secrets = smtpPassword},
         {.name = "settings place",
-         .description = "Sets the paper reports and bills are printed on and the region whose dates and currency "
-                        "symbol the windows, reports and bills show, for this desk (the home folder), not the "
-                        "books; only the options given change. Prints what is in force as JSON: {\"paper\", "
-                        "\"paperChosen\", \"region\", \"regionChosen\", \"dates\", \"money\"}.",
+         .description = "Sets the paper reports and bills are printed on, the region whose dates and currency "
+                        "symbol the windows, reports and bills show, and the language the program speaks, for this "
+                        "desk (the home folder), not the books; only the options given change. Prints what is in "
+                        "force as JSON: {\"paper\", \"paperChosen\", \"region\", \"regionChosen\", "
+                        "\"language\", \"languageChosen\", \"dates\", \"money\"}.",
          .options = placeOptions,
          .runOnHome = settingsPlace,
          .usage =

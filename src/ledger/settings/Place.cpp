@@ -3,8 +3,12 @@
 #include "ledger/common/Refusal.h"
 #include "store/StoreError.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QSettings>
+#include <QTranslator>
+#include <memory>
 
 namespace {
 
@@ -15,6 +19,31 @@ QString preferencesFile(const QString& homeFolder)
 
 // The paper chosen in this run; nullopt follows the region in force.
 std::optional<PaperSize> chosenPaper;
+// The language in force in this run, and its translations (the program's and
+// Qt's own, for the texts of standard buttons and dialogs).
+QString spokenLanguage = "en";
+std::unique_ptr<QTranslator> programTexts;
+std::unique_ptr<QTranslator> qtTexts;
+
+void speak(const QString& language)
+{
+    spokenLanguage = language;
+    for (std::unique_ptr<QTranslator>* translator : {&programTexts, &qtTexts})
+        if (*translator) {
+            QCoreApplication::removeTranslator(translator->get());
+            translator->reset();
+        }
+    // English is the texts as written; a translation needs an application to hang on.
+    if (language == "en" || !QCoreApplication::instance())
+        return;
+    auto load = [](std::unique_ptr<QTranslator>& slot, const QString& file, const QString& folder) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(file, folder) && QCoreApplication::installTranslator(translator.get()))
+            slot = std::move(translator);
+    };
+    load(programTexts, "haverlet_" + language, ":/i18n");
+    load(qtTexts, "qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
 
 } // namespace
 
@@ -81,12 +110,62 @@ QString RegionCaption(const QLocale& locale)
              locale.name());
 }
 
+const std::vector<SpokenLanguage>& SpokenLanguages()
+{
+    static const std::vector<SpokenLanguage> languages = {{"en", "English"}, {"de", "Deutsch"}};
+    return languages;
+}
+
+std::optional<QString> SpokenLanguageNamed(const QString& name)
+{
+    // "de", "de_AT", "de-CH": the language part decides.
+    const QString code = name.trimmed().section('_', 0, 0).section('-', 0, 0).toLower();
+    for (const SpokenLanguage& language : SpokenLanguages())
+        if (language.code == code)
+            return code;
+    return std::nullopt;
+}
+
+QString LanguageNamed(const QString& name)
+{
+    if (const std::optional<QString> code = SpokenLanguageNamed(name))
+        return *code;
+    QStringList codes;
+    for (const SpokenLanguage& language : SpokenLanguages())
+        codes << language.code;
+    throw Refusal(
+        QString("'%1' is not a language Haverlet speaks: give one of %2").arg(name.trimmed(), codes.join(", ")));
+}
+
+QString SystemLanguage()
+{
+    // The system's languages in its order of preference; "C" speaks English.
+    for (const QString& name : QLocale::system().uiLanguages())
+        if (const std::optional<QString> code = SpokenLanguageNamed(name))
+            return *code;
+    return "en";
+}
+
+QString LanguageCaption(const QString& code)
+{
+    for (const SpokenLanguage& language : SpokenLanguages())
+        if (language.code == code)
+            return language.name;
+    return code;
+}
+
+QString CurrentLanguage()
+{
+    return spokenLanguage;
+}
+
 PlacePreferences ReadPlace(const QString& homeFolder)
 {
     const QSettings file(preferencesFile(homeFolder), QSettings::IniFormat);
     PlacePreferences place;
     place.paper = PaperNamed(file.value("Place/paper").toString());
     place.region = file.value("Place/region").toString();
+    place.language = file.value("Place/language").toString();
     return place;
 }
 
@@ -94,6 +173,8 @@ void WritePlace(const QString& homeFolder, const PlacePreferences& place)
 {
     if (!place.region.isEmpty())
         RegionNamed(place.region);
+    if (!place.language.isEmpty())
+        LanguageNamed(place.language);
     if (!QDir().mkpath(homeFolder))
         throw StoreError(QString("Cannot write the preferences in %1").arg(homeFolder));
     QSettings file(preferencesFile(homeFolder), QSettings::IniFormat);
@@ -105,6 +186,10 @@ void WritePlace(const QString& homeFolder, const PlacePreferences& place)
         file.setValue("Place/region", place.region);
     else
         file.remove("Place/region");
+    if (!place.language.isEmpty())
+        file.setValue("Place/language", place.language);
+    else
+        file.remove("Place/language");
     file.sync();
     if (file.status() != QSettings::NoError)
         throw StoreError(QString("Cannot write the preferences in %1").arg(preferencesFile(homeFolder)));
@@ -117,6 +202,8 @@ void ApplyPlace(const PlacePreferences& place)
     const QLocale region = KnownRegion(place.region).value_or(QLocale::system());
     QLocale::setDefault(region);
     chosenPaper = place.paper;
+    // A language no longer spoken, as the region above, leaves the system's.
+    speak(SpokenLanguageNamed(place.language).value_or(SystemLanguage()));
 }
 
 void ApplyPlace(const QString& homeFolder)

@@ -2,11 +2,13 @@
 #include <QLocale>
 #include <QString>
 #include <optional>
+#include <vector>
 
-// The paper reports and bills are printed on, and the region whose dates and
-// currency symbol the windows, reports and bills show. Both belong to the desk
+// The paper reports and bills are printed on, the region whose dates and
+// currency symbol the windows, reports and bills show, and the language the
+// program speaks. All three belong to the desk
 // (the home folder's preferences.ini), not to the books: two people sharing
-// books may print on different paper. Neither is set until chosen; until then
+// books may print on different paper. None is set until chosen; until then
 // the system's locale decides.
 enum class PaperSize { Letter, A4 };
 
@@ -14,6 +16,7 @@ struct PlacePreferences
 {
     std::optional<PaperSize> paper; // nullopt: the region's paper
     QString region;                 // a locale name such as "de_DE"; empty: the system's
+    QString language;               // a language the program speaks, such as "de"; empty: the system's
     bool operator==(const PlacePreferences&) const = default;
 };
 
@@ -34,14 +37,35 @@ QLocale RegionNamed(const QString& name);
 // "German (Germany) - de_DE", as the settings window lists a region.
 QString RegionCaption(const QLocale& locale);
 
+// The languages the program speaks: its own English and each translation it
+// carries, by code ("en", "de") with the language's own name ("Deutsch").
+struct SpokenLanguage
+{
+    QString code;
+    QString name;
+};
+const std::vector<SpokenLanguage>& SpokenLanguages();
+// The code of a language the program speaks, for a code or a locale name
+// ("de", "de_AT"); none for any other.
+std::optional<QString> SpokenLanguageNamed(const QString& name);
+// The same, refusing a language the program does not speak.
+QString LanguageNamed(const QString& name);
+// The first of the system's languages that the program speaks, else English.
+QString SystemLanguage();
+// "Deutsch" for "de".
+QString LanguageCaption(const QString& code);
+// The language in force: the chosen one, else the system's.
+QString CurrentLanguage();
+
 // The preferences kept in `homeFolder`; none chosen when the file is missing.
 PlacePreferences ReadPlace(const QString& homeFolder);
 // Keeps them. Refusal for an unknown region, StoreError when the file cannot be written.
 void WritePlace(const QString& homeFolder, const PlacePreferences& place);
 
 // Makes the preferences of `homeFolder` the ones in force in this run: the
-// region becomes the default locale (dates and money follow it) and the paper
-// the one reports and bills are laid out on.
+// region becomes the default locale (dates and money follow it), the paper
+// the one reports and bills are laid out on, and the language the one of the
+// texts made from then on (windows open already keep theirs).
 void ApplyPlace(const QString& homeFolder);
 void ApplyPlace(const PlacePreferences& place);
 // The paper in force: the chosen one, else the region's.

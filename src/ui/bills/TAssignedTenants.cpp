@@ -40,22 +40,22 @@ TAssignedTenants::TAssignedTenants(TDM& dm, const QStringList& captions, QWidget
     // tenant, and one ID a row reads quickly even for thousands.
     m_model = new ReadModel(Lists::AssignedTenants({}), this);
     m_model->setWholeList(true);
-    m_model->setHeaderData(0, Qt::Horizontal, "Tenant ID");
+    m_model->setHeaderData(0, Qt::Horizontal, tr("Tenant ID"));
     connect(m_model, &ReadModel::failed, &dm, &TDM::listFailed);
 
     m_tenant = new TTenantLookup(dm, true, this);
     m_tenant->setObjectName("TenantBox");
-    m_tenant->setAccessibleName("Tenant");
-    m_tenant->lineEdit()->setAccessibleName("Tenant");
+    m_tenant->setAccessibleName(tr("Tenant"));
+    m_tenant->lineEdit()->setAccessibleName(tr("Tenant"));
     m_tenant->setFixedWidth(170);
-    auto* caption = new QLabel("Tenant", this);
+    auto* caption = new QLabel(tr("Tenant"), this);
     caption->setBuddy(m_tenant);
     m_add = button(captions.value(0), "AddButton", this);
     m_addAll = button(captions.value(1), "AddAllButton", this);
     m_remove = button(captions.value(2), "RemoveButton", this);
     m_list = new QListView(this);
     m_list->setObjectName("AssignedList");
-    m_list->setAccessibleName("Assigned Tenants");
+    m_list->setAccessibleName(tr("Assigned Tenants"));
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setUniformItemSizes(true);
     m_list->setModel(m_model);
@@ -162,7 +162,7 @@ bool TAssignedTenants::hasCode() const
     // Assignments of a type without a code would belong to no type.
     if (!m_code.trimmed().isEmpty())
         return true;
-    ShowMsgDlg("Bill ID CANNOT BE BLANK", MsgKind::Information, MsgButtons::Ok);
+    ShowMsgDlg(tr("Bill ID CANNOT BE BLANK"), MsgKind::Information, MsgButtons::Ok);
     return false;
 }
 

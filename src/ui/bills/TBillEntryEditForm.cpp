@@ -31,30 +31,30 @@ QDateEdit* datePicker(const QString& name, const QString& accessible, const QDat
 } // namespace
 
 TBillEntryEditForm::TBillEntryEditForm(TDM& dm, const BillEntryRow& stored, QWidget* parent) :
-    TForm("Bill Entry Editing", parent), m_dm(dm), m_stored(stored)
+    TForm(tr("Bill Entry Editing"), parent), m_dm(dm), m_stored(stored)
 {
     setObjectName("BillEntryEditForm");
-    m_date = datePicker("DateEdit", "Date", stored.xDate, body());
+    m_date = datePicker("DateEdit", tr("Date"), stored.xDate, body());
     m_bill = new QLineEdit(stored.BillID, body());
     m_bill->setObjectName("BillEdit");
-    m_bill->setAccessibleName("Bill");
+    m_bill->setAccessibleName(tr("Bill"));
     m_bill->setReadOnly(true);
     m_bill->setFocusPolicy(Qt::ClickFocus);
     m_bill->setMinimumWidth(200);
     m_bill->setCursorPosition(0);
     m_amount = MakeMoneyBox("AmountEdit", body(), true);
-    m_amount->setAccessibleName("Amount");
+    m_amount->setAccessibleName(tr("Amount"));
     m_amount->setFixedWidth(170);
     ShowMoney(m_amount, stored.Amount);
-    m_dueDate = datePicker("DueDateEdit", "Date Due", stored.xDueDate, body());
+    m_dueDate = datePicker("DueDateEdit", tr("Date Due"), stored.xDueDate, body());
 
     auto* form = new QFormLayout;
     form->setHorizontalSpacing(10);
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    form->addRow("Date", m_date);
-    form->addRow("Bill", m_bill);
-    form->addRow("Amount", m_amount);
-    form->addRow("Date Due", m_dueDate);
+    form->addRow(tr("Date"), m_date);
+    form->addRow(tr("Bill"), m_bill);
+    form->addRow(tr("Amount"), m_amount);
+    form->addRow(tr("Date Due"), m_dueDate);
 
     const OkCancelRow buttons = MakeOkCancel(this, body());
     connect(buttons.ok, &QPushButton::clicked, this, &TBillEntryEditForm::OKButtonClick);
@@ -75,7 +75,7 @@ TBillEntryEditForm::TBillEntryEditForm(TDM& dm, const BillEntryRow& stored, QWid
 
 void TBillEntryEditForm::OKButtonClick()
 {
-    if (ShowMsgDlg("Process this modification?", MsgKind::Confirmation, MsgButtons::YesNo) != mrYes) {
+    if (ShowMsgDlg(tr("Process this modification?"), MsgKind::Confirmation, MsgButtons::YesNo) != mrYes) {
         reject();
         return;
     }
@@ -83,7 +83,7 @@ void TBillEntryEditForm::OKButtonClick()
     const QDate date = m_date->date();
     // A date left as it was is not asked about again.
     for (const auto& [box, stored, caption] :
-         {std::tuple{m_date, m_stored.xDate, "Date"}, std::tuple{m_dueDate, m_stored.xDueDate, "Date Due"}})
+         {std::tuple{m_date, m_stored.xDate, tr("Date")}, std::tuple{m_dueDate, m_stored.xDueDate, tr("Date Due")}})
         if (box->date() != stored && !AcceptDistantDate(box->date(), caption)) {
             box->setFocus();
             return;
@@ -93,7 +93,7 @@ void TBillEntryEditForm::OKButtonClick()
         BusyCursor busy;
         // A refused value keeps the window open, so it can be put right.
         if (!Perform(m_dm, [&](Store& store) {
-                xNo = Books::ReviseBill(store, m_stored.xNo, {MoneyIn(m_amount, "Bill Amount"), due, date});
+                xNo = Books::ReviseBill(store, m_stored.xNo, {MoneyIn(m_amount, tr("Bill Amount")), due, date});
             }))
             return;
     }

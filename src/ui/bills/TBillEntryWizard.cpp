@@ -44,7 +44,7 @@ QPushButton* pageButton(const QString& text, const QString& name, QWidget* page)
 
 } // namespace
 
-TBillEntryWizard::TBillEntryWizard(TDM& dm, QWidget* parent) : TWizardFrame("Bill Entry Wizard", parent), m_dm(dm)
+TBillEntryWizard::TBillEntryWizard(TDM& dm, QWidget* parent) : TWizardFrame(tr("Bill Entry Wizard"), parent), m_dm(dm)
 {
     setObjectName("BillEntryWizard");
     setSidePicture("side.png");
@@ -60,18 +60,18 @@ TBillEntryWizard::TBillEntryWizard(TDM& dm, QWidget* parent) : TWizardFrame("Bil
 
 void TBillEntryWizard::makeBillTypePage()
 {
-    QWidget* page = makePage("BillTypePage",
-                             "Select Bill ID :", "Please Choose the Bill ID of the bill you want to enter.");
-    auto* note = new QLabel("If this is a new bill, simply type a new name in the box and the new bill wizard will "
-                            "guide you through the process of creating it.",
+    QWidget* page = makePage("BillTypePage", tr("Select Bill ID :"),
+                             tr("Please Choose the Bill ID of the bill you want to enter."));
+    auto* note = new QLabel(tr("If this is a new bill, simply type a new name in the box and the new bill wizard will "
+                               "guide you through the process of creating it."),
                             page);
     note->setObjectName("PageText");
     note->setWordWrap(true);
     pageLayout(page)->addWidget(note);
-    m_bill = new TBillTypeLookup(m_dm, true, {"Code", "Description"}, page);
+    m_bill = new TBillTypeLookup(m_dm, true, {tr("Code"), tr("Description")}, page);
     m_bill->setObjectName("BillBox");
-    m_bill->setAccessibleName("Bill ID");
-    m_bill->lineEdit()->setAccessibleName("Bill ID");
+    m_bill->setAccessibleName(tr("Bill ID"));
+    m_bill->lineEdit()->setAccessibleName(tr("Bill ID"));
     m_bill->setFixedWidth(220);
     pageLayout(page)->addSpacing(6);
     pageLayout(page)->addWidget(m_bill);
@@ -81,44 +81,44 @@ void TBillEntryWizard::makeBillTypePage()
 void TBillEntryWizard::makeDueDatePage()
 {
     QWidget* page = makePage("DueDatePage", {},
-                             "Please enter the due date for this bill as it appears on the bill itself. It is "
-                             "important that you put the correct date here so that you and your tenants can keep "
-                             "track of what is owed accurately.");
-    m_dueDate = MakeDateBox("DueDateEdit", "Due Date", page);
+                             tr("Please enter the due date for this bill as it appears on the bill itself. It is "
+                                "important that you put the correct date here so that you and your tenants can keep "
+                                "track of what is owed accurately."));
+    m_dueDate = MakeDateBox("DueDateEdit", tr("Due Date"), page);
     m_dueDate->setFixedWidth(130);
     QFormLayout* form = addForm(page);
-    form->addRow("Due Date", m_dueDate);
+    form->addRow(tr("Due Date"), m_dueDate);
     // The days the bill covers, for a type divided by days occupied; empty,
     // the due date's month.
-    form->addRow("From", m_from = MakeOptionalDateBox("FromEdit", "From", page));
-    form->addRow("To", m_to = MakeOptionalDateBox("ToEdit", "To", page));
+    form->addRow(tr("From"), m_from = MakeOptionalDateBox("FromEdit", tr("From"), page));
+    form->addRow(tr("To"), m_to = MakeOptionalDateBox("ToEdit", tr("To"), page));
     pageLayout(page)->addStretch(1);
 }
 
 void TBillEntryWizard::makeAmountPage()
 {
-    QWidget* page = makePage("AmountPage", "Please enter the amount that your tenant(s) owe(s) on this bill");
+    QWidget* page = makePage("AmountPage", tr("Please enter the amount that your tenant(s) owe(s) on this bill"));
     QFormLayout* form = addForm(page);
     m_amount = MakeMoneyBox("AmountEdit", page, true);
-    m_amount->setAccessibleName("Amount");
+    m_amount->setAccessibleName(tr("Amount"));
     m_amount->setFixedWidth(160);
-    form->addRow("Amount :", m_amount);
+    form->addRow(tr("Amount :"), m_amount);
     m_status = new QComboBox(page);
     m_status->setObjectName("StatusBox");
-    m_status->setAccessibleName("Status");
+    m_status->setAccessibleName(tr("Status"));
     m_status->addItems({"", "UNPAID", "PAID", "PARTIAL"});
     m_status->setFixedWidth(120);
-    form->addRow("Status :", m_status);
+    form->addRow(tr("Status :"), m_status);
     pageLayout(page)->addStretch(1);
 }
 
 void TBillEntryWizard::makeDonePage()
 {
-    QWidget* page = makePage("DonePage", "You have successfully entered a new bill!");
-    const AgainQuestion again = addAgainQuestion(page, "Would you like to enter another bill?");
+    QWidget* page = makePage("DonePage", tr("You have successfully entered a new bill!"));
+    const AgainQuestion again = addAgainQuestion(page, tr("Would you like to enter another bill?"));
     m_yes = again.yes;
     m_no = again.no;
-    auto* chart = pageButton("View Bill Chart", "ViewChartButton", page);
+    auto* chart = pageButton(tr("View Bill Chart"), "ViewChartButton", page);
     connect(chart, &QPushButton::clicked, this, &TBillEntryWizard::ViewChartButtonClick);
     auto* row = new QHBoxLayout;
     row->addWidget(chart);
@@ -136,11 +136,11 @@ void TBillEntryWizard::makeChartPage()
     layout->setContentsMargins(0, 0, 0, 0);
     m_chartView = new QChartView(page);
     m_chartView->setObjectName("BillChart");
-    m_chartView->setAccessibleName("Bill Chart");
+    m_chartView->setAccessibleName(tr("Bill Chart"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(m_chartView, 1);
-    auto* print = pageButton("&Print", "PrintButton", page);
+    auto* print = pageButton(tr("&Print"), "PrintButton", page);
     connect(print, &QPushButton::clicked, this, &TBillEntryWizard::PrintButtonClick);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
@@ -226,12 +226,12 @@ void TBillEntryWizard::checkBillType()
         go(DueDate);
         return;
     }
-    if (ShowMsgDlg("Bill ID does not exist. Do you want to create it?", MsgKind::Information, MsgButtons::YesNo)
+    if (ShowMsgDlg(tr("Bill ID does not exist. Do you want to create it?"), MsgKind::Information, MsgButtons::YesNo)
         != mrYes) {
         m_bill->setFocus();
         return;
     }
-    TGenBillWizard::RunNew(m_dm, this, code);
+    TGenBillWizard::Run(m_dm, this, TGenBillWizard::Start::NewRow, code);
     // The next Next looks the code up again.
     m_bill->setBillType(code);
     m_bill->setFocus();
@@ -239,7 +239,7 @@ void TBillEntryWizard::checkBillType()
 
 void TBillEntryWizard::checkDueDate()
 {
-    if (!AcceptDistantDate(m_dueDate->date(), "Due Date")) {
+    if (!AcceptDistantDate(m_dueDate->date(), tr("Due Date"))) {
         m_dueDate->setFocus();
         return;
     }
@@ -272,7 +272,7 @@ void TBillEntryWizard::storeEntry()
     {
         BusyCursor busy;
         if (!Perform(m_dm, [&](Store& store) {
-                entry.Amount = MoneyIn(m_amount, "Bill Amount");
+                entry.Amount = MoneyIn(m_amount, tr("Bill Amount"));
                 xNo = Books::EnterBill(store, entry);
             })) {
             m_amount->setFocus();
@@ -297,7 +297,7 @@ void TBillEntryWizard::ViewChartButtonClick()
     }
     QChart* chart = MakeBillChart(data);
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setTitle(code + ", Period : " + QString::number(year));
+    chart->setTitle(tr("%1, Period : %2").arg(code).arg(year));
     QChart* before = m_chartView->chart();
     m_chartView->setChart(chart);
     delete before;

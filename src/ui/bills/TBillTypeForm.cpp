@@ -4,17 +4,19 @@
 #include "TBillTypeLookup.h"
 #include "app/TDM.h"
 #include "app/actions/PropertyActions.h"
+#include "ledger/recalculation/LateFeeLimits.h"
 #include "store/StoreError.h"
 #include "ui/shell/Help.h"
+#include "ui/shell/LateFeeLimitBoxes.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/MoneyBox.h"
 #include "ui/shell/Operation.h"
 #include "ui/shell/TPropertyChoice.h"
-#include "ui/shell/TRoleButton.h"
 #include "ui/shell/TextBox.h"
 #include "ui/tenants/TTenantLookup.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,14 +31,6 @@
 
 namespace {
 
-template <class Button = QPushButton> Button* button(const QString& text, const QString& name, QWidget* parent)
-{
-    auto* b = new Button(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false); // Enter in a field never presses a button here
-    return b;
-}
-
 QCheckBox* check(const QString& text, const QString& name, QWidget* parent)
 {
     auto* box = new QCheckBox(text, parent);
@@ -46,7 +40,7 @@ QCheckBox* check(const QString& text, const QString& name, QWidget* parent)
 
 } // namespace
 
-TBillTypeForm::TBillTypeForm(TDM& dm, QWidget* parent) : TForm("General Bill", parent), m_dm(dm)
+TBillTypeForm::TBillTypeForm(TDM& dm, QWidget* parent) : TFastEditor("General Bill", parent), m_dm(dm)
 {
     setObjectName("BillTypeForm");
     QWidget* body = this->body();
@@ -56,9 +50,7 @@ TBillTypeForm::TBillTypeForm(TDM& dm, QWidget* parent) : TForm("General Bill", p
     m_code->setAccessibleName("Bill Type");
     m_code->lineEdit()->setAccessibleName("Bill Type");
     m_code->setFixedWidth(200);
-    m_note = new QLabel(body);
-    m_note->setObjectName("NewBillNote");
-    m_note->setStyleSheet("font-weight: bold;");
+    QLabel* note = makeNote("NewBillNote");
     m_desc = new QLineEdit(body);
     m_desc->setObjectName("DescEdit");
     LimitToColumn(m_desc, "billtype", "xDesc", "Description");
@@ -75,22 +67,23 @@ TBillTypeForm::TBillTypeForm(TDM& dm, QWidget* parent) : TForm("General Bill", p
     m_divBy->setAccessibleName("Divide Bill By");
     m_divByCaption = new QLabel("Divide Bill By", body);
     m_divByCaption->setBuddy(m_divBy);
+    m_grace = MakeGraceDaysBox(body);
+    m_cap = MakeLateFeeCapEdit(body);
+    // A shared bill is divided equally, or weighted by the days each tenant
+    // lived there in the bill's period.
+    m_divide = new QComboBox(body);
+    m_divide->setObjectName("DivideBox");
+    m_divide->setAccessibleName("Divide");
+    m_divide->addItems({"Divide equally", "By days occupied"});
+    m_divide->setFixedWidth(180);
 
-    auto* fields = new QGridLayout;
-    fields->setHorizontalSpacing(10);
-    fields->setVerticalSpacing(6);
-    fields->setColumnStretch(3, 1);
-    auto label = [&](const QString& text, int row, QWidget* buddy) {
-        auto* caption = new QLabel(text, body);
-        caption->setBuddy(buddy); // a screen reader names the field by it
-        fields->addWidget(caption, row, 0);
-    };
-    label("Bill Type", 0, m_code);
+    QGridLayout* fields = fieldGrid();
+    addCaption("Bill Type", 0, m_code);
     fields->addWidget(m_code, 0, 1);
-    fields->addWidget(m_note, 0, 2, 1, 2);
-    label("Description", 1, m_desc);
+    fields->addWidget(note, 0, 2, 1, 2);
+    addCaption("Description", 1, m_desc);
     fields->addWidget(m_desc, 1, 1, 1, 3);
-    label("Late Fee", 2, m_lateFee);
+    addCaption("Late Fee", 2, m_lateFee);
     m_lateFee->setAccessibleName("Late Fee");
     fields->addWidget(m_lateFee, 2, 1, Qt::AlignLeft);
     fields->addWidget(m_usePct, 2, 2, 1, 2);
@@ -107,6 +100,12 @@ TBillTypeForm::TBillTypeForm(TDM& dm, QWidget* parent) : TForm("General Bill", p
     m_property->setCaption(propertyCaption);
     fields->addWidget(propertyCaption, 3, 0);
     fields->addWidget(m_property, 3, 1);
+    addCaption("Grace Days", 5, m_grace);
+    fields->addWidget(m_grace, 5, 1, Qt::AlignLeft);
+    addCaption("Late Fee Cap", 6, m_cap);
+    fields->addWidget(m_cap, 6, 1, Qt::AlignLeft);
+    addCaption("Divide", 7, m_divide);
+    fields->addWidget(m_divide, 7, 1, 1, 2, Qt::AlignLeft);
 
     auto* tenants = new QGroupBox("Assign Tenants To This Bill", body);
     tenants->setObjectName("AssignTenants");
@@ -115,23 +114,7 @@ TBillTypeForm::TBillTypeForm(TDM& dm, QWidget* parent) : TForm("General Bill", p
     tenantsLayout->setContentsMargins(8, 8, 8, 8);
     tenantsLayout->addWidget(m_tenants);
 
-    m_newSave = button<TRoleButton>("&New", "NewSaveButton", body);
-    m_deleteCancel = button<TRoleButton>("&Delete", "DeleteCancelButton", body);
-    m_help = button("&Help", "HelpButton", body);
-    m_close = button("Close", "CloseButton", body);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_newSave);
-    buttons->addWidget(m_deleteCancel);
-    buttons->addStretch(1);
-    buttons->addWidget(m_help);
-    buttons->addWidget(m_close);
-
-    auto* layout = new QVBoxLayout(body);
-    layout->setContentsMargins(14, 12, 14, 12);
-    layout->setSpacing(10);
-    layout->addLayout(fields);
-    layout->addWidget(tenants, 1);
-    layout->addLayout(buttons);
+    layOut(tenants, "Close");
 
     setTabOrder(m_code, m_desc);
     setTabOrder(m_desc, m_lateFee);
@@ -140,11 +123,14 @@ TBillTypeForm::TBillTypeForm(TDM& dm, QWidget* parent) : TForm("General Bill", p
     setTabOrder(m_property, m_onceLF);
     setTabOrder(m_onceLF, m_shared);
     setTabOrder(m_shared, m_divBy);
-    setTabOrder(m_divBy, m_tenants->tenantBox());
-    setTabOrder(m_tenants->lastInTabOrder(), m_newSave);
-    setTabOrder(m_newSave, m_deleteCancel);
-    setTabOrder(m_deleteCancel, m_help);
-    setTabOrder(m_help, m_close);
+    setTabOrder(m_divBy, m_grace);
+    setTabOrder(m_grace, m_cap);
+    setTabOrder(m_cap, m_divide);
+    setTabOrder(m_divide, m_tenants->tenantBox());
+    setTabOrder(m_tenants->lastInTabOrder(), newSaveButton());
+    setTabOrder(newSaveButton(), deleteCancelButton());
+    setTabOrder(deleteCancelButton(), helpButton());
+    setTabOrder(helpButton(), closeButton());
 
     connect(m_code, &TBillTypeLookup::left, this, &TBillTypeForm::SwitchEditedBillType);
     connect(m_code, &QComboBox::activated, this, &TBillTypeForm::SwitchEditedBillType);
@@ -157,18 +143,20 @@ TBillTypeForm::TBillTypeForm(TDM& dm, QWidget* parent) : TForm("General Bill", p
         if (m_divBy->hasFocus())
             beginChange();
     });
+    connect(m_grace, &QSpinBox::valueChanged, this, [this] {
+        if (m_grace->hasFocus())
+            beginChange();
+    });
+    connect(m_cap, &QLineEdit::textEdited, this, &TBillTypeForm::beginChange);
+    connect(m_divide, &QComboBox::activated, this, &TBillTypeForm::beginChange);
     connect(m_usePct, &QCheckBox::clicked, this, &TBillTypeForm::beginChange);
     connect(m_onceLF, &QCheckBox::clicked, this, &TBillTypeForm::beginChange);
     connect(m_property, &QComboBox::activated, this, &TBillTypeForm::beginChange);
     connect(m_shared, &QCheckBox::clicked, this, &TBillTypeForm::SharedClick);
     connect(m_tenants, &TAssignedTenants::assignmentsChanged, this, &TBillTypeForm::recount);
-    connect(m_newSave, &QPushButton::clicked, this, &TBillTypeForm::NewSaveButtonClick);
-    connect(m_deleteCancel, &QPushButton::clicked, this, &TBillTypeForm::DeleteCancelButtonClick);
-    connect(m_help, &QPushButton::clicked, this, [] { ShowHelp(HelpRequest::Topic, 22); });
-    connect(m_close, &QPushButton::clicked, this, &TBillTypeForm::reject);
 
     startNewRow({}, "New Bill");
-    resize(600, 500);
+    resize(600, 580);
 }
 
 void TBillTypeForm::openBillType(const QString& code)
@@ -190,7 +178,7 @@ void TBillTypeForm::SwitchEditedBillType()
         return;
     }
     if (!stored) {
-        if (m_state != State::New) {
+        if (state() != State::New) {
             startNewRow(text, "New Bill Type"); // the changes to the type on screen are dropped
         } else if (m_row.xCode != text) {
             // A new row keeps the text as its code; its assignments follow the code.
@@ -200,18 +188,17 @@ void TBillTypeForm::SwitchEditedBillType()
         return;
     }
     // Leaving the box on the type already on screen keeps its changes.
-    if (m_state != State::New && stored->xCode == m_row.xCode)
+    if (state() != State::New && stored->xCode == m_row.xCode)
         return;
     // The stored type opens with all its assignments; a new row on screen
     // goes with exactly the assignments added for it.
-    abandonRow();
+    abandonNewRow();
     showBillType(*stored, State::Changed);
 }
 
 void TBillTypeForm::startNewRow(const QString& code, const QString& note)
 {
-    if (m_state != State::New)
-        m_before = m_row.xCode;
+    keepRowBefore();
     m_row = BillTypeRow::fastEditorDefaults(code);
     m_code->setBillType(code);
     m_desc->clear();
@@ -220,11 +207,11 @@ void TBillTypeForm::startNewRow(const QString& code, const QString& note)
     m_onceLF->setChecked(false);
     m_shared->setChecked(true);
     m_divBy->setValue(1);
+    showLimits();
     m_tenants->showBillType(code, true);
     if (m_dm.isOpen())
         m_property->refill(m_dm.store(), 0);
-    setState(State::New);
-    m_note->setText(note);
+    setState(State::New, note);
     showDivBy();
 }
 
@@ -238,26 +225,39 @@ void TBillTypeForm::showBillType(const BillTypeRow& row, State state)
     m_onceLF->setChecked(row.OnceLF == "Yes");
     m_shared->setChecked(row.Shared == "Yes");
     m_divBy->setValue(row.DivBy.value_or(0));
+    showLimits();
     m_tenants->showBillType(row.xCode, false);
     m_property->refill(m_dm.store(), PropertyOfBillType(m_dm.store(), row.xCode));
     setState(state);
     showDivBy();
 }
 
-void TBillTypeForm::setState(State state)
+QString TBillTypeForm::rowKey() const
 {
-    m_state = state;
-    if (state != State::New)
-        m_note->clear();
-    const bool shown = state == State::Shown;
-    m_newSave->setRole(shown ? "&New" : "&Save");
-    m_deleteCancel->setRole(shown ? "&Delete" : "&Cancel");
+    return m_row.xCode;
 }
 
-void TBillTypeForm::beginChange()
+bool TBillTypeForm::showStored(const QString& code)
 {
-    if (m_state == State::Shown)
-        setState(State::Changed);
+    const std::optional<BillTypeRow> row = FindBillType(m_dm.store(), code);
+    if (row)
+        showBillType(*row, State::Shown);
+    return row.has_value();
+}
+
+void TBillTypeForm::newRow()
+{
+    startNewRow({}, "New Bill");
+}
+
+QWidget* TBillTypeForm::keyBox() const
+{
+    return m_code;
+}
+
+void TBillTypeForm::HelpButtonClick()
+{
+    ShowHelp(HelpRequest::Topic, 22);
 }
 
 void TBillTypeForm::showDivBy()
@@ -293,10 +293,17 @@ void TBillTypeForm::recount()
     showDivBy();
 }
 
+void TBillTypeForm::showLimits()
+{
+    m_grace->setValue(m_row.GraceDays);
+    m_cap->setText(LateFeeCapText(m_row.LateFeeCap, m_row.CapPct));
+    m_divide->setCurrentIndex(m_row.ByDays == "Yes" ? 1 : 0);
+}
+
 BillTypeRow TBillTypeForm::enteredRow() const
 {
     BillTypeRow row = m_row;
-    row.xCode = m_state == State::New ? m_code->billType() : m_row.xCode;
+    row.xCode = state() == State::New ? m_code->billType() : m_row.xCode;
     row.xDesc = m_desc->text();
     if (m_lateFee->text().isEmpty())
         row.LateFee.reset();
@@ -306,25 +313,9 @@ BillTypeRow TBillTypeForm::enteredRow() const
     row.OnceLF = m_onceLF->isChecked() ? "Yes" : "No";
     row.Shared = m_shared->isChecked() ? "Yes" : "No";
     row.DivBy = m_divBy->value();
+    row.GraceDays = m_grace->value();
+    row.ByDays = m_divide->currentIndex() == 1 ? "Yes" : "No";
     return row;
-}
-
-void TBillTypeForm::NewSaveButtonClick()
-{
-    if (m_state == State::Shown) {
-        startNewRow({}, "New Bill");
-        m_code->setFocus();
-    } else {
-        save();
-    }
-}
-
-void TBillTypeForm::DeleteCancelButtonClick()
-{
-    if (m_state == State::Shown)
-        deleteBillType();
-    else
-        cancel();
 }
 
 bool TBillTypeForm::codeBoxOnRow()
@@ -333,15 +324,15 @@ bool TBillTypeForm::codeBoxOnRow()
     const QString text = m_code->billType();
     if (text == m_row.xCode)
         return true;
-    const State before = m_state;
+    const State before = state();
     SwitchEditedBillType();
     // A new row merely takes a new code; anything else shows another row.
-    return before == State::New && m_state == State::New && m_row.xCode == text;
+    return before == State::New && state() == State::New && m_row.xCode == text;
 }
 
-void TBillTypeForm::abandonRow()
+void TBillTypeForm::abandonNewRow()
 {
-    if (m_state == State::New)
+    if (state() == State::New)
         m_tenants->discardNew();
 }
 
@@ -350,9 +341,14 @@ void TBillTypeForm::save()
     if (!codeBoxOnRow())
         return;
     BillTypeRow row = enteredRow();
-    const bool isNew = m_state == State::New;
+    const bool isNew = state() == State::New;
     const std::optional<qint64> property = m_property->chosen();
+    const QString cap = m_cap->text();
     if (!Perform(m_dm, [&](Store& store) {
+            // The cap as typed is refused like any other field, with nothing stored.
+            const LateFeeCapValue typed = ParseLateFeeCap(cap);
+            row.LateFeeCap = typed.LateFeeCap;
+            row.CapPct = typed.CapPct;
             if (isNew)
                 Books::AddBillTypeAt(store, row, property);
             else
@@ -360,29 +356,10 @@ void TBillTypeForm::save()
         }))
         return;
     m_tenants->stored();
-    m_before.clear();
-    if (const std::optional<BillTypeRow> now = FindBillType(m_dm.store(), row.xCode))
-        showBillType(*now, State::Shown);
+    rowSaved(row.xCode);
 }
 
-void TBillTypeForm::cancel()
-{
-    if (m_state == State::New) {
-        abandonRow();
-        const std::optional<BillTypeRow> before = m_before.isEmpty() ? std::nullopt
-                                                                     : FindBillType(m_dm.store(), m_before);
-        if (before)
-            showBillType(*before, State::Shown);
-        else
-            startNewRow({}, "New Bill");
-    } else if (const std::optional<BillTypeRow> stored = FindBillType(m_dm.store(), m_row.xCode)) {
-        showBillType(*stored, State::Shown);
-    } else {
-        startNewRow({}, "New Bill");
-    }
-}
-
-void TBillTypeForm::deleteBillType()
+void TBillTypeForm::deleteRow()
 {
     if (!codeBoxOnRow())
         return;
@@ -391,13 +368,11 @@ void TBillTypeForm::deleteBillType()
     const QString code = m_row.xCode;
     if (!Perform(m_dm, [&](Store& store) { Books::RemoveBillType(store, code); }))
         return;
-    m_before.clear();
-    m_state = State::New; // nothing to come back to
-    startNewRow({}, "New Bill");
+    rowDeleted();
 }
 
 void TBillTypeForm::reject()
 {
-    abandonRow();
-    TForm::reject();
+    abandonNewRow();
+    TFastEditor::reject();
 }

@@ -1,32 +1,27 @@
 #pragma once
 #include "ledger/bills/BillTypes.h"
-#include "ui/shell/TForm.h"
+#include "ui/shell/TFastEditor.h"
 
 class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QSpinBox;
 class TAssignedTenants;
 class TBillTypeLookup;
 class TDM;
 class TPropertyChoice;
-class TRoleButton;
 
-// "General Bill", the fast editor: one bill type and its tenants in one
-// window. It always shows one row: a new type (the note "New Bill", or "New
-// Bill Type" when started by typing a new code), or a stored one, merely shown
-// or being changed. Typing or picking a code in the code box switches between
-// them (SwitchEditedBillType). Two buttons follow the row: "&New" and
-// "&Delete" while a type is shown, "&Save" and "&Cancel" while it is new or
-// changed. Abandoning a new type removes the assignments added for it.
-class TBillTypeForm : public TForm
+// "General Bill", the fast editor: one bill type (with its late-fee limits
+// and how it is divided) and its tenants in one window (the note "New Bill" on a new row, or "New Bill Type" when started by
+// typing a new code). Typing or picking a code in the code box switches
+// between types (SwitchEditedBillType). Abandoning a new type removes the
+// assignments added for it.
+class TBillTypeForm : public TFastEditor
 {
     Q_OBJECT
 public:
-    enum class State { New, Shown, Changed };
-
     // Starts on a new bill type row.
     explicit TBillTypeForm(TDM& dm, QWidget* parent = nullptr);
 
@@ -35,38 +30,37 @@ public:
     // Run when the user leaves the code box or picks a type from its list.
     void SwitchEditedBillType();
 
-    State state() const { return m_state; }
-
 public slots:
     // "Close", the close button and Escape: abandon the row and close.
     void reject() override;
 
+protected:
+    QString rowKey() const override;
+    bool showStored(const QString& code) override;
+    void newRow() override;
+    void abandonNewRow() override;
+    void save() override;
+    void deleteRow() override;
+    void HelpButtonClick() override;
+    QWidget* keyBox() const override;
+
 private:
-    void NewSaveButtonClick();
-    void DeleteCancelButtonClick();
     void SharedClick();
 
     void startNewRow(const QString& code, const QString& note);
     void showBillType(const BillTypeRow& row, State state);
-    void setState(State state);
-    void beginChange();
     void showDivBy();
+    // The row's grace days, late-fee cap and division on their boxes.
+    void showLimits();
     BillTypeRow enteredRow() const;
     // Whether the code box still shows the row on screen; if not, switches to what it shows.
     bool codeBoxOnRow();
-    void abandonRow();
-    void save();
-    void cancel();
-    void deleteBillType();
     void recount();
 
     TDM& m_dm;
-    State m_state = State::New;
     BillTypeRow m_row;
-    QString m_before;
 
     TBillTypeLookup* m_code;
-    QLabel* m_note;
     QLineEdit* m_desc;
     QDoubleSpinBox* m_lateFee;
     QCheckBox* m_usePct;
@@ -74,10 +68,9 @@ private:
     QCheckBox* m_shared;
     QLabel* m_divByCaption;
     QSpinBox* m_divBy;
+    QSpinBox* m_grace;
+    QLineEdit* m_cap;
+    QComboBox* m_divide;
     TPropertyChoice* m_property;
     TAssignedTenants* m_tenants;
-    TRoleButton* m_newSave;
-    TRoleButton* m_deleteCancel;
-    QPushButton* m_help;
-    QPushButton* m_close;
 };

@@ -22,21 +22,21 @@ QLabel* note(const QString& text, QWidget* parent)
 
 } // namespace
 
-TChooseBillForm::TChooseBillForm(QWidget* parent) : TForm("Choose Bill Type", parent)
+TChooseBillForm::TChooseBillForm(QWidget* parent) : TForm(tr("Choose Bill Type"), parent)
 {
     setObjectName("ChooseBillForm");
 
-    m_private = new QRadioButton("Private Bills", body());
+    m_private = new QRadioButton(tr("Private Bills"), body());
     m_private->setObjectName("PrivateBillsRadio");
     m_private->setChecked(true);
-    m_general = new QRadioButton("General Bills", body());
+    m_general = new QRadioButton(tr("General Bills"), body());
     m_general->setObjectName("GeneralBillsRadio");
 
     const OkCancelRow buttons = MakeOkCancel(this, body());
     connect(buttons.ok, &QPushButton::clicked, this, &TChooseBillForm::OKButtonClick);
 
-    auto* privateNote = note("Use this wizard to add a bill that applies to only one tenant.", body());
-    auto* generalNote = note("Use this wizard to add a bill that is shared among tenants.", body());
+    auto* privateNote = note(tr("Use this wizard to add a bill that applies to only one tenant."), body());
+    auto* generalNote = note(tr("Use this wizard to add a bill that is shared among tenants."), body());
 
     auto* grid = new QGridLayout(body());
     grid->setContentsMargins(16, 14, 16, 12);

@@ -14,6 +14,7 @@
 #include "ui/bookkeeping/TBillIssuerPage.h"
 #include "ui/bookkeeping/TExpensePage.h"
 #include "ui/bookkeeping/TPayBillPage.h"
+#include "ui/bookkeeping/TSecurityDepositPage.h"
 #include "ui/main/TPropertyPage.h"
 #include "ui/payments/TPayWizard.h"
 #include "ui/reports/TSendBillForm.h"
@@ -105,6 +106,8 @@ Opener OpenerOf(Action action)
         return [](TMainForm& main) { main.showPage("billissuer", [&main] { return new TBillIssuerPage(main); }); };
     case Action::Expenses:
         return [](TMainForm& main) { main.showPage("expense", [&main] { return new TExpensePage(main); }); };
+    case Action::SecurityDeposits:
+        return [](TMainForm& main) { main.showPage("secdep", [&main] { return new TSecurityDepositPage(main); }); };
     case Action::Properties:
         return [](TMainForm& main) { main.showPage("property", [&main] { return new TPropertyPage(main); }); };
     case Action::PayBills:

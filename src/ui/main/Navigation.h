@@ -32,6 +32,7 @@ enum class Action {
     PayBills,
     Properties,
     Expenses,
+    SecurityDeposits,
     HelpContent,
     HelpIndex,
     About,

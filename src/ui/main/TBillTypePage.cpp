@@ -68,14 +68,14 @@ QString TBillTypePage::selectedBillType() const
 
 void TBillTypePage::AddButtonClick()
 {
-    TGenBillWizard::RunNew(m_main.dm(), &m_main);
+    TGenBillWizard::Run(m_main.dm(), &m_main, TGenBillWizard::Start::NewRow);
 }
 
 void TBillTypePage::EditButtonClick()
 {
     const QString code = selectedBillType();
     if (!code.isEmpty())
-        TGenBillWizard::RunEdit(m_main.dm(), &m_main, code);
+        TGenBillWizard::Run(m_main.dm(), &m_main, TGenBillWizard::Start::StoredRow, code);
 }
 
 void TBillTypePage::FastEditorButtonClick()

@@ -66,6 +66,15 @@ THomePage::THomePage(QWidget* parent) : QFrame(parent)
     grid->setColumnStretch(1, 1);
     for (int row = 0; row < 4; ++row)
         grid->setRowStretch(row, 1);
+    // Reached by Tab and read by screen readers like the entries.
+    m_notices = new QLabel(main);
+    m_notices->setObjectName("HomeNotices");
+    m_notices->setAccessibleName("Notices");
+    m_notices->setWordWrap(true);
+    m_notices->setTextFormat(Qt::PlainText);
+    m_notices->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_notices->hide();
+    grid->addWidget(m_notices, 4, 0, 1, 2);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -83,6 +92,13 @@ THomeEntry* THomePage::add(Action action, const QString& name, const QString& ti
     connect(entry, &THomeEntry::activated, this, [this, action] { emit actionRequested(action); });
     m_entries[action] = entry;
     return entry;
+}
+
+void THomePage::setNotices(const QStringList& lines)
+{
+    m_notices->setText(lines.join('\n'));
+    m_notices->setAccessibleDescription(lines.join(' '));
+    m_notices->setVisible(!lines.isEmpty());
 }
 
 THomeEntry* THomePage::entry(Action action) const

@@ -2,8 +2,10 @@
 #include "Navigation.h"
 
 #include <QFrame>
+#include <QStringList>
 #include <map>
 
+class QLabel;
 class THomeEntry;
 
 // The page "home": every function of the program as an entry. The left
@@ -17,6 +19,10 @@ public:
     explicit THomePage(QWidget* parent = nullptr);
 
     THomeEntry* entry(Action action) const;
+    // What the landlord should look at today (deposits not returned in
+    // time, leases ending), one line each, under the entries; none hides it.
+    void setNotices(const QStringList& lines);
+    QLabel* notices() const { return m_notices; }
 
 signals:
     void actionRequested(Action action);
@@ -26,4 +32,5 @@ private:
                     const QString& icon, int iconSize);
 
     std::map<Action, THomeEntry*> m_entries;
+    QLabel* m_notices = nullptr;
 };

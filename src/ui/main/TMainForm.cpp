@@ -8,6 +8,7 @@
 #include "app/TDM.h"
 #include "app/Workstation.h"
 #include "app/actions/RecalculationActions.h"
+#include "ledger/deposit/SecurityDeposits.h"
 #include "store/Clock.h"
 #include "store/StoreError.h"
 #include "ui/shell/BusyCursor.h"
@@ -79,6 +80,13 @@ TMainForm::TMainForm(TDM& dm, QWidget* parent) : QWidget(parent), m_dm(dm)
             leaveStoreProblem();
     });
     connect(&m_dm, &TDM::readFailed, this, [](const QString& message) { Messages().showError(message); });
+    // The notices follow the tenants, their deposits and the days to return them.
+    connect(&m_dm, &TDM::tablesChanged, this, [this](const QSet<QString>& tables) {
+        if (TDM::touches(tables, {"tenant", "secdeposit", "leaseterms"}))
+            refreshNotices();
+    });
+    connect(&m_dm, &TDM::storeOpened, this, &TMainForm::refreshNotices);
+    refreshNotices();
 
     // Tab goes from the title strip over the menu bar into the page, then to
     // the status bar (the home page was made before the menu bar).
@@ -151,6 +159,7 @@ QWidget* TMainForm::makeMenuBar(QWidget* parent)
     connectEntry(m_bookMenu->entry("BillIssuer1"), Action::BillIssuers);
     connectEntry(m_bookMenu->entry("PayBill1"), Action::PayBills);
     connectEntry(m_bookMenu->entry("Expenses1"), Action::Expenses);
+    connectEntry(m_bookMenu->entry("SecurityDeposits1"), Action::SecurityDeposits);
     connectEntry(m_bookMenu->entry("Properties1"), Action::Properties);
     return m_menuBar;
 }
@@ -371,9 +380,37 @@ QString TMainForm::ClockText(const QDateTime& at)
     return QLocale::c().toString(at, "dd MMM yyyy, hh:mm AP");
 }
 
+void TMainForm::refreshNotices()
+{
+    m_noticesDay = Clock::today();
+    QStringList lines;
+    if (m_dm.isOpen() && !m_dm.isDamaged()) {
+        try {
+            Store& store = m_dm.store();
+            const std::vector<SecurityDeposit> overdue = DepositsOverdue(store, m_noticesDay);
+            if (!overdue.empty()) {
+                QStringList names;
+                for (const SecurityDeposit& d : overdue)
+                    names << QString("%1%2 (moved out %3)")
+                                 .arg(d.TenantID, d.name.isEmpty() ? QString() : " " + d.name,
+                                      QLocale().toString(d.MoveOut, QLocale::ShortFormat));
+                lines << QString("Security deposits not returned within %1 days: %2")
+                             .arg(DepositReturnDays(store))
+                             .arg(names.join(", "));
+            }
+        } catch (const StoreError&) {
+            // The books' failure is told where it is found; the home page stays as it is.
+            return;
+        }
+    }
+    m_home->setNotices(lines);
+}
+
 void TMainForm::ClockTimerTimer()
 {
     m_clock->setText(ClockText(Clock::now()));
+    if (Clock::today() != m_noticesDay)
+        refreshNotices();
     m_tray->runWaitingRecalculation();
     // A program left running (in the tray, overnight, across a month end)
     // brings the books up to date as a new start would. Not under an open

@@ -100,6 +100,8 @@ public:
     QMenu* trayMenu() const;
     QSystemTrayIcon* trayIcon() const;
     THomePage* homePage() const { return m_home; }
+    // The home page's notices read again from the books (for today).
+    void refreshNotices();
 
 signals:
     // The window was closed: the program ends.
@@ -140,6 +142,7 @@ private:
     QList<QPair<QAction*, Action>> m_entries;
     TStoreProblemPage* m_problem = nullptr;
     bool m_storeProblem = false;
+    QDate m_noticesDay; // the day the notices were read for
 
     // Sound books are back: every entry as far as its window exists, and home.
     void leaveStoreProblem();

@@ -72,14 +72,14 @@ QString TTenantPage::selectedTenant() const
 
 void TTenantPage::AddButtonClick()
 {
-    TTenantWizard::RunNew(m_main.dm(), &m_main);
+    TTenantWizard::Run(m_main.dm(), &m_main, TTenantWizard::Start::NewRow);
 }
 
 void TTenantPage::EditButtonClick()
 {
     const QString id = selectedTenant();
     if (!id.isEmpty())
-        TTenantWizard::RunEdit(m_main.dm(), &m_main, id);
+        TTenantWizard::Run(m_main.dm(), &m_main, TTenantWizard::Start::StoredRow, id);
 }
 
 void TTenantPage::RemoveButtonClick()

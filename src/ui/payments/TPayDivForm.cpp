@@ -37,19 +37,19 @@ protected:
 
 } // namespace
 
-TPayDivForm::TPayDivForm(PaymentDivision division, QWidget* parent) : TForm("Payments Division", parent)
+TPayDivForm::TPayDivForm(PaymentDivision division, QWidget* parent) : TForm(tr("Payments Division"), parent)
 {
     setObjectName("PayDivForm");
     m_model = new TPayDivModel(std::move(division), this);
 
-    auto* note = new QLabel("This is how the payment will be divided. Tick \"Remove Late Fee\" to waive a bill's "
-                            "late fee: its money goes to the other bills or to the deposit.",
+    auto* note = new QLabel(tr("This is how the payment will be divided. Tick \"Remove Late Fee\" to waive a bill's "
+                               "late fee: its money goes to the other bills or to the deposit."),
                             body());
     note->setWordWrap(true);
 
     m_grid = new DivisionGrid(body());
     m_grid->setObjectName("DivisionGrid");
-    m_grid->setAccessibleName("Payments Division");
+    m_grid->setAccessibleName(tr("Payments Division"));
     m_grid->setModel(m_model);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -77,11 +77,11 @@ TPayDivForm::TPayDivForm(PaymentDivision division, QWidget* parent) : TForm("Pay
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &TPayDivForm::showSums);
     showSums();
 
-    m_post = new QPushButton("&Post", body());
+    m_post = new QPushButton(tr("&Post"), body());
     m_post->setObjectName("PostButton");
     m_post->setDefault(true);
     connect(m_post, &QPushButton::clicked, this, &QDialog::accept);
-    m_back = new QPushButton("&Back", body());
+    m_back = new QPushButton(tr("&Back"), body());
     m_back->setObjectName("BackButton");
     connect(m_back, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -112,5 +112,5 @@ void TPayDivForm::showSums()
 {
     const PaymentDivision& d = m_model->division();
     m_sums->setText(
-        QString("Payment: %1    To the deposit: %2").arg(FormatMoney(d.Payment), FormatMoney(d.depositAmount())));
+        tr("Payment: %1    To the deposit: %2").arg(FormatMoney(d.Payment), FormatMoney(d.depositAmount())));
 }

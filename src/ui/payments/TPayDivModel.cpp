@@ -40,18 +40,19 @@ QVariant TPayDivModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole: return c == ColDescription ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::ToolTipRole:
         // Two items of one bill are told apart by their due date.
-        return r.isDeposit() ? QString("What is left goes to the tenant's deposit")
-                             : QString("%1, due %2").arg(r.BillID, ReportDate(r.DateDue));
+        return r.isDeposit() ? tr("What is left goes to the tenant's deposit")
+                             : tr("%1, due %2").arg(r.BillID, ReportDate(r.DateDue));
     default: return {};
     }
 }
 
 QVariant TPayDivModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const char* const captions[] = {"Description", "Amount",        "Late Fee",
-                                           "Amt Paid",    "Late Fee Paid", "Remove Late Fee"};
+    static const char* const captions[] = {QT_TR_NOOP("Description"),   QT_TR_NOOP("Amount"),
+                                           QT_TR_NOOP("Late Fee"),      QT_TR_NOOP("Amt Paid"),
+                                           QT_TR_NOOP("Late Fee Paid"), QT_TR_NOOP("Remove Late Fee")};
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < ColumnCount)
-        return QString(captions[section]);
+        return tr(captions[section]);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

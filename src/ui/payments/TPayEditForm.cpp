@@ -20,48 +20,50 @@
 #include <QVBoxLayout>
 
 TPayEditForm::TPayEditForm(TDM& dm, const PayEntryRow& stored, QWidget* parent) :
-    TForm("Payment Editing", parent), m_dm(dm), m_stored(stored)
+    TForm(tr("Payment Editing"), parent), m_dm(dm), m_stored(stored)
 {
     setObjectName("PayEditForm");
-    m_date = MakeTextBox("DateBox", "Date", 130, body());
+    m_date = MakeTextBox("DateBox", tr("Date"), 130, body());
     m_date->setText(ReportDate(stored.xDate));
-    m_tenant = MakeTextBox("TenantBox", "Tenant", 200, body());
+    m_tenant = MakeTextBox("TenantBox", tr("Tenant"), 200, body());
     m_tenant->setText(stored.TenantID);
     for (QLineEdit* shown : {m_date, m_tenant}) {
         shown->setReadOnly(true);
         shown->setFocusPolicy(Qt::NoFocus);
     }
     m_amount = MakeMoneyBox("AmountBox", body(), true);
-    m_amount->setAccessibleName("Amount");
+    m_amount->setAccessibleName(tr("Amount"));
     ShowMoney(m_amount, stored.Amount);
     m_discount = MakeMoneyBox("DiscountBox", body(), true);
-    m_discount->setAccessibleName("Discount");
+    m_discount->setAccessibleName(tr("Discount"));
     ShowMoney(m_discount, stored.Discount);
-    m_checkNo = MakeTextBox("CheckNoEdit", "Check No", 270, body());
+    m_checkNo = MakeTextBox("CheckNoEdit", tr("Check No"), 270, body());
     m_checkNo->setText(stored.CheckNo);
-    LimitToColumn(m_checkNo, "payentry", "CheckNo", "Check No");
+    LimitToColumn(m_checkNo, "payentry", "CheckNo", tr("Check No"));
     m_method = new QComboBox(body());
     m_method->setObjectName("MethodBox");
-    m_method->setAccessibleName("Method");
-    m_method->addItems({"Cash", "Check"});
-    m_method->setCurrentIndex(m_method->findText(stored.Method)); // none for a method stored otherwise
+    m_method->setAccessibleName(tr("Method"));
+    // Shown in the desk's language, stored as the books name them.
+    m_method->addItem(tr("Cash"), "Cash");
+    m_method->addItem(tr("Check"), "Check");
+    m_method->setCurrentIndex(m_method->findData(stored.Method)); // none for a method stored otherwise
     m_method->setFixedWidth(130);
-    m_note = MakeTextBox("NoteEdit", "Note", 360, body());
+    m_note = MakeTextBox("NoteEdit", tr("Note"), 360, body());
     m_note->setText(stored.xNote);
-    LimitToColumn(m_note, "payentry", "xNote", "Note");
+    LimitToColumn(m_note, "payentry", "xNote", tr("Note"));
 
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     form->setHorizontalSpacing(12);
-    form->addRow("Date", m_date);
-    form->addRow("Tenant", m_tenant);
-    form->addRow("&Amount", m_amount);
-    form->addRow("&Discount", m_discount);
-    form->addRow("Check &No", m_checkNo);
-    form->addRow("&Method", m_method);
-    form->addRow("No&te", m_note);
+    form->addRow(tr("Date"), m_date);
+    form->addRow(tr("Tenant"), m_tenant);
+    form->addRow(tr("&Amount"), m_amount);
+    form->addRow(tr("&Discount"), m_discount);
+    form->addRow(tr("Check &No"), m_checkNo);
+    form->addRow(tr("&Method"), m_method);
+    form->addRow(tr("No&te"), m_note);
 
-    const OkCancelRow buttons = MakeOkCancel(this, body(), "&Close", "CloseButton");
+    const OkCancelRow buttons = MakeOkCancel(this, body(), tr("&Close"), "CloseButton");
     m_ok = buttons.ok;
     m_close = buttons.cancel;
     connect(m_ok, &QPushButton::clicked, this, &TPayEditForm::OKButtonClick);
@@ -85,11 +87,11 @@ TPayEditForm::TPayEditForm(TDM& dm, const PayEntryRow& stored, QWidget* parent) 
 PayEntryRow TPayEditForm::editedPayment() const
 {
     PayEntryRow row = m_stored;
-    row.Amount = MoneyIn(m_amount, "Amount");
-    row.Discount = MoneyIn(m_discount, "Discount");
+    row.Amount = MoneyIn(m_amount, tr("Amount"));
+    row.Discount = MoneyIn(m_discount, tr("Discount"));
     row.CheckNo = m_checkNo->text();
     if (m_method->currentIndex() >= 0)
-        row.Method = m_method->currentText();
+        row.Method = m_method->currentData().toString();
     row.xNote = m_note->text();
     return row;
 }
@@ -99,7 +101,7 @@ void TPayEditForm::AmountExit()
     if (m_refusing || m_amount->value() > 0)
         return;
     m_refusing = true;
-    ShowMsgDlg("Amount must be greater than zero", MsgKind::Information, MsgButtons::Ok);
+    ShowMsgDlg(tr("Amount must be greater than zero"), MsgKind::Information, MsgButtons::Ok);
     ShowMoney(m_amount, m_stored.Amount);
     m_amount->setFocus();
     m_amount->selectAll();
@@ -109,7 +111,7 @@ void TPayEditForm::AmountExit()
 void TPayEditForm::OKButtonClick()
 {
     // No goes back to the edits, which stay as typed.
-    if (ShowMsgDlg("Save the changes to this payment?", MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)
+    if (ShowMsgDlg(tr("Save the changes to this payment?"), MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)
         return;
     const Waived waived = AskWaivedWith(m_dm.store(), m_stored.xNo);
     if (Perform(m_dm, [&](Store& store) {
@@ -124,7 +126,7 @@ bool TPayEditForm::isChanged() const
 {
     return m_amount->value() != m_stored.Amount.toDouble() || m_discount->value() != m_stored.Discount.toDouble()
         || m_checkNo->text() != m_stored.CheckNo
-        || (m_method->currentIndex() >= 0 && m_method->currentText() != m_stored.Method)
+        || (m_method->currentIndex() >= 0 && m_method->currentData().toString() != m_stored.Method)
         || m_note->text() != m_stored.xNote;
 }
 
@@ -132,7 +134,7 @@ void TPayEditForm::reject()
 {
     // Close, Escape and the close button: changes are not lost unasked.
     if (!m_saved && isChanged()
-        && ShowMsgDlg("Discard the changes to this payment?", MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)
+        && ShowMsgDlg(tr("Discard the changes to this payment?"), MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)
         return;
     TForm::reject();
 }

@@ -29,7 +29,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TPayWizard::TPayWizard(TDM& dm, QWidget* parent) : TWizardFrame("Payments Entry Wizard", parent), m_dm(dm)
+TPayWizard::TPayWizard(TDM& dm, QWidget* parent) : TWizardFrame(tr("Payments Entry Wizard"), parent), m_dm(dm)
 {
     setObjectName("PayWizard");
     setSidePicture("side.png");
@@ -45,13 +45,13 @@ TPayWizard::TPayWizard(TDM& dm, QWidget* parent) : TWizardFrame("Payments Entry 
 
 void TPayWizard::makeTenantStep()
 {
-    QWidget* page = makePage("TenantPage", "Select Your Tenant ID :",
-                             "Choose the tenant who made the payment, or type the tenant's ID. F2 finds a tenant "
-                             "by ID or name.");
+    QWidget* page = makePage("TenantPage", tr("Select Your Tenant ID :"),
+                             tr("Choose the tenant who made the payment, or type the tenant's ID. F2 finds a tenant "
+                                "by ID or name."));
     m_tenant = new TTenantLookup(m_dm, true, page);
     m_tenant->setObjectName("TenantBox");
-    m_tenant->setAccessibleName("Tenant ID");
-    m_tenant->lineEdit()->setAccessibleName("Tenant ID");
+    m_tenant->setAccessibleName(tr("Tenant ID"));
+    m_tenant->lineEdit()->setAccessibleName(tr("Tenant ID"));
     m_tenant->setFixedWidth(220);
     pageLayout(page)->addSpacing(6);
     pageLayout(page)->addWidget(m_tenant->withSearchButton());
@@ -60,14 +60,14 @@ void TPayWizard::makeTenantStep()
 
 void TPayWizard::makeAmountStep()
 {
-    QWidget* page = makePage("AmountPage", "Enter the date of the payment and its amount.");
+    QWidget* page = makePage("AmountPage", tr("Enter the date of the payment and its amount."));
     QFormLayout* form = addForm(page);
-    m_date = MakeDateBox("DateBox", "Date", page);
+    m_date = MakeDateBox("DateBox", tr("Date"), page);
     m_date->setFixedWidth(130);
     m_amount = MakeMoneyBox("AmountBox", page, true);
-    m_amount->setAccessibleName("Amount");
-    form->addRow("Date :", m_date);
-    form->addRow("Amount :", m_amount);
+    m_amount->setAccessibleName(tr("Amount"));
+    form->addRow(tr("Date :"), m_date);
+    form->addRow(tr("Amount :"), m_amount);
     // What the tenant owes, so that the amount can be typed from it.
     m_owed = new QLabel(page);
     m_owed->setObjectName("OwedText");
@@ -84,11 +84,11 @@ void TPayWizard::showOwed()
     try {
         const TenantPosition position = PositionOf(m_dm.store(), id);
         const int open = int(OpenItemsOf(m_dm.store(), id).size());
-        m_owed->setText(QString("%1 owes %2 on %3 open %4 and holds %5 in deposit. Balance: %6")
-                            .arg(id, FormatMoney(position.owes))
+        const QString owed = open == 1 ? tr("%1 owes %2 on %3 open bill and holds %4 in deposit. Balance: %5")
+                                       : tr("%1 owes %2 on %3 open bills and holds %4 in deposit. Balance: %5");
+        m_owed->setText(owed.arg(id, FormatMoney(position.owes))
                             .arg(open)
-                            .arg(open == 1 ? "bill" : "bills", FormatMoney(position.holds),
-                                 FormatMoney(position.holds - position.owes)));
+                            .arg(FormatMoney(position.holds), FormatMoney(position.holds - position.owes)));
     } catch (const StoreError& e) {
         Messages().showError(e.message());
     }
@@ -96,17 +96,17 @@ void TPayWizard::showOwed()
 
 void TPayWizard::makeMethodStep()
 {
-    QWidget* page = makePage("MethodPage", "Please Select Payment Method");
-    const auto choices = addChoices(page, {{"Cash", "CashChoice"}, {"Check", "CheckChoice"}});
+    QWidget* page = makePage("MethodPage", tr("Please Select Payment Method"));
+    const auto choices = addChoices(page, {{tr("Cash"), "CashChoice"}, {tr("Check"), "CheckChoice"}});
     m_cash = choices[0];
     m_check = choices[1];
 
     m_checkNoRow = new QWidget(page);
     auto* row = new QHBoxLayout(m_checkNoRow);
     row->setContentsMargins(22, 6, 0, 0);
-    m_checkNo = MakeTextBox("CheckNoEdit", "Check No", 270, m_checkNoRow);
-    LimitToColumn(m_checkNo, "payentry", "CheckNo", "Check No");
-    auto* caption = new QLabel("Check No :", m_checkNoRow);
+    m_checkNo = MakeTextBox("CheckNoEdit", tr("Check No"), 270, m_checkNoRow);
+    LimitToColumn(m_checkNo, "payentry", "CheckNo", tr("Check No"));
+    auto* caption = new QLabel(tr("Check No :"), m_checkNoRow);
     caption->setBuddy(m_checkNo);
     row->addWidget(caption);
     row->addWidget(m_checkNo);
@@ -126,20 +126,20 @@ void TPayWizard::makeMethodStep()
 
 void TPayWizard::makeNoteStep()
 {
-    QWidget* page = makePage("NotePage", "Enter a note for this payment",
-                             "The note only helps you recognise the payment in lists and reports; it does not "
-                             "change how the payment is divided. For example: \"Partial Payment for Rent\".");
+    QWidget* page = makePage("NotePage", tr("Enter a note for this payment"),
+                             tr("The note only helps you recognise the payment in lists and reports; it does not "
+                                "change how the payment is divided. For example: \"Partial Payment for Rent\"."));
     QFormLayout* form = addForm(page);
-    m_note = MakeTextBox("NoteEdit", "Note", 340, page);
-    LimitToColumn(m_note, "payentry", "xNote", "Note");
-    form->addRow("Note :", m_note);
+    m_note = MakeTextBox("NoteEdit", tr("Note"), 340, page);
+    LimitToColumn(m_note, "payentry", "xNote", tr("Note"));
+    form->addRow(tr("Note :"), m_note);
     pageLayout(page)->addStretch(1);
 }
 
 void TPayWizard::makeDoneStep()
 {
-    QWidget* page = makePage("DonePage", "Payment Entry has been saved.");
-    const AgainQuestion again = addAgainQuestion(page, "Do you want to enter Another Payment Entry?");
+    QWidget* page = makePage("DonePage", tr("Payment Entry has been saved."));
+    const AgainQuestion again = addAgainQuestion(page, tr("Do you want to enter Another Payment Entry?"));
     m_yes = again.yes;
     m_no = again.no;
     pageLayout(page)->addStretch(1);
@@ -193,7 +193,7 @@ bool TPayWizard::checkTenant()
 {
     const QString id = m_tenant->tenantId();
     if (id.trimmed().isEmpty()) {
-        ShowMsgDlg("Tenant ID can not be blank", MsgKind::Information, MsgButtons::Ok);
+        ShowMsgDlg(tr("Tenant ID can not be blank"), MsgKind::Information, MsgButtons::Ok);
         return false;
     }
     try {
@@ -203,10 +203,10 @@ bool TPayWizard::checkTenant()
         Messages().showError(e.message());
         return false;
     }
-    if (ShowMsgDlg("Tenant ID does not exist. Do you want to create it?", MsgKind::Information, MsgButtons::YesNo)
+    if (ShowMsgDlg(tr("Tenant ID does not exist. Do you want to create it?"), MsgKind::Information, MsgButtons::YesNo)
         == mrYes) {
         // A stored tenant re-reads the shared list the box shows.
-        TTenantWizard::RunNew(m_dm, this, id);
+        TTenantWizard::Run(m_dm, this, TTenantWizard::Start::NewRow, id);
         m_tenant->setTenantId(id);
         m_tenant->setFocus();
     }
@@ -228,7 +228,7 @@ bool TPayWizard::refused(const std::function<void()>& check, QWidget* box)
 bool TPayWizard::checkAmount()
 {
     try {
-        CheckPaymentAmount(MoneyIn(m_amount, "Payment Amount"));
+        CheckPaymentAmount(MoneyIn(m_amount, tr("Payment Amount")));
         return true;
     } catch (const Refusal& e) {
         ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
@@ -271,7 +271,7 @@ void TPayWizard::NextButtonClick()
         }
         return;
     case AmountStep:
-        if (!AcceptDistantDate(m_date->date(), "Payment Date"))
+        if (!AcceptDistantDate(m_date->date(), tr("Payment Date")))
             m_date->setFocus();
         else if (checkAmount())
             go(MethodStep);

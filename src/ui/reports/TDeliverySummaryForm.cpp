@@ -12,20 +12,21 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TDeliverySummaryForm::TDeliverySummaryForm(const QString& summary, QWidget* parent) : TForm("Delivery Summary", parent)
+TDeliverySummaryForm::TDeliverySummaryForm(const QString& summary, QWidget* parent) :
+    TForm(tr("Delivery Summary"), parent)
 {
     setObjectName("DeliverySummaryForm");
     m_text = new QPlainTextEdit(body());
     m_text->setObjectName("SummaryText");
-    m_text->setAccessibleName("Delivery summary");
+    m_text->setAccessibleName(tr("Delivery summary"));
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setPlainText(summary);
-    auto* save = new QPushButton("&Save as text", body());
+    auto* save = new QPushButton(tr("&Save as text"), body());
     save->setObjectName("SaveButton");
-    save->setAccessibleName("Save as text");
+    save->setAccessibleName(tr("Save as text"));
     save->setAutoDefault(false);
-    auto* ok = new QPushButton("&OK", body());
+    auto* ok = new QPushButton(tr("&OK"), body());
     ok->setObjectName("OKButton");
     ok->setDefault(true);
     connect(save, &QPushButton::clicked, this, &TDeliverySummaryForm::SaveButtonClick);
@@ -52,8 +53,9 @@ QString TDeliverySummaryForm::text() const
 
 void TDeliverySummaryForm::SaveButtonClick()
 {
-    const QString suggested = QString("Bills delivered %1.txt").arg(Clock::today().toString(Qt::ISODate));
-    QString file = Messages().saveFileName("Save as text", QDir::home().filePath(suggested), "Text files (*.txt)");
+    const QString suggested = tr("Bills delivered %1.txt").arg(Clock::today().toString(Qt::ISODate));
+    QString file = Messages().saveFileName(tr("Save as text"), QDir::home().filePath(suggested),
+                                           tr("Text files (*.txt)"));
     if (file.isEmpty())
         return;
     if (QFileInfo(file).suffix().isEmpty())

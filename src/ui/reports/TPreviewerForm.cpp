@@ -33,13 +33,13 @@
 #include <cmath>
 
 TPreviewerForm::TPreviewerForm(ReportPages pages, std::function<CsvTable()> table, QWidget* parent) :
-    TForm("Preview", parent, TTitleStrip::MaximizeButton | TTitleStrip::CloseButton),
+    TForm(tr("Preview"), parent, TTitleStrip::MaximizeButton | TTitleStrip::CloseButton),
     m_pages(std::move(pages)),
     m_table(std::move(table)),
     m_screen(QPrinter::ScreenResolution)
 {
     setObjectName("PreviewerForm");
-    setAccessibleName("Print Preview");
+    setAccessibleName(tr("Print Preview"));
     m_screen.setDocName(m_pages.document().title);
     m_screen.setPageLayout(m_pages.document().pageLayout);
 
@@ -50,12 +50,12 @@ TPreviewerForm::TPreviewerForm(ReportPages pages, std::function<CsvTable()> tabl
     tools->setSpacing(2);
     auto gap = [tools] { tools->addSpacing(8); };
 
-    QToolButton* print = tool("preview-print.png", "PrintButton", "Print");
+    QToolButton* print = tool("preview-print.png", "PrintButton", tr("Print"));
     tools->addWidget(print);
     gap();
-    m_wholePage = tool("preview-whole-page.png", "WholePageButton", "Whole Page");
-    m_pageWidth = tool("preview-page-width.png", "PageWidthButton", "Page Width");
-    m_actualSize = tool("preview-actual-size.png", "ActualSizeButton", "100 %");
+    m_wholePage = tool("preview-whole-page.png", "WholePageButton", tr("Whole Page"));
+    m_pageWidth = tool("preview-page-width.png", "PageWidthButton", tr("Page Width"));
+    m_actualSize = tool("preview-actual-size.png", "ActualSizeButton", tr("100 %"));
     m_zoomButtons = new QButtonGroup(this);
     for (QToolButton* b : {m_wholePage, m_pageWidth, m_actualSize}) {
         b->setCheckable(true);
@@ -63,50 +63,50 @@ TPreviewerForm::TPreviewerForm(ReportPages pages, std::function<CsvTable()> tabl
         tools->addWidget(b);
     }
     gap();
-    QToolButton* zoomOut = tool("preview-zoom-out.png", "ZoomOutButton", "Zoom Out");
-    m_zoomEdit = numberBox("ZoomEdit", "Zoom percentage", 46);
-    QToolButton* zoomIn = tool("preview-zoom-in.png", "ZoomInButton", "Zoom In");
+    QToolButton* zoomOut = tool("preview-zoom-out.png", "ZoomOutButton", tr("Zoom Out"));
+    m_zoomEdit = numberBox("ZoomEdit", tr("Zoom percentage"), 46);
+    QToolButton* zoomIn = tool("preview-zoom-in.png", "ZoomInButton", tr("Zoom In"));
     tools->addWidget(zoomOut);
     tools->addWidget(m_zoomEdit);
     tools->addWidget(zoomIn);
     gap();
-    QToolButton* first = tool("preview-first.png", "FirstPageButton", "First Page");
-    QToolButton* prior = tool("preview-prior.png", "PriorPageButton", "Prior Page");
-    m_pageEdit = numberBox("PageEdit", "Page number", 42);
-    QToolButton* next = tool("preview-next.png", "NextPageButton", "Next Page");
-    QToolButton* last = tool("preview-last.png", "LastPageButton", "Last Page");
+    QToolButton* first = tool("preview-first.png", "FirstPageButton", tr("First Page"));
+    QToolButton* prior = tool("preview-prior.png", "PriorPageButton", tr("Prior Page"));
+    m_pageEdit = numberBox("PageEdit", tr("Page number"), 42);
+    QToolButton* next = tool("preview-next.png", "NextPageButton", tr("Next Page"));
+    QToolButton* last = tool("preview-last.png", "LastPageButton", tr("Last Page"));
     for (QWidget* w : std::initializer_list<QWidget*>{first, prior, m_pageEdit, next, last})
         tools->addWidget(w);
     gap();
     // One button for the three kinds of file, so the toolbar fits the window.
-    QToolButton* exportButton = tool({}, "ExportButton", "Export");
+    QToolButton* exportButton = tool({}, "ExportButton", tr("Export"));
     exportButton->setPopupMode(QToolButton::InstantPopup);
     auto* exports = new QMenu(exportButton);
     exports->setObjectName("ExportMenu");
     const std::tuple<const char*, const char*, void (TPreviewerForm::*)()> kinds[] = {
-        {"ExportPdfAction", "PDF", &TPreviewerForm::ExportPdfButtonClick},
-        {"ExportCsvAction", "CSV (UTF-8)", &TPreviewerForm::ExportCsvButtonClick},
-        {"ExportXlsxAction", "Spreadsheet (.xlsx)", &TPreviewerForm::ExportXlsxButtonClick}};
+        {"ExportPdfAction", QT_TR_NOOP("PDF"), &TPreviewerForm::ExportPdfButtonClick},
+        {"ExportCsvAction", QT_TR_NOOP("CSV (UTF-8)"), &TPreviewerForm::ExportCsvButtonClick},
+        {"ExportXlsxAction", QT_TR_NOOP("Spreadsheet (.xlsx)"), &TPreviewerForm::ExportXlsxButtonClick}};
     for (const auto& [name, caption, slot] : kinds) {
-        QAction* action = exports->addAction(caption);
+        QAction* action = exports->addAction(tr(caption));
         action->setObjectName(name);
         connect(action, &QAction::triggered, this, slot);
     }
     exportButton->setMenu(exports);
     tools->addWidget(exportButton);
     tools->addStretch(1);
-    m_close = new QPushButton("Close", bar);
+    m_close = new QPushButton(tr("Close"), bar);
     m_close->setObjectName("CloseButton");
-    m_close->setAccessibleName("Close");
+    m_close->setAccessibleName(tr("Close"));
     m_close->setAutoDefault(false);
     // Wide enough for either caption, so it does not jump while printing.
     const QFontMetrics fm(m_close->font());
-    m_close->setMinimumWidth(std::max(fm.horizontalAdvance("Close"), fm.horizontalAdvance("Cancel")) + 30);
+    m_close->setMinimumWidth(std::max(fm.horizontalAdvance(tr("Close")), fm.horizontalAdvance(tr("Cancel"))) + 30);
     tools->addWidget(m_close);
 
     m_viewer = new QPrintPreviewWidget(&m_screen, body());
     m_viewer->setObjectName("Viewer");
-    m_viewer->setAccessibleName("Report pages");
+    m_viewer->setAccessibleName(tr("Report pages"));
     connect(m_viewer, &QPrintPreviewWidget::paintRequested, this, &TPreviewerForm::paintPages);
     connect(m_viewer, &QPrintPreviewWidget::previewChanged, this, [this] {
         drawAroundCurrentPage();
@@ -116,8 +116,8 @@ TPreviewerForm::TPreviewerForm(ReportPages pages, std::function<CsvTable()> tabl
     if (auto* view = m_viewer->findChild<QGraphicsView*>()) {
         view->installEventFilter(this);
         view->setFocusPolicy(Qt::StrongFocus);
-        view->setAccessibleName("Report pages");
-        view->viewport()->setAccessibleName("Report pages");
+        view->setAccessibleName(tr("Report pages"));
+        view->viewport()->setAccessibleName(tr("Report pages"));
     }
 
     auto* statusBar = new QFrame(body());
@@ -277,7 +277,7 @@ void TPreviewerForm::showViewerState()
 {
     m_pageEdit->setText(QString::number(currentPage()));
     m_zoomEdit->setText(QString("%1%").arg(zoomPercent()));
-    QString text = QString("Page %1 of %2").arg(currentPage()).arg(m_viewer->pageCount());
+    QString text = tr("Page %1 of %2").arg(currentPage()).arg(m_viewer->pageCount());
     if (!m_message.isEmpty())
         text += "    " + m_message;
     m_status->setText(text);
@@ -361,7 +361,7 @@ void TPreviewerForm::PageEditReturn()
     bool whole = false;
     const int page = m_pageEdit->text().trimmed().toInt(&whole);
     if (!whole) {
-        ShowMsgDlg(QString("'%1' is not a page number: type a whole number from 1 to %2")
+        ShowMsgDlg(tr("'%1' is not a page number: type a whole number from 1 to %2")
                        .arg(m_pageEdit->text().trimmed())
                        .arg(m_viewer->pageCount()),
                    MsgKind::Information, MsgButtons::Ok);
@@ -374,7 +374,7 @@ void TPreviewerForm::PageEditReturn()
 void TPreviewerForm::setPrinting(bool printing)
 {
     m_printing = printing;
-    m_close->setText(printing ? "Cancel" : "Close");
+    m_close->setText(printing ? tr("Cancel") : tr("Close"));
     for (QToolButton* b : findChildren<QToolButton*>())
         if (b->parent() != titleStrip())
             b->setEnabled(!printing);
@@ -401,7 +401,7 @@ void TPreviewerForm::PrintButtonClick()
     const PrintOutcome outcome = PrintReport(m_pages, [this](int page, int count) {
         if (!m_printing)
             setPrinting(true);
-        setStatus(QString("Printing page %1 of %2...").arg(page).arg(count));
+        setStatus(tr("Printing page %1 of %2...").arg(page).arg(count));
         emit pagePrinted(page - 1, count);
         // Close, reading "Cancel" now, may be pressed meanwhile.
         QCoreApplication::processEvents();
@@ -410,7 +410,7 @@ void TPreviewerForm::PrintButtonClick()
     if (outcome == PrintOutcome::NotChosen)
         return;
     setPrinting(false);
-    setStatus(outcome == PrintOutcome::Printed ? "Printed." : "Printing cancelled.");
+    setStatus(outcome == PrintOutcome::Printed ? tr("Printed.") : tr("Printing cancelled."));
 }
 
 void TPreviewerForm::CloseButtonClick()
@@ -457,7 +457,7 @@ void TPreviewerForm::exportTo(const QString& caption, const QString& suffix, con
     try {
         BusyCursor busy;
         write(file);
-        setStatus("Saved " + QDir::toNativeSeparators(file));
+        setStatus(tr("Saved %1").arg(QDir::toNativeSeparators(file)));
     } catch (const Refusal& e) {
         ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
     } catch (const StoreError& e) {
@@ -467,12 +467,13 @@ void TPreviewerForm::exportTo(const QString& caption, const QString& suffix, con
 
 void TPreviewerForm::ExportPdfButtonClick()
 {
-    exportTo("Export PDF", "pdf", "PDF files (*.pdf)", [this](const QString& file) { WritePdf(m_pages, file); });
+    exportTo(tr("Export PDF"), "pdf", tr("PDF files (*.pdf)"),
+             [this](const QString& file) { WritePdf(m_pages, file); });
 }
 
 void TPreviewerForm::ExportCsvButtonClick()
 {
-    exportTo("Export CSV (UTF-8)", "csv", "CSV (UTF-8) (*.csv)",
+    exportTo(tr("Export CSV (UTF-8)"), "csv", tr("CSV (UTF-8) (*.csv)"),
              [this](const QString& file) { WriteCsv(m_table(), file); });
 }
 
@@ -480,7 +481,7 @@ void TPreviewerForm::ExportCsvButtonClick()
 // and keeps numbers and dates as such.
 void TPreviewerForm::ExportXlsxButtonClick()
 {
-    exportTo("Export Spreadsheet (.xlsx)", "xlsx", "Spreadsheet (.xlsx) (*.xlsx)",
+    exportTo(tr("Export Spreadsheet (.xlsx)"), "xlsx", tr("Spreadsheet (.xlsx) (*.xlsx)"),
              [this](const QString& file) { WriteXlsx(m_table(), m_pages.document().title, file); });
 }
 

@@ -49,6 +49,7 @@ TSelectionForm::TSelectionForm(TDM& dm, ReportAsks asks, Producer produce, QWidg
         }
         break;
     case ReportAsks::Tenant:
+    case ReportAsks::TenantAlone:
         m_tenant = new TTenantLookup(dm, true, body());
         m_tenant->setObjectName("TenantBox");
         m_tenant->setAccessibleName("Tenant");
@@ -56,7 +57,8 @@ TSelectionForm::TSelectionForm(TDM& dm, ReportAsks asks, Producer produce, QWidg
         m_tenant->setMinimumWidth(180);
         label("&Tenant", m_tenant, 0);
         grid->addWidget(m_tenant, 0, 1, 1, 2);
-        addPeriod(grid, 1);
+        if (asks == ReportAsks::Tenant)
+            addPeriod(grid, 1);
         break;
     case ReportAsks::BillChart: {
         m_bill = new TBillTypeLookup(dm, false, {"Code", "Desc"}, body());

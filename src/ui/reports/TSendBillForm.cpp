@@ -20,35 +20,36 @@
 #include <QVBoxLayout>
 #include <optional>
 
-TSendBillForm::TSendBillForm(TDM& dm, QWidget* parent) : TWizardFrame("Send/Print Bills", parent), m_dm(dm)
+TSendBillForm::TSendBillForm(TDM& dm, QWidget* parent) : TWizardFrame(tr("Send/Print Bills"), parent), m_dm(dm)
 {
     setObjectName("SendBillForm");
     setSidePicture("side.png");
     setHelpTopic(91);
 
-    m_kind = makePage("kind", "Which type of bill notification would you like to send?");
-    const auto kinds = addChoices(m_kind, {{"E-mail", "EmailChoice"}, {"Print out", "PrintChoice"}});
+    m_kind = makePage("kind", tr("Which type of bill notification would you like to send?"));
+    const auto kinds = addChoices(m_kind, {{tr("E-mail"), "EmailChoice"}, {tr("Print out"), "PrintChoice"}});
     m_email = kinds[0];
     m_print = kinds[1];
     pageLayout(m_kind)->addStretch(1);
 
-    m_whom = makePage("whom", "Would you like to send bills out to all your tenants, or select one from a list?");
-    const auto whom = addChoices(m_whom, {{"Select from list", "FromListChoice"}, {"All Tenants", "AllTenantsChoice"}});
+    m_whom = makePage("whom", tr("Would you like to send bills out to all your tenants, or select one from a list?"));
+    const auto whom = addChoices(m_whom,
+                                 {{tr("Select from list"), "FromListChoice"}, {tr("All Tenants"), "AllTenantsChoice"}});
     m_fromList = whom[0];
     m_allTenants = whom[1];
     pageLayout(m_whom)->addStretch(1);
 
-    m_tenant = makePage("tenant", "Select Tenant ID :");
+    m_tenant = makePage("tenant", tr("Select Tenant ID :"));
     m_tenantBox = new TTenantLookup(m_dm, false, m_tenant);
     m_tenantBox->setObjectName("TenantBox");
-    m_tenantBox->setAccessibleName("Tenant ID");
+    m_tenantBox->setAccessibleName(tr("Tenant ID"));
     m_tenantBox->setMinimumWidth(200);
     pageLayout(m_tenant)->addSpacing(6);
     pageLayout(m_tenant)->addWidget(m_tenantBox->withSearchButton(), 0, Qt::AlignLeft);
     pageLayout(m_tenant)->addStretch(1);
 
-    m_again = makePage("again", "Do you want to send or print bills again?");
-    const auto again = addChoices(m_again, {{"Yes", "YesChoice"}, {"No", "NoChoice"}});
+    m_again = makePage("again", tr("Do you want to send or print bills again?"));
+    const auto again = addChoices(m_again, {{tr("Yes"), "YesChoice"}, {tr("No"), "NoChoice"}});
     m_yes = again[0];
     m_no = again[1];
     pageLayout(m_again)->addStretch(1);
@@ -79,7 +80,7 @@ void TSendBillForm::NextButtonClick()
             Deliver({});
     } else if (page == m_tenant) {
         if (m_tenantBox->tenantId().isEmpty()) {
-            ShowMsgDlg("Please select a tenant", MsgKind::Information, MsgButtons::Ok);
+            ShowMsgDlg(tr("Please select a tenant"), MsgKind::Information, MsgButtons::Ok);
             return;
         }
         Deliver(m_tenantBox->tenantId());

@@ -61,50 +61,52 @@ bool showsTime(const QTimeEdit* edit)
 
 } // namespace
 
-TContactRSForm::TContactRSForm(TDM& dm, QWidget* parent) : TWizardFrame("Contact to Referral Service", parent), m_dm(dm)
+TContactRSForm::TContactRSForm(TDM& dm, QWidget* parent) :
+    TWizardFrame(tr("Contact to Referral Service"), parent), m_dm(dm)
 {
     setObjectName("ContactRSForm");
     setSidePicture("side.png");
     setHelpTopic(0); // the contents
 
-    m_ch1 = makePage("ch1", "What would you like to do?");
-    const auto choices = addChoices(m_ch1, {{"Request Tenant", "RequestChoice"}, {"Send Message", "MessageChoice"}});
+    m_ch1 = makePage("ch1", tr("What would you like to do?"));
+    const auto choices = addChoices(m_ch1,
+                                    {{tr("Request Tenant"), "RequestChoice"}, {tr("Send Message"), "MessageChoice"}});
     m_request = choices[0];
     m_message = choices[1];
     pageLayout(m_ch1)->addStretch(1);
 
-    m_rq1 = makePage("rq1", "Your Contact Information ");
-    m_phone = lineEdit("PhoneEdit", "Phone Number", m_rq1);
+    m_rq1 = makePage("rq1", tr("Your Contact Information "));
+    m_phone = lineEdit("PhoneEdit", tr("Phone Number"), m_rq1);
     m_phone->setMaxLength(30);
-    m_timeFrom = timeEdit("TimeFrom", "Reached from", m_rq1);
-    m_timeTo = timeEdit("TimeTo", "Reached until", m_rq1);
-    m_anytime = new QCheckBox("Anytime", m_rq1);
+    m_timeFrom = timeEdit("TimeFrom", tr("Reached from"), m_rq1);
+    m_timeTo = timeEdit("TimeTo", tr("Reached until"), m_rq1);
+    m_anytime = new QCheckBox(tr("Anytime"), m_rq1);
     m_anytime->setObjectName("AnytimeCheck");
-    m_anytime->setAccessibleName("Anytime");
+    m_anytime->setAccessibleName(tr("Anytime"));
     auto* times = new QHBoxLayout;
     times->addWidget(m_timeFrom);
     times->addWidget(new QLabel("----->", m_rq1));
     times->addWidget(m_timeTo);
     times->addStretch(1);
     auto* contact = new QFormLayout;
-    contact->addRow("Phone Number", m_phone);
-    contact->addRow("Time can be reached on :", times);
+    contact->addRow(tr("Phone Number"), m_phone);
+    contact->addRow(tr("Time can be reached on :"), times);
     contact->addRow("", m_anytime);
     pageLayout(m_rq1)->addLayout(contact);
     pageLayout(m_rq1)->addStretch(1);
 
-    m_rq2 = makePage("rq2", "Referral Service");
-    m_memberId = lineEdit("MemberIdEdit", "Referral Service Member ID", m_rq2);
-    m_mailbox = lineEdit("MailboxEdit", "Referral Service's Email", m_rq2);
+    m_rq2 = makePage("rq2", tr("Referral Service"));
+    m_memberId = lineEdit("MemberIdEdit", tr("Referral Service Member ID"), m_rq2);
+    m_mailbox = lineEdit("MailboxEdit", tr("Referral Service's Email"), m_rq2);
     auto* service = new QFormLayout;
-    service->addRow("Referral Service Member ID :", m_memberId);
-    service->addRow("Referral Service's Email \"", m_mailbox);
+    service->addRow(tr("Referral Service Member ID :"), m_memberId);
+    service->addRow(tr("Referral Service's Email \""), m_mailbox);
     pageLayout(m_rq2)->addLayout(service);
     pageLayout(m_rq2)->addStretch(1);
 
-    m_rq3 = makePage("rq3", "Press \"Send\" Button When Ready!");
-    m_note = textEdit("NoteEdit", "Your Note", m_rq3);
-    pageLayout(m_rq3)->addWidget(new QLabel("Your Note :", m_rq3));
+    m_rq3 = makePage("rq3", tr("Press \"Send\" Button When Ready!"));
+    m_note = textEdit("NoteEdit", tr("Your Note"), m_rq3);
+    pageLayout(m_rq3)->addWidget(new QLabel(tr("Your Note :"), m_rq3));
     pageLayout(m_rq3)->addWidget(m_note, 1);
 
     m_rq4 = makePage("rq4", ReferralText::RequestSent);
@@ -116,18 +118,18 @@ TContactRSForm::TContactRSForm(TDM& dm, QWidget* parent) : TWizardFrame("Contact
     pageLayout(m_rq4)->addWidget(picture, 0, Qt::AlignLeft);
     pageLayout(m_rq4)->addStretch(1);
 
-    m_sn1 = makePage("sn1", "Your Message");
-    m_from = lineEdit("FromEdit", "From", m_sn1);
+    m_sn1 = makePage("sn1", tr("Your Message"));
+    m_from = lineEdit("FromEdit", tr("From"), m_sn1);
     // The sender is always the address of the settings: shown, not changed here.
     m_from->setReadOnly(true);
-    m_to = lineEdit("ToEdit", "To", m_sn1);
-    m_subject = lineEdit("SubjectEdit", "Subject", m_sn1);
-    m_body = textEdit("MessageEdit", "Message", m_sn1);
+    m_to = lineEdit("ToEdit", tr("To"), m_sn1);
+    m_subject = lineEdit("SubjectEdit", tr("Subject"), m_sn1);
+    m_body = textEdit("MessageEdit", tr("Message"), m_sn1);
     auto* message = new QFormLayout;
-    message->addRow("From", m_from);
-    message->addRow("To", m_to);
-    message->addRow("Subject", m_subject);
-    message->addRow("Message", m_body);
+    message->addRow(tr("From"), m_from);
+    message->addRow(tr("To"), m_to);
+    message->addRow(tr("Subject"), m_subject);
+    message->addRow(tr("Message"), m_body);
     pageLayout(m_sn1)->addLayout(message, 1);
     pageLayout(m_sn1)->addSpacing(6);
 
@@ -162,7 +164,7 @@ void TContactRSForm::NextButtonClick()
         } else {
             m_from->setText(owner().EmailAddress);
             m_to->setText(ReferralServiceMailbox());
-            NextButton()->setText("&Send");
+            NextButton()->setText(tr("&Send"));
             showPage(m_sn1);
             m_subject->setFocus();
         }
@@ -181,7 +183,7 @@ void TContactRSForm::NextButtonClick()
         // Added each time this page is left forward, after what the note holds.
         for (const QString& line : ReferralNoteLines(owner()))
             m_note->appendPlainText(line);
-        NextButton()->setText("&Send");
+        NextButton()->setText(tr("&Send"));
         showPage(m_rq3);
         m_note->setFocus();
     } else if (page == m_rq3) {

@@ -6,6 +6,7 @@
 #include "app/Workstation.h"
 #include "app/actions/SettingsActions.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/deposit/SecurityDeposits.h"
 #include "store/BooksLocation.h"
 #include "store/StoreError.h"
 #include "ui/shell/Help.h"
@@ -26,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -127,8 +129,8 @@ TOptionForm::TOptionForm(TDM& dm, QWidget* parent) : TForm("Settings", parent), 
     for (QAbstractButton* button : m_pageButtons->buttons())
         order << button;
     order << m_name << m_address << m_city << m_state << m_zip << m_server << m_email << m_smtpUser << m_smtpPassword
-          << m_password << m_backupPassword << m_question << m_answer << m_protect << m_minutes << m_note << m_paper
-          << m_region << m_books << m_help << m_ok << m_cancel;
+          << m_password << m_backupPassword << m_question << m_answer << m_protect << m_minutes << m_note
+          << m_depositDays << m_paper << m_region << m_language << m_books << m_help << m_ok << m_cancel;
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -223,12 +225,26 @@ QWidget* TOptionForm::makeMessagesPage()
     TWizardFrame::pageLayout(page)->addWidget(caption);
     TWizardFrame::pageLayout(page)->addWidget(m_note, 1);
     TWizardFrame::pageLayout(page)->addSpacing(4);
+    // "Return security deposits within [30] days of a move-out"
+    m_depositDays = new QSpinBox(page);
+    m_depositDays->setObjectName("DepositDaysBox");
+    m_depositDays->setAccessibleName("Days to return security deposits after a move-out");
+    m_depositDays->setRange(1, MaxDepositReturnDays);
+    auto* depositLabel = new QLabel("Return security &deposits within", page);
+    depositLabel->setBuddy(m_depositDays);
+    auto* depositRow = new QHBoxLayout;
+    depositRow->setSpacing(6);
+    depositRow->addWidget(depositLabel);
+    depositRow->addWidget(m_depositDays);
+    depositRow->addWidget(new QLabel("days of a move-out", page));
+    depositRow->addStretch(1);
+    TWizardFrame::pageLayout(page)->addLayout(depositRow);
     return page;
 }
 
 QWidget* TOptionForm::makePlacePage()
 {
-    QWidget* page = pageWithHeading("PlacePage", "Paper and Region", m_pages);
+    QWidget* page = pageWithHeading("PlacePage", tr("Paper, Region and Language"), m_pages);
     m_paper = new QComboBox(page);
     m_paper->setObjectName("PaperSizeBox");
     m_paper->setAccessibleName("Paper size");
@@ -238,7 +254,7 @@ QWidget* TOptionForm::makePlacePage()
     m_region = new QComboBox(page);
     m_region->setObjectName("RegionBox");
     m_region->setAccessibleName("Region");
-    m_region->addItem(QString("As the system (%1)").arg(RegionCaption(QLocale::system())), QString());
+    m_region->addItem(tr("As the system (%1)").arg(RegionCaption(QLocale::system())), QString());
     // Every locale Qt knows, once, by its caption; typing the first letters finds one.
     QMap<QString, QString> regions;
     for (const QLocale& locale :
@@ -252,21 +268,30 @@ QWidget* TOptionForm::makePlacePage()
     auto nameRegionPaper = [this] {
         const QString name = m_region->currentData().toString();
         const QLocale region = name.isEmpty() ? QLocale::system() : QLocale(name);
-        m_paper->setItemText(0, QString("As the region (%1)").arg(PaperOf(region) == PaperSize::A4 ? "A4" : "Letter"));
+        m_paper->setItemText(0, tr("As the region (%1)").arg(PaperOf(region) == PaperSize::A4 ? "A4" : "Letter"));
     };
     connect(m_region, &QComboBox::currentIndexChanged, this, nameRegionPaper);
     nameRegionPaper();
+    m_language = new QComboBox(page);
+    m_language->setObjectName("LanguageBox");
+    m_language->setAccessibleName(tr("Language"));
+    m_language->addItem(tr("As the system (%1)").arg(LanguageCaption(SystemLanguage())), QString());
+    for (const SpokenLanguage& language : SpokenLanguages())
+        m_language->addItem(language.name, language.code);
 
     auto* form = new QFormLayout;
-    form->addRow("Paper size", m_paper);
-    form->addRow("Region", m_region);
-    for (QWidget* box : {static_cast<QWidget*>(m_paper), static_cast<QWidget*>(m_region)})
+    form->addRow(tr("Paper size"), m_paper);
+    form->addRow(tr("Region"), m_region);
+    form->addRow(tr("Language"), m_language);
+    for (QWidget* box :
+         {static_cast<QWidget*>(m_paper), static_cast<QWidget*>(m_region), static_cast<QWidget*>(m_language)})
         if (auto* label = qobject_cast<QLabel*>(form->labelForField(box)))
             label->setBuddy(box);
-    auto* note = new QLabel("Reports and bills are printed on the paper size. Dates and the currency symbol in the "
-                            "windows, reports and bills follow the region; money is kept in whole cents whatever "
-                            "the symbol. Both belong to this computer, not to the books, and windows opened from "
-                            "now on show them.",
+    auto* note = new QLabel(tr("Reports and bills are printed on the paper size. Dates and the currency symbol in the "
+                               "windows, reports and bills follow the region; money is kept in whole cents whatever "
+                               "the symbol. The language is the one of the windows, messages, reports and bills. "
+                               "All three belong to this computer, not to the books, and windows opened from now on "
+                               "show them; the main window speaks the language when the program starts again."),
                             page);
     note->setObjectName("PlaceNote");
     note->setWordWrap(true);
@@ -313,6 +338,7 @@ void TOptionForm::load()
     m_paper->setCurrentIndex(
         std::max(0, m_paper->findData(m_storedPlace.paper ? PaperName(*m_storedPlace.paper) : QString())));
     m_region->setCurrentIndex(std::max(0, m_region->findData(m_storedPlace.region)));
+    m_language->setCurrentIndex(std::max(0, m_language->findData(m_storedPlace.language)));
     const OptionalRow o = m_storedOptional.value_or(OptionalRow{});
     const UserRow u = m_storedUser.value_or(UserRow{});
     m_name->setText(o.EmailName);
@@ -333,6 +359,8 @@ void TOptionForm::load()
     ShowSecretKept(m_answer, !u.passkey.isEmpty());
     m_protect->setChecked(u.enabled == "Yes");
     m_minutes->setText(u.LockTrayIcon ? QString::number(*u.LockTrayIcon) : QString());
+    m_storedDepositDays = DepositReturnDays(m_dm.store());
+    m_depositDays->setValue(m_storedDepositDays);
 }
 
 bool TOptionForm::Run(TDM& dm, QWidget* parent)
@@ -385,7 +413,8 @@ UserRow TOptionForm::enteredUser() const
 
 PlacePreferences TOptionForm::enteredPlace() const
 {
-    return {PaperNamed(m_paper->currentData().toString()), m_region->currentData().toString()};
+    return {PaperNamed(m_paper->currentData().toString()), m_region->currentData().toString(),
+            m_language->currentData().toString()};
 }
 
 QString TOptionForm::homeFolder() const
@@ -431,7 +460,10 @@ void TOptionForm::SaveSettings()
     const std::optional<QString> smtpPassword = EnteredSecret(m_smtpPassword);
     const MailSettings mail{optional.MailServer, optional.EmailAddress, optional.EmailName, m_smtpUser->text(), {}};
     const bool loginChanged = mail.SmtpUser != m_storedMail.SmtpUser || smtpPassword;
-    if (!changedOptional && !changedUser && !loginChanged) {
+    std::optional<int> depositDays;
+    if (m_depositDays->value() != m_storedDepositDays)
+        depositDays = m_depositDays->value();
+    if (!changedOptional && !changedUser && !loginChanged && !depositDays) {
         if (savePlace(enteredPlace()))
             accept();
         return;
@@ -454,6 +486,7 @@ void TOptionForm::SaveSettings()
     bool passwordInBooks = false;
     const LogOrigin origin{CurrentUserName(), ComputerName()};
     Books::SettingsToSave save{changedOptional, changedUser, secrets};
+    save.depositReturnDays = depositDays;
     if (loginChanged) {
         save.mail = mail;
         save.smtpPassword = smtpPassword;

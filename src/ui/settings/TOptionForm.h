@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QSpinBox;
 class QPushButton;
 class QStackedWidget;
 class TDM;
@@ -89,9 +90,12 @@ private:
     QCheckBox* m_protect = nullptr;
     QLineEdit* m_minutes = nullptr;
     QPlainTextEdit* m_note = nullptr;
+    QSpinBox* m_depositDays = nullptr; // the days to return a security deposit
+    int m_storedDepositDays = 0;
     PlacePreferences m_storedPlace;
     QComboBox* m_paper = nullptr;
     QComboBox* m_region = nullptr;
+    QComboBox* m_language = nullptr;
     QLineEdit* m_books = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;

@@ -29,13 +29,13 @@ void notice(const QString& text)
 } // namespace
 
 TProtectForm::TProtectForm(TDM& dm, const QString& userName, const QString& computerName, QWidget* parent) :
-    TForm("Haverlet Password Request", parent, TTitleStrip::TrayButton | TTitleStrip::CloseButton),
+    TForm(tr("Haverlet Password Request"), parent, TTitleStrip::TrayButton | TTitleStrip::CloseButton),
     m_dm(dm),
     m_userName(userName),
     m_computerName(computerName)
 {
     setObjectName("ProtectForm");
-    titleStrip()->setHint(TTitleStrip::TrayButton, "Minimize to Tray Icon");
+    titleStrip()->setHint(TTitleStrip::TrayButton, tr("Minimize to Tray Icon"));
     connect(titleStrip(), &TTitleStrip::trayClicked, this, &TProtectForm::TrayButtonClick);
 
     auto* picture = new QLabel(body());
@@ -44,30 +44,30 @@ TProtectForm::TProtectForm(TDM& dm, const QString& userName, const QString& comp
     picture->setFixedWidth(110);
     picture->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
 
-    auto* text = new QLabel("Haverlet Is Password Protected, Please Enter The Password To Proceed. \n\n"
-                            "** All failed logon attempts will be recorded by Haverlet**",
+    auto* text = new QLabel(tr("Haverlet Is Password Protected, Please Enter The Password To Proceed. \n\n"
+                               "** All failed logon attempts will be recorded by Haverlet**"),
                             body());
     text->setObjectName("PageText");
     text->setWordWrap(true);
 
     m_password = new QLineEdit(body());
     m_password->setObjectName("PasswordEdit");
-    m_password->setAccessibleName("Password");
+    m_password->setAccessibleName(tr("Password"));
     m_password->setEchoMode(QLineEdit::Password);
     m_password->setFixedWidth(200);
-    auto* caption = new QLabel("Password :", body());
+    auto* caption = new QLabel(tr("Password :"), body());
     caption->setBuddy(m_password);
 
-    m_reminder = new TLinkLabel("* Can't Remember your password...?", body());
+    m_reminder = new TLinkLabel(tr("* Can't Remember your password...?"), body());
     m_reminder->setObjectName("ReminderLink");
-    m_reminder->setAccessibleName("Can't Remember your password...?");
+    m_reminder->setAccessibleName(tr("Can't Remember your password...?"));
     connect(m_reminder, &TLinkLabel::clicked, this, &TProtectForm::ShowPasswordReminder);
 
     // OK is the default button: Enter in the entry box presses it once.
-    m_ok = new QPushButton("&OK", body());
+    m_ok = new QPushButton(tr("&OK"), body());
     m_ok->setObjectName("OKButton");
     m_ok->setDefault(true);
-    m_cancel = new QPushButton("&Cancel", body());
+    m_cancel = new QPushButton(tr("&Cancel"), body());
     m_cancel->setObjectName("CancelButton");
     connect(m_ok, &QPushButton::clicked, this, &TProtectForm::CheckLockPassword);
     connect(m_cancel, &QPushButton::clicked, this, &TProtectForm::reject);
@@ -106,7 +106,7 @@ bool TProtectForm::refusedAfter(unsigned failures)
 {
     if (failures < MaxFailures)
         return false;
-    notice("You have failed 3 times; the program will close");
+    notice(tr("You have failed 3 times; the program will close"));
     emit endProgram();
     return true;
 }
@@ -147,7 +147,7 @@ void TProtectForm::CheckLockPassword()
         emit unlocked();
         return;
     }
-    notice("Invalid Password...");
+    notice(tr("Invalid Password..."));
     // Cleared, so that the next try is typed afresh instead of after the typo.
     m_password->clear();
     m_password->setFocus();
@@ -164,14 +164,14 @@ void TProtectForm::ShowPasswordReminder()
         return;
     // Without a stored answer any answer would do: no new password then.
     if (user->passkey.isEmpty()) {
-        notice("No reminder answer was set, so the password can not be reset");
+        notice(tr("No reminder answer was set, so the password can not be reset"));
         return;
     }
-    const std::optional<QString> answer = Messages().inputQuery("Please Enter Correct Answer", user->passquestion);
+    const std::optional<QString> answer = Messages().inputQuery(tr("Please Enter Correct Answer"), user->passquestion);
     if (!answer)
         return;
     if (!AnswerMatches(*user, *answer)) {
-        notice("Invalid Answer");
+        notice(tr("Invalid Answer"));
         ++m_failedAnswers;
         return;
     }
@@ -183,10 +183,11 @@ void TProtectForm::ShowPasswordReminder()
 void TProtectForm::ResetPassword(const QString& answer)
 {
     for (;;) {
-        const std::optional<QString> password = Messages().inputPassword("New Password", "Enter your new password");
+        const std::optional<QString> password = Messages().inputPassword(tr("New Password"),
+                                                                         tr("Enter your new password"));
         if (!password)
             return;
-        const std::optional<QString> confirmation = Messages().inputPassword("New Password", "Enter it again");
+        const std::optional<QString> confirmation = Messages().inputPassword(tr("New Password"), tr("Enter it again"));
         if (!confirmation)
             return;
         bool refused = false;
@@ -202,7 +203,7 @@ void TProtectForm::ResetPassword(const QString& answer)
             continue; // said why: the two passwords once more
         if (!changed)
             return;
-        notice("Your password has been changed. Enter the new password to proceed.");
+        notice(tr("Your password has been changed. Enter the new password to proceed."));
         m_password->setFocus();
         return;
     }

@@ -15,5 +15,5 @@ struct OkCancelRow
     QPushButton* cancel;
     QHBoxLayout* row;
 };
-OkCancelRow MakeOkCancel(QDialog* dialog, QWidget* parent, const QString& cancelCaption = "&Cancel",
+OkCancelRow MakeOkCancel(QDialog* dialog, QWidget* parent, const QString& cancelCaption = {},
                          const QString& cancelName = "CancelButton");

@@ -2,6 +2,7 @@
 
 #include "MessageService.h"
 #include "THelpViewer.h"
+#include "store/Words.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -96,7 +97,7 @@ void ShowHelpOrSay(HelpRequest request, int context)
     if (HelpAvailable())
         ShowHelp(request, context);
     else
-        Messages().showMessage("Failed to launch help file");
+        Messages().showMessage(Words::tr("Failed to launch help file"));
 }
 
 THelpViewer* OpenHelpViewer()

@@ -1,4 +1,5 @@
 #include "LateFeeLimitBoxes.h"
+#include "store/Words.h"
 
 #include <QLineEdit>
 #include <QSpinBox>
@@ -7,10 +8,10 @@ QSpinBox* MakeGraceDaysBox(QWidget* parent)
 {
     auto* box = new QSpinBox(parent);
     box->setObjectName("GraceDaysBox");
-    box->setAccessibleName("Grace Days");
+    box->setAccessibleName(Words::tr("Grace Days"));
     box->setRange(0, 365);
     box->setFixedWidth(70);
-    box->setToolTip("Days after the due day before a late fee is charged");
+    box->setToolTip(Words::tr("Days after the due day before a late fee is charged"));
     return box;
 }
 
@@ -18,9 +19,9 @@ QLineEdit* MakeLateFeeCapEdit(QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName("LateFeeCapEdit");
-    edit->setAccessibleName("Late Fee Cap");
-    edit->setPlaceholderText("none");
+    edit->setAccessibleName(Words::tr("Late Fee Cap"));
+    edit->setPlaceholderText(Words::tr("none"));
     edit->setFixedWidth(100);
-    edit->setToolTip("The most the late fee comes to: an amount (50) or a percentage of the bill (10%)");
+    edit->setToolTip(Words::tr("The most the late fee comes to: an amount (50) or a percentage of the bill (10%)"));
     return edit;
 }

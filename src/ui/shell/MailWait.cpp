@@ -2,15 +2,16 @@
 
 #include "MessageService.h"
 #include "mail/MailSender.h"
+#include "store/Words.h"
 
 #include <QWidget>
 
 MailWaitBox::MailWaitBox(MailSender& sender)
 {
     m_connecting = QObject::connect(&sender, &MailSender::connecting,
-                                    [] { ShowMsgBox("Please Wait", "Connecting to server..."); });
+                                    [] { ShowMsgBox(Words::tr("Please Wait"), Words::tr("Connecting to server...")); });
     m_connected = QObject::connect(&sender, &MailSender::connected,
-                                   [] { ShowMsgBox("Please Wait", "Sending Mail..."); });
+                                   [] { ShowMsgBox(Words::tr("Please Wait"), Words::tr("Sending Mail...")); });
 }
 
 MailWaitBox::~MailWaitBox()

@@ -3,6 +3,7 @@
 #include "WidgetMessageService.h"
 #include "ledger/common/OutputFile.h"
 #include "ledger/common/Refusal.h"
+#include "store/Words.h"
 
 #include <QDir>
 
@@ -64,7 +65,7 @@ bool AskToWriteFile(const QString& file)
         return false;
     }
     return !OutputFileExists(file)
-        || ShowMsgDlg(QString("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(file)),
+        || ShowMsgDlg(Words::tr("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(file)),
                       MsgKind::Confirmation, MsgButtons::YesNo)
         == mrYes;
 }
@@ -72,6 +73,7 @@ bool AskToWriteFile(const QString& file)
 void OpenWebPage(const QUrl& url)
 {
     if (!Messages().openUrl(url))
-        Messages().showMessage(QString("No web browser could be started to open %1. Open it in your browser yourself.")
-                                   .arg(url.toString()));
+        Messages().showMessage(
+            Words::tr("No web browser could be started to open %1. Open it in your browser yourself.")
+                .arg(url.toString()));
 }

@@ -3,6 +3,7 @@
 #include "MessageService.h"
 #include "ledger/common/Refusal.h"
 #include "store/StoreError.h"
+#include "store/Words.h"
 
 bool Perform(TDM& dm, const std::function<void(Store&)>& operation)
 {
@@ -26,6 +27,6 @@ void announceStored(TDM& dm)
         dm.announceChanges();
     } catch (const StoreError& e) {
         Messages().showError(
-            QString("The change was saved, but the lists could not be read again: %1").arg(e.message()));
+            Words::tr("The change was saved, but the lists could not be read again: %1").arg(e.message()));
     }
 }

@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-TAboutForm::TAboutForm(QWidget* parent) : TForm("About", parent)
+TAboutForm::TAboutForm(QWidget* parent) : TForm(tr("About"), parent)
 {
     setObjectName("AboutForm");
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -28,7 +28,7 @@ TAboutForm::TAboutForm(QWidget* parent) : TForm("About", parent)
     link->setObjectName("WebLink");
     connect(link, &TLinkLabel::clicked, this, [] { OpenWebPage(ProductWebPage()); });
 
-    auto* close = new QPushButton("&Close", body());
+    auto* close = new QPushButton(tr("&Close"), body());
     close->setObjectName("CloseButton");
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);

@@ -2,6 +2,7 @@
 
 #include "MessageService.h"
 #include "ledger/common/Refusal.h"
+#include "store/Words.h"
 
 #include <QDebug>
 #include <exception>
@@ -21,7 +22,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
         Messages().showError(QString::fromUtf8(e.what()));
     } catch (...) {
         qWarning("Unknown error in %s", receiver->metaObject()->className());
-        Messages().showError("An unknown error stopped this action.");
+        Messages().showError(Words::tr("An unknown error stopped this action."));
     }
     return false;
 }

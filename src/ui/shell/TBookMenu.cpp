@@ -2,8 +2,9 @@
 
 TBookMenu::TBookMenu(QWidget* parent) : TDropMenu("BookMenu", parent)
 {
-    addEntry("Bill Issuer", "BillIssuer1");
-    addEntry("Pay Bill", "PayBill1");
-    addEntry("Expenses", "Expenses1");
-    addEntry("Properties", "Properties1");
+    addEntry(tr("Bill Issuer"), "BillIssuer1");
+    addEntry(tr("Pay Bill"), "PayBill1");
+    addEntry(tr("Expenses"), "Expenses1");
+    addEntry(tr("Security Deposits"), "SecurityDeposits1");
+    addEntry(tr("Properties"), "Properties1");
 }

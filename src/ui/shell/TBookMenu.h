@@ -1,7 +1,8 @@
 #pragma once
 #include "TDropMenu.h"
 
-// The Book Keeping drop-down: Bill Issuer, Pay Bill (pages of the main window).
+// The Book Keeping drop-down: Bill Issuer, Pay Bill, Expenses, Security
+// Deposits, Properties (pages of the main window).
 class TBookMenu : public TDropMenu
 {
     Q_OBJECT

@@ -2,13 +2,13 @@
 
 TFileMenu::TFileMenu(QWidget* parent) : TDropMenu("FileMenu", parent)
 {
-    addEntry("Backup/Restore", "BackupRestore1");
-    addEntry("Reports", "Reports1");
+    addEntry(tr("Backup/Restore"), "BackupRestore1");
+    addEntry(tr("Reports"), "Reports1");
     addSeparator();
-    addEntry("Log File", "LogFile1");
-    addEntry("Bill Archives", "BillArchives1");
+    addEntry(tr("Log File"), "LogFile1");
+    addEntry(tr("Bill Archives"), "BillArchives1");
     addSeparator();
-    addEntry("Settings", "Settings1");
+    addEntry(tr("Settings"), "Settings1");
     addSeparator();
-    addEntry("Exit", "Exit1");
+    addEntry(tr("Exit"), "Exit1");
 }

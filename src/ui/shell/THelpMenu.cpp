@@ -2,8 +2,8 @@
 
 THelpMenu::THelpMenu(QWidget* parent) : TDropMenu("HelpMenu", parent)
 {
-    addEntry("Content", "Content1");
-    addEntry("Index", "Index1");
+    addEntry(tr("Content"), "Content1");
+    addEntry(tr("Index"), "Index1");
     addSeparator();
-    addEntry("About", "About1");
+    addEntry(tr("About"), "About1");
 }

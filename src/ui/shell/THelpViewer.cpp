@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-THelpViewer::THelpViewer(const QString& folder, QWidget* parent) : TForm("Haverlet Help", parent), m_folder(folder)
+THelpViewer::THelpViewer(const QString& folder, QWidget* parent) : TForm(tr("Haverlet Help"), parent), m_folder(folder)
 {
     setObjectName("HelpViewer");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -15,18 +15,18 @@ THelpViewer::THelpViewer(const QString& folder, QWidget* parent) : TForm("Haverl
 
     m_text = new QTextBrowser(body());
     m_text->setObjectName("HelpText");
-    m_text->setAccessibleName("Help page");
+    m_text->setAccessibleName(tr("Help page"));
     m_text->setOpenExternalLinks(true);
     m_text->setSearchPaths({folder});
 
-    auto* contents = new QPushButton("&Contents", body());
+    auto* contents = new QPushButton(tr("&Contents"), body());
     contents->setObjectName("ContentsButton");
-    auto* index = new QPushButton("&Index", body());
+    auto* index = new QPushButton(tr("&Index"), body());
     index->setObjectName("IndexButton");
-    auto* back = new QPushButton("&Back", body());
+    auto* back = new QPushButton(tr("&Back"), body());
     back->setObjectName("BackButton");
     back->setEnabled(false);
-    auto* close = new QPushButton("&Close", body());
+    auto* close = new QPushButton(tr("&Close"), body());
     close->setObjectName("CloseButton");
 
     auto* buttons = new QHBoxLayout;

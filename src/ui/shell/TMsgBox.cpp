@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-TMsgBox::TMsgBox(QWidget* parent) : TForm(QString(9, ' ') + "Information", parent)
+TMsgBox::TMsgBox(QWidget* parent) : TForm(QString(9, ' ') + tr("Information"), parent)
 {
     setObjectName("MsgBox");
     setModal(false);

@@ -54,7 +54,7 @@ TMsgDlg::TMsgDlg(QWidget* parent) : TForm(titleOf(MsgKind::Information), parent,
 QString TMsgDlg::titleOf(MsgKind kind)
 {
     // The leading spaces leave room for the icon in the title strip.
-    return QString(10, ' ') + (kind == MsgKind::Confirmation ? "Confirmation" : "Information");
+    return QString(10, ' ') + (kind == MsgKind::Confirmation ? tr("Confirmation") : tr("Information"));
 }
 
 void TMsgDlg::setup(const QString& text, MsgKind kind, MsgButtons buttons)
@@ -66,19 +66,19 @@ void TMsgDlg::setup(const QString& text, MsgKind kind, MsgButtons buttons)
     QStyle* s = style();
     switch (buttons) {
     case MsgButtons::YesNo:
-        m_left->setText("&Yes");
+        m_left->setText(tr("&Yes"));
         m_left->setIcon(s->standardIcon(QStyle::SP_DialogYesButton));
-        m_right->setText("&No");
+        m_right->setText(tr("&No"));
         m_right->setIcon(s->standardIcon(QStyle::SP_DialogNoButton));
         break;
     case MsgButtons::OkCancel:
-        m_left->setText("OK");
+        m_left->setText(tr("OK"));
         m_left->setIcon(s->standardIcon(QStyle::SP_DialogOkButton));
-        m_right->setText("Cancel");
+        m_right->setText(tr("Cancel"));
         m_right->setIcon(s->standardIcon(QStyle::SP_DialogCancelButton));
         break;
     case MsgButtons::Ok:
-        m_right->setText("OK");
+        m_right->setText(tr("OK"));
         m_right->setIcon(s->standardIcon(QStyle::SP_DialogOkButton));
         break;
     }

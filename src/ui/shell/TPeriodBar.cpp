@@ -13,14 +13,14 @@
 TPeriodBar::TPeriodBar(QWidget* parent) : QWidget(parent)
 {
     setObjectName("PeriodBar");
-    m_from = MakeDateBox("PeriodFrom", "Period From", this);
-    m_to = MakeDateBox("PeriodTo", "To", this);
+    m_from = MakeDateBox("PeriodFrom", tr("Period From"), this);
+    m_to = MakeDateBox("PeriodTo", tr("To"), this);
     for (QDateEdit* box : {m_from, m_to})
         box->setMinimumWidth(120);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    for (const auto& [caption, box] : {std::pair{"Period From", m_from}, std::pair{"To", m_to}}) {
+    for (const auto& [caption, box] : {std::pair{tr("Period From"), m_from}, std::pair{tr("To"), m_to}}) {
         auto* label = new QLabel(caption, this);
         label->setBuddy(box);
         layout->addWidget(label);
@@ -62,7 +62,7 @@ void TPeriodBar::setMonthOf(const QDate& day)
 void TPeriodBar::queryThisMonth()
 {
     BusyCursor busy;
-    ShowMsgBox("Please Wait...", "Querying...");
+    ShowMsgBox(tr("Please Wait..."), tr("Querying..."));
     setMonthOf(Clock::today());
     CloseMsgBox();
 }

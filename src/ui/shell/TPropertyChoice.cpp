@@ -8,7 +8,7 @@
 TPropertyChoice::TPropertyChoice(const QString& first, const QString& objectName, QWidget* parent) : QComboBox(parent)
 {
     setObjectName(objectName);
-    setAccessibleName("Property");
+    setAccessibleName(tr("Property"));
     setMinimumWidth(200);
     addItem(first, qint64(0));
     hide();

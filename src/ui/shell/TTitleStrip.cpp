@@ -28,23 +28,23 @@ TTitleStrip::TTitleStrip(QWidget* window, Buttons buttons) : QFrame(window), m_w
     row->addWidget(m_title, 1);
 
     if (buttons & TrayButton) {
-        m_tray = addButton("TitleTrayButton", "Minimize to Tray Icon");
+        m_tray = addButton("TitleTrayButton", tr("Minimize to Tray Icon"));
         connect(m_tray, &QToolButton::clicked, this, &TTitleStrip::trayClicked);
         row->addWidget(m_tray);
     }
     if (buttons & MinimizeButton) {
-        m_minimize = addButton("TitleMinimizeButton", "Minimize");
+        m_minimize = addButton("TitleMinimizeButton", tr("Minimize"));
         connect(m_minimize, &QToolButton::clicked, this, &TTitleStrip::minimizeClicked);
         row->addWidget(m_minimize);
     }
     if (buttons & MaximizeButton) {
-        m_maximize = addButton("TitleMaximizeButton", "Maximize");
+        m_maximize = addButton("TitleMaximizeButton", tr("Maximize"));
         connect(m_maximize, &QToolButton::clicked, this,
                 [this] { m_window->isMaximized() ? m_window->showNormal() : m_window->showMaximized(); });
         row->addWidget(m_maximize);
     }
     if (buttons & CloseButton) {
-        m_close = addButton("TitleCloseButton", "Close");
+        m_close = addButton("TitleCloseButton", tr("Close"));
         connect(m_close, &QToolButton::clicked, m_window, &QWidget::close);
         row->addWidget(m_close);
     }

@@ -29,14 +29,14 @@ TWizardFrame::TWizardFrame(const QString& title, QWidget* parent, Options option
     m_pages = new QStackedWidget(body());
     m_pages->setObjectName("Pages");
 
-    m_help = new QPushButton("&Help", body());
+    m_help = new QPushButton(tr("&Help"), body());
     m_help->setObjectName("HelpButton");
-    m_back = new TRoleButton("&Back", body());
+    m_back = new TRoleButton(tr("&Back"), body());
     m_back->setObjectName("BackButton");
-    m_next = new TRoleButton("&Next", body());
+    m_next = new TRoleButton(tr("&Next"), body());
     m_next->setObjectName("NextButton");
     m_next->setDefault(true);
-    m_cancel = new QPushButton("&Cancel", body());
+    m_cancel = new QPushButton(tr("&Cancel"), body());
     m_cancel->setObjectName("CancelButton");
     m_help->setVisible(!(options & NoHelp));
     m_cancel->setVisible(!(options & NoCancel));
@@ -143,8 +143,8 @@ TWizardFrame::AgainQuestion TWizardFrame::addAgainQuestion(QWidget* page, const 
     pageLayout(page)->addSpacing(10);
     pageLayout(page)->addWidget(label);
     auto* group = new QButtonGroup(page);
-    QRadioButton* yes = addChoice("Yes", "YesChoice", group, page);
-    QRadioButton* no = addChoice("No", "NoChoice", group, page);
+    QRadioButton* yes = addChoice(tr("Yes"), "YesChoice", group, page);
+    QRadioButton* no = addChoice(tr("No"), "NoChoice", group, page);
     yes->setChecked(true);
     connect(no, &QRadioButton::toggled, this, [this](bool finish) { setFinish(finish); });
     return {label, yes, no};
@@ -222,12 +222,12 @@ void TWizardFrame::setBackVisible(bool visible)
 
 void TWizardFrame::setFinish(bool finish)
 {
-    m_next->setRole(finish ? "&Finish" : "&Next");
+    m_next->setRole(finish ? tr("&Finish") : tr("&Next"));
 }
 
 bool TWizardFrame::isFinish() const
 {
-    return m_next->text() == "&Finish";
+    return m_next->text() == tr("&Finish");
 }
 
 void TWizardFrame::setHelpTopic(int topic, HelpMissing missing)

@@ -8,13 +8,14 @@
 #include "app/TDM.h"
 #include "app/actions/TenantActions.h"
 #include "ledger/common/Refusal.h"
+#include "ui/shell/DateBox.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/Operation.h"
-#include "ui/shell/TRoleButton.h"
 #include "ui/shell/TextBox.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,17 +35,9 @@ QLineEdit* lineEdit(const QString& name, QWidget* parent)
     return edit;
 }
 
-template <class Button = QPushButton> Button* button(const QString& text, const QString& name, QWidget* parent)
-{
-    auto* b = new Button(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false); // Enter in a field never presses a button here
-    return b;
-}
-
 } // namespace
 
-TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TForm("Tenant Data", parent), m_dm(dm)
+TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TFastEditor("Tenant Data", parent), m_dm(dm)
 {
     setObjectName("TenantForm");
     QWidget* body = this->body();
@@ -54,9 +47,7 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TForm("Tenant Data", parent
     m_id->setAccessibleName("Tenant ID");
     m_id->lineEdit()->setAccessibleName("Tenant ID");
     m_id->setFixedWidth(170);
-    m_note = new QLabel(body);
-    m_note->setObjectName("NewTenantNote");
-    m_note->setStyleSheet("font-weight: bold;");
+    QLabel* note = makeNote("NewTenantNote");
     m_firstName = lineEdit("FirstNameEdit", body);
     m_lastName = lineEdit("LastNameEdit", body);
     m_email = lineEdit("EmailEdit", body);
@@ -72,30 +63,25 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TForm("Tenant Data", parent
     m_notifyBefore->setMaxLength(4);
     m_notifyBefore->setValidator(new QIntValidator(0, 9999, m_notifyBefore));
     m_notifyBefore->setFixedWidth(50);
+    // When the tenant lives here: private bills are charged for those days.
+    m_moveIn = MakeOptionalDateBox("MoveInBox", "Move-in Date", body);
+    m_moveOut = MakeOptionalDateBox("MoveOutBox", "Move-out Date", body);
 
-    auto* fields = new QGridLayout;
-    fields->setHorizontalSpacing(10);
-    fields->setVerticalSpacing(6);
-    fields->setColumnStretch(3, 1);
-    auto label = [&](const QString& text, int row, QWidget* buddy) {
-        auto* caption = new QLabel(text, body);
-        caption->setBuddy(buddy); // a screen reader names the field by it
-        fields->addWidget(caption, row, 0);
-    };
-    label("Tenant ID", 0, m_id);
+    QGridLayout* fields = fieldGrid();
+    addCaption("Tenant ID", 0, m_id);
     fields->addWidget(m_id->withSearchButton(), 0, 1);
-    fields->addWidget(m_note, 0, 2, 1, 2);
-    label("First Name", 1, m_firstName);
+    fields->addWidget(note, 0, 2, 1, 2);
+    addCaption("First Name", 1, m_firstName);
     fields->addWidget(m_firstName, 1, 1);
-    label("Last Name", 2, m_lastName);
+    addCaption("Last Name", 2, m_lastName);
     fields->addWidget(m_lastName, 2, 1);
-    label("Email", 3, m_email);
+    addCaption("Email", 3, m_email);
     fields->addWidget(m_email, 3, 1, 1, 3);
-    label("Notification By", 4, m_notifyBy);
+    addCaption("Notification By", 4, m_notifyBy);
     m_notifyBy->setAccessibleName("Notification By");
     fields->addWidget(m_notifyBy, 4, 1, Qt::AlignLeft);
     fields->addWidget(m_sendHtml, 4, 2, 1, 2);
-    label("Notify", 5, m_notifyBefore);
+    addCaption("Notify", 5, m_notifyBefore);
     m_notifyBefore->setAccessibleName("Notify Days Before Date Due");
     auto* days = new QHBoxLayout;
     days->setSpacing(8);
@@ -103,15 +89,19 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TForm("Tenant Data", parent
     days->addWidget(new QLabel("Days Before Date Due", body));
     days->addStretch(1);
     fields->addLayout(days, 5, 1, 1, 3);
+    addCaption("Move-in Date", 6, m_moveIn);
+    fields->addWidget(m_moveIn, 6, 1, Qt::AlignLeft);
+    addCaption("Move-out Date", 7, m_moveOut);
+    fields->addWidget(m_moveOut, 7, 1, Qt::AlignLeft);
     m_place = new TPlaceBoxes(body);
-    fields->addWidget(m_place, 6, 0, 1, 4);
+    fields->addWidget(m_place, 8, 0, 1, 4);
 
     auto* bills = new QGroupBox("Private Bills", body);
     bills->setObjectName("PrivateBills");
     m_grid = new TPrivateBillGrid(dm, bills);
     m_grid->setAccessibleName("Private Bills");
     // Insert and Down on the last row start a bill too; the button shows the way.
-    m_addBill = button("&Add bill", "AddBillButton", bills);
+    m_addBill = makeButton("&Add bill", "AddBillButton", bills);
     m_addBill->setAccessibleName("Add bill");
     connect(m_addBill, &QPushButton::clicked, this, [this] {
         m_grid->setFocus();
@@ -126,23 +116,7 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TForm("Tenant Data", parent
     billsLayout->addWidget(m_grid);
     billsLayout->addLayout(billButtons);
 
-    m_newSave = button<TRoleButton>("&New", "NewSaveButton", body);
-    m_deleteCancel = button<TRoleButton>("&Delete", "DeleteCancelButton", body);
-    m_help = button("&Help", "HelpButton", body);
-    m_close = button("&Close", "CloseButton", body);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_newSave);
-    buttons->addWidget(m_deleteCancel);
-    buttons->addStretch(1);
-    buttons->addWidget(m_help);
-    buttons->addWidget(m_close);
-
-    auto* layout = new QVBoxLayout(body);
-    layout->setContentsMargins(14, 12, 14, 12);
-    layout->setSpacing(10);
-    layout->addLayout(fields);
-    layout->addWidget(bills, 1);
-    layout->addLayout(buttons);
+    layOut(bills, "&Close");
 
     setTabOrder(m_id, m_id->searchButton());
     setTabOrder(m_id->searchButton(), m_firstName);
@@ -151,14 +125,16 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TForm("Tenant Data", parent
     setTabOrder(m_email, m_notifyBy);
     setTabOrder(m_notifyBy, m_sendHtml);
     setTabOrder(m_sendHtml, m_notifyBefore);
-    setTabOrder(m_notifyBefore, m_place->propertyBox());
+    setTabOrder(m_notifyBefore, m_moveIn);
+    setTabOrder(m_moveIn, m_moveOut);
+    setTabOrder(m_moveOut, m_place->propertyBox());
     setTabOrder(m_place->propertyBox(), m_place->unitBox());
     setTabOrder(m_place->unitBox(), m_grid);
     setTabOrder(m_grid, m_addBill);
-    setTabOrder(m_addBill, m_newSave);
-    setTabOrder(m_newSave, m_deleteCancel);
-    setTabOrder(m_deleteCancel, m_help);
-    setTabOrder(m_help, m_close);
+    setTabOrder(m_addBill, newSaveButton());
+    setTabOrder(newSaveButton(), deleteCancelButton());
+    setTabOrder(deleteCancelButton(), helpButton());
+    setTabOrder(helpButton(), closeButton());
 
     connect(m_id, &TTenantLookup::left, this, &TTenantForm::SwitchEditedTenant);
     connect(m_id, &QComboBox::activated, this, &TTenantForm::SwitchEditedTenant);
@@ -168,20 +144,19 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TForm("Tenant Data", parent
     connect(m_notifyBy, &QComboBox::activated, this, &TTenantForm::beginChange);
     connect(m_sendHtml, &QCheckBox::clicked, this, &TTenantForm::beginChange);
     connect(m_place, &TPlaceBoxes::edited, this, &TTenantForm::beginChange);
-    connect(m_newSave, &QPushButton::clicked, this, &TTenantForm::NewSaveButtonClick);
-    connect(m_deleteCancel, &QPushButton::clicked, this, &TTenantForm::DeleteCancelButtonClick);
-    connect(m_help, &QPushButton::clicked, this, &TTenantForm::HelpButtonClick);
-    connect(m_close, &QPushButton::clicked, this, &TTenantForm::reject);
+    for (QDateEdit* box : {m_moveIn, m_moveOut})
+        connect(box, &QDateEdit::dateChanged, this, [this, box] {
+            if (box->hasFocus()) // showing a tenant sets the dates too
+                beginChange();
+        });
 
     startNewRow({});
-    resize(600, 470);
+    resize(600, 530);
 }
 
 void TTenantForm::openTenant(const QString& id)
 {
-    if (const std::optional<TenantRow> row = FindTenant(m_dm.store(), id))
-        showTenant(*row, State::Shown);
-    else
+    if (!showStored(id))
         startNewRow(id);
 }
 
@@ -190,12 +165,12 @@ void TTenantForm::SwitchEditedTenant()
     const QString text = m_id->tenantId();
     const std::optional<TenantRow> stored = m_dm.isOpen() ? FindTenant(m_dm.store(), text) : std::nullopt;
     if (!stored) {
-        if (m_state != State::New)
+        if (state() != State::New)
             startNewRow(text); // the changes to the tenant on screen are dropped
         return;                // a new row keeps the text as its ID
     }
     // Leaving the box on the tenant already on screen keeps its changes.
-    if (m_state != State::New && stored->ID == m_loaded.ID)
+    if (state() != State::New && stored->ID == m_loaded.ID)
         return;
     // Showing a tenant is no change to it; a new row on screen is abandoned:
     // nothing of it was written.
@@ -204,8 +179,7 @@ void TTenantForm::SwitchEditedTenant()
 
 void TTenantForm::startNewRow(const QString& id)
 {
-    if (m_state != State::New)
-        m_before = m_loaded.ID;
+    keepRowBefore();
     m_loaded = TenantRow{};
     m_id->setTenantId(id);
     m_firstName->clear();
@@ -214,10 +188,12 @@ void TTenantForm::startNewRow(const QString& id)
     m_notifyBy->setValue({});
     m_sendHtml->setChecked(false);
     m_notifyBefore->clear();
+    ShowOptionalDate(m_moveIn, {});
+    ShowOptionalDate(m_moveOut, {});
     if (m_dm.isOpen())
         m_place->refill(m_dm.store());
     m_grid->showNewTenant(id);
-    setState(State::New);
+    setState(State::New, "New Tenant");
 }
 
 void TTenantForm::showTenant(const TenantRow& row, State state)
@@ -230,24 +206,34 @@ void TTenantForm::showTenant(const TenantRow& row, State state)
     m_notifyBy->setValue(row.NotifyBy);
     m_sendHtml->setChecked(row.SendHTML == "Yes");
     m_notifyBefore->setText(row.NotifyBefore ? QString::number(*row.NotifyBefore) : QString());
+    ShowOptionalDate(m_moveIn, row.MoveIn);
+    ShowOptionalDate(m_moveOut, row.MoveOut);
     m_place->refill(m_dm.store(), PlaceOf(m_dm.store(), row.ID));
     m_grid->showStoredTenant(row.ID);
     setState(state);
 }
 
-void TTenantForm::setState(State state)
+QString TTenantForm::rowKey() const
 {
-    m_state = state;
-    m_note->setText(state == State::New ? "New Tenant" : QString());
-    const bool shown = state == State::Shown;
-    m_newSave->setRole(shown ? "&New" : "&Save");
-    m_deleteCancel->setRole(shown ? "&Delete" : "&Cancel");
+    return m_loaded.ID;
 }
 
-void TTenantForm::beginChange()
+bool TTenantForm::showStored(const QString& id)
 {
-    if (m_state == State::Shown)
-        setState(State::Changed);
+    const std::optional<TenantRow> row = FindTenant(m_dm.store(), id);
+    if (row)
+        showTenant(*row, State::Shown);
+    return row.has_value();
+}
+
+void TTenantForm::newRow()
+{
+    startNewRow({});
+}
+
+QWidget* TTenantForm::keyBox() const
+{
+    return m_id;
 }
 
 TenantRow TTenantForm::enteredRow() const
@@ -261,30 +247,11 @@ TenantRow TTenantForm::enteredRow() const
     if (!m_notifyBefore->text().isEmpty())
         row.NotifyBefore = m_notifyBefore->text().toInt();
     row.SendHTML = m_sendHtml->isChecked()                     ? "Yes"
-        : m_loaded.SendHTML.isEmpty() && m_state != State::New ? QString()
+        : m_loaded.SendHTML.isEmpty() && state() != State::New ? QString()
                                                                : "No";
-    // The move dates are set in the wizard and on the command line; kept here.
-    row.MoveIn = m_loaded.MoveIn;
-    row.MoveOut = m_loaded.MoveOut;
+    row.MoveIn = OptionalDateIn(m_moveIn);
+    row.MoveOut = OptionalDateIn(m_moveOut);
     return row;
-}
-
-void TTenantForm::NewSaveButtonClick()
-{
-    if (m_state == State::Shown) {
-        startNewRow({});
-        m_id->setFocus();
-    } else {
-        save();
-    }
-}
-
-void TTenantForm::DeleteCancelButtonClick()
-{
-    if (m_state == State::Shown)
-        deleteTenant();
-    else
-        cancel();
 }
 
 void TTenantForm::HelpButtonClick()
@@ -295,7 +262,7 @@ void TTenantForm::HelpButtonClick()
 bool TTenantForm::idBoxOnRow()
 {
     // A shortcut pressed while another ID is typed acts as leaving the box first.
-    if (m_state == State::New || m_id->tenantId() == m_loaded.ID)
+    if (state() == State::New || m_id->tenantId() == m_loaded.ID)
         return true;
     SwitchEditedTenant();
     return false;
@@ -306,35 +273,17 @@ void TTenantForm::save()
     if (!idBoxOnRow() || !m_grid->commitPending())
         return;
     const TenantRow row = enteredRow();
-    const bool isNew = m_state == State::New;
+    const bool isNew = state() == State::New;
     const std::vector<PrivateBillRow> bills = isNew ? m_grid->keptBills() : std::vector<PrivateBillRow>{};
     const std::optional<TenantPlace> place = m_place->place();
     bool agreed = true;
     const bool stored = Perform(m_dm,
                                 [&](Store& store) { agreed = StoreTenantAsking(store, row, isNew, bills, place); });
-    if (!stored || !agreed)
-        return;
-    if (const std::optional<TenantRow> now = FindTenant(m_dm.store(), row.ID))
-        showTenant(*now, State::Shown);
+    if (stored && agreed)
+        rowSaved(row.ID);
 }
 
-void TTenantForm::cancel()
-{
-    if (m_state == State::New) {
-        // Nothing of a new row was written: dropping it drops its kept bills.
-        const std::optional<TenantRow> before = m_before.isEmpty() ? std::nullopt : FindTenant(m_dm.store(), m_before);
-        if (before)
-            showTenant(*before, State::Shown);
-        else
-            startNewRow({});
-    } else if (const std::optional<TenantRow> stored = FindTenant(m_dm.store(), m_loaded.ID)) {
-        showTenant(*stored, State::Shown);
-    } else {
-        startNewRow({});
-    }
-}
-
-void TTenantForm::deleteTenant()
+void TTenantForm::deleteRow()
 {
     if (!idBoxOnRow())
         return;
@@ -344,9 +293,7 @@ void TTenantForm::deleteTenant()
     const QString id = m_loaded.ID;
     if (!Perform(m_dm, [&](Store& store) { Books::RemoveTenant(store, id, true); }))
         return;
-    m_before.clear();
-    m_state = State::New; // nothing to come back to
-    startNewRow({});
+    rowDeleted();
 }
 
 void TTenantForm::reject()
@@ -354,5 +301,5 @@ void TTenantForm::reject()
     // The row on screen is abandoned; nothing of a new row was ever written.
     m_grid->revertPending();
     m_dm.reread({TDM::Data::Balance});
-    TForm::reject();
+    TFastEditor::reject();
 }

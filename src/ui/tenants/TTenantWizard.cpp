@@ -15,7 +15,6 @@
 #include "ui/shell/Operation.h"
 #include "ui/shell/TextBox.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -23,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,66 +41,32 @@ QLineEdit* lineEdit(const QString& name, int width, QWidget* parent)
     return edit;
 }
 
-void runAndFollow(TTenantWizard& wizard, TDM& dm, QWidget* parent)
-{
-    RunModal(wizard);
-    if (const std::optional<QString> tenant = wizard.fastEditorRequest()) {
-        TTenantForm form(dm, parent);
-        if (!tenant->isEmpty())
-            form.openTenant(*tenant);
-        RunModal(form);
-    }
-}
-
 } // namespace
 
-TTenantWizard::TTenantWizard(TDM& dm, QWidget* parent) : TWizardFrame("Tenant Data Wizard", parent), m_dm(dm)
+TTenantWizard::TTenantWizard(TDM& dm, QWidget* parent) : TRecordWizard("Tenant Data Wizard", parent), m_dm(dm)
 {
     setObjectName("TenantWizard");
     setSidePicture("side.png");
-    makeChoicePage();
-    makeMethodPage();
-    makePickPage();
+    makeChoicePage("What would you like to do?", {},
+                   {"Enter a New Tenant", "Edit an Existing Tenant", "Delete a Tenant"}, "NewChoice");
+    makeMethodPage("This Wizard is recommended for people who are new to Haverlet");
+    makePickStep();
     makeNamesPage();
     makeEmailPage();
     makeNotificationPage();
-    makeDonePage();
-    makeDeletePage();
-    setMode(Mode::New); // help on new tenants until a choice is made
+    makeDonePage("Tenant data was successfully stored in Haverlet!", Again::SameActivity);
+    makeDeleteStep();
+    setHelpTopics(12, 13, 14); // help on new tenants until a choice is made
     resize(600, 400);
 }
 
-void TTenantWizard::makeChoicePage()
+void TTenantWizard::makePickStep()
 {
-    QWidget* page = makePage("ChoicePage", "What would you like to do?");
-    auto* group = new QButtonGroup(page);
-    m_newChoice = addChoice("Enter a New Tenant", "NewChoice", group, page);
-    m_editChoice = addChoice("Edit an Existing Tenant", "EditChoice", group, page);
-    m_deleteChoice = addChoice("Delete a Tenant", "DeleteChoice", group, page);
-    m_newChoice->setChecked(true);
-    pageLayout(page)->addStretch(1);
-}
-
-void TTenantWizard::makeMethodPage()
-{
-    QWidget* page = makePage("MethodPage", "Do you want to use the wizard or the fast editor?",
-                             "This Wizard is recommended for people who are new to Haverlet");
-    auto* group = new QButtonGroup(page);
-    m_wizardChoice = addChoice("Wizard", "WizardChoice", group, page);
-    m_fastChoice = addChoice("Fast Editor", "FastEditorChoice", group, page);
-    m_wizardChoice->setChecked(true);
-    pageLayout(page)->addStretch(1);
-}
-
-void TTenantWizard::makePickPage()
-{
-    QWidget* page = makePage("PickPage", "Select the tenant whose information you would like to edit :");
+    QWidget* page = makePickPage("Select the tenant whose information you would like to edit :");
     m_pick = new TTenantLookup(m_dm, false, page);
     m_pick->setObjectName("TenantPick");
     m_pick->setFixedWidth(220);
-    pageLayout(page)->addSpacing(6);
-    pageLayout(page)->addWidget(m_pick->withSearchButton());
-    pageLayout(page)->addStretch(1);
+    addPickBox(page, m_pick, m_pick->withSearchButton());
 }
 
 void TTenantWizard::makeNamesPage()
@@ -121,6 +85,7 @@ void TTenantWizard::makeNamesPage()
     pageLayout(page)->addSpacing(6);
     pageLayout(page)->addWidget(m_place);
     pageLayout(page)->addStretch(1);
+    setRowStep(page, {m_id, m_firstName}, [this] { checkNames(); });
 }
 
 void TTenantWizard::makeEmailPage()
@@ -145,6 +110,7 @@ void TTenantWizard::makeEmailPage()
     m_sendHtml->setObjectName("SendHTMLCheck");
     pageLayout(page)->addWidget(m_sendHtml);
     pageLayout(page)->addStretch(1);
+    setRowStep(page, {m_email}, [this] { checkEmail(); });
 }
 
 void TTenantWizard::makeNotificationPage()
@@ -173,108 +139,41 @@ void TTenantWizard::makeNotificationPage()
     form->addRow("Move-in Date :", m_moveIn = MakeOptionalDateBox("MoveInBox", "Move-in Date", page));
     form->addRow("Move-out Date :", m_moveOut = MakeOptionalDateBox("MoveOutBox", "Move-out Date", page));
     pageLayout(page)->addStretch(1);
+    setRowStep(page, {m_notifyBy}, [this] { storeRow(); });
 }
 
-void TTenantWizard::makeDonePage()
+void TTenantWizard::makeDeleteStep()
 {
-    QWidget* page = makePage("DonePage", "Tenant data was successfully stored in Haverlet!");
-    const AgainQuestion again = addAgainQuestion(page);
-    m_question = again.question;
-    m_yes = again.yes;
-    m_no = again.no;
-    pageLayout(page)->addStretch(1);
-}
-
-void TTenantWizard::makeDeletePage()
-{
-    QWidget* page = makePage("DeletePage", "Are you sure you want to delete this tenant?");
-    QFormLayout* form = addForm(page);
-    auto readOnly = [&](const QString& name, int width) {
+    QFormLayout* form = makeDeletePage("Are you sure you want to delete this tenant?");
+    QWidget* page = form->parentWidget();
+    auto shown = [&](const QString& name, int width) {
         QLineEdit* edit = lineEdit(name, width, page);
-        edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::ClickFocus);
+        showOnly(edit);
         return edit;
     };
-    form->addRow("Tenant ID", m_delId = readOnly("DeleteIDEdit", 160));
-    form->addRow("First Name", m_delFirstName = readOnly("DeleteFirstNameEdit", 200));
-    form->addRow("Last Name", m_delLastName = readOnly("DeleteLastNameEdit", 200));
-    form->addRow("Email", m_delEmail = readOnly("DeleteEmailEdit", 300));
-    pageLayout(page)->addStretch(1);
+    form->addRow("Tenant ID", m_delId = shown("DeleteIDEdit", 160));
+    form->addRow("First Name", m_delFirstName = shown("DeleteFirstNameEdit", 200));
+    form->addRow("Last Name", m_delLastName = shown("DeleteLastNameEdit", 200));
+    form->addRow("Email", m_delEmail = shown("DeleteEmailEdit", 300));
 }
 
-void TTenantWizard::Run(TDM& dm, QWidget* parent)
+void TTenantWizard::Run(TDM& dm, QWidget* parent, Start start, const QString& id)
 {
     TTenantWizard wizard(dm, parent);
-    runAndFollow(wizard, dm, parent);
+    wizard.run(start, id, parent);
 }
 
-void TTenantWizard::RunNew(TDM& dm, QWidget* parent, const QString& id)
+void TTenantWizard::runFastEditor(const QString& id, QWidget* parent)
 {
-    TTenantWizard wizard(dm, parent);
-    wizard.startNewTenant(id);
-    runAndFollow(wizard, dm, parent);
-}
-
-void TTenantWizard::RunEdit(TDM& dm, QWidget* parent, const QString& id)
-{
-    TTenantWizard wizard(dm, parent);
-    wizard.startEditTenant(id);
-    runAndFollow(wizard, dm, parent);
-}
-
-void TTenantWizard::startNewTenant(const QString& id)
-{
-    setMode(Mode::New);
-    m_newChoice->setChecked(true);
-    startNewRow(id);
-    go(Names);
-}
-
-void TTenantWizard::startEditTenant(const QString& id)
-{
-    setMode(Mode::Edit);
-    m_editChoice->setChecked(true);
-    m_pick->setTenantId(id);
-    if (loadRow(id))
-        go(Names);
-    else
-        go(Pick);
-}
-
-void TTenantWizard::setMode(Mode mode)
-{
-    m_mode = mode;
-    setHelpTopic(mode == Mode::New ? 12 : mode == Mode::Edit ? 13 : 14);
-}
-
-void TTenantWizard::go(Step step)
-{
-    if (step == Done) {
-        m_yes->setChecked(true);
-        setFinish(false);
-    }
-    showPage(step);
-    QWidget* first = nullptr;
-    switch (step) {
-    case Choice:
-        first = m_newChoice->isChecked() ? m_newChoice : m_editChoice->isChecked() ? m_editChoice : m_deleteChoice;
-        break;
-    case Method: first = m_wizardChoice->isChecked() ? m_wizardChoice : m_fastChoice; break;
-    case Pick: first = m_pick; break;
-    case Names: first = m_id->isReadOnly() ? m_firstName : m_id; break;
-    case Email: first = m_email; break;
-    case Notification: first = m_notifyBy; break;
-    case Done: first = m_yes; break;
-    case Delete: first = NextButton(); break;
-    }
-    first->setFocus();
+    TTenantForm form(m_dm, parent);
+    if (!id.isEmpty())
+        form.openTenant(id);
+    RunModal(form);
 }
 
 void TTenantWizard::startNewRow(const QString& id)
 {
-    m_hasRow = true;
-    m_rowIsNew = true;
-    m_editBegun = false;
+    beginRow(true);
     m_loaded = TenantRow{};
     m_loadedPlace = {};
     m_id->setText(id);
@@ -296,9 +195,7 @@ bool TTenantWizard::loadRow(const QString& id)
     const std::optional<TenantRow> row = m_dm.isOpen() ? FindTenant(m_dm.store(), id) : std::nullopt;
     if (!row)
         return false;
-    m_hasRow = true;
-    m_rowIsNew = false;
-    m_editBegun = false;
+    beginRow(false);
     m_loaded = *row;
     m_loadedPlace = PlaceOf(m_dm.store(), row->ID);
     m_id->setText(row->ID);
@@ -312,14 +209,21 @@ bool TTenantWizard::loadRow(const QString& id)
     m_notifyBefore->setText(row->NotifyBefore ? QString::number(*row->NotifyBefore) : QString());
     ShowOptionalDate(m_moveIn, row->MoveIn);
     ShowOptionalDate(m_moveOut, row->MoveOut);
+    m_delId->setText(row->ID);
+    m_delFirstName->setText(row->FirstName);
+    m_delLastName->setText(row->LastName);
+    m_delEmail->setText(row->Email);
     return true;
 }
 
-void TTenantWizard::abandonRow()
+QString TTenantWizard::rowKey() const
 {
-    m_hasRow = false;
-    m_rowIsNew = false;
-    m_editBegun = false;
+    return m_loaded.ID;
+}
+
+void TTenantWizard::setPicked(const QString& id)
+{
+    m_pick->setTenantId(id);
 }
 
 TenantRow TTenantWizard::enteredRow() const
@@ -339,105 +243,23 @@ TenantRow TTenantWizard::enteredRow() const
     return row;
 }
 
-void TTenantWizard::NextButtonClick()
+std::optional<QString> TTenantWizard::pickedRow(bool load)
 {
-    switch (Step(currentIndex())) {
-    case Choice:
-        setMode(m_newChoice->isChecked() ? Mode::New : m_editChoice->isChecked() ? Mode::Edit : Mode::Delete);
-        go(Method);
-        break;
-    case Method:
-        if (m_mode != Mode::New) {
-            go(Pick);
-        } else if (m_wizardChoice->isChecked()) {
-            startNewRow({});
-            go(Names);
-        } else {
-            m_fastEditor = QString();
-            accept();
-        }
-        break;
-    case Pick: {
-        const QString id = m_pick->tenantId();
-        const bool readsTheRow = !(m_mode == Mode::Edit && m_fastChoice->isChecked());
-        if (id.isEmpty() || (readsTheRow && !loadRow(id))) {
-            m_pick->reread(); // a tenant that has gone meanwhile is no choice
-            ShowMsgDlg("Tenant ID can not be empty", MsgKind::Information, MsgButtons::Ok);
-            m_pick->setFocus();
-            return;
-        }
-        if (m_mode == Mode::Delete) {
-            abandonRow();
-            m_delId->setText(m_loaded.ID);
-            m_delFirstName->setText(m_loaded.FirstName);
-            m_delLastName->setText(m_loaded.LastName);
-            m_delEmail->setText(m_loaded.Email);
-            setFinish(true);
-            go(Delete);
-        } else if (m_fastChoice->isChecked()) {
-            m_fastEditor = id;
-            accept();
-        } else {
-            m_editBegun = true;
-            go(Names);
-        }
-        break;
+    const QString id = m_pick->tenantId();
+    if (id.isEmpty() || (load && !loadRow(id))) {
+        m_pick->reread(); // a tenant that has gone meanwhile is no choice
+        ShowMsgDlg("Tenant ID can not be empty", MsgKind::Information, MsgButtons::Ok);
+        m_pick->setFocus();
+        return std::nullopt;
     }
-    case Names: checkNames(); break;
-    case Email: checkEmail(); break;
-    case Notification: storeRow(); break;
-    case Done:
-        if (m_no->isChecked()) {
-            accept();
-        } else if (m_mode == Mode::New) {
-            startNewRow({});
-            go(Names);
-        } else {
-            go(Pick);
-        }
-        break;
-    case Delete: deleteTenant(); break;
-    }
-}
-
-void TTenantWizard::BackButtonClick()
-{
-    switch (Step(currentIndex())) {
-    case Choice:
-    case Done: break;
-    case Method: go(Choice); break;
-    case Pick: go(Method); break;
-    case Names:
-        if (m_mode == Mode::New) {
-            abandonRow();
-            go(Method);
-        } else {
-            // Picking again reads the tenant afresh; changes made so far are dropped.
-            m_pick->setTenantId(m_loaded.ID);
-            abandonRow();
-            go(Pick);
-        }
-        break;
-    case Email: go(Names); break;
-    case Notification: go(Email); break;
-    case Delete:
-        setFinish(false);
-        go(Pick);
-        break;
-    }
-}
-
-void TTenantWizard::reject()
-{
-    abandonRow();
-    TWizardFrame::reject();
+    return id;
 }
 
 void TTenantWizard::checkNames()
 {
     const TenantRow row = enteredRow();
     try {
-        CheckTenantNames(m_dm.store(), row, m_rowIsNew);
+        CheckTenantNames(m_dm.store(), row, rowIsNew());
     } catch (const Refusal& e) {
         ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
         focusField(e.field());
@@ -453,7 +275,7 @@ void TTenantWizard::checkEmail()
 {
     // An address stored before it was checked is kept while it is not changed.
     const QString email = m_email->text();
-    if (m_rowIsNew || email.trimmed() != m_loaded.Email)
+    if (rowIsNew() || email.trimmed() != m_loaded.Email)
         try {
             CheckTenantEmail(email);
         } catch (const Refusal& e) {
@@ -493,9 +315,9 @@ void TTenantWizard::storeRow()
     const std::optional<TenantPlace> place = m_place->place();
     const bool moved = place && *place != m_loadedPlace;
     // Opened on a stored tenant and nothing changed: there is nothing to store.
-    if (m_rowIsNew || m_editBegun || moved || !sameRow(row, m_loaded)) {
+    if (rowIsNew() || rowWasPicked() || moved || !sameRow(row, m_loaded)) {
         try {
-            if (!StoreTenantAsking(m_dm.store(), row, m_rowIsNew, {}, place))
+            if (!StoreTenantAsking(m_dm.store(), row, rowIsNew(), {}, place))
                 return;
         } catch (const Refusal& e) {
             ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
@@ -511,13 +333,11 @@ void TTenantWizard::storeRow()
         announceStored(m_dm);
     }
     m_loaded = NormalizedTenant(row);
-    abandonRow();
-    m_question->setText(m_mode == Mode::New ? "Do you want to create another new tenant?"
-                                            : "Do you want to edit tenant data again?");
-    go(Done);
+    rowStored(mode() == Mode::New ? "Do you want to create another new tenant?"
+                                  : "Do you want to edit tenant data again?");
 }
 
-void TTenantWizard::deleteTenant()
+void TTenantWizard::deleteRow()
 {
     const QString id = m_delId->text();
     // The page asked already; a tenant who owes or holds money is asked about again.

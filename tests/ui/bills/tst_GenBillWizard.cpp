@@ -435,6 +435,55 @@ private slots:
         QCOMPARE(t->messages.shown.size(), 0);
     }
 
+    // The fast editor shows and changes a type's grace days, late-fee cap
+    // and division with the wizard's checks: a cap that is neither an amount
+    // nor a percentage is refused and nothing is stored; each window shows
+    // what the other stored.
+    void theFastEditorSetsTheLateFeeLimitsAndTheDivision()
+    {
+        t->billType("ELEC", {"A", "B"});
+        TGenBillWizard w(t->dm);
+        w.startEditBillType("ELEC");
+        w.show();
+        next(w);
+        child<QSpinBox>(&w, "GraceDaysBox")->setValue(4);
+        next(w);
+        next(w);
+        QCOMPARE(page(w), QString("DonePage"));
+
+        TBillTypeForm f(t->dm);
+        f.openBillType("ELEC");
+        f.show();
+        auto* grace = child<QSpinBox>(&f, "GraceDaysBox");
+        auto* cap = child<QLineEdit>(&f, "LateFeeCapEdit");
+        auto* divide = child<QComboBox>(&f, "DivideBox");
+        QCOMPARE(grace->value(), 4);
+        QCOMPARE(cap->text(), QString());
+        QCOMPARE(divide->currentText(), QString("Divide equally"));
+        grace->setValue(5);
+        cap->setText("ten");
+        divide->setCurrentIndex(1);
+        child<QPushButton>(&f, "NewSaveButton")->click();
+        QCOMPARE(t->messages.texts("dlg"),
+                 QStringList{"Late Fee Cap must be an amount, such as 50, or a percentage, such as 10%"});
+        QCOMPARE(FindBillType(t->store(), "ELEC")->GraceDays, 4);
+
+        cap->setText("10%");
+        child<QPushButton>(&f, "NewSaveButton")->click();
+        QCOMPARE(t->messages.texts("dlg").size(), 1);
+        const std::optional<BillTypeRow> row = FindBillType(t->store(), "ELEC");
+        QCOMPARE(row->GraceDays, 5);
+        QCOMPARE(row->LateFeeCap, std::optional<double>(10));
+        QCOMPARE(row->CapPct, QString("Yes"));
+        QCOMPARE(row->ByDays, QString("Yes"));
+        QCOMPARE(cap->text(), QString("10%"));
+
+        TGenBillWizard again(t->dm);
+        again.startEditBillType("ELEC");
+        QCOMPARE(child<QLineEdit>(&again, "LateFeeCapEdit")->text(), QString("10%"));
+        QCOMPARE(child<QComboBox>(&again, "DivideBox")->currentIndex(), 1);
+    }
+
     void theFastEditorSwitchesAndAbandonsNewTypes()
     {
         t->billType("ELEC", {"A", "B"});

@@ -2,12 +2,16 @@
 #include "TenantBooks.h"
 #include "ledger/bookkeeping/BillIssuers.h"
 #include "ledger/bookkeeping/PayBills.h"
+#include "ledger/deposit/SecurityDeposits.h"
 #include "ledger/expenses/Expenses.h"
 #include "ledger/properties/Properties.h"
 #include "ui/bookkeeping/TBillIssuerForm.h"
 #include "ui/bookkeeping/TBillIssuerPage.h"
 #include "ui/bookkeeping/TPayBillForm.h"
 #include "ui/bookkeeping/TPayBillPage.h"
+#include "ui/bookkeeping/TSecurityDepositForm.h"
+#include "ui/bookkeeping/TSecurityDepositPage.h"
+#include "ui/main/THomePage.h"
 #include "ui/main/TMainForm.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/ModalRun.h"
@@ -22,6 +26,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -556,6 +561,77 @@ private slots:
         QCOMPARE(t->count("property"), 1);
         QCOMPARE(t->count("unit"), 0);
         QCOMPARE(tree->topLevelItemCount(), 1);
+    }
+
+    // Book Keeping > Security Deposits: a deposit received in its window, then
+    // returned from the selected row with two deductions typed into the grid
+    // (a deduction without a name refused first, in the ledger's words); the
+    // page's list follows each change and the statement opens in the preview.
+    void securityDepositIsReceivedAndReturnedFromItsPage()
+    {
+        t->tenant("A1", "Ann");
+        auto* page = static_cast<TSecurityDepositPage*>(showPage(Action::SecurityDeposits, "secdep"));
+        QCOMPARE(page->table()->model()->rowCount(), 0);
+        drive = [&](QDialog& window) {
+            auto* tenant = child<QComboBox>(&window, "TenantBox");
+            tenant->setCurrentIndex(tenant->findText("A1"));
+            child<QDoubleSpinBox>(&window, "AmountBox")->setValue(1000);
+            click(&window, "OKButton");
+        };
+        click(page, "ReceiveButton");
+        QCOMPARE(SecurityDepositHeld(t->store(), "A1"), 1000_m);
+        QCOMPARE(page->table()->model()->rowCount(), 1);
+        QCOMPARE(page->selectedTenant(), QString("A1"));
+
+        QString sums;
+        drive = [&](QDialog& window) {
+            auto& form = static_cast<TSecurityDepositForm&>(window);
+            auto* grid = child<QTableWidget>(&window, "DeductionGrid");
+            click(&window, "AddDeductionButton");
+            grid->item(0, 1)->setText("80");
+            click(&window, "OKButton"); // no name yet
+            QVERIFY(window.isVisible());
+            grid->item(0, 0)->setText("Cleaning");
+            click(&window, "AddDeductionButton");
+            grid->item(1, 0)->setText("Broken window");
+            grid->item(1, 1)->setText("120");
+            QCOMPARE(form.deductions(), (std::vector<SecurityDeduction>{{"Cleaning", 80_m}, {"Broken window", 120_m}}));
+            sums = child<QLabel>(&window, "SumsLabel")->text();
+            click(&window, "OKButton");
+        };
+        click(page, "ReturnButton");
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"Deduction Name can not be empty"});
+        QCOMPARE(sums,
+                 QString("Held %1, deducted %2: refund %3")
+                     .arg(FormatMoney(1000_m), FormatMoney(200_m), FormatMoney(800_m)));
+        const SecurityDeposit d = *FindSecurityDeposit(t->store(), "A1");
+        QVERIFY(d.returned);
+        QCOMPARE(d.refund, 800_m);
+        QCOMPARE(page->table()->model()->index(0, 7).data().toString(), FormatMoney(800_m));
+
+        drive = nullptr;
+        const int before = opened;
+        click(page, "StatementButton");
+        QCOMPARE(opened, before + 1);
+        QCOMPARE(t->messages.texts("dlg").size(), 1);
+    }
+
+    // The home page names the tenants who moved out longer ago than the days
+    // to return a deposit and still hold one; returning it clears the notice.
+    void homePageWarnsOfDepositsNotReturnedInTime()
+    {
+        t->tenant("A1", "Ann");
+        ReceiveSecurityDeposit(t->store(), "A1", 500_m, QDate(2026, 1, 5));
+        main->refreshNotices();
+        QVERIFY(main->homePage()->notices()->isHidden());
+        Statement(t->store(), "UPDATE tenant SET MoveOut = '2026-04-01' WHERE ID = 'A1'").exec();
+        main->refreshNotices();
+        QVERIFY(!main->homePage()->notices()->isHidden());
+        QVERIFY(
+            main->homePage()->notices()->text().startsWith("Security deposits not returned within 30 days: A1 Ann"));
+        ReturnSecurityDeposit(t->store(), "A1", {}, QDate(2026, 5, 10));
+        main->refreshNotices();
+        QVERIFY(main->homePage()->notices()->isHidden());
     }
 };
 

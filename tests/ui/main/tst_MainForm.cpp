@@ -263,13 +263,14 @@ private slots:
             entriesOf(main->fileMenu()),
             (QStringList{"Backup/Restore", "Reports", "", "Log File", "Bill Archives", "", "Settings", "", "Exit"}));
         QCOMPARE(entriesOf(main->helpMenu()), (QStringList{"Content", "Index", "", "About"}));
-        QCOMPARE(entriesOf(main->bookMenu()), (QStringList{"Bill Issuer", "Pay Bill", "Expenses", "Properties"}));
+        QCOMPARE(entriesOf(main->bookMenu()),
+                 (QStringList{"Bill Issuer", "Pay Bill", "Expenses", "Security Deposits", "Properties"}));
         // Entries whose windows come later stay disabled until then.
         QCOMPARE(enabledEntriesOf(main->fileMenu()),
                  (QStringList{"BackupRestore1", "Reports1", "LogFile1", "BillArchives1", "Settings1", "Exit1"}));
         QCOMPARE(enabledEntriesOf(main->helpMenu()), (QStringList{"Content1", "Index1", "About1"}));
         QCOMPARE(enabledEntriesOf(main->bookMenu()),
-                 (QStringList{"BillIssuer1", "PayBill1", "Expenses1", "Properties1"}));
+                 (QStringList{"BillIssuer1", "PayBill1", "Expenses1", "SecurityDeposits1", "Properties1"}));
     }
 
     void menusDropOnHoverAndCloseOnAClickElsewhere()

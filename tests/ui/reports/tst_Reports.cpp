@@ -114,7 +114,8 @@ private slots:
             names << model->index(row, 1).data().toString();
         QCOMPARE(names,
                  (QStringList{"Current Balances", "Payment History", "Entered Bills", "Bill Chart", "Tenant's Deposit",
-                              "Tenant's Paid Bills", "Income and Expenses", "Schedule E summary"}));
+                              "Tenant's Paid Bills", "Income and Expenses", "Schedule E summary",
+                              "Security Deposit Statement"}));
         QCOMPARE(page->selectedReport(), QString("CURBAL"));
         QStringList tabOrder; // from the list on, as the layout reads, round to the list again
         QWidget* w = child<QListView>(page, "List");

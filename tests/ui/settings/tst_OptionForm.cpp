@@ -3,6 +3,7 @@
 #include "SettingsBooks.h"
 #include "app/MailLogin.h"
 #include "ledger/common/Money.h"
+#include "ledger/deposit/SecurityDeposits.h"
 #include "ledger/settings/MailSettings.h"
 #include "ledger/settings/Place.h"
 #include "ui/main/TMainForm.h"
@@ -14,9 +15,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 
 namespace {
@@ -106,8 +109,8 @@ private slots:
         QCOMPARE(OpenHelpViewer()->currentPage(), QString(":/help/topic-71.html"));
     }
 
-    // The paper and the region belong to the desk: kept beside the books on
-    // OK and in force at once; Cancel keeps them as they were.
+    // The paper, the region and the language belong to the desk: kept beside
+    // the books on OK and in force at once; Cancel keeps them as they were.
     void placeIsKeptForTheDesk()
     {
         const QString home = QFileInfo(QFileInfo(t->dm.storeFile()).absolutePath()).absolutePath();
@@ -118,17 +121,24 @@ private slots:
         auto* region = child<QComboBox>(&w, "RegionBox");
         QCOMPARE(paper->currentText(), QString("As the region (Letter)")); // the tests' C locale
         QCOMPARE(region->currentText(), QString("As the system (C (the United States forms))"));
+        auto* language = child<QComboBox>(&w, "LanguageBox");
+        QCOMPARE(language->currentText(), QString("As the system (English)"));
         region->setCurrentIndex(region->findData("de_DE"));
         QCOMPARE(region->currentText(), QString("German (Germany) - de_DE"));
         QCOMPARE(paper->itemText(0), QString("As the region (A4)"));
+        language->setCurrentIndex(language->findText("Deutsch"));
         child<QPushButton>(&w, "OKButton")->click();
         QCOMPARE(w.result(), int(QDialog::Accepted));
-        QVERIFY((ReadPlace(home) == PlacePreferences{std::nullopt, "de_DE"}));
+        QVERIFY((ReadPlace(home) == PlacePreferences{std::nullopt, "de_DE", "de"}));
         QCOMPARE(CurrentPaper(), PaperSize::A4);
         QCOMPARE(FormatMoney(Money::fromCents(3000)), QString("30,00\u00a0€"));
+        QCOMPARE(CurrentLanguage(), QString("de"));
         QVERIFY(!FindOptional(t->store())); // the books untouched: the first-run wizard still comes
 
-        TOptionForm again(t->dm);
+        TOptionForm again(t->dm); // a window opened now speaks German
+        auto* form = child<QWidget>(&again, "PlacePage")->findChild<QFormLayout*>();
+        QCOMPARE(qobject_cast<QLabel*>(form->labelForField(child<QComboBox>(&again, "PaperSizeBox")))->text(),
+                 QString("Papierformat"));
         QCOMPARE(child<QComboBox>(&again, "RegionBox")->currentData().toString(), QString("de_DE"));
         child<QComboBox>(&again, "PaperSizeBox")->setCurrentIndex(2);
         child<QPushButton>(&again, "CancelButton")->click();
@@ -197,6 +207,13 @@ private slots:
         main.RunAction(Action::Settings);
         QCOMPARE(main.lockTimer()->interval(), 5 * 60000);
         QCOMPARE(t->count("user"), 1);
+        QCOMPARE(t->count("optional"), 0);
+
+        // The days to return a security deposit, alone, store no other row.
+        QCOMPARE(DepositReturnDays(t->store()), 30);
+        edits = [](TOptionForm& w) { child<QSpinBox>(&w, "DepositDaysBox")->setValue(14); };
+        main.RunAction(Action::Settings);
+        QCOMPARE(DepositReturnDays(t->store()), 14);
         QCOMPARE(t->count("optional"), 0);
 
         edits = [](TOptionForm& w) {

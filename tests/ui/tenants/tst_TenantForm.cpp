@@ -2,6 +2,7 @@
 // tenants, abandoning a new one, and the private-bill grid.
 #include "TenantBooks.h"
 #include "ledger/properties/Properties.h"
+#include "ui/shell/DateBox.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/TBandedHeader.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -307,6 +309,40 @@ private slots:
         TTenantWizard wizard(t->dm);
         wizard.startEditTenant("Q1");
         QCOMPARE(child<QComboBox>(&wizard, "NotifyByBox")->currentText(), QString("Post"));
+    }
+
+    // The editor shows and changes the move-in and move-out dates with the
+    // wizard's checks: a move-out before the move-in is refused in the
+    // ledger's words and nothing is stored; the wizard shows what it stored.
+    void editsTheMoveDates()
+    {
+        t->tenant("A", "Ann");
+        open();
+        typeId("A");
+        auto* moveIn = child<QDateEdit>(form.get(), "MoveInBox");
+        auto* moveOut = child<QDateEdit>(form.get(), "MoveOutBox");
+        QCOMPARE(OptionalDateIn(moveIn), QDate());
+        QCOMPARE(OptionalDateIn(moveOut), QDate());
+        moveIn->setFocus();
+        moveIn->setDate(QDate(2024, 3, 1));
+        QCOMPARE(buttons(), QString("&Save &Cancel"));
+        moveOut->setFocus();
+        moveOut->setDate(QDate(2024, 2, 1));
+        button("NewSaveButton")->click();
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"Move-out Date can not be before the Move-in Date"});
+        QVERIFY(!FindTenant(t->store(), "A")->MoveIn.isValid());
+
+        moveOut->setDate(QDate(2024, 8, 31));
+        button("NewSaveButton")->click();
+        QCOMPARE(t->messages.texts("dlg").size(), 1);
+        const std::optional<TenantRow> stored = FindTenant(t->store(), "A");
+        QCOMPARE(stored->MoveIn, QDate(2024, 3, 1));
+        QCOMPARE(stored->MoveOut, QDate(2024, 8, 31));
+        QCOMPARE(buttons(), QString("&New &Delete"));
+
+        TTenantWizard wizard(t->dm);
+        wizard.startEditTenant("A");
+        QCOMPARE(OptionalDateIn(child<QDateEdit>(&wizard, "MoveOutBox")), QDate(2024, 8, 31));
     }
 
     void switchesBetweenTenants()

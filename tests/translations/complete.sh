@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Every text marked for translation in the sources has its translation in
+# each .ts file of the tree: lupdate, run on a copy, finds no text that is new
+# or unfinished. Usage: complete.sh LUPDATE SOURCE_DIR TS_FILE...
+set -euo pipefail
+lupdate=$1
+sources=$2
+shift 2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+for ts in "$@"; do
+  copy="$work/$(basename "$ts")"
+  cp "$ts" "$copy"
+  "$lupdate" -silent -locations none -no-obsolete -extensions cpp,h "$sources" -ts "$copy"
+  # An entry without a translation, shown with its source text.
+  missing=$(python3 - "$copy" <<'PY'
+import sys, xml.etree.ElementTree as ET
+for context in ET.parse(sys.argv[1]).getroot().iter('context'):
+    name = context.findtext('name')
+    for message in context.iter('message'):
+        t = message.find('translation')
+        if t is None or t.get('type') in ('unfinished', 'vanished', 'obsolete') or not (t.text or '').strip():
+            print(f"{name}: {message.findtext('source')!r}")
+PY
+)
+  if [ -n "$missing" ]; then
+    echo "$(basename "$ts"): texts without a translation (cmake --build build -t update_translations, then translate):"
+    echo "$missing"
+    status=1
+  fi
+  if ! cmp -s "$ts" "$copy"; then
+    echo "$(basename "$ts") is not up to date with the sources (cmake --build build -t update_translations):"
+    diff "$ts" "$copy" | head -40 || true
+    status=1
+  fi
+done
+exit $status
