@@ -16,6 +16,8 @@ packages=(
   fonts-wqy-microhei
   # a secret store for the tests of the SMTP password's keeping
   dbus gnome-keyring
+  # books on an office server: the program's driver, and the server the tests start clusters of
+  libqt6sql6-psql postgresql
   # the Debian package and what checks the desktop files
   dpkg-dev lintian appstream desktop-file-utils shared-mime-info xdg-utils
 )

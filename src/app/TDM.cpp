@@ -3,7 +3,9 @@
 #include "app/actions/RecalculationActions.h"
 #include "backup/Backup.h"
 #include "ledger/settings/Settings.h"
+#include "store/BooksLocation.h"
 #include "store/Clock.h"
+#include "store/ServerStore.h"
 #include "store/Statement.h"
 #include "store/Store.h"
 #include "store/StoreChanges.h"
@@ -93,7 +95,8 @@ void TDM::OpenDataStore()
     CloseDataStore();
     ++m_opening;
     // A backup or a restore cut short is tidied up before the books are read.
-    RecoverUnfinishedWork(m_storeFile);
+    if (!BooksLocation::isServerAddress(m_storeFile))
+        RecoverUnfinishedWork(m_storeFile);
     m_store = std::make_unique<Store>(m_storeFile);
     m_changes = std::make_unique<StoreChanges>(*m_store);
     m_changes->setCommitted([this] {
@@ -153,7 +156,8 @@ void TDM::listFailed(const QSqlError& error, bool whileFetching)
 
 void TDM::startQuickCheck()
 {
-    if (!m_store || m_store->damaged() || m_check)
+    // A server keeps its own pages sound; the file check reads SQLite's.
+    if (!m_store || m_store->damaged() || m_check || OnServer(*m_store))
         return;
     const QString file = m_store->filePath();
     auto result = std::make_shared<StoreCheckResult>();

@@ -6,8 +6,10 @@
 #include "backup/Backup.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/settings/Place.h"
+#include "store/BooksLocation.h"
 #include "store/Clock.h"
 #include "store/HomeFolder.h"
+#include "store/ServerStore.h"
 #include "store/Store.h"
 #include "store/StoreCheck.h"
 
@@ -17,10 +19,14 @@ namespace {
 
 using K = ValueKind;
 
+// How often a command runs when others' changes on the server keep winning over it.
+constexpr int ConflictAttempts = 5;
+
 // The global options before the command; true once --help or --version answered.
 struct GlobalOptions
 {
     std::optional<QString> home;
+    std::optional<QString> books;
     int next = 0; // the first word of the command
 };
 
@@ -41,7 +47,7 @@ GlobalOptions readGlobalOptions(const QStringList& arguments, QTextStream& out, 
             answered = true;
             return global;
         }
-        if (option != "--home" && option != "--today")
+        if (option != "--home" && option != "--today" && option != "--books")
             throw UsageError(QString("unknown option %1").arg(option));
         if (i + 1 >= arguments.size())
             throw UsageError(QString("option %1 needs a value").arg(option));
@@ -53,6 +59,12 @@ GlobalOptions readGlobalOptions(const QStringList& arguments, QTextStream& out, 
             if (value.trimmed().isEmpty())
                 throw UsageError("--home needs a folder");
             global.home = value;
+        } else if (option == "--books") {
+            if (global.books)
+                throw UsageError("option --books given twice");
+            if (value.trimmed().isEmpty())
+                throw UsageError("--books needs a folder, a file or postgresql://USER@HOST/DATABASE");
+            global.books = value;
         } else {
             if (todayGiven)
                 throw UsageError("option --today given twice");
@@ -82,6 +94,19 @@ void checkArguments(const Command& command, const Args& args)
 }
 
 } // namespace
+
+std::unique_ptr<Store> OpenBooks(const QString& books, SecretInput& input)
+{
+    try {
+        return std::make_unique<Store>(books);
+    } catch (const PasswordNeeded& e) {
+        // Neither given nor in ~/.pgpass: asked without echo, where a terminal can be asked.
+        if (!input.isTerminal())
+            throw StoreError(e.message() + " Keep it in ~/.pgpass, or run the command at a terminal to type it.");
+        BooksLocation::rememberPassword(e.address(), input.ask(e.message().section(' ', 0, -1) + " Password: "));
+        return std::make_unique<Store>(books);
+    }
+}
 
 bool CommandDraws(const QStringList& arguments)
 {
@@ -135,21 +160,46 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Sec
         const QString homeFolder = ResolveHomeFolder(global.home.value_or(QString()));
         // Dates, money and paper as the desk's preferences say, before anything is printed.
         ApplyPlace(homeFolder);
-        const QString file = Store::fileIn(homeFolder);
+        const BooksLocation books = BooksLocation::resolve(global.books.value_or(QString()), homeFolder);
+        const QString file = books.text();
         // A backup or a restore cut short is tidied up before anything reads the books.
-        RecoverUnfinishedWork(file);
+        if (!books.onServer)
+            RecoverUnfinishedWork(file);
         if (command.runOnHome) {
+            if (file != Store::fileIn(homeFolder))
+                throw UsageError(
+                    QString("%1 works on the books of the home folder: give --home, not --books").arg(command.name));
             command.runOnHome(homeFolder, out, args, secrets);
             return 0;
         }
         // Opening may already write (an upgrade, the journal mode), so a damaged
         // file is refused before it is opened.
-        if (command.writes)
+        if (command.writes && !books.onServer)
             RefuseDamagedStore(file);
-        Store store(file);
-        Context context{store, out, err, args, secrets};
-        command.run(context);
-        return context.exitCode;
+        const std::unique_ptr<Store> opened = OpenBooks(file, input ? *input : ProcessSecretInput());
+        Store& store = *opened;
+        // On a server another person's unit of work may win over this one's
+        // (the server refuses the later of two that would clash): nothing was
+        // written, so the command runs again, a few times, before it gives
+        // up. What it prints waits until it has succeeded.
+        for (int attempt = 1;; ++attempt) {
+            QString printed;
+            QTextStream buffered(&printed);
+            Context context{store, buffered, err, args, secrets};
+            try {
+                command.run(context);
+            } catch (const ConflictError&) {
+                if (attempt == ConflictAttempts)
+                    throw StoreError(QString("The books on the server %1 were changed by others at the same moment "
+                                             "%2 times running. Nothing was saved: please try again.")
+                                         .arg(store.filePath())
+                                         .arg(ConflictAttempts));
+                continue;
+            }
+            buffered.flush();
+            out << printed;
+            return context.exitCode;
+        }
     } catch (const UsageError& e) {
         err << "haverlet-cli: " << e.what() << " (haverlet-cli --help lists the commands)\n";
         return 2;

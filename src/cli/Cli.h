@@ -1,8 +1,10 @@
 #pragma once
 #include <QStringList>
 #include <QTextStream>
+#include <memory>
 
 class SecretInput;
+class Store;
 
 // haverlet-cli: one ledger action per process. Returns the exit code:
 // 0 done, 1 refused or failed (message on `err`, nothing written), 2 usage error.
@@ -13,3 +15,7 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Sec
 // Whether the command lays out type or draws (the reports): it then needs a
 // QApplication, which main makes on the offscreen platform.
 bool CommandDraws(const QStringList& arguments);
+
+// Opens the books at `books` (a store file or a server's address); a server
+// that wants a password nobody gave has it asked at the terminal, without echo.
+std::unique_ptr<Store> OpenBooks(const QString& books, SecretInput& input);

@@ -70,7 +70,7 @@ QString entry(const QString& name, const QString& help)
 
 QString UsageText()
 {
-    QString text = "usage: haverlet-cli [--home DIR] [--today YYYY-MM-DD] COMMAND ...\n"
+    QString text = "usage: haverlet-cli [--home DIR] [--books BOOKS] [--today YYYY-MM-DD] COMMAND ...\n"
                    "       haverlet-cli --help | --version\n"
                    "       haverlet-cli help [COMMAND | --all] | COMMAND --help\n"
                    "commands:\n";

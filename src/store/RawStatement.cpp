@@ -1,7 +1,10 @@
 #include "RawStatement.h"
 
+#include "ServerStore.h"
+#include "Statement.h"
 #include "Store.h"
 
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <sqlite3.h>
@@ -20,6 +23,11 @@ sqlite3* handleOf(Store& store)
 
 RawStatement::RawStatement(Store& store, const char* sql) : m_store(store)
 {
+    if (OnServer(store)) {
+        static const QRegularExpression numbered("\\?(\\d+)");
+        m_server = std::make_unique<Statement>(store, QString::fromUtf8(sql).replace(numbered, ":p\\1"));
+        return;
+    }
     sqlite3* db = handleOf(store);
     if (!db) // the store is SQLite's, opened through the query layer's SQLite driver
         store.fail(QSqlError("The data store is not open through SQLite", {}, QSqlError::ConnectionError));
@@ -28,8 +36,18 @@ RawStatement::RawStatement(Store& store, const char* sql) : m_store(store)
 
 RawStatement::~RawStatement()
 {
-    sqlite3_finalize(m_statement);
+    if (m_statement)
+        sqlite3_finalize(m_statement);
 }
+
+namespace {
+
+QString placeholder(int position)
+{
+    return ":p" + QString::number(position);
+}
+
+} // namespace
 
 void RawStatement::check(int rc)
 {
@@ -45,6 +63,10 @@ void RawStatement::check(int rc)
 
 RawStatement& RawStatement::bind(int position, const QString& value)
 {
+    if (m_server) {
+        m_server->bind(placeholder(position), value);
+        return *this;
+    }
     // The store's text is UTF-8: handing it over as such spares SQLite a conversion.
     const QByteArray text = value.toUtf8();
     check(sqlite3_bind_text(m_statement, position, text.constData(), int(text.size()), SQLITE_TRANSIENT));
@@ -53,12 +75,20 @@ RawStatement& RawStatement::bind(int position, const QString& value)
 
 RawStatement& RawStatement::bind(int position, double value)
 {
+    if (m_server) {
+        m_server->bind(placeholder(position), value);
+        return *this;
+    }
     check(sqlite3_bind_double(m_statement, position, value));
     return *this;
 }
 
 RawStatement& RawStatement::bind(int position, qint64 value)
 {
+    if (m_server) {
+        m_server->bind(placeholder(position), value);
+        return *this;
+    }
     check(sqlite3_bind_int64(m_statement, position, value));
     return *this;
 }
@@ -70,12 +100,20 @@ RawStatement& RawStatement::bind(int position, const QDate& value)
 
 RawStatement& RawStatement::bindNull(int position)
 {
+    if (m_server) {
+        m_server->bind(placeholder(position), QVariant(QMetaType::fromType<QString>()));
+        return *this;
+    }
     check(sqlite3_bind_null(m_statement, position));
     return *this;
 }
 
 void RawStatement::exec()
 {
+    if (m_server) {
+        m_server->exec();
+        return;
+    }
     const int rc = sqlite3_step(m_statement);
     if (rc != SQLITE_DONE)
         check(rc);
@@ -84,6 +122,10 @@ void RawStatement::exec()
 
 double RawStatement::firstNumber(double fallback)
 {
+    if (m_server) {
+        const QVariant v = m_server->scalar();
+        return v.isValid() ? v.toDouble() : fallback;
+    }
     const int rc = sqlite3_step(m_statement);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         check(rc);

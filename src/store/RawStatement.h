@@ -1,7 +1,9 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <memory>
 
+class Statement;
 class Store;
 struct sqlite3_stmt;
 
@@ -9,7 +11,8 @@ struct sqlite3_stmt;
 // inserts, each tenant's deposit balance it reads), bound and stepped on
 // SQLite's own interface: the query layer's bookkeeping per value and per run
 // costs more than the statement itself there. Values are bound by position
-// (?1, ?2, ...); errors are reported as every other statement's are.
+// (?1, ?2, ...); errors are reported as every other statement's are. On a
+// server it is an ordinary prepared statement.
 class RawStatement
 {
 public:
@@ -34,4 +37,5 @@ private:
 
     Store& m_store;
     sqlite3_stmt* m_statement = nullptr;
+    std::unique_ptr<Statement> m_server;
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include "Engine.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -49,14 +51,33 @@ const TableDef& table(const QString& name);
 // Width of a text column; 0 for other columns.
 int width(const QString& table, const QString& column);
 
-// The statements that create the whole store in an empty file, in order.
-QStringList createStatements();
+// The statements that create the whole store in an empty file (or database), in order.
+// On a server the names are folded to lower case, as the server folds the
+// unquoted names of the ledger's statements; money is NUMERIC(14,2); keys are
+// identity columns; a table without a key gets the `rowid` SQLite gives every
+// table, so that "in the order stored" reads alike on both.
+QStringList createStatements(Engine engine = Engine::SQLite);
+// A statement written for SQLite as the server takes it: quoted names folded
+// to lower case. Types are the same words on both except REAL (Float and
+// Money differ on a server), so a step that adds a REAL column gives its
+// server form (Upgrade::server).
+QString serverForm(const QString& sql);
+// Names in the server's database: lower case.
+QString serverName(const QString& name);
 
 // The changes of the stored layout, oldest first: a step brings a file of
 // version toVersion - 1 to toVersion. An older file runs every step it lacks,
 // in one transaction with the version bump; createStatements() makes the
 // newest layout at once. Each step is tested on a file made by the version
 // before it (tests/store/fixtures).
+//
+// Both engines run the same steps. `statements` are written for SQLite and
+// run on a server through serverForm(); where the engines differ (a REAL
+// column, a date function), the step gives its server statements side by
+// side in `server`, which then replace `statements` there:
+//
+//     {14, {"ALTER TABLE \"tenant\" ADD COLUMN \"Deposit\" REAL"}, {},
+//          {"ALTER TABLE tenant ADD COLUMN deposit NUMERIC(14,2)"}},
 struct Upgrade
 {
     int toVersion;
@@ -64,6 +85,10 @@ struct Upgrade
     // What SQL alone can not do, run after the statements in the same
     // transaction (empty for most steps).
     std::function<void(Store&)> run = {};
+    // The server's own form of `statements`, where the engines differ; empty: the same.
+    QStringList server = {};
+
+    QStringList statementsFor(Engine engine) const;
 };
 const std::vector<Upgrade>& upgrades();
 

@@ -1,11 +1,40 @@
 #include "Statement.h"
 
+#include "Schema.h"
+#include "ServerStore.h"
+
+#include <QRegularExpression>
 #include <QSqlError>
+
+namespace {
+
+// The few SQLite forms the server writes otherwise: a hint on the index to
+// read (the server's planner chooses its own).
+QString serverForm(const QString& sql)
+{
+    static const QRegularExpression indexedBy("\\s+INDEXED\\s+BY\\s+\\w+", QRegularExpression::CaseInsensitiveOption);
+    return QString(sql).remove(indexedBy);
+}
+
+// The table a write changes; empty for a read.
+QString writtenTable(const QString& sql)
+{
+    static const QRegularExpression write(
+        "^\\s*(?:INSERT\\s+(?:OR\\s+\\w+\\s+)?INTO|UPDATE|DELETE\\s+FROM)\\s+\"?(\\w+)",
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = write.match(sql);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+} // namespace
 
 Statement::Statement(Store& store, const QString& sql) : m_store(store), m_query(store.database())
 {
-    m_query.setForwardOnly(true);
-    if (!m_query.prepare(sql))
+    // The server's driver streams a forward-only result row by row, and
+    // drops the rest when the connection runs another statement meanwhile,
+    // as the ledger does while it walks rows: there the result comes whole.
+    m_query.setForwardOnly(!OnServer(store));
+    if (!m_query.prepare(OnServer(store) ? serverForm(sql) : sql))
         store.fail(m_query.lastError());
 }
 
@@ -19,6 +48,9 @@ Statement& Statement::exec()
 {
     if (!m_query.exec())
         m_store.fail(m_query.lastError());
+    if (OnServer(m_store))
+        if (const QString table = writtenTable(m_query.lastQuery()); !table.isEmpty())
+            NoteWritten(m_store, table);
     return *this;
 }
 
@@ -40,12 +72,23 @@ QVariant Statement::scalar(const QVariant& fallback)
     return v;
 }
 
+namespace {
+
+// Quoted, as a table may be named after a word the server keeps for itself (`user`).
+QString tableName(Store& store, const char* table)
+{
+    const QString name = QString::fromUtf8(table);
+    return '"' + (OnServer(store) ? Schema::serverName(name) : name) + '"';
+}
+
+} // namespace
+
 bool TableHasRows(Store& store, const char* table)
 {
-    return Statement(store, QString("SELECT 1 FROM %1 LIMIT 1").arg(table)).scalar().isValid();
+    return Statement(store, QString("SELECT 1 FROM %1 LIMIT 1").arg(tableName(store, table))).scalar().isValid();
 }
 
 qint64 TableRowCount(Store& store, const char* table)
 {
-    return Statement(store, QString("SELECT count(*) FROM %1").arg(table)).scalar().toLongLong();
+    return Statement(store, QString("SELECT count(*) FROM %1").arg(tableName(store, table))).scalar().toLongLong();
 }

@@ -1,7 +1,9 @@
 #include "Store.h"
 
+#include "BooksLocation.h"
 #include "OwnerOnly.h"
 #include "Schema.h"
+#include "ServerStore.h"
 #include "Statement.h"
 
 #include <QDir>
@@ -11,8 +13,141 @@
 #include <QStorageInfo>
 #include <QUuid>
 #include <mutex>
+#include <pwd.h>
+#include <unistd.h>
+#include <unordered_map>
+#include <utility>
 
 namespace {
+
+// The server's SQLSTATEs the store tells apart.
+bool isConflictState(const QString& state)
+{
+    return state == "40001" || state == "40P01"; // serialization failure, deadlock
+}
+
+// What the user reads about a failed statement on a server.
+[[noreturn]] void throwServerFailure(const QString& address, const QSqlError& error)
+{
+    const QString state = error.nativeErrorCode();
+    const QString detail = ErrorDetail(error);
+    if (isConflictState(state))
+        throw ConflictError(
+            QString("Someone else changed the same books on the server %1 at the same moment. Nothing was saved: "
+                    "please try again.")
+                .arg(address));
+    if (state == "42501")
+        throw StoreError(QString("The server of the books %1 does not allow you this (%2). Nothing was saved.")
+                             .arg(address, detail));
+    if (state == "25006")
+        throw StoreError(QString("The books %1 are open for reading only. Nothing was saved.").arg(address));
+    if (state.startsWith("08") || state.startsWith("57P") || error.type() == QSqlError::ConnectionError)
+        throw StoreError(QString("The connection to the server of the books %1 was lost (%2). Nothing was saved: "
+                                 "check the network and start again.")
+                             .arg(address, detail));
+    throw StoreError(QString("%1: %2").arg(address, error.text()));
+}
+
+QString loginName()
+{
+    const passwd* pw = getpwuid(geteuid());
+    return pw ? QString::fromLocal8Bit(pw->pw_name) : QString();
+}
+
+// Per store on a server: the tables written by the unit of work under way,
+// and who hears of each commit.
+struct ServerState
+{
+    QStringList written;
+    std::function<void(const QStringList&)> committed;
+};
+std::mutex serverLock;
+std::unordered_map<const Store*, ServerState> serverStates;
+
+ServerState& stateOf(const Store& store)
+{
+    const std::lock_guard<std::mutex> lock(serverLock);
+    return serverStates[&store];
+}
+
+// The first value of a statement run while opening books on a server.
+QVariant readFirst(Store& store, const QString& sql)
+{
+    QSqlQuery q(store.database());
+    if (!q.exec(sql) || !q.next())
+        throw StoreError(QString("The books %1 can not be read: %2").arg(store.filePath(), q.lastError().text()));
+    return q.value(0);
+}
+
+// The newest layout in an empty database. The server has no file header for
+// the mark and the layout version: a table of one row holds them.
+void createServer(Store& store)
+{
+    store.begin();
+    try {
+        for (const QString& statement : Schema::createStatements(Engine::PostgreSQL))
+            store.exec(statement);
+        for (const QString& statement : Schema::seedStatements())
+            store.exec(Schema::serverForm(statement));
+        QSqlQuery q(store.database());
+        q.prepare("INSERT INTO report(ReportCode, ReportName, Description) VALUES(?, ?, ?)");
+        for (const Schema::ReportRow& r : Schema::reportRows()) {
+            q.addBindValue(r.code);
+            q.addBindValue(r.name);
+            q.addBindValue(r.description);
+            if (!q.exec())
+                store.fail(q.lastError());
+        }
+        q.finish();
+        ResetServerKeys(store);
+        store.exec("CREATE TABLE haverlet_layout (applicationid INTEGER NOT NULL, version INTEGER NOT NULL)");
+        store.exec(
+            QString("INSERT INTO haverlet_layout VALUES (%1, %2)").arg(Schema::ApplicationId).arg(Schema::Version));
+        store.commit();
+    } catch (...) {
+        store.rollback();
+        throw;
+    }
+}
+
+// Connects to the books at `address` on a server as connection `connection`,
+// makes the layout in an empty database; the layout version found.
+int openServer(Store& store, const QString& connection, const QString& address)
+{
+    const BooksLocation where = BooksLocation::parse(address);
+    QSqlDatabase db = where.serverConnection(connection);
+    if (!db.isValid())
+        throw StoreError(QString("The books %1 are on a PostgreSQL server, and this computer lacks the program's "
+                                 "driver for it (Debian package libqt6sql6-psql).")
+                             .arg(address));
+    if (!db.open()) {
+        const QString why = db.lastError().databaseText().trimmed().isEmpty() ? db.lastError().text().trimmed()
+                                                                              : db.lastError().databaseText().trimmed();
+        const QString role = where.user.isEmpty() ? loginName() : where.user;
+        if (why.contains("no password supplied"))
+            throw PasswordNeeded(address, role);
+        if (why.contains("password authentication failed"))
+            throw StoreError(
+                QString("The server of the books %1 did not accept the password of %2.").arg(address, role));
+        throw StoreError(QString("The books %1 can not be opened: %2").arg(address, why));
+    }
+    // Notices (an index that already exists, ...) are no news to the user.
+    store.exec("SET client_min_messages = warning");
+    const bool marked = readFirst(store, "SELECT to_regclass('haverlet_layout') IS NOT NULL").toBool();
+    const int objects =
+        readFirst(store, "SELECT count(*) FROM information_schema.tables WHERE table_schema = current_schema()")
+            .toInt();
+    if (!marked && objects == 0) {
+        createServer(store);
+        return Schema::Version;
+    }
+    if (!marked || readFirst(store, "SELECT applicationid FROM haverlet_layout").toInt() != Schema::ApplicationId)
+        throw StoreError(QString("The database %1 is not a Haverlet data store.").arg(address));
+    const int version = readFirst(store, "SELECT version FROM haverlet_layout").toInt();
+    if (version > Schema::Version)
+        throw StoreError(QString("The data store %1 was made by a newer version of Haverlet.").arg(address));
+    return version;
+}
 
 std::mutex booksLock;
 QStringList& booksInUse()
@@ -42,7 +177,8 @@ QStringList BooksInUse::files()
 }
 
 Store::Store(const QString& filePath) :
-    m_filePath(QFileInfo(filePath).absoluteFilePath()),
+    m_filePath(BooksLocation::isServerAddress(filePath) ? BooksLocation::parse(filePath).text()
+                                                        : QFileInfo(filePath).absoluteFilePath()),
     m_inUse(m_filePath),
     m_connection("haverlet-" + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
@@ -57,6 +193,10 @@ Store::Store(const QString& filePath) :
 
 Store::~Store()
 {
+    {
+        const std::lock_guard<std::mutex> lock(serverLock);
+        serverStates.erase(this);
+    }
     {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         if (db.isOpen()) {
@@ -87,6 +227,10 @@ void Store::exec(const QString& sql)
 
 void Store::fail(const QSqlError& error)
 {
+    if (OnServer(*this)) {
+        m_failed = m_failed || m_depth > 0;
+        throwServerFailure(m_filePath, error);
+    }
     if (IsDamage(error))
         markDamaged(ErrorDetail(error));
     // Once damage is known, a refused write is the damage too, not a read-only file.
@@ -101,8 +245,8 @@ void Store::markDamaged(const QString& detail)
         return;
     m_damaged = true;
     m_damageMessage = DamageText(m_filePath, detail);
-    // SQLite itself refuses every write from now on, inside a unit of work or not.
-    QSqlQuery(database()).exec("PRAGMA query_only = 1");
+    // The engine itself refuses every write from now on, inside a unit of work or not.
+    QSqlQuery(database()).exec(OnServer(*this) ? "SET default_transaction_read_only = on" : "PRAGMA query_only = 1");
     if (m_onDamage)
         m_onDamage(m_damageMessage);
 }
@@ -121,6 +265,13 @@ QVariant Store::readOnOpen(const QString& sql)
 
 void Store::openOrCreate()
 {
+    if (BooksLocation::isServerAddress(m_filePath)) {
+        const int version = openServer(*this, m_connection, m_filePath);
+        if (version < Schema::Version)
+            upgrade(version);
+        checkTables();
+        return;
+    }
     const QFileInfo info(m_filePath);
     if (info.exists() && !info.isFile())
         throw StoreError(QString("The data store %1 is not a file.").arg(m_filePath));
@@ -164,9 +315,11 @@ void Store::openOrCreate()
 void Store::checkTables()
 {
     QSqlQuery q(database());
-    q.prepare("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?");
+    q.prepare(OnServer(*this) ? "SELECT 1 FROM information_schema.tables WHERE table_schema = current_schema()"
+                                " AND table_name = ?"
+                              : "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?");
     for (const TableDef& t : Schema::tables()) {
-        q.addBindValue(t.name);
+        q.addBindValue(OnServer(*this) ? Schema::serverName(t.name) : t.name);
         if (!q.exec() || !q.next())
             throw StoreError(QString("The data store %1 is damaged: the table %2 is missing.").arg(m_filePath, t.name));
         q.finish();
@@ -204,12 +357,13 @@ void Store::upgrade(int fromVersion)
         for (const Schema::Upgrade& step : Schema::upgrades()) {
             if (step.toVersion <= fromVersion)
                 continue;
-            for (const QString& statement : step.statements)
+            for (const QString& statement : step.statementsFor(EngineOf(*this)))
                 exec(statement);
             if (step.run)
                 step.run(*this);
         }
-        exec(QString("PRAGMA user_version=%1").arg(Schema::Version));
+        exec(OnServer(*this) ? QString("UPDATE haverlet_layout SET version = %1").arg(Schema::Version)
+                             : QString("PRAGMA user_version=%1").arg(Schema::Version));
         commit();
     } catch (...) {
         rollback();
@@ -219,6 +373,8 @@ void Store::upgrade(int fromVersion)
 
 void Store::checkpoint()
 {
+    if (OnServer(*this))
+        return;
     QSqlQuery q(database());
     q.exec("PRAGMA wal_checkpoint(PASSIVE)");
 }
@@ -230,7 +386,9 @@ void Store::writeSnapshot(const QString& file)
 
 int Store::schemaVersion()
 {
-    return Statement(*this, "PRAGMA user_version").scalar().toInt();
+    return Statement(*this, OnServer(*this) ? "SELECT version FROM haverlet_layout" : "PRAGMA user_version")
+        .scalar()
+        .toInt();
 }
 
 void Store::checkpoint(const QString& filePath)
@@ -254,11 +412,14 @@ void Store::checkpoint(const QString& filePath)
 
 DeferredCheckpoint::DeferredCheckpoint(Store& store) : m_store(store)
 {
-    m_store.exec("PRAGMA wal_autocheckpoint=0");
+    if (!OnServer(m_store))
+        m_store.exec("PRAGMA wal_autocheckpoint=0");
 }
 
 DeferredCheckpoint::~DeferredCheckpoint()
 {
+    if (OnServer(m_store))
+        return;
     QSqlQuery q(m_store.database());
     q.exec("PRAGMA wal_autocheckpoint=1000"); // SQLite's default
 }
@@ -270,8 +431,12 @@ void Store::begin()
     if (m_depth++ > 0)
         return;
     m_failed = false;
+    if (OnServer(*this))
+        stateOf(*this).written.clear();
     try {
-        exec("BEGIN IMMEDIATE");
+        // On a server every unit of work sees the books as if it ran alone;
+        // one that loses to another's is refused as a conflict (and may run again).
+        exec(OnServer(*this) ? "BEGIN ISOLATION LEVEL SERIALIZABLE" : "BEGIN IMMEDIATE");
     } catch (...) {
         m_depth = 0;
         throw;
@@ -291,6 +456,20 @@ void Store::commit()
         throw StoreError("The change was rolled back after an earlier failure.");
     }
     QSqlQuery q(database());
+    // Others with the books open hear which tables changed, once the unit
+    // commits (the server holds a notice back until then, and drops it with
+    // a rollback).
+    if (OnServer(*this) && !stateOf(*this).written.isEmpty()) {
+        q.prepare("SELECT pg_notify('haverlet_changes', ?)");
+        q.addBindValue(stateOf(*this).written.join(','));
+        if (!q.exec()) {
+            const QSqlError error = q.lastError();
+            q.finish();
+            rollbackNow();
+            fail(error);
+        }
+        q.finish();
+    }
     if (!q.exec("COMMIT")) {
         // A refused COMMIT (a busy file, a deferred constraint, damage) leaves
         // SQLite's transaction open: end it, so the connection takes the next unit.
@@ -299,10 +478,36 @@ void Store::commit()
         rollbackNow();
         fail(error);
     }
+    if (OnServer(*this)) {
+        ServerState& state = stateOf(*this);
+        const QStringList written = std::exchange(state.written, {});
+        if (!written.isEmpty() && state.committed)
+            state.committed(written);
+    }
+}
+
+Engine EngineOf(const Store& store)
+{
+    return store.database().driverName() == "QPSQL" ? Engine::PostgreSQL : Engine::SQLite;
+}
+
+void NoteWritten(Store& store, const QString& table)
+{
+    QStringList& written = stateOf(store).written;
+    const QString name = table.toLower();
+    if (!written.contains(name))
+        written << name;
+}
+
+void SetServerCommitted(Store& store, std::function<void(const QStringList&)> committed)
+{
+    stateOf(store).committed = std::move(committed);
 }
 
 void Store::rollbackNow()
 {
+    if (OnServer(*this))
+        stateOf(*this).written.clear();
     QSqlQuery q(database());
     q.exec("ROLLBACK");
 }
@@ -383,6 +588,20 @@ QString NoDamageText(const QString& file, const QSqlError& error)
             .arg(file, ErrorDetail(error));
     default: return {};
     }
+}
+
+void ResetServerKeys(Store& store)
+{
+    if (!OnServer(store))
+        return;
+    for (const TableDef& t : Schema::tables())
+        for (const ColumnDef& c : t.columns)
+            if (c.type == ColumnType::AutoNumber) {
+                const QString table = Schema::serverName(t.name), column = Schema::serverName(c.name);
+                store.exec(QString("SELECT setval(pg_get_serial_sequence('\"%1\"', '%2'), coalesce(max(\"%2\"), 0) + 1,"
+                                   " false) FROM \"%1\"")
+                               .arg(table, column));
+            }
 }
 
 QVariant dateValue(const QDate& d)

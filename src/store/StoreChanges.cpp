@@ -1,5 +1,6 @@
 #include "StoreChanges.h"
 
+#include "ServerStore.h"
 #include "Statement.h"
 #include "Store.h"
 
@@ -21,6 +22,31 @@ sqlite3* handleOf(Store& store)
 
 StoreChanges::StoreChanges(Store& store) : m_store(store)
 {
+    if (OnServer(store)) {
+        // The server has no hooks: the store notes the tables each statement wrote.
+        SetServerCommitted(store, [this](const QStringList& tables) {
+            for (const QString& table : tables)
+                m_committed.insert(table);
+            if (m_onCommitted)
+                m_onCommitted();
+        });
+        // Others' commits, as the server announces them (heard while the
+        // program waits for events: the windows re-read what they show).
+        QSqlDriver* driver = store.database().driver();
+        if (driver->subscribeToNotification("haverlet_changes"))
+            m_notices = QObject::connect(
+                driver, &QSqlDriver::notification,
+                [this](const QString&, QSqlDriver::NotificationSource source, const QVariant& payload) {
+                    if (source != QSqlDriver::OtherSource)
+                        return;
+                    for (const QString& table : payload.toString().split(',', Qt::SkipEmptyParts))
+                        m_committed.insert(table);
+                    m_elsewhere = true;
+                    if (m_onCommitted)
+                        m_onCommitted();
+                });
+        return;
+    }
     sqlite3* db = handleOf(store);
     m_handle = db;
     if (!db)
@@ -34,6 +60,10 @@ StoreChanges::StoreChanges(Store& store) : m_store(store)
 
 StoreChanges::~StoreChanges()
 {
+    if (OnServer(m_store)) {
+        SetServerCommitted(m_store, {});
+        QObject::disconnect(m_notices);
+    }
     if (auto* db = static_cast<sqlite3*>(m_handle)) {
         sqlite3_update_hook(db, nullptr, nullptr);
         sqlite3_commit_hook(db, nullptr, nullptr);
@@ -95,11 +125,15 @@ QSet<QString> StoreChanges::takeCommitted()
 
 long long StoreChanges::dataVersion()
 {
+    if (OnServer(m_store))
+        return 0;
     return Statement(m_store, "PRAGMA data_version").scalar().toLongLong();
 }
 
 bool StoreChanges::writtenElsewhere()
 {
+    if (OnServer(m_store))
+        return std::exchange(m_elsewhere, false);
     const long long now = dataVersion();
     return std::exchange(m_dataVersion, now) != now;
 }

@@ -1,12 +1,14 @@
 #pragma once
 #include <QByteArray>
+#include <QMetaObject>
 #include <QSet>
 #include <QString>
 #include <functional>
 
 class Store;
 
-// Which tables the units of work committed on a store's connection changed,
+// Which tables the units of work committed on a store's connection changed
+// (on a server, also those of other people's, as the server announces them),
 // so that the lists shown over them can be read again; and whether another
 // connection (the command line in another process) has written to the file
 // since last asked. Watches the connection while it lives.
@@ -47,4 +49,6 @@ private:
     QSet<QString> m_committed; // not yet taken
     std::function<void()> m_onCommitted;
     long long m_dataVersion = 0;
+    QMetaObject::Connection m_notices; // on a server: others' committed changes
+    bool m_elsewhere = false;
 };

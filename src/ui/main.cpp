@@ -1,6 +1,7 @@
 #include "app/Version.h"
 #include "ledger/settings/Place.h"
 #include "mail/SmtpSession.h"
+#include "store/BooksLocation.h"
 #include "store/Clock.h"
 #include "store/HomeFolder.h"
 #include "store/Store.h"
@@ -17,6 +18,11 @@
 namespace {
 
 const QCommandLineOption homeOption("home", "The folder that holds the books (Data/haverlet.db).", "DIR");
+const QCommandLineOption booksOption("books",
+                                     "Where the books are: a folder, a file, or "
+                                     "postgresql://USER@HOST:PORT/DATABASE for books on an office server "
+                                     "(else HAVERLET_BOOKS, else Data/haverlet.db in the home folder).",
+                                     "BOOKS");
 const QCommandLineOption todayOption("today", "Run as if today were this date.", "YYYY-MM-DD");
 
 void describe(QCoreApplication& app, QCommandLineParser& parser)
@@ -28,6 +34,7 @@ void describe(QCoreApplication& app, QCommandLineParser& parser)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(homeOption);
+    parser.addOption(booksOption);
     parser.addOption(todayOption);
     parser.addPositionalArgument("backup", "A backup file (.hvbk) to restore: the program starts on the restore page.",
                                  "[BACKUP]");
@@ -81,7 +88,14 @@ int main(int argc, char* argv[])
     ApplyPlace(home);
     ApplyLook(app);
     BindHelp();
-    ProgramEntry entry(Store::fileIn(home));
+    QString books;
+    try {
+        books = BooksLocation::resolve(parser.value(booksOption), home).text();
+    } catch (const StoreError& e) {
+        std::fprintf(stderr, "haverlet: %s\n", qPrintable(e.message()));
+        return 2;
+    }
+    ProgramEntry entry(books);
     if (!parser.positionalArguments().isEmpty())
         entry.restoreAtStart(QFileInfo(parser.positionalArguments().first()).absoluteFilePath());
     entry.start();

@@ -17,6 +17,7 @@
 #include "store/Statement.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -65,14 +66,38 @@ public:
     virtual ~TestBooks()
     {
         m_store.reset();
+        if (!m_database.isEmpty() && server().drop)
+            server().drop(m_database);
         if (m_pinned)
             Clock::setToday({});
     }
+
+    // Where the tests of a program keep their books on a server instead of
+    // files: set by the program's environment (LedgerFixture.h), unset for files.
+    struct ServerBooks
+    {
+        std::function<QString()> create;          // a new empty database: its address
+        std::function<void(const QString&)> drop; // by address
+    };
+    static ServerBooks& server()
+    {
+        static ServerBooks books;
+        return books;
+    }
+    static bool onServer() { return bool(server().create); }
     TestBooks(const TestBooks&) = delete;
     TestBooks& operator=(const TestBooks&) = delete;
 
     QTemporaryDir home;
-    QString storeFile() const { return Store::fileIn(home.path()); }
+    // The books: the store file in the home folder, or the test's own database on the server.
+    QString storeFile() const
+    {
+        if (!onServer())
+            return Store::fileIn(home.path());
+        if (m_database.isEmpty())
+            m_database = server().create();
+        return m_database;
+    }
     // The books' store, opened on first use.
     virtual Store& store()
     {
@@ -227,5 +252,6 @@ protected:
 
 private:
     bool m_pinned;
+    mutable QString m_database; // on a server
     std::unique_ptr<Store> m_store;
 };

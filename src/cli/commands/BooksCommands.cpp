@@ -3,7 +3,10 @@
 #include "cli/Command.h"
 
 #include "app/actions/RecalculationActions.h"
+#include "cli/Cli.h"
 #include "ledger/deposit/Balances.h"
+#include "store/BooksCopy.h"
+#include "store/BooksLocation.h"
 #include "store/OwnerOnly.h"
 #include "store/Store.h"
 #include "store/StoreCheck.h"
@@ -39,6 +42,29 @@ void checkStore(const QString& home, QTextStream& out, const Args&, const Secret
     out << QString("The data store %1 is sound.\n").arg(file);
 }
 
+// The books into new, empty books elsewhere; a server that wants a password
+// nobody gave has it asked at the terminal.
+void copyBooks(Context& c)
+{
+    const QString to = c.args.text("to");
+    BooksCopyResult result;
+    try {
+        result = CopyBooks(c.store, to);
+    } catch (const PasswordNeeded& e) {
+        SecretInput& input = ProcessSecretInput();
+        if (!input.isTerminal())
+            throw StoreError(e.message() + " Keep it in ~/.pgpass, or run the command at a terminal to type it.");
+        BooksLocation::rememberPassword(e.address(), input.ask(e.message() + " Password: "));
+        result = CopyBooks(c.store, to);
+    }
+    QJsonObject rows;
+    for (auto it = result.rows.begin(); it != result.rows.end(); ++it)
+        rows.insert(it.key(), it.value());
+    PrintJson(c.out,
+              QJsonDocument(QJsonObject{
+                  {"to", BooksLocation::parse(to).text()}, {"rows", rows}, {"balancesChecked", result.tenants}}));
+}
+
 } // namespace
 
 std::vector<Command> BooksCommands()
@@ -65,5 +91,15 @@ std::vector<Command> BooksCommands()
          .description = "Runs the full integrity check of the books, which it neither creates nor changes: prints "
                         "that they are sound, or says what is damaged and exits 1.",
          .runOnHome = checkStore},
+        {.name = "books copy",
+         .description = "Copies the books (the home folder's, or those --books names) into new books: a new file, or "
+                        "an empty database on a PostgreSQL server (postgresql://USER@HOST:PORT/DATABASE), every row "
+                        "with its keys. Books that hold anything already are refused. Afterwards the rows of every "
+                        "table are counted on both sides and every tenant's balance compared; prints the counts as "
+                        "JSON {\"to\", \"rows\" by table, \"balancesChecked\"}.",
+         .options = {option("to", "BOOKS", "where the copy goes: a file or postgresql://USER@HOST:PORT/DATABASE")},
+         .run = copyBooks,
+         .requiredOptions = {"to"},
+         .writes = false},
     };
 }

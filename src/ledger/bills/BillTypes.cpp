@@ -193,7 +193,8 @@ bool AssignTenant(Store& store, const QString& code, const QString& tenantText)
     // A typo would be a sharer nobody pays for: its share of every bill lost.
     if (!TenantExists(store, tenantText))
         throw Refusal(RefusalText::unknownTenant(tenantText));
-    const bool added = Statement(store, "INSERT OR IGNORE INTO tenantbill(BillID, TenantID) VALUES(:id, :tid)")
+    const bool added = Statement(store,
+                                 "INSERT INTO tenantbill(BillID, TenantID) VALUES(:id, :tid) ON CONFLICT DO NOTHING")
                            .bind(":id", code)
                            .bind(":tid", tenantText)
                            .exec()
@@ -215,9 +216,10 @@ int AssignAllTenants(Store& store, const QString& code, std::vector<QString>* ad
         while (q.next())
             added->push_back(q.text(0));
     }
-    const int count = Statement(store,
-                                "INSERT OR IGNORE INTO tenantbill(BillID, TenantID)"
-                                " SELECT :id, ID FROM tenant ORDER BY ID")
+    const int count = Statement(
+                          store,
+                          "INSERT INTO tenantbill(BillID, TenantID)"
+                          " SELECT CAST(:id AS TEXT), ID FROM tenant WHERE true ORDER BY ID ON CONFLICT DO NOTHING")
                           .bind(":id", code)
                           .exec()
                           .rowsAffected();

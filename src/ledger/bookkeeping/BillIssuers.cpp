@@ -119,7 +119,7 @@ BillIssuerRow StoreBillIssuer(Store& store, const BillIssuerRow& entered, const 
         for (const QString& code : *issued) {
             if (code.trimmed().isEmpty())
                 continue;
-            const QVariant stored = Statement(store, "SELECT xCode FROM billtype WHERE xCode = :c COLLATE NOCASE")
+            const QVariant stored = Statement(store, "SELECT xCode FROM billtype WHERE lower(xCode) = lower(:c)")
                                         .bind(":c", code.trimmed())
                                         .scalar();
             if (!stored.isValid())
@@ -129,7 +129,9 @@ BillIssuerRow StoreBillIssuer(Store& store, const BillIssuerRow& entered, const 
         }
         Statement(store, "DELETE FROM BillTypeIssuer WHERE CompanyName = :n").bind(":n", row.CompanyName).exec();
         for (const QString& code : codes)
-            Statement(store, "INSERT OR REPLACE INTO BillTypeIssuer(xCode, CompanyName) VALUES(:c, :n)")
+            Statement(store,
+                      "INSERT INTO BillTypeIssuer(xCode, CompanyName) VALUES(:c, :n)"
+                      " ON CONFLICT(xCode) DO UPDATE SET CompanyName = excluded.CompanyName")
                 .bind(":c", code)
                 .bind(":n", row.CompanyName)
                 .exec();

@@ -1,6 +1,8 @@
 #include "BillArchive.h"
 
 #include "ledger/common/Refusal.h"
+#include "store/ServerStore.h"
+#include "store/SqlDialect.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
 
@@ -51,8 +53,12 @@ qint64 NextBillArchiveNumber(Store& store)
 {
     // The sequence remembers numbers of deleted rows, so none is given twice.
     return Statement(store,
-                     "SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = 'BillArchive'), 0),"
-                     " coalesce((SELECT max(xNo) FROM BillArchive), 0)) + 1")
+                     "SELECT "
+                         + SqlDialect::greatest(
+                             EngineOf(store),
+                             "coalesce(" + SqlDialect::lastKeyGiven(EngineOf(store), "BillArchive", "xNo") + ", 0)",
+                             "coalesce((SELECT max(xNo) FROM BillArchive), 0)")
+                         + " + 1")
         .scalar()
         .toLongLong();
 }

@@ -1,5 +1,7 @@
 #include "Balances.h"
 
+#include "store/ServerStore.h"
+#include "store/SqlDialect.h"
 #include "store/Statement.h"
 #include "store/StoredMoney.h"
 #include "store/UnitOfWork.h"
@@ -32,9 +34,11 @@ void recalculate(Store& store, const QVariant& tenants)
     UnitOfWork unit(store);
     Statement(store,
               "WITH c AS MATERIALIZED (SELECT t.ID AS id, " + StoredMoney::fromCents(StoredMoney::balanceCents("t.ID"))
-                  + " AS bal FROM tenant t WHERE :ids IS NULL OR t.ID IN (SELECT value FROM json_each(:ids)))"
+                  + " AS bal FROM tenant t WHERE CAST(:ids AS TEXT) IS NULL OR t.ID IN ("
+                  + SqlDialect::jsonTexts(EngineOf(store), ":ids")
+                  + "))"
                     " UPDATE balance SET Balance = c.bal FROM c"
-                    " WHERE balance.TenantID = c.id AND balance.Balance IS NOT c.bal")
+                    " WHERE balance.TenantID = c.id AND balance.Balance IS DISTINCT FROM c.bal")
         .bind(":ids", tenants)
         .exec();
     unit.commit();

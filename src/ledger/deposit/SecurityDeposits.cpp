@@ -7,6 +7,8 @@
 #include "ledger/deposit/DepositWriter.h"
 #include "ledger/tenants/PrivateBills.h"
 #include "ledger/tenants/Tenants.h"
+#include "store/ServerStore.h"
+#include "store/SqlDialect.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
 
@@ -199,7 +201,8 @@ SecurityDeposit ReturnSecurityDeposit(Store& store, const QString& tenant,
     ItemCharger charger(store);
     for (const SecurityDeduction& d : deductions) {
         charger.charge({tenantId, d.name.trimmed(), d.amount, "No", day});
-        const qint64 itemNo = Statement(store, "SELECT last_insert_rowid()").scalar().toLongLong();
+        const qint64 itemNo =
+            Statement(store, "SELECT " + SqlDialect::lastInsertedKey(EngineOf(store))).scalar().toLongLong();
         insertMove(store, tenantId, day, Deduction, d.name.trimmed(), d.amount, itemNo);
     }
     insertMove(store, tenantId, day, Refund, "Security deposit refunded", held - applied);

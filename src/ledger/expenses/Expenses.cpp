@@ -35,7 +35,7 @@ QVariant orNull(qint64 number)
 
 std::vector<CategoryRow> Categories(Store& store)
 {
-    Statement q(store, "SELECT xNo, Name, TaxLine FROM category ORDER BY TaxLine, Name COLLATE NOCASE, xNo");
+    Statement q(store, "SELECT xNo, Name, TaxLine FROM category ORDER BY TaxLine, lower(Name), xNo");
     q.exec();
     std::vector<CategoryRow> rows;
     while (q.next())

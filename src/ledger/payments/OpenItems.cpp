@@ -2,10 +2,10 @@
 
 std::vector<OpenItem> OpenItemsOf(Store& store, const QString& tenantId)
 {
-    // "+Paid" keeps SQLite on the tenant index instead of walking every open item.
+    // "Paid || ''" keeps SQLite on the tenant index instead of walking every open item.
     Statement q(store,
                 "SELECT xNo, BillID, Amount, AmtPaid, LateFee, LFPaid, DateDue FROM baldetail"
-                " WHERE TenantID = :id AND +Paid = 'No' ORDER BY xNo");
+                " WHERE TenantID = :id AND Paid || '' = 'No' ORDER BY xNo");
     q.bind(":id", tenantId).exec();
     std::vector<OpenItem> items;
     while (q.next()) {

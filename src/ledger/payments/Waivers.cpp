@@ -21,7 +21,9 @@ WaiverRow read(const Statement& q)
 
 std::vector<WaiverRow> Waivers(Store& store, const QString& tenantId)
 {
-    Statement q(store, QString("SELECT %1 FROM waiver WHERE :id IS NULL OR TenantID = :id ORDER BY xNo").arg(columns));
+    Statement q(
+        store,
+        QString("SELECT %1 FROM waiver WHERE CAST(:id AS TEXT) IS NULL OR TenantID = :id ORDER BY xNo").arg(columns));
     q.bind(":id", tenantId.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(tenantId)).exec();
     std::vector<WaiverRow> rows;
     while (q.next())

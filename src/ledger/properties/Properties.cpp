@@ -48,7 +48,7 @@ QStringList column(Store& store, const QString& sql, qint64 xNo)
 
 std::vector<PropertyRow> Properties(Store& store)
 {
-    Statement q(store, "SELECT xNo, Name, Address FROM property ORDER BY Name COLLATE NOCASE, xNo");
+    Statement q(store, "SELECT xNo, Name, Address FROM property ORDER BY lower(Name), xNo");
     q.exec();
     std::vector<PropertyRow> rows;
     while (q.next())
@@ -99,7 +99,7 @@ std::vector<UnitRow> Units(Store& store, qint64 propertyNo)
 {
     Statement q(store,
                 "SELECT u.xNo, u.PropertyNo, u.Name FROM unit u JOIN property p ON p.xNo = u.PropertyNo"
-                " WHERE :no = 0 OR u.PropertyNo = :no ORDER BY p.Name COLLATE NOCASE, p.xNo, u.Name COLLATE NOCASE");
+                " WHERE :no = 0 OR u.PropertyNo = :no ORDER BY lower(p.Name), p.xNo, lower(u.Name)");
     q.bind(":no", propertyNo).exec();
     std::vector<UnitRow> rows;
     while (q.next())

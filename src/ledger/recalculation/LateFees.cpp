@@ -2,6 +2,8 @@
 
 #include "ledger/deposit/Balances.h"
 #include "store/Clock.h"
+#include "store/ServerStore.h"
+#include "store/SqlDialect.h"
 #include "store/Statement.h"
 #include "store/StoredMoney.h"
 #include "store/UnitOfWork.h"
@@ -24,31 +26,36 @@ struct PassItems
 // double cannot say exactly, such as 0.1% of 5.00 = 0.5 cent, a half). The
 // bill's cap, an amount or a percentage of the item's amount rounded alike,
 // is the most the fee comes to.
-QString feeOf(const char* b, const char* rate)
+QString feeOf(Engine engine, const char* b, const char* rate)
 {
     using namespace StoredMoney;
-    const QString days = "CAST(julianday(:today) - julianday(d.DateDue) AS INTEGER)";
+    const QString days = SqlDialect::daysBetween(engine, ":today", "d.DateDue");
     const QString times = QString("(CASE WHEN %1.OnceLF = 'No' THEN %2 ELSE %2 / 30 + 1 END)").arg(b, days);
     const QString rateOf = QString("%1.%2").arg(b, rate);
     const auto percentOrAmount = [&](const QString& usePct, const QString& value, const QString& factor) {
-        return QString("(CASE WHEN %1 = 'Yes' THEN CAST(%2 * %3 * %4 / 100.0 + 0.5 + 1e-7 AS INTEGER)"
-                       " ELSE %2 * %5 END)")
-            .arg(usePct, factor, centsOr0("d.Amount"), value, cents(value));
+        return QString("(CASE WHEN %1 = 'Yes' THEN %2 ELSE %3 * %4 END)")
+            .arg(usePct,
+                 SqlDialect::wholePart(
+                     engine, QString("%1 * %2 * %3 / 100.0 + 0.5 + 1e-7").arg(factor, centsOr0("d.Amount"), value)),
+                 factor, cents(value));
     };
     const QString fee = percentOrAmount(QString("%1.UsePct").arg(b), rateOf, times);
     const QString cap = QString("%1.LateFeeCap").arg(b);
-    return QString("(CASE WHEN %1 IS NULL THEN %2 ELSE min(%2, %3) END)")
-        .arg(cap, fee, percentOrAmount(QString("%1.CapPct").arg(b), cap, "1"));
+    return QString("(CASE WHEN %1 IS NULL THEN %2 ELSE %3 END)")
+        .arg(cap, fee, SqlDialect::least(engine, fee, percentOrAmount(QString("%1.CapPct").arg(b), cap, "1")));
 }
 
 // Whether item d is past its due day and the grace days of bill b: the
 // grace counts from the due day, or from the day a first month was posted
 // when that came later. With no grace days, the day after the due day.
-QString pastGrace(const char* b)
+QString pastGrace(Engine engine, const char* b)
 {
-    return QString("julianday(:today) > julianday(CASE WHEN coalesce(%1.GraceDays, 0) > 0"
-                   " AND d.GraceFrom > d.DateDue THEN d.GraceFrom ELSE d.DateDue END) + coalesce(%1.GraceDays, 0)")
-        .arg(b);
+    return SqlDialect::dateAfter(
+        engine, ":today",
+        QString("CASE WHEN coalesce(%1.GraceDays, 0) > 0 AND d.GraceFrom > d.DateDue THEN d.GraceFrom"
+                " ELSE d.DateDue END")
+            .arg(b),
+        QString("coalesce(%1.GraceDays, 0)").arg(b));
 }
 
 // One reading of the open items finds every item whose fee changes and every
@@ -59,10 +66,9 @@ void runPass(Store& store, int bills, const PassItems& items = {})
 {
     using namespace StoredMoney;
     UnitOfWork unit(store);
-    Statement(store,
-              "CREATE TEMP TABLE IF NOT EXISTS fee_change(xno INTEGER PRIMARY KEY, tenant TEXT, fee INTEGER,"
-              " delta INTEGER, charged INTEGER, closes INTEGER)")
-        .exec();
+    // Not prepared: the server prepares no table definitions.
+    store.exec("CREATE TEMP TABLE IF NOT EXISTS fee_change(xno INTEGER PRIMARY KEY, tenant TEXT, fee INTEGER,"
+               " delta INTEGER, charged INTEGER, closes INTEGER)");
     // A private bill's fee wins over a general bill's of the same BillID, also
     // in a pass over one kind of bill (the other's items stay as they are).
     // No fee is charged before the due day plus the bill's grace days; then
@@ -71,27 +77,32 @@ void runPass(Store& store, int bills, const PassItems& items = {})
     // fee are both paid closes (an item stored open before this rule). What
     // was waived of an item's fee is not charged again, and a fee never drops
     // below what is paid of it.
+    const Engine engine = EngineOf(store);
+    const QString fee = SqlDialect::greatest(
+        engine,
+        QString("CASE WHEN p.rowid IS NOT NULL THEN %1 ELSE %2 END"
+                " - coalesce((SELECT sum(%3) FROM waiver w WHERE w.ItemNo = d.xNo), 0)")
+            .arg(feeOf(engine, "p", "Latefee"), feeOf(engine, "g", "LateFee"), cents("w.Amount")),
+        centsOr0("d.LFPaid"));
     Statement collect(
         store,
-        QString("INSERT INTO temp.fee_change(xno, tenant, fee, delta, charged, closes)"
-                " SELECT xno, tenant, fee, fee - old, charged, closes"
-                " FROM (SELECT *, due AND old IS NOT fee AS charged FROM ("
-                "  SELECT d.xNo AS xno, d.TenantID AS tenant, %3 AS old,"
-                "   max(CASE WHEN p.rowid IS NOT NULL THEN %1 ELSE %2 END"
-                "    - coalesce((SELECT sum(%5) FROM waiver w WHERE w.ItemNo = d.xNo), 0), %4) AS fee,"
-                "   CASE WHEN p.rowid IS NOT NULL THEN :private AND %9 ELSE g.rowid IS NOT NULL AND :general"
-                "    AND %10 END AND d.DateDue < :today AND %6 > %7 AS due,"
-                "   %6 <= %7 AND %3 <= %4 AS closes"
+        QString("INSERT INTO fee_change(xno, tenant, fee, delta, charged, closes)"
+                " SELECT xno, tenant, fee, fee - old, CASE WHEN charged THEN 1 ELSE 0 END,"
+                " CASE WHEN closes THEN 1 ELSE 0 END"
+                " FROM (SELECT *, due AND old IS DISTINCT FROM fee AS charged FROM ("
+                "  SELECT d.xNo AS xno, d.TenantID AS tenant, %1 AS old, %2 AS fee,"
+                "   CASE WHEN p.rowid IS NOT NULL THEN :private = 1 AND %3 ELSE g.rowid IS NOT NULL AND :general = 1"
+                "    AND %4 END AND d.DateDue < :today AND %5 > %6 AS due,"
+                "   %5 <= %6 AND %1 <= %7 AS closes"
                 "   FROM baldetail d"
                 "   LEFT JOIN billtype g ON g.xCode = d.BillID AND g.LateFee <> 0"
                 "   LEFT JOIN privatebill p ON p.TenantID = d.TenantID AND p.BillID = d.BillID"
                 "    AND p.Latefee <> 0"
-                "   WHERE d.Paid = 'No'%8))"
+                "   WHERE d.Paid = 'No'%8) AS items) AS changes"
                 " WHERE closes OR charged")
-            .arg(feeOf("p", "Latefee"), feeOf("g", "LateFee"), centsOr0("d.LateFee"), centsOr0("d.LFPaid"),
-                 cents("w.Amount"), centsOr0("d.Amount"), centsOr0("d.AmtPaid"),
-                 items.column ? QString(" AND d.%1 = :only").arg(items.column) : QString(), pastGrace("p"),
-                 pastGrace("g")));
+            .arg(centsOr0("d.LateFee"), fee, pastGrace(engine, "p"), pastGrace(engine, "g"), centsOr0("d.Amount"),
+                 centsOr0("d.AmtPaid"), centsOr0("d.LFPaid"),
+                 items.column ? QString(" AND d.%1 = :only").arg(items.column) : QString()));
     collect.bind(":today", Clock::today())
         .bind(":general", (bills & General) ? 1 : 0)
         .bind(":private", (bills & Private) ? 1 : 0);
@@ -101,20 +112,20 @@ void runPass(Store& store, int bills, const PassItems& items = {})
     // Each listed item found by its number (a join here would walk every
     // item); fees and closings apart, so that each touches only its own indexes.
     Statement(store,
-              "UPDATE baldetail SET LateFee = (SELECT fee / 100.0 FROM temp.fee_change c WHERE c.xno = baldetail.xNo)"
-              " WHERE xNo IN (SELECT xno FROM temp.fee_change WHERE charged)")
+              "UPDATE baldetail SET LateFee = (SELECT fee / 100.0 FROM fee_change c WHERE c.xno = baldetail.xNo)"
+              " WHERE xNo IN (SELECT xno FROM fee_change WHERE charged = 1)")
         .exec();
-    Statement(store, "UPDATE baldetail SET Paid = 'Yes' WHERE xNo IN (SELECT xno FROM temp.fee_change WHERE closes)")
+    Statement(store, "UPDATE baldetail SET Paid = 'Yes' WHERE xNo IN (SELECT xno FROM fee_change WHERE closes = 1)")
         .exec();
     // A fee is a charge: the stored balance moves by each change, as it does
     // by each posted item, without reading every item of the tenant again.
     Statement(store,
               "UPDATE balance SET " + added("Balance", "-c.delta")
-                  + " FROM (SELECT tenant, sum(delta) AS delta FROM temp.fee_change WHERE charged GROUP BY tenant"
+                  + " FROM (SELECT tenant, sum(delta) AS delta FROM fee_change WHERE charged = 1 GROUP BY tenant"
                     ") c WHERE balance.TenantID = c.tenant")
         .exec();
     // Empty again for the next pass (a unit rolled back takes its rows along).
-    Statement(store, "DELETE FROM temp.fee_change").exec();
+    Statement(store, "DELETE FROM fee_change").exec();
     unit.commit();
 }
 

@@ -129,8 +129,7 @@ void addExpenses(Store& store, IncomeAndExpenses& out, const ReportPeriod& perio
             + " FROM PayBill pb LEFT JOIN billentry e ON e.xNo = pb.EntryNo"
               " LEFT JOIN billtype bt ON bt.xCode = coalesce(e.BillID, pb.BillID)"
               " WHERE substr(pb.xDate, 1, 10) >= :d1 AND substr(pb.xDate, 1, 10) <= :d2 AND (:p = 0 OR "
-            + property
-            + " = :p)) x JOIN category c ON c.xNo = x.cat GROUP BY c.xNo ORDER BY c.TaxLine, c.Name COLLATE NOCASE");
+            + property + " = :p)) x JOIN category c ON c.xNo = x.cat GROUP BY c.xNo ORDER BY c.TaxLine, lower(c.Name)");
     expenses.bind(":d1", period.start()).bind(":d2", period.end()).bind(":p", propertyNo).exec();
     while (expenses.next())
         out.expenses.push_back({int(expenses.integer(0)), expenses.text(1), Money::fromCents(expenses.integer(2))});

@@ -113,7 +113,7 @@ std::vector<PaidBillLine> ReadTenantPaidBills(Store& store, const QString& tenan
     std::vector<PaidBillLine> rows;
     Statement q = tenantRows(store,
                              "BillID, DateDue, AmtPaid, LFPaid, Shared,"
-                             " (SELECT total(w.Amount) FROM waiver w WHERE w.ItemNo = baldetail.xNo)",
+                             " (SELECT coalesce(sum(w.Amount), 0) FROM waiver w WHERE w.ItemNo = baldetail.xNo)",
                              "baldetail", "DateDue", tenantId, period);
     while (q.next())
         rows.push_back({q.text(0), q.date(1), money(q, 2), money(q, 3), money(q, 5), q.text(4) == "Yes"});

@@ -52,7 +52,7 @@ std::vector<TenantBill> readBills(Store& store, const QString* only)
     std::vector<TenantBill> bills;
     QHash<QString, size_t> index;
     Statement tenants = statement("SELECT ID, FirstName, LastName, Email, NotifyBy, NotifyBefore, SendHTML,"
-                                  " PayRef FROM tenant WHERE 1%1 ORDER BY ID",
+                                  " PayRef FROM tenant WHERE 1 = 1%1 ORDER BY ID",
                                   "ID");
     while (tenants.next()) {
         TenantBill bill;
@@ -81,7 +81,7 @@ std::vector<TenantBill> readBills(Store& store, const QString* only)
     Statement items = statement(QString("SELECT b.TenantID, b.xNo, b.BillID,"
                                         " coalesce(nullif(t.xDesc, ''), nullif(p.xDesc, ''), b.BillID), b.DateDue,"
                                         " b.Amount, b.LateFee, b.AmtPaid, b.LFPaid, b.Shared,"
-                                        " (SELECT total(w.Amount) FROM waiver w WHERE w.ItemNo = b.xNo)"
+                                        " (SELECT coalesce(sum(w.Amount), 0) FROM waiver w WHERE w.ItemNo = b.xNo)"
                                         " FROM baldetail b"
                                         " LEFT JOIN billtype t ON t.xCode = b.BillID"
                                         " LEFT JOIN privatebill p ON p.TenantID = b.TenantID AND p.BillID = b.BillID"
@@ -99,7 +99,7 @@ std::vector<TenantBill> readBills(Store& store, const QString* only)
             bill->lines.push_back(std::move(line));
     }
 
-    Statement balances = statement("SELECT TenantID, Balance, LatestPayment FROM balance WHERE 1%1", "TenantID");
+    Statement balances = statement("SELECT TenantID, Balance, LatestPayment FROM balance WHERE 1 = 1%1", "TenantID");
     while (balances.next())
         if (TenantBill* bill = billOf(balances.text(0))) {
             bill->Balance = Money::nearest(balances.number(1));
@@ -108,7 +108,7 @@ std::vector<TenantBill> readBills(Store& store, const QString* only)
 
     // The newest deposit row of each tenant holds the tenant's deposit.
     Statement deposits = statement("SELECT TenantID, Balance FROM deposit WHERE xNo IN"
-                                   " (SELECT max(xNo) FROM deposit WHERE 1%1 GROUP BY TenantID)",
+                                   " (SELECT max(xNo) FROM deposit WHERE 1 = 1%1 GROUP BY TenantID)",
                                    "TenantID");
     while (deposits.next())
         if (TenantBill* bill = billOf(deposits.text(0)))

@@ -47,9 +47,9 @@ void writeUser(Store& store, const UserRow& row)
             throw std::logic_error("a secret of the user row is not hashed");
     Statement q(store,
                 TableHasRows(store, "user")
-                    ? "UPDATE user SET firstpass = :first, secondpass = :second, enabled = :enabled,"
+                    ? "UPDATE \"user\" SET firstpass = :first, secondpass = :second, enabled = :enabled,"
                       " passquestion = :question, passkey = :key, tgl = :tgl, LockTrayIcon = :minutes"
-                    : "INSERT INTO user(firstpass, secondpass, enabled, passquestion, passkey, tgl,"
+                    : "INSERT INTO \"user\"(firstpass, secondpass, enabled, passquestion, passkey, tgl,"
                       " LockTrayIcon) VALUES(:first, :second, :enabled, :question, :key, :tgl, :minutes)");
     q.bind(":first", row.firstpass)
         .bind(":second", row.secondpass)
@@ -105,8 +105,8 @@ QString ReferralServiceNote(Store& store)
 
 std::optional<UserRow> FindUser(Store& store)
 {
-    Statement q(store,
-                "SELECT firstpass, secondpass, enabled, passquestion, passkey, tgl, LockTrayIcon FROM user LIMIT 1");
+    Statement q(
+        store, "SELECT firstpass, secondpass, enabled, passquestion, passkey, tgl, LockTrayIcon FROM \"user\" LIMIT 1");
     q.exec();
     if (!q.next())
         return std::nullopt;

@@ -10,6 +10,8 @@
 #include "ledger/settings/MailSettings.h"
 #include "ledger/tenants/Occupancy.h"
 #include "ledger/tenants/RentChanges.h"
+#include "store/ServerStore.h"
+#include "store/SqlDialect.h"
 #include "store/Statement.h"
 #include "store/StoredMoney.h"
 #include "store/UnitOfWork.h"
@@ -247,8 +249,9 @@ void StoreTenant(Store& store, const TenantRow& entered, bool isNew, const std::
 TenantPosition PositionOf(Store& store, const QString& id)
 {
     using namespace StoredMoney;
-    const QString owed = "sum(max(" + centsOr0("Amount") + " - " + centsOr0("AmtPaid") + ", 0) + max("
-        + centsOr0("LateFee") + " - " + centsOr0("LFPaid") + ", 0))";
+    const Engine engine = EngineOf(store);
+    const QString owed = "sum(" + SqlDialect::greatest(engine, centsOr0("Amount") + " - " + centsOr0("AmtPaid"), "0")
+        + " + " + SqlDialect::greatest(engine, centsOr0("LateFee") + " - " + centsOr0("LFPaid"), "0") + ")";
     const qint64 owes = Statement(store, "SELECT " + owed + " FROM baldetail WHERE TenantID = :id AND Paid = 'No'")
                             .bind(":id", id)
                             .scalar()

@@ -4,6 +4,7 @@
 #include "TMainForm.h"
 #include "app/MailLogin.h"
 #include "app/TDM.h"
+#include "store/BooksLocation.h"
 #include "store/StoreError.h"
 #include "ui/settings/TProtectForm.h"
 #include "ui/shell/MessageService.h"
@@ -23,6 +24,25 @@ ProgramEntry::~ProgramEntry()
         SetMessageService(nullptr);
 }
 
+// Books on a server whose role has no password in ~/.pgpass ask for it,
+// without showing what is typed; it is kept for the program's connections.
+void ProgramEntry::openBooks(QWidget& splash)
+{
+    for (;;) {
+        try {
+            m_dm->DataModuleCreate();
+            return;
+        } catch (const PasswordNeeded& e) {
+            splash.hide();
+            const std::optional<QString> password = Messages().inputPassword("Books on the office server", e.message());
+            if (!password)
+                throw;
+            BooksLocation::rememberPassword(e.address(), *password);
+            splash.show();
+        }
+    }
+}
+
 void ProgramEntry::start()
 {
     QApplication::setApplicationDisplayName("Haverlet");
@@ -39,7 +59,7 @@ void ProgramEntry::start()
     m_dm = std::make_unique<TDM>(m_storeFile);
     m_main = std::make_unique<TMainForm>(*m_dm);
     try {
-        m_dm->DataModuleCreate();
+        openBooks(*splash);
     } catch (const std::exception& e) {
         splash->hide();                                      // it stays on top: it would cover the error box
         const QString message = QString::fromUtf8(e.what()); // the store's own message

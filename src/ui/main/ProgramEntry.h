@@ -29,6 +29,7 @@ public:
     QWidget* passwordWindow() const { return m_passwordWindow; }
 
 private:
+    void openBooks(QWidget& splash);
     QString m_storeFile;
     QString m_backupFile;
     std::unique_ptr<WidgetMessageService> m_messages;

@@ -7,6 +7,7 @@
 #include "app/actions/SettingsActions.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/deposit/SecurityDeposits.h"
+#include "store/BooksLocation.h"
 #include "store/StoreError.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/MessageService.h"
@@ -64,7 +65,8 @@ TOptionForm::TOptionForm(TDM& dm, QWidget* parent) : TForm("Settings", parent), 
                                                            {"EmailButton", "Email"},
                                                            {"ProtectionButton", "Protection"},
                                                            {"MessagesButton", "Messages"},
-                                                           {"PlaceButton", "Place"}};
+                                                           {"PlaceButton", "Place"},
+                                                           {"BooksButton", "Books"}};
     for (int i = 0; i < int(std::size(buttons)); ++i) {
         auto* button = new QPushButton(buttons[i].second, side);
         button->setObjectName(buttons[i].first);
@@ -88,6 +90,7 @@ TOptionForm::TOptionForm(TDM& dm, QWidget* parent) : TForm("Settings", parent), 
     makeProtectionPage();
     makeMessagesPage();
     makePlacePage();
+    makeBooksPage();
 
     m_ok = new QPushButton("&OK", body());
     m_ok->setObjectName("OKButton");
@@ -127,7 +130,7 @@ TOptionForm::TOptionForm(TDM& dm, QWidget* parent) : TForm("Settings", parent), 
         order << button;
     order << m_name << m_address << m_city << m_state << m_zip << m_server << m_email << m_smtpUser << m_smtpPassword
           << m_password << m_backupPassword << m_question << m_answer << m_protect << m_minutes << m_note
-          << m_depositDays << m_paper << m_region << m_language << m_help << m_ok << m_cancel;
+          << m_depositDays << m_paper << m_region << m_language << m_books << m_help << m_ok << m_cancel;
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -293,6 +296,34 @@ QWidget* TOptionForm::makePlacePage()
     note->setObjectName("PlaceNote");
     note->setWordWrap(true);
     TWizardFrame::pageLayout(page)->addLayout(form);
+    TWizardFrame::pageLayout(page)->addSpacing(8);
+    TWizardFrame::pageLayout(page)->addWidget(note);
+    TWizardFrame::pageLayout(page)->addStretch(1);
+    return page;
+}
+
+// Where the books are, to read (and copy): they are chosen when the program
+// starts, with --books or HAVERLET_BOOKS.
+QWidget* TOptionForm::makeBooksPage()
+{
+    QWidget* page = pageWithHeading("BooksPage", "Books", m_pages);
+    const bool onServer = BooksLocation::isServerAddress(m_dm.storeFile());
+    auto* kind = new QLabel(onServer ? "Books on the office server" : "Books on this computer", page);
+    kind->setObjectName("BooksKind");
+    m_books = new QLineEdit(m_dm.storeFile(), page);
+    m_books->setObjectName("BooksBox");
+    m_books->setAccessibleName(onServer ? "Address of the books on the office server" : "File of the books");
+    m_books->setReadOnly(true);
+    m_books->setCursorPosition(0);
+    auto* note = new QLabel(
+        "The books are chosen when Haverlet starts: haverlet --books with a folder, a file or an office server's "
+        "address postgresql://USER@HOST:PORT/DATABASE (or the environment variable HAVERLET_BOOKS). "
+        "haverlet-cli books copy --to copies books from this computer to a server and back.",
+        page);
+    note->setObjectName("BooksNote");
+    note->setWordWrap(true);
+    TWizardFrame::pageLayout(page)->addWidget(kind);
+    TWizardFrame::pageLayout(page)->addWidget(m_books);
     TWizardFrame::pageLayout(page)->addSpacing(8);
     TWizardFrame::pageLayout(page)->addWidget(note);
     TWizardFrame::pageLayout(page)->addStretch(1);

@@ -28,7 +28,7 @@ class TOptionForm : public TForm
 {
     Q_OBJECT
 public:
-    enum Page { Identification, Email, Protection, Messages, Place };
+    enum Page { Identification, Email, Protection, Messages, Place, Books };
 
     // Reads the stored settings; throws StoreError when the books cannot be read.
     explicit TOptionForm(TDM& dm, QWidget* parent = nullptr);
@@ -58,6 +58,7 @@ private:
     QWidget* makeProtectionPage();
     QWidget* makeMessagesPage();
     QWidget* makePlacePage();
+    QWidget* makeBooksPage();
     // Keeps the paper and region and puts them in force; false (told) when they cannot be kept.
     bool savePlace(const PlacePreferences& place);
     QString homeFolder() const;
@@ -95,6 +96,7 @@ private:
     QComboBox* m_paper = nullptr;
     QComboBox* m_region = nullptr;
     QComboBox* m_language = nullptr;
+    QLineEdit* m_books = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_help = nullptr;

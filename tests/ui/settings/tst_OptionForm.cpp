@@ -146,6 +146,23 @@ private slots:
         ApplyPlace(PlacePreferences{}); // the system's again for the tests that follow
     }
 
+    // The Books page says where the books are: their file here, reached by
+    // the keyboard and read by a screen reader, and not to be typed over.
+    void booksPageShowsWhereTheBooksAre()
+    {
+        TOptionForm w(t->dm);
+        auto* button = child<QPushButton>(&w, "BooksButton");
+        QCOMPARE(button->accessibleName(), QString("Books page"));
+        button->click();
+        QCOMPARE(w.currentPage(), TOptionForm::Books);
+        QCOMPARE(child<QLabel>(&w, "BooksKind")->text(), QString("Books on this computer"));
+        auto* books = edit(w, "BooksBox");
+        QCOMPARE(books->text(), t->dm.storeFile());
+        QVERIFY(books->isReadOnly());
+        QCOMPARE(QAccessible::queryAccessibleInterface(books)->text(QAccessible::Name), QString("File of the books"));
+        QVERIFY(books->focusPolicy() & Qt::TabFocus);
+    }
+
     void cancelLeavesBothRowsAsStored()
     {
         SaveSettings(t->store(), owner(), lock(), LockSecrets);
