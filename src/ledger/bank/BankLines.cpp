@@ -23,7 +23,7 @@ bool IsImportedLine(Store& store, const StatementLine& line)
             .isValid();
     return Statement(store,
                      "SELECT 1 FROM bankline WHERE xDate = :date AND Amount = :amount AND Payer = :payer"
-                     " AND IFNULL(TransactionID, '') = '' LIMIT 1")
+                     " AND coalesce(TransactionID, '') = '' LIMIT 1")
         .bind(":date", line.date)
         .bind(":amount", line.amount.toDouble())
         .bind(":payer", PayerKey(line))

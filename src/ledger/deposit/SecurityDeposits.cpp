@@ -140,7 +140,7 @@ Money SecurityDepositHeld(Store& store, const QString& tenantId)
 
 std::vector<SecurityDeposit> SecurityDeposits(Store& store)
 {
-    return readDeposits(store, "1", {});
+    return readDeposits(store, "1 = 1", {});
 }
 
 void ReceiveSecurityDeposit(Store& store, const QString& tenant, Money amount, const QDate& day)

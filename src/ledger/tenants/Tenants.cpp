@@ -188,7 +188,7 @@ void CheckPaymentReference(Store& store, const TenantRow& entered)
     const QString reference = PaymentReferenceOf(row);
     const QString taken = Statement(store,
                                     "SELECT ID FROM tenant WHERE ID <> :id AND (PayRef = :upper"
-                                    " OR (ID = :ref AND IFNULL(PayRef, '') = '')) LIMIT 1")
+                                    " OR (ID = :ref AND coalesce(PayRef, '') = '')) LIMIT 1")
                               .bind(":id", row.ID)
                               .bind(":upper", reference.toUpper())
                               .bind(":ref", reference)
