@@ -183,6 +183,10 @@
         <source>Security Deposits</source>
         <translation>Kautionen</translation>
     </message>
+    <message>
+        <source>Bank Statement</source>
+        <translation>Kontoauszug</translation>
+    </message>
 </context>
 <context>
     <name>TChooseBillForm</name>

@@ -7,5 +7,5 @@ TBookMenu::TBookMenu(QWidget* parent) : TDropMenu("BookMenu", parent)
     addEntry(tr("Expenses"), "Expenses1");
     addEntry(tr("Security Deposits"), "SecurityDeposits1");
     addEntry(tr("Properties"), "Properties1");
-    addEntry("Bank Statement", "BankStatement1");
+    addEntry(tr("Bank Statement"), "BankStatement1");
 }
