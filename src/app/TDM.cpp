@@ -29,7 +29,6 @@ ListQuery listOf(TDM::Data which)
     case D::Balance: return Lists::Balances();
     case D::Optional: return Lists::Optional();
     case D::tbluser: return Lists::User();
-    case D::tbLog: return Lists::Log();
     case D::Report: return Lists::Reports();
     case D::BillArchive: return Lists::BillArchive();
     }

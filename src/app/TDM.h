@@ -35,7 +35,6 @@ public:
         Balance,      // tenantID, balance, latestpayment
         Optional,     // optional: the owner's details and mail settings (one row)
         tbluser,      // user: the password lock and idle-lock delay (one row)
-        tbLog,        // log
         Report,       // report
         BillArchive,  // BillArchive
     };
@@ -89,7 +88,6 @@ public:
     ReadModel* Balance() const { return model(Data::Balance); }
     ReadModel* Optional() const { return model(Data::Optional); }
     ReadModel* tbluser() const { return model(Data::tbluser); }
-    ReadModel* tbLog() const { return model(Data::tbLog); }
     ReadModel* Report() const { return model(Data::Report); }
     ReadModel* BillArchive() const { return model(Data::BillArchive); }
 

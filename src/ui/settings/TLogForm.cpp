@@ -2,6 +2,7 @@
 
 #include "app/TDM.h"
 #include "app/actions/SettingsActions.h"
+#include "ledger/lists/ListQueries.h"
 #include "ledger/settings/Protection.h"
 #include "ui/shell/ListFormat.h"
 #include "ui/shell/ListRows.h"
@@ -33,8 +34,8 @@ TLogForm::TLogForm(TDM& dm, QWidget* parent) : TForm("Logs", parent), m_dm(dm)
     setObjectName("LogForm");
     setModal(true);
 
-    m_dm.reread({TDM::Data::tbLog});
-    ReadModel* log = m_dm.tbLog();
+    // The window's own list, read now and again as entries come and go.
+    ReadModel* log = m_log = m_dm.ownList(Lists::Log(), this);
     m_grid = new QTableView(body());
     m_grid->setObjectName("LogGrid");
     m_grid->setAccessibleName("Log");
@@ -103,7 +104,7 @@ void TLogForm::DeleteLogEntry()
     if (m_grid->model()->rowCount() == 0 || !current.isValid())
         return;
     const qint64 xNo = m_grid->model()->index(current.row(), m_xNoColumn).data().toLongLong();
-    const auto cell = [&](const char* column) { return m_dm.tbLog()->value(current.row(), column); };
+    const auto cell = [&](const char* column) { return m_log->value(current.row(), column); };
     if (!AskDelete("Are you sure you want to delete this log entry?",
                    QString("%1, %2").arg(LogTimeText(cell("LogTime")), cell("Status").toString())))
         return;

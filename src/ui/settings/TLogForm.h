@@ -3,6 +3,7 @@
 
 class QPushButton;
 class QTableView;
+class ReadModel;
 class TDM;
 
 // "Logs": every password check of the lock, newest last, with "&Delete"
@@ -22,6 +23,7 @@ public:
 
 private:
     TDM& m_dm;
+    ReadModel* m_log = nullptr;
     QTableView* m_grid = nullptr;
     int m_xNoColumn = 0;
 };

@@ -281,7 +281,7 @@ private slots:
 
         for (const QString& status : {"Fail", "Success", "Fail", "Success"})
             AppendLogEntry(t->store(), status, "lee", "desk");
-        t->dm.reread({TDM::Data::tbLog});
+        t->dm.announceChanges(); // the window follows the books
         QTableView* grid = w.grid();
         QCOMPARE(grid->model()->rowCount(), 4);
         // Shown in this order, whatever the order of the list's columns.
