@@ -82,7 +82,7 @@ std::vector<CsvMapping> CsvMappings(Store& store)
 
 std::optional<CsvMapping> FindCsvMapping(Store& store, const QString& name)
 {
-    Statement q(store, QString("SELECT %1 FROM bankmapping WHERE Name = :name COLLATE NOCASE").arg(columns));
+    Statement q(store, QString("SELECT %1 FROM bankmapping WHERE lower(Name) = lower(:name)").arg(columns));
     q.bind(":name", name.trimmed()).exec();
     if (!q.next())
         return std::nullopt;
@@ -116,5 +116,5 @@ void DeleteCsvMapping(Store& store, const QString& name)
 {
     if (!FindCsvMapping(store, name))
         throw Refusal(CsvMappingText::unknown(name.trimmed()));
-    Statement(store, "DELETE FROM bankmapping WHERE Name = :name COLLATE NOCASE").bind(":name", name.trimmed()).exec();
+    Statement(store, "DELETE FROM bankmapping WHERE lower(Name) = lower(:name)").bind(":name", name.trimmed()).exec();
 }
