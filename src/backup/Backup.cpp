@@ -9,6 +9,7 @@
 #include "store/FaultPoint.h"
 #include "store/Files.h"
 #include "store/Store.h"
+#include "store/Words.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,11 +24,11 @@ bool BackupFormat::IsReceiptEntry(const QString& entry)
 void CheckBackupRequest(const QString& file, const QString& password, const QString& confirm)
 {
     if (file.trimmed().isEmpty())
-        throw Refusal("Please select the destination file.");
+        throw Refusal(Words::tr("Please select the destination file."));
     if (password.isEmpty())
-        throw Refusal("The password can not be empty.");
+        throw Refusal(Words::tr("The password can not be empty."));
     if (password != confirm)
-        throw Refusal("The password and its confirmation do not match.");
+        throw Refusal(Words::tr("The password and its confirmation do not match."));
 }
 
 BackupManifest CreateBackup(Store& store, const QString& file, const QString& password)
@@ -68,7 +69,7 @@ BackupManifest CreateBackup(Store& store, const QString& file, const QString& pa
         FaultPoint("backup: archive written");
         archive.close();
     } catch (const ArchiveError& e) {
-        throw BackupError(QString("The backup can not be written to %1: %2").arg(ShownPath(file), e.detail()));
+        throw BackupError(Words::tr("The backup can not be written to %1: %2").arg(ShownPath(file), e.detail()));
     }
     FaultPoint("backup: archive complete");
     out.commit();
