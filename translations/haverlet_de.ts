@@ -3248,5 +3248,85 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>commit without a unit of work</source>
         <translation>Abschluss ohne Arbeitseinheit</translation>
     </message>
+    <message>
+        <source>Only an owner of the books may restore a backup onto them: ask the owner.</source>
+        <translation>Nur ein Eigentümer der Bücher darf eine Sicherung in sie zurückspielen: Fragen Sie den Eigentümer.</translation>
+    </message>
+    <message>
+        <source>The books %1 hold %2. Give --replace to replace them with the backup of %3 (%4).</source>
+        <translation>Die Bücher %1 enthalten %2. Geben Sie --replace an, um sie durch die Sicherung vom %3 (%4) zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>Books in a file belong to the user of the computer: there is nobody to grant anything to.</source>
+        <translation>Bücher in einer Datei gehören dem Benutzer des Computers: Es gibt niemanden, dem Rechte gegeben werden könnten.</translation>
+    </message>
+    <message>
+        <source>Give the name of the person&apos;s login on the server.</source>
+        <translation>Geben Sie den Namen der Anmeldung der Person auf dem Server an.</translation>
+    </message>
+    <message>
+        <source>The server knows no login %1: the server&apos;s administrator creates it first.</source>
+        <translation>Der Server kennt keine Anmeldung %1: Der Administrator des Servers legt sie zuerst an.</translation>
+    </message>
+    <message>
+        <source>Only an owner of the books may say who works with them: ask the owner.</source>
+        <translation>Nur ein Eigentümer der Bücher darf bestimmen, wer mit ihnen arbeitet: Fragen Sie den Eigentümer.</translation>
+    </message>
+    <message>
+        <source>payments</source>
+        <translation>Zahlungen</translation>
+    </message>
+    <message>
+        <source>bill entries</source>
+        <translation>Rechnungseinträge</translation>
+    </message>
+    <message>
+        <source>tenants</source>
+        <translation>Mieter</translation>
+    </message>
+    <message>
+        <source>log entries</source>
+        <translation>Protokolleinträge</translation>
+    </message>
+    <message>
+        <source>tenants&apos; bills</source>
+        <translation>Mieterposten</translation>
+    </message>
+    <message>
+        <source>deposit movements</source>
+        <translation>Guthabenbewegungen</translation>
+    </message>
+    <message>
+        <source>rows of the table %1</source>
+        <translation>Zeilen der Tabelle %1</translation>
+    </message>
+    <message>
+        <source>anything</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>You may not delete %1 in these books: ask the owner of the books.</source>
+        <translation>Sie dürfen in diesen Büchern keine %1 löschen: Fragen Sie den Eigentümer der Bücher.</translation>
+    </message>
+    <message>
+        <source>You may not change %1 in these books: ask the owner of the books.</source>
+        <translation>Sie dürfen in diesen Büchern keine %1 ändern: Fragen Sie den Eigentümer der Bücher.</translation>
+    </message>
+    <message>
+        <source>You may not enter %1 in these books: ask the owner of the books.</source>
+        <translation>Sie dürfen in diesen Büchern keine %1 erfassen: Fragen Sie den Eigentümer der Bücher.</translation>
+    </message>
+    <message>
+        <source>You may not read %1 in these books: ask the owner of the books.</source>
+        <translation>Sie dürfen in diesen Büchern keine %1 lesen: Fragen Sie den Eigentümer der Bücher.</translation>
+    </message>
+    <message>
+        <source>Your login may not read the books %1: ask the owner of the books to grant it access.</source>
+        <translation>Ihre Anmeldung darf die Bücher %1 nicht lesen: Bitten Sie den Eigentümer der Bücher, ihr Zugang zu geben.</translation>
+    </message>
+    <message>
+        <source>The backup can not be unpacked: %1</source>
+        <translation>Die Sicherung kann nicht entpackt werden: %1</translation>
+    </message>
 </context>
 </TS>
