@@ -16,6 +16,7 @@
 #include "store/ServerStore.h"
 #include "store/Statement.h"
 #include "store/Store.h"
+#include "store/UnitOfWork.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -41,7 +42,10 @@ int payOnce(Store& store, const QString& tenant)
             payment.TenantID = tenant;
             payment.Amount = amount;
             payment.xDate = Clock::today();
+            // Divided and posted in one unit of work, as the command line does.
+            UnitOfWork unit(store);
             PostPaymentDivision(store, payment, DividePayment(store, tenant, amount));
+            unit.commit();
             return again;
         } catch (const ConflictError&) {
             if (again == 20)
@@ -95,9 +99,9 @@ void writersAtOnce(const QString& books, int writers, int each)
                 Store store(books);
                 for (int i = 0; i < each; ++i)
                     retries += payOnce(store, tenants[(w * 7 + i) % tenants.size()]);
-            } catch (const StoreError& e) {
+            } catch (const std::exception& e) {
                 ++failed;
-                std::fprintf(stderr, "writer %d: %s\n", w, qPrintable(e.message()));
+                std::fprintf(stderr, "writer %d: %s\n", w, e.what());
             }
         });
     for (std::thread& t : threads)
@@ -115,12 +119,15 @@ void runBench(const QString& bin, const QString& program, const QStringList& arg
     p.start(bin + "/" + program, args);
     p.waitForFinished(-1);
     std::printf("%s", p.readAll().constData());
+    std::fflush(stdout);
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // The driver's notes on statements of a unit of work that lost are no news here.
+    qputenv("QT_LOGGING_RULES", "default.warning=false");
     QCoreApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: bench_server STORE_FILE BIN_DIR [YYYY-MM-DD]\n");
