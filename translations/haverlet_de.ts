@@ -3253,6 +3253,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Nur ein Eigentümer der Bücher darf eine Sicherung in sie zurückspielen: Fragen Sie den Eigentümer.</translation>
     </message>
     <message>
+        <source>The backup can not be unpacked: %1</source>
+        <translation>Die Sicherung kann nicht entpackt werden: %1</translation>
+    </message>
+    <message>
         <source>The books %1 hold %2. Give --replace to replace them with the backup of %3 (%4).</source>
         <translation>Die Bücher %1 enthalten %2. Geben Sie --replace an, um sie durch die Sicherung vom %3 (%4) zu ersetzen.</translation>
     </message>
@@ -3323,10 +3327,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Your login may not read the books %1: ask the owner of the books to grant it access.</source>
         <translation>Ihre Anmeldung darf die Bücher %1 nicht lesen: Bitten Sie den Eigentümer der Bücher, ihr Zugang zu geben.</translation>
-    </message>
-    <message>
-        <source>The backup can not be unpacked: %1</source>
-        <translation>Die Sicherung kann nicht entpackt werden: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
 #include "Schema.h"
 #include "ServerStore.h"
 #include "Statement.h"
-#include "Words.h"
+#include "store/Words.h"
 
 #include <QDir>
 #include <QFileInfo>

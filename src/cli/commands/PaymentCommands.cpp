@@ -5,6 +5,7 @@
 #include "app/actions/PaymentActions.h"
 #include "ledger/payments/Waivers.h"
 #include "store/Clock.h"
+#include "store/UnitOfWork.h"
 #include "store/Words.h"
 
 #include <QJsonArray>
@@ -48,12 +49,17 @@ void pay(Context& c)
     for (const QString& n : c.args.all("waive"))
         waive.push_back(Args::integer(n, "--waive"));
 
+    // Divided and posted in one unit of work: on a server, another desk's
+    // change to the tenant's bills meanwhile makes the whole command run
+    // again (a division nobody reviewed is simply made anew).
+    UnitOfWork unit(c.store);
     PaymentDivision division = Books::DividePayment(c.store, payment);
     for (int n : waive)
         RemoveLateFee(division, n - 1);
     QJsonValue xNo;
     if (!c.args.has("dry-run"))
         xNo = Books::PostPayment(c.store, payment, division);
+    unit.commit();
 
     PrintJson(c.out, QJsonDocument(QJsonObject{{"xNo", xNo}, {"division", DivisionJson(division)}}));
 }
