@@ -12,12 +12,14 @@
 #include "store/UnitOfWork.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 // Every test here keeps its books on the program's own PostgreSQL cluster.
 static const auto* const serverEnvironment = ::testing::AddGlobalTestEnvironment(new ServerBooksEnvironment);
@@ -241,9 +243,13 @@ TEST_F(ServerBooks, AnotherDesksChangesAreAnnounced)
     PostPaymentDivision(other, payment("A1", Money::fromCents(500)), DividePayment(other, "A1", Money::fromCents(500)));
     QSet<QString> heard;
     // The notice travels through the server: wait for it, a bounded while.
-    for (int i = 0; i < 200 && !heard.contains("payentry"); ++i) {
+    // (processEvents returns at once when nothing is queued, so the bound is a
+    // deadline, not a count of rounds that a busy machine runs through.)
+    const QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired() && !heard.contains("payentry")) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         heard.unite(changes.takeCommitted());
+        QThread::msleep(5);
     }
     EXPECT_TRUE(heard.contains("payentry"));
     EXPECT_TRUE(heard.contains("deposit"));
