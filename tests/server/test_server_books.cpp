@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 // Every test here keeps its books on the program's own PostgreSQL cluster.
 static const auto* const serverEnvironment = ::testing::AddGlobalTestEnvironment(new ServerBooksEnvironment);
@@ -241,8 +242,12 @@ TEST_F(ServerBooks, AnotherDesksChangesAreAnnounced)
     PostPaymentDivision(other, payment("A1", Money::fromCents(500)), DividePayment(other, "A1", Money::fromCents(500)));
     QSet<QString> heard;
     // The notice travels through the server: wait for it, a bounded while.
+    // (processEvents alone returns at once when nothing is there yet: each
+    // round waits its 50 ms, so a busy machine has the whole while.)
     for (int i = 0; i < 200 && !heard.contains("payentry"); ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QEventLoop wait;
+        QTimer::singleShot(50, &wait, &QEventLoop::quit);
+        wait.exec();
         heard.unite(changes.takeCommitted());
     }
     EXPECT_TRUE(heard.contains("payentry"));
