@@ -6,6 +6,7 @@
 #include "ledger/payments/Waivers.h"
 #include "store/Clock.h"
 #include "store/UnitOfWork.h"
+#include "store/Words.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -39,8 +40,8 @@ void pay(Context& c)
 {
     PayEntryRow payment;
     payment.TenantID = c.arg(0);
-    payment.Amount = Args::money(c.arg(1), "AMOUNT", "Payment Amount");
-    payment.xDate = c.args.optNearDate("date", "Payment Date").value_or(Clock::today());
+    payment.Amount = Args::money(c.arg(1), "AMOUNT", Words::tr("Payment Amount"));
+    payment.xDate = c.args.optNearDate("date", Words::tr("Payment Date")).value_or(Clock::today());
     payment.Method = methodOption(c.args).value_or("Cash");
     payment.CheckNo = c.args.text("check-no");
     payment.xNote = c.args.text("note");
@@ -66,8 +67,8 @@ void pay(Context& c)
 void paymentEdit(Context& c)
 {
     Books::PaymentChanges changes;
-    changes.Amount = c.args.optMoney("amount", "Amount");
-    changes.Discount = c.args.optMoney("discount", "Discount");
+    changes.Amount = c.args.optMoney("amount", Words::tr("Amount"));
+    changes.Discount = c.args.optMoney("discount", Words::tr("Discount"));
     changes.CheckNo = c.args.optText("check-no");
     changes.Method = methodOption(c.args);
     changes.xNote = c.args.optText("note");
