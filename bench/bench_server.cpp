@@ -89,7 +89,7 @@ void writersAtOnce(const QString& books, int writers, int each)
         Store store(books);
         tenants = tenantsOf(store, 20);
     }
-    std::atomic<int> retries{0}, failed{0};
+    std::atomic<int> retries{0}, failed{0}, made{0};
     QElapsedTimer wall;
     wall.start();
     std::vector<std::thread> threads;
@@ -97,8 +97,10 @@ void writersAtOnce(const QString& books, int writers, int each)
         threads.emplace_back([&, w] {
             try {
                 Store store(books);
-                for (int i = 0; i < each; ++i)
+                for (int i = 0; i < each; ++i) {
                     retries += payOnce(store, tenants[(w * 7 + i) % tenants.size()]);
+                    ++made;
+                }
             } catch (const std::exception& e) {
                 ++failed;
                 std::fprintf(stderr, "writer %d: %s\n", w, e.what());
@@ -108,7 +110,7 @@ void writersAtOnce(const QString& books, int writers, int each)
         t.join();
     const double seconds = double(wall.nsecsElapsed()) / 1e9;
     std::printf("  %d writer(s), %d payments each: %.1f payments/s (%d ran again, %d writers failed)\n", writers, each,
-                writers * each / seconds, int(retries), int(failed));
+                made / seconds, int(retries), int(failed));
 }
 
 // Runs a benchmark program of BIN_DIR on `books` and prints its line.
