@@ -369,6 +369,33 @@
     </message>
 </context>
 <context>
+    <name>TFirstWizard</name>
+    <message>
+        <source>Type the office server&apos;s address: postgresql://USER@HOST:PORT/DATABASE</source>
+        <translation>Geben Sie die Adresse des Büroservers ein: postgresql://BENUTZER@HOST:PORT/DATENBANK</translation>
+    </message>
+    <message>
+        <source>Books on the office server</source>
+        <translation>Bücher auf dem Büroserver</translation>
+    </message>
+    <message>
+        <source>Where are the books?</source>
+        <translation>Wo sind die Bücher?</translation>
+    </message>
+    <message>
+        <source>Books on this computer</source>
+        <translation>Bücher auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>The office server&apos;s address</source>
+        <translation>Die Adresse des Büroservers</translation>
+    </message>
+    <message>
+        <source>The books on the office server are set up already: Haverlet opens them.</source>
+        <translation>Die Bücher auf dem Büroserver sind bereits eingerichtet: Haverlet öffnet sie.</translation>
+    </message>
+</context>
+<context>
     <name>THelpMenu</name>
     <message>
         <source>Content</source>
@@ -408,6 +435,25 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Who has the books open</source>
+        <translation>Wer die Bücher geöffnet hat</translation>
+    </message>
+    <message>
+        <source>Only you have the books open</source>
+        <translation>Nur Sie haben die Bücher geöffnet</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 an %2</translation>
+    </message>
+    <message>
+        <source>Also open by %1</source>
+        <translation>Auch geöffnet von %1</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1173,14 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>The books on the server %1 were changed by others at the same moment %2 times running. Nothing was saved: please try again.</source>
+        <translation>Die Bücher auf dem Server %1 wurden %2-mal hintereinander im selben Augenblick von anderen geändert. Nichts wurde gespeichert: bitte noch einmal versuchen.</translation>
+    </message>
+    <message>
+        <source>changed by %1 at %2; reload</source>
+        <translation>geändert von %1 am %2; neu laden</translation>
     </message>
 </context>
 </TS>

@@ -10,9 +10,11 @@
 #include "store/UnitOfWork.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 
 // Every test here keeps its books on the program's own PostgreSQL cluster.
 static const auto* const serverEnvironment = ::testing::AddGlobalTestEnvironment(new ServerBooksEnvironment);
@@ -104,6 +106,26 @@ TEST_F(ServerBooks, RefusesDatabasesThatAreNotItsBooks)
     } catch (const StoreError& e) {
         EXPECT_TRUE(e.message().contains("was made by a newer version of Haverlet")) << e.message().toStdString();
     }
+}
+
+// Books on a server made before tenants, bill types and payments carried row
+// versions gain them on opening, through the step's server form.
+TEST_F(ServerBooks, TheVersionBeforeGainsRowVersions)
+{
+    tenant("A1");
+    closeStore();
+    const auto psql = [](const QString& db, const QString& sql) { ServerBooksEnvironment::cluster()->psql(db, sql); };
+    for (const char* table : {"tenant", "billtype", "payentry"})
+        psql(database(),
+             QString("ALTER TABLE %1 DROP COLUMN rowversion, DROP COLUMN changedby, DROP COLUMN changedat").arg(table));
+    psql(database(), "UPDATE haverlet_layout SET version = 16");
+
+    EXPECT_EQ(store().schemaVersion(), Schema::Version);
+    EXPECT_EQ(scalar("SELECT count(*) FROM tenant WHERE RowVersion = 0 AND ChangedBy IS NULL").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT count(*) FROM information_schema.columns WHERE column_name IN"
+                     " ('rowversion', 'changedby', 'changedat') AND table_name IN ('tenant', 'billtype', 'payentry')")
+                  .toInt(),
+              9);
 }
 
 // Books copied from a file to the server and back again are the same books:
@@ -236,8 +258,13 @@ TEST_F(ServerBooks, AnotherDesksChangesAreAnnounced)
     PostPaymentDivision(other, payment("A1", Money::fromCents(500)), DividePayment(other, "A1", Money::fromCents(500)));
     QSet<QString> heard;
     // The notice travels through the server: wait for it, a bounded while.
-    for (int i = 0; i < 200 && !heard.contains("payentry"); ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // Waiting for events (not spinning through those already there) lets the
+    // notice arrive however busy the machine is; the timer ends each wait.
+    QTimer wake;
+    wake.start(100);
+    const QDeadlineTimer deadline(30000);
+    while (!heard.contains("payentry") && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         heard.unite(changes.takeCommitted());
     }
     EXPECT_TRUE(heard.contains("payentry"));
