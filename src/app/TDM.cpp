@@ -11,6 +11,7 @@
 #include "store/StoreChanges.h"
 #include "store/StoreCheck.h"
 #include "store/StoreError.h"
+#include "store/Words.h"
 
 #include <QThread>
 #include <algorithm>
@@ -23,14 +24,12 @@ ListQuery listOf(TDM::Data which)
 {
     using D = TDM::Data;
     switch (which) {
-    case D::Tenant: return Lists::Tenants();
     case D::LookTenant: return Lists::TenantChoices();
     case D::LookBillType: return Lists::BillTypeChoices();
     case D::Balance: return Lists::Balances();
     case D::Optional: return Lists::Optional();
     case D::tbluser: return Lists::User();
     case D::Report: return Lists::Reports();
-    case D::BillArchive: return Lists::BillArchive();
     }
     return {};
 }
@@ -186,7 +185,7 @@ void TDM::startQuickCheck()
 Store& TDM::store()
 {
     if (!m_store)
-        throw StoreError(QString("The data store %1 is not open.").arg(m_storeFile));
+        throw StoreError(Words::tr("The data store %1 is not open.").arg(m_storeFile));
     return *m_store;
 }
 

@@ -13,6 +13,7 @@
 #include "store/ServerStore.h"
 #include "store/Store.h"
 #include "store/StoreCheck.h"
+#include "store/Words.h"
 
 #include <algorithm>
 
@@ -100,7 +101,8 @@ std::unique_ptr<Store> OpenBooks(const QString& books, SecretInput& input)
     } catch (const PasswordNeeded& e) {
         // Neither given nor in ~/.pgpass: asked without echo, where a terminal can be asked.
         if (!input.isTerminal())
-            throw StoreError(e.message() + " Keep it in ~/.pgpass, or run the command at a terminal to type it.");
+            throw StoreError(
+                Words::tr("%1 Keep it in ~/.pgpass, or run the command at a terminal to type it.").arg(e.message()));
         BooksLocation::rememberPassword(e.address(), input.ask(e.message().section(' ', 0, -1) + " Password: "));
         return std::make_unique<Store>(books);
     }
@@ -163,7 +165,9 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Sec
         // A backup or a restore cut short is tidied up before anything reads the books.
         if (!books.onServer)
             RecoverUnfinishedWork(file);
-        if (command.runOnHome) {
+        // A command that works on the home folder's file may have its own
+        // form for books on a server (a restore).
+        if (command.runOnHome && !(books.onServer && command.run)) {
             if (file != Store::fileIn(homeFolder))
                 throw UsageError(
                     QString("%1 works on the books of the home folder: give --home, not --books").arg(command.name));

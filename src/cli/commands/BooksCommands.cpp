@@ -8,8 +8,10 @@
 #include "store/BooksCopy.h"
 #include "store/BooksLocation.h"
 #include "store/OwnerOnly.h"
+#include "store/ServerRoles.h"
 #include "store/Store.h"
 #include "store/StoreCheck.h"
+#include "store/Words.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -36,10 +38,10 @@ void checkStore(const QString& home, QTextStream& out, const Args&, const Secret
         NarrowToOwner(file);
     const StoreCheckResult result = CheckStoreFile(file, CheckDepth::Full);
     if (result.newer)
-        throw StoreError(QString("The data store %1 was made by a newer version of Haverlet.").arg(file));
+        throw StoreError(Words::tr("The data store %1 was made by a newer version of Haverlet.").arg(file));
     if (!result.sound)
         throw StoreError(DamageText(file, result.problems.join("; ")), true);
-    out << QString("The data store %1 is sound.\n").arg(file);
+    out << Words::tr("The data store %1 is sound.").arg(file) << '\n';
 }
 
 // The books into new, empty books elsewhere; a server that wants a password
@@ -53,7 +55,8 @@ void copyBooks(Context& c)
     } catch (const PasswordNeeded& e) {
         SecretInput& input = ProcessSecretInput();
         if (!input.isTerminal())
-            throw StoreError(e.message() + " Keep it in ~/.pgpass, or run the command at a terminal to type it.");
+            throw StoreError(
+                Words::tr("%1 Keep it in ~/.pgpass, or run the command at a terminal to type it.").arg(e.message()));
         BooksLocation::rememberPassword(e.address(), input.ask(e.message() + " Password: "));
         result = CopyBooks(c.store, to);
     }
@@ -63,6 +66,15 @@ void copyBooks(Context& c)
     PrintJson(c.out,
               QJsonDocument(QJsonObject{
                   {"to", BooksLocation::parse(to).text()}, {"rows", rows}, {"balancesChecked", result.tenants}}));
+}
+
+// What a person's server login may do in the books, given by an owner.
+void grantBooks(Context& c)
+{
+    const QString role = c.args.text("role");
+    const BooksRole as = c.args.text("as").toLower() == "owner" ? BooksRole::Owner : BooksRole::Staff;
+    GrantBooks(c.store, role, as);
+    PrintJson(c.out, QJsonDocument(QJsonObject{{"role", role}, {"as", as == BooksRole::Owner ? "owner" : "staff"}}));
 }
 
 } // namespace
@@ -101,5 +113,21 @@ std::vector<Command> BooksCommands()
          .run = copyBooks,
          .requiredOptions = {"to"},
          .writes = false},
+        {.name = "books grant",
+         .description = "On books on a PostgreSQL server, gives the server login ROLE (made by the server's "
+                        "administrator) the rights of office staff (enter and change everything; delete no payment, "
+                        "bill entry, tenant or log entry; restore no backup) or of an owner (everything, and grant "
+                        "to others); what the login had before is taken back. Only an owner may grant. Prints "
+                        "{\"role\", \"as\"}.",
+         .options = {option("role", "ROLE", "the person's login on the server"),
+                     option("as", "staff|owner", "office staff, or an owner of the books")},
+         .run = grantBooks,
+         .requiredOptions = {"role", "as"},
+         .usage =
+             [](const Args& a) {
+                 const QString as = a.text("as").toLower();
+                 if (as != "staff" && as != "owner")
+                     throw UsageError(QString("--as: '%1' is not staff or owner").arg(a.text("as")));
+             }},
     };
 }

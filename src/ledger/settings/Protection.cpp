@@ -1,12 +1,17 @@
 #include "Protection.h"
 
+#include <QSysInfo>
+
 #include "ledger/common/Refusal.h"
 #include "ledger/settings/Settings.h"
 #include "store/Clock.h"
 #include "store/Schema.h"
 #include "store/SecretHash.h"
+#include "store/ServerRoles.h"
+#include "store/ServerStore.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
+#include "store/Words.h"
 
 bool PasswordUnlocks(const UserRow& user, const QString& entry)
 {
@@ -28,6 +33,12 @@ void AppendLogEntry(Store& store, const QString& status, const QString& compUser
         .exec();
 }
 
+void LogServerAction(Store& store, const QString& status)
+{
+    if (OnServer(store))
+        AppendLogEntry(store, status, CurrentRole(store), QSysInfo::machineHostName());
+}
+
 std::vector<LogRow> LogEntries(Store& store)
 {
     Statement q(store, "SELECT XNo, LogTime, CompUser, Status, CompName FROM log ORDER BY XNo");
@@ -43,7 +54,7 @@ void DeleteLogEntry(Store& store, qint64 xNo)
     UnitOfWork unit(store);
     Statement q(store, "DELETE FROM log WHERE XNo = :x");
     if (q.bind(":x", xNo).exec().rowsAffected() == 0)
-        throw Refusal(QString("Log entry %1 does not exist").arg(xNo));
+        throw Refusal(Words::tr("Log entry %1 does not exist").arg(xNo));
     unit.commit();
 }
 
