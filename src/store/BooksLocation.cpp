@@ -139,7 +139,7 @@ static QString preferencesFile(const QString& homeFolder)
 void BooksLocation::keepChoice(const QString& homeFolder, const QString& address)
 {
     if (!QDir().mkpath(homeFolder))
-        throw StoreError(QString("Cannot write the preferences in %1").arg(homeFolder));
+        throw StoreError(Words::tr("Cannot write the preferences in %1").arg(homeFolder));
     QSettings file(preferencesFile(homeFolder), QSettings::IniFormat);
     if (address.isEmpty())
         file.remove("Books/address");
@@ -147,7 +147,7 @@ void BooksLocation::keepChoice(const QString& homeFolder, const QString& address
         file.setValue("Books/address", address);
     file.sync();
     if (file.status() != QSettings::NoError)
-        throw StoreError(QString("Cannot write the preferences in %1").arg(preferencesFile(homeFolder)));
+        throw StoreError(Words::tr("Cannot write the preferences in %1").arg(preferencesFile(homeFolder)));
 }
 
 QString BooksLocation::keptChoice(const QString& homeFolder)

@@ -1,5 +1,6 @@
 #include "LedgerFixture.h"
 #include "app/actions/Demo.h"
+#include "app/actions/ExpenseActions.h"
 #include "backup/Backup.h"
 #include "cli/Cli.h"
 #include "ledger/common/Refusal.h"
@@ -13,13 +14,14 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTimer>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 // Every test here keeps its books on the program's own PostgreSQL cluster.
 static const auto* const serverEnvironment = ::testing::AddGlobalTestEnvironment(new ServerBooksEnvironment);
@@ -131,6 +133,32 @@ TEST_F(ServerBooks, TheVersionBeforeGainsRowVersions)
                      " ('rowversion', 'changedby', 'changedat') AND table_name IN ('tenant', 'billtype', 'payentry')")
                   .toInt(),
               9);
+}
+
+// A receipt's copy is a file beside books in a file; books on a server have
+// no folder every desk shares, so a receipt is refused there and nothing is
+// stored or copied.
+TEST_F(ServerBooks, AReceiptIsRefusedWithBooksOnAServer)
+{
+    QFile receipt(home.filePath("till.pdf"));
+    ASSERT_TRUE(receipt.open(QIODevice::WriteOnly));
+    receipt.write("%PDF-1.4\n");
+    receipt.close();
+    const QString refusal = "Receipts are kept only with books on this computer: store the expense without one";
+    ExpenseRow row;
+    row.xDate = Clock::today();
+    row.Payee = "City Water";
+    row.Amount = Money::fromCents(7550);
+    try {
+        Books::SaveExpense(store(), row, receipt.fileName());
+        ADD_FAILURE() << "a receipt was taken";
+    } catch (const Refusal& e) {
+        EXPECT_EQ(e.message(), refusal);
+    }
+    EXPECT_EQ(scalar("SELECT count(*) FROM expense").toInt(), 0);
+    EXPECT_THROW(Books::AttachReceipt(store(), 1, receipt.fileName()), Refusal);
+    // No folder named after the address was made where the program runs.
+    EXPECT_FALSE(QDir::current().exists("postgresql:"));
 }
 
 // Books copied from a file to the server and back again are the same books:
