@@ -369,6 +369,33 @@
     </message>
 </context>
 <context>
+    <name>TFirstWizard</name>
+    <message>
+        <source>Type the office server&apos;s address: postgresql://USER@HOST:PORT/DATABASE</source>
+        <translation>Geben Sie die Adresse des Büroservers ein: postgresql://BENUTZER@HOST:PORT/DATENBANK</translation>
+    </message>
+    <message>
+        <source>Books on the office server</source>
+        <translation>Bücher auf dem Büroserver</translation>
+    </message>
+    <message>
+        <source>Where are the books?</source>
+        <translation>Wo sind die Bücher?</translation>
+    </message>
+    <message>
+        <source>Books on this computer</source>
+        <translation>Bücher auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>The office server&apos;s address</source>
+        <translation>Die Adresse des Büroservers</translation>
+    </message>
+    <message>
+        <source>The books on the office server are set up already: Haverlet opens them.</source>
+        <translation>Die Bücher auf dem Büroserver sind bereits eingerichtet: Haverlet öffnet sie.</translation>
+    </message>
+</context>
+<context>
     <name>THelpMenu</name>
     <message>
         <source>Content</source>
@@ -408,6 +435,25 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Who has the books open</source>
+        <translation>Wer die Bücher geöffnet hat</translation>
+    </message>
+    <message>
+        <source>Only you have the books open</source>
+        <translation>Nur Sie haben die Bücher geöffnet</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 an %2</translation>
+    </message>
+    <message>
+        <source>Also open by %1</source>
+        <translation>Auch geöffnet von %1</translation>
     </message>
 </context>
 <context>
@@ -3327,6 +3373,14 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Your login may not read the books %1: ask the owner of the books to grant it access.</source>
         <translation>Ihre Anmeldung darf die Bücher %1 nicht lesen: Bitten Sie den Eigentümer der Bücher, ihr Zugang zu geben.</translation>
+    </message>
+    <message>
+        <source>Receipts are kept only with books on this computer: store the expense without one</source>
+        <translation>Belege werden nur bei Büchern auf diesem Computer aufbewahrt: speichern Sie die Ausgabe ohne Beleg</translation>
+    </message>
+    <message>
+        <source>changed by %1 at %2; reload</source>
+        <translation>geändert von %1 am %2; neu laden</translation>
     </message>
 </context>
 </TS>

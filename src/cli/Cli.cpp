@@ -2,6 +2,7 @@
 
 #include "Command.h"
 #include "Help.h"
+#include "app/ConflictRetry.h"
 #include "app/Version.h"
 #include "backup/Backup.h"
 #include "ledger/common/Refusal.h"
@@ -19,9 +20,6 @@
 namespace {
 
 using K = ValueKind;
-
-// How often a command runs when others' changes on the server keep winning over it.
-constexpr int ConflictAttempts = 5;
 
 // The global options before the command; true once --help or --version answered.
 struct GlobalOptions
@@ -186,24 +184,18 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Sec
         // (the server refuses the later of two that would clash): nothing was
         // written, so the command runs again, a few times, before it gives
         // up. What it prints waits until it has succeeded.
-        for (int attempt = 1;; ++attempt) {
-            QString printed;
+        int exitCode = 0;
+        QString printed;
+        ConflictRetry::run(store, [&] {
+            printed.clear();
             QTextStream buffered(&printed);
             Context context{store, buffered, err, args, secrets};
-            try {
-                command.run(context);
-            } catch (const ConflictError&) {
-                if (attempt == ConflictAttempts)
-                    throw StoreError(Words::tr("The books on the server %1 were changed by others at the same moment "
-                                               "%2 times running. Nothing was saved: please try again.")
-                                         .arg(store.filePath())
-                                         .arg(ConflictAttempts));
-                continue;
-            }
+            command.run(context);
             buffered.flush();
-            out << printed;
-            return context.exitCode;
-        }
+            exitCode = context.exitCode;
+        });
+        out << printed;
+        return exitCode;
     } catch (const UsageError& e) {
         err << "haverlet-cli: " << e.what() << " (haverlet-cli --help lists the commands)\n";
         return 2;

@@ -4,11 +4,16 @@
 #include "store/Words.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QSysInfo>
 #include <QUrl>
 #include <mutex>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -118,9 +123,38 @@ BooksLocation BooksLocation::resolve(const QString& given, const QString& homeFo
     const QString fromEnvironment = qEnvironmentVariable("HAVERLET_BOOKS");
     if (!fromEnvironment.isEmpty())
         return parse(fromEnvironment);
+    const QString kept = keptChoice(homeFolder);
+    if (!kept.isEmpty())
+        return parse(kept);
     BooksLocation where;
     where.file = Store::fileIn(homeFolder);
     return where;
+}
+
+static QString preferencesFile(const QString& homeFolder)
+{
+    return QDir(homeFolder).filePath("preferences.ini");
+}
+
+void BooksLocation::keepChoice(const QString& homeFolder, const QString& address)
+{
+    if (!QDir().mkpath(homeFolder))
+        throw StoreError(Words::tr("Cannot write the preferences in %1").arg(homeFolder));
+    QSettings file(preferencesFile(homeFolder), QSettings::IniFormat);
+    if (address.isEmpty())
+        file.remove("Books/address");
+    else
+        file.setValue("Books/address", address);
+    file.sync();
+    if (file.status() != QSettings::NoError)
+        throw StoreError(Words::tr("Cannot write the preferences in %1").arg(preferencesFile(homeFolder)));
+}
+
+QString BooksLocation::keptChoice(const QString& homeFolder)
+{
+    if (homeFolder.isEmpty() || !QFile::exists(preferencesFile(homeFolder)))
+        return {};
+    return QSettings(preferencesFile(homeFolder), QSettings::IniFormat).value("Books/address").toString().trimmed();
 }
 
 QString BooksLocation::text() const
@@ -143,6 +177,18 @@ QString BooksLocation::connectOptions() const
     return options.join(';');
 }
 
+// "haverlet:ann@desk1": the computer's user and the computer, as the server
+// shows them to the other desks (pg_stat_activity). The driver passes the
+// options on with spaces between them, so the name holds none.
+static QString deskName()
+{
+    const passwd* pw = getpwuid(geteuid());
+    const QString user = pw ? QString::fromLocal8Bit(pw->pw_name) : qEnvironmentVariable("USER");
+    QString name = "haverlet:" + user + '@' + QSysInfo::machineHostName();
+    static const QRegularExpression unsafe("[^A-Za-z0-9._@:+-]");
+    return name.replace(unsafe, "_").left(63);
+}
+
 QSqlDatabase BooksLocation::serverConnection(const QString& name) const
 {
     QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", name);
@@ -156,7 +202,9 @@ QSqlDatabase BooksLocation::serverConnection(const QString& name) const
     const QString password = rememberedPassword(text());
     if (!password.isEmpty())
         db.setPassword(password);
-    db.setConnectOptions(connectOptions());
+    // Each desk names itself, so that the others can see who has the books open.
+    const QString desk = "application_name=" + deskName();
+    db.setConnectOptions(options.isEmpty() ? desk : connectOptions() + ';' + desk);
     return db;
 }
 

@@ -27,8 +27,15 @@ struct BooksLocation
     // address that can not be read is refused in words.
     static BooksLocation parse(const QString& text);
     // The books given on the command line, else those of HAVERLET_BOOKS, else
-    // the store file in the home folder.
+    // those this desk keeps (keepChoice), else the store file in the home folder.
     static BooksLocation resolve(const QString& given, const QString& homeFolder);
+    // Books on a server chosen for this desk (in the first-run wizard), kept
+    // beside the desk's other preferences in the home folder's
+    // preferences.ini: both programs open them unless told otherwise. Empty
+    // forgets the choice: the home folder's own file again. Throws StoreError
+    // when the file can not be written.
+    static void keepChoice(const QString& homeFolder, const QString& address);
+    static QString keptChoice(const QString& homeFolder);
     static bool isServerAddress(const QString& text);
 
     // The file, or the address without a password: what messages and the

@@ -73,22 +73,39 @@ ColumnDef byDays()
     return {"ByDays", T::Text, 3, false, "'No'"};
 }
 
+// Who last changed a row that two people may edit at once, when, and how
+// often: a save made from a row read before another's change is refused
+// rather than overwriting it. Rows stored before versions were kept hold 0.
+std::vector<ColumnDef> rowVersion()
+{
+    return {{"RowVersion", T::Integer, 0, false, "0"}, text("ChangedBy", 63), dateTime("ChangedAt")};
+}
+
+// `columns` with the row-version columns after them.
+std::vector<ColumnDef> versioned(std::vector<ColumnDef> columns)
+{
+    for (ColumnDef& c : rowVersion())
+        columns.push_back(std::move(c));
+    return columns;
+}
+
 std::vector<TableDef> build()
 {
     std::vector<TableDef> t;
-    t.push_back({"tenant",
-                 {text("ID", 20, true),   text("FirstName", 25),  text("LastName", 25),   text("SSN", 30),
-                  text("Occupation", 30), text("Gender", 10),     text("Email", 50),      text("CPerson", 30),
-                  text("CPhone", 20),     text("CFax", 20),       text("CAddress", 40),   text("CCity", 25),
-                  text("CState", 30),     text("CCountry", 15),   flt("RentAmount"),      text("NotifyBy", 10),
-                  text("evict", 3),       integer("RentDueDate"), integer("RentDueDays"), integer("NotifyBefore"),
-                  text("SendHTML", 3),    date("MoveIn"),         date("MoveOut"),        integer("PropertyNo"),
-                  integer("UnitNo"),      text("PayRef", 20)},
-                 "ID",
-                 {{"tenant_FirstName", {"FirstName"}},
-                  {"tenant_LastName", {"LastName"}},
-                  {"tenant_PropertyNo", {"PropertyNo"}},
-                  {"tenant_PayRef", {"PayRef"}}}});
+    t.push_back(
+        {"tenant",
+         versioned({text("ID", 20, true),   text("FirstName", 25),  text("LastName", 25),   text("SSN", 30),
+                    text("Occupation", 30), text("Gender", 10),     text("Email", 50),      text("CPerson", 30),
+                    text("CPhone", 20),     text("CFax", 20),       text("CAddress", 40),   text("CCity", 25),
+                    text("CState", 30),     text("CCountry", 15),   flt("RentAmount"),      text("NotifyBy", 10),
+                    text("evict", 3),       integer("RentDueDate"), integer("RentDueDays"), integer("NotifyBefore"),
+                    text("SendHTML", 3),    date("MoveIn"),         date("MoveOut"),        integer("PropertyNo"),
+                    integer("UnitNo"),      text("PayRef", 20)}),
+         "ID",
+         {{"tenant_FirstName", {"FirstName"}},
+          {"tenant_LastName", {"LastName"}},
+          {"tenant_PropertyNo", {"PropertyNo"}},
+          {"tenant_PayRef", {"PayRef"}}}});
     // The pair (TenantID, BillID) is unique; the index also serves lookups by tenant.
     t.push_back({"privatebill",
                  {text("BillID", 20), text("xDesc", 50), money("Amount"), lateFeeRate("Latefee"), text("UsePct", 3),
@@ -97,9 +114,9 @@ std::vector<TableDef> build()
                  {},
                  {{"privatebill_TenantID", {"TenantID", "BillID"}, true}}});
     t.push_back({"billtype",
-                 {text("xCode", 20, true), text("xDesc", 40, true), text("Shared", 3), flt("LateFee"),
-                  text("UsePct", 3), integer("DivBy"), flt("IRT"), text("OnceLF", 3), graceDays(),
-                  lateFeeRate("LateFeeCap"), capPct(), byDays(), integer("PropertyNo")},
+                 versioned({text("xCode", 20, true), text("xDesc", 40, true), text("Shared", 3), flt("LateFee"),
+                            text("UsePct", 3), integer("DivBy"), flt("IRT"), text("OnceLF", 3), graceDays(),
+                            lateFeeRate("LateFeeCap"), capPct(), byDays(), integer("PropertyNo")}),
                  "xCode",
                  {}});
     // By tenant too: storing a tenant asks whether its ID has kept assignments.
@@ -139,11 +156,12 @@ std::vector<TableDef> build()
                   money("Balance"), date("xDate")},
                  "xNo",
                  {{"deposit_TenantID", {"TenantID", "xNo"}}}});
-    t.push_back({"payentry",
-                 {autoNumber("xNo"), date("xDueDate"), money("Amount"), text("xNote", 50), text("TenantID", 20),
-                  text("Method", 10), money("Discount"), date("xDate"), text("CheckNo", 30)},
-                 "xNo",
-                 {{"payentry_TenantID", {"TenantID"}}, {"payentry_xDate", {"xDate"}}}});
+    t.push_back(
+        {"payentry",
+         versioned({autoNumber("xNo"), date("xDueDate"), money("Amount"), text("xNote", 50), text("TenantID", 20),
+                    text("Method", 10), money("Discount"), date("xDate"), text("CheckNo", 30)}),
+         "xNo",
+         {{"payentry_TenantID", {"TenantID"}}, {"payentry_xDate", {"xDate"}}}});
     t.push_back({"paytemp",
                  {text("BillID", 20), flt("Amount"), flt("LateFee"), flt("AmtPaid"), flt("LFPaid"),
                   text("RMLateFee", 3), date("DateDue")},
@@ -459,6 +477,16 @@ QStringList createStatements(Engine engine)
     return out;
 }
 
+// The statements that add the row-version columns to `table` (a name as
+// the engine writes it), in the file's or the server's spelling.
+static QStringList versionColumns(const QString& table, bool server = false)
+{
+    const auto name = [server](const char* n) { return server ? QString(n).toLower() : quoted(n); };
+    return {QString("ALTER TABLE %1 ADD COLUMN %2 INTEGER DEFAULT 0").arg(table, name("RowVersion")),
+            QString("ALTER TABLE %1 ADD COLUMN %2 TEXT").arg(table, name("ChangedBy")),
+            QString("ALTER TABLE %1 ADD COLUMN %2 TEXT").arg(table, name("ChangedAt"))};
+}
+
 const std::vector<Upgrade>& upgrades()
 {
     static const std::vector<Upgrade> steps = {
@@ -600,6 +628,13 @@ const std::vector<Upgrade>& upgrades()
           "CREATE INDEX bankline_transactionid ON bankline (transactionid)",
           "CREATE INDEX bankline_xdate ON bankline (xdate, amount, payer)",
           "CREATE TABLE bankpayer (payer TEXT PRIMARY KEY NOT NULL, tenantid TEXT)"}},
+        // Tenants, bill types and payments carry a row version with who
+        // changed them and when. The types read alike on both engines; the
+        // server's form is written out all the same, beside the file's.
+        {17,
+         versionColumns("\"tenant\"") + versionColumns("\"billtype\"") + versionColumns("\"payentry\""),
+         {},
+         versionColumns("tenant", true) + versionColumns("billtype", true) + versionColumns("payentry", true)},
     };
     return steps;
 }

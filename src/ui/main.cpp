@@ -96,6 +96,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     ProgramEntry entry(books);
+    entry.setHomeFolder(home);
     if (!parser.positionalArguments().isEmpty())
         entry.restoreAtStart(QFileInfo(parser.positionalArguments().first()).absoluteFilePath());
     entry.start();

@@ -15,6 +15,7 @@
 #include "ledger/settings/MailSettings.h"
 #include "ledger/settings/Protection.h"
 #include "ledger/settings/Settings.h"
+#include "ledger/versions/RowVersions.h"
 #include "store/Clock.h"
 #include "store/Schema.h"
 #include "store/SecretHash.h"
@@ -390,4 +391,37 @@ TEST_F(UpgradeFromFour, ClosedFeesOpenSharesAddUpAndTypesDivideByTheirSharers)
                   .toString(),
               "H001-R6 0.0 0.03");
     expectBalancesAsDefined();
+}
+
+// Every kept version's tenants, bill types and payments gain a row version:
+// 0, by no one, until a change raises it; a change from that version goes
+// through, one from an older is refused.
+TEST(UpgradeEveryVersion, TenantsBillTypesAndPaymentsGainARowVersion)
+{
+    const QStringList fixtures = QDir(HAVERLET_FIXTURES).entryList({"haverlet-v*.db"}, QDir::Files);
+    ASSERT_GE(fixtures.size(), 6);
+    const struct
+    {
+        const char* table;
+        VersionedTable kind;
+        const char* firstKey;
+    } tables[] = {{"tenant", VersionedTable::Tenant, "SELECT min(ID) FROM tenant"},
+                  {"billtype", VersionedTable::BillType, "SELECT min(xCode) FROM billtype"},
+                  {"payentry", VersionedTable::Payment, "SELECT min(xNo) FROM payentry"}};
+    for (const QString& name : fixtures) {
+        SCOPED_TRACE(name.toStdString());
+        TestBooks books(QDate(2026, 4, 2));
+        ASSERT_TRUE(PlaceFixture(books, name));
+        for (const auto& t : tables) {
+            SCOPED_TRACE(t.table);
+            ASSERT_GT(books.count(t.table), 0);
+            EXPECT_EQ(books.count(
+                          QString("%1 WHERE RowVersion = 0 AND ChangedBy IS NULL AND ChangedAt IS NULL").arg(t.table)),
+                      books.count(t.table));
+            const QVariant key = books.scalar(t.firstKey);
+            EXPECT_EQ(StampRow(books.store(), t.kind, key, 0), 1);
+            EXPECT_THROW(StampRow(books.store(), t.kind, key, 0), RowChangedRefusal);
+            EXPECT_EQ(ReadRowStamp(books.store(), t.kind, key).version, 1);
+        }
+    }
 }

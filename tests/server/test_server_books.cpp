@@ -1,5 +1,6 @@
 #include "LedgerFixture.h"
 #include "app/actions/Demo.h"
+#include "app/actions/ExpenseActions.h"
 #include "backup/Backup.h"
 #include "cli/Cli.h"
 #include "ledger/common/Refusal.h"
@@ -13,13 +14,14 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTimer>
 
 // Every test here keeps its books on the program's own PostgreSQL cluster.
 static const auto* const serverEnvironment = ::testing::AddGlobalTestEnvironment(new ServerBooksEnvironment);
@@ -111,6 +113,52 @@ TEST_F(ServerBooks, RefusesDatabasesThatAreNotItsBooks)
     } catch (const StoreError& e) {
         EXPECT_TRUE(e.message().contains("was made by a newer version of Haverlet")) << e.message().toStdString();
     }
+}
+
+// Books on a server made before tenants, bill types and payments carried row
+// versions gain them on opening, through the step's server form.
+TEST_F(ServerBooks, TheVersionBeforeGainsRowVersions)
+{
+    tenant("A1");
+    closeStore();
+    const auto psql = [](const QString& db, const QString& sql) { ServerBooksEnvironment::cluster()->psql(db, sql); };
+    for (const char* table : {"tenant", "billtype", "payentry"})
+        psql(database(),
+             QString("ALTER TABLE %1 DROP COLUMN rowversion, DROP COLUMN changedby, DROP COLUMN changedat").arg(table));
+    psql(database(), "UPDATE haverlet_layout SET version = 16");
+
+    EXPECT_EQ(store().schemaVersion(), Schema::Version);
+    EXPECT_EQ(scalar("SELECT count(*) FROM tenant WHERE RowVersion = 0 AND ChangedBy IS NULL").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT count(*) FROM information_schema.columns WHERE column_name IN"
+                     " ('rowversion', 'changedby', 'changedat') AND table_name IN ('tenant', 'billtype', 'payentry')")
+                  .toInt(),
+              9);
+}
+
+// A receipt's copy is a file beside books in a file; books on a server have
+// no folder every desk shares, so a receipt is refused there and nothing is
+// stored or copied.
+TEST_F(ServerBooks, AReceiptIsRefusedWithBooksOnAServer)
+{
+    QFile receipt(home.filePath("till.pdf"));
+    ASSERT_TRUE(receipt.open(QIODevice::WriteOnly));
+    receipt.write("%PDF-1.4\n");
+    receipt.close();
+    const QString refusal = "Receipts are kept only with books on this computer: store the expense without one";
+    ExpenseRow row;
+    row.xDate = Clock::today();
+    row.Payee = "City Water";
+    row.Amount = Money::fromCents(7550);
+    try {
+        Books::SaveExpense(store(), row, receipt.fileName());
+        ADD_FAILURE() << "a receipt was taken";
+    } catch (const Refusal& e) {
+        EXPECT_EQ(e.message(), refusal);
+    }
+    EXPECT_EQ(scalar("SELECT count(*) FROM expense").toInt(), 0);
+    EXPECT_THROW(Books::AttachReceipt(store(), 1, receipt.fileName()), Refusal);
+    // No folder named after the address was made where the program runs.
+    EXPECT_FALSE(QDir::current().exists("postgresql:"));
 }
 
 // Books copied from a file to the server and back again are the same books:
@@ -243,13 +291,14 @@ TEST_F(ServerBooks, AnotherDesksChangesAreAnnounced)
     PostPaymentDivision(other, payment("A1", Money::fromCents(500)), DividePayment(other, "A1", Money::fromCents(500)));
     QSet<QString> heard;
     // The notice travels through the server: wait for it, a bounded while.
-    // (processEvents returns at once when nothing is queued, so the bound is a
-    // deadline, not a count of rounds that a busy machine runs through.)
-    const QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired() && !heard.contains("payentry")) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // Waiting for events (not spinning through those already there) lets the
+    // notice arrive however busy the machine is; the timer ends each wait.
+    QTimer wake;
+    wake.start(100);
+    const QDeadlineTimer deadline(30000);
+    while (!heard.contains("payentry") && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         heard.unite(changes.takeCommitted());
-        QThread::msleep(5);
     }
     EXPECT_TRUE(heard.contains("payentry"));
     EXPECT_TRUE(heard.contains("deposit"));

@@ -90,4 +90,15 @@ TEST(BooksLocation, FoldersFilesAndTheirOrder)
     EXPECT_EQ(BooksLocation::resolve({}, home).text(), "postgresql://ann@host:5432/books");
     EXPECT_EQ(BooksLocation::resolve(home + "/x.db", home).text(), home + "/x.db");
     qunsetenv("HAVERLET_BOOKS");
+
+    // The books this desk keeps come after both, before the home folder's file.
+    BooksLocation::keepChoice(home, "postgresql://bob@office/books");
+    EXPECT_EQ(BooksLocation::keptChoice(home), "postgresql://bob@office/books");
+    EXPECT_EQ(BooksLocation::resolve({}, home).text(), "postgresql://bob@office:5432/books");
+    EXPECT_EQ(BooksLocation::resolve(home + "/x.db", home).text(), home + "/x.db");
+    qputenv("HAVERLET_BOOKS", "postgresql://ann@host/books");
+    EXPECT_EQ(BooksLocation::resolve({}, home).text(), "postgresql://ann@host:5432/books");
+    qunsetenv("HAVERLET_BOOKS");
+    BooksLocation::keepChoice(home, {});
+    EXPECT_EQ(BooksLocation::resolve({}, home).text(), Store::fileIn(home));
 }

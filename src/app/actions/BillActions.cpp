@@ -3,6 +3,7 @@
 #include "ledger/bills/BillEntryEditing.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/recalculation/LateFees.h"
+#include "ledger/versions/RowVersions.h"
 #include "store/UnitOfWork.h"
 
 namespace Books {
@@ -30,6 +31,7 @@ void AddBillType(Store& store, BillTypeRow row)
     UnitOfWork unit(store);
     CheckNewBillType(store, row);
     StoreBillType(store, row, true);
+    StampRow(store, VersionedTable::BillType, row.xCode);
     RecalculateGeneralLateFees(store, row.xCode);
     unit.commit();
 }
@@ -57,14 +59,16 @@ void BillTypeChanges::applyTo(BillTypeRow& row) const
     row.ByDays = ByDays.value_or(row.ByDays);
 }
 
-void ChangeBillType(Store& store, const QString& code, const BillTypeChanges& changes)
+qint64 ChangeBillType(Store& store, const QString& code, const BillTypeChanges& changes)
 {
     UnitOfWork unit(store);
     BillTypeRow row = storedBillType(store, code);
+    const qint64 version = StampRow(store, VersionedTable::BillType, row.xCode, changes.Version);
     changes.applyTo(row);
     StoreBillType(store, row, false);
     RecalculateGeneralLateFees(store, row.xCode);
     unit.commit();
+    return version;
 }
 
 void RemoveBillType(Store& store, const QString& code)

@@ -35,14 +35,19 @@ struct BillTypeChanges
     std::optional<int> GraceDays;
     std::optional<LateFeeCapValue> Cap; // an empty cap removes it
     std::optional<QString> ByDays;
+    // The row version the change was made from (ReadRowStamp): a type
+    // changed by someone else since is refused (RowChangedRefusal). Empty:
+    // the change applies to the type as it is now.
+    std::optional<qint64> Version;
 
     static BillTypeChanges of(const BillTypeRow& row);
     void applyTo(BillTypeRow& row) const;
 };
 
 // Changes the stored type `code` (an unknown code is refused), then runs the
-// general late-fee pass over its items: a new rate holds at once.
-void ChangeBillType(Store& store, const QString& code, const BillTypeChanges& changes);
+// general late-fee pass over its items: a new rate holds at once. Returns
+// the type's new row version.
+qint64 ChangeBillType(Store& store, const QString& code, const BillTypeChanges& changes);
 
 // Deletes the type and its assignments; its items and entries stay.
 void RemoveBillType(Store& store, const QString& code);

@@ -2,6 +2,7 @@
 
 #include "ledger/common/Refusal.h"
 #include "store/Files.h"
+#include "store/ServerStore.h"
 #include "store/UnitOfWork.h"
 #include "store/Words.h"
 
@@ -55,6 +56,16 @@ void attach(Store& store, qint64 xNo, const QString& file, const std::function<v
 
 } // namespace
 
+// A receipt's copy is a file beside the books: books on a server have no
+// folder every desk shares, so a receipt given there is refused rather than
+// copied into a folder only this desk sees.
+static void requireReceiptFolder(Store& store, const QString& receiptFile)
+{
+    if (!receiptFile.isEmpty() && OnServer(store))
+        throw Refusal(Words::tr("Receipts are kept only with books on this computer: store the expense without one"),
+                      "Receipt");
+}
+
 namespace Books {
 
 CategoryRow SaveCategory(Store& store, const CategoryRow& row)
@@ -64,6 +75,7 @@ CategoryRow SaveCategory(Store& store, const CategoryRow& row)
 
 qint64 SaveExpense(Store& store, const ExpenseRow& row, const QString& receiptFile)
 {
+    requireReceiptFolder(store, receiptFile);
     if (!receiptFile.isEmpty())
         CheckReceiptFile(receiptFile);
     UnitOfWork unit(store);
@@ -85,6 +97,7 @@ void RemoveExpense(Store& store, qint64 xNo)
 
 void AttachReceipt(Store& store, qint64 xNo, const QString& receiptFile)
 {
+    requireReceiptFolder(store, receiptFile);
     if (!receiptFile.isEmpty())
         CheckReceiptFile(receiptFile);
     UnitOfWork unit(store);
@@ -96,7 +109,7 @@ void AttachReceipt(Store& store, qint64 xNo, const QString& receiptFile)
 QString ReceiptPath(Store& store, qint64 xNo)
 {
     const std::optional<ExpenseRow> row = FindExpense(store, xNo);
-    if (!row || row->Receipt.isEmpty())
+    if (!row || row->Receipt.isEmpty() || OnServer(store))
         return {};
     return ReceiptFolder(store) + "/" + row->Receipt;
 }

@@ -1,6 +1,7 @@
 #include "PaymentActions.h"
 
 #include "ledger/common/Refusal.h"
+#include "ledger/versions/RowVersions.h"
 #include "store/UnitOfWork.h"
 
 namespace Books {
@@ -41,6 +42,7 @@ void ChangePayment(Store& store, qint64 xNo, const PaymentChanges& changes, Waiv
 {
     UnitOfWork unit(store);
     PayEntryRow row = storedPayment(store, xNo);
+    StampRow(store, VersionedTable::Payment, xNo, changes.Version);
     row.Amount = changes.Amount.value_or(row.Amount);
     row.Discount = changes.Discount.value_or(row.Discount);
     row.Method = changes.Method.value_or(row.Method);

@@ -30,6 +30,10 @@ struct PaymentChanges
     std::optional<QString> Method;
     std::optional<QString> CheckNo;
     std::optional<QString> xNote;
+    // The row version the change was made from (ReadRowStamp): a payment
+    // changed by someone else since is refused (RowChangedRefusal). Empty:
+    // the change applies to the payment as it is now.
+    std::optional<qint64> Version;
 
     static PaymentChanges of(const PayEntryRow& row);
 };

@@ -40,14 +40,15 @@ void AddTenantAt(Store& store, const TenantRow& row, const std::optional<TenantP
     unit.commit();
 }
 
-void ChangeTenantAt(Store& store, const QString& id, const TenantChanges& changes,
-                    const std::optional<TenantPlace>& place)
+qint64 ChangeTenantAt(Store& store, const QString& id, const TenantChanges& changes,
+                      const std::optional<TenantPlace>& place)
 {
     UnitOfWork unit(store);
-    ChangeTenant(store, id, changes);
+    const qint64 version = ChangeTenant(store, id, changes);
     if (place)
         PlaceTenant(store, id.trimmed(), *place);
     unit.commit();
+    return version;
 }
 
 void AddBillTypeAt(Store& store, const BillTypeRow& row, std::optional<qint64> propertyNo)
@@ -59,14 +60,15 @@ void AddBillTypeAt(Store& store, const BillTypeRow& row, std::optional<qint64> p
     unit.commit();
 }
 
-void ChangeBillTypeAt(Store& store, const QString& code, const BillTypeChanges& changes,
-                      std::optional<qint64> propertyNo)
+qint64 ChangeBillTypeAt(Store& store, const QString& code, const BillTypeChanges& changes,
+                        std::optional<qint64> propertyNo)
 {
     UnitOfWork unit(store);
-    ChangeBillType(store, code, changes);
+    const qint64 version = ChangeBillType(store, code, changes);
     if (propertyNo)
         SetBillTypeProperty(store, code.trimmed(), *propertyNo);
     unit.commit();
+    return version;
 }
 
 } // namespace Books

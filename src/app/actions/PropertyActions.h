@@ -21,14 +21,15 @@ void RemoveUnit(Store& store, qint64 xNo);
 // property a place must be given; with one, the tenant lives there.
 void AddTenantAt(Store& store, const TenantRow& row, const std::optional<TenantPlace>& place,
                  const std::vector<PrivateBillRow>& bills = {}, bool takeOver = false);
-// Changes a tenant (ChangeTenant) and, when given, where it lives.
-void ChangeTenantAt(Store& store, const QString& id, const TenantChanges& changes,
-                    const std::optional<TenantPlace>& place);
+// Changes a tenant (ChangeTenant) and, when given, where it lives; returns
+// the tenant's new row version.
+qint64 ChangeTenantAt(Store& store, const QString& id, const TenantChanges& changes,
+                      const std::optional<TenantPlace>& place);
 
 // A bill type added or changed with the property it serves (0: every
-// property) when one is given.
+// property) when one is given; a change returns the type's new row version.
 void AddBillTypeAt(Store& store, const BillTypeRow& row, std::optional<qint64> propertyNo);
-void ChangeBillTypeAt(Store& store, const QString& code, const BillTypeChanges& changes,
-                      std::optional<qint64> propertyNo);
+qint64 ChangeBillTypeAt(Store& store, const QString& code, const BillTypeChanges& changes,
+                        std::optional<qint64> propertyNo);
 
 } // namespace Books

@@ -3,6 +3,7 @@
 #include "ledger/tenants/RentChanges.h"
 
 #include "ledger/recalculation/LateFees.h"
+#include "ledger/versions/RowVersions.h"
 #include "store/UnitOfWork.h"
 
 namespace Books {
@@ -11,6 +12,7 @@ void AddTenant(Store& store, const TenantRow& row, const std::vector<PrivateBill
 {
     UnitOfWork unit(store);
     StoreTenant(store, row, true, bills, takeOver);
+    StampRow(store, VersionedTable::Tenant, NormalizedTenant(row).ID);
     RecalculatePrivateLateFees(store, NormalizedTenant(row).ID);
     unit.commit();
 }
@@ -34,15 +36,17 @@ void TenantChanges::applyTo(TenantRow& row) const
     row.PayRef = PayRef.value_or(row.PayRef);
 }
 
-void ChangeTenant(Store& store, const QString& id, const TenantChanges& changes)
+qint64 ChangeTenant(Store& store, const QString& id, const TenantChanges& changes)
 {
     UnitOfWork unit(store);
     std::optional<TenantRow> row = FindTenant(store, id);
     if (!row)
         throw Refusal(RefusalText::unknownTenant(id));
+    const qint64 version = StampRow(store, VersionedTable::Tenant, row->ID, changes.Version);
     changes.applyTo(*row);
     StoreTenant(store, *row, false);
     unit.commit();
+    return version;
 }
 
 void RemoveTenant(Store& store, const QString& id, bool evenWithMoney)

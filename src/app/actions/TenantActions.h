@@ -33,14 +33,19 @@ struct TenantChanges
     std::optional<QDate> MoveIn;   // an invalid date clears it
     std::optional<QDate> MoveOut;  // an invalid date clears it
     std::optional<QString> PayRef; // empty: the tenant's ID serves
+    // The row version the change was made from (ReadRowStamp): a tenant
+    // changed by someone else since is refused (RowChangedRefusal). Empty:
+    // the change applies to the tenant as it is now.
+    std::optional<qint64> Version;
 
     // Every column as a window shows it.
     static TenantChanges of(const TenantRow& row);
     void applyTo(TenantRow& row) const;
 };
 
-// Changes the stored tenant `id`; an ID no tenant has is refused.
-void ChangeTenant(Store& store, const QString& id, const TenantChanges& changes);
+// Changes the stored tenant `id`; an ID no tenant has is refused. Returns
+// the tenant's new row version.
+qint64 ChangeTenant(Store& store, const QString& id, const TenantChanges& changes);
 
 // Refuses deleting a tenant who owes or holds money unless the user agreed:
 // "C owes $34.00."

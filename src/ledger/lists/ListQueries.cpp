@@ -105,10 +105,11 @@ ListQuery Optional()
             {}};
 }
 
-// The hashes of the passwords and the answer stay in the store.
+// The hashes of the passwords and the answer stay in the store. The name is
+// quoted: unquoted, a server reads `user` as the name of the login role.
 ListQuery User()
 {
-    return {{"enabled", "passquestion", "tgl", "LockTrayIcon"}, "from \"user\"", {}}; // quoted: a keyword on the server
+    return {{"enabled", "passquestion", "tgl", "LockTrayIcon"}, "from \"user\"", {}};
 }
 
 ListQuery Log()

@@ -5,6 +5,7 @@
 #include "app/TDM.h"
 #include "app/actions/PropertyActions.h"
 #include "ledger/recalculation/LateFeeLimits.h"
+#include "ledger/versions/RowVersions.h"
 #include "store/StoreError.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/LateFeeLimitBoxes.h"
@@ -161,8 +162,9 @@ TBillTypeForm::TBillTypeForm(TDM& dm, QWidget* parent) : TFastEditor("General Bi
 
 void TBillTypeForm::openBillType(const QString& code)
 {
+    const RowStamp stamp = ReadRowStamp(m_dm.store(), VersionedTable::BillType, code);
     if (const std::optional<BillTypeRow> row = FindBillType(m_dm.store(), code))
-        showBillType(*row, State::Changed);
+        showBillType(*row, State::Changed, stamp.version);
     else
         startNewRow(code, "New Bill Type");
 }
@@ -171,7 +173,10 @@ void TBillTypeForm::SwitchEditedBillType()
 {
     const QString text = m_code->billType();
     std::optional<BillTypeRow> stored;
+    RowStamp stamp;
     try {
+        if (m_dm.isOpen())
+            stamp = ReadRowStamp(m_dm.store(), VersionedTable::BillType, text);
         stored = m_dm.isOpen() ? FindBillType(m_dm.store(), text) : std::nullopt;
     } catch (const StoreError& e) {
         Messages().showError(e.message());
@@ -193,7 +198,7 @@ void TBillTypeForm::SwitchEditedBillType()
     // The stored type opens with all its assignments; a new row on screen
     // goes with exactly the assignments added for it.
     abandonNewRow();
-    showBillType(*stored, State::Changed);
+    showBillType(*stored, State::Changed, stamp.version);
 }
 
 void TBillTypeForm::startNewRow(const QString& code, const QString& note)
@@ -215,9 +220,10 @@ void TBillTypeForm::startNewRow(const QString& code, const QString& note)
     showDivBy();
 }
 
-void TBillTypeForm::showBillType(const BillTypeRow& row, State state)
+void TBillTypeForm::showBillType(const BillTypeRow& row, State state, qint64 version)
 {
     m_row = row;
+    m_version = version;
     m_code->setBillType(row.xCode);
     m_desc->setText(row.xDesc);
     m_lateFee->setValue(row.LateFee.value_or(0));
@@ -239,9 +245,12 @@ QString TBillTypeForm::rowKey() const
 
 bool TBillTypeForm::showStored(const QString& code)
 {
+    // The version first: a change between the two reads refuses the save
+    // rather than passing unseen.
+    const RowStamp stamp = ReadRowStamp(m_dm.store(), VersionedTable::BillType, code);
     const std::optional<BillTypeRow> row = FindBillType(m_dm.store(), code);
     if (row)
-        showBillType(*row, State::Shown);
+        showBillType(*row, State::Shown, stamp.version);
     return row.has_value();
 }
 
@@ -351,8 +360,11 @@ void TBillTypeForm::save()
             row.CapPct = typed.CapPct;
             if (isNew)
                 Books::AddBillTypeAt(store, row, property);
-            else
-                Books::ChangeBillTypeAt(store, row.xCode, Books::BillTypeChanges::of(row), property);
+            else {
+                Books::BillTypeChanges changes = Books::BillTypeChanges::of(row);
+                changes.Version = m_version;
+                Books::ChangeBillTypeAt(store, row.xCode, changes, property);
+            }
         }))
         return;
     m_tenants->stored();

@@ -48,7 +48,8 @@ private:
     void SharedClick();
 
     void startNewRow(const QString& code, const QString& note);
-    void showBillType(const BillTypeRow& row, State state);
+    // `version`: the row version read before the row.
+    void showBillType(const BillTypeRow& row, State state, qint64 version);
     void showDivBy();
     // The row's grace days, late-fee cap and division on their boxes.
     void showLimits();
@@ -59,6 +60,8 @@ private:
 
     TDM& m_dm;
     BillTypeRow m_row;
+    // The row version of the stored type on screen, as read with it.
+    qint64 m_version = 0;
 
     TBillTypeLookup* m_code;
     QLineEdit* m_desc;

@@ -7,6 +7,7 @@
 #include "app/actions/PropertyActions.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/recalculation/LateFeeLimits.h"
+#include "ledger/versions/RowVersions.h"
 #include "store/StoreError.h"
 #include "ui/shell/BusyCursor.h"
 #include "ui/shell/LateFeeLimitBoxes.h"
@@ -152,6 +153,7 @@ void TGenBillWizard::startNewRow(const QString& code)
 {
     beginRow(true);
     m_row = BillTypeRow::wizardDefaults(code);
+    m_version = 0;
     m_code->setReadOnly(false);
     m_code->setFocusPolicy(Qt::StrongFocus);
     showRow();
@@ -159,11 +161,15 @@ void TGenBillWizard::startNewRow(const QString& code)
 
 bool TGenBillWizard::loadRow(const QString& code)
 {
+    // The version first: a change between the two reads refuses the save
+    // rather than passing unseen.
+    const RowStamp stamp = m_dm.isOpen() ? ReadRowStamp(m_dm.store(), VersionedTable::BillType, code) : RowStamp{};
     const std::optional<BillTypeRow> row = m_dm.isOpen() ? FindBillType(m_dm.store(), code) : std::nullopt;
     if (!row)
         return false;
     beginRow(false);
     m_row = *row;
+    m_version = stamp.version;
     m_code->setReadOnly(true);
     m_code->setFocusPolicy(Qt::ClickFocus);
     showRow();
@@ -311,13 +317,19 @@ void TGenBillWizard::storeRow()
     {
         BusyCursor busy;
         // The type and the late fees it changes, as one unit of work.
+        qint64 version = m_version;
         if (!Perform(m_dm, [&](Store& store) {
-                if (isNew)
+                if (isNew) {
                     Books::AddBillTypeAt(store, row, property);
-                else
-                    Books::ChangeBillTypeAt(store, row.xCode, Books::BillTypeChanges::of(row), property);
+                    version = ReadRowStamp(store, VersionedTable::BillType, row.xCode.trimmed()).version;
+                } else {
+                    Books::BillTypeChanges changes = Books::BillTypeChanges::of(row);
+                    changes.Version = m_version;
+                    version = Books::ChangeBillTypeAt(store, row.xCode, changes, property);
+                }
             }))
             return;
+        m_version = version;
     }
     m_row = row;
     m_tenants->stored();

@@ -61,6 +61,8 @@ private:
 
     TDM& m_dm;
     BillTypeRow m_row;
+    // The row version of the stored type being edited, as read with it.
+    qint64 m_version = 0;
 
     TBillTypeLookup* m_pick;
     QLineEdit* m_code;

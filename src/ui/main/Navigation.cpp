@@ -162,12 +162,14 @@ QWidget* CreatePasswordWindow(TMainForm& main)
     return lock;
 }
 
-void RunFirstRunWizard(TMainForm& main)
+QString RunFirstRunWizard(TMainForm& main)
 {
     try {
         TFirstWizard wizard(main.dm(), &main);
-        RunModal(wizard);
+        if (RunModal(wizard) == QDialog::Accepted)
+            return wizard.chosenBooks();
     } catch (const StoreError& e) {
         Messages().showError(e.message());
     }
+    return {};
 }

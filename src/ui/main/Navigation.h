@@ -63,9 +63,10 @@ void OpenRestoreOf(TMainForm& main, const QString& backupFile);
 // The start gates. The password window (TProtectForm) lives for the whole
 // run and is made once at start; a right password brings the main window
 // back, its tray button leaves the program locked in the tray, and closing
-// it ends the program. The first-run wizard runs modally.
+// it ends the program. The first-run wizard runs modally; it returns the
+// address of the books on a server it moved to, empty for the books open.
 QWidget* CreatePasswordWindow(TMainForm& main);
-void RunFirstRunWizard(TMainForm& main);
+QString RunFirstRunWizard(TMainForm& main);
 
 // The private-bill wizard past its first step, on the tenant `tenantId`
 // (the tenant page's "&View Private Bill").

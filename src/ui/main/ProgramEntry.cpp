@@ -43,6 +43,24 @@ void ProgramEntry::openBooks(QWidget& splash)
     }
 }
 
+void ProgramEntry::switchBooks(const QString& address)
+{
+    if (!m_homeFolder.isEmpty()) {
+        try {
+            BooksLocation::keepChoice(m_homeFolder, address);
+        } catch (const StoreError& e) {
+            Messages().showError(e.message());
+        }
+    }
+    delete m_passwordWindow;
+    m_main.reset();
+    m_dm.reset();
+    m_storeFile = address;
+    start();
+    // The program ends with this main window, as it would have with the first.
+    QObject::connect(m_main.get(), &TMainForm::closed, qApp, &QCoreApplication::quit);
+}
+
 void ProgramEntry::start()
 {
     QApplication::setApplicationDisplayName("Haverlet");
@@ -104,12 +122,21 @@ void ProgramEntry::start()
                 QObject::connect(
                     lock, &TProtectForm::unlocked, m_main.get(),
                     [this] {
-                        if (!m_main->storeProblem() && m_dm->isOpen() && !m_dm->HasOptionalRow())
-                            RunFirstRunWizard(*m_main);
+                        if (m_main->storeProblem() || !m_dm->isOpen() || m_dm->HasOptionalRow())
+                            return;
+                        const QString chosen = RunFirstRunWizard(*m_main);
+                        // From the event loop: the lock window that called is replaced.
+                        if (!chosen.isEmpty())
+                            QMetaObject::invokeMethod(
+                                qApp, [this, chosen] { switchBooks(chosen); }, Qt::QueuedConnection);
                     },
                     Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
         } else if (firstRun) {
-            RunFirstRunWizard(*m_main);
+            const QString chosen = RunFirstRunWizard(*m_main);
+            if (!chosen.isEmpty()) {
+                switchBooks(chosen);
+                return;
+            }
             if (lock && m_dm->PasswordEnabled()) {
                 showMain = false;
                 lock->show();

@@ -23,6 +23,9 @@ public:
     // A backup file to open on the restore page once the main window is up
     // (after the password, when the books are protected). Before start().
     void restoreAtStart(const QString& backupFile) { m_backupFile = backupFile; }
+    // The home folder, where a choice of books made in the first-run wizard
+    // is kept for the next start (BooksLocation::keepChoice). Before start().
+    void setHomeFolder(const QString& homeFolder) { m_homeFolder = homeFolder; }
 
     TDM& dm() const { return *m_dm; }
     TMainForm& mainForm() const { return *m_main; }
@@ -30,7 +33,11 @@ public:
 
 private:
     void openBooks(QWidget& splash);
+    // The first-run wizard moved to books on a server: they are kept as this
+    // desk's books and the program starts again on them.
+    void switchBooks(const QString& address);
     QString m_storeFile;
+    QString m_homeFolder;
     QString m_backupFile;
     std::unique_ptr<WidgetMessageService> m_messages;
     std::unique_ptr<TDM> m_dm;

@@ -5,12 +5,14 @@
 #include "TListPage.h"
 #include "TStoreProblemPage.h"
 #include "TrayIcon.h"
+#include "app/OtherDesks.h"
 #include "app/TDM.h"
 #include "app/Workstation.h"
 #include "app/actions/RecalculationActions.h"
 #include "ledger/deposit/SecurityDeposits.h"
 #include "ledger/reports/RentRoll.h"
 #include "store/Clock.h"
+#include "store/ServerStore.h"
 #include "store/StoreError.h"
 #include "ui/shell/BusyCursor.h"
 #include "ui/shell/Look.h"
@@ -177,7 +179,12 @@ QWidget* TMainForm::makeStatusBar(QWidget* parent)
     auto* link = m_webLink = new TLinkLabel(ProductWebPage().host(), bar);
     link->setObjectName("WebLink");
     connect(link, &TLinkLabel::clicked, this, [] { OpenWebPage(ProductWebPage()); });
+    m_desks = new QLabel(bar);
+    m_desks->setObjectName("DesksLabel");
+    m_desks->setAccessibleName(tr("Who has the books open"));
     row->addWidget(m_clock);
+    row->addSpacing(16);
+    row->addWidget(m_desks);
     row->addStretch(1);
     row->addWidget(link);
 
@@ -186,6 +193,14 @@ QWidget* TMainForm::makeStatusBar(QWidget* parent)
     m_clockTimer->setInterval(60 * 1000);
     connect(m_clockTimer, &QTimer::timeout, this, &TMainForm::ClockTimerTimer);
     m_clockTimer->start();
+
+    // One read of the server's list of connections: nothing that grows with the books.
+    m_desksTimer = new QTimer(this);
+    m_desksTimer->setObjectName("DesksTimer");
+    m_desksTimer->setInterval(30 * 1000);
+    connect(m_desksTimer, &QTimer::timeout, this, &TMainForm::refreshDesks);
+    m_desksTimer->start();
+    QTimer::singleShot(0, this, &TMainForm::refreshDesks);
     return bar;
 }
 
@@ -415,6 +430,29 @@ void TMainForm::refreshNotices()
         }
     }
     m_home->setNotices(lines);
+}
+
+QString TMainForm::DesksText(const std::vector<OtherDesk>& others)
+{
+    if (others.empty())
+        return tr("Only you have the books open");
+    QStringList names;
+    for (const OtherDesk& desk : others)
+        names << (desk.computer.isEmpty() ? desk.person : tr("%1 on %2").arg(desk.person, desk.computer));
+    return tr("Also open by %1").arg(names.join(", "));
+}
+
+void TMainForm::refreshDesks()
+{
+    QString text;
+    if (m_dm.isOpen() && !m_dm.isDamaged() && OnServer(m_dm.store())) {
+        try {
+            text = DesksText(OtherDesks(m_dm.store()));
+        } catch (const StoreError&) {
+            // A lost connection is reported by what the user does next, not every half minute.
+        }
+    }
+    m_desks->setText(text);
 }
 
 void TMainForm::ClockTimerTimer()

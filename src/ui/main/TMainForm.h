@@ -7,7 +7,9 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
+struct OtherDesk;
 class QAction;
 class QLabel;
 class QMenu;
@@ -91,6 +93,13 @@ public:
     QTimer* clockTimer() const { return m_clockTimer; }
     void ClockTimerTimer();
 
+    // The status bar's word on who else has books on a server open, read
+    // again every 30 seconds ("Only you have the books open"); empty for
+    // books in a file, which are one person's.
+    static QString DesksText(const std::vector<OtherDesk>& others);
+    QTimer* desksTimer() const { return m_desksTimer; }
+    void refreshDesks();
+
     // The drop-downs, placed under their labels.
     void showMenu(TDropMenu* menu);
     QPoint menuPosition(const QWidget* label) const;
@@ -138,6 +147,8 @@ private:
     TLinkLabel* m_lastMenuLabel = nullptr;
     TLinkLabel* m_webLink = nullptr;
     QTimer* m_clockTimer = nullptr;
+    QLabel* m_desks = nullptr;
+    QTimer* m_desksTimer = nullptr;
     TrayIcon* m_tray = nullptr;
     QList<QPair<QAction*, Action>> m_entries;
     TStoreProblemPage* m_problem = nullptr;

@@ -4,7 +4,9 @@
 #include "app/TDM.h"
 #include "app/actions/PaymentActions.h"
 #include "ledger/payments/PaymentCorrections.h"
+#include "ledger/versions/RowVersions.h"
 #include "reports/ReportDocument.h"
+#include "store/StoreError.h"
 #include "ui/shell/DialogButtons.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/MoneyBox.h"
@@ -22,23 +24,33 @@
 TPayEditForm::TPayEditForm(TDM& dm, const PayEntryRow& stored, QWidget* parent) :
     TForm(tr("Payment Editing"), parent), m_dm(dm), m_stored(stored)
 {
+    // The payment as stored now, its version read first: the list it was
+    // picked from may be older, and a change between the two reads refuses
+    // the save rather than passing unseen.
+    try {
+        m_version = ReadRowStamp(dm.store(), VersionedTable::Payment, stored.xNo).version;
+        if (const std::optional<PayEntryRow> now = FindPayment(dm.store(), stored.xNo))
+            m_stored = *now;
+    } catch (const StoreError&) {
+        // The save fails alike and says why.
+    }
     setObjectName("PayEditForm");
     m_date = MakeTextBox("DateBox", tr("Date"), 130, body());
-    m_date->setText(ReportDate(stored.xDate));
+    m_date->setText(ReportDate(m_stored.xDate));
     m_tenant = MakeTextBox("TenantBox", tr("Tenant"), 200, body());
-    m_tenant->setText(stored.TenantID);
+    m_tenant->setText(m_stored.TenantID);
     for (QLineEdit* shown : {m_date, m_tenant}) {
         shown->setReadOnly(true);
         shown->setFocusPolicy(Qt::NoFocus);
     }
     m_amount = MakeMoneyBox("AmountBox", body(), true);
     m_amount->setAccessibleName(tr("Amount"));
-    ShowMoney(m_amount, stored.Amount);
+    ShowMoney(m_amount, m_stored.Amount);
     m_discount = MakeMoneyBox("DiscountBox", body(), true);
     m_discount->setAccessibleName(tr("Discount"));
-    ShowMoney(m_discount, stored.Discount);
+    ShowMoney(m_discount, m_stored.Discount);
     m_checkNo = MakeTextBox("CheckNoEdit", tr("Check No"), 270, body());
-    m_checkNo->setText(stored.CheckNo);
+    m_checkNo->setText(m_stored.CheckNo);
     LimitToColumn(m_checkNo, "payentry", "CheckNo", tr("Check No"));
     m_method = new QComboBox(body());
     m_method->setObjectName("MethodBox");
@@ -46,10 +58,10 @@ TPayEditForm::TPayEditForm(TDM& dm, const PayEntryRow& stored, QWidget* parent) 
     // Shown in the desk's language, stored as the books name them.
     m_method->addItem(tr("Cash"), "Cash");
     m_method->addItem(tr("Check"), "Check");
-    m_method->setCurrentIndex(m_method->findData(stored.Method)); // none for a method stored otherwise
+    m_method->setCurrentIndex(m_method->findData(m_stored.Method)); // none for a method stored otherwise
     m_method->setFixedWidth(130);
     m_note = MakeTextBox("NoteEdit", tr("Note"), 360, body());
-    m_note->setText(stored.xNote);
+    m_note->setText(m_stored.xNote);
     LimitToColumn(m_note, "payentry", "xNote", tr("Note"));
 
     auto* form = new QFormLayout;
@@ -115,7 +127,9 @@ void TPayEditForm::OKButtonClick()
         return;
     const Waived waived = AskWaivedWith(m_dm.store(), m_stored.xNo);
     if (Perform(m_dm, [&](Store& store) {
-            Books::ChangePayment(store, m_stored.xNo, Books::PaymentChanges::of(editedPayment()), waived);
+            Books::PaymentChanges changes = Books::PaymentChanges::of(editedPayment());
+            changes.Version = m_version;
+            Books::ChangePayment(store, m_stored.xNo, changes, waived);
         })) {
         m_saved = true;
         accept();

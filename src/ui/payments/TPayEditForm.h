@@ -37,6 +37,8 @@ private:
 
     TDM& m_dm;
     PayEntryRow m_stored;
+    // The payment's row version, read with it.
+    qint64 m_version = 0;
     QLineEdit* m_date;
     QLineEdit* m_tenant;
     QDoubleSpinBox* m_amount;

@@ -1,10 +1,14 @@
 #include "TFirstWizard.h"
 
 #include "SettingsFields.h"
+#include "app/ConflictRetry.h"
 #include "app/TDM.h"
 #include "app/Workstation.h"
 #include "app/actions/SettingsActions.h"
 #include "ledger/common/Refusal.h"
+#include "store/BooksLocation.h"
+#include "store/Store.h"
+#include "ui/shell/BusyCursor.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/Operation.h"
 
@@ -15,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -46,16 +51,66 @@ TFirstWizard::TFirstWizard(TDM& dm, QWidget* parent) :
     setObjectName("FirstWizard");
     setSidePicture("flag.png");
     makePages();
+    readStoredUser();
+    go(ch1);
+    resize(600, 420);
+}
+
+TFirstWizard::~TFirstWizard() = default;
+
+void TFirstWizard::readStoredUser()
+{
     // A `user` row stored before (by the command line, or the settings
     // window while the wizard was left unfinished) is what the steps edit.
-    m_storedUser = FindUser(m_dm.store()).value_or(UserRow{});
+    m_storedUser = FindUser(books()).value_or(UserRow{});
     m_protect->setChecked(m_storedUser.enabled == "Yes");
     ShowSecretKept(m_password, !m_storedUser.firstpass.isEmpty());
     ShowSecretKept(m_backupPassword, !m_storedUser.secondpass.isEmpty());
     m_question->setEditText(m_storedUser.passquestion);
     ShowSecretKept(m_answer, !m_storedUser.passkey.isEmpty());
-    go(ch1);
-    resize(600, 420);
+}
+
+Store& TFirstWizard::books()
+{
+    return m_serverBooks ? *m_serverBooks : m_dm.store();
+}
+
+QString TFirstWizard::chosenBooks() const
+{
+    return m_serverBooks ? m_serverBooks->filePath() : QString();
+}
+
+bool TFirstWizard::connectToServer()
+{
+    const QString typed = m_serverAddress->text().trimmed();
+    try {
+        if (!BooksLocation::isServerAddress(typed))
+            throw StoreError(tr("Type the office server's address: postgresql://USER@HOST:PORT/DATABASE"));
+        const QString address = BooksLocation::parse(typed).text();
+        if (m_serverBooks && m_serverBooks->filePath() == address)
+            return true;
+        m_serverBooks.reset();
+        for (;;) {
+            try {
+                BusyCursor busy;
+                m_serverBooks = std::make_unique<Store>(address);
+                break;
+            } catch (const PasswordNeeded& e) {
+                const std::optional<QString> password = Messages().inputPassword(tr("Books on the office server"),
+                                                                                 e.message());
+                if (!password)
+                    return false;
+                BooksLocation::rememberPassword(e.address(), *password);
+            }
+        }
+        readStoredUser();
+        return true;
+    } catch (const StoreError& e) {
+        m_serverBooks.reset();
+        Messages().showError(e.message());
+        m_serverAddress->setFocus();
+        return false;
+    }
 }
 
 void TFirstWizard::makePages()
@@ -63,6 +118,23 @@ void TFirstWizard::makePages()
     QWidget* page = makePage("ch1", "Welcome to Haverlet",
                              "\nThis wizard will step you through some initial settings.");
     line("Enjoy!", page);
+    pageLayout(page)->addSpacing(10);
+    line(tr("Where are the books?"), page, "BooksQuestion");
+    m_onComputer = new QRadioButton(tr("Books on this computer"), page);
+    m_onComputer->setObjectName("BooksOnComputer");
+    m_onComputer->setAccessibleName(tr("Books on this computer"));
+    m_onComputer->setChecked(true);
+    m_onServer = new QRadioButton(tr("Books on the office server"), page);
+    m_onServer->setObjectName("BooksOnServer");
+    m_onServer->setAccessibleName(tr("Books on the office server"));
+    m_serverAddress = new QLineEdit(page);
+    m_serverAddress->setObjectName("ServerAddressEdit");
+    m_serverAddress->setAccessibleName(tr("The office server's address"));
+    m_serverAddress->setPlaceholderText("postgresql://USER@HOST:PORT/DATABASE?sslmode=verify-full");
+    m_serverAddress->setEnabled(false);
+    connect(m_onServer, &QRadioButton::toggled, m_serverAddress, &QLineEdit::setEnabled);
+    for (QWidget* choice : std::initializer_list<QWidget*>{m_onComputer, m_onServer, m_serverAddress})
+        pageLayout(page)->addWidget(choice);
     pageLayout(page)->addStretch(1);
     line("Haverlet™", page, "ProductLabel");
     pageLayout(page)->addSpacing(6);
@@ -146,8 +218,11 @@ void TFirstWizard::go(Step step)
     showPage(int(step));
     setBackVisible(step != ch1 && step != ch7);
     setFinish(step == ch7);
-    // The first field of the step takes the keyboard.
-    if (QWidget* first = currentPage()->findChild<QLineEdit*>())
+    // The first field of the step takes the keyboard; the welcome's choice
+    // of books is left as it is unless changed.
+    if (step == ch1)
+        NextButton()->setFocus();
+    else if (QWidget* first = currentPage()->findChild<QLineEdit*>())
         first->setFocus();
     else if (step == ch6)
         m_note->setFocus();
@@ -159,7 +234,23 @@ void TFirstWizard::NextButtonClick()
 {
     try {
         switch (step()) {
-        case ch1: go(ch2); break;
+        case ch1:
+            if (m_onServer->isChecked()) {
+                if (!connectToServer())
+                    break;
+                // Books another desk has set up already: nothing more to ask.
+                if (FindOptional(*m_serverBooks)) {
+                    ShowMsgDlg(tr("The books on the office server are set up already: Haverlet opens them."),
+                               MsgKind::Information, MsgButtons::Ok);
+                    accept();
+                    break;
+                }
+            } else if (m_serverBooks) {
+                m_serverBooks.reset();
+                readStoredUser();
+            }
+            go(ch2);
+            break;
         case ch2:
             CheckFirstRunNames(m_firstName->text(), m_lastName->text());
             go(ch3);
@@ -226,10 +317,25 @@ UserSecrets TFirstWizard::enteredSecrets() const
 void TFirstWizard::FinishFirstRun()
 {
     const bool addMe = m_addMe->isChecked();
-    if (Perform(m_dm, [&](Store& store) {
-            Books::FinishFirstRun(store, enteredOptional(), enteredUser(), addMe, enteredSecrets(),
-                                  {CurrentUserName(), ComputerName()});
-        })) {
+    if (m_serverBooks) {
+        // Into the server's books, which the program opens next: the lists
+        // of the books on this computer are not theirs to re-read.
+        try {
+            ConflictRetry::run(*m_serverBooks, [&] {
+                Books::FinishFirstRun(*m_serverBooks, enteredOptional(), enteredUser(), addMe, enteredSecrets(),
+                                      {CurrentUserName(), ComputerName()});
+            });
+            accept();
+            return;
+        } catch (const Refusal& e) {
+            ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
+        } catch (const StoreError& e) {
+            Messages().showError(e.message());
+        }
+    } else if (Perform(m_dm, [&](Store& store) {
+                   Books::FinishFirstRun(store, enteredOptional(), enteredUser(), addMe, enteredSecrets(),
+                                         {CurrentUserName(), ComputerName()});
+               })) {
         accept();
         return;
     }

@@ -2,10 +2,14 @@
 #include "ledger/settings/Settings.h"
 #include "ui/shell/TWizardFrame.h"
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QRadioButton;
+class Store;
 class TDM;
 
 // "Welcome to Haverlet": the first settings of a new installation in seven
@@ -14,6 +18,12 @@ class TDM;
 // the password protection with its reminder, the note on bills. Nothing is
 // stored before Finish; closing it any other way leaves the books as they
 // were, and the wizard comes again at the next start.
+//
+// Its first step asks where the books are: "Books on this computer" (the
+// books opened) or "Books on the office server", whose address is checked by
+// connecting; the steps after it then write into the server's books. Server
+// books another desk has set up already need no more steps: the wizard ends
+// there. Where the books went, the program follows (chosenBooks).
 class TFirstWizard : public TWizardFrame
 {
     Q_OBJECT
@@ -22,6 +32,11 @@ public:
 
     // Reads the stored `user` row, if any; throws StoreError.
     explicit TFirstWizard(TDM& dm, QWidget* parent = nullptr);
+    ~TFirstWizard() override;
+
+    // The address of the books on a server chosen on the first step (once
+    // connected), empty for the books on this computer.
+    QString chosenBooks() const;
 
     Step step() const { return Step(currentIndex()); }
     // Finish on ch7: the owner as a tenant (when ticked), `optional` and
@@ -42,9 +57,20 @@ private:
     void makePages();
     void go(Step step);
     bool internet() const;
+    // Connects to the server's books typed on ch1 (asking for a password the
+    // server wants); false when that fails, said in words.
+    bool connectToServer();
+    // The books the steps write into.
+    Store& books();
+    void readStoredUser();
 
     TDM& m_dm;
     UserRow m_storedUser;
+    std::unique_ptr<Store> m_serverBooks;
+
+    QRadioButton* m_onComputer = nullptr;
+    QRadioButton* m_onServer = nullptr;
+    QLineEdit* m_serverAddress = nullptr;
 
     QLineEdit* m_firstName = nullptr;
     QLineEdit* m_lastName = nullptr;

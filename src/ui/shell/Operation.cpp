@@ -1,6 +1,7 @@
 #include "Operation.h"
 
 #include "MessageService.h"
+#include "app/ConflictRetry.h"
 #include "ledger/common/Refusal.h"
 #include "store/StoreError.h"
 #include "store/Words.h"
@@ -8,7 +9,8 @@
 bool Perform(TDM& dm, const std::function<void(Store&)>& operation)
 {
     try {
-        operation(dm.store());
+        Store& store = dm.store();
+        ConflictRetry::run(store, [&] { operation(store); });
     } catch (const Refusal& e) {
         ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
         return false;

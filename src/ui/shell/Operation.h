@@ -10,7 +10,9 @@ class Store;
 // failure in the error box. On success every list over a table it changed is
 // read again before it returns (TDM::announceChanges), so every open window
 // shows the change. Returns whether the operation succeeded: a re-read that
-// fails afterwards is reported, but the change stands.
+// fails afterwards is reported, but the change stands. On books on a server,
+// an operation that loses to another person's change at the same moment runs
+// again (ConflictRetry), so it must start afresh each time.
 //
 //     if (Perform(m_dm, [&](Store& s) { Books::AddTenant(s, row); }))
 //         showPage(m_done);

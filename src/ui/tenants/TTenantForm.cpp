@@ -8,6 +8,7 @@
 #include "app/TDM.h"
 #include "app/actions/TenantActions.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/versions/RowVersions.h"
 #include "ui/shell/DateBox.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/MessageService.h"
@@ -172,6 +173,7 @@ void TTenantForm::openTenant(const QString& id)
 void TTenantForm::SwitchEditedTenant()
 {
     const QString text = m_id->tenantId();
+    const RowStamp stamp = m_dm.isOpen() ? ReadRowStamp(m_dm.store(), VersionedTable::Tenant, text) : RowStamp{};
     const std::optional<TenantRow> stored = m_dm.isOpen() ? FindTenant(m_dm.store(), text) : std::nullopt;
     if (!stored) {
         if (state() != State::New)
@@ -183,7 +185,7 @@ void TTenantForm::SwitchEditedTenant()
         return;
     // Showing a tenant is no change to it; a new row on screen is abandoned:
     // nothing of it was written.
-    showTenant(*stored, State::Shown);
+    showTenant(*stored, State::Shown, stamp.version);
 }
 
 void TTenantForm::startNewRow(const QString& id)
@@ -206,9 +208,10 @@ void TTenantForm::startNewRow(const QString& id)
     setState(State::New, "New Tenant");
 }
 
-void TTenantForm::showTenant(const TenantRow& row, State state)
+void TTenantForm::showTenant(const TenantRow& row, State state, qint64 version)
 {
     m_loaded = row;
+    m_version = version;
     m_id->setTenantId(row.ID);
     m_firstName->setText(row.FirstName);
     m_lastName->setText(row.LastName);
@@ -231,9 +234,12 @@ QString TTenantForm::rowKey() const
 
 bool TTenantForm::showStored(const QString& id)
 {
+    // The version first: a change between the two reads refuses the save
+    // rather than passing unseen.
+    const RowStamp stamp = ReadRowStamp(m_dm.store(), VersionedTable::Tenant, id);
     const std::optional<TenantRow> row = FindTenant(m_dm.store(), id);
     if (row)
-        showTenant(*row, State::Shown);
+        showTenant(*row, State::Shown, stamp.version);
     return row.has_value();
 }
 
@@ -289,8 +295,9 @@ void TTenantForm::save()
     const std::vector<PrivateBillRow> bills = isNew ? m_grid->keptBills() : std::vector<PrivateBillRow>{};
     const std::optional<TenantPlace> place = m_place->place();
     bool agreed = true;
-    const bool stored = Perform(m_dm,
-                                [&](Store& store) { agreed = StoreTenantAsking(store, row, isNew, bills, place); });
+    qint64 version = m_version;
+    const bool stored = Perform(
+        m_dm, [&](Store& store) { agreed = StoreTenantAsking(store, row, isNew, bills, place, &version); });
     if (stored && agreed)
         rowSaved(row.ID);
 }

@@ -44,13 +44,16 @@ private:
     // A new row with `id`; the stored tenant on screen before, if any, is
     // shown again when the new row is cancelled.
     void startNewRow(const QString& id);
-    void showTenant(const TenantRow& row, State state);
+    // `version`: the row version read before the row.
+    void showTenant(const TenantRow& row, State state, qint64 version);
     TenantRow enteredRow() const;
     // Whether the ID box still shows the row on screen; if not, switches to what it shows.
     bool idBoxOnRow();
 
     TDM& m_dm;
     TenantRow m_loaded;
+    // The row version of the stored tenant on screen, as read with it.
+    qint64 m_version = 0;
 
     TTenantLookup* m_id;
     QLineEdit* m_firstName;

@@ -5,9 +5,11 @@
 #include "TTenantForm.h"
 #include "TTenantLookup.h"
 #include "TenantStoring.h"
+#include "app/ConflictRetry.h"
 #include "app/TDM.h"
 #include "app/actions/TenantActions.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/versions/RowVersions.h"
 #include "store/StoreError.h"
 #include "ui/shell/DateBox.h"
 #include "ui/shell/MessageService.h"
@@ -186,6 +188,7 @@ void TTenantWizard::startNewRow(const QString& id)
 {
     beginRow(true);
     m_loaded = TenantRow{};
+    m_version = 0;
     m_loadedPlace = {};
     m_id->setText(id);
     m_id->setReadOnly(false);
@@ -204,11 +207,15 @@ void TTenantWizard::startNewRow(const QString& id)
 
 bool TTenantWizard::loadRow(const QString& id)
 {
+    // The version first: a change between the two reads refuses the save
+    // rather than passing unseen.
+    const RowStamp stamp = m_dm.isOpen() ? ReadRowStamp(m_dm.store(), VersionedTable::Tenant, id) : RowStamp{};
     const std::optional<TenantRow> row = m_dm.isOpen() ? FindTenant(m_dm.store(), id) : std::nullopt;
     if (!row)
         return false;
     beginRow(false);
     m_loaded = *row;
+    m_version = stamp.version;
     m_loadedPlace = PlaceOf(m_dm.store(), row->ID);
     m_id->setText(row->ID);
     m_id->setReadOnly(true);
@@ -342,7 +349,11 @@ void TTenantWizard::storeRow()
     // Opened on a stored tenant and nothing changed: there is nothing to store.
     if (rowIsNew() || rowWasPicked() || moved || !sameRow(row, m_loaded)) {
         try {
-            if (!StoreTenantAsking(m_dm.store(), row, rowIsNew(), {}, place))
+            bool agreed = true;
+            Store& store = m_dm.store();
+            ConflictRetry::run(store,
+                               [&] { agreed = StoreTenantAsking(store, row, rowIsNew(), {}, place, &m_version); });
+            if (!agreed)
                 return;
         } catch (const Refusal& e) {
             ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);

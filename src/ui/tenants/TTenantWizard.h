@@ -60,6 +60,8 @@ private:
 
     TDM& m_dm;
     TenantRow m_loaded;
+    // The row version of the stored tenant being edited, as read with it.
+    qint64 m_version = 0;
     TenantPlace m_loadedPlace;
 
     TTenantLookup* m_pick;

@@ -1,26 +1,36 @@
 #include "TenantStoring.h"
 
 #include "app/actions/PropertyActions.h"
+#include "ledger/versions/RowVersions.h"
 #include "store/StoreError.h"
 #include "ui/shell/MessageService.h"
 
 bool StoreTenantAsking(Store& store, const TenantRow& row, bool isNew, const std::vector<PrivateBillRow>& newBills,
-                       const std::optional<TenantPlace>& place)
+                       const std::optional<TenantPlace>& place, qint64* version)
 {
     // The ledger's own checks come first: the question is asked only of a
     // row that could be stored.
     if (!isNew) {
-        Books::ChangeTenantAt(store, NormalizedTenant(row).ID, Books::TenantChanges::of(row), place);
+        Books::TenantChanges changes = Books::TenantChanges::of(row);
+        if (version)
+            changes.Version = *version;
+        const qint64 stored = Books::ChangeTenantAt(store, NormalizedTenant(row).ID, changes, place);
+        if (version)
+            *version = stored;
         return true;
     }
     try {
         Books::AddTenantAt(store, row, place, newBills);
+        if (version)
+            *version = ReadRowStamp(store, VersionedTable::Tenant, NormalizedTenant(row).ID).version;
         return true;
     } catch (const KeptHistoryRefusal& e) {
         if (ShowMsgDlg(TenantText::takeOverQuestion(e.id()), MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)
             return false;
     }
     Books::AddTenantAt(store, row, place, newBills, true);
+    if (version)
+        *version = ReadRowStamp(store, VersionedTable::Tenant, NormalizedTenant(row).ID).version;
     return true;
 }
 

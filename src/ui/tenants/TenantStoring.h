@@ -9,9 +9,12 @@
 // to give them to it (Confirmation, Yes/No); on No nothing is stored and
 // false is returned, so the window stays where it is. Refusals and store
 // errors reach the caller as Books::AddTenantAt and Books::ChangeTenantAt
-// raise them; `place`, where given, is where the tenant lives.
+// raise them; `place`, where given, is where the tenant lives. `version`,
+// where given, holds the row version of the stored tenant as the window read
+// it (a tenant changed by someone else since is refused); once stored, the
+// tenant's new version.
 bool StoreTenantAsking(Store& store, const TenantRow& row, bool isNew, const std::vector<PrivateBillRow>& newBills = {},
-                       const std::optional<TenantPlace>& place = std::nullopt);
+                       const std::optional<TenantPlace>& place = std::nullopt, qint64* version = nullptr);
 
 // Asks before a window deletes a tenant (Confirmation, Yes/No, with `what`
 // under it): the window's `question`, or, when the tenant owes or holds
