@@ -1566,7 +1566,8 @@ Soll sie pro Tag berechnet werden, entfernen Sie einfach das Häkchen bei „Geb
     </message>
     <message>
         <source>Edit Entered Bills</source>
-        <translation>Erfasste Rechnungen bearbeiten</translation>
+        <translation>Rechnungen
+bearbeiten</translation>
     </message>
     <message>
         <source>Tenant Data</source>
@@ -1574,7 +1575,8 @@ Soll sie pro Tag berechnet werden, entfernen Sie einfach das Häkchen bei „Geb
     </message>
     <message>
         <source>General Bills</source>
-        <translation>Gemeinsame Rechnungen</translation>
+        <translation>Gemeinsame
+Rechnungen</translation>
     </message>
     <message>
         <source>Contact
@@ -1652,7 +1654,7 @@ kontaktieren</translation>
     </message>
     <message>
         <source>Send/Print Bills</source>
-        <translation>Rechnungen senden/drucken</translation>
+        <translation>Rechnungen zustellen</translation>
     </message>
     <message>
         <source>Send Bills out to your tenants through e-mail or your printer.</source>
