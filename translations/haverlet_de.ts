@@ -575,6 +575,10 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
         <translation>Rechnungen dieses Ausstellers</translation>
     </message>
     <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -597,10 +601,6 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
     <message>
         <source>%1 (sent by %2)</source>
         <translation>%1 (gestellt von %2)</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1098,10 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
         <translation>Notiz</translation>
     </message>
     <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
@@ -1108,10 +1112,6 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
     <message>
         <source>Expense Amount</source>
         <translation>Betrag der Ausgabe</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -1863,6 +1863,10 @@ kontaktieren</translation>
         <translation>Seite %1</translation>
     </message>
     <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
@@ -2000,10 +2004,6 @@ sperren nach</translation>
         <source>The books are chosen when Haverlet starts: haverlet --books with a folder, a file or an office server&apos;s address postgresql://USER@HOST:PORT/DATABASE (or the environment variable HAVERLET_BOOKS). haverlet-cli books copy --to copies books from this computer to a server and back.</source>
         <translation>Die Bücher werden beim Start von Haverlet gewählt: haverlet --books mit einem Ordner, einer Datei oder der Adresse eines Büroservers postgresql://USER@HOST:PORT/DATABASE (oder die Umgebungsvariable HAVERLET_BOOKS). haverlet-cli books copy --to kopiert Bücher von diesem Rechner auf einen Server und zurück.</translation>
     </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
 </context>
 <context>
     <name>TPayBillForm</name>
@@ -2056,6 +2056,10 @@ sperren nach</translation>
         <translation>Objekt</translation>
     </message>
     <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
@@ -2066,10 +2070,6 @@ sperren nach</translation>
     <message>
         <source>No company is named as the sender of %1 (Book Keeping &gt; Bill Issuer)</source>
         <translation>Für %1 ist kein Rechnungssteller genannt (Buchhaltung &gt; Rechnungssteller)</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -3021,6 +3021,11 @@ sperren nach</translation>
         <translation>Vorschau</translation>
     </message>
     <message>
+        <source>&amp;Print</source>
+        <comment>beside the menus: Alt and its letter must not be the File menu&apos;s</comment>
+        <translation>Druc&amp;ken</translation>
+    </message>
+    <message>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
@@ -3031,11 +3036,6 @@ sperren nach</translation>
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <comment>beside the menus: Alt and its letter must not be the File menu&apos;s</comment>
-        <translation>Druc&amp;ken</translation>
     </message>
 </context>
 <context>
@@ -3112,6 +3112,10 @@ sperren nach</translation>
         <translation>Gehalten, abgezogen und Rückzahlung</translation>
     </message>
     <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
@@ -3134,10 +3138,6 @@ sperren nach</translation>
     <message>
         <source>Deduction Amount %1 is not an amount</source>
         <translation>Der Betrag des Abzugs %1 ist kein Betrag</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -3473,18 +3473,6 @@ sperren nach</translation>
 <context>
     <name>TTenantLookupDialog</name>
     <message>
-        <source>Lookup</source>
-        <translation>Suche</translation>
-    </message>
-    <message>
-        <source>Search For</source>
-        <translation>Suchen nach</translation>
-    </message>
-    <message>
-        <source>Tenants found</source>
-        <translation>Gefundene Mieter</translation>
-    </message>
-    <message>
         <source>ID</source>
         <translation>Kennung</translation>
     </message>
@@ -3495,6 +3483,18 @@ sperren nach</translation>
     <message>
         <source>Last Name</source>
         <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Lookup</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Search For</source>
+        <translation>Suchen nach</translation>
+    </message>
+    <message>
+        <source>Tenants found</source>
+        <translation>Gefundene Mieter</translation>
     </message>
 </context>
 <context>
@@ -3891,6 +3891,82 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Only an owner of the books may restore a backup onto them: ask the owner.</source>
+        <translation>Nur ein Eigentümer der Bücher darf eine Sicherung in sie zurückspielen: Fragen Sie den Eigentümer.</translation>
+    </message>
+    <message>
+        <source>The books %1 hold %2. Give --replace to replace them with the backup of %3 (%4).</source>
+        <translation>Die Bücher %1 enthalten %2. Geben Sie --replace an, um sie durch die Sicherung vom %3 (%4) zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>Books in a file belong to the user of the computer: there is nobody to grant anything to.</source>
+        <translation>Bücher in einer Datei gehören dem Benutzer des Computers: Es gibt niemanden, dem Rechte gegeben werden könnten.</translation>
+    </message>
+    <message>
+        <source>Give the name of the person&apos;s login on the server.</source>
+        <translation>Geben Sie den Namen der Anmeldung der Person auf dem Server an.</translation>
+    </message>
+    <message>
+        <source>The server knows no login %1: the server&apos;s administrator creates it first.</source>
+        <translation>Der Server kennt keine Anmeldung %1: Der Administrator des Servers legt sie zuerst an.</translation>
+    </message>
+    <message>
+        <source>Only an owner of the books may say who works with them: ask the owner.</source>
+        <translation>Nur ein Eigentümer der Bücher darf bestimmen, wer mit ihnen arbeitet: Fragen Sie den Eigentümer.</translation>
+    </message>
+    <message>
+        <source>payments</source>
+        <translation>Zahlungen</translation>
+    </message>
+    <message>
+        <source>bill entries</source>
+        <translation>Rechnungseinträge</translation>
+    </message>
+    <message>
+        <source>tenants</source>
+        <translation>Mieter</translation>
+    </message>
+    <message>
+        <source>log entries</source>
+        <translation>Protokolleinträge</translation>
+    </message>
+    <message>
+        <source>tenants&apos; bills</source>
+        <translation>Mieterposten</translation>
+    </message>
+    <message>
+        <source>deposit movements</source>
+        <translation>Guthabenbewegungen</translation>
+    </message>
+    <message>
+        <source>rows of the table %1</source>
+        <translation>Zeilen der Tabelle %1</translation>
+    </message>
+    <message>
+        <source>anything</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>You may not delete %1 in these books: ask the owner of the books.</source>
+        <translation>Sie dürfen in diesen Büchern keine %1 löschen: Fragen Sie den Eigentümer der Bücher.</translation>
+    </message>
+    <message>
+        <source>You may not change %1 in these books: ask the owner of the books.</source>
+        <translation>Sie dürfen in diesen Büchern keine %1 ändern: Fragen Sie den Eigentümer der Bücher.</translation>
+    </message>
+    <message>
+        <source>You may not enter %1 in these books: ask the owner of the books.</source>
+        <translation>Sie dürfen in diesen Büchern keine %1 erfassen: Fragen Sie den Eigentümer der Bücher.</translation>
+    </message>
+    <message>
+        <source>You may not read %1 in these books: ask the owner of the books.</source>
+        <translation>Sie dürfen in diesen Büchern keine %1 lesen: Fragen Sie den Eigentümer der Bücher.</translation>
+    </message>
+    <message>
+        <source>Your login may not read the books %1: ask the owner of the books to grant it access.</source>
+        <translation>Ihre Anmeldung darf die Bücher %1 nicht lesen: Bitten Sie den Eigentümer der Bücher, ihr Zugang zu geben.</translation>
     </message>
     <message>
         <source>Books on the office server</source>

@@ -23,14 +23,12 @@ ListQuery listOf(TDM::Data which)
 {
     using D = TDM::Data;
     switch (which) {
-    case D::Tenant: return Lists::Tenants();
     case D::LookTenant: return Lists::TenantChoices();
     case D::LookBillType: return Lists::BillTypeChoices();
     case D::Balance: return Lists::Balances();
     case D::Optional: return Lists::Optional();
     case D::tbluser: return Lists::User();
     case D::Report: return Lists::Reports();
-    case D::BillArchive: return Lists::BillArchive();
     }
     return {};
 }

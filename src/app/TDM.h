@@ -29,16 +29,14 @@ class TDM : public QObject
 public:
     // The shared lists, named as the windows know them.
     enum class Data {
-        Tenant,       // tenant, by ID
         LookTenant,   // tenant, by ID: the tenant drop-down lists
         LookBillType, // billtype, by xCode: the bill-type drop-down lists
         Balance,      // tenantID, balance, latestpayment
         Optional,     // optional: the owner's details and mail settings (one row)
         tbluser,      // user: the password lock and idle-lock delay (one row)
         Report,       // report
-        BillArchive,  // BillArchive
     };
-    static constexpr int DataCount = int(Data::BillArchive) + 1;
+    static constexpr int DataCount = int(Data::Report) + 1;
 
     // `storeFile` is <home>/Data/haverlet.db. Nothing is opened yet.
     explicit TDM(const QString& storeFile, QObject* parent = nullptr);
@@ -82,14 +80,12 @@ public:
     Store& store();
 
     ReadModel* model(Data which) const { return m_models.at(which).get(); }
-    ReadModel* Tenant() const { return model(Data::Tenant); }
     ReadModel* LookTenant() const { return model(Data::LookTenant); }
     ReadModel* LookBillType() const { return model(Data::LookBillType); }
     ReadModel* Balance() const { return model(Data::Balance); }
     ReadModel* Optional() const { return model(Data::Optional); }
     ReadModel* tbluser() const { return model(Data::tbluser); }
     ReadModel* Report() const { return model(Data::Report); }
-    ReadModel* BillArchive() const { return model(Data::BillArchive); }
 
     // Re-reads the named lists (a list narrowed anew).
     void reread(std::initializer_list<Data> lists);

@@ -110,6 +110,19 @@ using RestoreConfirm = std::function<bool(const BackupManifest& backup)>;
 RestoreResult RestoreBackup(const QString& home, const QString& file, const PasswordProvider& password,
                             const RestoreConfirm& confirm = {});
 
+// Puts the books of the backup `file` in place of the books open in
+// `target`, books on a server: the backup is unpacked and checked as above in
+// a folder of its own, then its rows replace every row of `target` in one unit
+// of work that is checked (every table counted, every balance compared)
+// before it is committed. Only a login that may write and empty every table
+// (an owner) may restore; books that hold anything are replaced only when
+// `replace` (asked with the present books' counts and the backup's) says yes,
+// else the restore is Declined. Any failure leaves `target` as it was.
+// Throws ConflictError when another desk's change clashed: it may run again.
+using ReplaceConfirm = std::function<bool(const BackupManifest& present, const BackupManifest& backup)>;
+RestoreResult RestoreBackupOnto(Store& target, const QString& file, const PasswordProvider& password,
+                                const ReplaceConfirm& replace = {});
+
 // Run at every start of the program and of each command, before the store
 // `storeFile` is opened: finishes a restore that was cut short past its point
 // of no return and rolls back one cut short before it (the store path holds

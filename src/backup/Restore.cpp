@@ -3,15 +3,21 @@
 #include "Manifest.h"
 #include "WorkFiles.h"
 #include "ledger/common/Refusal.h"
+#include "store/BooksCopy.h"
 #include "store/FaultPoint.h"
 #include "store/Files.h"
 #include "store/Schema.h"
+#include "store/ServerRoles.h"
+#include "store/ServerStore.h"
+#include "store/Statement.h"
 #include "store/Store.h"
 #include "store/StoreCheck.h"
+#include "store/Words.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <cerrno>
 #include <memory>
 #include <sys/stat.h>
@@ -217,6 +223,10 @@ public:
     explicit Restore(const QString& home) : m_folders(home) {}
 
     BackupManifest run(const QString& file, const PasswordProvider& passwords, const RestoreConfirm& confirm);
+    // All of run but putting the books in place: the backup's books
+    // unpacked and checked in incoming().
+    BackupManifest unpackChecked(const QString& file, const PasswordProvider& passwords, const RestoreConfirm& confirm);
+    QString incoming() const { return m_folders.incoming(); }
     // Removes what the failed restore made; the present books never left.
     // Another program's restore is left alone.
     void RollBackRestore()
@@ -252,6 +262,14 @@ private:
 };
 
 BackupManifest Restore::run(const QString& file, const PasswordProvider& passwords, const RestoreConfirm& confirm)
+{
+    const BackupManifest manifest = unpackChecked(file, passwords, confirm);
+    putInPlace();
+    return manifest;
+}
+
+BackupManifest Restore::unpackChecked(const QString& file, const PasswordProvider& passwords,
+                                      const RestoreConfirm& confirm)
 {
     m_file = file;
     if (!m_folders.lock(true))
@@ -298,7 +316,6 @@ BackupManifest Restore::run(const QString& file, const PasswordProvider& passwor
     unpackStore(*archive, storeIndex);
     unpackReceipts(*archive, receipts);
     checkStore(manifest);
-    putInPlace();
     return manifest;
 }
 
@@ -431,10 +448,8 @@ void Restore::putInPlace()
     }
 }
 
-} // namespace
-
-RestoreResult RestoreBackup(const QString& home, const QString& file, const PasswordProvider& passwords,
-                            const RestoreConfirm& confirm)
+// Refuses (Refusal) what is no file to restore from, before anything is touched.
+void checkSource(const QString& file)
 {
     if (file.trimmed().isEmpty())
         throw Refusal("Please select the source file.");
@@ -448,7 +463,26 @@ RestoreResult RestoreBackup(const QString& home, const QString& file, const Pass
     if (!S_ISREG(st.st_mode))
         throw Refusal(
             QString("%1 is not an ordinary file (a device, a pipe or a socket), not a backup.").arg(ShownPath(file)));
+}
 
+// Whether books hold anything a person entered (the layout's own first rows,
+// the first property, the categories and the reports, are nothing).
+bool holdsBooks(Store& store)
+{
+    for (const char* table : {"tenant", "billtype", "billentry", "baldetail", "payentry", "deposit", "expense",
+                              "BillIssuer", "PayBill", "user", "optional"})
+        if (TableRowCount(store, table) > 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+RestoreResult RestoreBackup(const QString& home, const QString& file, const PasswordProvider& passwords,
+                            const RestoreConfirm& confirm)
+{
+    checkSource(file);
+    const QFileInfo source(file);
     Restore restore(home);
     RestoreResult result;
     try {
@@ -484,4 +518,44 @@ void RecoverUnfinishedWork(const QString& storeFile)
     } catch (const Failure& f) {
         throw StoreError(QString("A restore that was cut short can not be finished. %1").arg(f.message));
     }
+}
+
+RestoreResult RestoreBackupOnto(Store& target, const QString& file, const PasswordProvider& passwords,
+                                const ReplaceConfirm& replace)
+{
+    checkSource(file);
+    RestoreResult result;
+    if (!MayReplaceBooks(target)) {
+        result.message = Words::tr("Only an owner of the books may restore a backup onto them: ask the owner.");
+        return result;
+    }
+    BackupManifest present;
+    CountBooks(target, present);
+    const bool holds = holdsBooks(target);
+    // The backup is unpacked and checked in a folder of its own (owner-only),
+    // as for books in a file; then its rows replace those of the books in
+    // one unit of work, checked before it is committed.
+    QTemporaryDir work(QDir::tempPath() + "/haverlet-restore-XXXXXX");
+    if (!work.isValid()) {
+        result.message = QString("The backup can not be unpacked: %1").arg(work.errorString());
+        return result;
+    }
+    Restore restore(work.path());
+    try {
+        result.manifest = restore.unpackChecked(
+            QFileInfo(file).absoluteFilePath(), passwords,
+            [&](const BackupManifest& backup) { return !holds || (replace && replace(present, backup)); });
+        Store incoming(restore.incoming());
+        ReplaceBooks(incoming, target);
+        result.outcome = RestoreOutcome::Restored;
+    } catch (const Failure& f) {
+        result.outcome = f.outcome;
+        result.message = f.message;
+    } catch (const ConflictError&) {
+        throw; // the whole restore may run again
+    } catch (const StoreError& e) {
+        result.outcome = RestoreOutcome::Failed;
+        result.message = e.message();
+    }
+    return result;
 }

@@ -165,7 +165,9 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Sec
         // A backup or a restore cut short is tidied up before anything reads the books.
         if (!books.onServer)
             RecoverUnfinishedWork(file);
-        if (command.runOnHome) {
+        // A command that works on the home folder's file may have its own
+        // form for books on a server (a restore).
+        if (command.runOnHome && !(books.onServer && command.run)) {
             if (file != Store::fileIn(homeFolder))
                 throw UsageError(
                     QString("%1 works on the books of the home folder: give --home, not --books").arg(command.name));

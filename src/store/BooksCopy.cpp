@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QUuid>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -141,18 +142,21 @@ namespace {
 
 BooksCopyResult copyInto(Store& from, Store& target)
 {
-    {
-        UnitOfWork unit(target);
-        // The new books' own first rows (the first property, the categories,
-        // the reports) give way to those copied.
-        for (const TableDef& table : Schema::tables())
-            Statement(target, "DELETE FROM " + nameIn(target, table.name)).exec();
-        for (const TableDef& table : Schema::tables())
-            copyTable(from, target, table);
-        ResetServerKeys(target);
-        unit.commit();
-    }
+    // Books on a server are read in one unit of work: one moment's books,
+    // whatever other desks write meanwhile.
+    std::optional<UnitOfWork> reading;
+    if (OnServer(from))
+        reading.emplace(from);
+    UnitOfWork unit(target);
+    // The new books' own first rows (the first property, the categories,
+    // the reports) give way to those copied.
+    for (const TableDef& table : Schema::tables())
+        Statement(target, "DELETE FROM " + nameIn(target, table.name)).exec();
+    for (const TableDef& table : Schema::tables())
+        copyTable(from, target, table);
+    ResetServerKeys(target);
 
+    // Checked before the copy is committed: a copy that differs replaces nothing.
     BooksCopyResult result;
     for (const TableDef& table : Schema::tables()) {
         const QByteArray name = table.name.toUtf8();
@@ -174,7 +178,17 @@ BooksCopyResult copyInto(Store& from, Store& target)
                                  .arg(target.filePath(), it.key()));
     }
     result.tenants = before.size();
+    unit.commit();
+    if (reading)
+        reading->commit();
     return result;
 }
 
 } // namespace
+
+BooksCopyResult ReplaceBooks(Store& from, Store& target)
+{
+    if (from.filePath() == target.filePath())
+        throw StoreError(QString("The books can not be copied onto themselves (%1).").arg(from.filePath()));
+    return copyInto(from, target);
+}

@@ -20,3 +20,8 @@ struct BooksCopyResult
 // one its items and deposit make) compared; a difference is reported as a
 // failure, naming what differs.
 BooksCopyResult CopyBooks(Store& from, const QString& to);
+
+// Replaces every row of the books open in `target` with those of `from`, in
+// one unit of work, checked as CopyBooks checks before it is committed: a
+// copy that differs leaves `target` as it was.
+BooksCopyResult ReplaceBooks(Store& from, Store& target);

@@ -1,6 +1,7 @@
 #include "Statement.h"
 
 #include "Schema.h"
+#include "ServerRoles.h"
 #include "ServerStore.h"
 
 #include <QRegularExpression>
@@ -46,8 +47,20 @@ Statement& Statement::bind(const QString& placeholder, const QVariant& value)
 
 Statement& Statement::exec()
 {
-    if (!m_query.exec())
-        m_store.fail(m_query.lastError());
+    if (!m_query.exec()) {
+        const QSqlError error = m_query.lastError();
+        // The server's privileges refused it: the store notes the failed
+        // unit of work as for any failure, and the person reads what they
+        // may not do rather than the server's words.
+        if (OnServer(m_store) && error.nativeErrorCode() == "42501") {
+            try {
+                m_store.fail(error);
+            } catch (const StoreError&) {
+            }
+            throw StoreError(RefusedWriteText(m_query.lastQuery()));
+        }
+        m_store.fail(error);
+    }
     if (OnServer(m_store))
         if (const QString table = writtenTable(m_query.lastQuery()); !table.isEmpty())
             NoteWritten(m_store, table);

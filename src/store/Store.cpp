@@ -5,6 +5,7 @@
 #include "Schema.h"
 #include "ServerStore.h"
 #include "Statement.h"
+#include "Words.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -74,8 +75,14 @@ ServerState& stateOf(const Store& store)
 QVariant readFirst(Store& store, const QString& sql)
 {
     QSqlQuery q(store.database());
-    if (!q.exec(sql) || !q.next())
+    if (!q.exec(sql) || !q.next()) {
+        // A login no owner granted anything to yet.
+        if (q.lastError().nativeErrorCode() == "42501")
+            throw StoreError(Words::tr("Your login may not read the books %1: ask the owner of the books to grant it "
+                                       "access.")
+                                 .arg(store.filePath()));
         throw StoreError(QString("The books %1 can not be read: %2").arg(store.filePath(), q.lastError().text()));
+    }
     return q.value(0);
 }
 

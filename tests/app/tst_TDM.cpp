@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(dm.Balance()->rowCount(), 1);
         QCOMPARE(dm.Balance()->record(0).value("tenantID").toString(), QString("A1"));
         QCOMPARE(dm.Balance()->record(0).value("balance").toDouble(), -500.0);
-        QCOMPARE(dm.Tenant()->rowCount(), 1);
+        QCOMPARE(dm.LookTenant()->rowCount(), 1);
         QCOMPARE(dm.Report()->rowCount(), 10);
     }
 
@@ -80,7 +80,7 @@ private slots:
         }
         QVERIFY(!dm.isOpen());
         QVERIFY_THROWS_EXCEPTION(StoreError, dm.store());
-        QCOMPARE(dm.Tenant()->rowCount(), 0);
+        QCOMPARE(dm.LookTenant()->rowCount(), 0);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("these are not the books"));
     }
@@ -104,7 +104,7 @@ private slots:
 
         TDM dm(books.storeFile());
         dm.DataModuleCreate();
-        QCOMPARE(dm.Tenant()->rowCount(), 3);
+        QCOMPARE(dm.LookTenant()->rowCount(), 3);
         QVERIFY(!QFileInfo::exists(home + "/restore/haverlet.db"));
         QVERIFY(!QFileInfo::exists(SnapshotFolder(books.storeFile())));
     }
@@ -158,7 +158,7 @@ private slots:
         QStringList damage;
         connect(&dm, &TDM::damaged, this, [&](const QString& message) { damage << message; });
         dm.OpenDataStore();
-        ReadModel* tenants = dm.Tenant();
+        ReadModel* tenants = dm.LookTenant();
         QSignalSpy failed(tenants, &ReadModel::failed);
         int rounds = 0;
         while (tenants->canFetchMore() && ++rounds < 1000)
@@ -182,7 +182,7 @@ private slots:
         TestBooks books;
         TDM dm(books.storeFile());
         dm.OpenDataStore();
-        dm.Tenant()->setHeaderData(0, Qt::Horizontal, "Tenant ID");
+        dm.LookTenant()->setHeaderData(0, Qt::Horizontal, "Tenant ID");
         QSignalSpy closed(&dm, &TDM::storeClosed);
         dm.CloseDataStore();
         QCOMPARE(closed.count(), 1);
@@ -201,9 +201,9 @@ private slots:
         QVERIFY(QFile::remove(books.storeFile()));
         QVERIFY(QFile::copy(Store::fileIn(other.path()), books.storeFile()));
         dm.OpenDataStore();
-        QCOMPARE(dm.Tenant()->rowCount(), 1);
-        QCOMPARE(dm.Tenant()->record(0).value("ID").toString(), QString("FROM-BACKUP"));
-        QCOMPARE(dm.Tenant()->headerData(0, Qt::Horizontal).toString(), QString("Tenant ID"));
+        QCOMPARE(dm.LookTenant()->rowCount(), 1);
+        QCOMPARE(dm.LookTenant()->record(0).value("ID").toString(), QString("FROM-BACKUP"));
+        QCOMPARE(dm.LookTenant()->headerData(0, Qt::Horizontal).toString(), QString("Tenant ID"));
     }
 
     // The backup window can leave the data module closed when the books it
@@ -214,7 +214,7 @@ private slots:
         TDM dm(books.storeFile());
         dm.OpenDataStore();
         dm.CloseDataStore();
-        dm.reread({TDM::Data::Tenant});
+        dm.reread({TDM::Data::LookTenant});
     }
 
     void settingsReadAtStart_data()

@@ -114,8 +114,15 @@ TEST_F(BankImport, PostsTheSureMatchesOnceDatedByTheStatement)
     EXPECT_EQ(summary.posted, 2);
     EXPECT_EQ(summary.skipped, 2) << "the name match below the confidence, and the unmatched line";
     EXPECT_EQ(summary.already, 0);
-    EXPECT_EQ(scalar("SELECT group_concat(TenantID || ' ' || Amount || ' ' || xDate, ', ') FROM payentry").toString(),
-              "H12-R3 120.0 2026-05-08, C9 30.0 2026-05-08");
+    // Read row by row, so that the check reads alike on both engines.
+    QStringList posted;
+    Statement rows(store(), "SELECT TenantID, Amount, xDate FROM payentry ORDER BY xNo");
+    rows.exec();
+    while (rows.next())
+        posted << QString("%1 %2 %3")
+                      .arg(rows.text(0), Money::nearest(rows.number(1)).toPlainString(),
+                           rows.date(2).toString(Qt::ISODate));
+    EXPECT_EQ(posted.join(", "), "H12-R3 120.00 2026-05-08, C9 30.00 2026-05-08");
     EXPECT_EQ(count("baldetail WHERE TenantID = 'H12-R3' AND Paid = 'Yes'"), 1);
     EXPECT_NE(xNos[0], 0);
     EXPECT_EQ(xNos[2], 0);

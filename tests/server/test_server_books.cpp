@@ -1,10 +1,12 @@
 #include "LedgerFixture.h"
 #include "app/actions/Demo.h"
+#include "backup/Backup.h"
 #include "cli/Cli.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/deposit/Balances.h"
 #include "store/BooksCopy.h"
 #include "store/Schema.h"
+#include "store/ServerRoles.h"
 #include "store/ServerStore.h"
 #include "store/StoreChanges.h"
 #include "store/UnitOfWork.h"
@@ -13,6 +15,9 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
 
 // Every test here keeps its books on the program's own PostgreSQL cluster.
 static const auto* const serverEnvironment = ::testing::AddGlobalTestEnvironment(new ServerBooksEnvironment);
@@ -244,4 +249,290 @@ TEST_F(ServerBooks, AnotherDesksChangesAreAnnounced)
     EXPECT_TRUE(heard.contains("deposit"));
     EXPECT_TRUE(changes.writtenElsewhere());
     EXPECT_GE(told, 2);
+}
+
+// Each person logs in as their own login: office staff enter and change but
+// delete nothing that was paid, billed or logged; an owner does everything.
+// The log names who entered and removed money, and the server's refusals
+// are said in words, with nothing written.
+TEST_F(ServerBooks, OfficeStaffAndOwners)
+{
+    PgCluster& cluster = *ServerBooksEnvironment::cluster();
+    cluster.psql(database(), "CREATE ROLE sam LOGIN; CREATE ROLE olga LOGIN");
+    const QString staff = cluster.url(database(), "sam"), owner = cluster.url(database(), "olga");
+    ASSERT_EQ(cli({"--books", address(), "tenant", "add", "A1", "--first", "Ann"}).code, 0);
+    ASSERT_EQ(cli({"--books", address(), "billtype", "add", "WATER", "--desc", "Water"}).code, 0);
+    ASSERT_EQ(cli({"--books", address(), "billtype", "assign", "WATER", "A1"}).code, 0);
+
+    // Before anyone grants anything, a login may not even read the books.
+    const Cli unknown = cli({"--books", staff, "balances"});
+    EXPECT_EQ(unknown.code, 1);
+    EXPECT_EQ(
+        unknown.err.trimmed(),
+        QString("Your login may not read the books %1: ask the owner of the books to grant it access.").arg(staff));
+
+    for (const QStringList& grant :
+         {QStringList{"--role", "sam", "--as", "staff"}, {"--role", "olga", "--as", "owner"}}) {
+        const Cli granted = cli(QStringList{"--books", address(), "books", "grant"} + grant);
+        ASSERT_EQ(granted.code, 0) << granted.err.toStdString();
+    }
+    const Cli paid = cli({"--books", staff, "pay", "A1", "25"});
+    ASSERT_EQ(paid.code, 0) << paid.err.toStdString();
+    const QString payment = QString::number(
+        QJsonDocument::fromJson(paid.out.toUtf8()).object().value("xNo").toInteger());
+    ASSERT_EQ(cli({"--books", staff, "payment", "edit", payment, "--amount", "30"}).code, 0);
+    const Cli entered = cli({"--books", staff, "bill", "enter", "WATER", "--amount", "40", "--due", "2026-05-20"});
+    ASSERT_EQ(entered.code, 0) << entered.err.toStdString();
+    const QString bill = entered.out.trimmed();
+
+    struct Refused
+    {
+        QStringList words;
+        QString message;
+    };
+    const std::vector<Refused> refused{
+        {{"payment", "remove", payment}, "You may not delete payments in these books: ask the owner of the books."},
+        {{"bill", "remove", bill}, "You may not delete bill entries in these books: ask the owner of the books."},
+        {{"tenant", "delete", "A1", "--force"},
+         "You may not delete tenants in these books: ask the owner of the books."},
+        {{"log", "clear"}, "You may not delete log entries in these books: ask the owner of the books."},
+        {{"books", "grant", "--role", "sam", "--as", "owner"},
+         "Only an owner of the books may say who works with them: ask the owner."},
+    };
+    const auto before = balancesOf(store());
+    const qint64 logged = count("log");
+    for (const Refused& r : refused) {
+        const Cli c = cli(QStringList{"--books", staff} + r.words);
+        EXPECT_EQ(c.code, 1) << r.words.join(' ').toStdString();
+        EXPECT_EQ(c.err.trimmed(), r.message) << r.words.join(' ').toStdString();
+    }
+    EXPECT_EQ(balancesOf(store()), before);
+    EXPECT_EQ(count("log"), logged);
+    EXPECT_EQ(count("payentry"), 1);
+
+    // The owner may; the log says who did what.
+    ASSERT_EQ(cli({"--books", owner, "payment", "remove", payment}).code, 0);
+    ASSERT_EQ(cli({"--books", owner, "bill", "remove", bill}).code, 0);
+    std::vector<std::pair<QString, QString>> log;
+    Statement q(store(), "SELECT Status, CompUser, CompName FROM log ORDER BY XNo");
+    q.exec();
+    while (q.next()) {
+        log.emplace_back(q.text(0), q.text(1));
+        EXPECT_EQ(q.text(2), QSysInfo::machineHostName().left(30));
+    }
+    const std::vector<std::pair<QString, QString>> expected{
+        {"Payment", "sam"}, {"Pay. edit", "sam"}, {"Bill", "sam"}, {"Pay. del.", "olga"}, {"Bill del.", "olga"}};
+    EXPECT_EQ(log, expected);
+
+    // Grants need a login the server knows, and books on a server.
+    EXPECT_EQ(cli({"--books", address(), "books", "grant", "--role", "nobody", "--as", "staff"}).err.trimmed(),
+              "The server knows no login nobody: the server's administrator creates it first.");
+    EXPECT_EQ(cli({"--books", address(), "books", "grant", "--role", "sam", "--as", "boss"}).code, 2);
+    EXPECT_EQ(cli({"books", "grant", "--role", "sam", "--as", "staff"}).err.trimmed(),
+              "Books in a file belong to the user of the computer: there is nobody to grant anything to.");
+}
+
+// The statements in the documentation are those the command runs.
+TEST(OfficeRoles, TheDocumentedStatementsAreTheCommands)
+{
+    QFile file(HAVERLET_SOURCE_DIR "/docs/office-roles.sql");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll()).replace(":\"role\"", "\"ann\"");
+    QString staff = text.section("-- An owner", 0, 0), owner = text.section("-- An owner", 1);
+    owner.replace("-- ", "");
+    for (const auto& [as, block] : {std::pair{BooksRole::Staff, staff}, std::pair{BooksRole::Owner, owner}})
+        for (const QString& sql : GrantStatements("ann", as))
+            EXPECT_TRUE(block.contains(sql + ";")) << sql.toStdString();
+}
+
+// One archive for both engines: books backed up from a file restore onto the
+// server and back again, the same books each time. Books on the server that
+// hold anything are replaced only when the question says yes, and only by an
+// owner.
+TEST_F(ServerBooks, BackupsTravelBetweenAFileAndTheServer)
+{
+    const QString file = home.filePath("office.db");
+    {
+        Store books(file);
+        BuildDemo(books, {.tenants = 12, .months = 4, .seed = 3});
+    }
+    Store source(file);
+    const QString fromFile = home.filePath("file.hvbk"), fromServer = home.filePath("server.hvbk");
+    const auto once = [](int attempt) { return attempt == 0 ? std::optional<QString>("pw") : std::nullopt; };
+    CreateBackup(source, fromFile, "pw");
+
+    int asked = 0;
+    const auto answer = [&asked](bool yes) {
+        return [&asked, yes](const BackupManifest& present, const BackupManifest& backup) {
+            ++asked;
+            EXPECT_GT(present.tenants, 0);
+            EXPECT_EQ(backup.tenants, 12);
+            return yes;
+        };
+    };
+    // Empty books on the server take the backup without a question.
+    RestoreResult restored = RestoreBackupOnto(store(), fromFile, once, answer(false));
+    ASSERT_TRUE(restored.restored()) << restored.message.toStdString();
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(balancesOf(store()), balancesOf(source));
+    EXPECT_EQ(count("payentry"), TableRowCount(source, "payentry"));
+
+    // Changed on the server, backed up there, restored into a file.
+    pay(scalar("SELECT min(ID) FROM tenant").toString(), Money::fromCents(1234));
+    const BackupManifest made = CreateBackup(store(), fromServer, "pw");
+    EXPECT_EQ(made.tenants, 12);
+    QTemporaryDir other;
+    ASSERT_TRUE(RestoreBackup(other.path(), fromServer, once).restored());
+    {
+        Store back(Store::fileIn(other.path()));
+        EXPECT_EQ(balancesOf(back), balancesOf(store()));
+    }
+
+    // The file's backup again onto the server, which now holds books.
+    const auto changed = balancesOf(store());
+    restored = RestoreBackupOnto(store(), fromFile, once, answer(false));
+    EXPECT_EQ(restored.outcome, RestoreOutcome::Declined);
+    EXPECT_EQ(balancesOf(store()), changed);
+    restored = RestoreBackupOnto(store(), fromFile, once, answer(true));
+    ASSERT_TRUE(restored.restored()) << restored.message.toStdString();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(balancesOf(store()), balancesOf(source));
+
+    // The command line: --replace, and an owner.
+    const Cli refused = cli({"--books", address(), "backup", "restore", fromServer, "--password", "pw"});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_TRUE(refused.err.contains("Give --replace to replace them with the backup of")) << refused.err.toStdString();
+    PgCluster& cluster = *ServerBooksEnvironment::cluster();
+    cluster.psql(database(), "CREATE ROLE stan LOGIN");
+    ASSERT_EQ(cli({"--books", address(), "books", "grant", "--role", "stan", "--as", "staff"}).code, 0);
+    const Cli staff = cli(
+        {"--books", cluster.url(database(), "stan"), "backup", "restore", fromServer, "--password", "pw", "--replace"});
+    EXPECT_EQ(staff.err.trimmed(), "Only an owner of the books may restore a backup onto them: ask the owner.");
+    EXPECT_EQ(balancesOf(store()), balancesOf(source));
+    const Cli replaced = cli({"--books", address(), "backup", "restore", fromServer, "--password", "pw", "--replace"});
+    ASSERT_EQ(replaced.code, 0) << replaced.err.toStdString();
+    EXPECT_TRUE(replaced.out.startsWith("restored 12 tenants")) << replaced.out.toStdString();
+    EXPECT_EQ(count("payentry"), made.payments);
+}
+
+// Several desks at once: writer processes enter payments and bill entries
+// against the same tenants, a fixed number each. Afterwards nothing is lost
+// or doubled: every payment a command reported is stored once, every bill
+// entry is divided whole, every balance is what was paid less what was
+// charged to the cent, and a command that did not succeed said so and
+// left nothing behind.
+TEST_F(ServerBooks, WritersAtOnceLoseNothing)
+{
+    const QStringList tenants{"A1", "A2", "A3"};
+    for (const QString& id : tenants)
+        ASSERT_EQ(cli({"--books", address(), "tenant", "add", id, "--first", id}).code, 0);
+    ASSERT_EQ(cli({"--books", address(), "billtype", "add", "WATER", "--desc", "Water"}).code, 0);
+    ASSERT_EQ(cli({"--books", address(), "billtype", "assign", "WATER", "--all"}).code, 0);
+
+    // Each writer: a shell loop of commands, each command's exit code, words
+    // and output noted on one line. Amounts are unique, so that each payment
+    // is found again.
+    constexpr int Writers = 3, Operations = 12;
+    struct Op
+    {
+        QString kind, tenant, amount;
+    };
+    std::vector<std::vector<Op>> plans(Writers);
+    QTemporaryDir work;
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int w = 0; w < Writers; ++w) {
+        QString script = "set -u\n";
+        for (int i = 0; i < Operations; ++i) {
+            const QString amount = QString::number(10 + w, 'f', 0) + '.' + QString::number(10 + i);
+            Op op = i % 4 == 3 ? Op{"bill", "", amount} : Op{"pay", tenants[(i + w) % tenants.size()], amount};
+            const QString command = op.kind == "pay"
+                ? QString("pay %1 %2").arg(op.tenant, op.amount)
+                : QString("bill enter WATER --amount %1 --due 2026-05-20 --again").arg(op.amount);
+            script += QString("\"$CLI\" --books \"$BOOKS\" %1 >%2/out%3-%4 2>>%2/err%3; echo $? >> %2/ops%3\n")
+                          .arg(command, work.path())
+                          .arg(w)
+                          .arg(i);
+            plans[w].push_back(op);
+        }
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("CLI", HAVERLET_CLI);
+        env.insert("BOOKS", address());
+        env.insert("HAVERLET_HOME", home.path());
+        env.insert("HAVERLET_TODAY", "2026-05-10");
+        p->setProcessEnvironment(env);
+        p->start("sh", {"-c", script});
+        writers.push_back(std::move(p));
+    }
+    for (auto& p : writers) {
+        ASSERT_TRUE(p->waitForFinished(300000));
+        ASSERT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    }
+
+    qint64 paid = 0, billed = 0, refused = 0;
+    for (int w = 0; w < Writers; ++w) {
+        QFile ops(work.filePath(QString("ops%1").arg(w)));
+        ASSERT_TRUE(ops.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(ops.readAll()).split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), Operations);
+        QFile errors(work.filePath(QString("err%1").arg(w)));
+        errors.open(QIODevice::ReadOnly);
+        const QString err = QString::fromUtf8(errors.readAll());
+        for (int i = 0; i < Operations; ++i) {
+            const Op& op = plans[w][i];
+            const bool ok = lines[i] == "0";
+            QFile printed(work.filePath(QString("out%1-%2").arg(w).arg(i)));
+            printed.open(QIODevice::ReadOnly);
+            const QByteArray out = printed.readAll();
+            const QString table = op.kind == "pay" ? "payentry" : "billentry";
+            const qint64 stored = Statement(store(), "SELECT count(*) FROM " + table + " WHERE Amount = :a")
+                                      .bind(":a", op.amount.toDouble())
+                                      .scalar()
+                                      .toLongLong();
+            if (!ok) {
+                // Reported: another desk won five times running.
+                ++refused;
+                EXPECT_TRUE(err.contains("were changed by others at the same moment")) << err.toStdString();
+                EXPECT_EQ(stored, 0) << op.kind.toStdString() << ' ' << op.amount.toStdString();
+                continue;
+            }
+            EXPECT_EQ(stored, 1) << op.kind.toStdString() << ' ' << op.amount.toStdString();
+            if (op.kind == "pay") {
+                const qint64 xNo = QJsonDocument::fromJson(out).object().value("xNo").toInteger();
+                ++paid;
+                EXPECT_EQ(Statement(store(), "SELECT TenantID FROM payentry WHERE xNo = :x")
+                              .bind(":x", xNo)
+                              .scalar()
+                              .toString(),
+                          op.tenant);
+            } else {
+                const qint64 xNo = out.trimmed().toLongLong();
+                ++billed;
+                // Divided whole among the tenants.
+                EXPECT_EQ(Statement(store(), "SELECT round(sum(Amount) * 100) FROM baldetail WHERE EntryNo = :x")
+                              .bind(":x", xNo)
+                              .scalar()
+                              .toLongLong(),
+                          qRound64(op.amount.toDouble() * 100));
+            }
+        }
+    }
+    EXPECT_EQ(count("payentry"), paid);
+    EXPECT_EQ(count("billentry"), billed);
+    EXPECT_GT(paid, 0);
+    EXPECT_GT(billed, 0);
+    // Every balance is what was paid less what was charged, to the cent.
+    for (const QString& id : tenants) {
+        const qint64 payments =
+            scalar(
+                QString("SELECT coalesce(round(sum(Amount + Discount) * 100), 0) FROM payentry WHERE TenantID = '%1'")
+                    .arg(id))
+                .toLongLong();
+        const qint64 charges =
+            scalar(
+                QString("SELECT coalesce(round(sum(Amount + LateFee) * 100), 0) FROM baldetail WHERE TenantID = '%1'")
+                    .arg(id))
+                .toLongLong();
+        EXPECT_EQ(balancesOf(store())[id], payments - charges) << id.toStdString();
+    }
 }

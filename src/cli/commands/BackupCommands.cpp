@@ -5,6 +5,7 @@
 #include "backup/Backup.h"
 #include "ledger/common/Refusal.h"
 #include "store/Store.h"
+#include "store/Words.h"
 
 #include <QFileInfo>
 
@@ -36,6 +37,31 @@ void backupRestore(const QString& home, QTextStream& out, const Args& args, cons
         << result.manifest.created.toLocalTime().toString("yyyy-MM-dd hh:mm") << '\n';
 }
 
+// Onto books on a server: books that hold anything are replaced only with
+// --replace, and only by an owner.
+void backupRestoreOnServer(Context& c)
+{
+    const QString password = c.secrets.value("password").value_or(QString());
+    QString refused;
+    const RestoreResult result = RestoreBackupOnto(
+        c.store, c.arg(0), [&](int attempt) { return attempt == 0 ? std::optional<QString>(password) : std::nullopt; },
+        [&](const BackupManifest& present, const BackupManifest& backup) {
+            if (c.args.has("replace"))
+                return true;
+            refused = Words::tr("The books %1 hold %2. Give --replace to replace them with the backup of %3 (%4).")
+                          .arg(c.store.filePath(), present.counts(),
+                               backup.created.toLocalTime().toString("yyyy-MM-dd hh:mm"), backup.counts());
+            return false;
+        });
+    if (result.outcome == RestoreOutcome::Declined)
+        throw Refusal(refused);
+    if (!result.restored())
+        throw Refusal(result.message);
+    Books::RunStartup(c.store);
+    c.out << "restored " << result.manifest.counts() << " of "
+          << result.manifest.created.toLocalTime().toString("yyyy-MM-dd hh:mm") << '\n';
+}
+
 } // namespace
 
 std::vector<Command> BackupCommands()
@@ -58,10 +84,14 @@ std::vector<Command> BackupCommands()
         {.name = "backup restore",
          .description = "Puts the books of the backup FILE in place of the present books, then runs the start-up "
                         "recalculations. A wrong password, a file that is no Haverlet backup, a damaged archive or "
-                        "one made by a newer version exits 1 and leaves the present books as they were.",
+                        "one made by a newer version exits 1 and leaves the present books as they were. Onto books "
+                        "on a PostgreSQL server (--books) only an owner restores, and books that hold anything are "
+                        "replaced only with --replace.",
          .arguments = {argument("FILE", "the backup to restore")},
+         .options = {flag("replace", "replace books on a server that hold anything")},
          .minPositional = 1,
          .maxPositional = 1,
+         .run = backupRestoreOnServer,
          .runOnHome = backupRestore,
          .secrets = {backupPassword}},
     };

@@ -8,6 +8,7 @@
 #include "store/BooksCopy.h"
 #include "store/BooksLocation.h"
 #include "store/OwnerOnly.h"
+#include "store/ServerRoles.h"
 #include "store/Store.h"
 #include "store/StoreCheck.h"
 
@@ -65,6 +66,15 @@ void copyBooks(Context& c)
                   {"to", BooksLocation::parse(to).text()}, {"rows", rows}, {"balancesChecked", result.tenants}}));
 }
 
+// What a person's server login may do in the books, given by an owner.
+void grantBooks(Context& c)
+{
+    const QString role = c.args.text("role");
+    const BooksRole as = c.args.text("as").toLower() == "owner" ? BooksRole::Owner : BooksRole::Staff;
+    GrantBooks(c.store, role, as);
+    PrintJson(c.out, QJsonDocument(QJsonObject{{"role", role}, {"as", as == BooksRole::Owner ? "owner" : "staff"}}));
+}
+
 } // namespace
 
 std::vector<Command> BooksCommands()
@@ -101,5 +111,21 @@ std::vector<Command> BooksCommands()
          .run = copyBooks,
          .requiredOptions = {"to"},
          .writes = false},
+        {.name = "books grant",
+         .description = "On books on a PostgreSQL server, gives the server login ROLE (made by the server's "
+                        "administrator) the rights of office staff (enter and change everything; delete no payment, "
+                        "bill entry, tenant or log entry; restore no backup) or of an owner (everything, and grant "
+                        "to others); what the login had before is taken back. Only an owner may grant. Prints "
+                        "{\"role\", \"as\"}.",
+         .options = {option("role", "ROLE", "the person's login on the server"),
+                     option("as", "staff|owner", "office staff, or an owner of the books")},
+         .run = grantBooks,
+         .requiredOptions = {"role", "as"},
+         .usage =
+             [](const Args& a) {
+                 const QString as = a.text("as").toLower();
+                 if (as != "staff" && as != "owner")
+                     throw UsageError(QString("--as: '%1' is not staff or owner").arg(a.text("as")));
+             }},
     };
 }

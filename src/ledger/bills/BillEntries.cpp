@@ -5,6 +5,7 @@
 #include "ledger/common/Dates.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/deposit/Deposit.h"
+#include "ledger/settings/Protection.h"
 #include "ledger/tenants/Occupancy.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
@@ -116,6 +117,7 @@ qint64 RecordGeneralBill(Store& store, const QString& code, Money amount, const 
                            .exec()
                            .lastInsertId();
     DivideGeneralBill(store, code, amount, dueDate, xNo, period.from, period.to);
+    LogServerAction(store, LogStatus::BillEntry);
     unit.commit();
     return xNo;
 }

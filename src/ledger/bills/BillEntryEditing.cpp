@@ -6,6 +6,7 @@
 #include "ledger/deposit/Balances.h"
 #include "ledger/deposit/Deposit.h"
 #include "ledger/deposit/DepositWriter.h"
+#include "ledger/settings/Protection.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
 
@@ -103,6 +104,7 @@ void RemoveBillEntry(Store& store, qint64 entryNo)
     // Only the balances of the tenants who had items of this entry change.
     tenants.removeDuplicates();
     RecalculateBalances(store, tenants);
+    LogServerAction(store, LogStatus::BillRemoved);
     unit.commit();
 }
 

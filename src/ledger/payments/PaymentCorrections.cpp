@@ -4,6 +4,7 @@
 #include "ledger/deposit/Deposit.h"
 #include "ledger/payments/OpenItems.h"
 #include "ledger/payments/Waivers.h"
+#include "ledger/settings/Protection.h"
 #include "store/Statement.h"
 #include "store/StoredMoney.h"
 #include "store/UnitOfWork.h"
@@ -171,6 +172,7 @@ void UpdatePayment(Store& store, const PayEntryRow& changed, Waived waived)
         .bind(":nt", changed.xNote)
         .bind(":xno", changed.xNo)
         .exec();
+    LogServerAction(store, LogStatus::PaymentChanged);
     unit.commit();
 }
 
@@ -188,5 +190,6 @@ void RemovePayment(Store& store, qint64 xNo, Waived waived)
         const Money taken = takeBack(store, payment->TenantID, value, DepositText::paymentDeleted(payment->xDate));
         adjustBalance(store, payment->TenantID, -taken);
     }
+    LogServerAction(store, LogStatus::PaymentRemoved);
     unit.commit();
 }

@@ -5,6 +5,7 @@
 #include "ledger/deposit/Deposit.h"
 #include "ledger/payments/OpenItems.h"
 #include "ledger/payments/Waivers.h"
+#include "ledger/settings/Protection.h"
 #include "ledger/tenants/Tenants.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
@@ -198,6 +199,7 @@ qint64 PostPaymentDivision(Store& store, const PayEntryRow& payment, const Payme
         .exec();
     // Only this tenant's items and deposit changed.
     RecalculateBalances(store, {payment.TenantID});
+    LogServerAction(store, LogStatus::Payment);
     unit.commit();
     return xNo;
 }

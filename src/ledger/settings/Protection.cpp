@@ -1,10 +1,14 @@
 #include "Protection.h"
 
+#include <QSysInfo>
+
 #include "ledger/common/Refusal.h"
 #include "ledger/settings/Settings.h"
 #include "store/Clock.h"
 #include "store/Schema.h"
 #include "store/SecretHash.h"
+#include "store/ServerRoles.h"
+#include "store/ServerStore.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
 
@@ -26,6 +30,12 @@ void AppendLogEntry(Store& store, const QString& status, const QString& compUser
         .bind(":s", status)
         .bind(":c", compName.left(Schema::width("log", "CompName")))
         .exec();
+}
+
+void LogServerAction(Store& store, const QString& status)
+{
+    if (OnServer(store))
+        AppendLogEntry(store, status, CurrentRole(store), QSysInfo::machineHostName());
 }
 
 std::vector<LogRow> LogEntries(Store& store)

@@ -22,6 +22,13 @@ inline const QString Fail = "Fail";
 inline const QString Changed = "Changed";
 // The lock password set anew after the reminder's question was answered.
 inline const QString Reset = "Reset";
+// On books on a server, who entered, changed or removed money: a payment, a
+// bill entry (entered or revised) and their removals.
+inline const QString Payment = "Payment";
+inline const QString PaymentChanged = "Pay. edit";
+inline const QString PaymentRemoved = "Pay. del.";
+inline const QString BillEntry = "Bill";
+inline const QString BillRemoved = "Bill del.";
 } // namespace LogStatus
 
 // One row of `log`: a password check.
@@ -37,6 +44,10 @@ struct LogRow
 // Appends one row, now, with the user's and the computer's names (cut to
 // their widths), stored at once.
 void AppendLogEntry(Store& store, const QString& status, const QString& compUser, const QString& compName);
+// On books on a server, a log row naming the person's server login and this
+// computer, in the unit of work under way; on a file nothing (one person
+// keeps those books).
+void LogServerAction(Store& store, const QString& status);
 std::vector<LogRow> LogEntries(Store& store);
 // Deletes one row; a row no longer stored is refused.
 void DeleteLogEntry(Store& store, qint64 xNo);

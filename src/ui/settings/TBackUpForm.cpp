@@ -5,6 +5,7 @@
 #include "backup/Manifest.h"
 #include "ledger/common/Dates.h"
 #include "ledger/common/Refusal.h"
+#include "store/BooksLocation.h"
 #include "store/StoreError.h"
 #include "ui/shell/BusyCursor.h"
 #include "ui/shell/ExportFolder.h"
@@ -242,11 +243,22 @@ void TBackUpForm::MakeRestore()
     RestoreResult result;
     try {
         BusyCursor busy;
-        result = RestoreBackup(
-            home, QDir::fromNativeSeparators(m_source->text()), [this](int attempt) { return askPassword(attempt); },
-            [this](const BackupManifest& backup) { return confirmReplace(backup); });
+        const QString source = QDir::fromNativeSeparators(m_source->text());
+        const auto password = [this](int attempt) { return askPassword(attempt); };
+        // Books on a server take the backup's rows; books that hold anything
+        // are replaced only when the question says so.
+        if (BooksLocation::parse(m_dm.storeFile()).onServer)
+            result = RestoreBackupOnto(
+                m_dm.store(), source, password,
+                [this](const BackupManifest&, const BackupManifest& backup) { return confirmReplace(backup); });
+        else
+            result = RestoreBackup(home, source, password,
+                                   [this](const BackupManifest& backup) { return confirmReplace(backup); });
     } catch (const Refusal& e) {
         ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
+        return;
+    } catch (const StoreError& e) {
+        Messages().showError(e.message());
         return;
     }
     switch (result.outcome) {

@@ -140,7 +140,7 @@ private slots:
         QVERIFY(m->setData(m->index(0, TArchiveModel::Checked), Qt::Checked, Qt::CheckStateRole));
         click(form, "CloseButton");
         QCOMPARE(b.count("WHERE Checked <> 0"), 1);
-        QCOMPARE(b.dm.BillArchive()->rowCount(), 3); // the shared list is the whole archive again
+        QCOMPARE(b.count(""), 3); // closing deletes nothing more
     }
 
     void doubleClickShowsTheBillOrTicksIt()

@@ -240,6 +240,8 @@ private slots:
             QCOMPARE(child<QPlainTextEdit>(&summary, "SummaryText")->isReadOnly(), true);
             QTest::mouseClick(child<QPushButton>(&summary, "SaveButton"), Qt::LeftButton);
         };
+        // A window showing the archive sees the bill sent, without reading it again itself.
+        ReadModel* archive = b.dm.ownList(Lists::BillArchive(), this);
         TSendBillForm form(b.dm);
         form.show();
         chooseAll(form);
@@ -255,7 +257,7 @@ private slots:
         QCOMPARE(QString::fromUtf8(file.readAll()), summary);
         QCOMPARE(form.lastSummary().deliveredIds(), QStringList{"A1"});
         QCOMPARE(b.archived(), 1);
-        QCOMPARE(b.dm.BillArchive()->rowCount(), 1);
+        QCOMPARE(archive->rowCount(), 1);
     }
 
     // No printer chosen: nothing is delivered and the page stays.

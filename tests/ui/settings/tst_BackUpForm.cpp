@@ -104,7 +104,7 @@ private slots:
         QTest::mouseClick(form.CancelButton(), Qt::LeftButton);
         QVERIFY(b.dm.isOpen());
         QCOMPARE(b.count("tenant"), 1);
-        QCOMPARE(b.dm.Tenant()->rowCount(), 1);
+        QCOMPARE(b.dm.LookTenant()->rowCount(), 1);
     }
 
     void backupPageFlow()
@@ -241,7 +241,7 @@ private slots:
         QVERIFY(b.dm.isOpen());
         QCOMPARE(b.count("tenant"), 1);
         QCOMPARE(b.count("baldetail WHERE DateDue = '2024-04-05'"), 1);
-        QCOMPARE(b.dm.Tenant()->rowCount(), 1);
+        QCOMPARE(b.dm.LookTenant()->rowCount(), 1);
     }
 
     void noAndACancelledPasswordKeepTheBooksAndBackReturnsToTheSource()

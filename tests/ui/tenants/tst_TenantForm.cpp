@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(FindTenant(t->store(), "N1")->NotifyBy, QString("Printed"));
         QCOMPARE(t->billsOf("N1"), (QStringList{"Room", "Parking"}));
         QCOMPARE(t->count("baldetail WHERE TenantID = 'N1'"), 2); // posted at once, whatever their day
-        QCOMPARE(t->dm.Tenant()->rowCount(), 1);
+        QCOMPARE(t->dm.LookTenant()->rowCount(), 1);
     }
 
     // A new tenant under the ID of a deleted one whose bills are kept: No

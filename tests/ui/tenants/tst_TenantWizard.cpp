@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(stored->MoveIn, QDate(2024, 3, 1));
         QVERIFY(!stored->MoveOut.isValid());
         QCOMPARE(t->count("balance WHERE TenantID = 'T1'"), 1);
-        QCOMPARE(t->dm.Tenant()->rowCount(), 1); // the shared lists were re-read
+        QCOMPARE(t->dm.LookTenant()->rowCount(), 1); // the shared lists were re-read
 
         w.BackButton()->click(); // does nothing here
         QCOMPARE(page(w), QString("DonePage"));
@@ -371,7 +371,7 @@ private slots:
         QVERIFY(!TenantExists(t->store(), "T1"));
         QCOMPARE(t->count("balance") + t->count("privatebill"), 0);
         QCOMPARE(t->count("baldetail"), 1);
-        QCOMPARE(t->dm.Tenant()->rowCount(), 0);
+        QCOMPARE(t->dm.LookTenant()->rowCount(), 0);
     }
 
     // A store that fails on the last data step keeps the row under entry and

@@ -1,0 +1,125 @@
+#include "ServerRoles.h"
+
+#include "ServerStore.h"
+#include "Statement.h"
+#include "Store.h"
+#include "UnitOfWork.h"
+#include "Words.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// A role's name as the server reads it, whatever it holds.
+QString quotedName(const QString& name)
+{
+    return '"' + QString(name).replace('"', "\"\"") + '"';
+}
+
+} // namespace
+
+QString CurrentRole(Store& store)
+{
+    if (!OnServer(store))
+        return {};
+    return Statement(store, "SELECT current_user").scalar().toString();
+}
+
+QStringList GrantStatements(const QString& role, BooksRole as, const QString& schema)
+{
+    const QString r = quotedName(role), s = quotedName(schema);
+    QStringList sql{
+        // What the role had before goes first, so that a change of mind
+        // (owner to staff) takes back what staff may not do.
+        QString("REVOKE ALL PRIVILEGES ON ALL TABLES IN SCHEMA %1 FROM %2").arg(s, r),
+        QString("REVOKE ALL PRIVILEGES ON ALL SEQUENCES IN SCHEMA %1 FROM %2").arg(s, r),
+    };
+    if (as == BooksRole::Owner) {
+        sql << QString("GRANT ALL PRIVILEGES ON ALL TABLES IN SCHEMA %1 TO %2 WITH GRANT OPTION").arg(s, r)
+            << QString("GRANT ALL PRIVILEGES ON ALL SEQUENCES IN SCHEMA %1 TO %2 WITH GRANT OPTION").arg(s, r);
+        return sql;
+    }
+    // Staff enter and change, and clear what the program keeps for a while
+    // (a division under way, a bill's share); what was paid, billed and who
+    // lives here stays, and so does the log of who did it.
+    sql << QString("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %1 TO %2").arg(s, r)
+        << QString("REVOKE DELETE ON %1.payentry, %1.billentry, %1.tenant, %1.log FROM %2").arg(s, r)
+        << QString("REVOKE UPDATE ON %1.log FROM %2").arg(s, r)
+        << QString("REVOKE INSERT, UPDATE, DELETE ON %1.haverlet_layout FROM %2").arg(s, r)
+        << QString("GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA %1 TO %2").arg(s, r);
+    return sql;
+}
+
+void GrantBooks(Store& store, const QString& role, BooksRole as)
+{
+    if (!OnServer(store))
+        throw StoreError(Words::tr("Books in a file belong to the user of the computer: there is nobody to grant "
+                                   "anything to."));
+    if (role.trimmed().isEmpty())
+        throw StoreError(Words::tr("Give the name of the person's login on the server."));
+    UnitOfWork unit(store);
+    if (!Statement(store, "SELECT count(*) FROM pg_roles WHERE rolname = :r").bind(":r", role).scalar().toInt())
+        throw StoreError(
+            Words::tr("The server knows no login %1: the server's administrator creates it first.").arg(role));
+    if (!MayReplaceBooks(store))
+        throw StoreError(Words::tr("Only an owner of the books may say who works with them: ask the owner."));
+    const QString schema = Statement(store, "SELECT current_schema()").scalar().toString();
+    for (const QString& sql : GrantStatements(role, as, schema))
+        store.exec(sql);
+    unit.commit();
+}
+
+bool MayReplaceBooks(Store& store)
+{
+    if (!OnServer(store))
+        return true;
+    // Every table of the books, written and emptied: a restore does both.
+    return Statement(store,
+                     "SELECT coalesce(bool_and(has_table_privilege(c.oid, 'INSERT') AND"
+                     " has_table_privilege(c.oid, 'UPDATE') AND has_table_privilege(c.oid, 'DELETE')),"
+                     " has_schema_privilege(current_schema(), 'CREATE'))"
+                     " FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+                     " WHERE n.nspname = current_schema() AND c.relkind = 'r'")
+        .scalar()
+        .toBool();
+}
+
+QString RefusedWriteText(const QString& sql)
+{
+    static const QRegularExpression shape("^\\s*(INSERT|UPDATE|DELETE|SELECT)\\b(?:.*?\\b(?:INTO|FROM|UPDATE)\\s+)?"
+                                          "\"?(\\w+)?",
+                                          QRegularExpression::CaseInsensitiveOption
+                                              | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = shape.match(sql);
+    const QString verb = m.captured(1).toUpper();
+    QString table = m.captured(2).toLower();
+    if (verb == "UPDATE")
+        table = QRegularExpression("^\\s*UPDATE\\s+\"?(\\w+)", QRegularExpression::CaseInsensitiveOption)
+                    .match(sql)
+                    .captured(1)
+                    .toLower();
+    QString what;
+    if (table == "payentry")
+        what = Words::tr("payments");
+    else if (table == "billentry")
+        what = Words::tr("bill entries");
+    else if (table == "tenant")
+        what = Words::tr("tenants");
+    else if (table == "log")
+        what = Words::tr("log entries");
+    else if (table == "baldetail")
+        what = Words::tr("tenants' bills");
+    else if (table == "deposit")
+        what = Words::tr("deposit movements");
+    else if (!table.isEmpty())
+        what = Words::tr("rows of the table %1").arg(table);
+    else
+        what = Words::tr("anything");
+    if (verb == "DELETE")
+        return Words::tr("You may not delete %1 in these books: ask the owner of the books.").arg(what);
+    if (verb == "UPDATE")
+        return Words::tr("You may not change %1 in these books: ask the owner of the books.").arg(what);
+    if (verb == "INSERT")
+        return Words::tr("You may not enter %1 in these books: ask the owner of the books.").arg(what);
+    return Words::tr("You may not read %1 in these books: ask the owner of the books.").arg(what);
+}

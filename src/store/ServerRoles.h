@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class Store;
+
+// Who may do what in books on a PostgreSQL server: each person logs in as a
+// role of their own, and the privileges on the books' tables make that role
+// office staff (enter and change everything, but delete no payment, bill
+// entry or tenant, nor the log, and restore no backup) or an owner
+// (everything, and may grant to others).
+enum class BooksRole { Staff, Owner };
+
+// The role this connection acts as (on a file: empty).
+QString CurrentRole(Store& store);
+
+// The statements that give `role` the privileges of `as` on the books'
+// tables, taking back any it had before. `schema` names where the tables are.
+QStringList GrantStatements(const QString& role, BooksRole as, const QString& schema = "public");
+
+// Gives `role` those privileges in one unit of work. Refused on a file, for
+// a role the server does not know, and for a person who is no owner.
+void GrantBooks(Store& store, const QString& role, BooksRole as);
+
+// May this connection's role replace the whole books (delete and write every
+// table)? Always on a file.
+bool MayReplaceBooks(Store& store);
+
+// A write the server's privileges refused, in words naming it: the statement
+// that was refused.
+QString RefusedWriteText(const QString& sql);
