@@ -15,8 +15,10 @@
 # archive window on a month of 2,000 bills; the landlord's payments of entered
 # bills (the bills offered, 400 payments saved); the statement of income and
 # expenses of the whole books, of one property and the form's summary; a bank
-# statement of 2,000 credits matched and posted; and the long random walk over every
-# ledger operation with the books checked after each step.
+# statement of 2,000 credits matched and posted; on the larger books the same
+# books on a PostgreSQL server against the file (start-up, the tenant page, a
+# payment, payments per second with 1, 2 and 4 writers); and the long random
+# walk over every ledger operation with the books checked after each step.
 # Usage: bench/run.sh BIN_DIR. Generated stores are cached in bench/data/.
 set -euo pipefail
 bin=${1:-build/bin}
@@ -132,6 +134,11 @@ for size in "small 2000 12" "large 10000 24"; do
   rm -rf "$data/restore-home" "$data/work.hvbk"
   if [ "$1" = small ]; then
     bill_delivery "$store"
+  fi
+  # The same books on a PostgreSQL server of the benchmark's own, against the file.
+  if [ "$1" = large ] && [ -x /usr/lib/postgresql/15/bin/initdb ]; then
+    echo "books on a server ($1) :"
+    "$bin/bench_server" "$store" "$bin" "$today"
   fi
 done
 

@@ -3893,8 +3893,2132 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
+        <source>Line %1 of the statement was imported before</source>
+        <translation>Zeile %1 des Kontoauszugs wurde bereits eingelesen</translation>
+    </message>
+    <message>
+        <source>The demo fills an empty store only; this store already has tenants.</source>
+        <translation>Die Vorführung füllt nur leere Bücher; diese Bücher haben bereits Mieter.</translation>
+    </message>
+    <message>
+        <source>The folder %1 can not be made</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The receipt %1 can not be copied</source>
+        <translation>Der Beleg %1 kann nicht kopiert werden</translation>
+    </message>
+    <message>
+        <source>Expense %1 does not exist</source>
+        <translation>Die Ausgabe %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Choose the property of tenant %1</source>
+        <translation>Wählen Sie das Objekt des Mieters %1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>%1 holds no header row</source>
+        <translation>%1 hat keine Kopfzeile</translation>
+    </message>
+    <message>
+        <source>Tenant %1 has no e-mail address</source>
+        <translation>Mieter %1 hat keine E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>The e-mail address of tenant %1 (%2) is not valid</source>
+        <translation>Die E-Mail-Adresse des Mieters %1 (%2) ist ungültig</translation>
+    </message>
+    <message>
+        <source>The SMTP password is not in this desktop&apos;s secret store: enter it again on the Email page of Settings</source>
+        <translation>Das SMTP-Kennwort liegt nicht im Schlüsselbund dieses Arbeitsplatzes: Geben Sie es auf der Seite E-Mail der Einstellungen erneut ein</translation>
+    </message>
+    <message>
+        <source>The SMTP password is kept in the desktop&apos;s secret store, which does not answer (%1)</source>
+        <translation>Das SMTP-Kennwort liegt im Schlüsselbund des Arbeitsplatzes, der nicht antwortet (%1)</translation>
+    </message>
+    <message>
+        <source>All information can not be blank</source>
+        <translation>Die Angaben dürfen nicht alle leer sein</translation>
+    </message>
+    <message>
+        <source>All fields must be filled with information</source>
+        <translation>Alle Felder müssen ausgefüllt sein</translation>
+    </message>
+    <message>
+        <source>Please select the destination file.</source>
+        <translation>Bitte wählen Sie die Zieldatei.</translation>
+    </message>
+    <message>
+        <source>The password can not be empty.</source>
+        <translation>Das Kennwort darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>The password and its confirmation do not match.</source>
+        <translation>Kennwort und Bestätigung stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>Please select the source file.</source>
+        <translation>Bitte wählen Sie die Quelldatei.</translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>Die Datei %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a backup.</source>
+        <translation>%1 ist ein Ordner, keine Sicherung.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file (a device, a pipe or a socket), not a backup.</source>
+        <translation>%1 ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket) und keine Sicherung.</translation>
+    </message>
+    <message>
+        <source>Can not read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no statement lines after its %2 header lines</source>
+        <translation>%1 enthält nach den %2 Kopfzeilen keine Buchungszeilen</translation>
+    </message>
+    <message>
+        <source>%1, line 1: not an OFX file (no OFX header)</source>
+        <translation>%1, Zeile 1: keine OFX-Datei (kein OFX-Kopf)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the file ends before its &lt;OFX&gt; part</source>
+        <translation>%1, Zeile %2: Die Datei endet vor ihrem &lt;OFX&gt;-Teil</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>Can not tell the format of %1: give ofx or csv</source>
+        <translation>Das Format von %1 ist nicht erkennbar: Geben Sie ofx oder csv an</translation>
+    </message>
+    <message>
+        <source>Format %1 is not ofx or csv</source>
+        <translation>Das Format %1 ist weder ofx noch csv</translation>
+    </message>
+    <message>
+        <source>A CSV statement needs a mapping: give its name</source>
+        <translation>Ein CSV-Kontoauszug braucht eine Zuordnung: Geben Sie ihren Namen an</translation>
+    </message>
+    <message>
+        <source>Bill Amount</source>
+        <translation>Rechnungsbetrag</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Divide must be equal or days</source>
+        <translation>Die Aufteilung muss equal oder days sein</translation>
+    </message>
+    <message>
+        <source>Expense Amount</source>
+        <translation>Ausgabenbetrag</translation>
+    </message>
+    <message>
+        <source>Bill issuer %1 does not exist</source>
+        <translation>Den Rechnungssteller %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Settled Date</source>
+        <translation>Begleichungsdatum</translation>
+    </message>
+    <message>
+        <source>Bill payment %1 does not exist</source>
+        <translation>Die Rechnungszahlung %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Payment Amount</source>
+        <translation>Zahlungsbetrag</translation>
+    </message>
+    <message>
+        <source>Payment Date</source>
+        <translation>Zahlungsdatum</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Nachlass</translation>
+    </message>
+    <message>
+        <source>From must be a month, such as 2026-07</source>
+        <translation>Von muss ein Monat sein, etwa 2026-07</translation>
+    </message>
+    <message>
+        <source>Security Deposit Amount</source>
+        <translation>Kautionsbetrag</translation>
+    </message>
+    <message>
+        <source>Deduction Amount</source>
+        <translation>Abzugsbetrag</translation>
+    </message>
+    <message>
+        <source>%1 was used by a deleted tenant whose bills and payments are kept. Give them to this new tenant with --take-over.</source>
+        <translation>%1 gehörte einem gelöschten Mieter, dessen Rechnungen und Zahlungen aufbewahrt sind. Übergeben Sie sie mit --take-over diesem neuen Mieter.</translation>
+    </message>
+    <message>
+        <source>The file %1 can not be read: %2</source>
+        <translation>Die Datei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 column must be a column number from 1</source>
+        <translation>Die Spalte %1 muss eine Spaltennummer ab 1 sein</translation>
+    </message>
+    <message>
+        <source>Mapping Name can not be blank</source>
+        <translation>Der Name der Zuordnung darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Mapping Name can not be longer than %1 characters</source>
+        <translation>Der Name der Zuordnung darf nicht länger als %1 Zeichen sein</translation>
+    </message>
+    <message>
+        <source>Delimiter must be a comma, a semicolon, a tab or |</source>
+        <translation>Das Trennzeichen muss ein Komma, ein Semikolon, ein Tabulator oder | sein</translation>
+    </message>
+    <message>
+        <source>Date format &quot;%1&quot; is not a date format (use d, M and y, as dd.MM.yyyy)</source>
+        <translation>Das Datumsformat „%1“ ist kein Datumsformat (verwenden Sie d, M und y, etwa dd.MM.yyyy)</translation>
+    </message>
+    <message>
+        <source>Header lines must be from 0 to 100</source>
+        <translation>Die Kopfzeilen müssen zwischen 0 und 100 liegen</translation>
+    </message>
+    <message>
+        <source>Payer</source>
+        <translation>Zahler</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Verwendungszweck</translation>
+    </message>
+    <message>
+        <source>A mapping needs a payer or a description column</source>
+        <translation>Eine Zuordnung braucht eine Spalte für den Zahler oder die Beschreibung</translation>
+    </message>
+    <message>
+        <source>Column %1 is mapped twice</source>
+        <translation>Spalte %1 ist doppelt zugeordnet</translation>
+    </message>
+    <message>
+        <source>A mapping named %1 already exists</source>
+        <translation>Eine Zuordnung namens %1 gibt es bereits</translation>
+    </message>
+    <message>
+        <source>Mapping %1 does not exist</source>
+        <translation>Die Zuordnung %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Payment reference %1</source>
+        <translation>Zahlungsreferenz %1</translation>
+    </message>
+    <message>
+        <source>Payer %1 paid for this tenant before</source>
+        <translation>Zahler %1 hat schon früher für diesen Mieter gezahlt</translation>
+    </message>
+    <message>
+        <source>Name %1 in the statement</source>
+        <translation>Name %1 im Kontoauszug</translation>
+    </message>
+    <message>
+        <source>Amount equals the balance due</source>
+        <translation>Betrag entspricht dem offenen Saldo</translation>
+    </message>
+    <message>
+        <source>Bill ID can not be blank</source>
+        <translation>Die Rechnungskennung darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Status must be UNPAID, PAID or PARTIAL</source>
+        <translation>Der Status muss UNPAID, PAID oder PARTIAL sein</translation>
+    </message>
+    <message>
+        <source>The bill type %1 is shared, but no tenants are assigned to it, so the bill cannot be divided. Assign its tenants first.</source>
+        <translation>Die Rechnungsart %1 wird geteilt, ihr sind aber keine Mieter zugeordnet, daher lässt sich die Rechnung nicht aufteilen. Ordnen Sie zuerst ihre Mieter zu.</translation>
+    </message>
+    <message>
+        <source>None of the tenants of %1 lived there from %2 to %3, so the bill cannot be divided by days occupied</source>
+        <translation>Keiner der Mieter von %1 wohnte vom %2 bis %3 dort, daher lässt sich die Rechnung nicht nach Wohntagen aufteilen</translation>
+    </message>
+    <message>
+        <source>The bill&apos;s period can not end before it begins</source>
+        <translation>Der Zeitraum der Rechnung darf nicht vor seinem Beginn enden</translation>
+    </message>
+    <message>
+        <source>Bill ID does not exist</source>
+        <translation>Die Rechnungskennung gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Due Date is not a valid date</source>
+        <translation>Das Fälligkeitsdatum ist kein gültiges Datum</translation>
+    </message>
+    <message>
+        <source>Bill Amount must be higher than zero</source>
+        <translation>Der Rechnungsbetrag muss größer als null sein</translation>
+    </message>
+    <message>
+        <source>It is not recommended that you add the same bill type twice. If this bill comes twice a month, we suggest you add two separate bill types. Give --again to enter it anyway.</source>
+        <translation>Es ist nicht ratsam, dieselbe Rechnungsart zweimal zu erfassen. Kommt diese Rechnung zweimal im Monat, legen Sie besser zwei getrennte Rechnungsarten an. Geben Sie --again an, um sie trotzdem zu erfassen.</translation>
+    </message>
+    <message>
+        <source>It is not recommended that you add the same bill type twice. If this bill comes twice a month, we suggest you add two separate bill types. Enter it anyway?</source>
+        <translation>Es ist nicht ratsam, dieselbe Rechnungsart zweimal zu erfassen. Kommt diese Rechnung zweimal im Monat, legen Sie besser zwei getrennte Rechnungsarten an. Trotzdem erfassen?</translation>
+    </message>
+    <message>
+        <source>Date is not a valid date</source>
+        <translation>Das Datum ist kein gültiges Datum</translation>
+    </message>
+    <message>
+        <source>Field &apos;Code&apos; must have a value</source>
+        <translation>Das Feld „Kennung“ muss einen Wert haben</translation>
+    </message>
+    <message>
+        <source>Field &apos;Desc&apos; must have a value</source>
+        <translation>Das Feld „Beschreibung“ muss einen Wert haben</translation>
+    </message>
+    <message>
+        <source>Bill ID</source>
+        <translation>Rechnungskennung</translation>
+    </message>
+    <message>
+        <source>Shared Bill</source>
+        <translation>Geteilte Rechnung</translation>
+    </message>
+    <message>
+        <source>Use Percentage</source>
+        <translation>Prozentsatz verwenden</translation>
+    </message>
+    <message>
+        <source>Per Month Charge</source>
+        <translation>Monatliche Gebühr</translation>
+    </message>
+    <message>
+        <source>By days occupied</source>
+        <translation>Nach Wohntagen</translation>
+    </message>
+    <message>
+        <source>Bill ID CANNOT BE BLANK</source>
+        <translation>Die Rechnungskennung darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>This Bill ID Exists - Please Select A New Name</source>
+        <translation>Diese Rechnungskennung gibt es bereits – bitte wählen Sie einen neuen Namen</translation>
+    </message>
+    <message>
+        <source>Bill Description CANNOT BE BLANK</source>
+        <translation>Die Rechnungsbeschreibung darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Tenant ID</source>
+        <translation>Mieterkennung</translation>
+    </message>
+    <message>
+        <source>Tenant ID %1 is not assigned to %2</source>
+        <translation>Die Mieterkennung %1 ist %2 nicht zugeordnet</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>Firmenname</translation>
+    </message>
+    <message>
+        <source>Address 1</source>
+        <translation>Adresse 1</translation>
+    </message>
+    <message>
+        <source>Address 2</source>
+        <translation>Adresse 2</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Bundesland</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation>Ansprechpartner</translation>
+    </message>
+    <message>
+        <source>Company Name field can not be empty</source>
+        <translation>Das Feld Firmenname darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Email %1 is not an e-mail address</source>
+        <translation>E-Mail %1 ist keine E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>A bill issuer named %1 already exists</source>
+        <translation>Einen Rechnungssteller namens %1 gibt es bereits</translation>
+    </message>
+    <message>
+        <source>Bill type %1 does not exist</source>
+        <translation>Die Rechnungsart %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Bill entry %1 is already paid</source>
+        <translation>Der Rechnungseintrag %1 ist bereits bezahlt</translation>
+    </message>
+    <message>
+        <source>Amount must be higher than zero</source>
+        <translation>Der Betrag muss größer als null sein</translation>
+    </message>
+    <message>
+        <source>Pay Method must be Cash, Credit Card or Check</source>
+        <translation>Die Zahlungsart muss Cash, Credit Card oder Check sein</translation>
+    </message>
+    <message>
+        <source>%1 %2 is more than a year from today</source>
+        <translation>%1 %2 liegt mehr als ein Jahr von heute entfernt</translation>
+    </message>
+    <message>
+        <source>%1 %2 is more than a year from today. Use it?</source>
+        <translation>%1 %2 liegt mehr als ein Jahr von heute entfernt. Trotzdem verwenden?</translation>
+    </message>
+    <message>
+        <source>%1 %2 is more than a year from today. Give --any-date to use it.</source>
+        <translation>%1 %2 liegt mehr als ein Jahr von heute entfernt. Geben Sie --any-date an, um es zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Please name the file to write.</source>
+        <translation>Bitte nennen Sie die Datei, die geschrieben werden soll.</translation>
+    </message>
+    <message>
+        <source>%1 holds the books themselves: choose another file.</source>
+        <translation>%1 enthält die Bücher selbst: Wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder: choose a file.</source>
+        <translation>%1 ist ein Ordner: Wählen Sie eine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file (a device, a pipe or a socket): choose a file.</source>
+        <translation>%1 ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket): Wählen Sie eine Datei.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Den Ordner %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 can not hold a line break or another control character</source>
+        <translation>%1 darf keinen Zeilenumbruch und kein anderes Steuerzeichen enthalten</translation>
+    </message>
+    <message>
+        <source>Tenant ID %1 does not exist</source>
+        <translation>Die Mieterkennung %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Tenant %1 has no private bill %2</source>
+        <translation>Mieter %1 hat keine Einzelrechnung %2</translation>
+    </message>
+    <message>
+        <source>Bill ID %1 does not exist</source>
+        <translation>Die Rechnungskennung %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Bill entry %1 does not exist</source>
+        <translation>Den Rechnungseintrag %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Payment %1 does not exist</source>
+        <translation>Die Zahlung %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>%1 can have no more than two decimals</source>
+        <translation>%1 darf höchstens zwei Nachkommastellen haben</translation>
+    </message>
+    <message>
+        <source>%1 can not be longer than %2 characters</source>
+        <translation>%1 darf nicht länger als %2 Zeichen sein</translation>
+    </message>
+    <message>
+        <source>%1 can not be more than %2</source>
+        <translation>%1 darf nicht mehr als %2 sein</translation>
+    </message>
+    <message>
+        <source>%1 must be Yes or No</source>
+        <translation>%1 muss Yes oder No sein</translation>
+    </message>
+    <message>
+        <source>Late Fee</source>
+        <translation>Säumnisgebühr</translation>
+    </message>
+    <message>
+        <source>%1 can not be below zero</source>
+        <translation>%1 darf nicht unter null liegen</translation>
+    </message>
+    <message>
+        <source>Archived bill %1 does not exist</source>
+        <translation>Die abgelegte Rechnung %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Deduction Name can not be empty</source>
+        <translation>Der Name des Abzugs darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Deduction Name</source>
+        <translation>Name des Abzugs</translation>
+    </message>
+    <message>
+        <source>Deduction Amount of %1 must be higher than zero</source>
+        <translation>Der Abzugsbetrag von %1 muss größer als null sein</translation>
+    </message>
+    <message>
+        <source>A deduction can not be named %1: a bill has that name</source>
+        <translation>Ein Abzug darf nicht %1 heißen: So heißt eine Rechnung</translation>
+    </message>
+    <message>
+        <source>Tenant ID can not be blank</source>
+        <translation>Die Mieterkennung darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Security Deposit Amount must be higher than zero</source>
+        <translation>Der Kautionsbetrag muss größer als null sein</translation>
+    </message>
+    <message>
+        <source>Date can not be empty</source>
+        <translation>Das Datum darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Tenant %1 holds no security deposit</source>
+        <translation>Mieter %1 hat keine Kaution hinterlegt</translation>
+    </message>
+    <message>
+        <source>The security deposit of %1 was returned on %2</source>
+        <translation>Die Kaution von %1 wurde am %2 zurückgezahlt</translation>
+    </message>
+    <message>
+        <source>Return Date can not be before the deposit was received (%1)</source>
+        <translation>Das Rückgabedatum darf nicht vor dem Eingang der Kaution liegen (%1)</translation>
+    </message>
+    <message>
+        <source>Days to Return Deposits must be a whole number from 1 to %1</source>
+        <translation>Die Tage bis zur Rückzahlung der Kaution müssen eine ganze Zahl von 1 bis %1 sein</translation>
+    </message>
+    <message>
+        <source>Category %1 does not exist</source>
+        <translation>Die Kategorie %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Category Name can not be empty</source>
+        <translation>Der Name der Kategorie darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Category Name</source>
+        <translation>Name der Kategorie</translation>
+    </message>
+    <message>
+        <source>Tax Line must be a line from %1 to %2</source>
+        <translation>Die Steuerzeile muss eine Zeile von %1 bis %2 sein</translation>
+    </message>
+    <message>
+        <source>A category named %1 already exists</source>
+        <translation>Eine Kategorie namens %1 gibt es bereits</translation>
+    </message>
+    <message>
+        <source>Payee can not be empty</source>
+        <translation>Der Zahlungsempfänger darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Payee %1 is not a bill issuer</source>
+        <translation>Zahlungsempfänger %1 ist kein Rechnungssteller</translation>
+    </message>
+    <message>
+        <source>Expense Amount must be higher than zero</source>
+        <translation>Der Ausgabenbetrag muss größer als null sein</translation>
+    </message>
+    <message>
+        <source>Choose the property of the expense</source>
+        <translation>Wählen Sie das Objekt der Ausgabe</translation>
+    </message>
+    <message>
+        <source>Property %1 does not exist</source>
+        <translation>Das Objekt %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Choose the category of the expense</source>
+        <translation>Wählen Sie die Kategorie der Ausgabe</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>%1 is not a PDF file or a picture</source>
+        <translation>%1 ist weder eine PDF-Datei noch ein Bild</translation>
+    </message>
+    <message>
+        <source>The receipt %1 can not be read</source>
+        <translation>Der Beleg %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>A payment can only be raised by an amount of zero or more</source>
+        <translation>Eine Zahlung lässt sich nur um einen Betrag von null oder mehr erhöhen</translation>
+    </message>
+    <message>
+        <source>A payment can only be lowered by an amount above zero</source>
+        <translation>Eine Zahlung lässt sich nur um einen Betrag über null senken</translation>
+    </message>
+    <message>
+        <source>Amount must be greater than zero</source>
+        <translation>Der Betrag muss größer als null sein</translation>
+    </message>
+    <message>
+        <source>Discount can not be below zero</source>
+        <translation>Der Nachlass darf nicht unter null liegen</translation>
+    </message>
+    <message>
+        <source>Payment Method must be Cash or Check</source>
+        <translation>Die Zahlungsart muss Cash oder Check sein</translation>
+    </message>
+    <message>
+        <source>Check No</source>
+        <translation>Schecknummer</translation>
+    </message>
+    <message>
+        <source>Tenant ID does not exist</source>
+        <translation>Die Mieterkennung gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Payment Amount must be higher than zero</source>
+        <translation>Der Zahlungsbetrag muss größer als null sein</translation>
+    </message>
+    <message>
+        <source>Payment Date is not a valid date</source>
+        <translation>Das Zahlungsdatum ist kein gültiges Datum</translation>
+    </message>
+    <message>
+        <source>A Cash payment has no Check No</source>
+        <translation>Eine Barzahlung hat keine Schecknummer</translation>
+    </message>
+    <message>
+        <source>Check No can not be blank for a Check payment</source>
+        <translation>Bei einer Scheckzahlung darf die Schecknummer nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Row %1 of the payment division is not a bill; only a bill&apos;s late fee can be removed</source>
+        <translation>Zeile %1 der Zahlungsaufteilung ist keine Rechnung; nur die Säumnisgebühr einer Rechnung lässt sich erlassen</translation>
+    </message>
+    <message>
+        <source>The payment division is not valid: %1; divide the payment again</source>
+        <translation>Die Zahlungsaufteilung ist ungültig: %1; teilen Sie die Zahlung erneut auf</translation>
+    </message>
+    <message>
+        <source>The payment division does not belong to this payment; divide the payment again</source>
+        <translation>Die Zahlungsaufteilung gehört nicht zu dieser Zahlung; teilen Sie die Zahlung erneut auf</translation>
+    </message>
+    <message>
+        <source>the deposit row must be the last row, and there can be only one</source>
+        <translation>die Guthabenzeile muss die letzte Zeile sein, und es darf nur eine geben</translation>
+    </message>
+    <message>
+        <source>the deposit row may only carry what goes to the deposit</source>
+        <translation>die Guthabenzeile darf nur tragen, was ins Guthaben geht</translation>
+    </message>
+    <message>
+        <source>The tenant&apos;s open bills have changed since the payment was divided; divide the payment again</source>
+        <translation>Die offenen Rechnungen des Mieters haben sich seit der Aufteilung der Zahlung geändert; teilen Sie die Zahlung erneut auf</translation>
+    </message>
+    <message>
+        <source>the late fee of %1 is waived, so this payment can not pay it</source>
+        <translation>die Säumnisgebühr von %1 ist erlassen, daher kann diese Zahlung sie nicht begleichen</translation>
+    </message>
+    <message>
+        <source>%1 is paid more than it owes, or less than nothing</source>
+        <translation>%1 wird mehr als geschuldet oder weniger als nichts gezahlt</translation>
+    </message>
+    <message>
+        <source>the late fee of %1 can only be paid whole or not at all</source>
+        <translation>die Säumnisgebühr von %1 lässt sich nur ganz oder gar nicht zahlen</translation>
+    </message>
+    <message>
+        <source>its rows do not add up to the payment</source>
+        <translation>ihre Zeilen ergeben zusammen nicht die Zahlung</translation>
+    </message>
+    <message>
+        <source>Take back the late fees waived with this payment?</source>
+        <translation>Die mit dieser Zahlung erlassenen Säumnisgebühren zurücknehmen?</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>%1 has no unit %2</source>
+        <translation>%1 hat keine Einheit %2</translation>
+    </message>
+    <message>
+        <source>Unit %1 does not exist</source>
+        <translation>Die Einheit %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Unit %1 is in more than one property (%2): name the property too</source>
+        <translation>Die Einheit %1 gibt es in mehr als einem Objekt (%2): Nennen Sie auch das Objekt</translation>
+    </message>
+    <message>
+        <source>Property Name can not be empty</source>
+        <translation>Der Name des Objekts darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Property Name</source>
+        <translation>Name des Objekts</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>A property named %1 already exists</source>
+        <translation>Ein Objekt namens %1 gibt es bereits</translation>
+    </message>
+    <message>
+        <source>%1 is the only property: the books keep at least one</source>
+        <translation>%1 ist das einzige Objekt: Die Bücher behalten mindestens eines</translation>
+    </message>
+    <message>
+        <source>%1 is the home of tenant %2: move them to another property first</source>
+        <translation>In %1 wohnt Mieter %2: Ziehen Sie ihn zuerst in ein anderes Objekt um</translation>
+    </message>
+    <message>
+        <source>%1 is the home of tenants %2: move them to another property first</source>
+        <translation>In %1 wohnen die Mieter %2: Ziehen Sie sie zuerst in ein anderes Objekt um</translation>
+    </message>
+    <message>
+        <source>Bill types of %1 (%2) must first go to another property</source>
+        <translation>Die Rechnungsarten von %1 (%2) müssen zuerst zu einem anderen Objekt wechseln</translation>
+    </message>
+    <message>
+        <source>Unit Name can not be empty</source>
+        <translation>Der Name der Einheit darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Unit Name</source>
+        <translation>Name der Einheit</translation>
+    </message>
+    <message>
+        <source>Choose the property of the unit</source>
+        <translation>Wählen Sie das Objekt der Einheit</translation>
+    </message>
+    <message>
+        <source>%1 already has a unit named %2</source>
+        <translation>%1 hat bereits eine Einheit namens %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is the home of tenant %3: move them first</source>
+        <translation>In %1 von %2 wohnt Mieter %3: Ziehen Sie ihn zuerst um</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is the home of tenants %3: move them first</source>
+        <translation>In %1 von %2 wohnen die Mieter %3: Ziehen Sie sie zuerst um</translation>
+    </message>
+    <message>
+        <source>%1 has no such unit</source>
+        <translation>%1 hat keine solche Einheit</translation>
+    </message>
+    <message>
+        <source>Late Fee Cap must be an amount, such as 50, or a percentage, such as 10%</source>
+        <translation>Der Höchstbetrag der Säumnisgebühr muss ein Betrag wie 50 oder ein Prozentsatz wie 10% sein</translation>
+    </message>
+    <message>
+        <source>Grace Days must be a number of days from 0 to 365</source>
+        <translation>Die Karenztage müssen eine Anzahl von 0 bis 365 Tagen sein</translation>
+    </message>
+    <message>
+        <source>Late Fee Cap in percent</source>
+        <translation>Höchstbetrag der Säumnisgebühr in Prozent</translation>
+    </message>
+    <message>
+        <source>Late Fee Cap must be higher than zero</source>
+        <translation>Der Höchstbetrag der Säumnisgebühr muss größer als null sein</translation>
+    </message>
+    <message>
+        <source>Late Fee Cap can not be more than 100%</source>
+        <translation>Der Höchstbetrag der Säumnisgebühr darf nicht mehr als 100% sein</translation>
+    </message>
+    <message>
+        <source>Advertising</source>
+        <translation>Werbung</translation>
+    </message>
+    <message>
+        <source>Auto and travel</source>
+        <translation>Fahrzeug und Reisen</translation>
+    </message>
+    <message>
+        <source>Cleaning and maintenance</source>
+        <translation>Reinigung und Instandhaltung</translation>
+    </message>
+    <message>
+        <source>Commissions</source>
+        <translation>Provisionen</translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <translation>Versicherungen</translation>
+    </message>
+    <message>
+        <source>Legal and other professional fees</source>
+        <translation>Rechts- und Beratungskosten</translation>
+    </message>
+    <message>
+        <source>Management fees</source>
+        <translation>Verwaltungsgebühren</translation>
+    </message>
+    <message>
+        <source>Mortgage interest paid to banks, etc.</source>
+        <translation>Hypothekenzinsen an Banken usw.</translation>
+    </message>
+    <message>
+        <source>Other interest</source>
+        <translation>Sonstige Zinsen</translation>
+    </message>
+    <message>
+        <source>Repairs</source>
+        <translation>Reparaturen</translation>
+    </message>
+    <message>
+        <source>Supplies</source>
+        <translation>Verbrauchsmaterial</translation>
+    </message>
+    <message>
+        <source>Taxes</source>
+        <translation>Steuern</translation>
+    </message>
+    <message>
+        <source>Utilities</source>
+        <translation>Versorgungsleistungen</translation>
+    </message>
+    <message>
+        <source>Depreciation expense or depletion</source>
+        <translation>Abschreibungen oder Substanzverzehr</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Rents received</source>
+        <translation>Erhaltene Mieten</translation>
+    </message>
+    <message>
+        <source>Total expenses</source>
+        <translation>Ausgaben gesamt</translation>
+    </message>
+    <message>
+        <source>Income or (loss)</source>
+        <translation>Gewinn oder (Verlust)</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid year: type a whole number such as 2024</source>
+        <translation>„%1“ ist kein gültiges Jahr: Geben Sie eine ganze Zahl wie 2024 ein</translation>
+    </message>
+    <message>
+        <source>The period ends before it begins: choose a To month on or after the From month</source>
+        <translation>Der Zeitraum endet vor seinem Beginn: Wählen Sie einen Bis-Monat ab dem Von-Monat</translation>
+    </message>
+    <message>
+        <source>Period %1 -&gt; %2</source>
+        <translation>Zeitraum %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Tenant : %1</source>
+        <translation>Mieter: %1</translation>
+    </message>
+    <message>
+        <source>Tenant : %1 (%2)</source>
+        <translation>Mieter: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Period : %1 -&gt; %2</source>
+        <translation>Zeitraum: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>E-mail: %1</source>
+        <translation>E-Mail: %1</translation>
+    </message>
+    <message>
+        <source>Phone: %1</source>
+        <translation>Telefon: %1</translation>
+    </message>
+    <message>
+        <source>Dear %1,</source>
+        <translation>Guten Tag %1,</translation>
+    </message>
+    <message>
+        <source>late fee only</source>
+        <translation>nur Säumnisgebühr</translation>
+    </message>
+    <message>
+        <source>late fee of %1 waived</source>
+        <translation>Säumnisgebühr von %1 erlassen</translation>
+    </message>
+    <message>
+        <source>SMTP Server</source>
+        <translation>SMTP-Server</translation>
+    </message>
+    <message>
+        <source>Your E-Mail</source>
+        <translation>Ihre E-Mail</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>SMTP User</source>
+        <translation>SMTP-Benutzer</translation>
+    </message>
+    <message>
+        <source>SMTP Password</source>
+        <translation>SMTP-Kennwort</translation>
+    </message>
+    <message>
+        <source>SMTP Server must be a server name, or a server name and a port (mail.example.com:587); smtps://host:port for TLS from the start, smtp://host:port for STARTTLS</source>
+        <translation>Der SMTP-Server muss ein Servername oder ein Servername mit Port sein (mail.example.com:587); smtps://host:port für TLS von Anfang an, smtp://host:port für STARTTLS</translation>
+    </message>
+    <message>
+        <source>Your E-Mail %1 is not an e-mail address</source>
+        <translation>Ihre E-Mail %1 ist keine E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Enter the SMTP User that goes with the SMTP Password</source>
+        <translation>Geben Sie den SMTP-Benutzer zum SMTP-Kennwort ein</translation>
+    </message>
+    <message>
+        <source>Enter your SMTP Server and Your E-Mail in Settings before sending mail</source>
+        <translation>Geben Sie in den Einstellungen Ihren SMTP-Server und Ihre E-Mail ein, bevor Sie E-Mails versenden</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a region: give a locale name such as en_US, en_GB or de_DE</source>
+        <translation>„%1“ ist keine Region: Geben Sie einen Gebietsschemanamen wie en_US, en_GB oder de_DE an</translation>
+    </message>
+    <message>
+        <source>C (the United States forms)</source>
+        <translation>C (die Formen der Vereinigten Staaten)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a language Haverlet speaks: give one of %2</source>
+        <translation>„%1“ ist keine Sprache, die Haverlet spricht: Geben Sie eine von %2 an</translation>
+    </message>
+    <message>
+        <source>Cannot write the preferences in %1</source>
+        <translation>Die Einstellungen in %1 können nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Log entry %1 does not exist</source>
+        <translation>Den Protokolleintrag %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Internet Connection</source>
+        <translation>Internetverbindung</translation>
+    </message>
+    <message>
+        <source>Bill Message can not hold a control character other than a line break or a tab</source>
+        <translation>Die Rechnungsnachricht darf außer Zeilenumbruch und Tabulator keine Steuerzeichen enthalten</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+    <message>
+        <source>Backup Password</source>
+        <translation>Kennwort der Sicherung</translation>
+    </message>
+    <message>
+        <source>Password Question</source>
+        <translation>Kennwortfrage</translation>
+    </message>
+    <message>
+        <source>Your Answer</source>
+        <translation>Ihre Antwort</translation>
+    </message>
+    <message>
+        <source>Enable Protection</source>
+        <translation>Schutz einschalten</translation>
+    </message>
+    <message>
+        <source>Choose or type a Password Question for your answer</source>
+        <translation>Wählen oder schreiben Sie eine Kennwortfrage zu Ihrer Antwort</translation>
+    </message>
+    <message>
+        <source>Enter a password before you enable protection</source>
+        <translation>Geben Sie ein Kennwort ein, bevor Sie den Schutz einschalten</translation>
+    </message>
+    <message>
+        <source>The lock delay can not be below zero minutes</source>
+        <translation>Die Sperrfrist darf nicht unter null Minuten liegen</translation>
+    </message>
+    <message>
+        <source>The lock delay can not be longer than %1 minutes</source>
+        <translation>Die Sperrfrist darf nicht länger als %1 Minuten sein</translation>
+    </message>
+    <message>
+        <source>Invalid Answer</source>
+        <translation>Ungültige Antwort</translation>
+    </message>
+    <message>
+        <source>You have to fill First Name and Last Name</source>
+        <translation>Sie müssen Vorname und Nachname ausfüllen</translation>
+    </message>
+    <message>
+        <source>Tenant ID could not be empty </source>
+        <translation>Die Mieterkennung darf nicht leer sein </translation>
+    </message>
+    <message>
+        <source>Bill Name could not be empty</source>
+        <translation>Der Rechnungsname darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Bill Name is already used</source>
+        <translation>Der Rechnungsname ist bereits vergeben</translation>
+    </message>
+    <message>
+        <source>Due Date must be a day from 1 to 28, so that the bill falls due in every month</source>
+        <translation>Das Fälligkeitsdatum muss ein Tag von 1 bis 28 sein, damit die Rechnung in jedem Monat fällig wird</translation>
+    </message>
+    <message>
+        <source>Bill Name</source>
+        <translation>Rechnungsname</translation>
+    </message>
+    <message>
+        <source>Use Percentage on Late Fee Value</source>
+        <translation>Prozentsatz für die Säumnisgebühr verwenden</translation>
+    </message>
+    <message>
+        <source>%1 was already paid; this change will take effect from the next period</source>
+        <translation>%1 wurde bereits bezahlt; diese Änderung gilt ab dem nächsten Zeitraum</translation>
+    </message>
+    <message>
+        <source>Tenant ID field can not be empty</source>
+        <translation>Das Feld Mieterkennung darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>First Name field can not be empty</source>
+        <translation>Das Feld Vorname darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Tenant ID was already taken, try to use another one</source>
+        <translation>Die Mieterkennung ist bereits vergeben, versuchen Sie eine andere</translation>
+    </message>
+    <message>
+        <source>Notify By must be one of %1</source>
+        <translation>Benachrichtigen per muss eines von %1 sein</translation>
+    </message>
+    <message>
+        <source>Notify Day must be a whole number from 0 to %1</source>
+        <translation>Der Benachrichtigungstag muss eine ganze Zahl von 0 bis %1 sein</translation>
+    </message>
+    <message>
+        <source>Use HTML Formatted E-mail</source>
+        <translation>E-Mail im HTML-Format</translation>
+    </message>
+    <message>
+        <source>Move-out Date can not be before the Move-in Date</source>
+        <translation>Das Auszugsdatum darf nicht vor dem Einzugsdatum liegen</translation>
+    </message>
+    <message>
+        <source>Payment reference</source>
+        <translation>Zahlungsreferenz</translation>
+    </message>
+    <message>
+        <source>Payment reference can not hold spaces</source>
+        <translation>Die Zahlungsreferenz darf keine Leerzeichen enthalten</translation>
+    </message>
+    <message>
+        <source>Payment reference %1 is the reference of tenant %2</source>
+        <translation>Die Zahlungsreferenz %1 ist die Referenz des Mieters %2</translation>
+    </message>
+    <message>
+        <source>%1 owes %2 and holds %3 in deposit</source>
+        <translation>%1 schuldet %2 und hat %3 Guthaben</translation>
+    </message>
+    <message>
+        <source>%1 owes %2</source>
+        <translation>%1 schuldet %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 in deposit</source>
+        <translation>%1 hat %2 Guthaben</translation>
+    </message>
+    <message>
+        <source>%1 was used by a deleted tenant whose bills and payments are kept.</source>
+        <translation>%1 gehörte einem gelöschten Mieter, dessen Rechnungen und Zahlungen aufbewahrt sind.</translation>
+    </message>
+    <message>
+        <source>%1 was used by a deleted tenant whose bills and payments are kept. Give them to this new tenant?</source>
+        <translation>%1 gehörte einem gelöschten Mieter, dessen Rechnungen und Zahlungen aufbewahrt sind. Diesem neuen Mieter übergeben?</translation>
+    </message>
+    <message>
+        <source>%1. Delete the tenant?</source>
+        <translation>%1. Den Mieter löschen?</translation>
+    </message>
+    <message>
+        <source>%1 was used by a deleted tenant whose bills and payments are kept. Choose another ID, or give them to the new tenant.</source>
+        <translation>%1 gehörte einem gelöschten Mieter, dessen Rechnungen und Zahlungen aufbewahrt sind. Wählen Sie eine andere Kennung oder übergeben Sie sie dem neuen Mieter.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet could not be made: %1</source>
+        <translation>Die Tabelle konnte nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 tenant</source>
+        <translation>%1 Mieter</translation>
+    </message>
+    <message>
+        <source>%1 tenants</source>
+        <translation>%1 Mieter</translation>
+    </message>
+    <message>
+        <source>%1, line %2: unknown column &quot;%3&quot;</source>
+        <translation>%1, Zeile %2: unbekannte Spalte „%3“</translation>
+    </message>
+    <message>
+        <source>%1, line %2: no ID column</source>
+        <translation>%1, Zeile %2: keine Spalte ID</translation>
+    </message>
+    <message>
+        <source>%1, line %2, %3: %4</source>
+        <translation>%1, Zeile %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>Tenant ID %1 is on line %2 too</source>
+        <translation>Die Mieterkennung %1 steht auch in Zeile %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>„%1“ ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date as YYYY-MM-DD</source>
+        <translation>„%1“ ist kein Datum der Form JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>Notify By is not set</source>
+        <translation>Benachrichtigen per ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Notify By is %1</source>
+        <translation>Benachrichtigen per ist %1</translation>
+    </message>
+    <message>
+        <source>No e-mail address</source>
+        <translation>Keine E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>No open bills</source>
+        <translation>Keine offenen Rechnungen</translation>
+    </message>
+    <message>
+        <source>Nothing due within %1 day</source>
+        <translation>Nichts fällig innerhalb von %1 Tag</translation>
+    </message>
+    <message>
+        <source>Nothing due within %1 days</source>
+        <translation>Nichts fällig innerhalb von %1 Tagen</translation>
+    </message>
+    <message>
+        <source>(bill %1)</source>
+        <translation>(Rechnung %1)</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Gedruckt</translation>
+    </message>
+    <message>
+        <source>%1: %2, failed: %3, skipped: %4</source>
+        <translation>%1: %2, fehlgeschlagen: %3, übersprungen: %4</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>%1 is not an e-mail address</source>
+        <translation>%1 ist keine E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Not sent: the sent-bill archive can not be read (%1)</source>
+        <translation>Nicht gesendet: Das Archiv der versandten Rechnungen kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>Not sent: the sent-bill archive can not be written (%1)</source>
+        <translation>Nicht gesendet: Das Archiv der versandten Rechnungen kann nicht geschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <source>Not sent: no connection to the server (%1)</source>
+        <translation>Nicht gesendet: keine Verbindung zum Server (%1)</translation>
+    </message>
+    <message>
+        <source>The printing was stopped</source>
+        <translation>Der Druck wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>Printed, but not kept in the sent-bill archive: %1</source>
+        <translation>Gedruckt, aber nicht im Archiv der versandten Rechnungen abgelegt: %1</translation>
+    </message>
+    <message>
+        <source>Not written, since the sent-bill archive can not be written: %1</source>
+        <translation>Nicht geschrieben, da das Archiv der versandten Rechnungen nicht geschrieben werden kann: %1</translation>
+    </message>
+    <message>
+        <source>the SMTP password is kept in the books file</source>
+        <translation>das SMTP-Kennwort wird in der Datei der Bücher aufbewahrt</translation>
+    </message>
+    <message>
+        <source>Can not connect to SMTP Server...</source>
+        <translation>Keine Verbindung zum SMTP-Server möglich …</translation>
+    </message>
+    <message>
+        <source>Can not connect to SMTP Server</source>
+        <translation>Keine Verbindung zum SMTP-Server möglich</translation>
+    </message>
+    <message>
+        <source>Your Request has been sent!</source>
+        <translation>Ihre Anfrage wurde gesendet!</translation>
+    </message>
+    <message>
+        <source>Your Message has been sent!</source>
+        <translation>Ihre Nachricht wurde gesendet!</translation>
+    </message>
+    <message>
+        <source>the secret store did not answer in time</source>
+        <translation>der Schlüsselbund hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>The data store %1 is not open.</source>
+        <translation>Der Datenbestand %1 ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The backup can not be written to %1: %2</source>
+        <translation>Die Sicherung kann nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 item</source>
+        <translation>%1 Posten</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 Posten</translation>
+    </message>
+    <message>
+        <source>%1 payment</source>
+        <translation>%1 Zahlung</translation>
+    </message>
+    <message>
+        <source>%1 payments</source>
+        <translation>%1 Zahlungen</translation>
+    </message>
+    <message>
+        <source>The folder %1 can not be used</source>
+        <translation>Der Ordner %1 kann nicht verwendet werden</translation>
+    </message>
+    <message>
+        <source>The books set aside in %1 can not be put back</source>
+        <translation>Die in %1 beiseitegelegten Bücher können nicht zurückgelegt werden</translation>
+    </message>
+    <message>
+        <source>The present books can not be kept in %1</source>
+        <translation>Die bisherigen Bücher können nicht in %1 aufbewahrt werden</translation>
+    </message>
+    <message>
+        <source>The restore can not be noted in %1</source>
+        <translation>Die Wiederherstellung kann nicht in %1 vermerkt werden</translation>
+    </message>
+    <message>
+        <source>The receipts in %1 can not be set aside</source>
+        <translation>Die Belege in %1 können nicht beiseitegelegt werden</translation>
+    </message>
+    <message>
+        <source>The restored receipts can not be moved into %1</source>
+        <translation>Die wiederhergestellten Belege können nicht nach %1 verschoben werden</translation>
+    </message>
+    <message>
+        <source>The books in %1 can not be replaced</source>
+        <translation>Die Bücher in %1 können nicht ersetzt werden</translation>
+    </message>
+    <message>
+        <source>The restored books can not be moved into %1</source>
+        <translation>Die wiederhergestellten Bücher können nicht nach %1 verschoben werden</translation>
+    </message>
+    <message>
+        <source>The receipts set aside in %1 can not be put back</source>
+        <translation>Die in %1 beiseitegelegten Belege können nicht zurückgelegt werden</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a Haverlet backup.</source>
+        <translation>Die Datei %1 ist keine Haverlet-Sicherung.</translation>
+    </message>
+    <message>
+        <source>The backup %1 is damaged.</source>
+        <translation>Die Sicherung %1 ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The backup can not be unpacked into %1: %2</source>
+        <translation>Die Sicherung kann nicht nach %1 entpackt werden: %2</translation>
+    </message>
+    <message>
+        <source>Another Haverlet program is restoring the books just now.</source>
+        <translation>Ein anderes Haverlet-Programm stellt gerade die Bücher wieder her.</translation>
+    </message>
+    <message>
+        <source>The backup %1 was made by a newer version of Haverlet.</source>
+        <translation>Die Sicherung %1 wurde mit einer neueren Version von Haverlet erstellt.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a Haverlet backup: it holds &quot;%2&quot;.</source>
+        <translation>Die Datei %1 ist keine Haverlet-Sicherung: Sie enthält „%2“.</translation>
+    </message>
+    <message>
+        <source>The restore was cancelled.</source>
+        <translation>Die Wiederherstellung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The password does not open the backup %1.</source>
+        <translation>Das Kennwort öffnet die Sicherung %1 nicht.</translation>
+    </message>
+    <message>
+        <source>The books in the backup %1 are damaged.</source>
+        <translation>Die Bücher in der Sicherung %1 sind beschädigt.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a backup of Haverlet books: %2.</source>
+        <translation>Die Datei %1 ist keine Sicherung von Haverlet-Büchern: %2.</translation>
+    </message>
+    <message>
+        <source>The books of the backup can not be checked in %1.</source>
+        <translation>Die Bücher der Sicherung können nicht in %1 geprüft werden.</translation>
+    </message>
+    <message>
+        <source>Another Haverlet program is restoring the books just now: try again when it has finished.</source>
+        <translation>Ein anderes Haverlet-Programm stellt gerade die Bücher wieder her: Versuchen Sie es erneut, wenn es fertig ist.</translation>
+    </message>
+    <message>
+        <source>A restore that was cut short can not be finished. %1</source>
+        <translation>Eine abgebrochene Wiederherstellung kann nicht abgeschlossen werden. %1</translation>
+    </message>
+    <message>
+        <source>A snapshot of the books can not be made in %1: %2</source>
+        <translation>In %1 kann keine Momentaufnahme der Bücher angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>A note of the backup can not be written in %1: %2</source>
+        <translation>In %1 kann kein Vermerk der Sicherung geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 columns, the mapping reads column %2</source>
+        <translation>%1 Spalten, die Zuordnung liest Spalte %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date as %2</source>
+        <translation>„%1“ ist kein Datum der Form %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount</source>
+        <translation>„%1“ ist kein Betrag</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>%1, transaction %2</source>
+        <translation>%1, Buchung %2</translation>
+    </message>
+    <message>
+        <source>%1: the transaction has no date</source>
+        <translation>%1: Die Buchung hat kein Datum</translation>
+    </message>
+    <message>
+        <source>%1: the transaction has no amount</source>
+        <translation>%1: Die Buchung hat keinen Betrag</translation>
+    </message>
+    <message>
+        <source>LibOFX could not read the statement</source>
+        <translation>LibOFX konnte den Kontoauszug nicht lesen</translation>
+    </message>
+    <message>
+        <source>%1 Keep it in ~/.pgpass, or run the command at a terminal to type it.</source>
+        <translation>%1 Legen Sie es in ~/.pgpass ab oder führen Sie den Befehl in einem Terminal aus, um es einzugeben.</translation>
+    </message>
+    <message>
+        <source>The books on the server %1 were changed by others at the same moment %2 times running. Nothing was saved: please try again.</source>
+        <translation>Die Bücher auf dem Server %1 wurden %2-mal hintereinander im selben Moment von anderen geändert. Nichts wurde gespeichert: Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 archived bill deleted</source>
+        <translation>%1 abgelegte Rechnung gelöscht</translation>
+    </message>
+    <message>
+        <source>%1 archived bills deleted</source>
+        <translation>%1 abgelegte Rechnungen gelöscht</translation>
+    </message>
+    <message>
+        <source>restored %1 of %2</source>
+        <translation>wiederhergestellt: %1 vom %2</translation>
+    </message>
+    <message>
+        <source>The data store %1 was made by a newer version of Haverlet.</source>
+        <translation>Der Datenbestand %1 wurde mit einer neueren Version von Haverlet erstellt.</translation>
+    </message>
+    <message>
+        <source>The data store %1 is sound.</source>
+        <translation>Der Datenbestand %1 ist in Ordnung.</translation>
+    </message>
+    <message>
+        <source>%1 tenants, %2 items, %3 bill entries, %4 payments</source>
+        <translation>%1 Mieter, %2 Posten, %3 Rechnungseinträge, %4 Zahlungen</translation>
+    </message>
+    <message>
+        <source>%1 log entries deleted</source>
+        <translation>%1 Protokolleinträge gelöscht</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows</source>
+        <translation>%1: %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>Note: %1 (no secret store answers)</source>
+        <translation>Hinweis: %1 (kein Schlüsselbund antwortet)</translation>
+    </message>
+    <message>
+        <source>%1 Delete the tenant with --force.</source>
+        <translation>%1 Löschen Sie den Mieter mit --force.</translation>
+    </message>
+    <message>
+        <source>Can not make connection....</source>
+        <translation>Keine Verbindung möglich …</translation>
+    </message>
+    <message>
+        <source>Send Mail Failed...</source>
+        <translation>E-Mail-Versand fehlgeschlagen …</translation>
+    </message>
+    <message>
+        <source>The certificate file %1 (HAVERLET_MAIL_CA) could not be read: %2</source>
+        <translation>Die Zertifikatsdatei %1 (HAVERLET_MAIL_CA) konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>it holds no PEM certificate</source>
+        <translation>sie enthält kein PEM-Zertifikat</translation>
+    </message>
+    <message>
+        <source>The SMTP Server or Your E-Mail in Settings is missing or not valid</source>
+        <translation>SMTP-Server oder Ihre E-Mail fehlen in den Einstellungen oder sind ungültig</translation>
+    </message>
+    <message>
+        <source>The mail library could not be started</source>
+        <translation>Die E-Mail-Bibliothek konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Sending was cancelled</source>
+        <translation>Der Versand wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 seconds. If it speaks TLS from the start, write SMTP Server as smtps://%2</source>
+        <translation>Der Server hat nicht innerhalb von %1 Sekunden geantwortet. Spricht er von Anfang an TLS, schreiben Sie den SMTP-Server als smtps://%2</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 seconds</source>
+        <translation>Der Server hat nicht innerhalb von %1 Sekunden geantwortet</translation>
+    </message>
+    <message>
+        <source>The server offered an encrypted connection (STARTTLS) and then refused it, so nothing was sent</source>
+        <translation>Der Server bot eine verschlüsselte Verbindung (STARTTLS) an und verweigerte sie dann, daher wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>The server offered an encrypted connection (STARTTLS) and then refused it (%1), so nothing was sent</source>
+        <translation>Der Server bot eine verschlüsselte Verbindung (STARTTLS) an und verweigerte sie dann (%1), daher wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>The server offers no encrypted connection, so the SMTP password was not sent</source>
+        <translation>Der Server bietet keine verschlüsselte Verbindung, daher wurde das SMTP-Kennwort nicht gesendet</translation>
+    </message>
+    <message>
+        <source>The server offers no STARTTLS; write SMTP Server as %1 to send without it</source>
+        <translation>Der Server bietet kein STARTTLS; schreiben Sie den SMTP-Server als %1, um ohne zu senden</translation>
+    </message>
+    <message>
+        <source>The server refused the SMTP User and SMTP Password</source>
+        <translation>Der Server hat SMTP-Benutzer und SMTP-Kennwort abgelehnt</translation>
+    </message>
+    <message>
+        <source>The server refused the SMTP User and SMTP Password: %1</source>
+        <translation>Der Server hat SMTP-Benutzer und SMTP-Kennwort abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The server wants a login: set SMTP User and Password (%1)</source>
+        <translation>Der Server verlangt eine Anmeldung: Geben Sie SMTP-Benutzer und Kennwort an (%1)</translation>
+    </message>
+    <message>
+        <source>%1. The server does not speak TLS from the start: write SMTP Server as smtp://%2 or %2</source>
+        <translation>%1. Der Server spricht nicht von Anfang an TLS: Schreiben Sie den SMTP-Server als smtp://%2 oder %2</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>No %1 bills entered in %2</source>
+        <translation>Keine Rechnungen %1 im Jahr %2 erfasst</translation>
+    </message>
+    <message>
+        <source>Date Due</source>
+        <translation>Fällig am</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Bezahlt</translation>
+    </message>
+    <message>
+        <source>Owed</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>These are the bills open on your account.</source>
+        <translation>Dies sind die offenen Rechnungen auf Ihrem Konto.</translation>
+    </message>
+    <message>
+        <source>Bill date:</source>
+        <translation>Rechnungsdatum:</translation>
+    </message>
+    <message>
+        <source>Bill number:</source>
+        <translation>Rechnungsnummer:</translation>
+    </message>
+    <message>
+        <source>Bill to:</source>
+        <translation>Rechnung an:</translation>
+    </message>
+    <message>
+        <source>Total due</source>
+        <translation>Fällig insgesamt</translation>
+    </message>
+    <message>
+        <source>Less deposit held</source>
+        <translation>Abzüglich Guthaben</translation>
+    </message>
+    <message>
+        <source>Credit on account</source>
+        <translation>Guthaben auf dem Konto</translation>
+    </message>
+    <message>
+        <source>Balance due</source>
+        <translation>Zu zahlender Saldo</translation>
+    </message>
+    <message>
+        <source>Please pay by %1.</source>
+        <translation>Bitte zahlen Sie bis zum %1.</translation>
+    </message>
+    <message>
+        <source>Please quote %1 with your payment.</source>
+        <translation>Bitte geben Sie bei Ihrer Zahlung %1 an.</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Rechnung</translation>
+    </message>
+    <message>
+        <source>Your bill for %1</source>
+        <translation>Ihre Rechnung für %1</translation>
+    </message>
+    <message>
+        <source>Your bill from %1 for %2</source>
+        <translation>Ihre Rechnung von %1 für %2</translation>
+    </message>
+    <message>
+        <source>Bill %1</source>
+        <translation>Rechnung %1</translation>
+    </message>
+    <message>
+        <source>*** This report was generated by Haverlet ***</source>
+        <translation>*** Dieser Bericht wurde von Haverlet erstellt ***</translation>
+    </message>
+    <message>
+        <source>the report could not be drawn</source>
+        <translation>der Bericht konnte nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>No installed font has %1, printed as empty boxes: install a font that has them (Noto has most).</source>
+        <translation>Keine installierte Schrift enthält %1, als leere Kästchen gedruckt: Installieren Sie eine Schrift, die sie enthält (Noto enthält die meisten).</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Balance Information Report</source>
+        <translation>Saldenübersicht</translation>
+    </message>
+    <message>
+        <source>Latest Payment</source>
+        <translation>Letzte Zahlung</translation>
+    </message>
+    <message>
+        <source>Deposit Held</source>
+        <translation>Guthaben</translation>
+    </message>
+    <message>
+        <source>Balance Due</source>
+        <translation>Offener Saldo</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (Fortsetzung)</translation>
+    </message>
+    <message>
+        <source>Open items</source>
+        <translation>Offene Posten</translation>
+    </message>
+    <message>
+        <source>1 tenant</source>
+        <translation>1 Mieter</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Payment History</source>
+        <translation>Zahlungsverlauf</translation>
+    </message>
+    <message>
+        <source>Tenant</source>
+        <translation>Mieter</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Zahlart</translation>
+    </message>
+    <message>
+        <source>Bill Entry</source>
+        <translation>Erfasste Rechnungen</translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Summe </translation>
+    </message>
+    <message>
+        <source>Bill Chart</source>
+        <translation>Rechnungsdiagramm</translation>
+    </message>
+    <message>
+        <source>Bill ID : %1,  Period : %2</source>
+        <translation>Rechnungskennung: %1,  Zeitraum: %2</translation>
+    </message>
+    <message>
+        <source>Average Rate : %1</source>
+        <translation>Durchschnitt: %1</translation>
+    </message>
+    <message>
+        <source>Total : %1</source>
+        <translation>Summe: %1</translation>
+    </message>
+    <message>
+        <source>Tenant&apos;s Deposit</source>
+        <translation>Guthaben des Mieters</translation>
+    </message>
+    <message>
+        <source>Paid in</source>
+        <translation>Eingezahlt</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Verwendet</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Tenant&apos;s Paid Bill</source>
+        <translation>Bezahlte Rechnungen des Mieters</translation>
+    </message>
+    <message>
+        <source>Amount paid</source>
+        <translation>Bezahlter Betrag</translation>
+    </message>
+    <message>
+        <source>Fee paid</source>
+        <translation>Gebühr bezahlt</translation>
+    </message>
+    <message>
+        <source>Fee waived</source>
+        <translation>Gebühr erlassen</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Geteilt</translation>
+    </message>
+    <message>
+        <source>Income and Expenses</source>
+        <translation>Einnahmen und Ausgaben</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Einnahmen</translation>
+    </message>
+    <message>
+        <source>Late fees</source>
+        <translation>Säumnisgebühren</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>Einnahmen gesamt</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>Überschuss</translation>
+    </message>
+    <message>
+        <source>Schedule E summary</source>
+        <translation>Übersicht nach Schedule E</translation>
+    </message>
+    <message>
+        <source>Security Deposit Statement</source>
+        <translation>Abrechnung der Kaution</translation>
+    </message>
+    <message>
+        <source>No security deposit was received</source>
+        <translation>Es ist keine Kaution eingegangen</translation>
+    </message>
+    <message>
+        <source>Moved out : %1</source>
+        <translation>Ausgezogen: %1</translation>
+    </message>
+    <message>
+        <source>Security deposit received</source>
+        <translation>Kaution erhalten</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>Hinterlegt</translation>
+    </message>
+    <message>
+        <source>Deduction: %1</source>
+        <translation>Abzug: %1</translation>
+    </message>
+    <message>
+        <source>Total deductions</source>
+        <translation>Abzüge gesamt</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Rückzahlung</translation>
+    </message>
+    <message>
+        <source>Still owed</source>
+        <translation>Noch offen</translation>
+    </message>
+    <message>
+        <source>Rent Roll</source>
+        <translation>Mieterliste</translation>
+    </message>
+    <message>
+        <source>Month : %1 %2</source>
+        <translation>Monat: %1 %2</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Move-in</source>
+        <translation>Einzug</translation>
+    </message>
+    <message>
+        <source>Move-out</source>
+        <translation>Auszug</translation>
+    </message>
+    <message>
+        <source>Rent</source>
+        <translation>Miete</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Gutschrift</translation>
+    </message>
+    <message>
+        <source>Property : %1</source>
+        <translation>Objekt: %1</translation>
+    </message>
+    <message>
+        <source>The books can not be copied to %1: the file is there already. Copy them to a new file.</source>
+        <translation>Die Bücher können nicht nach %1 kopiert werden: Die Datei gibt es bereits. Kopieren Sie sie in eine neue Datei.</translation>
+    </message>
+    <message>
+        <source>this computer lacks the driver for PostgreSQL (Debian package libqt6sql6-psql)</source>
+        <translation>diesem Rechner fehlt der Treiber für PostgreSQL (Debian-Paket libqt6sql6-psql)</translation>
+    </message>
+    <message>
+        <source>the database holds tables already. Copy them to a new, empty database</source>
+        <translation>die Datenbank enthält bereits Tabellen. Kopieren Sie sie in eine neue, leere Datenbank</translation>
+    </message>
+    <message>
+        <source>The books can not be copied to %1: %2.</source>
+        <translation>Die Bücher können nicht nach %1 kopiert werden: %2.</translation>
+    </message>
+    <message>
+        <source>The books can not be copied onto themselves (%1).</source>
+        <translation>Die Bücher können nicht auf sich selbst kopiert werden (%1).</translation>
+    </message>
+    <message>
+        <source>The copy in %1 is not whole: the table %2 holds %3 rows there and %4 here.</source>
+        <translation>Die Kopie in %1 ist unvollständig: Die Tabelle %2 hat dort %3 Zeilen und hier %4.</translation>
+    </message>
+    <message>
+        <source>The copy in %1 differs: the balance of tenant %2 is not the same there.</source>
+        <translation>Die Kopie in %1 weicht ab: Der Saldo des Mieters %2 ist dort ein anderer.</translation>
+    </message>
+    <message>
+        <source>The books&apos; address %1 can not be used: %2.</source>
+        <translation>Die Adresse der Bücher %1 ist nicht verwendbar: %2.</translation>
+    </message>
+    <message>
+        <source>write it as postgresql://USER@HOST:PORT/DATABASE</source>
+        <translation>schreiben Sie sie als postgresql://BENUTZER@HOST:PORT/DATENBANK</translation>
+    </message>
+    <message>
+        <source>a password is never written in the address; keep it in ~/.pgpass or type it when asked</source>
+        <translation>ein Kennwort steht nie in der Adresse; legen Sie es in ~/.pgpass ab oder geben Sie es ein, wenn Sie gefragt werden</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name or port can not be read</source>
+        <translation>Name oder Port des Servers sind nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the port must be a number from 1 to 65535</source>
+        <translation>der Port muss eine Zahl von 1 bis 65535 sein</translation>
+    </message>
+    <message>
+        <source>it names no database</source>
+        <translation>sie nennt keine Datenbank</translation>
+    </message>
+    <message>
+        <source>sslmode must be one of %1</source>
+        <translation>sslmode muss eines von %1 sein</translation>
+    </message>
+    <message>
+        <source>%1 can not hold a space, a quote or a semicolon</source>
+        <translation>%1 darf kein Leerzeichen, kein Anführungszeichen und kein Semikolon enthalten</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of the address (%2)</source>
+        <translation>%1 ist keine Option der Adresse (%2)</translation>
+    </message>
+    <message>
+        <source>it names no server</source>
+        <translation>sie nennt keinen Server</translation>
+    </message>
+    <message>
+        <source>The books&apos; address is empty: give a folder, a file or postgresql://USER@HOST/DATABASE.</source>
+        <translation>Die Adresse der Bücher ist leer: Geben Sie einen Ordner, eine Datei oder postgresql://BENUTZER@HOST/DATENBANK an.</translation>
+    </message>
+    <message>
+        <source>The server of the books %1 asks for the password of %2.</source>
+        <translation>Der Server der Bücher %1 verlangt das Kennwort von %2.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be created.</source>
+        <translation>Der Datenordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The data store %1 cannot be created: %2</source>
+        <translation>Der Datenbestand %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The library that protects passwords (libsodium) can not be started.</source>
+        <translation>Die Bibliothek, die Kennwörter schützt (libsodium), kann nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to protect the password.</source>
+        <translation>Es ist nicht genug Speicher vorhanden, um das Kennwort zu schützen.</translation>
+    </message>
+    <message>
+        <source>Someone else changed the same books on the server %1 at the same moment. Nothing was saved: please try again.</source>
+        <translation>Jemand anderes hat im selben Moment dieselben Bücher auf dem Server %1 geändert. Nichts wurde gespeichert: Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The server of the books %1 does not allow you this (%2). Nothing was saved.</source>
+        <translation>Der Server der Bücher %1 erlaubt Ihnen das nicht (%2). Nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The books %1 are open for reading only. Nothing was saved.</source>
+        <translation>Die Bücher %1 sind nur zum Lesen geöffnet. Nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The connection to the server of the books %1 was lost (%2). Nothing was saved: check the network and start again.</source>
+        <translation>Die Verbindung zum Server der Bücher %1 ist abgerissen (%2). Nichts wurde gespeichert: Prüfen Sie das Netz und beginnen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The books %1 can not be read: %2</source>
+        <translation>Die Bücher %1 können nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The books %1 are on a PostgreSQL server, and this computer lacks the program&apos;s driver for it (Debian package libqt6sql6-psql).</source>
+        <translation>Die Bücher %1 liegen auf einem PostgreSQL-Server, und diesem Rechner fehlt der Treiber des Programms dafür (Debian-Paket libqt6sql6-psql).</translation>
+    </message>
+    <message>
+        <source>The server of the books %1 did not accept the password of %2.</source>
+        <translation>Der Server der Bücher %1 hat das Kennwort von %2 nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>The books %1 can not be opened: %2</source>
+        <translation>Die Bücher %1 können nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The database %1 is not a Haverlet data store.</source>
+        <translation>Die Datenbank %1 ist kein Haverlet-Datenbestand.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a Haverlet data store or is damaged (%2).</source>
+        <translation>Die Datei %1 ist kein Haverlet-Datenbestand oder ist beschädigt (%2).</translation>
+    </message>
+    <message>
+        <source>The data store %1 is not a file.</source>
+        <translation>Der Datenbestand %1 ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>The data store %1 cannot be opened: %2</source>
+        <translation>Der Datenbestand %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a Haverlet data store.</source>
+        <translation>Die Datei %1 ist kein Haverlet-Datenbestand.</translation>
+    </message>
+    <message>
+        <source>The data store %1 cannot be opened for writing.</source>
+        <translation>Der Datenbestand %1 kann nicht zum Schreiben geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The data store %1 is damaged: the table %2 is missing.</source>
+        <translation>Der Datenbestand %1 ist beschädigt: Die Tabelle %2 fehlt.</translation>
+    </message>
+    <message>
+        <source>The change was rolled back after an earlier failure.</source>
+        <translation>Die Änderung wurde nach einem früheren Fehler zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>The data store %1 is damaged (%2). Nothing more is written to it: restore your books from a backup.</source>
+        <translation>Der Datenbestand %1 ist beschädigt (%2). Es wird nichts mehr hineingeschrieben: Stellen Sie Ihre Bücher aus einer Sicherung wieder her.</translation>
+    </message>
+    <message>
+        <source>Another program is changing the books in %1 just now. Nothing was saved: please try again in a moment.</source>
+        <translation>Ein anderes Programm ändert gerade die Bücher in %1. Nichts wurde gespeichert: Bitte versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the books %1 is full. Nothing was saved: make room on the disk and try again.</source>
+        <translation>Der Datenträger mit den Büchern %1 ist voll. Nichts wurde gespeichert: Schaffen Sie Platz auf dem Datenträger und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The books %1 can not be written: the file or its disk is read-only. Nothing was saved.</source>
+        <translation>Die Bücher %1 können nicht geschrieben werden: Die Datei oder ihr Datenträger ist schreibgeschützt. Nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the books %1 could not be read or written (%2). Nothing was saved: make sure the disk has room and works, then try again.</source>
+        <translation>Der Datenträger mit den Büchern %1 konnte nicht gelesen oder beschrieben werden (%2). Nichts wurde gespeichert: Stellen Sie sicher, dass der Datenträger Platz hat und funktioniert, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>table %1 is missing</source>
+        <translation>Tabelle %1 fehlt</translation>
+    </message>
+    <message>
+        <source>table %1 has no column %2</source>
+        <translation>Tabelle %1 hat keine Spalte %2</translation>
+    </message>
+    <message>
+        <source>table %1 has a column %2 it should not have</source>
+        <translation>Tabelle %1 hat eine Spalte %2, die sie nicht haben sollte</translation>
+    </message>
+    <message>
+        <source>the columns of table %1 are not in their order</source>
+        <translation>die Spalten der Tabelle %1 stehen nicht in ihrer Reihenfolge</translation>
+    </message>
+    <message>
+        <source>table %1 has no index %2</source>
+        <translation>Tabelle %1 hat keinen Index %2</translation>
+    </message>
+    <message>
+        <source>index %1 of table %2 should be %3</source>
+        <translation>Index %1 der Tabelle %2 sollte %3 sein</translation>
+    </message>
+    <message>
+        <source>table %1 has an index %2 it should not have</source>
+        <translation>Tabelle %1 hat einen Index %2, den sie nicht haben sollte</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of Haverlet</source>
+        <translation>er wurde mit einer neueren Version von Haverlet erstellt</translation>
+    </message>
+    <message>
+        <source>There is no data store %1 to check.</source>
+        <translation>Es gibt keinen Datenbestand %1 zum Prüfen.</translation>
+    </message>
+    <message>
+        <source>its version can not be read (%1)</source>
+        <translation>seine Version ist nicht lesbar (%1)</translation>
+    </message>
+    <message>
+        <source>its layout can not be read (%1)</source>
+        <translation>sein Aufbau ist nicht lesbar (%1)</translation>
+    </message>
+    <message>
+        <source>it can not be brought up to version %1 (%2)</source>
+        <translation>er lässt sich nicht auf Version %1 bringen (%2)</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Password of the backup: </source>
+        <translation>Kennwort der Sicherung: </translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>Kennwort: </translation>
+    </message>
+    <message>
+        <source>Backup Password: </source>
+        <translation>Kennwort der Sicherung: </translation>
+    </message>
+    <message>
+        <source>Your Answer: </source>
+        <translation>Ihre Antwort: </translation>
+    </message>
+    <message>
+        <source>Again: </source>
+        <translation>Noch einmal: </translation>
+    </message>
+    <message>
+        <source>commit without a unit of work</source>
+        <translation>Abschluss ohne Arbeitseinheit</translation>
+    </message>
+    <message>
         <source>Only an owner of the books may restore a backup onto them: ask the owner.</source>
         <translation>Nur ein Eigentümer der Bücher darf eine Sicherung in sie zurückspielen: Fragen Sie den Eigentümer.</translation>
+    </message>
+    <message>
+        <source>The backup can not be unpacked: %1</source>
+        <translation>Die Sicherung kann nicht entpackt werden: %1</translation>
     </message>
     <message>
         <source>The books %1 hold %2. Give --replace to replace them with the backup of %3 (%4).</source>

@@ -10,6 +10,7 @@
 #include "store/Clock.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
+#include "store/Words.h"
 
 #include <memory>
 #include <optional>
@@ -26,13 +27,15 @@ QString reasonToSkip(const TenantBill& bill, DeliveryKind kind, const QDate& tod
 {
     const bool wanted = kind == DeliveryKind::Email ? bill.NotifyBy == "E-mail" : byPrinter(bill.NotifyBy);
     if (!wanted)
-        return bill.NotifyBy.isEmpty() ? QString("Notify By is not set") : "Notify By is " + bill.NotifyBy;
+        return bill.NotifyBy.isEmpty() ? Words::tr("Notify By is not set")
+                                       : Words::tr("Notify By is %1").arg(bill.NotifyBy);
     if (kind == DeliveryKind::Email && bill.Email.isEmpty())
-        return "No e-mail address";
+        return Words::tr("No e-mail address");
     if (bill.lines.empty())
-        return "No open bills";
+        return Words::tr("No open bills");
     if (!bill.hasItemDueBy(today))
-        return QString(bill.NotifyBefore == 1 ? "Nothing due within %1 day" : "Nothing due within %1 days")
+        return (bill.NotifyBefore == 1 ? Words::tr("Nothing due within %1 day")
+                                       : Words::tr("Nothing due within %1 days"))
             .arg(bill.NotifyBefore);
     return {};
 }
@@ -43,7 +46,7 @@ QString tenantLine(const DeliveryNote& n)
     if (!n.name.isEmpty())
         line += "  " + n.name;
     if (n.number > 0)
-        line += QString("  (bill %1)").arg(n.number);
+        line += "  " + Words::tr("(bill %1)").arg(n.number);
     return line;
 }
 
@@ -85,16 +88,16 @@ QStringList DeliverySummary::deliveredIds() const
 
 QString DeliverySummary::text() const
 {
-    const QString went = kind == DeliveryKind::Email ? "Sent" : "Printed";
+    const QString went = kind == DeliveryKind::Email ? Words::tr("Sent") : Words::tr("Printed");
     QStringList out;
-    out << QString("%1: %2, failed: %3, skipped: %4")
+    out << Words::tr("%1: %2, failed: %3, skipped: %4")
                .arg(went)
                .arg(delivered.size())
                .arg(failed.size())
                .arg(skipped.size());
     appendGroup(out, went, delivered);
-    appendGroup(out, "Failed", failed);
-    appendGroup(out, "Skipped", skipped);
+    appendGroup(out, Words::tr("Failed"), failed);
+    appendGroup(out, Words::tr("Skipped"), skipped);
     return out.join('\n') + '\n';
 }
 
@@ -110,9 +113,9 @@ DeliveryPlan PlanDelivery(Store& store, DeliveryKind kind, const QString& tenant
     if (!tenantId.isEmpty()) {
         TenantBill bill = ReadTenantBill(store, tenantId);
         if (kind == DeliveryKind::Email && bill.Email.isEmpty())
-            throw Refusal(QString("Tenant %1 has no e-mail address").arg(tenantId));
+            throw Refusal(Words::tr("Tenant %1 has no e-mail address").arg(tenantId));
         if (kind == DeliveryKind::Email && !IsMailAddress(bill.Email))
-            throw Refusal(QString("The e-mail address of tenant %1 (%2) is not valid").arg(tenantId, bill.Email));
+            throw Refusal(Words::tr("The e-mail address of tenant %1 (%2) is not valid").arg(tenantId, bill.Email));
         plan.bills.push_back(std::move(bill));
         return plan;
     }
@@ -155,13 +158,13 @@ std::optional<MailMessage> MailDelivery::next()
         }
         // An address the server can never take fails this bill alone.
         if (!IsMailAddress(m_bill.Email)) {
-            m_summary.failed.push_back(noteOf(m_bill, QString("%1 is not an e-mail address").arg(m_bill.Email)));
+            m_summary.failed.push_back(noteOf(m_bill, Words::tr("%1 is not an e-mail address").arg(m_bill.Email)));
             continue;
         }
         try {
             m_bill.number = NextBillArchiveNumber(m_store);
         } catch (const StoreError& e) {
-            m_unsent = "Not sent: the sent-bill archive can not be read (" + e.message() + ")";
+            m_unsent = Words::tr("Not sent: the sent-bill archive can not be read (%1)").arg(e.message());
             m_bill.number = 0;
             m_summary.failed.push_back(noteOf(m_bill, m_unsent));
             continue;
@@ -182,7 +185,7 @@ void MailDelivery::record(const MailResult& result)
                               m_bill.number);
         } catch (const StoreError& e) {
             // Sent, but the archive takes no more (a full disk): the rest wait.
-            m_unsent = "Not sent: the sent-bill archive can not be written (" + e.message() + ")";
+            m_unsent = Words::tr("Not sent: the sent-bill archive can not be written (%1)").arg(e.message());
         }
         return;
     }
@@ -190,7 +193,7 @@ void MailDelivery::record(const MailResult& result)
     m_summary.failed.push_back(noteOf(m_bill, result.reason));
     if (result.outcome == MailResult::NotConnected) {
         m_summary.noConnection = true;
-        m_unsent = "Not sent: no connection to the server (" + result.reason + ")";
+        m_unsent = Words::tr("Not sent: no connection to the server (%1)").arg(result.reason);
     }
 }
 
@@ -256,7 +259,7 @@ DeliverySummary deliverPrinted(Store& store, const DeliveryPlan& plan, const Pri
     try {
         switch (print(job)) {
         case PrintOutcome::NotChosen: summary.cancelled = true; return summary;
-        case PrintOutcome::Stopped: return allFailed("The printing was stopped");
+        case PrintOutcome::Stopped: return allFailed(Words::tr("The printing was stopped"));
         case PrintOutcome::Printed: break;
         }
     } catch (const Refusal& e) {
@@ -270,7 +273,7 @@ DeliverySummary deliverPrinted(Store& store, const DeliveryPlan& plan, const Pri
             kept.push_back(AppendBillArchive(store, printed, BillHtml(bill), bill.number));
         unit.commit();
     } catch (const StoreError& e) {
-        return allFailed(notArchived + e.message());
+        return allFailed(notArchived.arg(e.message()));
     }
     if (archived) {
         try {
@@ -296,7 +299,7 @@ DeliverySummary deliverPrinted(Store& store, const DeliveryPlan& plan, const Pri
 
 DeliverySummary DeliverByPrint(Store& store, const DeliveryPlan& plan, const PrintJob& print)
 {
-    return deliverPrinted(store, plan, print, "Printed, but not kept in the sent-bill archive: ");
+    return deliverPrinted(store, plan, print, Words::tr("Printed, but not kept in the sent-bill archive: %1"));
 }
 
 DeliverySummary DeliverToPdf(Store& store, const DeliveryPlan& plan, const QString& file)
@@ -311,5 +314,5 @@ DeliverySummary DeliverToPdf(Store& store, const DeliveryPlan& plan, const QStri
             out->sync(); // whole and on the disk before a bill is archived
             return PrintOutcome::Printed;
         },
-        "Not written, since the sent-bill archive can not be written: ", [&] { out->commit(); });
+        Words::tr("Not written, since the sent-bill archive can not be written: %1"), [&] { out->commit(); });
 }

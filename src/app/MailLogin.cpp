@@ -4,6 +4,7 @@
 #include "ledger/common/Refusal.h"
 #include "store/Store.h"
 #include "store/UnitOfWork.h"
+#include "store/Words.h"
 
 #include <QFileInfo>
 
@@ -68,10 +69,11 @@ MailSettings LoadMailSettingsToSend(Store& store)
     switch (kept.outcome) {
     case SecretStore::Outcome::Done: s.SmtpPassword = kept.secret; break;
     case SecretStore::Outcome::NotFound:
-        throw Refusal("The SMTP password is not in this desktop's secret store: enter it again on the Email page "
-                      "of Settings");
+        throw Refusal(
+            Words::tr("The SMTP password is not in this desktop's secret store: enter it again on the Email page "
+                      "of Settings"));
     case SecretStore::Outcome::Unavailable:
-        throw Refusal(QString("The SMTP password is kept in the desktop's secret store, which does not answer (%1)")
+        throw Refusal(Words::tr("The SMTP password is kept in the desktop's secret store, which does not answer (%1)")
                           .arg(kept.detail));
     }
     return s;

@@ -1,5 +1,6 @@
 #pragma once
 #include "ledger/settings/MailSettings.h"
+#include "store/LaterWords.h"
 
 #include <QString>
 #include <optional>
@@ -12,7 +13,7 @@ class Store;
 // no secret store answers (a server, the command line over SSH) it is kept in
 // the books instead, and the settings window and `settings show` say so.
 namespace MailLoginText {
-inline const QString KeptInBooks = "the SMTP password is kept in the books file";
+inline const LaterWords KeptInBooks{QT_TRANSLATE_NOOP("Words", "the SMTP password is kept in the books file")};
 } // namespace MailLoginText
 
 // Stores the mail settings with the checks of SaveMailSettings, in the

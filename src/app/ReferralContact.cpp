@@ -4,6 +4,7 @@
 #include "app/MailLogin.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/settings/Settings.h"
+#include "store/Words.h"
 
 namespace {
 
@@ -37,13 +38,13 @@ MailSettings ReferralMailSettings(Store& store)
 void CheckReferralRequest(const QString& phone, bool timeGiven)
 {
     if (phone.isEmpty() || !timeGiven)
-        throw Refusal("All information can not be blank");
+        throw Refusal(Words::tr("All information can not be blank"));
 }
 
 void CheckReferralMessage(const QString& subject, const QString& message)
 {
     if (subject.trimmed().isEmpty() || message.trimmed().isEmpty())
-        throw Refusal("All fields must be filled with information");
+        throw Refusal(Words::tr("All fields must be filled with information"));
 }
 
 QStringList ReferralNoteLines(const ReferralOwner& owner)

@@ -1,6 +1,7 @@
 #pragma once
 #include "ledger/settings/MailSettings.h"
 #include "mail/MailMessage.h"
+#include "store/LaterWords.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,10 +13,10 @@ class Store;
 // The contact window and `haverlet-cli referral` make them alike.
 namespace ReferralText {
 inline const QString RequestSubject = "Request For Tenant";
-inline const QString RequestConnectFailed = "Can not connect to SMTP Server...";
-inline const QString MessageConnectFailed = "Can not connect to SMTP Server";
-inline const QString RequestSent = "Your Request has been sent!";
-inline const QString MessageSent = "Your Message has been sent!";
+inline const LaterWords RequestConnectFailed{QT_TRANSLATE_NOOP("Words", "Can not connect to SMTP Server...")};
+inline const LaterWords MessageConnectFailed{QT_TRANSLATE_NOOP("Words", "Can not connect to SMTP Server")};
+inline const LaterWords RequestSent{QT_TRANSLATE_NOOP("Words", "Your Request has been sent!")};
+inline const LaterWords MessageSent{QT_TRANSLATE_NOOP("Words", "Your Message has been sent!")};
 } // namespace ReferralText
 
 // The landlord's details the messages carry (the row of `optional`).

@@ -1,4 +1,5 @@
 #include "SecretStore.h"
+#include "store/Words.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -91,7 +92,7 @@ template <class Job> Ended run(const QString& key, const std::function<void(Job&
     const QDeadlineTimer deadline(TimeLimit);
     while (!answer->done)
         if (!answer->finished.wait(&answer->mutex, deadline))
-            return {QKeychain::OtherError, {}, "the secret store did not answer in time"};
+            return {QKeychain::OtherError, {}, Words::tr("the secret store did not answer in time")};
     return answer->ended;
 }
 

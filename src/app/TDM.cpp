@@ -11,6 +11,7 @@
 #include "store/StoreChanges.h"
 #include "store/StoreCheck.h"
 #include "store/StoreError.h"
+#include "store/Words.h"
 
 #include <QThread>
 #include <algorithm>
@@ -184,7 +185,7 @@ void TDM::startQuickCheck()
 Store& TDM::store()
 {
     if (!m_store)
-        throw StoreError(QString("The data store %1 is not open.").arg(m_storeFile));
+        throw StoreError(Words::tr("The data store %1 is not open.").arg(m_storeFile));
     return *m_store;
 }
 

@@ -11,6 +11,7 @@
 #include "store/Files.h"
 #include "store/ServerStore.h"
 #include "store/Store.h"
+#include "store/Words.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,11 +27,11 @@ bool BackupFormat::IsReceiptEntry(const QString& entry)
 void CheckBackupRequest(const QString& file, const QString& password, const QString& confirm)
 {
     if (file.trimmed().isEmpty())
-        throw Refusal("Please select the destination file.");
+        throw Refusal(Words::tr("Please select the destination file."));
     if (password.isEmpty())
-        throw Refusal("The password can not be empty.");
+        throw Refusal(Words::tr("The password can not be empty."));
     if (password != confirm)
-        throw Refusal("The password and its confirmation do not match.");
+        throw Refusal(Words::tr("The password and its confirmation do not match."));
 }
 
 namespace {
@@ -59,7 +60,7 @@ void writeArchive(const QString& file, const QString& password, const BackupMani
         FaultPoint("backup: archive written");
         archive.close();
     } catch (const ArchiveError& e) {
-        throw BackupError(QString("The backup can not be written to %1: %2").arg(ShownPath(file), e.detail()));
+        throw BackupError(Words::tr("The backup can not be written to %1: %2").arg(ShownPath(file), e.detail()));
     }
     FaultPoint("backup: archive complete");
     out.commit();
@@ -85,7 +86,7 @@ BackupManifest createFromServer(Store& store, const QString& file, const QString
 {
     QTemporaryDir work(QDir::tempPath() + "/haverlet-backup-XXXXXX");
     if (!work.isValid())
-        throw BackupError(QString("The backup can not be written to %1: %2").arg(ShownPath(file), work.errorString()));
+        throw BackupError(Words::tr("The backup can not be written to %1: %2").arg(ShownPath(file), work.errorString()));
     const QString snapshot = work.filePath("haverlet.db");
     FaultPoint("backup: snapshot");
     CopyBooks(store, snapshot);

@@ -1,6 +1,7 @@
 #include "Manifest.h"
 
 #include "store/Statement.h"
+#include "store/Words.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,8 +12,10 @@ const QString Application = "Haverlet";
 
 QString BackupManifest::counts() const
 {
-    const auto count = [](qint64 n, const char* one) { return QString("%1 %2%3").arg(n).arg(one, n == 1 ? "" : "s"); };
-    return count(tenants, "tenant") + ", " + count(items, "item") + ", " + count(payments, "payment");
+    return Words::tr("%1, %2, %3")
+        .arg((tenants == 1 ? Words::tr("%1 tenant") : Words::tr("%1 tenants")).arg(tenants),
+             (items == 1 ? Words::tr("%1 item") : Words::tr("%1 items")).arg(items),
+             (payments == 1 ? Words::tr("%1 payment") : Words::tr("%1 payments")).arg(payments));
 }
 
 QByteArray ManifestBytes(const BackupManifest& m)

@@ -108,13 +108,13 @@ bool RestoreFolders::lock(bool make)
             const QByteArray path = QFile::encodeName(folder.path());
             if (!QDir().mkpath(QFileInfo(folder.path()).absolutePath())
                 || (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST))
-                fail(QString("The folder %1 can not be made").arg(ShownPath(folder.path())));
+                fail(Words::tr("The folder %1 can not be made").arg(ShownPath(folder.path())));
         }
     }
     ::chmod(QFile::encodeName(m_restore.path()).constData(), 0700);
     m_lock = std::make_unique<FileLock>(m_restore.filePath(LockFile));
     if (!m_lock->held() && !m_lock->busy())
-        fail(QString("The folder %1 can not be used").arg(restoreFolder()));
+        fail(Words::tr("The folder %1 can not be used").arg(restoreFolder()));
     return m_lock->held();
 }
 
@@ -138,7 +138,7 @@ void RestoreFolders::recover()
         QDir().mkpath(m_data.path());
         for (const QString& file : {name, name + "-wal", name + "-shm"})
             if (m_restore.exists(file) && !MoveReplacing(m_restore.filePath(file), m_data.filePath(file)))
-                fail(QString("The books set aside in %1 can not be put back").arg(restoreFolder()));
+                fail(Words::tr("The books set aside in %1 can not be put back").arg(restoreFolder()));
     }
 }
 
@@ -157,14 +157,14 @@ void RestoreFolders::keepPresentBooks()
             FaultPoint("restore: present books kept");
             if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0
                 && (!QFile::copy(from, to) || !SyncToDisk(to)))
-                fail(QString("The present books can not be kept in %1").arg(restoreFolder()));
+                fail(Words::tr("The present books can not be kept in %1").arg(restoreFolder()));
         }
     }
     FaultPoint("restore: marker");
     QFile marker(m_restore.filePath(Marker));
     if (!marker.open(QIODevice::WriteOnly) || marker.write("incoming.db replaces Data/haverlet.db\n") < 0
         || !marker.flush() || ::fsync(marker.handle()) != 0 || !SyncToDisk(m_restore.path()))
-        fail(QString("The restore can not be noted in %1").arg(restoreFolder()));
+        fail(Words::tr("The restore can not be noted in %1").arg(restoreFolder()));
 }
 
 void RestoreFolders::finish()
@@ -174,10 +174,10 @@ void RestoreFolders::finish()
     if (m_restore.exists(IncomingReceipts)) {
         const QString live = liveReceipts();
         if (QFileInfo::exists(live) && !QDir().rename(live, m_restore.filePath(KeptReceipts)))
-            fail(QString("The receipts in %1 can not be set aside").arg(ShownPath(m_data.path())));
+            fail(Words::tr("The receipts in %1 can not be set aside").arg(ShownPath(m_data.path())));
         FaultPoint("restore: receipts set aside");
         if (!QDir().rename(incomingReceipts(), live))
-            fail(QString("The restored receipts can not be moved into %1").arg(ShownPath(m_data.path())));
+            fail(Words::tr("The restored receipts can not be moved into %1").arg(ShownPath(m_data.path())));
         SyncToDisk(m_data.path());
     }
     if (m_restore.exists(Incoming)) {
@@ -187,11 +187,11 @@ void RestoreFolders::finish()
             if (QFileInfo::exists(store() + suffix)) {
                 FaultPoint("restore: journal removed");
                 if (!QFile::remove(store() + suffix))
-                    fail(QString("The books in %1 can not be replaced").arg(ShownPath(m_data.path())));
+                    fail(Words::tr("The books in %1 can not be replaced").arg(ShownPath(m_data.path())));
             }
         FaultPoint("restore: books in place");
         if (!MoveReplacing(incoming(), store()))
-            fail(QString("The restored books can not be moved into %1").arg(ShownPath(m_data.path())));
+            fail(Words::tr("The restored books can not be moved into %1").arg(ShownPath(m_data.path())));
         SyncToDisk(m_data.path());
     }
     FaultPoint("restore: kept books removed");
@@ -212,7 +212,7 @@ void RestoreFolders::rollBack()
         if (!m_restore.exists(IncomingReceipts))
             QDir(live).removeRecursively();
         if (!QDir().rename(m_restore.filePath(KeptReceipts), live))
-            fail(QString("The receipts set aside in %1 can not be put back").arg(restoreFolder()));
+            fail(Words::tr("The receipts set aside in %1 can not be put back").arg(restoreFolder()));
     }
     QDir(incomingReceipts()).removeRecursively();
 }
@@ -244,16 +244,16 @@ private:
     void putInPlace();
     Failure notABackup() const
     {
-        return {RestoreOutcome::NotABackup, QString("The file %1 is not a Haverlet backup.").arg(ShownPath(m_file))};
+        return {RestoreOutcome::NotABackup, Words::tr("The file %1 is not a Haverlet backup.").arg(ShownPath(m_file))};
     }
     Failure damaged() const
     {
-        return {RestoreOutcome::Damaged, QString("The backup %1 is damaged.").arg(ShownPath(m_file))};
+        return {RestoreOutcome::Damaged, Words::tr("The backup %1 is damaged.").arg(ShownPath(m_file))};
     }
     Failure unpackFailed(const QString& why) const
     {
         return {RestoreOutcome::Failed,
-                QString("The backup can not be unpacked into %1: %2").arg(m_folders.restoreFolder(), why)};
+                Words::tr("The backup can not be unpacked into %1: %2").arg(m_folders.restoreFolder(), why)};
     }
 
     QString m_file;
@@ -273,7 +273,7 @@ BackupManifest Restore::unpackChecked(const QString& file, const PasswordProvide
 {
     m_file = file;
     if (!m_folders.lock(true))
-        throw Failure{RestoreOutcome::Failed, "Another Haverlet program is restoring the books just now."};
+        throw Failure{RestoreOutcome::Failed, Words::tr("Another Haverlet program is restoring the books just now.")};
     m_folders.recover();
 
     std::unique_ptr<ArchiveReader> archive;
@@ -285,7 +285,7 @@ BackupManifest Restore::unpackChecked(const QString& file, const PasswordProvide
         if (e.fault() == ArchiveFault::Damaged)
             throw damaged();
         throw Failure{RestoreOutcome::Failed,
-                      QString("The file %1 can not be read: %2").arg(ShownPath(file), e.detail())};
+                      Words::tr("The file %1 can not be read: %2").arg(ShownPath(file), e.detail())};
     }
 
     const QStringList names = archive->names();
@@ -298,7 +298,7 @@ BackupManifest Restore::unpackChecked(const QString& file, const PasswordProvide
     const BackupManifest manifest = readManifest(*archive, manifestIndex, passwords);
     if (manifest.format > BackupFormat::Version || manifest.schema > Schema::Version)
         throw Failure{RestoreOutcome::NewerVersion,
-                      QString("The backup %1 was made by a newer version of Haverlet.").arg(ShownPath(file))};
+                      Words::tr("The backup %1 was made by a newer version of Haverlet.").arg(ShownPath(file))};
     // Only the entries of the format are ever unpacked, under names of our
     // own; an archive that holds anything else was not made by this program.
     QList<int> receipts;
@@ -309,7 +309,7 @@ BackupManifest Restore::unpackChecked(const QString& file, const PasswordProvide
         else if (i != manifestIndex && i != storeIndex)
             throw Failure{
                 RestoreOutcome::NotABackup,
-                QString("The file %1 is not a Haverlet backup: it holds \"%2\".").arg(ShownPath(file), names[i])};
+                Words::tr("The file %1 is not a Haverlet backup: it holds \"%2\".").arg(ShownPath(file), names[i])};
     if (confirm && !confirm(manifest))
         throw Failure{RestoreOutcome::Declined, {}};
 
@@ -325,9 +325,9 @@ BackupManifest Restore::readManifest(const ArchiveReader& archive, int index, co
         const std::optional<QString> password = passwords(attempt);
         if (!password) {
             if (attempt == 0)
-                throw Failure{RestoreOutcome::Cancelled, "The restore was cancelled."};
+                throw Failure{RestoreOutcome::Cancelled, Words::tr("The restore was cancelled.")};
             throw Failure{RestoreOutcome::WrongPassword,
-                          QString("The password does not open the backup %1.").arg(ShownPath(m_file))};
+                          Words::tr("The password does not open the backup %1.").arg(ShownPath(m_file))};
         }
         QByteArray bytes;
         try {
@@ -399,7 +399,7 @@ void Restore::unpackReceipts(const ArchiveReader& archive, const QList<int>& ind
 // brought up to date here.
 void Restore::checkStore(const BackupManifest& manifest)
 {
-    const QString damaged = QString("The books in the backup %1 are damaged.").arg(ShownPath(m_file));
+    const QString damaged = Words::tr("The books in the backup %1 are damaged.").arg(ShownPath(m_file));
     const QString path = m_folders.incoming();
     // An empty file would open as new, empty books.
     if (QFileInfo(path).size() == 0)
@@ -408,11 +408,11 @@ void Restore::checkStore(const BackupManifest& manifest)
         const StoreCheckResult checked = CheckStoreFile(path, CheckDepth::Full);
         if (checked.newer)
             throw Failure{RestoreOutcome::NewerVersion,
-                          QString("The backup %1 was made by a newer version of Haverlet.").arg(ShownPath(m_file))};
+                          Words::tr("The backup %1 was made by a newer version of Haverlet.").arg(ShownPath(m_file))};
         if (!checked.layout.isEmpty())
             throw Failure{
                 RestoreOutcome::NotABackup,
-                QString("The file %1 is not a backup of Haverlet books: %2.").arg(ShownPath(m_file), checked.layout)};
+                Words::tr("The file %1 is not a backup of Haverlet books: %2.").arg(ShownPath(m_file), checked.layout)};
         if (!checked.sound)
             throw Failure{RestoreOutcome::Damaged, damaged};
         FaultPoint("restore: books brought up to date");
@@ -430,7 +430,7 @@ void Restore::checkStore(const BackupManifest& manifest)
     // there would not travel with it.
     if (QFileInfo::exists(path + "-wal"))
         throw Failure{RestoreOutcome::Failed,
-                      QString("The books of the backup can not be checked in %1.").arg(m_folders.restoreFolder())};
+                      Words::tr("The books of the backup can not be checked in %1.").arg(m_folders.restoreFolder())};
     if (!SyncToDisk(path))
         throw unpackFailed(LastSystemError());
 }
@@ -452,17 +452,17 @@ void Restore::putInPlace()
 void checkSource(const QString& file)
 {
     if (file.trimmed().isEmpty())
-        throw Refusal("Please select the source file.");
+        throw Refusal(Words::tr("Please select the source file."));
     const QFileInfo source(file);
     struct stat st;
     if (::stat(QFile::encodeName(source.absoluteFilePath()).constData(), &st) != 0)
-        throw Refusal(QString("The file %1 does not exist.").arg(ShownPath(file)));
+        throw Refusal(Words::tr("The file %1 does not exist.").arg(ShownPath(file)));
     if (S_ISDIR(st.st_mode))
-        throw Refusal(QString("%1 is a folder, not a backup.").arg(ShownPath(file)));
+        throw Refusal(Words::tr("%1 is a folder, not a backup.").arg(ShownPath(file)));
     // A device or a pipe would be read for ever.
     if (!S_ISREG(st.st_mode))
         throw Refusal(
-            QString("%1 is not an ordinary file (a device, a pipe or a socket), not a backup.").arg(ShownPath(file)));
+            Words::tr("%1 is not an ordinary file (a device, a pipe or a socket), not a backup.").arg(ShownPath(file)));
 }
 
 // Whether books hold anything a person entered (the layout's own first rows,
@@ -512,11 +512,12 @@ void RecoverUnfinishedWork(const QString& storeFile)
         return;
     try {
         if (!folders.lock(false))
-            throw StoreError("Another Haverlet program is restoring the books just now: try again when it has "
-                             "finished.");
+            throw StoreError(
+                Words::tr("Another Haverlet program is restoring the books just now: try again when it has "
+                          "finished."));
         folders.recover();
     } catch (const Failure& f) {
-        throw StoreError(QString("A restore that was cut short can not be finished. %1").arg(f.message));
+        throw StoreError(Words::tr("A restore that was cut short can not be finished. %1").arg(f.message));
     }
 }
 
@@ -537,7 +538,7 @@ RestoreResult RestoreBackupOnto(Store& target, const QString& file, const Passwo
     // one unit of work, checked before it is committed.
     QTemporaryDir work(QDir::tempPath() + "/haverlet-restore-XXXXXX");
     if (!work.isValid()) {
-        result.message = QString("The backup can not be unpacked: %1").arg(work.errorString());
+        result.message = Words::tr("The backup can not be unpacked: %1").arg(work.errorString());
         return result;
     }
     Restore restore(work.path());

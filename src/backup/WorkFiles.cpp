@@ -1,6 +1,7 @@
 #include "WorkFiles.h"
 
 #include "Backup.h"
+#include "store/Words.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -65,7 +66,7 @@ BackupWork::BackupWork(const QString& storeFile) :
     }
     if (!m_lock || !m_lock->held())
         throw BackupError(
-            QString("A snapshot of the books can not be made in %1: %2").arg(ShownPath(m_folder), LastSystemError()));
+            Words::tr("A snapshot of the books can not be made in %1: %2").arg(ShownPath(m_folder), LastSystemError()));
 }
 
 BackupWork::~BackupWork()
@@ -88,7 +89,7 @@ void BackupWork::noteArchive(const QString& tempFile)
     if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, note.constData(), size_t(note.size()), 0) != note.size()
         || ::fsync(fd) != 0)
         throw BackupError(
-            QString("A note of the backup can not be written in %1: %2").arg(ShownPath(m_folder), LastSystemError()));
+            Words::tr("A note of the backup can not be written in %1: %2").arg(ShownPath(m_folder), LastSystemError()));
 }
 
 void RemoveBackupLeftovers(const QString& storeFile)

@@ -1,6 +1,7 @@
 #include "CsvRecords.h"
 
 #include "ledger/common/Refusal.h"
+#include "store/Words.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -55,7 +56,7 @@ QString ReadCsvText(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Refusal(QString("Can not read %1: %2").arg(QFileInfo(path).fileName(), file.errorString()));
+        throw Refusal(Words::tr("Can not read %1: %2").arg(QFileInfo(path).fileName(), file.errorString()));
     const QByteArray bytes = file.readAll();
     QStringDecoder utf8(QStringConverter::Utf8);
     QString text = utf8(bytes);

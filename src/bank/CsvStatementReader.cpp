@@ -2,6 +2,7 @@
 
 #include "bank/CsvRecords.h"
 #include "ledger/common/Refusal.h"
+#include "store/Words.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -55,9 +56,9 @@ BankStatement ReadCsvStatement(const QString& path, const CsvMapping& mapping)
     QStringList bad;
     for (const CsvRecord& r : records) {
         const int line = r.line + skipped;
-        const QString where = QString("%1, line %2: ").arg(name).arg(line);
+        const auto at = [&](const QString& what) { return Words::tr("%1, line %2: %3").arg(name).arg(line).arg(what); };
         if (r.fields.size() < needed) {
-            bad << where + QString("%1 columns, the mapping reads column %2").arg(r.fields.size()).arg(needed);
+            bad << at(Words::tr("%1 columns, the mapping reads column %2").arg(r.fields.size()).arg(needed));
             continue;
         }
         auto column = [&](int n) { return n > 0 ? r.fields.at(n - 1).simplified() : QString(); };
@@ -65,12 +66,12 @@ BankStatement ReadCsvStatement(const QString& path, const CsvMapping& mapping)
         s.line = line;
         s.date = QDate::fromString(column(mapping.DateColumn), mapping.DateFormat);
         if (!s.date.isValid()) {
-            bad << where + QString("\"%1\" is not a date as %2").arg(column(mapping.DateColumn), mapping.DateFormat);
+            bad << at(Words::tr("\"%1\" is not a date as %2").arg(column(mapping.DateColumn), mapping.DateFormat));
             continue;
         }
         const std::optional<Money> amount = amountOf(column(mapping.AmountColumn), mapping.DecimalComma);
         if (!amount) {
-            bad << where + QString("\"%1\" is not an amount").arg(column(mapping.AmountColumn));
+            bad << at(Words::tr("\"%1\" is not an amount").arg(column(mapping.AmountColumn)));
             continue;
         }
         s.amount = *amount;
@@ -82,6 +83,6 @@ BankStatement ReadCsvStatement(const QString& path, const CsvMapping& mapping)
     if (!bad.isEmpty())
         throw Refusal(bad.join('\n'));
     if (statement.lines.empty())
-        throw Refusal(QString("%1 holds no statement lines after its %2 header lines").arg(name).arg(skipped));
+        throw Refusal(Words::tr("%1 holds no statement lines after its %2 header lines").arg(name).arg(skipped));
     return statement;
 }

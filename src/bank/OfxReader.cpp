@@ -1,6 +1,7 @@
 #include "OfxReader.h"
 
 #include "ledger/common/Refusal.h"
+#include "store/Words.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -53,14 +54,14 @@ int onTransaction(const OfxTransactionData data, void* context)
     const QByteArray fitId = data.fi_id_valid ? QByteArray(data.fi_id).trimmed() : QByteArray();
     line.transactionId = QString::fromUtf8(fitId);
     line.line = lineOf(r.text, fitId);
-    const QString where = line.line > 0 ? QString("%1, line %2").arg(r.name).arg(line.line)
-                                        : QString("%1, transaction %2").arg(r.name).arg(r.statement.lines.size() + 1);
+    const QString where = line.line > 0 ? Words::tr("%1, line %2").arg(r.name).arg(line.line)
+                                        : Words::tr("%1, transaction %2").arg(r.name).arg(r.statement.lines.size() + 1);
     if (!data.date_posted_valid) {
-        r.refusal = where + ": the transaction has no date";
+        r.refusal = Words::tr("%1: the transaction has no date").arg(where);
         return 0;
     }
     if (!data.amount_valid) {
-        r.refusal = where + ": the transaction has no amount";
+        r.refusal = Words::tr("%1: the transaction has no amount").arg(where);
         return 0;
     }
     // The bank's day as the landlord's computer sees it.
@@ -130,7 +131,7 @@ BankStatement ReadOfxStatement(const QString& path)
     const QString name = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Refusal(QString("Can not read %1: %2").arg(name, file.errorString()));
+        throw Refusal(Words::tr("Can not read %1: %2").arg(name, file.errorString()));
     Reading r;
     r.name = name;
     r.text = file.readAll();
@@ -139,10 +140,10 @@ BankStatement ReadOfxStatement(const QString& path)
     // here with a clear reason.
     const QByteArray head = r.text.left(4096).toUpper();
     if (!head.contains("OFXHEADER") && !head.contains("<OFX>"))
-        throw Refusal(QString("%1, line 1: not an OFX file (no OFX header)").arg(name));
+        throw Refusal(Words::tr("%1, line 1: not an OFX file (no OFX header)").arg(name));
     if (!r.text.toUpper().contains("<OFX>"))
         throw Refusal(
-            QString("%1, line %2: the file ends before its <OFX> part").arg(name).arg(r.text.count('\n') + 1));
+            Words::tr("%1, line %2: the file ends before its <OFX> part").arg(name).arg(r.text.count('\n') + 1));
 
     ofx_WARNING_msg = ofx_INFO_msg = ofx_STATUS_msg = ofx_PARSER_msg = 0;
     ofx_ERROR_msg = 1;
@@ -172,14 +173,14 @@ BankStatement ReadOfxStatement(const QString& path)
     for (const auto& [copyLine, reason] : faults) {
         const int line = copyLine + ofxLine - 1;
         if (copyLine > 0 && line < int(inTransaction.size()) && inTransaction[line])
-            throw Refusal(QString("%1, line %2: %3").arg(name).arg(line).arg(reason));
+            throw Refusal(Words::tr("%1, line %2: %3").arg(name).arg(line).arg(reason));
     }
     if (result != 0 && r.statement.lines.empty() && r.refusal.isEmpty())
         throw Refusal(
-            QString("%1, line %2: %3")
+            Words::tr("%1, line %2: %3")
                 .arg(name)
                 .arg(faults.empty() ? 1 : faults.front().first + ofxLine - 1)
-                .arg(faults.empty() ? QString("LibOFX could not read the statement") : faults.front().second));
+                .arg(faults.empty() ? Words::tr("LibOFX could not read the statement") : faults.front().second));
     if (!r.refusal.isEmpty())
         throw Refusal(r.refusal);
     return r.statement;

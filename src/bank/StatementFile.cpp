@@ -3,6 +3,7 @@
 #include "bank/CsvStatementReader.h"
 #include "bank/OfxReader.h"
 #include "ledger/common/Refusal.h"
+#include "store/Words.h"
 
 #include <QFileInfo>
 
@@ -16,15 +17,15 @@ BankStatement ReadStatementFile(const QString& path, const QString& format, cons
         else if (suffix == "csv")
             kind = "csv";
         else
-            throw Refusal(QString("Can not tell the format of %1: give ofx or csv").arg(QFileInfo(path).fileName()));
+            throw Refusal(Words::tr("Can not tell the format of %1: give ofx or csv").arg(QFileInfo(path).fileName()));
     }
     if (!QFileInfo(path).isFile())
-        throw Refusal(QString("%1 does not exist").arg(path));
+        throw Refusal(Words::tr("%1 does not exist").arg(path));
     if (kind == "ofx" || kind == "qfx")
         return ReadOfxStatement(path);
     if (kind != "csv")
-        throw Refusal(QString("Format %1 is not ofx or csv").arg(format));
+        throw Refusal(Words::tr("Format %1 is not ofx or csv").arg(format));
     if (!mapping)
-        throw Refusal("A CSV statement needs a mapping: give its name");
+        throw Refusal(Words::tr("A CSV statement needs a mapping: give its name"));
     return ReadCsvStatement(path, *mapping);
 }

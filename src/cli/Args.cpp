@@ -3,6 +3,7 @@
 #include "ledger/common/Dates.h"
 #include "ledger/common/Refusal.h"
 #include "store/Clock.h"
+#include "store/Words.h"
 
 #include <QLocale>
 #include <cmath>
@@ -77,7 +78,8 @@ Args::Args(const QStringList& words, const std::vector<OptionDef>& options, int 
 void RefuseBlank(const OptionDef& def, const QString& value)
 {
     if (!def.blank.isEmpty() && value.trimmed().isEmpty())
-        throw Refusal(def.blank);
+        throw Refusal(
+            Words::tr(def.blank.toUtf8().constData())); // the texts are marked where the ledger refuses the same
 }
 
 QString Args::text(const QString& name, const QString& fallback) const

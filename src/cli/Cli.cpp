@@ -12,6 +12,7 @@
 #include "store/ServerStore.h"
 #include "store/Store.h"
 #include "store/StoreCheck.h"
+#include "store/Words.h"
 
 #include <algorithm>
 
@@ -102,7 +103,8 @@ std::unique_ptr<Store> OpenBooks(const QString& books, SecretInput& input)
     } catch (const PasswordNeeded& e) {
         // Neither given nor in ~/.pgpass: asked without echo, where a terminal can be asked.
         if (!input.isTerminal())
-            throw StoreError(e.message() + " Keep it in ~/.pgpass, or run the command at a terminal to type it.");
+            throw StoreError(
+                Words::tr("%1 Keep it in ~/.pgpass, or run the command at a terminal to type it.").arg(e.message()));
         BooksLocation::rememberPassword(e.address(), input.ask(e.message().section(' ', 0, -1) + " Password: "));
         return std::make_unique<Store>(books);
     }
@@ -192,8 +194,8 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Sec
                 command.run(context);
             } catch (const ConflictError&) {
                 if (attempt == ConflictAttempts)
-                    throw StoreError(QString("The books on the server %1 were changed by others at the same moment "
-                                             "%2 times running. Nothing was saved: please try again.")
+                    throw StoreError(Words::tr("The books on the server %1 were changed by others at the same moment "
+                                               "%2 times running. Nothing was saved: please try again.")
                                          .arg(store.filePath())
                                          .arg(ConflictAttempts));
                 continue;

@@ -1,6 +1,7 @@
 #include "Secrets.h"
 
 #include "ledger/common/Refusal.h"
+#include "store/Words.h"
 
 #include <QFile>
 #include <iostream>
@@ -54,15 +55,16 @@ QString fileSecret(const QString& file)
 {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
-        throw Refusal(QString("The file %1 can not be read: %2").arg(file, f.errorString()));
+        throw Refusal(Words::tr("The file %1 can not be read: %2").arg(file, f.errorString()));
     return firstLine(f.readLine());
 }
 
 QString asked(const SecretDef& secret, SecretInput& input)
 {
-    const QString answer = input.ask(secret.prompt);
-    if (secret.confirm && input.ask("Again: ") != answer)
-        throw Refusal("The password and its confirmation do not match.");
+    // The prompts are marked where they are declared.
+    const QString answer = input.ask(Words::tr(secret.prompt.toUtf8().constData()));
+    if (secret.confirm && input.ask(Words::tr("Again: ")) != answer)
+        throw Refusal(Words::tr("The password and its confirmation do not match."));
     return answer;
 }
 

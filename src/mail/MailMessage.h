@@ -1,4 +1,6 @@
 #pragma once
+#include "store/LaterWords.h"
+
 #include <QString>
 
 // One message to one recipient: the recipient, with its name, is also the
@@ -32,12 +34,12 @@ struct MailResult
 };
 
 namespace MailText {
-inline const QString ConnectFailed = "Can not make connection....";
-inline const QString SendFailed = "Send Mail Failed...";
+inline const LaterWords ConnectFailed{QT_TRANSLATE_NOOP("Words", "Can not make connection....")};
+inline const LaterWords SendFailed{QT_TRANSLATE_NOOP("Words", "Send Mail Failed...")};
 } // namespace MailText
 
 inline QString MailResult::failureText(const QString& connectFailed) const
 {
-    const QString first = outcome == NotConnected ? connectFailed : MailText::SendFailed;
+    const QString first = outcome == NotConnected ? connectFailed : MailText::SendFailed.text();
     return reason.isEmpty() ? first : first + '\n' + reason;
 }

@@ -2,6 +2,7 @@
 
 #include "MimeMessage.h"
 #include "store/Clock.h"
+#include "store/Words.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -40,14 +41,14 @@ Certificates trustedCertificates(CURL* curl)
         return {};
     const auto unreadable = [&extra](const QString& why) {
         return Certificates{
-            {}, QString("The certificate file %1 (HAVERLET_MAIL_CA) could not be read: %2").arg(extra, why)};
+            {}, Words::tr("The certificate file %1 (HAVERLET_MAIL_CA) could not be read: %2").arg(extra, why)};
     };
     QFile file(extra);
     if (!file.open(QIODevice::ReadOnly))
         return unreadable(file.errorString());
     const QByteArray own = file.readAll();
     if (!own.contains("-----BEGIN CERTIFICATE-----"))
-        return unreadable("it holds no PEM certificate");
+        return unreadable(Words::tr("it holds no PEM certificate"));
     QByteArray pem;
     char* systemFile = nullptr;
     if (curl_easy_getinfo(curl, CURLINFO_CAINFO, &systemFile) == CURLE_OK && systemFile) {
@@ -171,15 +172,16 @@ MailResult SmtpSession::send(const MailMessage& message, const std::function<voi
 {
     const std::optional<MailServerAddress> server = ParseMailServer(m_settings.MailServer);
     if (!server || !IsMailAddress(m_settings.EmailAddress))
-        return {MailResult::NotConnected, "The SMTP Server or Your E-Mail in Settings is missing or not valid"};
+        return {MailResult::NotConnected,
+                Words::tr("The SMTP Server or Your E-Mail in Settings is missing or not valid")};
     if (!IsMailAddress(message.to))
-        return {MailResult::NotSent, QString("%1 is not an e-mail address").arg(message.to)};
+        return {MailResult::NotSent, Words::tr("%1 is not an e-mail address").arg(message.to)};
 
     Curl& c = *m_curl;
     if (!c.handle)
         c.handle = curl_easy_init();
     if (!c.handle)
-        return {MailResult::NotConnected, "The mail library could not be started"};
+        return {MailResult::NotConnected, Words::tr("The mail library could not be started")};
     CURL* curl = c.handle;
     // Options are set afresh for each message; the live connection stays.
     curl_easy_reset(curl);
@@ -263,35 +265,44 @@ MailResult SmtpSession::send(const MailMessage& message, const std::function<voi
     if (code == CURLE_OK)
         return {MailResult::Sent, {}};
     if (c.cancelled)
-        return {MailResult::NotConnected, "Sending was cancelled"};
+        return {MailResult::NotConnected, Words::tr("Sending was cancelled")};
     const QString where = QString("%1:%2").arg(server->host).arg(server->port);
     QString reason;
     const bool timedOut = c.timedOut || code == CURLE_OPERATION_TIMEDOUT;
     if (timedOut) {
-        reason = QString("The server did not answer within %1 seconds").arg(double(limitMs) / 1000);
         // A server that waits for a TLS handshake never greets a plain client.
-        if (!tls && made > 0 && tcpConnected > 0 && !c.heard)
-            reason += QString(". If it speaks TLS from the start, write SMTP Server as smtps://%1").arg(where);
+        reason = !tls && made > 0 && tcpConnected > 0 && !c.heard
+            ? Words::tr("The server did not answer within %1 seconds. If it speaks TLS from the start, write SMTP "
+                        "Server as smtps://%2")
+                  .arg(double(limitMs) / 1000)
+                  .arg(where)
+            : Words::tr("The server did not answer within %1 seconds").arg(double(limitMs) / 1000);
     } else if (c.tlsRefused) {
-        reason = "The server offered an encrypted connection (STARTTLS) and then refused it"
-            + (c.refusal.isEmpty() ? QString() : " (" + QString::fromUtf8(c.refusal) + ")") + ", so nothing was sent";
+        reason = c.refusal.isEmpty()
+            ? Words::tr(
+                "The server offered an encrypted connection (STARTTLS) and then refused it, so nothing was sent")
+            : Words::tr("The server offered an encrypted connection (STARTTLS) and then refused it (%1), so nothing "
+                        "was sent")
+                  .arg(QString::fromUtf8(c.refusal));
     } else if (code == CURLE_USE_SSL_FAILED && login) {
-        reason = "The server offers no encrypted connection, so the SMTP password was not sent";
+        reason = Words::tr("The server offers no encrypted connection, so the SMTP password was not sent");
     } else if (code == CURLE_USE_SSL_FAILED) {
-        reason = QString("The server offers no STARTTLS; write SMTP Server as %1 to send without it").arg(where);
+        reason = Words::tr("The server offers no STARTTLS; write SMTP Server as %1 to send without it").arg(where);
     } else if (code == CURLE_LOGIN_DENIED) {
-        reason = "The server refused the SMTP User and SMTP Password"
-            + (c.refusal.isEmpty() ? QString() : ": " + QString::fromUtf8(c.refusal));
+        reason = c.refusal.isEmpty()
+            ? Words::tr("The server refused the SMTP User and SMTP Password")
+            : Words::tr("The server refused the SMTP User and SMTP Password: %1").arg(QString::fromUtf8(c.refusal));
     } else if (!login && c.refusal.startsWith("530")) {
-        reason = "The server wants a login: set SMTP User and Password (" + QString::fromUtf8(c.refusal) + ')';
+        reason =
+            Words::tr("The server wants a login: set SMTP User and Password (%1)").arg(QString::fromUtf8(c.refusal));
     } else if (!c.refusal.isEmpty()) {
         reason = QString::fromUtf8(c.refusal);
     } else {
         reason = c.error[0] ? QString::fromUtf8(c.error) : QString::fromUtf8(curl_easy_strerror(code));
         // A plain server answers a TLS handshake with its greeting.
         if (tls && code == CURLE_SSL_CONNECT_ERROR && reason.contains("wrong version number"))
-            reason += QString(". The server does not speak TLS from the start: write SMTP Server as smtp://%1 or %1")
-                          .arg(where);
+            reason = Words::tr("%1. The server does not speak TLS from the start: write SMTP Server as smtp://%2 or %2")
+                         .arg(reason, where);
     }
     // A server that stopped answering leaves no connection to go on with.
     const bool noConnection = (!c.connected || timedOut) && code != CURLE_LOGIN_DENIED;

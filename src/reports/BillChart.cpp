@@ -1,6 +1,7 @@
 #include "BillChart.h"
 
 #include "ledger/common/Money.h"
+#include "store/Words.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -65,7 +66,7 @@ QChart* MakeBillChart(const BillChartData& data)
     auto* x = new QBarCategoryAxis;
     x->append(months.isEmpty() ? QStringList{""} : months);
     x->setLabelsFont(chartFont(10));
-    x->setTitleText("Month");
+    x->setTitleText(Words::tr("Month"));
     x->setTitleFont(chartFont(10, true));
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
@@ -105,7 +106,7 @@ QChart* MakeBillChart(const BillChartData& data)
     }
     QGraphicsSimpleTextItem* empty = nullptr;
     if (data.bars.empty()) {
-        empty = new QGraphicsSimpleTextItem(QString("No %1 bills entered in %2").arg(data.BillID).arg(data.year),
+        empty = new QGraphicsSimpleTextItem(Words::tr("No %1 bills entered in %2").arg(data.BillID).arg(data.year),
                                             chart);
         empty->setFont(chartFont(12));
     }

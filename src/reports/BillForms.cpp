@@ -1,6 +1,8 @@
 #include "BillForms.h"
 
 #include "ledger/common/Money.h"
+#include "ledger/reports/ReportPeriod.h"
+#include "store/Words.h"
 
 #include <QLocale>
 #include <QPageSize>
@@ -10,8 +12,17 @@ namespace {
 
 constexpr Qt::Alignment Right = Qt::AlignRight;
 
-const QStringList Captions = {"Description", "Date Due", "Amount", "Late Fee", "Paid", "Owed"};
-const QString LeadIn = "These are the bills open on your account.";
+// In the language in force when the bill is made.
+QStringList captions()
+{
+    return {Words::tr("Description"), Words::tr("Date Due"), Words::tr("Amount"),
+            Words::tr("Late Fee"),    Words::tr("Paid"),     Words::tr("Owed")};
+}
+
+QString leadIn()
+{
+    return Words::tr("These are the bills open on your account.");
+}
 
 QString money(Money amount)
 {
@@ -24,7 +35,7 @@ struct BillContent
     QStringList letterhead;                           // name, address, contact
     std::vector<std::pair<QString, QString>> heading; // "Bill date:" and the date, ...
     QString salutation;
-    std::vector<QStringList> rows;                   // one per open item, under Captions
+    std::vector<QStringList> rows;                   // one per open item, under captions()
     std::vector<std::pair<QString, QString>> totals; // "Total due" and its amount, ...
     QStringList closing;                             // "Please pay by ...", the reference
     QStringList note;
@@ -36,27 +47,27 @@ struct BillContent
             letterhead << l.name;
         letterhead << l.address << l.contact;
         if (bill.billDate.isValid())
-            heading.push_back({"Bill date:", ReportDate(bill.billDate)});
+            heading.push_back({Words::tr("Bill date:"), ReportDate(bill.billDate)});
         if (bill.number > 0)
-            heading.push_back({"Bill number:", QString::number(bill.number)});
-        heading.push_back({"Bill to:", bill.name().isEmpty() ? bill.TenantID : bill.name()});
+            heading.push_back({Words::tr("Bill number:"), QString::number(bill.number)});
+        heading.push_back({Words::tr("Bill to:"), bill.name().isEmpty() ? bill.TenantID : bill.name()});
         salutation = bill.salutation();
         for (const BillLine& i : bill.lines)
             rows.push_back({i.describedInFull(), ReportDate(i.DateDue), money(i.Amount), money(i.LateFee),
                             money(i.paid()), money(i.owed())});
         // The lines add up: what is due, less what the tenant holds, is the
         // balance or the credit.
-        totals.push_back({"Total due", money(bill.totalDue())});
+        totals.push_back({Words::tr("Total due"), money(bill.totalDue())});
         if (!bill.Deposit.isZero())
-            totals.push_back({"Less deposit held", money(bill.Deposit)});
+            totals.push_back({Words::tr("Less deposit held"), money(bill.Deposit)});
         const Money balance = bill.balanceDue();
         if (balance.isNegative())
-            totals.push_back({"Credit on account", money(-balance)});
+            totals.push_back({Words::tr("Credit on account"), money(-balance)});
         else
-            totals.push_back({"Balance due", money(balance)});
+            totals.push_back({Words::tr("Balance due"), money(balance)});
         if (bill.payBy().isValid())
-            closing << QString("Please pay by %1.").arg(ReportDate(bill.payBy()));
-        closing << QString("Please quote %1 with your payment.").arg(bill.paymentReference());
+            closing << Words::tr("Please pay by %1.").arg(ReportDate(bill.payBy()));
+        closing << Words::tr("Please quote %1 with your payment.").arg(bill.paymentReference());
         if (!l.NoteOnBill.trimmed().isEmpty())
             note = l.NoteOnBill.split('\n');
     }
@@ -97,7 +108,7 @@ QString html(const QString& text)
 ReportDocument PrintedBill(const TenantBill& bill)
 {
     const BillContent c(bill);
-    ReportDocument doc(c.letterhead.value(0, "Bill"));
+    ReportDocument doc(c.letterhead.value(0, Words::tr("Bill")));
     doc.captions = c.letterhead.mid(1);
     doc.pageLayout = QPageLayout(QPageSize(PageSizeInForce()), QPageLayout::Portrait, QMarginsF(6.35, 6.35, 6.35, 6.35),
                                  QPageLayout::Millimeter);
@@ -105,6 +116,7 @@ ReportDocument PrintedBill(const TenantBill& bill)
     doc.footer.generatedBy = false;
     // The table's captions stand under the bill's heading, not at the top of the page.
     doc.pageCaptions = false;
+    const QStringList Captions = captions();
     doc.columnSets = {{ReportColumn::wrapping(Captions[0], 4),
                        {Captions[1], 1.6},
                        {Captions[2], 1.6, Right},
@@ -120,7 +132,7 @@ ReportDocument PrintedBill(const TenantBill& bill)
         heading.row({label, value}, ReportLine::Plain, 1);
     heading.row({""}, ReportLine::Plain, 2);
     heading.row({c.salutation}, ReportLine::Plain, 2);
-    heading.row({LeadIn}, ReportLine::Plain, 2);
+    heading.row({leadIn()}, ReportLine::Plain, 2);
     heading.captions(0);
 
     for (const QStringList& row : c.rows)
@@ -145,9 +157,9 @@ ReportDocument PrintedBill(const TenantBill& bill)
 
 QString BillSubject(const QString& landlordName, const QDate& month)
 {
-    const QString period = QLocale::c().toString(month, "MMMM yyyy");
-    return landlordName.trimmed().isEmpty() ? QString("Your bill for %1").arg(period)
-                                            : QString("Your bill from %1 for %2").arg(landlordName.trimmed(), period);
+    const QString period = MonthName(month.month()) + ' ' + QString::number(month.year());
+    return landlordName.trimmed().isEmpty() ? Words::tr("Your bill for %1").arg(period)
+                                            : Words::tr("Your bill from %1 for %2").arg(landlordName.trimmed(), period);
 }
 
 QString BillText(const TenantBill& bill)
@@ -155,6 +167,7 @@ QString BillText(const TenantBill& bill)
     const BillContent c(bill);
     // Each column as wide as its widest cell, so no row shifts.
     std::vector<int> widths;
+    const QStringList Captions = captions();
     for (const QString& caption : Captions)
         widths.push_back(displayWidth(caption));
     for (const QStringList& row : c.rows)
@@ -177,7 +190,7 @@ QString BillText(const TenantBill& bill)
     out << "";
     for (const auto& [label, value] : c.heading)
         out << padded(label, labelWidth, false) + ' ' + value;
-    out << "" << c.salutation << LeadIn << "";
+    out << "" << c.salutation << leadIn() << "";
     out << tableRow(Captions) << QString(total, '-');
     for (const QStringList& row : c.rows)
         out << tableRow(row);
@@ -204,9 +217,10 @@ QString BillHtml(const TenantBill& bill)
     QString heading;
     for (const auto& [label, value] : c.heading)
         heading += QString("<tr><td>%1</td><td>%2</td></tr>\n").arg(html(label), html(value));
-    QString captions;
+    const QStringList Captions = captions();
+    QString captionCells;
     for (int i = 0; i < Captions.size(); ++i)
-        captions += QString("<th align=\"%1\">%2</th>").arg(i >= 2 ? "right" : "left", html(Captions[i]));
+        captionCells += QString("<th align=\"%1\">%2</th>").arg(i >= 2 ? "right" : "left", html(Captions[i]));
     QString rows;
     for (const QStringList& row : c.rows) {
         rows += "<tr>";
@@ -224,11 +238,11 @@ QString BillHtml(const TenantBill& bill)
     QString note;
     if (!c.note.isEmpty())
         note = "<p>" + html(c.note.join('\n')).replace('\n', "<br>\n") + "</p>\n";
-    const QString title = bill.number > 0 ? QString("Bill %1").arg(bill.number) : QString("Bill");
+    const QString title = bill.number > 0 ? Words::tr("Bill %1").arg(bill.number) : Words::tr("Bill");
     return QString("<!DOCTYPE html>\n<html>\n<head><meta charset=\"utf-8\"><title>%1</title></head>\n<body>\n"
                    "%2<table cellspacing=\"0\" cellpadding=\"2\">\n%3</table>\n<p>%4<br>\n%5</p>\n"
                    "<table cellspacing=\"0\" cellpadding=\"4\" border=\"1\">\n<tr>%6</tr>\n%7%8</table>\n"
                    "<p>%9</p>\n%10</body>\n</html>\n")
-        .arg(html(title), head, heading, html(c.salutation), html(LeadIn), captions, rows, totals,
+        .arg(html(title), head, heading, html(c.salutation), html(leadIn()), captionCells, rows, totals,
              closing.join("<br>\n"), note);
 }

@@ -4,6 +4,7 @@
 #include "ReportPages.h"
 #include "ledger/common/OutputFile.h"
 #include "ledger/common/Refusal.h"
+#include "store/Words.h"
 
 #include <QPdfWriter>
 
@@ -28,7 +29,7 @@ void WritePdf(const std::vector<const ReportPages*>& job, OutputFile& file)
         pdf.setCreator("Haverlet");
         pdf.setResolution(1200);
         if (!ReportPages::print(pdf, job))
-            OutputFile::cannotWrite(file.fileName(), "the report could not be drawn");
+            OutputFile::cannotWrite(file.fileName(), Words::tr("the report could not be drawn"));
     }
     if (file.device().error() != QFileDevice::NoError)
         OutputFile::cannotWrite(file.fileName(), file.device().errorString());

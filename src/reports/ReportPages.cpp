@@ -1,4 +1,5 @@
 #include "ReportPages.h"
+#include "store/Words.h"
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -129,9 +130,9 @@ QString UndrawableNote(const QList<char32_t>& characters)
         named << QString("%1 (U+%2)")
                      .arg(QString::fromUcs4(&c, 1), QString::number(uint(c), 16).toUpper().rightJustified(4, '0'));
     if (characters.size() > 8)
-        named << QString("and %1 more").arg(characters.size() - 8);
-    return QString("No installed font has %1, printed as empty boxes: install a font that has them (Noto has "
-                   "most).")
+        named << Words::tr("and %1 more").arg(characters.size() - 8);
+    return Words::tr("No installed font has %1, printed as empty boxes: install a font that has them (Noto has "
+                     "most).")
         .arg(named.join(", "));
 }
 
@@ -562,7 +563,7 @@ void ReportPages::drawFooter(QPainter& p, int index) const
         if (footer.printedAt.isValid())
             p.drawText(QPointF(0, y + fm.ascent()), ReportMoment(footer.printedAt));
         if (footer.pageNumbers) {
-            const QString number = QString("Page %1 of %2").arg(index + 1).arg(count());
+            const QString number = Words::tr("Page %1 of %2").arg(index + 1).arg(count());
             p.drawText(QPointF(m->width - fm.horizontalAdvance(number), y + fm.ascent()), number);
         }
         y += m->lineSpacing + 2 * Unit;

@@ -11,6 +11,7 @@
 #include "ledger/reports/TenantBill.h"
 #include "ledger/tenants/Tenants.h"
 #include "store/Clock.h"
+#include "store/Words.h"
 
 #include <QPageSize>
 
@@ -34,21 +35,21 @@ Money balanceDue(const TenantBill& t)
 // Owed less the deposit is the balance due. The grand totals close it.
 ReportDocument currentBalances(Store& store, const ReportParams& p)
 {
-    ReportDocument doc("Balance Information Report");
+    ReportDocument doc(Words::tr("Balance Information Report"));
     // The tenant line's Balance Due and the items' Owed both end at the
     // right edge, so the sums read down one column.
-    doc.columnSets = {{{"Tenant ID", 1.6},
-                       ReportColumn::wrapping("Name", 3),
-                       {"Latest Payment", 1.8},
-                       {"Deposit Held", 1.6, Right},
-                       {"Balance Due", 1.8, Right}},
+    doc.columnSets = {{{Words::tr("Tenant ID"), 1.6},
+                       ReportColumn::wrapping(Words::tr("Name"), 3),
+                       {Words::tr("Latest Payment"), 1.8},
+                       {Words::tr("Deposit Held"), 1.6, Right},
+                       {Words::tr("Balance Due"), 1.8, Right}},
                       {{"", 1},
-                       {"Bill ID", 1.4},
-                       ReportColumn::wrapping("Description", 2.6),
-                       {"Date Due", 1.4},
-                       {"Amount", 1.5, Right},
-                       {"Late Fee", 1.5, Right},
-                       {"Owed", 1.6, Right}}};
+                       {Words::tr("Bill ID"), 1.4},
+                       ReportColumn::wrapping(Words::tr("Description"), 2.6),
+                       {Words::tr("Date Due"), 1.4},
+                       {Words::tr("Amount"), 1.5, Right},
+                       {Words::tr("Late Fee"), 1.5, Right},
+                       {Words::tr("Owed"), 1.6, Right}}};
     Money amounts, fees, owed, deposits, balances;
     const std::vector<TenantBill> tenants = ReadTenantBills(store, p.propertyNo);
     for (const TenantBill& t : tenants) {
@@ -65,7 +66,8 @@ ReportDocument currentBalances(Store& store, const ReportParams& p)
                 fees += item.feeOwed();
                 owed += item.owed();
             }
-            block.continuation.push_back({ReportLine::Row, 0, {t.TenantID + " (continued)"}, ReportLine::Bold, 0});
+            block.continuation.push_back(
+                {ReportLine::Row, 0, {Words::tr("%1 (continued)").arg(t.TenantID)}, ReportLine::Bold, 0});
             block.continuation.push_back({ReportLine::Captions, 1, {}, ReportLine::Bold, 0});
         }
         block.rule();
@@ -74,9 +76,9 @@ ReportDocument currentBalances(Store& store, const ReportParams& p)
     }
     ReportBlock& total = doc.addBlock(3);
     total.doubleRule();
-    total.row({"", "Open items", "", "", money(amounts), money(fees), money(owed)}, ReportLine::Bold, 1);
-    const QString counted = tenants.size() == 1 ? QString("1 tenant") : QString("%1 tenants").arg(tenants.size());
-    total.row({"Total", counted, "", money(deposits), money(balances)}, ReportLine::Bold);
+    total.row({"", Words::tr("Open items"), "", "", money(amounts), money(fees), money(owed)}, ReportLine::Bold, 1);
+    const QString counted = tenants.size() == 1 ? Words::tr("1 tenant") : Words::tr("%1 tenants").arg(tenants.size());
+    total.row({Words::tr("Total"), counted, "", money(deposits), money(balances)}, ReportLine::Bold);
     return doc;
 }
 
@@ -90,50 +92,51 @@ ReportLine& totals(ReportDocument& doc, const QStringList& cells)
 
 ReportDocument paymentHistory(Store& store, const ReportParams& p)
 {
-    ReportDocument doc("Payment History");
+    ReportDocument doc(Words::tr("Payment History"));
     doc.captions << PeriodCaption(p.period);
-    doc.columnSets = {{{"No", 0.9, Right},
-                       {"Date", 1.5},
-                       {"Tenant", 1.4},
-                       ReportColumn::wrapping("Name", 2.2),
-                       {"Amount", 1.7, Right},
-                       {"Method", 1.1},
-                       ReportColumn::wrapping("Note", 3)}};
+    doc.columnSets = {{{Words::tr("No"), 0.9, Right},
+                       {Words::tr("Date"), 1.5},
+                       {Words::tr("Tenant"), 1.4},
+                       ReportColumn::wrapping(Words::tr("Name"), 2.2),
+                       {Words::tr("Amount"), 1.7, Right},
+                       {Words::tr("Method"), 1.1},
+                       ReportColumn::wrapping(Words::tr("Note"), 3)}};
     Money total;
     for (const PaymentLine& r : ReadPaymentHistory(store, p.period, p.propertyNo)) {
         doc.addRow(
             {QString::number(r.xNo), ReportDate(r.xDate), r.TenantID, r.name, money(r.Amount), r.Method, r.xNote});
         total += r.Amount;
     }
-    totals(doc, {"", "", "", "Total", money(total), "", ""});
+    totals(doc, {"", "", "", Words::tr("Total"), money(total), "", ""});
     return doc;
 }
 
 ReportDocument billEntries(Store& store, const ReportParams& p)
 {
-    ReportDocument doc("Bill Entry");
+    ReportDocument doc(Words::tr("Bill Entry"));
     doc.captions << PeriodCaption(p.period);
-    doc.columnSets = {{{"Date", 1.6},
-                       {"Bill ID", 2.2},
-                       ReportColumn::wrapping("Description", 3.8),
-                       {"Amount", 2, Right},
-                       {"Date Due", 1.6}}};
+    doc.columnSets = {{{Words::tr("Date"), 1.6},
+                       {Words::tr("Bill ID"), 2.2},
+                       ReportColumn::wrapping(Words::tr("Description"), 3.8),
+                       {Words::tr("Amount"), 2, Right},
+                       {Words::tr("Date Due"), 1.6}}};
     Money total;
     for (const BillEntryLine& r : ReadBillEntries(store, p.period, p.propertyNo)) {
         doc.addRow({ReportDate(r.xDate), r.BillID, r.Description, money(r.Amount), ReportDate(r.xDueDate)});
         total += r.Amount;
     }
-    totals(doc, {"", "", "Total ", money(total), ""});
+    totals(doc, {"", "", Words::tr("Total "), money(total), ""});
     return doc;
 }
 
 ReportDocument billChart(Store& store, const ReportParams& p)
 {
     const BillChartData data = ReadBillChart(store, p.billId, p.year);
-    ReportDocument doc("Bill Chart");
+    ReportDocument doc(Words::tr("Bill Chart"));
     doc.pageLayout.setOrientation(QPageLayout::Landscape);
-    doc.captions << "Bill ID : " + p.billId + ",  Period : " + QString::number(p.year)
-                 << "Average Rate : " + money(data.average()) << "Total : " + money(data.total());
+    doc.captions << Words::tr("Bill ID : %1,  Period : %2").arg(p.billId).arg(p.year)
+                 << Words::tr("Average Rate : %1").arg(money(data.average()))
+                 << Words::tr("Total : %1").arg(money(data.total()));
     doc.figure = [data](QPainter& painter, const QRectF& area) { DrawBillChart(painter, area, data); };
     return doc;
 }
@@ -148,33 +151,33 @@ void tenantCaptions(Store& store, ReportDocument& doc, const ReportParams& p)
 // it (`Credit`): the words of a bank statement, not of the stored columns.
 ReportDocument tenantDeposit(Store& store, const ReportParams& p)
 {
-    ReportDocument doc("Tenant's Deposit");
+    ReportDocument doc(Words::tr("Tenant's Deposit"));
     tenantCaptions(store, doc, p);
-    doc.columnSets = {{{"Date", 1.6},
-                       ReportColumn::wrapping("Description", 4),
-                       {"Paid in", 1.8, Right},
-                       {"Used", 1.8, Right},
-                       {"Balance", 1.8, Right}}};
+    doc.columnSets = {{{Words::tr("Date"), 1.6},
+                       ReportColumn::wrapping(Words::tr("Description"), 4),
+                       {Words::tr("Paid in"), 1.8, Right},
+                       {Words::tr("Used"), 1.8, Right},
+                       {Words::tr("Balance"), 1.8, Right}}};
     Money paidIn, used;
     for (const DepositLine& r : ReadTenantDeposit(store, p.tenantId, p.period)) {
         doc.addRow({ReportDate(r.xDate), r.xDesc, money(r.Debit), money(r.Credit), money(r.Balance)});
         paidIn += r.Debit;
         used += r.Credit;
     }
-    totals(doc, {"Total", "", money(paidIn), money(used), ""});
+    totals(doc, {Words::tr("Total"), "", money(paidIn), money(used), ""});
     return doc;
 }
 
 ReportDocument tenantPaidBills(Store& store, const ReportParams& p)
 {
-    ReportDocument doc("Tenant's Paid Bill");
+    ReportDocument doc(Words::tr("Tenant's Paid Bill"));
     tenantCaptions(store, doc, p);
-    doc.columnSets = {{{"Bill", 2.6},
-                       {"Due Date", 1.8},
-                       {"Amount paid", 2, Right},
-                       {"Fee paid", 2, Right},
-                       {"Fee waived", 2, Right},
-                       {"Shared", 1.2}}};
+    doc.columnSets = {{{Words::tr("Bill"), 2.6},
+                       {Words::tr("Due Date"), 1.8},
+                       {Words::tr("Amount paid"), 2, Right},
+                       {Words::tr("Fee paid"), 2, Right},
+                       {Words::tr("Fee waived"), 2, Right},
+                       {Words::tr("Shared"), 1.2}}};
     Money paid, fees, waived;
     for (const PaidBillLine& r : ReadTenantPaidBills(store, p.tenantId, p.period)) {
         doc.addRow({r.BillID, ReportDate(r.DateDue), money(r.AmtPaid), money(r.LFPaid), money(r.FeeWaived),
@@ -183,8 +186,8 @@ ReportDocument tenantPaidBills(Store& store, const ReportParams& p)
         fees += r.LFPaid;
         waived += r.FeeWaived;
     }
-    totals(doc, {"Total", "", money(paid), money(fees), money(waived), ""}).underlined = (1u << 2) | (1u << 3)
-        | (1u << 4);
+    totals(doc, {Words::tr("Total"), "", money(paid), money(fees), money(waived), ""}).underlined = (1u << 2)
+        | (1u << 3) | (1u << 4);
     return doc;
 }
 
@@ -193,23 +196,25 @@ ReportDocument tenantPaidBills(Store& store, const ReportParams& p)
 ReportDocument incomeAndExpenses(Store& store, const ReportParams& p)
 {
     const IncomeAndExpenses s = ReadIncomeAndExpenses(store, p.period, p.propertyNo);
-    ReportDocument doc("Income and Expenses");
+    ReportDocument doc(Words::tr("Income and Expenses"));
     doc.captions << PeriodCaption(p.period);
-    doc.columnSets = {{{"Line", 0.8, Right}, ReportColumn::wrapping("Description", 4.5), {"Amount", 2, Right}}};
+    doc.columnSets = {{{Words::tr("Line"), 0.8, Right},
+                       ReportColumn::wrapping(Words::tr("Description"), 4.5),
+                       {Words::tr("Amount"), 2, Right}}};
     ReportBlock& income = doc.addBlock(2);
-    income.row({"", "Income"}, ReportLine::Bold);
+    income.row({"", Words::tr("Income")}, ReportLine::Bold);
     for (const IncomeLine& l : s.income)
         income.row({"", l.Description.isEmpty() ? l.BillID : l.BillID + " (" + l.Description + ")", money(l.Amount)});
-    income.row({"", "Late fees", money(s.lateFees)});
-    totals(doc, {"", "Total income", money(s.totalIncome())});
+    income.row({"", Words::tr("Late fees"), money(s.lateFees)});
+    totals(doc, {"", Words::tr("Total income"), money(s.totalIncome())});
     ReportBlock& expenses = doc.addBlock(2);
-    expenses.row({"", "Expenses"}, ReportLine::Bold);
+    expenses.row({"", Words::tr("Expenses")}, ReportLine::Bold);
     for (const ExpenseLine& l : s.expenses)
         expenses.row({QString::number(l.TaxLine), l.Category, money(l.Amount)});
-    totals(doc, {"", "Total expenses", money(s.totalExpenses())});
+    totals(doc, {"", Words::tr("Total expenses"), money(s.totalExpenses())});
     ReportBlock& net = doc.addBlock(2);
     net.doubleRule();
-    net.row({"", "Net income", money(s.net())}, ReportLine::Bold);
+    net.row({"", Words::tr("Net income"), money(s.net())}, ReportLine::Bold);
     return doc;
 }
 
@@ -217,13 +222,13 @@ ReportDocument incomeAndExpenses(Store& store, const ReportParams& p)
 ReportDocument scheduleSummary(Store& store, const ReportParams& p)
 {
     const ScheduleSummary s = ReadScheduleSummary(store, p.period, p.propertyNo);
-    ReportDocument doc("Schedule E summary");
+    ReportDocument doc(Words::tr("Schedule E summary"));
     doc.captions << PeriodCaption(p.period);
-    ReportColumns columns = {{"Line", 0.8, Right}, ReportColumn::wrapping("Description", 3.5)};
+    ReportColumns columns = {{Words::tr("Line"), 0.8, Right}, ReportColumn::wrapping(Words::tr("Description"), 3.5)};
     for (const QString& name : s.properties)
         columns.push_back(ReportColumn{name, 1.8, Qt::AlignRight});
     if (s.properties.size() > 1)
-        columns.push_back({"Total", 1.8, Qt::AlignRight});
+        columns.push_back({Words::tr("Total"), 1.8, Qt::AlignRight});
     doc.columnSets = {columns};
     for (const ScheduleLine& l : s.lines) {
         QStringList cells = {QString::number(l.line), l.caption};
@@ -249,29 +254,31 @@ ReportDocument scheduleSummary(Store& store, const ReportParams& p)
 // and the refund or what is still owed; before the return, what is held.
 ReportDocument securityDeposit(Store& store, const ReportParams& p)
 {
-    ReportDocument doc("Security Deposit Statement");
+    ReportDocument doc(Words::tr("Security Deposit Statement"));
     doc.captions << TenantCaption(p.tenantId, ReadTenantName(store, p.tenantId));
-    doc.columnSets = {{{"Date", 1.6}, ReportColumn::wrapping("Description", 4.5), {"Amount", 2, Right}}};
+    doc.columnSets = {{{Words::tr("Date"), 1.6},
+                       ReportColumn::wrapping(Words::tr("Description"), 4.5),
+                       {Words::tr("Amount"), 2, Right}}};
     const std::optional<SecurityDeposit> d = FindSecurityDeposit(store, p.tenantId);
     if (!d) {
-        doc.addRow({"", "No security deposit was received", ""});
+        doc.addRow({"", Words::tr("No security deposit was received"), ""});
         return doc;
     }
     if (d->MoveOut.isValid())
-        doc.captions << "Moved out : " + ReportDate(d->MoveOut);
-    doc.addRow({ReportDate(d->received), "Security deposit received", money(d->receivedAmount)});
+        doc.captions << Words::tr("Moved out : %1").arg(ReportDate(d->MoveOut));
+    doc.addRow({ReportDate(d->received), Words::tr("Security deposit received"), money(d->receivedAmount)});
     if (!d->returned) {
-        totals(doc, {"", "Held", money(d->held())});
+        totals(doc, {"", Words::tr("Held"), money(d->held())});
         return doc;
     }
     for (const SecurityDeduction& x : d->deductions)
-        doc.addRow({ReportDate(d->returnedOn), "Deduction: " + x.name, money(-x.amount)});
-    totals(doc, {"", "Total deductions", money(-d->deducted())});
+        doc.addRow({ReportDate(d->returnedOn), Words::tr("Deduction: %1").arg(x.name), money(-x.amount)});
+    totals(doc, {"", Words::tr("Total deductions"), money(-d->deducted())});
     ReportBlock& result = doc.addBlock(2);
     result.doubleRule();
-    result.row({ReportDate(d->returnedOn), "Refund", money(d->refund)}, ReportLine::Bold);
+    result.row({ReportDate(d->returnedOn), Words::tr("Refund"), money(d->refund)}, ReportLine::Bold);
     if (d->deducted() > d->receivedAmount)
-        result.row({"", "Still owed", money(d->owed)}, ReportLine::Bold);
+        result.row({"", Words::tr("Still owed"), money(d->owed)}, ReportLine::Bold);
     return doc;
 }
 
@@ -280,19 +287,19 @@ ReportDocument securityDeposit(Store& store, const ReportParams& p)
 ReportDocument rentRoll(Store& store, const ReportParams& p)
 {
     const QDate month = Clock::today();
-    ReportDocument doc("Rent Roll");
+    ReportDocument doc(Words::tr("Rent Roll"));
     // Nine columns: across the page, so that names and units keep to a line.
     doc.pageLayout.setOrientation(QPageLayout::Landscape);
-    doc.captions << "Month : " + QLocale().monthName(month.month()) + " " + QString::number(month.year());
-    doc.columnSets = {{{"Tenant ID", 1.4},
-                       ReportColumn::wrapping("Name", 2.2),
-                       ReportColumn::wrapping("Unit", 1.8),
-                       {"Move-in", 1.4},
-                       {"Move-out", 1.4},
-                       {"Rent", 1.6, Right},
-                       {"Deposit Held", 1.6, Right},
-                       {"Credit", 1.5, Right},
-                       {"Balance Due", 1.6, Right}}};
+    doc.captions << Words::tr("Month : %1 %2").arg(QLocale().monthName(month.month())).arg(month.year());
+    doc.columnSets = {{{Words::tr("Tenant ID"), 1.4},
+                       ReportColumn::wrapping(Words::tr("Name"), 2.2),
+                       ReportColumn::wrapping(Words::tr("Unit"), 1.8),
+                       {Words::tr("Move-in"), 1.4},
+                       {Words::tr("Move-out"), 1.4},
+                       {Words::tr("Rent"), 1.6, Right},
+                       {Words::tr("Deposit Held"), 1.6, Right},
+                       {Words::tr("Credit"), 1.5, Right},
+                       {Words::tr("Balance Due"), 1.6, Right}}};
     Money rent, held, credit, due;
     const std::vector<RentRollLine> lines = ReadRentRoll(store, month, p.propertyNo);
     for (const RentRollLine& l : lines) {
@@ -304,8 +311,8 @@ ReportDocument rentRoll(Store& store, const ReportParams& p)
         credit += l.credit;
         due += l.balanceDue;
     }
-    const QString counted = lines.size() == 1 ? QString("1 tenant") : QString("%1 tenants").arg(lines.size());
-    totals(doc, {"Total", counted, "", "", "", money(rent), money(held), money(credit), money(due)});
+    const QString counted = lines.size() == 1 ? Words::tr("1 tenant") : Words::tr("%1 tenants").arg(lines.size());
+    totals(doc, {Words::tr("Total"), counted, "", "", "", money(rent), money(held), money(credit), money(due)});
     return doc;
 }
 
@@ -314,16 +321,16 @@ ReportDocument rentRoll(Store& store, const ReportParams& p)
 const std::vector<TRptColection::Report>& TRptColection::reports()
 {
     static const std::vector<Report> all = {
-        {"CURBAL", "Balance Information Report", ReportAsks::Nothing},
-        {"PAYHIST", "Payment History", ReportAsks::Period},
-        {"BELIST", "Bill Entry", ReportAsks::Period},
-        {"BILLCHART", "Bill Chart", ReportAsks::BillChart},
-        {"TNDEP", "Tenant's Deposit", ReportAsks::Tenant},
-        {"PAIDBILL", "Tenant's Paid Bill", ReportAsks::Tenant},
-        {"INCEXP", "Income and Expenses", ReportAsks::Period},
-        {"SCHEDE", "Schedule E summary", ReportAsks::Period},
-        {"SECDEP", "Security Deposit Statement", ReportAsks::TenantAlone},
-        {"RENTROLL", "Rent Roll", ReportAsks::Nothing},
+        {"CURBAL", QT_TRANSLATE_NOOP("Words", "Balance Information Report"), ReportAsks::Nothing},
+        {"PAYHIST", QT_TRANSLATE_NOOP("Words", "Payment History"), ReportAsks::Period},
+        {"BELIST", QT_TRANSLATE_NOOP("Words", "Bill Entry"), ReportAsks::Period},
+        {"BILLCHART", QT_TRANSLATE_NOOP("Words", "Bill Chart"), ReportAsks::BillChart},
+        {"TNDEP", QT_TRANSLATE_NOOP("Words", "Tenant's Deposit"), ReportAsks::Tenant},
+        {"PAIDBILL", QT_TRANSLATE_NOOP("Words", "Tenant's Paid Bill"), ReportAsks::Tenant},
+        {"INCEXP", QT_TRANSLATE_NOOP("Words", "Income and Expenses"), ReportAsks::Period},
+        {"SCHEDE", QT_TRANSLATE_NOOP("Words", "Schedule E summary"), ReportAsks::Period},
+        {"SECDEP", QT_TRANSLATE_NOOP("Words", "Security Deposit Statement"), ReportAsks::TenantAlone},
+        {"RENTROLL", QT_TRANSLATE_NOOP("Words", "Rent Roll"), ReportAsks::Nothing},
     };
     return all;
 }
@@ -345,16 +352,16 @@ void TRptColection::Check(const QString& code, const ReportParams& params) const
     case ReportAsks::Nothing: return;
     case ReportAsks::Tenant:
         if (params.tenantId.trimmed().isEmpty())
-            throw Refusal("Tenant ID can not be blank");
+            throw Refusal(Words::tr("Tenant ID can not be blank"));
         [[fallthrough]];
     case ReportAsks::Period: CheckPeriod(params.period); return;
     case ReportAsks::TenantAlone:
         if (params.tenantId.trimmed().isEmpty())
-            throw Refusal("Tenant ID can not be blank");
+            throw Refusal(Words::tr("Tenant ID can not be blank"));
         return;
     case ReportAsks::BillChart:
         if (params.billId.trimmed().isEmpty())
-            throw Refusal("Bill ID can not be blank");
+            throw Refusal(Words::tr("Bill ID can not be blank"));
         return;
     }
 }
@@ -397,7 +404,7 @@ ReportDocument TRptColection::Document(Store& store, const QString& code, const 
         doc = rentRoll(store, params);
     // A report narrowed to one property says which.
     if (params.propertyNo)
-        doc.captions << "Property : " + PropertyName(store, params.propertyNo);
+        doc.captions << Words::tr("Property : %1").arg(PropertyName(store, params.propertyNo));
     // Every report says when it was printed (and its pages are numbered).
     doc.footer.printedAt = printedAt;
     return doc;

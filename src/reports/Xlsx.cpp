@@ -3,6 +3,7 @@
 #include "Csv.h"
 #include "ReportExport.h"
 #include "ledger/common/Refusal.h"
+#include "store/Words.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -306,7 +307,7 @@ QByteArray XlsxBytes(const CsvTable& table, const QString& sheetName)
         if (archive)
             zip_discard(archive);
         zip_source_free(memory);
-        throw Refusal(QString("The spreadsheet could not be made: %1").arg(reason));
+        throw Refusal(Words::tr("The spreadsheet could not be made: %1").arg(reason));
     };
     if (!memory)
         fail(&error);

@@ -7,6 +7,7 @@
 #include "Store.h"
 #include "StoredMoney.h"
 #include "UnitOfWork.h"
+#include "store/Words.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,8 +31,8 @@ void requireEmpty(const QString& to)
     if (!where.onServer) {
         const QFileInfo file(where.file);
         if (file.exists() && (!file.isFile() || file.size() > 0))
-            throw StoreError(QString("The books can not be copied to %1: the file is there already. Copy them to a "
-                                     "new file.")
+            throw StoreError(Words::tr("The books can not be copied to %1: the file is there already. Copy them to a "
+                                       "new file.")
                                  .arg(where.file));
         return;
     }
@@ -40,7 +41,7 @@ void requireEmpty(const QString& to)
     {
         QSqlDatabase db = where.serverConnection(name);
         if (!db.isValid()) {
-            problem = "this computer lacks the driver for PostgreSQL (Debian package libqt6sql6-psql)";
+            problem = Words::tr("this computer lacks the driver for PostgreSQL (Debian package libqt6sql6-psql)");
         } else if (!db.open()) {
             const QString why = db.lastError().databaseText().trimmed();
             if (why.contains("no password supplied"))
@@ -52,14 +53,14 @@ void requireEmpty(const QString& to)
                 || !q.next())
                 problem = q.lastError().text();
             else if (q.value(0).toLongLong() > 0)
-                problem = "the database holds tables already. Copy them to a new, empty database";
+                problem = Words::tr("the database holds tables already. Copy them to a new, empty database");
             q.finish();
             db.close();
         }
     }
     QSqlDatabase::removeDatabase(name);
     if (!problem.isEmpty())
-        throw StoreError(QString("The books can not be copied to %1: %2.").arg(where.text(), problem));
+        throw StoreError(Words::tr("The books can not be copied to %1: %2.").arg(where.text(), problem));
 }
 
 void copyTable(Store& from, Store& to, const TableDef& table)
@@ -111,7 +112,7 @@ BooksCopyResult copyInto(Store& from, Store& target);
 BooksCopyResult CopyBooks(Store& from, const QString& to)
 {
     if (BooksLocation::parse(to).text() == from.filePath())
-        throw StoreError(QString("The books can not be copied onto themselves (%1).").arg(from.filePath()));
+        throw StoreError(Words::tr("The books can not be copied onto themselves (%1).").arg(from.filePath()));
     requireEmpty(to);
     auto target = std::make_unique<Store>(to);
     try {
@@ -163,7 +164,7 @@ BooksCopyResult copyInto(Store& from, Store& target)
         const qint64 there = TableRowCount(from, name.constData());
         const qint64 here = TableRowCount(target, name.constData());
         if (there != here)
-            throw StoreError(QString("The copy in %1 is not whole: the table %2 holds %3 rows there and %4 here.")
+            throw StoreError(Words::tr("The copy in %1 is not whole: the table %2 holds %3 rows there and %4 here.")
                                  .arg(target.filePath(), table.name)
                                  .arg(here)
                                  .arg(there));
@@ -174,7 +175,7 @@ BooksCopyResult copyInto(Store& from, Store& target)
     for (auto it = before.begin(); it != before.end(); ++it) {
         const auto copied = after.value(it.key(), {-1, -1});
         if (copied != it.value())
-            throw StoreError(QString("The copy in %1 differs: the balance of tenant %2 is not the same there.")
+            throw StoreError(Words::tr("The copy in %1 differs: the balance of tenant %2 is not the same there.")
                                  .arg(target.filePath(), it.key()));
     }
     result.tenants = before.size();
@@ -189,6 +190,6 @@ BooksCopyResult copyInto(Store& from, Store& target)
 BooksCopyResult ReplaceBooks(Store& from, Store& target)
 {
     if (from.filePath() == target.filePath())
-        throw StoreError(QString("The books can not be copied onto themselves (%1).").arg(from.filePath()));
+        throw StoreError(Words::tr("The books can not be copied onto themselves (%1).").arg(from.filePath()));
     return copyInto(from, target);
 }

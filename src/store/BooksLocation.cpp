@@ -1,6 +1,7 @@
 #include "BooksLocation.h"
 
 #include "Store.h"
+#include "store/Words.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,7 +32,7 @@ QString shown(QString text)
 
 StoreError badAddress(const QString& text, const QString& why)
 {
-    return StoreError(QString("The books' address %1 can not be used: %2.").arg(shown(text), why));
+    return StoreError(Words::tr("The books' address %1 can not be used: %2.").arg(shown(text), why));
 }
 
 BooksLocation parseServer(const QString& text)
@@ -39,21 +40,21 @@ BooksLocation parseServer(const QString& text)
     static const QRegularExpression form("^postgres(?:ql)?://(?:([^@/?]*)@)?([^/?]*)(?:/([^?]*))?(?:\\?(.*))?$");
     const QRegularExpressionMatch m = form.match(text);
     if (!m.hasMatch())
-        throw badAddress(text, "write it as postgresql://USER@HOST:PORT/DATABASE");
+        throw badAddress(text, Words::tr("write it as postgresql://USER@HOST:PORT/DATABASE"));
     BooksLocation where;
     where.onServer = true;
     const QString userPart = m.captured(1);
     if (userPart.contains(':'))
         throw badAddress(text,
-                         "a password is never written in the address; keep it in ~/.pgpass or type it when "
-                         "asked");
+                         Words::tr("a password is never written in the address; keep it in ~/.pgpass or type it when "
+                                   "asked"));
     where.user = QUrl::fromPercentEncoding(userPart.toUtf8());
     QString hostPart = m.captured(2);
     // host:port, [v6 address]:port, or a percent-encoded socket folder with its port.
     static const QRegularExpression hostPort("^(\\[[^\\]]*\\]|[^:]*)(?::(\\d*))?$");
     const QRegularExpressionMatch hp = hostPort.match(hostPart);
     if (!hp.hasMatch())
-        throw badAddress(text, "the server's name or port can not be read");
+        throw badAddress(text, Words::tr("the server's name or port can not be read"));
     where.host = QUrl::fromPercentEncoding(hp.captured(1).toUtf8());
     if (where.host.startsWith('['))
         where.host = where.host.mid(1, where.host.size() - 2);
@@ -61,11 +62,11 @@ BooksLocation parseServer(const QString& text)
         bool ok = false;
         where.port = hp.captured(2).toInt(&ok);
         if (!ok || where.port < 1 || where.port > 65535)
-            throw badAddress(text, "the port must be a number from 1 to 65535");
+            throw badAddress(text, Words::tr("the port must be a number from 1 to 65535"));
     }
     where.database = QUrl::fromPercentEncoding(m.captured(3).toUtf8());
     if (where.database.isEmpty())
-        throw badAddress(text, "it names no database");
+        throw badAddress(text, Words::tr("it names no database"));
     for (const QString& pair : m.captured(4).split('&', Qt::SkipEmptyParts)) {
         const QString key = pair.section('=', 0, 0);
         const QString value = QUrl::fromPercentEncoding(pair.section('=', 1).toUtf8());
@@ -73,19 +74,19 @@ BooksLocation parseServer(const QString& text)
             where.host = value;
         } else if (key == "sslmode") {
             if (!sslModes.contains(value))
-                throw badAddress(text, "sslmode must be one of " + sslModes.join(", "));
+                throw badAddress(text, Words::tr("sslmode must be one of %1").arg(sslModes.join(", ")));
             where.options.prepend("sslmode=" + value);
         } else if (allowedOptions.contains(key)) {
             if (value.contains(QRegularExpression("[\\s;']")))
-                throw badAddress(text, key + " can not hold a space, a quote or a semicolon");
+                throw badAddress(text, Words::tr("%1 can not hold a space, a quote or a semicolon").arg(key));
             where.options << key + '=' + value;
         } else {
             throw badAddress(text,
-                             QString("%1 is not an option of the address (%2)").arg(key, allowedOptions.join(", ")));
+                             Words::tr("%1 is not an option of the address (%2)").arg(key, allowedOptions.join(", ")));
         }
     }
     if (where.host.isEmpty())
-        throw badAddress(text, "it names no server");
+        throw badAddress(text, Words::tr("it names no server"));
     return where;
 }
 
@@ -100,7 +101,8 @@ BooksLocation BooksLocation::parse(const QString& text)
 {
     const QString given = text.trimmed();
     if (given.isEmpty())
-        throw StoreError("The books' address is empty: give a folder, a file or postgresql://USER@HOST/DATABASE.");
+        throw StoreError(
+            Words::tr("The books' address is empty: give a folder, a file or postgresql://USER@HOST/DATABASE."));
     if (isServerAddress(given))
         return parseServer(given);
     BooksLocation where;

@@ -1,5 +1,6 @@
 #pragma once
 #include "StoreError.h"
+#include "store/Words.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -52,7 +53,7 @@ class PasswordNeeded : public StoreError
 {
 public:
     explicit PasswordNeeded(const QString& address, const QString& role) :
-        StoreError(QString("The server of the books %1 asks for the password of %2.").arg(address, role)),
+        StoreError(Words::tr("The server of the books %1 asks for the password of %2.").arg(address, role)),
         m_address(address)
     {}
     const QString& address() const { return m_address; }

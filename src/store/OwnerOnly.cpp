@@ -1,6 +1,7 @@
 #include "OwnerOnly.h"
 
 #include "StoreError.h"
+#include "store/Words.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,7 +40,7 @@ void CreateOwnerOnly(const QString& storeFile)
     if (!QFileInfo::exists(folder)) {
         const QString parent = QFileInfo(folder).absolutePath();
         if (!QDir().mkpath(parent) || (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST))
-            throw StoreError(QString("The data folder %1 cannot be created.").arg(folder));
+            throw StoreError(Words::tr("The data folder %1 cannot be created.").arg(folder));
     } else if (isDataFolder(info)) {
         narrow(folder);
     }
@@ -47,7 +48,7 @@ void CreateOwnerOnly(const QString& storeFile)
     if (fd >= 0)
         ::close(fd);
     else if (errno != EEXIST)
-        throw StoreError(QString("The data store %1 cannot be created: %2")
+        throw StoreError(Words::tr("The data store %1 cannot be created: %2")
                              .arg(storeFile, QString::fromLocal8Bit(std::strerror(errno))));
 }
 

@@ -1,6 +1,7 @@
 #include "SecretHash.h"
 
 #include "StoreError.h"
+#include "store/Words.h"
 
 #include <sodium.h>
 
@@ -16,7 +17,7 @@ void initialise()
     static std::once_flag once;
     std::call_once(once, [] {
         if (sodium_init() < 0)
-            throw StoreError("The library that protects passwords (libsodium) can not be started.");
+            throw StoreError(Words::tr("The library that protects passwords (libsodium) can not be started."));
     });
 }
 
@@ -34,7 +35,7 @@ QString make(const QString& secret)
                           low ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           low ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE)
         != 0)
-        throw StoreError("There is not enough memory to protect the password.");
+        throw StoreError(Words::tr("There is not enough memory to protect the password."));
     const QString hash = QString::fromLatin1(out);
     sodium_memzero(out, sizeof out);
     return hash;

@@ -5,7 +5,7 @@
 #include "Schema.h"
 #include "ServerStore.h"
 #include "Statement.h"
-#include "Words.h"
+#include "store/Words.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,17 +34,17 @@ bool isConflictState(const QString& state)
     const QString detail = ErrorDetail(error);
     if (isConflictState(state))
         throw ConflictError(
-            QString("Someone else changed the same books on the server %1 at the same moment. Nothing was saved: "
-                    "please try again.")
+            Words::tr("Someone else changed the same books on the server %1 at the same moment. Nothing was saved: "
+                      "please try again.")
                 .arg(address));
     if (state == "42501")
-        throw StoreError(QString("The server of the books %1 does not allow you this (%2). Nothing was saved.")
+        throw StoreError(Words::tr("The server of the books %1 does not allow you this (%2). Nothing was saved.")
                              .arg(address, detail));
     if (state == "25006")
-        throw StoreError(QString("The books %1 are open for reading only. Nothing was saved.").arg(address));
+        throw StoreError(Words::tr("The books %1 are open for reading only. Nothing was saved.").arg(address));
     if (state.startsWith("08") || state.startsWith("57P") || error.type() == QSqlError::ConnectionError)
-        throw StoreError(QString("The connection to the server of the books %1 was lost (%2). Nothing was saved: "
-                                 "check the network and start again.")
+        throw StoreError(Words::tr("The connection to the server of the books %1 was lost (%2). Nothing was saved: "
+                                   "check the network and start again.")
                              .arg(address, detail));
     throw StoreError(QString("%1: %2").arg(address, error.text()));
 }
@@ -81,7 +81,7 @@ QVariant readFirst(Store& store, const QString& sql)
             throw StoreError(Words::tr("Your login may not read the books %1: ask the owner of the books to grant it "
                                        "access.")
                                  .arg(store.filePath()));
-        throw StoreError(QString("The books %1 can not be read: %2").arg(store.filePath(), q.lastError().text()));
+        throw StoreError(Words::tr("The books %1 can not be read: %2").arg(store.filePath(), q.lastError().text()));
     }
     return q.value(0);
 }
@@ -124,8 +124,8 @@ int openServer(Store& store, const QString& connection, const QString& address)
     const BooksLocation where = BooksLocation::parse(address);
     QSqlDatabase db = where.serverConnection(connection);
     if (!db.isValid())
-        throw StoreError(QString("The books %1 are on a PostgreSQL server, and this computer lacks the program's "
-                                 "driver for it (Debian package libqt6sql6-psql).")
+        throw StoreError(Words::tr("The books %1 are on a PostgreSQL server, and this computer lacks the program's "
+                                   "driver for it (Debian package libqt6sql6-psql).")
                              .arg(address));
     if (!db.open()) {
         const QString why = db.lastError().databaseText().trimmed().isEmpty() ? db.lastError().text().trimmed()
@@ -135,8 +135,8 @@ int openServer(Store& store, const QString& connection, const QString& address)
             throw PasswordNeeded(address, role);
         if (why.contains("password authentication failed"))
             throw StoreError(
-                QString("The server of the books %1 did not accept the password of %2.").arg(address, role));
-        throw StoreError(QString("The books %1 can not be opened: %2").arg(address, why));
+                Words::tr("The server of the books %1 did not accept the password of %2.").arg(address, role));
+        throw StoreError(Words::tr("The books %1 can not be opened: %2").arg(address, why));
     }
     // Notices (an index that already exists, ...) are no news to the user.
     store.exec("SET client_min_messages = warning");
@@ -149,10 +149,10 @@ int openServer(Store& store, const QString& connection, const QString& address)
         return Schema::Version;
     }
     if (!marked || readFirst(store, "SELECT applicationid FROM haverlet_layout").toInt() != Schema::ApplicationId)
-        throw StoreError(QString("The database %1 is not a Haverlet data store.").arg(address));
+        throw StoreError(Words::tr("The database %1 is not a Haverlet data store.").arg(address));
     const int version = readFirst(store, "SELECT version FROM haverlet_layout").toInt();
     if (version > Schema::Version)
-        throw StoreError(QString("The data store %1 was made by a newer version of Haverlet.").arg(address));
+        throw StoreError(Words::tr("The data store %1 was made by a newer version of Haverlet.").arg(address));
     return version;
 }
 
@@ -264,7 +264,7 @@ QVariant Store::readOnOpen(const QString& sql)
     if (!q.exec(sql) || !q.next()) {
         if (IsDamage(q.lastError()) || !NoDamageText(m_filePath, q.lastError()).isEmpty())
             throw StoreFailure(m_filePath, q.lastError());
-        throw StoreError(QString("The file %1 is not a Haverlet data store or is damaged (%2).")
+        throw StoreError(Words::tr("The file %1 is not a Haverlet data store or is damaged (%2).")
                              .arg(m_filePath, q.lastError().text()));
     }
     return q.value(0);
@@ -281,7 +281,7 @@ void Store::openOrCreate()
     }
     const QFileInfo info(m_filePath);
     if (info.exists() && !info.isFile())
-        throw StoreError(QString("The data store %1 is not a file.").arg(m_filePath));
+        throw StoreError(Words::tr("The data store %1 is not a file.").arg(m_filePath));
     // The books hold tenants' personal data and the lock password: readable
     // by their owner only, from the moment the files exist.
     if (info.exists())
@@ -293,7 +293,7 @@ void Store::openOrCreate()
     db.setDatabaseName(m_filePath);
     db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=5000");
     if (!db.open())
-        throw StoreError(QString("The data store %1 cannot be opened: %2").arg(m_filePath, db.lastError().text()));
+        throw StoreError(Words::tr("The data store %1 cannot be opened: %2").arg(m_filePath, db.lastError().text()));
 
     // What is deleted or replaced (a secret an upgrade hashes, one that leaves
     // for the secret store, a tenant's details) is overwritten in the file,
@@ -307,15 +307,15 @@ void Store::openOrCreate()
     if (appId == 0 && version == 0 && objects == 0) {
         create();
     } else if (appId != Schema::ApplicationId) {
-        throw StoreError(QString("The file %1 is not a Haverlet data store.").arg(m_filePath));
+        throw StoreError(Words::tr("The file %1 is not a Haverlet data store.").arg(m_filePath));
     } else if (version > Schema::Version) {
-        throw StoreError(QString("The data store %1 was made by a newer version of Haverlet.").arg(m_filePath));
+        throw StoreError(Words::tr("The data store %1 was made by a newer version of Haverlet.").arg(m_filePath));
     } else if (version < Schema::Version) {
         upgrade(version);
     }
     checkTables();
     if (readOnOpen("PRAGMA journal_mode=WAL").toString().compare("wal", Qt::CaseInsensitive) != 0)
-        throw StoreError(QString("The data store %1 cannot be opened for writing.").arg(m_filePath));
+        throw StoreError(Words::tr("The data store %1 cannot be opened for writing.").arg(m_filePath));
     exec("PRAGMA synchronous=NORMAL");
 }
 
@@ -328,7 +328,8 @@ void Store::checkTables()
     for (const TableDef& t : Schema::tables()) {
         q.addBindValue(OnServer(*this) ? Schema::serverName(t.name) : t.name);
         if (!q.exec() || !q.next())
-            throw StoreError(QString("The data store %1 is damaged: the table %2 is missing.").arg(m_filePath, t.name));
+            throw StoreError(
+                Words::tr("The data store %1 is damaged: the table %2 is missing.").arg(m_filePath, t.name));
         q.finish();
     }
 }
@@ -453,14 +454,14 @@ void Store::begin()
 void Store::commit()
 {
     if (m_depth <= 0)
-        throw StoreError("commit without a unit of work");
+        throw StoreError(Words::tr("commit without a unit of work"));
     if (--m_depth > 0)
         return;
     if (m_failed || m_damaged) {
         rollbackNow();
         if (m_damaged)
             throw StoreError(m_damageMessage, true);
-        throw StoreError("The change was rolled back after an earlier failure.");
+        throw StoreError(Words::tr("The change was rolled back after an earlier failure."));
     }
     QSqlQuery q(database());
     // Others with the books open hear which tables changed, once the unit
@@ -557,8 +558,8 @@ QString ErrorDetail(const QSqlError& error)
 
 QString DamageText(const QString& file, const QString& detail)
 {
-    return QString("The data store %1 is damaged (%2). Nothing more is written to it: restore your books from a "
-                   "backup.")
+    return Words::tr("The data store %1 is damaged (%2). Nothing more is written to it: restore your books from a "
+                     "backup.")
         .arg(file, detail.trimmed());
 }
 
@@ -577,21 +578,21 @@ QString NoDamageText(const QString& file, const QSqlError& error)
     switch (primaryCode(error)) {
     case 5: // busy
     case 6: // locked
-        return QString("Another program is changing the books in %1 just now. Nothing was saved: please try again "
-                       "in a moment.")
+        return Words::tr("Another program is changing the books in %1 just now. Nothing was saved: please try again "
+                         "in a moment.")
             .arg(file);
     case 13: // full
-        return QString("The disk that holds the books %1 is full. Nothing was saved: make room on the disk and try "
-                       "again.")
+        return Words::tr("The disk that holds the books %1 is full. Nothing was saved: make room on the disk and try "
+                         "again.")
             .arg(file);
     case 8: // read-only
-        return QString("The books %1 can not be written: the file or its disk is read-only. Nothing was saved.")
+        return Words::tr("The books %1 can not be written: the file or its disk is read-only. Nothing was saved.")
             .arg(file);
     case 10: // I/O error: on a disk with no room left, that is what it is
         if (QStorageInfo(QFileInfo(file).absolutePath()).bytesAvailable() < 64 * 1024)
             return NoDamageText(file, QSqlError({}, {}, QSqlError::StatementError, "13"));
-        return QString("The disk that holds the books %1 could not be read or written (%2). Nothing was saved: make "
-                       "sure the disk has room and works, then try again.")
+        return Words::tr("The disk that holds the books %1 could not be read or written (%2). Nothing was saved: make "
+                         "sure the disk has room and works, then try again.")
             .arg(file, ErrorDetail(error));
     default: return {};
     }

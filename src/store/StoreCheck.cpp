@@ -3,6 +3,7 @@
 #include "Schema.h"
 #include "Store.h"
 #include "StoreError.h"
+#include "store/Words.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -65,29 +66,29 @@ QMap<QString, QString> byLoweredName(const QMap<QString, QString>& indexes)
 QString tableDifference(const QString& table, const TableLayout& got, const TableLayout& want)
 {
     if (!got.exists)
-        return QString("table %1 is missing").arg(table);
+        return Words::tr("table %1 is missing").arg(table);
     const QStringList gotColumns = lowered(got.columns);
     const QStringList wantColumns = lowered(want.columns);
     for (const QString& c : want.columns)
         if (!gotColumns.contains(c.toLower()))
-            return QString("table %1 has no column %2").arg(table, c);
+            return Words::tr("table %1 has no column %2").arg(table, c);
     for (const QString& c : got.columns)
         if (!wantColumns.contains(c.toLower()))
-            return QString("table %1 has a column %2 it should not have").arg(table, c);
+            return Words::tr("table %1 has a column %2 it should not have").arg(table, c);
     if (gotColumns != wantColumns)
-        return QString("the columns of table %1 are not in their order").arg(table);
+        return Words::tr("the columns of table %1 are not in their order").arg(table);
     const QMap<QString, QString> gotIndexes = byLoweredName(got.indexes);
     const QMap<QString, QString> wantIndexes = byLoweredName(want.indexes);
     for (auto it = want.indexes.cbegin(); it != want.indexes.cend(); ++it) {
         const QString name = it.key().toLower();
         if (!gotIndexes.contains(name))
-            return QString("table %1 has no index %2").arg(table, it.key());
+            return Words::tr("table %1 has no index %2").arg(table, it.key());
         if (gotIndexes.value(name) != wantIndexes.value(name))
-            return QString("index %1 of table %2 should be %3").arg(it.key(), table, it.value());
+            return Words::tr("index %1 of table %2 should be %3").arg(it.key(), table, it.value());
     }
     for (auto it = got.indexes.cbegin(); it != got.indexes.cend(); ++it)
         if (!wantIndexes.contains(it.key().toLower()))
-            return QString("table %1 has an index %2 it should not have").arg(table, it.key());
+            return Words::tr("table %1 has an index %2 it should not have").arg(table, it.key());
     return {};
 }
 
@@ -107,13 +108,13 @@ StoreCheckResult check(QSqlDatabase& db, const QString& file, CheckDepth depth)
     const int appId = q.value(0).toInt();
     q.finish();
     if (appId != Schema::ApplicationId)
-        throw StoreError(QString("The file %1 is not a Haverlet data store.").arg(file));
+        throw StoreError(Words::tr("The file %1 is not a Haverlet data store.").arg(file));
     if (!q.exec("PRAGMA user_version") || !q.next())
         return damaged(q.lastError());
     const int version = q.value(0).toInt();
     q.finish();
     if (version > Schema::Version)
-        return {false, {"it was made by a newer version of Haverlet"}, {}, true};
+        return {false, {Words::tr("it was made by a newer version of Haverlet")}, {}, true};
 
     const QString pragma = depth == CheckDepth::Quick ? "quick_check" : "integrity_check";
     if (!q.exec(QString("PRAGMA %1(%2)").arg(pragma).arg(MaxProblems)))
@@ -142,7 +143,7 @@ StoreCheckResult check(QSqlDatabase& db, const QString& file, CheckDepth depth)
 StoreCheckResult CheckStoreFile(const QString& file, CheckDepth depth)
 {
     if (!QFileInfo(file).isFile())
-        throw StoreError(QString("There is no data store %1 to check.").arg(file));
+        throw StoreError(Words::tr("There is no data store %1 to check.").arg(file));
     const QString name = "haverlet-check-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
     StoreCheckResult result;
     {
@@ -214,27 +215,27 @@ QString LayoutDifference(const QSqlDatabase& db)
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec("PRAGMA user_version") || !q.next())
-        return QString("its version can not be read (%1)").arg(ErrorDetail(q.lastError()));
+        return Words::tr("its version can not be read (%1)").arg(ErrorDetail(q.lastError()));
     const int version = q.value(0).toInt();
     q.finish();
     if (version > Schema::Version)
-        return "it was made by a newer version of Haverlet";
+        return Words::tr("it was made by a newer version of Haverlet");
 
     // The store's layout alone, in memory, brought up to date as opening it would.
     QStringList layout;
     if (!q.exec("SELECT sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite%'"
                 " ORDER BY CASE type WHEN 'table' THEN 0 WHEN 'index' THEN 1 ELSE 2 END, rowid"))
-        return QString("its layout can not be read (%1)").arg(ErrorDetail(q.lastError()));
+        return Words::tr("its layout can not be read (%1)").arg(ErrorDetail(q.lastError()));
     while (q.next())
         layout << q.value(0).toString();
     q.finish();
     const MemoryDatabase copy;
     if (const QString failed = copy.run(layout); !failed.isEmpty())
-        return QString("its layout can not be read (%1)").arg(failed);
+        return Words::tr("its layout can not be read (%1)").arg(failed);
     for (const Schema::Upgrade& step : Schema::upgrades())
         if (step.toVersion > version)
             if (const QString failed = copy.run(step.statements); !failed.isEmpty())
-                return QString("it can not be brought up to version %1 (%2)").arg(step.toVersion).arg(failed);
+                return Words::tr("it can not be brought up to version %1 (%2)").arg(step.toVersion).arg(failed);
 
     const MemoryDatabase made;
     made.run(Schema::createStatements());

@@ -293,14 +293,20 @@ TEST_F(CliReports, PaperAndRegionOfTheDesk)
         QStringList place; // options of `settings place`; none: the system's
         const char* paper;
         const char* paymentLine;
+        const char* heading; // the report's title and captions, in the system's language: none is chosen
     };
     const Case cases[] = {
-        {"C.UTF-8", {}, "(letter)", "1 05/10/2026 A1 Ann $30.00 Cash"},
-        {"en_US.UTF-8", {}, "(letter)", "1 05/10/2026 A1 Ann $30.00 Cash"},
-        {"de_DE.UTF-8", {}, "(A4)", "1 10.05.2026 A1 Ann 30,00 € Cash"},
-        {"de_DE.UTF-8", {"--paper", "letter"}, "(letter)", "1 10.05.2026 A1 Ann 30,00 € Cash"},
-        {"C.UTF-8", {"--region", "en_GB"}, "(A4)", "1 10/05/2026 A1 Ann £30.00 Cash"},
-        {"de_DE.UTF-8", {"--region", "en_US", "--paper", "system"}, "(letter)", "1 05/10/2026 A1 Ann $30.00 Cash"},
+        {"C.UTF-8", {}, "(letter)", "1 05/10/2026 A1 Ann $30.00 Cash", "Payment History"},
+        {"en_US.UTF-8", {}, "(letter)", "1 05/10/2026 A1 Ann $30.00 Cash", "Payment History"},
+        {"de_DE.UTF-8", {}, "(A4)", "1 10.05.2026 A1 Ann 30,00 € Cash", "Zahlungsverlauf"},
+        {"de_DE.UTF-8", {"--paper", "letter"}, "(letter)", "1 10.05.2026 A1 Ann 30,00 € Cash", "Zahlungsverlauf"},
+        {"C.UTF-8", {"--region", "en_GB"}, "(A4)", "1 10/05/2026 A1 Ann £30.00 Cash", "Payment History"},
+        // The region and the language are apart: German words, the United States' forms.
+        {"de_DE.UTF-8",
+         {"--region", "en_US", "--paper", "system"},
+         "(letter)",
+         "1 05/10/2026 A1 Ann $30.00 Cash",
+         "Zahlungsverlauf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale + (" " + c.place.join(' ')).toStdString());
@@ -310,9 +316,18 @@ TEST_F(CliReports, PaperAndRegionOfTheDesk)
             ok(QStringList{"settings", "place"} + c.place);
         ok({"report", "PAYHIST", "--from", "2026-05", "--to", "2026-05", "--pdf", file("report.pdf")});
         EXPECT_TRUE(PdfPageSize(file("report.pdf")).endsWith(c.paper)) << PdfPageSize(file("report.pdf")).toStdString();
-        EXPECT_TRUE(LineWith(PdfText(file("report.pdf")), "A1").startsWith(c.paymentLine))
-            << LineWith(PdfText(file("report.pdf")), "A1").toStdString();
+        const QString text = PdfText(file("report.pdf"));
+        EXPECT_TRUE(LineWith(text, "A1").startsWith(c.paymentLine)) << LineWith(text, "A1").toStdString();
+        EXPECT_TRUE(text.contains(c.heading)) << text.toStdString();
     }
+    // The German report read back whole: its title, captions and column headings.
+    environment["LC_ALL"] = "de_DE.UTF-8";
+    ok({"settings", "place", "--region", "system"});
+    ok({"report", "PAYHIST", "--from", "2026-05", "--to", "2026-05", "--pdf", file("report.pdf")});
+    const QString german = PdfText(file("report.pdf"));
+    for (const char* words : {"Zahlungsverlauf", "Zeitraum Mai 2026 -> Mai 2026", "Datum", "Mieter", "Betrag", "Summe",
+                              "Seite 1 von 1", "*** Dieser Bericht wurde von Haverlet erstellt ***"})
+        EXPECT_TRUE(german.contains(words)) << words << "\n" << german.toStdString();
 
     // What is in force, and refusals that change nothing.
     environment["LC_ALL"] = "C.UTF-8";
@@ -331,9 +346,11 @@ TEST_F(CliReports, PaperAndRegionOfTheDesk)
     EXPECT_TRUE(paper.err.contains("--paper takes letter, a4 or system, not 'legal'")) << paper.err.toStdString();
     const CliResult region = run({"settings", "place", "--region", "xx_YY", "--paper", "letter"});
     EXPECT_EQ(region.code, 1);
-    EXPECT_EQ(region.err, "'xx_YY' is not a region: give a locale name such as en_US, en_GB or de_DE\n");
+    // German is chosen: the refusals speak it (the usage error above stays in the words of --help).
+    EXPECT_EQ(region.err,
+              "„xx_YY“ ist keine Region: Geben Sie einen Gebietsschemanamen wie en_US, en_GB oder de_DE an\n");
     const CliResult language = run({"settings", "place", "--language", "fr"});
     EXPECT_EQ(language.code, 1);
-    EXPECT_EQ(language.err, "'fr' is not a language Haverlet speaks: give one of en, de\n");
+    EXPECT_EQ(language.err, "„fr“ ist keine Sprache, die Haverlet spricht: Geben Sie eine von en, de an\n");
     EXPECT_EQ(ok({"settings", "place"}), shown);
 }

@@ -106,8 +106,7 @@ TEST_F(BillEntries, ChecksInOrderWriteNothing)
     EXPECT_EQ(enterRefusal({" ", 40_m, date("2026-06-20"), ""}), "Bill ID can not be blank");
     EXPECT_EQ(enterRefusal({"GAS", 40_m, date("2026-06-20"), ""}), "Bill ID does not exist");
     // The entry date of the stored entry (10 May) lies in the new due date's month.
-    EXPECT_EQ(enterRefusal({"WATER", 0_m, date("2026-05-31"), ""}),
-              BillEntryText::SecondEntry + " Give --again to enter it anyway.");
+    EXPECT_EQ(enterRefusal({"WATER", 0_m, date("2026-05-31"), ""}), BillEntryText::secondEntryRefusal());
     EXPECT_EQ(enterRefusal({"WATER", 0_m, date("2026-06-20"), ""}), "Bill Amount must be higher than zero");
     EXPECT_TRUE(enterRefusal({"SHARED", 10_m, date("2026-06-20"), ""}).contains("cannot be divided"));
     EXPECT_EQ(count("baldetail"), items);

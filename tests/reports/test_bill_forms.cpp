@@ -5,6 +5,7 @@
 #include "LedgerFixture.h"
 #include "MoneyLiteral.h"
 #include "PdfText.h"
+#include "ledger/settings/Place.h"
 #include "reports/BillForms.h"
 #include "reports/ReportExport.h"
 #include "reports/ReportPages.h"
@@ -170,4 +171,29 @@ TEST_F(BillForms, AskForTheTenantsOwnPaymentReference)
 {
     Statement(store(), "UPDATE tenant SET PayRef = 'LEE-7' WHERE ID = 'H12-R3'").exec();
     EXPECT_TRUE(BillText(bill("H12-R3")).contains("Please quote LEE-7 with your payment."));
+}
+
+// A bill speaks the language in force when it is made, and the next one made
+// after English is chosen again speaks English: no caption or lead-in is kept
+// from the first bill made. The plain text has every part of the bill.
+TEST_F(BillForms, ABillSpeaksTheLanguageInForceWhenItIsMade)
+{
+    ApplyPlace(PlacePreferences{std::nullopt, {}, "de"});
+    const QString german = BillText(bill("H12-R3"));
+    const QString subject = BillSubject("Lettings", QDate(2026, 3, 1));
+    ApplyPlace(PlacePreferences{});
+    const QString english = BillText(bill("H12-R3"));
+
+    for (const char* words : {"Rechnungsdatum:", "Rechnungsnummer: 17", "Rechnung an:", "Guten Tag Zoë Brontë,",
+                              "Dies sind die offenen Rechnungen auf Ihrem Konto.", "Beschreibung", "Fällig am",
+                              "Säumnisgebühr", "PARKING (nur Säumnisgebühr)", "Fällig insgesamt", "Zu zahlender Saldo",
+                              "Bitte zahlen Sie bis zum 02/05/2026.", "Bitte geben Sie bei Ihrer Zahlung H12-R3 an.",
+                              "E-Mail: lana@example.com", "Telefon: 555-0100"})
+        EXPECT_TRUE(german.contains(QString::fromUtf8(words))) << words << "\n" << german.toStdString();
+    EXPECT_EQ(subject, "Ihre Rechnung von Lettings für März 2026");
+
+    EXPECT_TRUE(english.contains("Description")) << english.toStdString();
+    EXPECT_TRUE(english.contains("These are the bills open on your account."));
+    EXPECT_FALSE(english.contains("Beschreibung"));
+    EXPECT_EQ(BillSubject("Lettings", QDate(2026, 3, 1)), "Your bill from Lettings for March 2026");
 }

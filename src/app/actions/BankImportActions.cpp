@@ -6,6 +6,7 @@
 #include "ledger/common/Refusal.h"
 #include "store/Schema.h"
 #include "store/UnitOfWork.h"
+#include "store/Words.h"
 
 namespace Books {
 
@@ -65,7 +66,7 @@ qint64 PostBankPayment(Store& store, const StatementLine& line, const QString& t
 {
     UnitOfWork unit(store);
     if (IsImportedLine(store, line))
-        throw Refusal(QString("Line %1 of the statement was imported before").arg(line.line));
+        throw Refusal(Words::tr("Line %1 of the statement was imported before").arg(line.line));
     const qint64 xNo = PostPayment(store, BankPayment(line, tenantId), division);
     RecordImportedLine(store, line, tenantId, xNo);
     RememberPayer(store, line.payer.trimmed().isEmpty() ? line.description : line.payer, tenantId);

@@ -12,6 +12,7 @@
 #include "store/Clock.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
+#include "store/Words.h"
 
 #include <QHash>
 #include <QStringList>
@@ -57,7 +58,7 @@ enum class Payer { Reliable, Late, Partial, RoundsUp };
 DemoSummary BuildDemo(Store& store, const DemoOptions& options)
 {
     if (TableHasRows(store, "tenant"))
-        throw Refusal("The demo fills an empty store only; this store already has tenants.");
+        throw Refusal(Words::tr("The demo fills an empty store only; this store already has tenants."));
     // All or nothing: a demo stopped part-way (killed, or a failure) leaves
     // the store empty, ready for the next try.
     UnitOfWork whole(store);

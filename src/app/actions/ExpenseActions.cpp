@@ -3,6 +3,7 @@
 #include "ledger/common/Refusal.h"
 #include "store/Files.h"
 #include "store/UnitOfWork.h"
+#include "store/Words.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,12 +16,12 @@ namespace {
 QString copyAside(const QString& folder, const QString& name, const QString& file)
 {
     if (!QDir().mkpath(folder))
-        throw Refusal(QString("The folder %1 can not be made").arg(ShownPath(folder)));
+        throw Refusal(Words::tr("The folder %1 can not be made").arg(ShownPath(folder)));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString aside = folder + "/" + name + ".part";
     QFile::remove(aside);
     if (!QFile::copy(file, aside))
-        throw Refusal(QString("The receipt %1 can not be copied").arg(ShownPath(file)), "Receipt");
+        throw Refusal(Words::tr("The receipt %1 can not be copied").arg(ShownPath(file)), "Receipt");
     QFile::setPermissions(aside, QFile::ReadOwner | QFile::WriteOwner);
     return aside;
 }
@@ -88,7 +89,7 @@ void AttachReceipt(Store& store, qint64 xNo, const QString& receiptFile)
         CheckReceiptFile(receiptFile);
     UnitOfWork unit(store);
     if (!FindExpense(store, xNo))
-        throw Refusal(QString("Expense %1 does not exist").arg(xNo));
+        throw Refusal(Words::tr("Expense %1 does not exist").arg(xNo));
     attach(store, xNo, receiptFile, [&] { unit.commit(); });
 }
 

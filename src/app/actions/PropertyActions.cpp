@@ -2,6 +2,7 @@
 
 #include "ledger/common/Refusal.h"
 #include "store/UnitOfWork.h"
+#include "store/Words.h"
 
 namespace Books {
 
@@ -32,7 +33,7 @@ void AddTenantAt(Store& store, const TenantRow& row, const std::optional<TenantP
     const QString id = NormalizedTenant(row).ID;
     // With several properties a tenant stored without one would be in none.
     if (!place && PropertyCount(store) > 1)
-        throw Refusal(QString("Choose the property of tenant %1").arg(id), "Property");
+        throw Refusal(Words::tr("Choose the property of tenant %1").arg(id), "Property");
     AddTenant(store, row, bills, takeOver);
     if (place)
         PlaceTenant(store, id, *place);

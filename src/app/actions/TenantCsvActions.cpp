@@ -9,6 +9,7 @@
 #include "ledger/tenants/TenantRegister.h"
 #include "reports/Csv.h"
 #include "store/UnitOfWork.h"
+#include "store/Words.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -73,7 +74,7 @@ private:
 
 QString TenantCount(int n)
 {
-    return QString(n == 1 ? "%1 tenant" : "%1 tenants").arg(n);
+    return (n == 1 ? Words::tr("%1 tenant") : Words::tr("%1 tenants")).arg(n);
 }
 
 int ExportTenants(Store& store, const QString& path)
@@ -96,10 +97,10 @@ TenantImportSummary ImportTenants(Store& store, const QString& path, bool dryRun
 {
     const QString name = QFileInfo(path).fileName();
     if (!QFileInfo(path).isFile())
-        throw Refusal(QString("%1 does not exist").arg(path));
+        throw Refusal(Words::tr("%1 does not exist").arg(path));
     const std::vector<CsvRecord> records = ReadCsvRecords(ReadCsvText(path), ',');
     if (records.empty())
-        throw Refusal(QString("%1 holds no header row").arg(name));
+        throw Refusal(Words::tr("%1 holds no header row").arg(name));
 
     // The header names the columns, in any order and letter case; ID is needed.
     QHash<QString, int> at;
@@ -114,10 +115,10 @@ TenantImportSummary ImportTenants(Store& store, const QString& path, bool dryRun
                 known = true;
             }
         if (!known)
-            bad << QString("%1, line %2: unknown column \"%3\"").arg(name).arg(header.line).arg(caption);
+            bad << Words::tr("%1, line %2: unknown column \"%3\"").arg(name).arg(header.line).arg(caption);
     }
     if (!at.contains("ID"))
-        bad << QString("%1, line %2: no ID column").arg(name).arg(header.line);
+        bad << Words::tr("%1, line %2: no ID column").arg(name).arg(header.line);
     if (!bad.isEmpty())
         throw Refusal(bad.join('\n'));
 
@@ -130,11 +131,11 @@ TenantImportSummary ImportTenants(Store& store, const QString& path, bool dryRun
         auto has = [&](const QString& column) { return at.contains(column) && at[column] < r.fields.size(); };
         auto value = [&](const QString& column) { return has(column) ? cellText(r.fields[at[column]]) : QString(); };
         auto refuse = [&](const QString& field, const QString& message) {
-            bad << QString("%1, line %2, %3: %4").arg(name).arg(r.line).arg(field, message);
+            bad << Words::tr("%1, line %2, %3: %4").arg(name).arg(r.line).arg(field, message);
         };
         const QString id = value("ID");
         if (seen.contains(id)) {
-            refuse("ID", QString("Tenant ID %1 is on line %2 too").arg(id).arg(seen[id]));
+            refuse("ID", Words::tr("Tenant ID %1 is on line %2 too").arg(id).arg(seen[id]));
             continue;
         }
         seen.insert(id, r.line);
@@ -162,7 +163,7 @@ TenantImportSummary ImportTenants(Store& store, const QString& path, bool dryRun
             bool ok = true;
             const int n = days.toInt(&ok);
             if (!days.isEmpty() && !ok) {
-                refuse("NotifyBefore", QString("\"%1\" is not a whole number").arg(days));
+                refuse("NotifyBefore", Words::tr("\"%1\" is not a whole number").arg(days));
                 readable = false;
             }
             changes.NotifyBefore = days.isEmpty() ? std::optional<int>() : std::optional<int>(n);
@@ -171,7 +172,7 @@ TenantImportSummary ImportTenants(Store& store, const QString& path, bool dryRun
             const QString day = value("MoveIn");
             const QDate date = QDate::fromString(day, Qt::ISODate);
             if (!day.isEmpty() && !date.isValid()) {
-                refuse("MoveIn", QString("\"%1\" is not a date as YYYY-MM-DD").arg(day));
+                refuse("MoveIn", Words::tr("\"%1\" is not a date as YYYY-MM-DD").arg(day));
                 readable = false;
             }
             changes.MoveIn = date;

@@ -2,6 +2,7 @@
 #include "cli/Command.h"
 
 #include "app/actions/ArchiveActions.h"
+#include "store/Words.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,7 +42,9 @@ void archiveDelete(Context& c)
         throw UsageError("archive delete needs XNO, or a period (--from, --to, --checked)");
     const int deleted = byPeriod ? Books::RemoveArchivedBills(c.store, archivePeriod(c.args), c.args.has("checked"))
                                  : Books::RemoveArchivedBill(c.store, XNoArg(c));
-    c.out << deleted << (deleted == 1 ? " archived bill deleted\n" : " archived bills deleted\n");
+    c.out
+        << (deleted == 1 ? Words::tr("%1 archived bill deleted") : Words::tr("%1 archived bills deleted")).arg(deleted)
+        << '\n';
 }
 
 const std::vector<OptionDef> period = {option("from", "DATE", "from the start of this day", K::Date),

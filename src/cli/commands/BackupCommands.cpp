@@ -13,7 +13,8 @@ namespace {
 
 // The backup's password, in any of its forms; asked at a terminal when left
 // out (twice for a new backup).
-const SecretDef backupPassword{"password", "Password of the backup: ", true, false, "the backup's password"};
+const SecretDef backupPassword{"password", QT_TRANSLATE_NOOP("Words", "Password of the backup: "), true, false,
+                               "the backup's password"};
 
 void backupCreate(Context& c)
 {
@@ -33,8 +34,9 @@ void backupRestore(const QString& home, QTextStream& out, const Args& args, cons
         throw Refusal(result.message);
     Store store(Store::fileIn(home));
     Books::RunStartup(store);
-    out << "restored " << result.manifest.counts() << " of "
-        << result.manifest.created.toLocalTime().toString("yyyy-MM-dd hh:mm") << '\n';
+    out << Words::tr("restored %1 of %2")
+               .arg(result.manifest.counts(), result.manifest.created.toLocalTime().toString("yyyy-MM-dd hh:mm"))
+        << '\n';
 }
 
 // Onto books on a server: books that hold anything are replaced only with

@@ -6,6 +6,7 @@
 #include "ledger/common/Dates.h"
 #include "ledger/properties/Properties.h"
 #include "store/Clock.h"
+#include "store/Words.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,8 +23,8 @@ void billEnter(Context& c)
 {
     BillEntryInput entry;
     entry.BillID = c.arg(0);
-    entry.Amount = c.args.optMoney("amount", "Bill Amount").value_or(ZeroMoney);
-    entry.xDueDate = c.args.optNearDate("due", "Due Date").value_or(Clock::today());
+    entry.Amount = c.args.optMoney("amount", Words::tr("Bill Amount")).value_or(ZeroMoney);
+    entry.xDueDate = c.args.optNearDate("due", Words::tr("Due Date")).value_or(Clock::today());
     entry.xStatus = c.args.text("status").trimmed().toUpper();
     entry.again = c.args.has("again");
     entry.xFrom = c.args.optDate("from").value_or(QDate());
@@ -35,8 +36,9 @@ void billEnter(Context& c)
 
 void billRevise(Context& c)
 {
-    const Books::BillEntryChanges changes{c.args.optMoney("amount", "Bill Amount"),
-                                          c.args.optNearDate("due", "Due Date"), c.args.optNearDate("date", "Date")};
+    const Books::BillEntryChanges changes{c.args.optMoney("amount", Words::tr("Bill Amount")),
+                                          c.args.optNearDate("due", Words::tr("Due Date")),
+                                          c.args.optNearDate("date", Words::tr("Date"))};
     c.out << Books::ReviseBill(c.store, XNoArg(c), changes) << '\n';
 }
 

@@ -5,6 +5,7 @@
 #include "app/actions/BillActions.h"
 #include "app/actions/PropertyActions.h"
 #include "ledger/common/Refusal.h"
+#include "store/Words.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -50,7 +51,7 @@ Books::BillTypeChanges billTypeChanges(const Args& a)
     if (const std::optional<QString> divide = a.optText("divide")) {
         const QString how = divide->trimmed().toLower();
         if (how != "equal" && how != "days")
-            throw Refusal("Divide must be equal or days");
+            throw Refusal(Words::tr("Divide must be equal or days"));
         changes.ByDays = how == "days" ? "Yes" : "No";
     }
     return changes;

@@ -11,6 +11,7 @@
 #include "store/ServerRoles.h"
 #include "store/Store.h"
 #include "store/StoreCheck.h"
+#include "store/Words.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -37,10 +38,10 @@ void checkStore(const QString& home, QTextStream& out, const Args&, const Secret
         NarrowToOwner(file);
     const StoreCheckResult result = CheckStoreFile(file, CheckDepth::Full);
     if (result.newer)
-        throw StoreError(QString("The data store %1 was made by a newer version of Haverlet.").arg(file));
+        throw StoreError(Words::tr("The data store %1 was made by a newer version of Haverlet.").arg(file));
     if (!result.sound)
         throw StoreError(DamageText(file, result.problems.join("; ")), true);
-    out << QString("The data store %1 is sound.\n").arg(file);
+    out << Words::tr("The data store %1 is sound.").arg(file) << '\n';
 }
 
 // The books into new, empty books elsewhere; a server that wants a password
@@ -54,7 +55,8 @@ void copyBooks(Context& c)
     } catch (const PasswordNeeded& e) {
         SecretInput& input = ProcessSecretInput();
         if (!input.isTerminal())
-            throw StoreError(e.message() + " Keep it in ~/.pgpass, or run the command at a terminal to type it.");
+            throw StoreError(
+                Words::tr("%1 Keep it in ~/.pgpass, or run the command at a terminal to type it.").arg(e.message()));
         BooksLocation::rememberPassword(e.address(), input.ask(e.message() + " Password: "));
         result = CopyBooks(c.store, to);
     }

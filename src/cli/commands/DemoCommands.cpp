@@ -2,6 +2,7 @@
 #include "cli/Command.h"
 
 #include "app/actions/Demo.h"
+#include "store/Words.h"
 
 namespace {
 
@@ -16,11 +17,12 @@ void demo(Context& c)
     if (options.months < 1 || options.months > DemoOptions::MaxMonths)
         throw UsageError(QString("--months must be from 1 to %1").arg(DemoOptions::MaxMonths));
     const DemoSummary s = BuildDemo(c.store, options);
-    c.out << QString("%1 tenants, %2 items, %3 bill entries, %4 payments\n")
+    c.out << Words::tr("%1 tenants, %2 items, %3 bill entries, %4 payments")
                  .arg(s.tenants)
                  .arg(s.items)
                  .arg(s.entries)
-                 .arg(s.payments);
+                 .arg(s.payments)
+          << '\n';
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ledger/common/Refusal.h"
 #include "ledger/properties/Properties.h"
 #include "store/Clock.h"
+#include "store/Words.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,11 +28,11 @@ const std::vector<OptionDef> expenseOptions = {
 
 void applyExpenseOptions(Context& c, ExpenseRow& row)
 {
-    if (const std::optional<QDate> d = c.args.optNearDate("date", "Date"))
+    if (const std::optional<QDate> d = c.args.optNearDate("date", Words::tr("Date")))
         row.xDate = *d;
     if (const std::optional<QString> payee = c.args.optText("payee"))
         row.Payee = *payee;
-    if (const std::optional<Money> a = c.args.optMoney("amount", "Expense Amount"))
+    if (const std::optional<Money> a = c.args.optMoney("amount", Words::tr("Expense Amount")))
         row.Amount = *a;
     if (const std::optional<QString> category = c.args.optText("category"))
         row.CategoryNo = CategoryNamed(c.store, *category).xNo;
@@ -54,7 +55,7 @@ void expenseEdit(Context& c)
     const qint64 xNo = XNoArg(c);
     std::optional<ExpenseRow> row = FindExpense(c.store, xNo);
     if (!row)
-        throw Refusal(QString("Expense %1 does not exist").arg(xNo));
+        throw Refusal(Words::tr("Expense %1 does not exist").arg(xNo));
     applyExpenseOptions(c, *row);
     Books::SaveExpense(c.store, *row, c.args.text("receipt"));
 }

@@ -3,6 +3,7 @@
 
 #include "app/actions/BookKeepingActions.h"
 #include "ledger/common/Refusal.h"
+#include "store/Words.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -76,7 +77,7 @@ void issuerEdit(Context& c)
 {
     const std::optional<BillIssuerRow> stored = FindBillIssuer(c.store, c.arg(0));
     if (!stored)
-        throw Refusal(QString("Bill issuer %1 does not exist").arg(c.arg(0).trimmed()));
+        throw Refusal(Words::tr("Bill issuer %1 does not exist").arg(c.arg(0).trimmed()));
     BillIssuerRow row = *stored;
     if (const std::optional<QString> name = c.args.optText("name"))
         row.CompanyName = *name;

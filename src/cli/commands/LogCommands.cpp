@@ -3,6 +3,7 @@
 
 #include "app/actions/SettingsActions.h"
 #include "ledger/settings/Protection.h"
+#include "store/Words.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,7 +36,7 @@ std::vector<Command> LogCommands()
          .writes = false},
         {.name = "log clear",
          .description = "Deletes every row of the log and prints how many.",
-         .run = [](Context& c) { c.out << Books::ClearLog(c.store) << " log entries deleted\n"; }},
+         .run = [](Context& c) { c.out << Words::tr("%1 log entries deleted").arg(Books::ClearLog(c.store)) << '\n'; }},
         {.name = "log delete",
          .description = "Deletes one row of the log.",
          .arguments = {xNoArgument("the row's number")},

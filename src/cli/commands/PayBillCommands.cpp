@@ -8,6 +8,7 @@
 #include "ledger/common/Refusal.h"
 #include "ledger/properties/Properties.h"
 #include "store/Clock.h"
+#include "store/Words.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -60,15 +61,15 @@ void takeEntryOption(Store& store, PayBillRow& row, const Args& args)
 // gives it.
 void applyPayBillOptions(PayBillRow& row, const QString& statusBefore, const Args& args)
 {
-    if (const std::optional<QDate> d = args.optNearDate("date", "Date"))
+    if (const std::optional<QDate> d = args.optNearDate("date", Words::tr("Date")))
         row.xDate = *d;
-    if (const std::optional<Money> a = args.optMoney("amount", "Amount"))
+    if (const std::optional<Money> a = args.optMoney("amount", Words::tr("Amount")))
         row.Amount = *a;
     if (const std::optional<QString> s = args.optText("status"))
         row.xStatus = *s;
     if (const std::optional<QString> t = args.optText("type"))
         row.PayType = *t;
-    if (const std::optional<QDate> d = args.optNearDate("settled", "Settled Date"))
+    if (const std::optional<QDate> d = args.optNearDate("settled", Words::tr("Settled Date")))
         row.SettledDate = *d;
     else if (row.xStatus.compare(statusBefore, Qt::CaseInsensitive) != 0)
         row.SettledDate = SettledDateFor(row.xStatus);
@@ -89,7 +90,7 @@ void payBillEdit(Context& c)
     const qint64 xNo = XNoArg(c);
     const std::optional<PayBillRow> stored = FindPayBill(c.store, xNo);
     if (!stored)
-        throw Refusal(QString("Bill payment %1 does not exist").arg(xNo));
+        throw Refusal(Words::tr("Bill payment %1 does not exist").arg(xNo));
     PayBillRow row = *stored;
     takeEntryOption(c.store, row, c.args);
     applyPayBillOptions(row, stored->xStatus, c.args);

@@ -5,6 +5,8 @@
 #include "app/actions/PaymentActions.h"
 #include "ledger/payments/Waivers.h"
 #include "store/Clock.h"
+#include "store/UnitOfWork.h"
+#include "store/Words.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -38,8 +40,8 @@ void pay(Context& c)
 {
     PayEntryRow payment;
     payment.TenantID = c.arg(0);
-    payment.Amount = Args::money(c.arg(1), "AMOUNT", "Payment Amount");
-    payment.xDate = c.args.optNearDate("date", "Payment Date").value_or(Clock::today());
+    payment.Amount = Args::money(c.arg(1), "AMOUNT", Words::tr("Payment Amount"));
+    payment.xDate = c.args.optNearDate("date", Words::tr("Payment Date")).value_or(Clock::today());
     payment.Method = methodOption(c.args).value_or("Cash");
     payment.CheckNo = c.args.text("check-no");
     payment.xNote = c.args.text("note");
@@ -47,12 +49,17 @@ void pay(Context& c)
     for (const QString& n : c.args.all("waive"))
         waive.push_back(Args::integer(n, "--waive"));
 
+    // Divided and posted in one unit of work: on a server, another desk's
+    // change to the tenant's bills meanwhile makes the whole command run
+    // again (a division nobody reviewed is simply made anew).
+    UnitOfWork unit(c.store);
     PaymentDivision division = Books::DividePayment(c.store, payment);
     for (int n : waive)
         RemoveLateFee(division, n - 1);
     QJsonValue xNo;
     if (!c.args.has("dry-run"))
         xNo = Books::PostPayment(c.store, payment, division);
+    unit.commit();
 
     PrintJson(c.out, QJsonDocument(QJsonObject{{"xNo", xNo}, {"division", DivisionJson(division)}}));
 }
@@ -60,8 +67,8 @@ void pay(Context& c)
 void paymentEdit(Context& c)
 {
     Books::PaymentChanges changes;
-    changes.Amount = c.args.optMoney("amount", "Amount");
-    changes.Discount = c.args.optMoney("discount", "Discount");
+    changes.Amount = c.args.optMoney("amount", Words::tr("Amount"));
+    changes.Discount = c.args.optMoney("discount", Words::tr("Discount"));
     changes.CheckNo = c.args.optText("check-no");
     changes.Method = methodOption(c.args);
     changes.xNote = c.args.optText("note");

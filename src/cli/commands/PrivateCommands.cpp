@@ -3,6 +3,7 @@
 
 #include "app/actions/TenantActions.h"
 #include "ledger/tenants/RentChanges.h"
+#include "store/Words.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,7 +29,7 @@ Books::PrivateBillChanges privateChanges(const Args& a)
 {
     Books::PrivateBillChanges changes;
     changes.BillID = a.optText("name");
-    changes.Amount = a.optMoney("amount", "Amount");
+    changes.Amount = a.optMoney("amount", Words::tr("Amount"));
     changes.DateDue = a.optInteger("day");
     changes.Latefee = a.optNumber("latefee");
     changes.UsePct = a.optYesNo("pct");
@@ -54,13 +55,13 @@ QDate monthOf(const QString& text)
 {
     const QDate month = QDate::fromString(text.trimmed() + "-01", Qt::ISODate);
     if (!month.isValid())
-        throw Refusal("From must be a month, such as 2026-07");
+        throw Refusal(Words::tr("From must be a month, such as 2026-07"));
     return month;
 }
 
 void privateChange(Context& c)
 {
-    const Money amount = c.args.optMoney("amount", "Amount").value_or(ZeroMoney);
+    const Money amount = c.args.optMoney("amount", Words::tr("Amount")).value_or(ZeroMoney);
     Books::ChangeRent(c.store, c.arg(0), c.arg(1), amount, monthOf(c.args.text("from")));
 }
 

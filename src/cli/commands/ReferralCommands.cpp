@@ -55,7 +55,7 @@ std::vector<Command> ReferralCommands()
          .description = "Asks the tenant-referral service for tenants, as \"Contact Referral Service\" does: the "
                         "owner's name and address from the settings, the phone, the times to call and the note. "
                         "Prints \""
-             + ReferralText::RequestSent + "\"; a failed send exits 1 with the reason.",
+             + QString(ReferralText::RequestSent.source) + "\"; a failed send exits 1 with the reason.",
          .options = {option("phone", "S", "the phone number to call"),
                      option("time-from", "S", "the time from which to call (needed, also with --anytime)"),
                      option("time-to", "S", "the time until which to call"), flag("anytime", "call at any time"),
@@ -65,8 +65,8 @@ std::vector<Command> ReferralCommands()
          .neededOptions = {"phone", "time-from"},
          .writes = false},
         {.name = "referral message",
-         .description = "Sends the referral service a message of your own; prints \"" + ReferralText::MessageSent
-             + "\".",
+         .description = "Sends the referral service a message of your own; prints \""
+             + QString(ReferralText::MessageSent.source) + "\".",
          .options = {option("subject", "S", "the subject"), option("message", "S", "the text"), to},
          .run = referralMessage,
          .neededOptions = {"subject", "message"},

@@ -9,6 +9,7 @@
 #include "reports/TRptColection.h"
 #include "reports/Xlsx.h"
 #include "store/Clock.h"
+#include "store/Words.h"
 
 #include <QRegularExpression>
 
@@ -100,7 +101,7 @@ void report(Context& c)
             WriteCsv(table, file);
         else
             WriteXlsx(table, report.title, file);
-        c.out << file << ": " << table.rows.size() << " rows\n";
+        c.out << Words::tr("%1: %2 rows").arg(file).arg(table.rows.size()) << '\n';
     } else {
         const ReportPages pages(reports.Document(c.store, report.code, params, Clock::now()));
         WritePdf(pages, c.args.text("pdf"));

@@ -3,6 +3,7 @@
 
 #include "app/actions/SecurityDepositActions.h"
 #include "store/Clock.h"
+#include "store/Words.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,7 +18,7 @@ const OptionDef anyDate = flag("any-date", "accept a date more than a year from 
 
 QDate dayOf(Context& c)
 {
-    return c.args.optNearDate("date", "Date").value_or(Clock::today());
+    return c.args.optNearDate("date", Words::tr("Date")).value_or(Clock::today());
 }
 
 QJsonObject depositJson(const SecurityDeposit& d)
@@ -39,7 +40,7 @@ QJsonObject depositJson(const SecurityDeposit& d)
 
 void receive(Context& c)
 {
-    const Money amount = *c.args.optMoney("amount", "Security Deposit Amount");
+    const Money amount = *c.args.optMoney("amount", Words::tr("Security Deposit Amount"));
     Books::ReceiveSecurityDeposit(c.store, c.arg(0), amount, dayOf(c));
 }
 
@@ -49,7 +50,7 @@ void giveBack(Context& c)
     std::vector<SecurityDeduction> deductions;
     const QStringList words = c.args.all("deduct");
     for (int i = 0; i + 1 < words.size(); i += 2)
-        deductions.push_back({words[i], Args::money(words[i + 1], "--deduct", "Deduction Amount")});
+        deductions.push_back({words[i], Args::money(words[i + 1], "--deduct", Words::tr("Deduction Amount"))});
     const SecurityDeposit d = Books::ReturnSecurityDeposit(c.store, c.arg(0), deductions, dayOf(c));
     PrintJson(c.out, QJsonDocument(depositJson(d)));
 }

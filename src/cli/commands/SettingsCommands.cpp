@@ -7,6 +7,7 @@
 #include "ledger/common/Dates.h"
 #include "ledger/deposit/SecurityDeposits.h"
 #include "ledger/settings/Place.h"
+#include "store/Words.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -40,9 +41,9 @@ const std::vector<SettingOption<UserRow>> userOptions = {
     {option("protect", "yes|no", "ask for the password at start", K::YesNo), "enabled", &UserRow::enabled}};
 // The secrets of the user row, stored as hashes.
 const std::vector<SecretDef> userSecrets = {
-    {"password", "Password: ", false, true, "the lock's password"},
-    {"backup-password", "Backup Password: ", false, true, "the lock's backup password"},
-    {"answer", "Your Answer: ", false, false, "the reminder's answer"}};
+    {"password", QT_TRANSLATE_NOOP("Words", "Password: "), false, true, "the lock's password"},
+    {"backup-password", QT_TRANSLATE_NOOP("Words", "Backup Password: "), false, true, "the lock's backup password"},
+    {"answer", QT_TRANSLATE_NOOP("Words", "Your Answer: "), false, false, "the reminder's answer"}};
 const std::vector<std::optional<QString> UserSecrets::*> userSecretFields = {
     &UserSecrets::firstpass, &UserSecrets::secondpass, &UserSecrets::passkey};
 
@@ -88,7 +89,7 @@ bool anyGiven(const Args& a, const std::vector<OptionDef>& options)
 void noteSmtpPasswordInBooks(Context& c)
 {
     if (SmtpPasswordInBooks(c.store))
-        c.err << "Note: " << MailLoginText::KeptInBooks << " (no secret store answers)\n";
+        c.err << Words::tr("Note: %1 (no secret store answers)").arg(MailLoginText::KeptInBooks) << '\n';
 }
 
 // The settings without the passwords and the reminder's answer.

@@ -5,6 +5,7 @@
 #include "app/actions/TenantActions.h"
 #include "app/actions/TenantCsvActions.h"
 #include "ledger/tenants/TenantSearch.h"
+#include "store/Words.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -68,7 +69,10 @@ void tenantAdd(Context& c)
     try {
         Books::AddTenantAt(c.store, row, placeOption(c), {}, c.args.has("take-over"));
     } catch (const KeptHistoryRefusal& e) {
-        throw Refusal(TenantText::keptHistory(e.id()) + " Give them to this new tenant with --take-over.");
+        throw Refusal(
+            Words::tr("%1 was used by a deleted tenant whose bills and payments are kept. Give them to this new "
+                      "tenant with --take-over.")
+                .arg(e.id()));
     }
 }
 
@@ -79,7 +83,7 @@ void tenantDelete(Context& c)
     try {
         Books::RemoveTenant(c.store, c.arg(0), c.args.has("force"));
     } catch (const Books::TenantPositionRefusal& e) {
-        throw Refusal(e.message() + " Delete the tenant with --force.");
+        throw Refusal(Words::tr("%1 Delete the tenant with --force.").arg(e.message()));
     }
 }
 

@@ -3,16 +3,17 @@
 #include "ledger/common/Refusal.h"
 #include "store/Schema.h"
 #include "store/Statement.h"
+#include "store/Words.h"
 
 #include <QDate>
 #include <QSet>
 
 namespace {
 
-void checkColumn(int column, const QString& what, bool required)
+void checkColumn(int column, const QString& what, const QString& caption, bool required)
 {
     if (column < 0 || column > 1000 || (required && column == 0))
-        throw Refusal(QString("%1 column must be a column number from 1").arg(what), what + "Column");
+        throw Refusal(Words::tr("%1 column must be a column number from 1").arg(caption), what + "Column");
 }
 
 CsvMapping mappingFrom(const Statement& q)
@@ -40,32 +41,32 @@ const char* const columns = "Name, Delimiter, DecimalComma, DateFormat, SkipLine
 void CheckCsvMapping(const CsvMapping& m)
 {
     if (m.Name.trimmed().isEmpty())
-        throw Refusal("Mapping Name can not be blank", "Name");
+        throw Refusal(Words::tr("Mapping Name can not be blank"), "Name");
     if (m.Name.trimmed().size() > Schema::width("bankmapping", "Name"))
         throw Refusal(
-            QString("Mapping Name can not be longer than %1 characters").arg(Schema::width("bankmapping", "Name")),
+            Words::tr("Mapping Name can not be longer than %1 characters").arg(Schema::width("bankmapping", "Name")),
             "Name");
     if (!QString(",;\t|").contains(m.Delimiter))
-        throw Refusal("Delimiter must be a comma, a semicolon, a tab or |", "Delimiter");
+        throw Refusal(Words::tr("Delimiter must be a comma, a semicolon, a tab or |"), "Delimiter");
     // A format that does not read back the day it writes can not read a statement.
     const QDate probe(2026, 12, 31);
     if (m.DateFormat.isEmpty() || QDate::fromString(probe.toString(m.DateFormat), m.DateFormat) != probe)
         throw Refusal(
-            QString("Date format \"%1\" is not a date format (use d, M and y, as dd.MM.yyyy)").arg(m.DateFormat),
+            Words::tr("Date format \"%1\" is not a date format (use d, M and y, as dd.MM.yyyy)").arg(m.DateFormat),
             "DateFormat");
     if (m.SkipLines < 0 || m.SkipLines > 100)
-        throw Refusal("Header lines must be from 0 to 100", "SkipLines");
-    checkColumn(m.DateColumn, "Date", true);
-    checkColumn(m.AmountColumn, "Amount", true);
-    checkColumn(m.PayerColumn, "Payer", false);
-    checkColumn(m.DescColumn, "Description", false);
-    checkColumn(m.RefColumn, "Reference", false);
+        throw Refusal(Words::tr("Header lines must be from 0 to 100"), "SkipLines");
+    checkColumn(m.DateColumn, "Date", Words::tr("Date"), true);
+    checkColumn(m.AmountColumn, "Amount", Words::tr("Amount"), true);
+    checkColumn(m.PayerColumn, "Payer", Words::tr("Payer"), false);
+    checkColumn(m.DescColumn, "Description", Words::tr("Description"), false);
+    checkColumn(m.RefColumn, "Reference", Words::tr("Reference"), false);
     if (m.PayerColumn == 0 && m.DescColumn == 0)
-        throw Refusal("A mapping needs a payer or a description column", "PayerColumn");
+        throw Refusal(Words::tr("A mapping needs a payer or a description column"), "PayerColumn");
     QSet<int> seen;
     for (int c : {m.DateColumn, m.AmountColumn, m.PayerColumn, m.DescColumn, m.RefColumn}) {
         if (c != 0 && seen.contains(c))
-            throw Refusal(QString("Column %1 is mapped twice").arg(c));
+            throw Refusal(Words::tr("Column %1 is mapped twice").arg(c));
         seen.insert(c);
     }
 }
@@ -94,7 +95,7 @@ void InsertCsvMapping(Store& store, const CsvMapping& mapping)
     CheckCsvMapping(mapping);
     const QString name = mapping.Name.trimmed();
     if (FindCsvMapping(store, name))
-        throw Refusal(QString("A mapping named %1 already exists").arg(name), "Name");
+        throw Refusal(Words::tr("A mapping named %1 already exists").arg(name), "Name");
     Statement(store,
               "INSERT INTO bankmapping (Name, Delimiter, DecimalComma, DateFormat, SkipLines, DateColumn,"
               " AmountColumn, PayerColumn, DescColumn, RefColumn) VALUES (:name, :delimiter, :comma, :format,"

@@ -1,5 +1,7 @@
 #pragma once
+#include "store/Words.h"
 #include <QChar>
+
 #include <QString>
 #include <optional>
 #include <vector>
@@ -41,6 +43,6 @@ void DeleteCsvMapping(Store& store, const QString& name);
 namespace CsvMappingText {
 inline QString unknown(const QString& name)
 {
-    return QString("Mapping %1 does not exist").arg(name);
+    return Words::tr("Mapping %1 does not exist").arg(name);
 }
 } // namespace CsvMappingText

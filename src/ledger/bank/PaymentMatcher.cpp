@@ -3,6 +3,7 @@
 #include "ledger/bank/BankLines.h"
 #include "ledger/deposit/Balances.h"
 #include "store/Statement.h"
+#include "store/Words.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -103,12 +104,12 @@ PaymentMatch PaymentMatcher::match(const StatementLine& line) const
             }
     if (const QString id = single(byReference); !id.isEmpty())
         return {id, MatchRule::Reference, ConfidenceOf(MatchRule::Reference),
-                QString("Payment reference %1").arg(reference)};
+                Words::tr("Payment reference %1").arg(reference)};
 
     const QString payer = PayerKey(line);
     if (const auto it = m_payers.constFind(payer); !payer.isEmpty() && it != m_payers.cend())
         return {*it, MatchRule::Payer, ConfidenceOf(MatchRule::Payer),
-                QString("Payer %1 paid for this tenant before").arg(payer)};
+                Words::tr("Payer %1 paid for this tenant before").arg(payer)};
 
     const QSet<QString> wordSet(words.cbegin(), words.cend());
     QSet<QString> byName;
@@ -119,9 +120,10 @@ PaymentMatch PaymentMatcher::match(const StatementLine& line) const
                     byName.insert(p.id);
     if (const QString id = single(byName); !id.isEmpty())
         return {id, MatchRule::Name, ConfidenceOf(MatchRule::Name),
-                QString("Name %1 in the statement").arg(m_names.value(id))};
+                Words::tr("Name %1 in the statement").arg(m_names.value(id))};
 
     if (const auto it = m_byDue.constFind(line.amount.cents()); it != m_byDue.cend() && it->size() == 1)
-        return {it->front(), MatchRule::Amount, ConfidenceOf(MatchRule::Amount), "Amount equals the balance due"};
+        return {it->front(), MatchRule::Amount, ConfidenceOf(MatchRule::Amount),
+                Words::tr("Amount equals the balance due")};
     return {};
 }

@@ -10,6 +10,7 @@
 #include "store/Clock.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
+#include "store/Words.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,13 +18,13 @@
 void CheckBillEntryCode(const QString& code)
 {
     if (code.trimmed().isEmpty())
-        throw Refusal("Bill ID can not be blank");
+        throw Refusal(Words::tr("Bill ID can not be blank"));
 }
 
 void CheckBillStatus(const QString& status)
 {
     if (status != "UNPAID" && status != "PAID" && status != "PARTIAL")
-        throw Refusal("Status must be UNPAID, PAID or PARTIAL");
+        throw Refusal(Words::tr("Status must be UNPAID, PAID or PARTIAL"));
 }
 
 bool HasEntryInMonth(Store& store, const QString& code, const QDate& dueDate)
@@ -61,13 +62,13 @@ void DivideGeneralBill(Store& store, const QString& code, Money amount, const QD
     if (type.next() && type.text(0) == "Yes") {
         const qint64 divBy = type.integer(1);
         if (divBy <= 0)
-            throw Refusal(QString("The bill type %1 is shared, but no tenants are assigned to it, so the bill "
-                                  "cannot be divided. Assign its tenants first.")
+            throw Refusal(Words::tr("The bill type %1 is shared, but no tenants are assigned to it, so the bill "
+                                    "cannot be divided. Assign its tenants first.")
                               .arg(code));
         const bool byDays = type.text(2) == "Yes";
         if (byDays && std::all_of(days.begin(), days.end(), [](int d) { return d == 0; }))
-            throw Refusal(QString("None of the tenants of %1 lived there from %2 to %3, so the bill cannot be "
-                                  "divided by days occupied")
+            throw Refusal(Words::tr("None of the tenants of %1 lived there from %2 to %3, so the bill cannot be "
+                                    "divided by days occupied")
                               .arg(code, DepositText::shortDate(period.from), DepositText::shortDate(period.to)));
         // DivBy is the number of sharers (every assignment recounts it).
         const std::vector<Money> shares = byDays ? SplitByWeights(amount, days) : amount.split(int(divBy));
@@ -100,7 +101,7 @@ qint64 RecordGeneralBill(Store& store, const QString& code, Money amount, const 
     UnitOfWork unit(store);
     const BillPeriod period = PeriodOf(dueDate, from, to);
     if (period.to < period.from)
-        throw Refusal("The bill's period can not end before it begins");
+        throw Refusal(Words::tr("The bill's period can not end before it begins"));
     // The row first, so that every item divided from it carries its number.
     const qint64 xNo = Statement(store,
                                  "INSERT INTO billentry(BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus, xFrom,"
@@ -127,14 +128,14 @@ qint64 EnterGeneralBill(Store& store, const BillEntryInput& entry)
     CheckBillEntryCode(entry.BillID);
     UnitOfWork unit(store);
     if (!BillTypeExists(store, entry.BillID))
-        throw Refusal("Bill ID does not exist");
+        throw Refusal(Words::tr("Bill ID does not exist"));
     if (!entry.xDueDate.isValid())
-        throw Refusal("Due Date is not a valid date");
+        throw Refusal(Words::tr("Due Date is not a valid date"));
     if (!entry.again && HasEntryInMonth(store, entry.BillID, entry.xDueDate))
-        throw Refusal(BillEntryText::SecondEntry + " Give --again to enter it anyway.");
+        throw Refusal(BillEntryText::secondEntryRefusal());
     if (!entry.Amount.isPositive())
-        throw Refusal("Bill Amount must be higher than zero");
-    RequireMoneyLimit(entry.Amount, "Bill Amount");
+        throw Refusal(Words::tr("Bill Amount must be higher than zero"));
+    RequireMoneyLimit(entry.Amount, Words::tr("Bill Amount"));
     if (!entry.xStatus.isEmpty()) // none chosen
         CheckBillStatus(entry.xStatus);
 
@@ -142,4 +143,18 @@ qint64 EnterGeneralBill(Store& store, const BillEntryInput& entry)
                                          entry.xStatus, entry.xFrom, entry.xTo);
     unit.commit();
     return xNo;
+}
+
+QString BillEntryText::secondEntryRefusal()
+{
+    return Words::tr(
+        "It is not recommended that you add the same bill type twice. If this bill comes twice a month, we "
+        "suggest you add two separate bill types. Give --again to enter it anyway.");
+}
+
+QString BillEntryText::secondEntryQuestion()
+{
+    return Words::tr(
+        "It is not recommended that you add the same bill type twice. If this bill comes twice a month, we "
+        "suggest you add two separate bill types. Enter it anyway?");
 }

@@ -38,11 +38,10 @@ void CheckBillStatus(const QString& status);
 bool HasEntryInMonth(Store& store, const QString& code, const QDate& dueDate);
 
 namespace BillEntryText {
-// Why a second entry of a type in a month is likely a mistake.
-inline const QString SecondEntry = "It is not recommended that you add the same bill type twice. If this bill comes "
-                                   "twice a month, we suggest you add two separate bill types.";
-// The windows' question.
-inline const QString SecondEntryQuestion = SecondEntry + " Enter it anyway?";
+// Why a second entry of a type in a month is likely a mistake: the command
+// line's refusal and the windows' question.
+QString secondEntryRefusal();
+QString secondEntryQuestion();
 } // namespace BillEntryText
 
 // Charges each tenant assigned to the type its item — for a shared type its

@@ -9,6 +9,7 @@
 #include "ledger/settings/Protection.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
+#include "store/Words.h"
 
 #include <vector>
 
@@ -114,12 +115,12 @@ qint64 ReviseBillEntry(Store& store, const BillEntryRow& stored, Money amount, c
     // Without these checks a revision could charge negative shares and fill
     // deposits from nothing.
     if (!amount.isPositive())
-        throw Refusal("Bill Amount must be higher than zero");
-    RequireMoneyLimit(amount, "Bill Amount");
+        throw Refusal(Words::tr("Bill Amount must be higher than zero"));
+    RequireMoneyLimit(amount, Words::tr("Bill Amount"));
     if (!dueDate.isValid())
-        throw Refusal("Due Date is not a valid date");
+        throw Refusal(Words::tr("Due Date is not a valid date"));
     if (!entryDate.isValid())
-        throw Refusal("Date is not a valid date");
+        throw Refusal(Words::tr("Date is not a valid date"));
 
     UnitOfWork unit(store);
     // The period entered with the bill stays; one that was its due date's

@@ -5,6 +5,7 @@
 #include "ledger/tenants/Tenants.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
+#include "store/Words.h"
 
 #include <cmath>
 
@@ -29,17 +30,17 @@ void checkRow(const BillTypeRow& row)
 {
     // The store refuses a type without code or description, naming the field.
     if (row.xCode.trimmed().isEmpty())
-        throw Refusal("Field 'Code' must have a value");
+        throw Refusal(Words::tr("Field 'Code' must have a value"));
     if (row.xDesc.trimmed().isEmpty())
-        throw Refusal("Field 'Desc' must have a value");
-    RequireWidth("billtype", "xCode", row.xCode, "Bill ID");
-    RequireWidth("billtype", "xDesc", row.xDesc, "Description");
+        throw Refusal(Words::tr("Field 'Desc' must have a value"));
+    RequireWidth("billtype", "xCode", row.xCode, Words::tr("Bill ID"));
+    RequireWidth("billtype", "xDesc", row.xDesc, Words::tr("Description"));
     if (row.LateFee)
         RequireLateFee(*row.LateFee, row.UsePct);
-    RequireYesNo(row.Shared, "Shared Bill", true);
-    RequireYesNo(row.UsePct, "Use Percentage", true);
-    RequireYesNo(row.OnceLF, "Per Month Charge", true);
-    RequireYesNo(row.ByDays, "By days occupied");
+    RequireYesNo(row.Shared, Words::tr("Shared Bill"), true);
+    RequireYesNo(row.UsePct, Words::tr("Use Percentage"), true);
+    RequireYesNo(row.OnceLF, Words::tr("Per Month Charge"), true);
+    RequireYesNo(row.ByDays, Words::tr("By days occupied"));
     CheckLateFeeLimits(row.GraceDays, row.LateFeeCap, row.CapPct);
 }
 
@@ -128,18 +129,18 @@ std::vector<QString> AssignedTypesOf(Store& store, const QString& tenantId)
 void CheckNewBillType(Store& store, const BillTypeRow& row)
 {
     if (row.xCode.trimmed().isEmpty())
-        throw Refusal("Bill ID CANNOT BE BLANK", "xCode");
+        throw Refusal(Words::tr("Bill ID CANNOT BE BLANK"), "xCode");
     CheckBillTypeDescription(row);
-    RequireWidth("billtype", "xCode", row.xCode.trimmed(), "Bill ID");
+    RequireWidth("billtype", "xCode", row.xCode.trimmed(), Words::tr("Bill ID"));
     if (BillTypeExists(store, row.xCode.trimmed()))
-        throw Refusal("This Bill ID Exists - Please Select A New Name", "xCode");
+        throw Refusal(Words::tr("This Bill ID Exists - Please Select A New Name"), "xCode");
 }
 
 void CheckBillTypeDescription(const BillTypeRow& row)
 {
     if (row.xDesc.trimmed().isEmpty())
-        throw Refusal("Bill Description CANNOT BE BLANK", "xDesc");
-    RequireWidth("billtype", "xDesc", row.xDesc, "Description");
+        throw Refusal(Words::tr("Bill Description CANNOT BE BLANK"), "xDesc");
+    RequireWidth("billtype", "xDesc", row.xDesc, Words::tr("Description"));
 }
 
 void CheckBillTypeLateFee(const BillTypeRow& row)
@@ -157,7 +158,7 @@ void StoreBillType(Store& store, BillTypeRow& row, bool isNew)
     UnitOfWork unit(store);
     const bool exists = BillTypeExists(store, row.xCode);
     if (isNew && exists)
-        throw Refusal("This Bill ID Exists - Please Select A New Name");
+        throw Refusal(Words::tr("This Bill ID Exists - Please Select A New Name"));
     if (!isNew && !exists)
         throw Refusal(RefusalText::unknownBillType(row.xCode));
     row.DivBy = assignmentCount(store, row.xCode);
@@ -188,7 +189,7 @@ bool AssignTenant(Store& store, const QString& code, const QString& tenantText)
 {
     if (tenantText.trimmed().isEmpty())
         return false;
-    RequireWidth("tenantbill", "TenantID", tenantText, "Tenant ID");
+    RequireWidth("tenantbill", "TenantID", tenantText, Words::tr("Tenant ID"));
     UnitOfWork unit(store);
     // A typo would be a sharer nobody pays for: its share of every bill lost.
     if (!TenantExists(store, tenantText))
@@ -238,7 +239,7 @@ void UnassignTenant(Store& store, const QString& code, const QString& tenantId)
                             .exec()
                             .rowsAffected();
     if (removed == 0)
-        throw Refusal(QString("Tenant ID %1 is not assigned to %2").arg(tenantId, code));
+        throw Refusal(Words::tr("Tenant ID %1 is not assigned to %2").arg(tenantId, code));
     recountStored(store, code);
     unit.commit();
 }

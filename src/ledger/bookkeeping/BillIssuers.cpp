@@ -4,6 +4,7 @@
 #include "ledger/settings/MailSettings.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
+#include "store/Words.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -26,16 +27,16 @@ struct Field
     const char* caption;
 };
 const Field fields[] = {
-    {&BillIssuerRow::CompanyName, "CompanyName", "Company Name"},
-    {&BillIssuerRow::Address1, "Address1", "Address 1"},
-    {&BillIssuerRow::Address2, "Address2", "Address 2"},
-    {&BillIssuerRow::City, "City", "City"},
-    {&BillIssuerRow::Zip, "Zip", "Zip"},
-    {&BillIssuerRow::State, "State", "State"},
-    {&BillIssuerRow::Phone, "Phone", "Phone"},
-    {&BillIssuerRow::Fax, "Fax", "Fax"},
-    {&BillIssuerRow::Email, "Email", "Email"},
-    {&BillIssuerRow::ContactPerson, "ContactPerson", "Contact Person"},
+    {&BillIssuerRow::CompanyName, "CompanyName", QT_TRANSLATE_NOOP("Words", "Company Name")},
+    {&BillIssuerRow::Address1, "Address1", QT_TRANSLATE_NOOP("Words", "Address 1")},
+    {&BillIssuerRow::Address2, "Address2", QT_TRANSLATE_NOOP("Words", "Address 2")},
+    {&BillIssuerRow::City, "City", QT_TRANSLATE_NOOP("Words", "City")},
+    {&BillIssuerRow::Zip, "Zip", QT_TRANSLATE_NOOP("Words", "Zip")},
+    {&BillIssuerRow::State, "State", QT_TRANSLATE_NOOP("Words", "State")},
+    {&BillIssuerRow::Phone, "Phone", QT_TRANSLATE_NOOP("Words", "Phone")},
+    {&BillIssuerRow::Fax, "Fax", QT_TRANSLATE_NOOP("Words", "Fax")},
+    {&BillIssuerRow::Email, "Email", QT_TRANSLATE_NOOP("Words", "Email")},
+    {&BillIssuerRow::ContactPerson, "ContactPerson", QT_TRANSLATE_NOOP("Words", "Contact Person")},
     {&BillIssuerRow::URL, "URL", "URL"},
 };
 
@@ -77,11 +78,11 @@ BillIssuerRow StoreBillIssuer(Store& store, const BillIssuerRow& entered, const 
 {
     const BillIssuerRow row = NormalizedBillIssuer(entered);
     if (row.CompanyName.isEmpty())
-        throw Refusal("Company Name field can not be empty", "CompanyName");
+        throw Refusal(Words::tr("Company Name field can not be empty"), "CompanyName");
     for (const Field& f : fields)
-        RequireWidth("BillIssuer", f.column, row.*f.member, f.caption);
+        RequireWidth("BillIssuer", f.column, row.*f.member, Words::tr(f.caption));
     if (!row.Email.isEmpty() && !IsMailAddress(row.Email))
-        throw Refusal(QString("Email %1 is not an e-mail address").arg(row.Email), "Email");
+        throw Refusal(Words::tr("Email %1 is not an e-mail address").arg(row.Email), "Email");
 
     UnitOfWork unit(store);
     const bool isNew = storedName.isEmpty();
@@ -90,11 +91,11 @@ BillIssuerRow StoreBillIssuer(Store& store, const BillIssuerRow& entered, const 
                 .bind(":n", storedName)
                 .scalar()
                 .isValid())
-        throw Refusal(QString("Bill issuer %1 does not exist").arg(storedName));
+        throw Refusal(Words::tr("Bill issuer %1 does not exist").arg(storedName));
     // The same company under its own name, perhaps in another letter case, is no other company.
     if (const std::optional<BillIssuerRow> same = FindBillIssuer(store, row.CompanyName);
         same && (isNew || same->CompanyName != storedName))
-        throw Refusal(QString("A bill issuer named %1 already exists").arg(same->CompanyName), "CompanyName");
+        throw Refusal(Words::tr("A bill issuer named %1 already exists").arg(same->CompanyName), "CompanyName");
 
     Statement write(store,
                     isNew ? QString("INSERT INTO BillIssuer(%1) VALUES(:c0, :c1, :c2, :c3, :c4, :c5, :c6, :c7,"
@@ -123,7 +124,7 @@ BillIssuerRow StoreBillIssuer(Store& store, const BillIssuerRow& entered, const 
                                         .bind(":c", code.trimmed())
                                         .scalar();
             if (!stored.isValid())
-                throw Refusal(QString("Bill type %1 does not exist").arg(code.trimmed()), "BillTypes");
+                throw Refusal(Words::tr("Bill type %1 does not exist").arg(code.trimmed()), "BillTypes");
             if (std::find(codes.begin(), codes.end(), stored.toString()) == codes.end())
                 codes.push_back(stored.toString());
         }
@@ -145,7 +146,7 @@ void DeleteBillIssuer(Store& store, const QString& name)
     UnitOfWork unit(store);
     const std::optional<BillIssuerRow> row = FindBillIssuer(store, name);
     if (!row)
-        throw Refusal(QString("Bill issuer %1 does not exist").arg(name.trimmed()));
+        throw Refusal(Words::tr("Bill issuer %1 does not exist").arg(name.trimmed()));
     Statement(store, "DELETE FROM BillIssuer WHERE CompanyName = :n").bind(":n", row->CompanyName).exec();
     Statement(store, "DELETE FROM BillTypeIssuer WHERE CompanyName = :n").bind(":n", row->CompanyName).exec();
     unit.commit();

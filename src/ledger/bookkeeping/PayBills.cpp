@@ -4,6 +4,7 @@
 #include "store/Clock.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
+#include "store/Words.h"
 
 #include <cmath>
 #include <set>
@@ -42,9 +43,9 @@ PayBillRow checked(Store& store, const PayBillRow& entered, const std::optional<
 {
     PayBillRow row = entered;
     if (!row.xDate.isValid())
-        throw Refusal("Date is not a valid date", "xDate");
+        throw Refusal(Words::tr("Date is not a valid date"), "xDate");
     if (!row.EntryNo && !(stored && !stored->EntryNo && row.BillID == stored->BillID))
-        throw Refusal("Bill ID can not be blank", "BillID");
+        throw Refusal(Words::tr("Bill ID can not be blank"), "BillID");
     if (row.EntryNo) {
         const std::optional<BillEntryRow> entry = FindBillEntry(store, *row.EntryNo);
         const bool sameBill = stored && stored->EntryNo == row.EntryNo;
@@ -53,19 +54,19 @@ PayBillRow checked(Store& store, const PayBillRow& entered, const std::optional<
             throw Refusal(RefusalText::unknownBillEntry(*row.EntryNo), "BillID");
         // A new payment, or one moved to another bill, is for a bill still to be paid.
         if (entry && !sameBill && entry->xStatus == "PAID")
-            throw Refusal(QString("Bill entry %1 is already paid").arg(*row.EntryNo), "BillID");
+            throw Refusal(Words::tr("Bill entry %1 is already paid").arg(*row.EntryNo), "BillID");
         if (entry)
             row.BillID = entry->BillID;
     }
     if (!row.Amount.isPositive())
-        throw Refusal("Amount must be higher than zero", "Amount");
-    RequireMoneyLimit(row.Amount, "Amount");
+        throw Refusal(Words::tr("Amount must be higher than zero"), "Amount");
+    RequireMoneyLimit(row.Amount, Words::tr("Amount"));
     row.xStatus = known(PayBillStatuses(), entered.xStatus);
     if (row.xStatus.isEmpty())
-        throw Refusal("Status must be UNPAID, PAID or PARTIAL", "xStatus");
+        throw Refusal(Words::tr("Status must be UNPAID, PAID or PARTIAL"), "xStatus");
     row.PayType = known(PayTypes(), entered.PayType);
     if (row.PayType.isEmpty())
-        throw Refusal("Pay Method must be Cash, Credit Card or Check", "PayType");
+        throw Refusal(Words::tr("Pay Method must be Cash, Credit Card or Check"), "PayType");
     return row;
 }
 
@@ -145,7 +146,7 @@ qint64 SavePayBill(Store& store, const PayBillRow& entered)
     if (entered.xNo != 0) {
         stored = FindPayBill(store, entered.xNo);
         if (!stored)
-            throw Refusal(QString("Bill payment %1 does not exist").arg(entered.xNo));
+            throw Refusal(Words::tr("Bill payment %1 does not exist").arg(entered.xNo));
     }
     const PayBillRow row = checked(store, entered, stored);
     if (stored && row == *stored) {
@@ -189,7 +190,7 @@ void RemovePayBill(Store& store, qint64 xNo)
     UnitOfWork unit(store);
     const std::optional<PayBillRow> stored = FindPayBill(store, xNo);
     if (!stored)
-        throw Refusal(QString("Bill payment %1 does not exist").arg(xNo));
+        throw Refusal(Words::tr("Bill payment %1 does not exist").arg(xNo));
     Statement(store, "DELETE FROM PayBill WHERE xNo = :x").bind(":x", xNo).exec();
     if (stored->EntryNo)
         setEntryStatus(store, *stored->EntryNo);

@@ -2,6 +2,7 @@
 
 #include "ledger/common/Refusal.h"
 #include "store/Clock.h"
+#include "store/Words.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -73,11 +74,17 @@ QString DateText::shownWithTime(const QDateTime& moment)
 
 QString DateText::distant(const QString& caption, const QDate& day)
 {
-    return QString("%1 %2 is more than a year from today").arg(caption, shown(day));
+    return Words::tr("%1 %2 is more than a year from today").arg(caption, shown(day));
+}
+
+QString DateText::distantQuestion(const QString& caption, const QDate& day)
+{
+    return Words::tr("%1 %2 is more than a year from today. Use it?").arg(caption, shown(day));
 }
 
 void RequireNearDate(const QDate& day, const QString& caption, bool anyDate)
 {
     if (!anyDate && IsDistantDate(day))
-        throw Refusal(DateText::distant(caption, day) + ". Give --any-date to use it.");
+        throw Refusal(Words::tr("%1 %2 is more than a year from today. Give --any-date to use it.")
+                          .arg(caption, DateText::shown(day)));
 }

@@ -31,10 +31,7 @@ QString shownWithTime(const QDateTime& moment);
 // "Due Date 01/01/1800 is more than a year from today"
 QString distant(const QString& caption, const QDate& day);
 // The windows' question.
-inline QString distantQuestion(const QString& caption, const QDate& day)
-{
-    return distant(caption, day) + ". Use it?";
-}
+QString distantQuestion(const QString& caption, const QDate& day);
 } // namespace DateText
 
 // Refuses a distant date unless `anyDate` (the command line's --any-date).

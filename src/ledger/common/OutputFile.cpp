@@ -4,6 +4,7 @@
 #include "store/FaultPoint.h"
 #include "store/Files.h"
 #include "store/Store.h"
+#include "store/Words.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -51,20 +52,20 @@ bool isStoreFile(const QString& target)
 void CheckOutputFile(const QString& file)
 {
     if (file.trimmed().isEmpty())
-        throw Refusal("Please name the file to write.");
+        throw Refusal(Words::tr("Please name the file to write."));
     const QString shown = ShownPath(file);
     const QString target = resolved(file);
     if (isStoreFile(target))
-        throw Refusal(QString("%1 holds the books themselves: choose another file.").arg(shown));
+        throw Refusal(Words::tr("%1 holds the books themselves: choose another file.").arg(shown));
     struct stat st;
     if (statOf(target, st)) {
         if (S_ISDIR(st.st_mode))
-            throw Refusal(QString("%1 is a folder: choose a file.").arg(shown));
+            throw Refusal(Words::tr("%1 is a folder: choose a file.").arg(shown));
         if (!S_ISREG(st.st_mode))
             throw Refusal(
-                QString("%1 is not an ordinary file (a device, a pipe or a socket): choose a file.").arg(shown));
+                Words::tr("%1 is not an ordinary file (a device, a pipe or a socket): choose a file.").arg(shown));
     } else if (!QFileInfo(QFileInfo(target).absolutePath()).isDir()) {
-        throw Refusal(QString("The folder %1 does not exist.").arg(ShownPath(QFileInfo(file).absolutePath())));
+        throw Refusal(Words::tr("The folder %1 does not exist.").arg(ShownPath(QFileInfo(file).absolutePath())));
     }
 }
 
@@ -89,7 +90,7 @@ void PrepareOwnerOnlyFile(const QString& file)
 
 void OutputFile::cannotWrite(const QString& file, const QString& reason)
 {
-    throw Refusal(QString("Could not write %1: %2").arg(ShownPath(file), reason));
+    throw Refusal(Words::tr("Could not write %1: %2").arg(ShownPath(file), reason));
 }
 
 OutputFile::OutputFile(const QString& file) : m_file(file)

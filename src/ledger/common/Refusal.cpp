@@ -1,6 +1,7 @@
 #include "Refusal.h"
 
 #include "store/Schema.h"
+#include "store/Words.h"
 
 #include <cmath>
 
@@ -13,12 +14,47 @@ void RequireWidth(const QString& table, const QString& column, const QString& va
         throw Refusal(RefusalText::tooLong(caption, width), column);
     for (const QChar c : value)
         if (c.category() == QChar::Other_Control)
-            throw Refusal(QString("%1 can not hold a line break or another control character").arg(caption), column);
+            throw Refusal(Words::tr("%1 can not hold a line break or another control character").arg(caption), column);
+}
+
+QString RefusalText::unknownTenant(const QString& id)
+{
+    return Words::tr("Tenant ID %1 does not exist").arg(id);
+}
+
+QString RefusalText::unknownPrivateBill(const QString& tenantId, const QString& billId)
+{
+    return Words::tr("Tenant %1 has no private bill %2").arg(tenantId, billId);
+}
+
+QString RefusalText::unknownBillType(const QString& code)
+{
+    return Words::tr("Bill ID %1 does not exist").arg(code);
+}
+
+QString RefusalText::unknownBillEntry(qint64 xNo)
+{
+    return Words::tr("Bill entry %1 does not exist").arg(xNo);
+}
+
+QString RefusalText::unknownPayment(qint64 xNo)
+{
+    return Words::tr("Payment %1 does not exist").arg(xNo);
+}
+
+QString RefusalText::tooManyDecimals(const QString& caption)
+{
+    return Words::tr("%1 can have no more than two decimals").arg(caption);
+}
+
+QString RefusalText::tooLong(const QString& caption, int width)
+{
+    return Words::tr("%1 can not be longer than %2 characters").arg(caption).arg(width);
 }
 
 QString RefusalText::aboveMoneyLimit(const QString& caption)
 {
-    return QString("%1 can not be more than %2").arg(caption, MaxMoney.toPlainString());
+    return Words::tr("%1 can not be more than %2").arg(caption, MaxMoney.toPlainString());
 }
 
 void RequireMoneyLimit(Money value, const QString& caption)
@@ -40,13 +76,14 @@ void RequireYesNo(const QString& value, const QString& caption, bool allowEmpty)
 {
     if (value == "Yes" || value == "No" || (allowEmpty && value.isEmpty()))
         return;
-    throw Refusal(QString("%1 must be Yes or No").arg(caption));
+    throw Refusal(Words::tr("%1 must be Yes or No").arg(caption));
 }
 
-void RequireLateFee(double value, const QString& usePct, const QString& caption)
+void RequireLateFee(double value, const QString& usePct, const QString& givenCaption)
 {
+    const QString caption = givenCaption.isEmpty() ? Words::tr("Late Fee") : givenCaption;
     if (!(value >= 0) || !std::isfinite(value))
-        throw Refusal(QString("%1 can not be below zero").arg(caption));
+        throw Refusal(Words::tr("%1 can not be below zero").arg(caption));
     if (value > MaxMoney.toDouble())
         throw Refusal(RefusalText::aboveMoneyLimit(caption));
     if (usePct != "Yes")

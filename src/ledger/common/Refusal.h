@@ -24,37 +24,16 @@ private:
 
 // Refusals of a row that is not (or no longer) stored.
 namespace RefusalText {
-inline QString unknownTenant(const QString& id)
-{
-    return QString("Tenant ID %1 does not exist").arg(id);
-}
-inline QString unknownPrivateBill(const QString& tenantId, const QString& billId)
-{
-    return QString("Tenant %1 has no private bill %2").arg(tenantId, billId);
-}
-inline QString unknownBillType(const QString& code)
-{
-    return QString("Bill ID %1 does not exist").arg(code);
-}
-inline QString unknownBillEntry(qint64 xNo)
-{
-    return QString("Bill entry %1 does not exist").arg(xNo);
-}
-inline QString unknownPayment(qint64 xNo)
-{
-    return QString("Payment %1 does not exist").arg(xNo);
-}
+QString unknownTenant(const QString& id);
+QString unknownPrivateBill(const QString& tenantId, const QString& billId);
+QString unknownBillType(const QString& code);
+QString unknownBillEntry(qint64 xNo);
+QString unknownPayment(qint64 xNo);
 // Money is whole cents, wherever it is typed.
-inline QString tooManyDecimals(const QString& caption)
-{
-    return QString("%1 can have no more than two decimals").arg(caption);
-}
+QString tooManyDecimals(const QString& caption);
 QString aboveMoneyLimit(const QString& caption);
 // A text longer than its column.
-inline QString tooLong(const QString& caption, int width)
-{
-    return QString("%1 can not be longer than %2 characters").arg(caption).arg(width);
-}
+QString tooLong(const QString& caption, int width);
 } // namespace RefusalText
 
 // Refuses a text that does not fit its column, naming the field: longer than
@@ -70,6 +49,7 @@ void RequireMoneyLimit(Money value, const QString& caption);
 Money RequireWholeCents(double value, const QString& caption);
 // A late-fee rate: 0 or more and not above MaxMoney; unless `usePct` is
 // "Yes" (a percentage keeps its decimals) it is an amount, in whole cents.
-void RequireLateFee(double value, const QString& usePct, const QString& caption = "Late Fee");
+// The caption is "Late Fee" when none is given.
+void RequireLateFee(double value, const QString& usePct, const QString& caption = {});
 // Refuses a yes/no value other than exactly "Yes" or "No" (empty allowed when `allowEmpty`).
 void RequireYesNo(const QString& value, const QString& caption, bool allowEmpty = false);

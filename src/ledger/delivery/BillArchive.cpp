@@ -5,6 +5,7 @@
 #include "store/SqlDialect.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
+#include "store/Words.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ ArchivedBill rowOf(const Statement& q)
 
 QString unknownRow(qint64 xNo)
 {
-    return QString("Archived bill %1 does not exist").arg(xNo);
+    return Words::tr("Archived bill %1 does not exist").arg(xNo);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "store/SqlDialect.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
+#include "store/Words.h"
 
 #include <algorithm>
 
@@ -104,17 +105,17 @@ void insertMove(Store& store, const QString& tenantId, const QDate& day, const Q
 void checkDeduction(Store& store, const QString& tenantId, const SecurityDeduction& d)
 {
     if (d.name.trimmed().isEmpty())
-        throw Refusal("Deduction Name can not be empty", "Deduction");
-    RequireWidth("baldetail", "BillID", d.name.trimmed(), "Deduction Name");
+        throw Refusal(Words::tr("Deduction Name can not be empty"), "Deduction");
+    RequireWidth("baldetail", "BillID", d.name.trimmed(), Words::tr("Deduction Name"));
     if (!d.amount.isPositive())
-        throw Refusal(QString("Deduction Amount of %1 must be higher than zero").arg(d.name.trimmed()), "Amount");
-    RequireMoneyLimit(d.amount, "Deduction Amount");
+        throw Refusal(Words::tr("Deduction Amount of %1 must be higher than zero").arg(d.name.trimmed()), "Amount");
+    RequireMoneyLimit(d.amount, Words::tr("Deduction Amount"));
     const QString name = d.name.trimmed();
     bool billNamed = FindBillType(store, name).has_value();
     for (const PrivateBillRow& bill : PrivateBillsOf(store, tenantId))
         billNamed = billNamed || bill.BillID.compare(name, Qt::CaseInsensitive) == 0;
     if (billNamed)
-        throw Refusal(QString("A deduction can not be named %1: a bill has that name").arg(name), "Deduction");
+        throw Refusal(Words::tr("A deduction can not be named %1: a bill has that name").arg(name), "Deduction");
 }
 
 } // namespace
@@ -147,17 +148,17 @@ void ReceiveSecurityDeposit(Store& store, const QString& tenant, Money amount, c
 {
     const QString tenantId = tenant.trimmed();
     if (tenantId.isEmpty())
-        throw Refusal("Tenant ID can not be blank", "TenantID");
+        throw Refusal(Words::tr("Tenant ID can not be blank"), "TenantID");
     if (!amount.isPositive())
-        throw Refusal("Security Deposit Amount must be higher than zero", "Amount");
-    RequireMoneyLimit(amount, "Security Deposit Amount");
+        throw Refusal(Words::tr("Security Deposit Amount must be higher than zero"), "Amount");
+    RequireMoneyLimit(amount, Words::tr("Security Deposit Amount"));
     if (!day.isValid())
-        throw Refusal("Date can not be empty", "xDate");
+        throw Refusal(Words::tr("Date can not be empty"), "xDate");
     UnitOfWork unit(store);
     if (!TenantExists(store, tenantId))
         throw Refusal(RefusalText::unknownTenant(tenantId), "TenantID");
     // What is held may never pass the limit of an amount.
-    RequireMoneyLimit(SecurityDepositHeld(store, tenantId) + amount, "Security Deposit Amount");
+    RequireMoneyLimit(SecurityDepositHeld(store, tenantId) + amount, Words::tr("Security Deposit Amount"));
     insertMove(store, tenantId, day, Received, "Security deposit received", amount);
     unit.commit();
 }
@@ -167,28 +168,28 @@ SecurityDeposit ReturnSecurityDeposit(Store& store, const QString& tenant,
 {
     const QString tenantId = tenant.trimmed();
     if (tenantId.isEmpty())
-        throw Refusal("Tenant ID can not be blank", "TenantID");
+        throw Refusal(Words::tr("Tenant ID can not be blank"), "TenantID");
     if (!day.isValid())
-        throw Refusal("Date can not be empty", "xDate");
+        throw Refusal(Words::tr("Date can not be empty"), "xDate");
     UnitOfWork unit(store);
     const std::optional<SecurityDeposit> before = depositOf(store, tenantId);
     if (!before) {
         if (!TenantExists(store, tenantId))
             throw Refusal(RefusalText::unknownTenant(tenantId), "TenantID");
-        throw Refusal(QString("Tenant %1 holds no security deposit").arg(tenantId));
+        throw Refusal(Words::tr("Tenant %1 holds no security deposit").arg(tenantId));
     }
     if (before->returned)
-        throw Refusal(QString("The security deposit of %1 was returned on %2")
+        throw Refusal(Words::tr("The security deposit of %1 was returned on %2")
                           .arg(tenantId, QLocale().toString(before->returnedOn, QLocale::ShortFormat)));
     if (day < before->received)
-        throw Refusal(QString("Return Date can not be before the deposit was received (%1)")
+        throw Refusal(Words::tr("Return Date can not be before the deposit was received (%1)")
                           .arg(QLocale().toString(before->received, QLocale::ShortFormat)),
                       "xDate");
     Money total;
     for (const SecurityDeduction& d : deductions) {
         checkDeduction(store, tenantId, d);
         total += d.amount;
-        RequireMoneyLimit(total, "Deduction Amount");
+        RequireMoneyLimit(total, Words::tr("Deduction Amount"));
     }
     const Money held = before->held();
     const Money applied = min(held, total);
@@ -221,8 +222,9 @@ int DepositReturnDays(Store& store)
 void CheckDepositReturnDays(int days)
 {
     if (days < 1 || days > MaxDepositReturnDays)
-        throw Refusal(QString("Days to Return Deposits must be a whole number from 1 to %1").arg(MaxDepositReturnDays),
-                      "DepositReturnDays");
+        throw Refusal(
+            Words::tr("Days to Return Deposits must be a whole number from 1 to %1").arg(MaxDepositReturnDays),
+            "DepositReturnDays");
 }
 
 void SetDepositReturnDays(Store& store, int days)

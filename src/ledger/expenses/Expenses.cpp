@@ -6,6 +6,7 @@
 #include "store/Statement.h"
 #include "store/StoredMoney.h"
 #include "store/UnitOfWork.h"
+#include "store/Words.h"
 
 #include <QFileInfo>
 
@@ -65,7 +66,7 @@ CategoryRow CategoryNamed(Store& store, const QString& name)
 {
     if (std::optional<CategoryRow> row = FindCategory(store, name))
         return *row;
-    throw Refusal(QString("Category %1 does not exist").arg(name.trimmed()), "Category");
+    throw Refusal(Words::tr("Category %1 does not exist").arg(name.trimmed()), "Category");
 }
 
 CategoryRow StoreCategory(Store& store, const CategoryRow& entered)
@@ -73,15 +74,15 @@ CategoryRow StoreCategory(Store& store, const CategoryRow& entered)
     CategoryRow row = entered;
     row.Name = row.Name.trimmed();
     if (row.Name.isEmpty())
-        throw Refusal("Category Name can not be empty", "Name");
-    RequireWidth("category", "Name", row.Name, "Category Name");
+        throw Refusal(Words::tr("Category Name can not be empty"), "Name");
+    RequireWidth("category", "Name", row.Name, Words::tr("Category Name"));
     if (row.TaxLine < FirstTaxLine || row.TaxLine > LastTaxLine)
-        throw Refusal(QString("Tax Line must be a line from %1 to %2").arg(FirstTaxLine).arg(LastTaxLine), "TaxLine");
+        throw Refusal(Words::tr("Tax Line must be a line from %1 to %2").arg(FirstTaxLine).arg(LastTaxLine), "TaxLine");
     UnitOfWork unit(store);
     if (row.xNo && !FindCategory(store, row.xNo))
-        throw Refusal(QString("Category %1 does not exist").arg(row.xNo));
+        throw Refusal(Words::tr("Category %1 does not exist").arg(row.xNo));
     if (const std::optional<CategoryRow> same = FindCategory(store, row.Name); same && same->xNo != row.xNo)
-        throw Refusal(QString("A category named %1 already exists").arg(same->Name), "Name");
+        throw Refusal(Words::tr("A category named %1 already exists").arg(same->Name), "Name");
     if (row.xNo)
         Statement(store, "UPDATE category SET Name = :name, TaxLine = :line WHERE xNo = :no")
             .bind(":name", row.Name)
@@ -130,29 +131,29 @@ ExpenseRow CheckedExpense(Store& store, const ExpenseRow& entered)
     ExpenseRow row = entered;
     row.xNote = row.xNote.trimmed();
     if (!row.xDate.isValid())
-        throw Refusal("Date can not be empty", "xDate");
+        throw Refusal(Words::tr("Date can not be empty"), "xDate");
     const std::optional<BillIssuerRow> payee = FindBillIssuer(store, row.Payee);
     if (row.Payee.trimmed().isEmpty())
-        throw Refusal("Payee can not be empty", "Payee");
+        throw Refusal(Words::tr("Payee can not be empty"), "Payee");
     if (!payee)
-        throw Refusal(QString("Payee %1 is not a bill issuer").arg(row.Payee.trimmed()), "Payee");
+        throw Refusal(Words::tr("Payee %1 is not a bill issuer").arg(row.Payee.trimmed()), "Payee");
     row.Payee = payee->CompanyName;
     if (row.Amount <= ZeroMoney)
-        throw Refusal("Expense Amount must be higher than zero", "Amount");
-    RequireMoneyLimit(row.Amount, "Expense Amount");
+        throw Refusal(Words::tr("Expense Amount must be higher than zero"), "Amount");
+    RequireMoneyLimit(row.Amount, Words::tr("Expense Amount"));
     if (!row.PropertyNo) {
         const std::vector<PropertyRow> all = Properties(store);
         if (all.size() != 1)
-            throw Refusal("Choose the property of the expense", "Property");
+            throw Refusal(Words::tr("Choose the property of the expense"), "Property");
         row.PropertyNo = all.front().xNo;
     } else if (!FindProperty(store, row.PropertyNo)) {
-        throw Refusal(QString("Property %1 does not exist").arg(row.PropertyNo), "Property");
+        throw Refusal(Words::tr("Property %1 does not exist").arg(row.PropertyNo), "Property");
     }
     if (!row.CategoryNo)
-        throw Refusal("Choose the category of the expense", "Category");
+        throw Refusal(Words::tr("Choose the category of the expense"), "Category");
     if (!FindCategory(store, row.CategoryNo))
-        throw Refusal(QString("Category %1 does not exist").arg(row.CategoryNo), "Category");
-    RequireWidth("expense", "xNote", row.xNote, "Note");
+        throw Refusal(Words::tr("Category %1 does not exist").arg(row.CategoryNo), "Category");
+    RequireWidth("expense", "xNote", row.xNote, Words::tr("Note"));
     return row;
 }
 
@@ -162,7 +163,7 @@ qint64 StoreExpense(Store& store, const ExpenseRow& entered)
     const ExpenseRow row = CheckedExpense(store, entered);
     qint64 xNo = row.xNo;
     if (xNo && !FindExpense(store, xNo))
-        throw Refusal(QString("Expense %1 does not exist").arg(xNo));
+        throw Refusal(Words::tr("Expense %1 does not exist").arg(xNo));
     Statement write(store,
                     xNo ? "UPDATE expense SET xDate = :d, Payee = :payee, Amount = :amount, PropertyNo = :p,"
                           " CategoryNo = :c, xNote = :note WHERE xNo = :no"
@@ -187,7 +188,7 @@ void DeleteExpense(Store& store, qint64 xNo)
 {
     UnitOfWork unit(store);
     if (!FindExpense(store, xNo))
-        throw Refusal(QString("Expense %1 does not exist").arg(xNo));
+        throw Refusal(Words::tr("Expense %1 does not exist").arg(xNo));
     Statement(store, "DELETE FROM expense WHERE xNo = :no").bind(":no", xNo).exec();
     unit.commit();
 }
@@ -201,9 +202,9 @@ void CheckReceiptFile(const QString& file)
 {
     const QFileInfo info(file);
     if (!receiptKinds.contains(info.suffix().toLower()))
-        throw Refusal(QString("%1 is not a PDF file or a picture").arg(info.fileName()), "Receipt");
+        throw Refusal(Words::tr("%1 is not a PDF file or a picture").arg(info.fileName()), "Receipt");
     if (!info.isFile() || !info.isReadable())
-        throw Refusal(QString("The receipt %1 can not be read").arg(file), "Receipt");
+        throw Refusal(Words::tr("The receipt %1 can not be read").arg(file), "Receipt");
 }
 
 QString ReceiptName(qint64 xNo, const QString& file)
@@ -229,11 +230,11 @@ void SetPayBillPlace(Store& store, qint64 payBillNo, const PayBillPlace& place)
 {
     UnitOfWork unit(store);
     if (!Statement(store, "SELECT 1 FROM PayBill WHERE xNo = :no").bind(":no", payBillNo).scalar().isValid())
-        throw Refusal(QString("Payment %1 does not exist").arg(payBillNo));
+        throw Refusal(Words::tr("Payment %1 does not exist").arg(payBillNo));
     if (place.CategoryNo && !FindCategory(store, place.CategoryNo))
-        throw Refusal(QString("Category %1 does not exist").arg(place.CategoryNo), "Category");
+        throw Refusal(Words::tr("Category %1 does not exist").arg(place.CategoryNo), "Category");
     if (place.PropertyNo && !FindProperty(store, place.PropertyNo))
-        throw Refusal(QString("Property %1 does not exist").arg(place.PropertyNo), "Property");
+        throw Refusal(Words::tr("Property %1 does not exist").arg(place.PropertyNo), "Property");
     Statement(store, "UPDATE PayBill SET CategoryNo = :c, PropertyNo = :p WHERE xNo = :no")
         .bind(":c", orNull(place.CategoryNo))
         .bind(":p", orNull(place.PropertyNo))

@@ -108,7 +108,7 @@ ListQuery Optional()
 // The hashes of the passwords and the answer stay in the store.
 ListQuery User()
 {
-    return {{"enabled", "passquestion", "tgl", "LockTrayIcon"}, "from user", {}};
+    return {{"enabled", "passquestion", "tgl", "LockTrayIcon"}, "from \"user\"", {}}; // quoted: a keyword on the server
 }
 
 ListQuery Log()

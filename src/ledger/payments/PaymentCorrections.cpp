@@ -8,6 +8,7 @@
 #include "store/Statement.h"
 #include "store/StoredMoney.h"
 #include "store/UnitOfWork.h"
+#include "store/Words.h"
 
 #include <vector>
 
@@ -105,7 +106,7 @@ std::optional<PayEntryRow> FindPayment(Store& store, qint64 xNo)
 void IncreasePayment(Store& store, const QString& tenantId, const QDate& paymentDate, Money increase)
 {
     if (increase.isNegative())
-        throw Refusal("A payment can only be raised by an amount of zero or more");
+        throw Refusal(Words::tr("A payment can only be raised by an amount of zero or more"));
     UnitOfWork unit(store);
     adjustBalance(store, tenantId, increase);
     Money left = increase; // what is still to be given, oldest item first
@@ -128,7 +129,7 @@ void IncreasePayment(Store& store, const QString& tenantId, const QDate& payment
 void DecreasePayment(Store& store, const QString& tenantId, const QDate& paymentDate, Money decrease)
 {
     if (!decrease.isPositive())
-        throw Refusal("A payment can only be lowered by an amount above zero");
+        throw Refusal(Words::tr("A payment can only be lowered by an amount above zero"));
     UnitOfWork unit(store);
     const Money taken = takeBack(store, tenantId, decrease, DepositText::paymentReduced(paymentDate));
     adjustBalance(store, tenantId, -taken);
@@ -142,17 +143,17 @@ void UpdatePayment(Store& store, const PayEntryRow& changed, Waived waived)
     if (!stored)
         throw Refusal(RefusalText::unknownPayment(changed.xNo));
     if (!changed.Amount.isPositive())
-        throw Refusal("Amount must be greater than zero");
+        throw Refusal(Words::tr("Amount must be greater than zero"));
     // A discount counts like money paid; a negative one would be a charge.
     if (changed.Discount.isNegative())
-        throw Refusal("Discount can not be below zero");
-    RequireMoneyLimit(changed.Amount, "Amount");
-    RequireMoneyLimit(changed.Discount, "Discount");
+        throw Refusal(Words::tr("Discount can not be below zero"));
+    RequireMoneyLimit(changed.Amount, Words::tr("Amount"));
+    RequireMoneyLimit(changed.Discount, Words::tr("Discount"));
     // A method stored before it was checked is kept; a changed one must be valid.
     if (changed.Method != stored->Method && changed.Method != "Cash" && changed.Method != "Check")
-        throw Refusal("Payment Method must be Cash or Check");
-    RequireWidth("payentry", "CheckNo", changed.CheckNo, "Check No");
-    RequireWidth("payentry", "xNote", changed.xNote, "Note");
+        throw Refusal(Words::tr("Payment Method must be Cash or Check"));
+    RequireWidth("payentry", "CheckNo", changed.CheckNo, Words::tr("Check No"));
+    RequireWidth("payentry", "xNote", changed.xNote, Words::tr("Note"));
 
     if (waived == Waived::TakeBack)
         TakeBackWaivers(store, changed.xNo);

@@ -10,6 +10,7 @@
 #include "store/Clock.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
+#include "store/Words.h"
 
 #include <unordered_map>
 #include <unordered_set>
@@ -17,23 +18,23 @@
 void CheckPaymentTenant(Store& store, const QString& tenantId)
 {
     if (tenantId.trimmed().isEmpty())
-        throw Refusal("Tenant ID can not be blank");
+        throw Refusal(Words::tr("Tenant ID can not be blank"));
     if (!TenantExists(store, tenantId))
-        throw Refusal("Tenant ID does not exist");
+        throw Refusal(Words::tr("Tenant ID does not exist"));
 }
 
 void CheckPaymentAmount(Money amount)
 {
     if (!amount.isPositive())
-        throw Refusal("Payment Amount must be higher than zero");
-    RequireMoneyLimit(amount, "Payment Amount");
+        throw Refusal(Words::tr("Payment Amount must be higher than zero"));
+    RequireMoneyLimit(amount, Words::tr("Payment Amount"));
 }
 
 void CheckPayEntry(Store& store, const PayEntryRow& payment)
 {
     CheckPaymentTenant(store, payment.TenantID);
     if (!payment.xDate.isValid())
-        throw Refusal("Payment Date is not a valid date");
+        throw Refusal(Words::tr("Payment Date is not a valid date"));
     CheckPaymentAmount(payment.Amount);
     CheckPaymentMethod(payment.Method, payment.CheckNo);
     CheckPaymentNote(payment.xNote);
@@ -42,18 +43,18 @@ void CheckPayEntry(Store& store, const PayEntryRow& payment)
 void CheckPaymentMethod(const QString& method, const QString& checkNo)
 {
     if (method != "Cash" && method != "Check")
-        throw Refusal("Payment Method must be Cash or Check");
+        throw Refusal(Words::tr("Payment Method must be Cash or Check"));
     if (method == "Cash" && !checkNo.isEmpty())
-        throw Refusal("A Cash payment has no Check No");
+        throw Refusal(Words::tr("A Cash payment has no Check No"));
     // A check is told from another by its number, in the lists and when it bounces.
     if (method == "Check" && checkNo.trimmed().isEmpty())
-        throw Refusal("Check No can not be blank for a Check payment", "CheckNo");
-    RequireWidth("payentry", "CheckNo", checkNo, "Check No");
+        throw Refusal(Words::tr("Check No can not be blank for a Check payment"), "CheckNo");
+    RequireWidth("payentry", "CheckNo", checkNo, Words::tr("Check No"));
 }
 
 void CheckPaymentNote(const QString& note)
 {
-    RequireWidth("payentry", "xNote", note, "Note");
+    RequireWidth("payentry", "xNote", note, Words::tr("Note"));
 }
 
 PaymentDivision DividePayment(Store& store, const QString& tenantId, Money amount)
@@ -77,7 +78,7 @@ PaymentDivision DividePayment(Store& store, const QString& tenantId, Money amoun
 void RemoveLateFee(PaymentDivision& division, int row)
 {
     if (row < 0 || row >= int(division.rows.size()) || division.rows[row].isDeposit())
-        throw Refusal(QString("Row %1 of the payment division is not a bill; only a bill's late fee can be removed")
+        throw Refusal(Words::tr("Row %1 of the payment division is not a bill; only a bill's late fee can be removed")
                           .arg(row + 1));
     PayDivisionRow& waived = division.rows[row];
     waived.RMLateFee = "Yes";
@@ -108,7 +109,7 @@ namespace {
 
 void refuse(const QString& why)
 {
-    throw Refusal(QString("The payment division is not valid: %1; divide the payment again").arg(why));
+    throw Refusal(Words::tr("The payment division is not valid: %1; divide the payment again").arg(why));
 }
 
 // A division reaches the posting as a value a caller could have altered:
@@ -119,7 +120,7 @@ std::unordered_map<qint64, OpenItem> checkDivision(Store& store, const PayEntryR
                                                    const PaymentDivision& division)
 {
     if (division.TenantID != payment.TenantID || division.Payment != payment.Amount)
-        throw Refusal("The payment division does not belong to this payment; divide the payment again");
+        throw Refusal(Words::tr("The payment division does not belong to this payment; divide the payment again"));
 
     std::unordered_map<qint64, OpenItem> open;
     for (const OpenItem& item : OpenItemsOf(store, payment.TenantID))
@@ -130,9 +131,9 @@ std::unordered_map<qint64, OpenItem> checkDivision(Store& store, const PayEntryR
         const PayDivisionRow& r = division.rows[i];
         if (r.isDeposit()) {
             if (i + 1 != division.rows.size())
-                refuse("the deposit row must be the last row, and there can be only one");
+                refuse(Words::tr("the deposit row must be the last row, and there can be only one"));
             if (r.Amount.isNegative() || !r.LateFee.isZero() || !r.AmtPaid.isZero() || !r.LFPaid.isZero())
-                refuse("the deposit row may only carry what goes to the deposit");
+                refuse(Words::tr("the deposit row may only carry what goes to the deposit"));
             total += r.Amount;
             continue;
         }
@@ -140,18 +141,19 @@ std::unordered_map<qint64, OpenItem> checkDivision(Store& store, const PayEntryR
         const bool waives = r.RMLateFee == "Yes";
         if (item == open.end() || !seen.insert(r.xNo).second || r.Amount != item->second.outstanding()
             || (!waives && r.LateFee != item->second.outstandingFee()))
-            throw Refusal("The tenant's open bills have changed since the payment was divided; divide the payment "
-                          "again");
+            throw Refusal(
+                Words::tr("The tenant's open bills have changed since the payment was divided; divide the payment "
+                          "again"));
         if (waives && (!r.LateFee.isZero() || !r.LFPaid.isZero()))
-            refuse(QString("the late fee of %1 is waived, so this payment can not pay it").arg(r.BillID));
+            refuse(Words::tr("the late fee of %1 is waived, so this payment can not pay it").arg(r.BillID));
         if (r.AmtPaid.isNegative() || r.AmtPaid > max(r.Amount, ZeroMoney))
-            refuse(QString("%1 is paid more than it owes, or less than nothing").arg(r.BillID));
+            refuse(Words::tr("%1 is paid more than it owes, or less than nothing").arg(r.BillID));
         if (!r.LFPaid.isZero() && r.LFPaid != r.LateFee)
-            refuse(QString("the late fee of %1 can only be paid whole or not at all").arg(r.BillID));
+            refuse(Words::tr("the late fee of %1 can only be paid whole or not at all").arg(r.BillID));
         total += r.AmtPaid + r.LFPaid;
     }
     if (total != payment.Amount)
-        refuse("its rows do not add up to the payment");
+        refuse(Words::tr("its rows do not add up to the payment"));
     return open;
 }
 

@@ -6,6 +6,7 @@
 #include "store/Statement.h"
 #include "store/StoredMoney.h"
 #include "store/UnitOfWork.h"
+#include "store/Words.h"
 
 namespace {
 
@@ -83,4 +84,9 @@ void TakeBackWaivers(Store& store, qint64 payNo)
     tenants.removeDuplicates();
     RecalculateBalances(store, tenants);
     unit.commit();
+}
+
+QString WaiverText::takeBackQuestion()
+{
+    return Words::tr("Take back the late fees waived with this payment?");
 }

@@ -24,7 +24,7 @@ struct WaiverRow
 };
 
 namespace WaiverText {
-inline const QString takeBackQuestion = "Take back the late fees waived with this payment?";
+QString takeBackQuestion();
 }
 
 // The waivers, in the order made; only those of `tenantId` when one is given.

@@ -5,6 +5,7 @@
 #include "ledger/tenants/Tenants.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
+#include "store/Words.h"
 
 #include <QStringList>
 
@@ -22,7 +23,7 @@ UnitRow unitFrom(const Statement& q)
 
 QString unknownProperty(const QString& name)
 {
-    return QString("Property %1 does not exist").arg(name.trimmed());
+    return Words::tr("Property %1 does not exist").arg(name.trimmed());
 }
 
 // A list of names for a refusal: "T01, T02 and 3 more".
@@ -31,7 +32,7 @@ QString someOf(const QStringList& names)
     constexpr int shown = 3;
     if (names.size() <= shown + 1)
         return names.join(", ");
-    return names.mid(0, shown).join(", ") + QString(" and %1 more").arg(names.size() - shown);
+    return Words::tr("%1 and %2 more").arg(names.mid(0, shown).join(", ")).arg(names.size() - shown);
 }
 
 QStringList column(Store& store, const QString& sql, qint64 xNo)
@@ -125,15 +126,15 @@ UnitRow UnitNamed(Store& store, const QString& unitName, const QString& property
         if (unit.Name.compare(wanted, Qt::CaseInsensitive) == 0)
             found.push_back(std::move(unit));
     if (found.empty())
-        throw Refusal(propertyNo ? QString("%1 has no unit %2").arg(PropertyName(store, propertyNo), wanted)
-                                 : QString("Unit %1 does not exist").arg(wanted),
+        throw Refusal(propertyNo ? Words::tr("%1 has no unit %2").arg(PropertyName(store, propertyNo), wanted)
+                                 : Words::tr("Unit %1 does not exist").arg(wanted),
                       "Unit");
     if (found.size() > 1) {
         QStringList names;
         for (const UnitRow& unit : found)
             names << PropertyName(store, unit.PropertyNo);
         throw Refusal(
-            QString("Unit %1 is in more than one property (%2): name the property too").arg(wanted, names.join(", ")),
+            Words::tr("Unit %1 is in more than one property (%2): name the property too").arg(wanted, names.join(", ")),
             "Unit");
     }
     return found.front();
@@ -145,15 +146,15 @@ PropertyRow StoreProperty(Store& store, const PropertyRow& entered)
     row.Name = row.Name.trimmed();
     row.Address = row.Address.trimmed();
     if (row.Name.isEmpty())
-        throw Refusal("Property Name can not be empty", "Name");
-    RequireWidth("property", "Name", row.Name, "Property Name");
-    RequireWidth("property", "Address", row.Address, "Address");
+        throw Refusal(Words::tr("Property Name can not be empty"), "Name");
+    RequireWidth("property", "Name", row.Name, Words::tr("Property Name"));
+    RequireWidth("property", "Address", row.Address, Words::tr("Address"));
 
     UnitOfWork unit(store);
     if (row.xNo && !FindProperty(store, row.xNo))
-        throw Refusal(QString("Property %1 does not exist").arg(row.xNo));
+        throw Refusal(Words::tr("Property %1 does not exist").arg(row.xNo));
     if (const std::optional<PropertyRow> same = FindProperty(store, row.Name); same && same->xNo != row.xNo)
-        throw Refusal(QString("A property named %1 already exists").arg(same->Name), "Name");
+        throw Refusal(Words::tr("A property named %1 already exists").arg(same->Name), "Name");
     if (row.xNo) {
         Statement(store, "UPDATE property SET Name = :name, Address = :address WHERE xNo = :no")
             .bind(":name", row.Name)
@@ -176,18 +177,21 @@ void DeleteProperty(Store& store, qint64 xNo)
     UnitOfWork unit(store);
     const std::optional<PropertyRow> row = FindProperty(store, xNo);
     if (!row)
-        throw Refusal(QString("Property %1 does not exist").arg(xNo));
+        throw Refusal(Words::tr("Property %1 does not exist").arg(xNo));
     if (PropertyCount(store) == 1)
-        throw Refusal(QString("%1 is the only property: the books keep at least one").arg(row->Name));
+        throw Refusal(Words::tr("%1 is the only property: the books keep at least one").arg(row->Name));
     // Deleting the house must not leave its tenants or bill types nowhere.
     if (const QStringList tenants = column(store, "SELECT ID FROM tenant WHERE PropertyNo = :no ORDER BY ID", xNo);
         !tenants.isEmpty())
-        throw Refusal(QString("%1 is the home of %2: move them to another property first")
-                          .arg(row->Name, (tenants.size() == 1 ? "tenant " : "tenants ") + someOf(tenants)));
+        throw Refusal((tenants.size() == 1
+                           ? Words::tr("%1 is the home of tenant %2: move them to another property first")
+                           : Words::tr("%1 is the home of tenants %2: move them to another property first"))
+                          .arg(row->Name, someOf(tenants)));
     if (const QStringList types = column(store, "SELECT xCode FROM billtype WHERE PropertyNo = :no ORDER BY xCode",
                                          xNo);
         !types.isEmpty())
-        throw Refusal(QString("Bill types of %1 (%2) must first go to another property").arg(row->Name, someOf(types)));
+        throw Refusal(
+            Words::tr("Bill types of %1 (%2) must first go to another property").arg(row->Name, someOf(types)));
     Statement(store, "DELETE FROM unit WHERE PropertyNo = :no").bind(":no", xNo).exec();
     Statement(store, "DELETE FROM property WHERE xNo = :no").bind(":no", xNo).exec();
     unit.commit();
@@ -198,22 +202,22 @@ UnitRow StoreUnit(Store& store, const UnitRow& entered)
     UnitRow row = entered;
     row.Name = row.Name.trimmed();
     if (row.Name.isEmpty())
-        throw Refusal("Unit Name can not be empty", "Name");
-    RequireWidth("unit", "Name", row.Name, "Unit Name");
+        throw Refusal(Words::tr("Unit Name can not be empty"), "Name");
+    RequireWidth("unit", "Name", row.Name, Words::tr("Unit Name"));
 
     UnitOfWork unit(store);
     if (row.xNo) {
         const std::optional<UnitRow> stored = FindUnit(store, row.xNo);
         if (!stored)
-            throw Refusal(QString("Unit %1 does not exist").arg(row.xNo));
+            throw Refusal(Words::tr("Unit %1 does not exist").arg(row.xNo));
         row.PropertyNo = stored->PropertyNo;
     }
     const QString property = PropertyName(store, row.PropertyNo);
     if (property.isEmpty())
-        throw Refusal("Choose the property of the unit", "Property");
+        throw Refusal(Words::tr("Choose the property of the unit"), "Property");
     for (const UnitRow& other : Units(store, row.PropertyNo))
         if (other.xNo != row.xNo && other.Name.compare(row.Name, Qt::CaseInsensitive) == 0)
-            throw Refusal(QString("%1 already has a unit named %2").arg(property, other.Name), "Name");
+            throw Refusal(Words::tr("%1 already has a unit named %2").arg(property, other.Name), "Name");
     if (row.xNo) {
         Statement(store, "UPDATE unit SET Name = :name WHERE xNo = :no")
             .bind(":name", row.Name)
@@ -235,12 +239,12 @@ void DeleteUnit(Store& store, qint64 xNo)
     UnitOfWork unit(store);
     const std::optional<UnitRow> row = FindUnit(store, xNo);
     if (!row)
-        throw Refusal(QString("Unit %1 does not exist").arg(xNo));
+        throw Refusal(Words::tr("Unit %1 does not exist").arg(xNo));
     if (const QStringList tenants = column(store, "SELECT ID FROM tenant WHERE UnitNo = :no ORDER BY ID", xNo);
         !tenants.isEmpty())
-        throw Refusal(QString("%1 of %2 is the home of %3: move them first")
-                          .arg(row->Name, PropertyName(store, row->PropertyNo),
-                               (tenants.size() == 1 ? "tenant " : "tenants ") + someOf(tenants)));
+        throw Refusal((tenants.size() == 1 ? Words::tr("%1 of %2 is the home of tenant %3: move them first")
+                                           : Words::tr("%1 of %2 is the home of tenants %3: move them first"))
+                          .arg(row->Name, PropertyName(store, row->PropertyNo), someOf(tenants)));
     Statement(store, "DELETE FROM unit WHERE xNo = :no").bind(":no", xNo).exec();
     unit.commit();
 }
@@ -265,11 +269,11 @@ void PlaceTenant(Store& store, const QString& tenantId, const TenantPlace& place
     if (!TenantExists(store, tenantId))
         throw Refusal(RefusalText::unknownTenant(tenantId));
     if (!FindProperty(store, place.PropertyNo))
-        throw Refusal(QString("Choose the property of tenant %1").arg(tenantId), "Property");
+        throw Refusal(Words::tr("Choose the property of tenant %1").arg(tenantId), "Property");
     if (place.UnitNo) {
         const std::optional<UnitRow> home = FindUnit(store, place.UnitNo);
         if (!home || home->PropertyNo != place.PropertyNo)
-            throw Refusal(QString("%1 has no such unit").arg(PropertyName(store, place.PropertyNo)), "Unit");
+            throw Refusal(Words::tr("%1 has no such unit").arg(PropertyName(store, place.PropertyNo)), "Unit");
     }
     Statement(store, "UPDATE tenant SET PropertyNo = :property, UnitNo = :unit WHERE ID = :id")
         .bind(":property", place.PropertyNo)
@@ -293,7 +297,7 @@ void SetBillTypeProperty(Store& store, const QString& code, qint64 propertyNo)
     if (!BillTypeExists(store, code))
         throw Refusal(RefusalText::unknownBillType(code));
     if (propertyNo && !FindProperty(store, propertyNo))
-        throw Refusal(QString("Property %1 does not exist").arg(propertyNo), "Property");
+        throw Refusal(Words::tr("Property %1 does not exist").arg(propertyNo), "Property");
     Statement(store, "UPDATE billtype SET PropertyNo = :property WHERE xCode = :code")
         .bind(":property", propertyNo ? QVariant(propertyNo) : QVariant(QMetaType::fromType<qint64>()))
         .bind(":code", code)

@@ -2,15 +2,12 @@
 
 #include "ledger/common/Money.h"
 #include "ledger/common/Refusal.h"
+#include "store/Words.h"
 
 #include <QLocale>
 #include <cmath>
 
-namespace {
-
-const QString capCaption = "Late Fee Cap";
-
-} // namespace
+namespace {} // namespace
 
 LateFeeCapValue ParseLateFeeCap(const QString& typed)
 {
@@ -25,7 +22,7 @@ LateFeeCapValue ParseLateFeeCap(const QString& typed)
     bool ok = false;
     const double value = QLocale::c().toDouble(text.trimmed(), &ok);
     if (!ok || !std::isfinite(value))
-        throw Refusal(capCaption + " must be an amount, such as 50, or a percentage, such as 10%");
+        throw Refusal(Words::tr("Late Fee Cap must be an amount, such as 50, or a percentage, such as 10%"));
     cap.LateFeeCap = value;
     CheckLateFeeLimits(0, cap.LateFeeCap, cap.CapPct);
     return cap;
@@ -43,16 +40,16 @@ QString LateFeeCapText(std::optional<double> cap, const QString& capPct)
 void CheckLateFeeLimits(int graceDays, std::optional<double> cap, const QString& capPct)
 {
     if (graceDays < 0 || graceDays > 365)
-        throw Refusal("Grace Days must be a number of days from 0 to 365");
-    RequireYesNo(capPct, "Late Fee Cap in percent");
+        throw Refusal(Words::tr("Grace Days must be a number of days from 0 to 365"));
+    RequireYesNo(capPct, Words::tr("Late Fee Cap in percent"));
     if (!cap)
         return;
     if (!(*cap > 0))
-        throw Refusal(capCaption + " must be higher than zero");
+        throw Refusal(Words::tr("Late Fee Cap must be higher than zero"));
     if (capPct == "Yes") {
         if (*cap > 100)
-            throw Refusal(capCaption + " can not be more than 100%");
+            throw Refusal(Words::tr("Late Fee Cap can not be more than 100%"));
     } else {
-        RequireWholeCents(*cap, capCaption);
+        RequireWholeCents(*cap, Words::tr("Late Fee Cap"));
     }
 }

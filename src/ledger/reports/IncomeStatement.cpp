@@ -4,6 +4,7 @@
 #include "ledger/properties/Properties.h"
 #include "store/Statement.h"
 #include "store/StoredMoney.h"
+#include "store/Words.h"
 
 #include <map>
 
@@ -17,22 +18,22 @@ const char* const onlyProperty = "(SELECT min(xNo) FROM property HAVING count(*)
 // The form's captions of its expense lines.
 QString lineCaption(int line)
 {
-    static const char* const captions[] = {"Advertising",
-                                           "Auto and travel",
-                                           "Cleaning and maintenance",
-                                           "Commissions",
-                                           "Insurance",
-                                           "Legal and other professional fees",
-                                           "Management fees",
-                                           "Mortgage interest paid to banks, etc.",
-                                           "Other interest",
-                                           "Repairs",
-                                           "Supplies",
-                                           "Taxes",
-                                           "Utilities",
-                                           "Depreciation expense or depletion",
-                                           "Other"};
-    return line >= FirstTaxLine && line <= LastTaxLine ? captions[line - FirstTaxLine] : QString();
+    static const char* const captions[] = {QT_TRANSLATE_NOOP("Words", "Advertising"),
+                                           QT_TRANSLATE_NOOP("Words", "Auto and travel"),
+                                           QT_TRANSLATE_NOOP("Words", "Cleaning and maintenance"),
+                                           QT_TRANSLATE_NOOP("Words", "Commissions"),
+                                           QT_TRANSLATE_NOOP("Words", "Insurance"),
+                                           QT_TRANSLATE_NOOP("Words", "Legal and other professional fees"),
+                                           QT_TRANSLATE_NOOP("Words", "Management fees"),
+                                           QT_TRANSLATE_NOOP("Words", "Mortgage interest paid to banks, etc."),
+                                           QT_TRANSLATE_NOOP("Words", "Other interest"),
+                                           QT_TRANSLATE_NOOP("Words", "Repairs"),
+                                           QT_TRANSLATE_NOOP("Words", "Supplies"),
+                                           QT_TRANSLATE_NOOP("Words", "Taxes"),
+                                           QT_TRANSLATE_NOOP("Words", "Utilities"),
+                                           QT_TRANSLATE_NOOP("Words", "Depreciation expense or depletion"),
+                                           QT_TRANSLATE_NOOP("Words", "Other")};
+    return line >= FirstTaxLine && line <= LastTaxLine ? Words::tr(captions[line - FirstTaxLine]) : QString();
 }
 
 } // namespace
@@ -158,7 +159,7 @@ ScheduleSummary ReadScheduleSummary(Store& store, const ReportPeriod& period, qi
             l.amounts.push_back(amountOf(s));
         out.lines.push_back(std::move(l));
     };
-    line(3, "Rents received", [](const IncomeAndExpenses& s) { return s.totalIncome(); });
+    line(3, Words::tr("Rents received"), [](const IncomeAndExpenses& s) { return s.totalIncome(); });
     for (int n = FirstTaxLine; n <= LastTaxLine; ++n)
         line(n, lineCaption(n), [n](const IncomeAndExpenses& s) {
             Money sum;
@@ -167,7 +168,7 @@ ScheduleSummary ReadScheduleSummary(Store& store, const ReportPeriod& period, qi
                     sum += e.Amount;
             return sum;
         });
-    line(20, "Total expenses", [](const IncomeAndExpenses& s) { return s.totalExpenses(); });
-    line(21, "Income or (loss)", [](const IncomeAndExpenses& s) { return s.net(); });
+    line(20, Words::tr("Total expenses"), [](const IncomeAndExpenses& s) { return s.totalExpenses(); });
+    line(21, Words::tr("Income or (loss)"), [](const IncomeAndExpenses& s) { return s.net(); });
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include "ledger/common/Dates.h"
 #include "ledger/common/Refusal.h"
+#include "store/Words.h"
 
 #include <QStringList>
 
@@ -38,9 +39,14 @@ ReportPeriod ReportPeriod::monthOf(const QDate& day)
 
 QString MonthName(int month)
 {
-    static const QStringList names = {"January", "February", "March",     "April",   "May",      "June",
-                                      "July",    "August",   "September", "October", "November", "December"};
-    return month >= 1 && month <= 12 ? names[month - 1] : QString();
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("Words", "January"),   QT_TRANSLATE_NOOP("Words", "February"),
+        QT_TRANSLATE_NOOP("Words", "March"),     QT_TRANSLATE_NOOP("Words", "April"),
+        QT_TRANSLATE_NOOP("Words", "May"),       QT_TRANSLATE_NOOP("Words", "June"),
+        QT_TRANSLATE_NOOP("Words", "July"),      QT_TRANSLATE_NOOP("Words", "August"),
+        QT_TRANSLATE_NOOP("Words", "September"), QT_TRANSLATE_NOOP("Words", "October"),
+        QT_TRANSLATE_NOOP("Words", "November"),  QT_TRANSLATE_NOOP("Words", "December")};
+    return month >= 1 && month <= 12 ? Words::tr(names[month - 1]) : QString();
 }
 
 int ParseYear(const QString& typed)
@@ -48,27 +54,27 @@ int ParseYear(const QString& typed)
     bool whole = false;
     const int year = typed.trimmed().toInt(&whole);
     if (!whole || year < 1 || year > 9999)
-        throw Refusal(QString("'%1' is not a valid year: type a whole number such as 2024").arg(typed.trimmed()));
+        throw Refusal(Words::tr("'%1' is not a valid year: type a whole number such as 2024").arg(typed.trimmed()));
     return year;
 }
 
 void CheckPeriod(const ReportPeriod& period)
 {
     if (period.months() == 0)
-        throw Refusal("The period ends before it begins: choose a To month on or after the From month");
+        throw Refusal(Words::tr("The period ends before it begins: choose a To month on or after the From month"));
 }
 
 QString PeriodCaption(const ReportPeriod& period)
 {
-    return "Period " + period.fromText() + " -> " + period.toText();
+    return Words::tr("Period %1 -> %2").arg(period.fromText(), period.toText());
 }
 
 QString TenantCaption(const QString& tenantId, const QString& name)
 {
-    return "Tenant : " + tenantId + (name.isEmpty() ? QString() : " (" + name + ')');
+    return name.isEmpty() ? Words::tr("Tenant : %1").arg(tenantId) : Words::tr("Tenant : %1 (%2)").arg(tenantId, name);
 }
 
 QString TenantPeriodCaption(const ReportPeriod& period)
 {
-    return "Period : " + period.fromText() + " -> " + period.toText();
+    return Words::tr("Period : %1 -> %2").arg(period.fromText(), period.toText());
 }

@@ -4,6 +4,7 @@
 #include "ledger/common/Refusal.h"
 #include "ledger/properties/Properties.h"
 #include "store/Statement.h"
+#include "store/Words.h"
 
 #include <QHash>
 #include <QSet>
@@ -30,9 +31,9 @@ Landlord readLandlord(Store& store)
     if (!city.isEmpty() || !stateZip.isEmpty())
         l.address << (city.isEmpty() || stateZip.isEmpty() ? city + stateZip : city + ", " + stateZip);
     if (!q.text(7).trimmed().isEmpty())
-        l.contact << "E-mail: " + q.text(7).trimmed();
+        l.contact << Words::tr("E-mail: %1").arg(q.text(7).trimmed());
     if (!q.text(8).trimmed().isEmpty())
-        l.contact << "Phone: " + q.text(8).trimmed();
+        l.contact << Words::tr("Phone: %1").arg(q.text(8).trimmed());
     l.NoteOnBill = q.text(9);
     return l;
 }
@@ -135,16 +136,16 @@ QString TenantBill::name() const
 QString TenantBill::salutation() const
 {
     const QString shown = name();
-    return "Dear " + (shown.isEmpty() ? TenantID : shown) + ',';
+    return Words::tr("Dear %1,").arg(shown.isEmpty() ? TenantID : shown);
 }
 
 QString BillLine::describedInFull() const
 {
     QStringList said;
     if (feeOnly())
-        said << "late fee only";
+        said << Words::tr("late fee only");
     if (FeeWaived.isPositive())
-        said << QString("late fee of %1 waived").arg(FormatMoneyParens(FeeWaived));
+        said << Words::tr("late fee of %1 waived").arg(FormatMoneyParens(FeeWaived));
     return said.isEmpty() ? Description : QString("%1 (%2)").arg(Description, said.join("; "));
 }
 

@@ -3,6 +3,7 @@
 #include "ledger/common/Refusal.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
+#include "store/Words.h"
 
 #include <QRegularExpression>
 
@@ -78,19 +79,19 @@ MailSettings LoadMailSettings(Store& store)
 
 void CheckMailSettings(const MailSettings& s)
 {
-    RequireWidth("optional", "MailServer", s.MailServer, "SMTP Server");
-    RequireWidth("optional", "EmailAddress", s.EmailAddress, "Your E-Mail");
-    RequireWidth("optional", "EmailName", s.EmailName, "Name");
-    RequireWidth("smtpauth", "SmtpUser", s.SmtpUser, "SMTP User");
-    RequireWidth("smtpauth", "SmtpPassword", s.SmtpPassword, "SMTP Password");
+    RequireWidth("optional", "MailServer", s.MailServer, Words::tr("SMTP Server"));
+    RequireWidth("optional", "EmailAddress", s.EmailAddress, Words::tr("Your E-Mail"));
+    RequireWidth("optional", "EmailName", s.EmailName, Words::tr("Name"));
+    RequireWidth("smtpauth", "SmtpUser", s.SmtpUser, Words::tr("SMTP User"));
+    RequireWidth("smtpauth", "SmtpPassword", s.SmtpPassword, Words::tr("SMTP Password"));
     if (!s.MailServer.isEmpty() && !ParseMailServer(s.MailServer))
-        throw Refusal("SMTP Server must be a server name, or a server name and a port (mail.example.com:587);"
-                      " smtps://host:port for TLS from the start, smtp://host:port for STARTTLS",
+        throw Refusal(Words::tr("SMTP Server must be a server name, or a server name and a port (mail.example.com:587);"
+                                " smtps://host:port for TLS from the start, smtp://host:port for STARTTLS"),
                       "MailServer");
     if (!s.EmailAddress.isEmpty() && !IsMailAddress(s.EmailAddress))
-        throw Refusal(QString("Your E-Mail %1 is not an e-mail address").arg(s.EmailAddress), "EmailAddress");
+        throw Refusal(Words::tr("Your E-Mail %1 is not an e-mail address").arg(s.EmailAddress), "EmailAddress");
     if (s.SmtpUser.isEmpty() && (!s.SmtpPassword.isEmpty() || s.PasswordInKeychain))
-        throw Refusal("Enter the SMTP User that goes with the SMTP Password", "SmtpUser");
+        throw Refusal(Words::tr("Enter the SMTP User that goes with the SMTP Password"), "SmtpUser");
 }
 
 void SaveMailSettings(Store& store, const MailSettings& s)
@@ -120,6 +121,6 @@ void SaveMailSettings(Store& store, const MailSettings& s)
 void RequireMailSettings(const MailSettings& s)
 {
     if (s.MailServer.trimmed().isEmpty() || s.EmailAddress.isEmpty())
-        throw Refusal("Enter your SMTP Server and Your E-Mail in Settings before sending mail");
+        throw Refusal(Words::tr("Enter your SMTP Server and Your E-Mail in Settings before sending mail"));
     CheckMailSettings(s);
 }

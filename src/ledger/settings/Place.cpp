@@ -2,6 +2,7 @@
 
 #include "ledger/common/Refusal.h"
 #include "store/StoreError.h"
+#include "store/Words.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -98,13 +99,13 @@ QLocale RegionNamed(const QString& name)
     const QString n = name.trimmed();
     if (const std::optional<QLocale> region = KnownRegion(n))
         return *region;
-    throw Refusal(QString("'%1' is not a region: give a locale name such as en_US, en_GB or de_DE").arg(n));
+    throw Refusal(Words::tr("'%1' is not a region: give a locale name such as en_US, en_GB or de_DE").arg(n));
 }
 
 QString RegionCaption(const QLocale& locale)
 {
     if (locale.language() == QLocale::C)
-        return "C (the United States forms)";
+        return Words::tr("C (the United States forms)");
     return QString("%1 (%2) - %3")
         .arg(QLocale::languageToString(locale.language()), QLocale::territoryToString(locale.territory()),
              locale.name());
@@ -134,7 +135,7 @@ QString LanguageNamed(const QString& name)
     for (const SpokenLanguage& language : SpokenLanguages())
         codes << language.code;
     throw Refusal(
-        QString("'%1' is not a language Haverlet speaks: give one of %2").arg(name.trimmed(), codes.join(", ")));
+        Words::tr("'%1' is not a language Haverlet speaks: give one of %2").arg(name.trimmed(), codes.join(", ")));
 }
 
 QString SystemLanguage()
@@ -176,7 +177,7 @@ void WritePlace(const QString& homeFolder, const PlacePreferences& place)
     if (!place.language.isEmpty())
         LanguageNamed(place.language);
     if (!QDir().mkpath(homeFolder))
-        throw StoreError(QString("Cannot write the preferences in %1").arg(homeFolder));
+        throw StoreError(Words::tr("Cannot write the preferences in %1").arg(homeFolder));
     QSettings file(preferencesFile(homeFolder), QSettings::IniFormat);
     if (place.paper)
         file.setValue("Place/paper", PaperName(*place.paper));
@@ -192,7 +193,7 @@ void WritePlace(const QString& homeFolder, const PlacePreferences& place)
         file.remove("Place/language");
     file.sync();
     if (file.status() != QSettings::NoError)
-        throw StoreError(QString("Cannot write the preferences in %1").arg(preferencesFile(homeFolder)));
+        throw StoreError(Words::tr("Cannot write the preferences in %1").arg(preferencesFile(homeFolder)));
 }
 
 void ApplyPlace(const PlacePreferences& place)

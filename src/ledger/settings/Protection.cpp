@@ -11,6 +11,7 @@
 #include "store/ServerStore.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
+#include "store/Words.h"
 
 bool PasswordUnlocks(const UserRow& user, const QString& entry)
 {
@@ -53,7 +54,7 @@ void DeleteLogEntry(Store& store, qint64 xNo)
     UnitOfWork unit(store);
     Statement q(store, "DELETE FROM log WHERE XNo = :x");
     if (q.bind(":x", xNo).exec().rowsAffected() == 0)
-        throw Refusal(QString("Log entry %1 does not exist").arg(xNo));
+        throw Refusal(Words::tr("Log entry %1 does not exist").arg(xNo));
     unit.commit();
 }
 

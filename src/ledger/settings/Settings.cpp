@@ -9,6 +9,7 @@
 #include "store/SecretHash.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
+#include "store/Words.h"
 
 #include <stdexcept>
 
@@ -118,21 +119,21 @@ std::optional<UserRow> FindUser(Store& store)
 
 void CheckOptional(const OptionalRow& row)
 {
-    RequireWidth("optional", "EmailName", row.EmailName, "Name");
-    RequireWidth("optional", "FirstName", row.FirstName, "First Name");
-    RequireWidth("optional", "LastName", row.LastName, "Last Name");
-    RequireWidth("optional", "Address", row.Address, "Address");
-    RequireWidth("optional", "City", row.City, "City");
-    RequireWidth("optional", "State", row.State, "State");
-    RequireWidth("optional", "Zip", row.Zip, "Zip");
-    RequireWidth("optional", "MailServer", row.MailServer, "SMTP Server");
-    RequireWidth("optional", "EmailAddress", row.EmailAddress, "Your E-Mail");
-    RequireYesNo(row.internet, "Internet Connection", true);
+    RequireWidth("optional", "EmailName", row.EmailName, Words::tr("Name"));
+    RequireWidth("optional", "FirstName", row.FirstName, Words::tr("First Name"));
+    RequireWidth("optional", "LastName", row.LastName, Words::tr("Last Name"));
+    RequireWidth("optional", "Address", row.Address, Words::tr("Address"));
+    RequireWidth("optional", "City", row.City, Words::tr("City"));
+    RequireWidth("optional", "State", row.State, Words::tr("State"));
+    RequireWidth("optional", "Zip", row.Zip, Words::tr("Zip"));
+    RequireWidth("optional", "MailServer", row.MailServer, Words::tr("SMTP Server"));
+    RequireWidth("optional", "EmailAddress", row.EmailAddress, Words::tr("Your E-Mail"));
+    RequireYesNo(row.internet, Words::tr("Internet Connection"), true);
     // Printed and mailed on every bill: lines and tabs, but no other control
     // character, which would garble the page and the mail.
     for (const QChar c : row.NoteOnBill)
         if (c.category() == QChar::Other_Control && c != '\n' && c != '\r' && c != '\t')
-            throw Refusal("Bill Message can not hold a control character other than a line break or a tab",
+            throw Refusal(Words::tr("Bill Message can not hold a control character other than a line break or a tab"),
                           "NoteOnBill");
     // A server or sender that mail could never go out with is refused here already.
     CheckMailSettings({row.MailServer, row.EmailAddress, row.EmailName, {}, {}});
@@ -140,22 +141,23 @@ void CheckOptional(const OptionalRow& row)
 
 void CheckUser(const UserRow& row, const UserSecrets& secrets)
 {
-    RequireWidth("user", "firstpass", secrets.firstpass.value_or(QString()), "Password");
-    RequireWidth("user", "secondpass", secrets.secondpass.value_or(QString()), "Backup Password");
-    RequireWidth("user", "passquestion", row.passquestion, "Password Question");
-    RequireWidth("user", "passkey", secrets.passkey.value_or(QString()), "Your Answer");
-    RequireYesNo(row.enabled, "Enable Protection");
+    RequireWidth("user", "firstpass", secrets.firstpass.value_or(QString()), Words::tr("Password"));
+    RequireWidth("user", "secondpass", secrets.secondpass.value_or(QString()), Words::tr("Backup Password"));
+    RequireWidth("user", "passquestion", row.passquestion, Words::tr("Password Question"));
+    RequireWidth("user", "passkey", secrets.passkey.value_or(QString()), Words::tr("Your Answer"));
+    RequireYesNo(row.enabled, Words::tr("Enable Protection"));
     // An answer is asked with its question at the lock: without one it could never be given.
     const bool hasAnswer = secrets.passkey ? !secrets.passkey->isEmpty() : !row.passkey.isEmpty();
     if (hasAnswer && row.passquestion.trimmed().isEmpty())
-        throw Refusal("Choose or type a Password Question for your answer", "passquestion");
+        throw Refusal(Words::tr("Choose or type a Password Question for your answer"), "passquestion");
     const bool hasPassword = secrets.firstpass ? !secrets.firstpass->isEmpty() : !row.firstpass.isEmpty();
     if (row.enabled == "Yes" && !hasPassword)
-        throw Refusal("Enter a password before you enable protection", "firstpass");
+        throw Refusal(Words::tr("Enter a password before you enable protection"), "firstpass");
     if (row.LockTrayIcon && *row.LockTrayIcon < 0)
-        throw Refusal("The lock delay can not be below zero minutes", "LockTrayIcon");
+        throw Refusal(Words::tr("The lock delay can not be below zero minutes"), "LockTrayIcon");
     if (row.LockTrayIcon && *row.LockTrayIcon > MaxLockMinutes)
-        throw Refusal(QString("The lock delay can not be longer than %1 minutes").arg(MaxLockMinutes), "LockTrayIcon");
+        throw Refusal(Words::tr("The lock delay can not be longer than %1 minutes").arg(MaxLockMinutes),
+                      "LockTrayIcon");
 }
 
 void SaveSettings(Store& store, const std::optional<OptionalRow>& optional, const std::optional<UserRow>& user,
@@ -183,12 +185,12 @@ void ResetLockPassword(Store& store, const QString& answer, const QString& passw
     UnitOfWork unit(store);
     UserRow row = FindUser(store).value_or(UserRow{});
     if (!AnswerMatches(row, answer))
-        throw Refusal("Invalid Answer");
+        throw Refusal(Words::tr("Invalid Answer"));
     if (password.isEmpty())
-        throw Refusal("The password can not be empty.");
+        throw Refusal(Words::tr("The password can not be empty."));
     if (password != confirmation)
-        throw Refusal("The password and its confirmation do not match.");
-    RequireWidth("user", "firstpass", password, "Password");
+        throw Refusal(Words::tr("The password and its confirmation do not match."));
+    RequireWidth("user", "firstpass", password, Words::tr("Password"));
     applySecrets(row, {password, std::nullopt, std::nullopt});
     writeUser(store, row);
     AppendLogEntry(store, LogStatus::Reset, origin.compUser, origin.compName);
@@ -198,7 +200,7 @@ void ResetLockPassword(Store& store, const QString& answer, const QString& passw
 void CheckFirstRunNames(const QString& firstName, const QString& lastName)
 {
     if (firstName.trimmed().isEmpty() || lastName.trimmed().isEmpty())
-        throw Refusal("You have to fill First Name and Last Name");
+        throw Refusal(Words::tr("You have to fill First Name and Last Name"));
 }
 
 QString EmailNameOf(const QString& firstName, const QString& lastName)

@@ -12,6 +12,7 @@
 #include "store/Clock.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
+#include "store/Words.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void writeRow(Store& store, const PrivateBillRow& row, const QString& sql, const
 void requireTenant(Store& store, const QString& tenantId)
 {
     if (tenantId.isEmpty())
-        throw Refusal("Tenant ID could not be empty ");
+        throw Refusal(Words::tr("Tenant ID could not be empty "));
     if (!TenantExists(store, tenantId))
         throw Refusal(RefusalText::unknownTenant(tenantId));
 }
@@ -104,23 +105,23 @@ void CheckPrivateBill(Store& store, const PrivateBillRow& entered, const QString
 {
     const PrivateBillRow row = trimmed(entered);
     if (row.BillID.isEmpty())
-        throw Refusal("Bill Name could not be empty");
+        throw Refusal(Words::tr("Bill Name could not be empty"));
     if (!row.Amount.isPositive())
-        throw Refusal("Amount must be higher than zero");
-    RequireMoneyLimit(row.Amount, "Amount");
+        throw Refusal(Words::tr("Amount must be higher than zero"));
+    RequireMoneyLimit(row.Amount, Words::tr("Amount"));
     if (row.BillID != originalName && billExists(store, row.TenantID, row.BillID))
-        throw Refusal("Bill Name is already used");
+        throw Refusal(Words::tr("Bill Name is already used"));
     if (row.DateDue < 1 || row.DateDue > 28)
-        throw Refusal("Due Date must be a day from 1 to 28, so that the bill falls due in every month");
-    RequireWidth("privatebill", "BillID", row.BillID, "Bill Name");
-    RequireWidth("privatebill", "xDesc", row.xDesc, "Description");
+        throw Refusal(Words::tr("Due Date must be a day from 1 to 28, so that the bill falls due in every month"));
+    RequireWidth("privatebill", "BillID", row.BillID, Words::tr("Bill Name"));
+    RequireWidth("privatebill", "xDesc", row.xDesc, Words::tr("Description"));
 }
 
 void CheckPrivateBillLateFee(const PrivateBillRow& row)
 {
-    RequireYesNo(row.UsePct, "Use Percentage on Late Fee Value");
+    RequireYesNo(row.UsePct, Words::tr("Use Percentage on Late Fee Value"));
     RequireLateFee(row.Latefee, row.UsePct);
-    RequireYesNo(row.OnceLF, "Per Month Charge");
+    RequireYesNo(row.OnceLF, Words::tr("Per Month Charge"));
     CheckLateFeeLimits(row.GraceDays, row.LateFeeCap, row.CapPct);
 }
 
@@ -129,7 +130,7 @@ void CheckKeptPrivateBill(Store& store, const PrivateBillRow& row, const std::ve
     CheckPrivateBill(store, row);
     for (const PrivateBillRow& other : others)
         if (other.BillID.trimmed() == row.BillID.trimmed())
-            throw Refusal("Bill Name is already used");
+            throw Refusal(Words::tr("Bill Name is already used"));
     CheckPrivateBillLateFee(row);
 }
 
@@ -210,7 +211,7 @@ QString ChangePrivateBillAmount(Store& store, const QString& tenantId, const QSt
                              .isValid();
     if (settled) {
         unit.commit(); // nothing was written
-        return billId + " was already paid; this change will take effect from the next period";
+        return Words::tr("%1 was already paid; this change will take effect from the next period").arg(billId);
     }
 
     // Items of which the new amount is paid are covered: their amount is

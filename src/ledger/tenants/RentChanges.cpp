@@ -6,6 +6,7 @@
 #include "store/Clock.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
+#include "store/Words.h"
 
 std::vector<RentChangeRow> RentHistory(Store& store, const QString& tenantId, const QString& billId)
 {
@@ -46,10 +47,10 @@ void ChangeRentFrom(Store& store, const QString& tenantId, const QString& billId
     if (!bill)
         throw Refusal(RefusalText::unknownPrivateBill(tenantId, billId));
     if (!amount.isPositive())
-        throw Refusal("Amount must be higher than zero");
-    RequireMoneyLimit(amount, "Amount");
+        throw Refusal(Words::tr("Amount must be higher than zero"));
+    RequireMoneyLimit(amount, Words::tr("Amount"));
     if (!from.isValid())
-        throw Refusal("From must be a month, such as 2026-07");
+        throw Refusal(Words::tr("From must be a month, such as 2026-07"));
     const QDate month = FirstDayOfMonth(from);
     if (RentHistory(store, tenantId, billId).empty())
         Statement(store,

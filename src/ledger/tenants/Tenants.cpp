@@ -15,6 +15,7 @@
 #include "store/Statement.h"
 #include "store/StoredMoney.h"
 #include "store/UnitOfWork.h"
+#include "store/Words.h"
 
 namespace {
 
@@ -90,14 +91,14 @@ void settleMoveOut(Store& store, const TenantRow& row)
 void checkNames(Store& store, const TenantRow& row, bool isNew)
 {
     if (row.ID.isEmpty())
-        throw Refusal("Tenant ID field can not be empty", "ID");
-    RequireWidth("tenant", "ID", row.ID, "Tenant ID");
+        throw Refusal(Words::tr("Tenant ID field can not be empty"), "ID");
+    RequireWidth("tenant", "ID", row.ID, Words::tr("Tenant ID"));
     if (row.FirstName.isEmpty())
-        throw Refusal("First Name field can not be empty", "FirstName");
-    RequireWidth("tenant", "FirstName", row.FirstName, "First Name");
-    RequireWidth("tenant", "LastName", row.LastName, "Last Name");
+        throw Refusal(Words::tr("First Name field can not be empty"), "FirstName");
+    RequireWidth("tenant", "FirstName", row.FirstName, Words::tr("First Name"));
+    RequireWidth("tenant", "LastName", row.LastName, Words::tr("Last Name"));
     if (isNew && TenantExists(store, row.ID))
-        throw Refusal("Tenant ID was already taken, try to use another one", "ID");
+        throw Refusal(Words::tr("Tenant ID was already taken, try to use another one"), "ID");
 }
 
 } // namespace
@@ -151,9 +152,9 @@ void CheckTenantNames(Store& store, const TenantRow& row, bool isNew)
 
 void CheckTenantEmail(const QString& email)
 {
-    RequireWidth("tenant", "Email", email, "Email");
+    RequireWidth("tenant", "Email", email, Words::tr("Email"));
     if (!email.trimmed().isEmpty() && !IsMailAddress(email.trimmed()))
-        throw Refusal(QString("Email %1 is not an e-mail address").arg(email), "Email");
+        throw Refusal(Words::tr("Email %1 is not an e-mail address").arg(email), "Email");
 }
 
 void CheckTenant(Store& store, const TenantRow& entered, bool isNew)
@@ -168,21 +169,21 @@ void CheckTenant(Store& store, const TenantRow& entered, bool isNew)
         CheckTenantEmail(row.Email);
     const bool keptAsStored = stored && row.NotifyBy == stored->NotifyBy;
     if (!row.NotifyBy.isEmpty() && !NotifyByChoices().contains(row.NotifyBy) && !keptAsStored)
-        throw Refusal(QString("Notify By must be one of %1").arg(NotifyByChoices().join(", ")), "NotifyBy");
+        throw Refusal(Words::tr("Notify By must be one of %1").arg(NotifyByChoices().join(", ")), "NotifyBy");
     if (row.NotifyBefore && (*row.NotifyBefore < 0 || *row.NotifyBefore > MaxNotifyBefore))
-        throw Refusal(QString("Notify Day must be a whole number from 0 to %1").arg(MaxNotifyBefore), "NotifyBefore");
-    RequireYesNo(row.SendHTML, "Use HTML Formatted E-mail", true);
+        throw Refusal(Words::tr("Notify Day must be a whole number from 0 to %1").arg(MaxNotifyBefore), "NotifyBefore");
+    RequireYesNo(row.SendHTML, Words::tr("Use HTML Formatted E-mail"), true);
     if (row.MoveIn.isValid() && row.MoveOut.isValid() && row.MoveOut < row.MoveIn)
-        throw Refusal("Move-out Date can not be before the Move-in Date", "MoveOut");
+        throw Refusal(Words::tr("Move-out Date can not be before the Move-in Date"), "MoveOut");
     CheckPaymentReference(store, row);
 }
 
 void CheckPaymentReference(Store& store, const TenantRow& entered)
 {
     const TenantRow row = NormalizedTenant(entered);
-    RequireWidth("tenant", "PayRef", row.PayRef, "Payment reference");
+    RequireWidth("tenant", "PayRef", row.PayRef, Words::tr("Payment reference"));
     if (row.PayRef.contains(' '))
-        throw Refusal("Payment reference can not hold spaces", "PayRef");
+        throw Refusal(Words::tr("Payment reference can not hold spaces"), "PayRef");
     // Another tenant's own reference (stored in upper case), or the ID of
     // another tenant without one; both found by index.
     const QString reference = PaymentReferenceOf(row);
@@ -195,7 +196,7 @@ void CheckPaymentReference(Store& store, const TenantRow& entered)
                               .scalar()
                               .toString();
     if (!taken.isEmpty())
-        throw Refusal(QString("Payment reference %1 is the reference of tenant %2").arg(reference, taken), "PayRef");
+        throw Refusal(Words::tr("Payment reference %1 is the reference of tenant %2").arg(reference, taken), "PayRef");
 }
 
 bool HasKeptHistory(Store& store, const QString& id)
@@ -273,13 +274,37 @@ std::vector<std::pair<QString, Money>> OwedByTenant(Store& store)
 
 QString TenantText::position(const QString& id, const TenantPosition& p)
 {
-    QStringList parts;
+    if (!p.owes.isZero() && !p.holds.isZero())
+        return Words::tr("%1 owes %2 and holds %3 in deposit").arg(id, FormatMoney(p.owes), FormatMoney(p.holds));
     if (!p.owes.isZero())
-        parts << "owes " + FormatMoney(p.owes);
+        return Words::tr("%1 owes %2").arg(id, FormatMoney(p.owes));
     if (!p.holds.isZero())
-        parts << "holds " + FormatMoney(p.holds) + " in deposit";
-    return parts.isEmpty() ? QString() : id + ' ' + parts.join(" and ");
+        return Words::tr("%1 holds %2 in deposit").arg(id, FormatMoney(p.holds));
+    return {};
 }
+
+QString TenantText::keptHistory(const QString& id)
+{
+    return Words::tr("%1 was used by a deleted tenant whose bills and payments are kept.").arg(id);
+}
+
+QString TenantText::takeOverQuestion(const QString& id)
+{
+    return Words::tr("%1 was used by a deleted tenant whose bills and payments are kept. Give them to this new tenant?")
+        .arg(id);
+}
+
+QString TenantText::deleteQuestion(const QString& id, const TenantPosition& p)
+{
+    return Words::tr("%1. Delete the tenant?").arg(position(id, p));
+}
+
+KeptHistoryRefusal::KeptHistoryRefusal(const QString& id) :
+    Refusal(Words::tr("%1 was used by a deleted tenant whose bills and payments are kept. Choose another ID, or give "
+                      "them to the new tenant.")
+                .arg(id)),
+    m_id(id)
+{}
 
 void DeleteTenant(Store& store, const QString& id)
 {

@@ -72,23 +72,14 @@ TenantPosition PositionOf(Store& store, const QString& id);
 std::vector<std::pair<QString, Money>> OwedByTenant(Store& store);
 
 namespace TenantText {
-inline QString keptHistory(const QString& id)
-{
-    return QString("%1 was used by a deleted tenant whose bills and payments are kept.").arg(id);
-}
+QString keptHistory(const QString& id);
 // The windows' question before a new tenant takes such an ID.
-inline QString takeOverQuestion(const QString& id)
-{
-    return keptHistory(id) + " Give them to this new tenant?";
-}
+QString takeOverQuestion(const QString& id);
 // "H12-R3 owes $120.00 and holds $50.00 in deposit": what deleting a tenant
 // would leave in the books; empty when the tenant owes and holds nothing.
 QString position(const QString& id, const TenantPosition& position);
 // The windows' question before deleting a tenant who owes or holds money.
-inline QString deleteQuestion(const QString& id, const TenantPosition& p)
-{
-    return position(id, p) + ". Delete the tenant?";
-}
+QString deleteQuestion(const QString& id, const TenantPosition& p);
 } // namespace TenantText
 
 // The refusal of a new tenant under an ID with kept history when the caller
@@ -96,9 +87,7 @@ inline QString deleteQuestion(const QString& id, const TenantPosition& p)
 class KeptHistoryRefusal : public Refusal
 {
 public:
-    explicit KeptHistoryRefusal(const QString& id) :
-        Refusal(TenantText::keptHistory(id) + " Choose another ID, or give them to the new tenant."), m_id(id)
-    {}
+    explicit KeptHistoryRefusal(const QString& id);
     const QString& id() const { return m_id; }
 
 private:

@@ -251,7 +251,7 @@ void TBillEntryWizard::checkDueDate()
         return;
     }
     // A bill that really comes twice a month may be entered again.
-    if (second && ShowMsgDlg(BillEntryText::SecondEntryQuestion, MsgKind::Confirmation, MsgButtons::YesNo) != mrYes) {
+    if (second && ShowMsgDlg(BillEntryText::secondEntryQuestion(), MsgKind::Confirmation, MsgButtons::YesNo) != mrYes) {
         m_dueDate->setFocus();
         return;
     }

@@ -12,7 +12,7 @@ Waived AskWaivedWith(Store& store, qint64 payNo)
     } catch (const StoreError&) {
         // The correction that follows fails alike and says why.
     }
-    if (waivers > 0 && ShowMsgDlg(WaiverText::takeBackQuestion, MsgKind::Confirmation, MsgButtons::YesNo) == mrYes)
+    if (waivers > 0 && ShowMsgDlg(WaiverText::takeBackQuestion(), MsgKind::Confirmation, MsgButtons::YesNo) == mrYes)
         return Waived::TakeBack;
     return Waived::Keep;
 }

@@ -6,6 +6,7 @@
 #include "ledger/common/Dates.h"
 #include "ledger/common/Refusal.h"
 #include "store/BooksLocation.h"
+#include "store/Store.h"
 #include "store/StoreError.h"
 #include "ui/shell/BusyCursor.h"
 #include "ui/shell/ExportFolder.h"
@@ -245,15 +246,18 @@ void TBackUpForm::MakeRestore()
         BusyCursor busy;
         const QString source = QDir::fromNativeSeparators(m_source->text());
         const auto password = [this](int attempt) { return askPassword(attempt); };
-        // Books on a server take the backup's rows; books that hold anything
-        // are replaced only when the question says so.
-        if (BooksLocation::parse(m_dm.storeFile()).onServer)
+        // Books on a server take the backup's rows, on a connection of the
+        // restore's own (the window keeps the books closed); books that hold
+        // anything are replaced only when the question says so.
+        if (BooksLocation::parse(m_dm.storeFile()).onServer) {
+            Store target(m_dm.storeFile());
             result = RestoreBackupOnto(
-                m_dm.store(), source, password,
+                target, source, password,
                 [this](const BackupManifest&, const BackupManifest& backup) { return confirmReplace(backup); });
-        else
+        } else {
             result = RestoreBackup(home, source, password,
                                    [this](const BackupManifest& backup) { return confirmReplace(backup); });
+        }
     } catch (const Refusal& e) {
         ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
         return;

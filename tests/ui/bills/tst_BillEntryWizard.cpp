@@ -178,7 +178,7 @@ private slots:
                                     << "Bill ID can not be blank";
         // The questions of the due-date step, answered No.
         QTest::newRow("second entry in the month")
-            << "WATER" << QDate(2024, 3, 28) << 10.0 << "DueDatePage" << BillEntryText::SecondEntryQuestion;
+            << "WATER" << QDate(2024, 3, 28) << 10.0 << "DueDatePage" << BillEntryText::secondEntryQuestion();
         QTest::newRow("a due date long ago") << "WATER" << QDate(1800, 1, 1) << 10.0 << "DueDatePage"
                                              << "Due Date 01/01/1800 is more than a year from today. Use it?";
         QTest::newRow("no amount") << "WATER" << QDate(2024, 4, 1) << 0.0 << "AmountPage"
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(page(w), QString("DonePage"));
         QCOMPARE(t->messages.texts("dlg"),
                  (QStringList{"Due Date 04/28/2025 is more than a year from today. Use it?",
-                              BillEntryText::SecondEntryQuestion}));
+                              BillEntryText::secondEntryQuestion()}));
         QCOMPARE(t->count("billentry WHERE xDueDate IN ('2025-04-28', '2024-03-28')"), 2);
     }
 

@@ -454,7 +454,7 @@ private slots:
             list()->setCurrentIndex(list()->model()->index(0, 0));
             t->messages.answers << mrYes << answer;
             click("RemoveButton");
-            QCOMPARE(t->messages.texts("dlg").last(), WaiverText::takeBackQuestion);
+            QCOMPARE(t->messages.texts("dlg").last(), WaiverText::takeBackQuestion());
             QCOMPARE(t->item(item).LateFee, answer == mrYes ? 10.0 : 0.0);
             QCOMPARE(t->item(item).Paid, QString("No"));
             QCOMPARE(t->storedBalance(id), t->definedBalance(id));

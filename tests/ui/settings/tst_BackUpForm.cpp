@@ -1,5 +1,6 @@
 // The backup window: its page flow, the password request of a restore, the
 // rollback text, and the store closed while it is open.
+#include "PgCluster.h"
 #include "ScriptedMessages.h"
 #include "TenantBooks.h"
 #include "app/TDM.h"
@@ -288,6 +289,49 @@ private slots:
         form.reject();
         QVERIFY(!form.restored());
         QCOMPARE(b.count("privatebill"), 0);
+    }
+
+    // Books on a server take the backup's rows: the same question first, and
+    // "No" keeps them as they are.
+    void aRestoreOntoServerBooksAsksFirst()
+    {
+        if (!PgCluster::installed())
+            QSKIP("PostgreSQL 15 is not installed");
+        PgCluster cluster;
+        TestBooks::server() = {[&cluster] { return cluster.createDatabase(); },
+                               [&cluster](const QString& address) { cluster.dropDatabase(address.section('/', -1)); }};
+        struct Files
+        {
+            ~Files() { TestBooks::server() = {}; }
+        } backToFiles;
+        Books b;
+        QVERIFY(b.dm.storeFile().startsWith("postgresql://"));
+        const QString file = b.out.filePath("march.hvbk");
+        CreateBackup(b.dm.store(), file, "pw");
+        TenantRow later;
+        later.ID = "B2";
+        later.FirstName = "Bob";
+        StoreTenant(b.dm.store(), later, true);
+
+        TBackUpForm form(b.dm);
+        form.show();
+        chooseSource(form, b.messages, file);
+        b.messages.inputs << QString("pw");
+        b.messages.answers << mrNo;
+        next(form);
+        QCOMPARE(form.currentPage(), form.ch3());
+        QCOMPARE(b.messages.texts("dlg").last(),
+                 QString("Replace the books of today (2 tenants) with the backup of 03/10/2024 (1 tenant)?"));
+
+        b.messages.inputs << QString("pw");
+        b.messages.answers << mrYes;
+        next(form);
+        QCOMPARE(form.currentPage(), form.fn());
+        QCOMPARE(form.outcomeText(),
+                 QString("The books of the backup of 03/10/2024 are restored (1 tenant, 1 item, 0 payments)."));
+        next(form); // Finish
+        QVERIFY(b.dm.isOpen());
+        QCOMPARE(b.count("tenant"), 1);
     }
 
     // Books too damaged to open can still be replaced by a backup; leaving the
