@@ -6108,9 +6108,5 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Kept, not shown: type a new one to change it</source>
         <translation>Gespeichert, nicht angezeigt: zum Ändern ein neues eingeben</translation>
     </message>
-    <message>
-        <source>Enable Protection</source>
-        <translation>Schutz aktivieren</translation>
-    </message>
 </context>
 </TS>

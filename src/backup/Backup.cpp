@@ -86,7 +86,8 @@ BackupManifest createFromServer(Store& store, const QString& file, const QString
 {
     QTemporaryDir work(QDir::tempPath() + "/haverlet-backup-XXXXXX");
     if (!work.isValid())
-        throw BackupError(Words::tr("The backup can not be written to %1: %2").arg(ShownPath(file), work.errorString()));
+        throw BackupError(
+            Words::tr("The backup can not be written to %1: %2").arg(ShownPath(file), work.errorString()));
     const QString snapshot = work.filePath("haverlet.db");
     FaultPoint("backup: snapshot");
     CopyBooks(store, snapshot);
