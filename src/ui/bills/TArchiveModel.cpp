@@ -27,7 +27,7 @@ QVariant TArchiveModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     if (role == Qt::ToolTipRole)
-        return "Double Click For Action (view or check)";
+        return tr("Double Click For Action (view or check)");
     const QVariant stored = QIdentityProxyModel::data(index, Qt::DisplayRole);
     switch (index.column()) {
     case Date:

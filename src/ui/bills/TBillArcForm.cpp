@@ -32,7 +32,7 @@ QPushButton* button(const QString& text, const QString& name, QWidget* parent)
 } // namespace
 
 TBillArcForm::TBillArcForm(TDM& dm, QWidget* parent) :
-    TForm("Sent Bill Archives", parent),
+    TForm(tr("Sent Bill Archives"), parent),
     m_dm(dm),
     m_model(new TArchiveModel(this)),
     m_archive(new ReadModel(Lists::BillArchive(), this))
@@ -41,14 +41,14 @@ TBillArcForm::TBillArcForm(TDM& dm, QWidget* parent) :
     ReadModel* list = m_archive;
     connect(list, &ReadModel::failed, &m_dm, &TDM::listFailed);
     m_model->setSourceModel(list);
-    const char* captions[] = {"No", "Date", "Content", "Checked"};
+    const char* captions[] = {QT_TR_NOOP("No"), QT_TR_NOOP("Date"), QT_TR_NOOP("Content"), QT_TR_NOOP("Checked")};
     for (int c = 0; c < 4; ++c)
-        list->setHeaderData(c, Qt::Horizontal, captions[c]);
+        list->setHeaderData(c, Qt::Horizontal, tr(captions[c]));
 
     m_list = new QTableView(body());
     m_list->setObjectName("ArchiveList");
-    m_list->setAccessibleName("Sent bills");
-    m_list->setToolTip("Double Click For Action (view or check)");
+    m_list->setAccessibleName(tr("Sent bills"));
+    m_list->setToolTip(tr("Double Click For Action (view or check)"));
     m_list->setModel(m_model);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -62,10 +62,10 @@ TBillArcForm::TBillArcForm(TDM& dm, QWidget* parent) :
     m_list->setColumnWidth(TArchiveModel::Checked, 70);
 
     m_period = new TPeriodBar(body());
-    m_delete = button("&Delete", "DeleteButton", body());
-    m_deleteAll = button("&Delete All", "DeleteAllButton", body());
-    m_deleteChecked = button("Delete Checked", "DeleteCheckedButton", body());
-    m_close = button("&Close", "CloseButton", body());
+    m_delete = button(tr("&Delete"), "DeleteButton", body());
+    m_deleteAll = button(tr("&Delete All"), "DeleteAllButton", body());
+    m_deleteChecked = button(tr("Delete Checked"), "DeleteCheckedButton", body());
+    m_close = button(tr("&Close"), "CloseButton", body());
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_delete);
@@ -157,7 +157,7 @@ void TBillArcForm::deleteWith(const std::function<void(Store&)>& operation)
 void TBillArcForm::DeleteClick()
 {
     const int row = m_list->currentIndex().isValid() ? m_list->currentIndex().row() : 0;
-    if (!ask("Are you sure you want to delete this record?"))
+    if (!ask(tr("Are you sure you want to delete this record?")))
         return;
     const qint64 xNo = m_model->xNo(row);
     deleteWith([xNo](Store& store) { Books::RemoveArchivedBill(store, xNo); });
@@ -165,13 +165,13 @@ void TBillArcForm::DeleteClick()
 
 void TBillArcForm::DeleteAllClick()
 {
-    if (ask("Are you sure you want to delete all records?"))
+    if (ask(tr("Are you sure you want to delete all records?")))
         deleteWith([p = period()](Store& store) { Books::RemoveArchivedBills(store, p, false); });
 }
 
 void TBillArcForm::DeleteCheckedClick()
 {
-    if (ask("Are you sure you want to delete all checked records?"))
+    if (ask(tr("Are you sure you want to delete all checked records?")))
         deleteWith([p = period()](Store& store) { Books::RemoveArchivedBills(store, p, true); });
 }
 

@@ -41,32 +41,32 @@ QCheckBox* check(const QString& text, const QString& name, QWidget* parent)
 
 } // namespace
 
-TBillTypeForm::TBillTypeForm(TDM& dm, QWidget* parent) : TFastEditor("General Bill", parent), m_dm(dm)
+TBillTypeForm::TBillTypeForm(TDM& dm, QWidget* parent) : TFastEditor(tr("General Bill"), parent), m_dm(dm)
 {
     setObjectName("BillTypeForm");
     QWidget* body = this->body();
 
-    m_code = new TBillTypeLookup(dm, true, {"ID", "Description"}, body);
+    m_code = new TBillTypeLookup(dm, true, {tr("ID"), tr("Description")}, body);
     m_code->setObjectName("CodeBox");
-    m_code->setAccessibleName("Bill Type");
-    m_code->lineEdit()->setAccessibleName("Bill Type");
+    m_code->setAccessibleName(tr("Bill Type"));
+    m_code->lineEdit()->setAccessibleName(tr("Bill Type"));
     m_code->setFixedWidth(200);
     QLabel* note = makeNote("NewBillNote");
     m_desc = new QLineEdit(body);
     m_desc->setObjectName("DescEdit");
-    LimitToColumn(m_desc, "billtype", "xDesc", "Description");
+    LimitToColumn(m_desc, "billtype", "xDesc", tr("Description"));
     m_lateFee = MakeMoneyBox("LateFeeEdit", body);
     m_lateFee->setFixedWidth(120);
-    m_usePct = check("Use Percentage", "UsePctCheck", body);
-    m_onceLF = check("Per Month Charge", "OnceLFCheck", body);
-    m_shared = check("Shared Bill", "SharedCheck", body);
+    m_usePct = check(tr("Use Percentage"), "UsePctCheck", body);
+    m_onceLF = check(tr("Per Month Charge"), "OnceLFCheck", body);
+    m_shared = check(tr("Shared Bill"), "SharedCheck", body);
     m_divBy = new QSpinBox(body);
     m_divBy->setObjectName("DivByEdit");
     m_divBy->setRange(0, 999999);
     m_divBy->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_divBy->setFixedWidth(70);
-    m_divBy->setAccessibleName("Divide Bill By");
-    m_divByCaption = new QLabel("Divide Bill By", body);
+    m_divBy->setAccessibleName(tr("Divide Bill By"));
+    m_divByCaption = new QLabel(tr("Divide Bill By"), body);
     m_divByCaption->setBuddy(m_divBy);
     m_grace = MakeGraceDaysBox(body);
     m_cap = MakeLateFeeCapEdit(body);
@@ -74,18 +74,18 @@ TBillTypeForm::TBillTypeForm(TDM& dm, QWidget* parent) : TFastEditor("General Bi
     // lived there in the bill's period.
     m_divide = new QComboBox(body);
     m_divide->setObjectName("DivideBox");
-    m_divide->setAccessibleName("Divide");
-    m_divide->addItems({"Divide equally", "By days occupied"});
+    m_divide->setAccessibleName(tr("Divide"));
+    m_divide->addItems({tr("Divide equally"), tr("By days occupied")});
     m_divide->setFixedWidth(180);
 
     QGridLayout* fields = fieldGrid();
-    addCaption("Bill Type", 0, m_code);
+    addCaption(tr("Bill Type"), 0, m_code);
     fields->addWidget(m_code, 0, 1);
     fields->addWidget(note, 0, 2, 1, 2);
-    addCaption("Description", 1, m_desc);
+    addCaption(tr("Description"), 1, m_desc);
     fields->addWidget(m_desc, 1, 1, 1, 3);
-    addCaption("Late Fee", 2, m_lateFee);
-    m_lateFee->setAccessibleName("Late Fee");
+    addCaption(tr("Late Fee"), 2, m_lateFee);
+    m_lateFee->setAccessibleName(tr("Late Fee"));
     fields->addWidget(m_lateFee, 2, 1, Qt::AlignLeft);
     fields->addWidget(m_usePct, 2, 2, 1, 2);
     fields->addWidget(m_onceLF, 3, 2, 1, 2);
@@ -96,26 +96,26 @@ TBillTypeForm::TBillTypeForm(TDM& dm, QWidget* parent) : TFastEditor("General Bi
     divBy->addWidget(m_divBy);
     divBy->addStretch(1);
     fields->addLayout(divBy, 4, 3);
-    m_property = new TPropertyChoice("Every property", "BillPropertyBox", body);
-    auto* propertyCaption = new QLabel("P&roperty", body);
+    m_property = new TPropertyChoice(tr("Every property"), "BillPropertyBox", body);
+    auto* propertyCaption = new QLabel(tr("P&roperty"), body);
     m_property->setCaption(propertyCaption);
     fields->addWidget(propertyCaption, 3, 0);
     fields->addWidget(m_property, 3, 1);
-    addCaption("Grace Days", 5, m_grace);
+    addCaption(tr("Grace Days"), 5, m_grace);
     fields->addWidget(m_grace, 5, 1, Qt::AlignLeft);
-    addCaption("Late Fee Cap", 6, m_cap);
+    addCaption(tr("Late Fee Cap"), 6, m_cap);
     fields->addWidget(m_cap, 6, 1, Qt::AlignLeft);
-    addCaption("Divide", 7, m_divide);
+    addCaption(tr("Divide"), 7, m_divide);
     fields->addWidget(m_divide, 7, 1, 1, 2, Qt::AlignLeft);
 
-    auto* tenants = new QGroupBox("Assign Tenants To This Bill", body);
+    auto* tenants = new QGroupBox(tr("Assign Tenants To This Bill"), body);
     tenants->setObjectName("AssignTenants");
-    m_tenants = new TAssignedTenants(dm, {"&Add", "Add A&ll", "Remove"}, tenants);
+    m_tenants = new TAssignedTenants(dm, {tr("&Add"), tr("Add A&ll"), tr("Remove")}, tenants);
     auto* tenantsLayout = new QVBoxLayout(tenants);
     tenantsLayout->setContentsMargins(8, 8, 8, 8);
     tenantsLayout->addWidget(m_tenants);
 
-    layOut(tenants, "Close");
+    layOut(tenants, tr("Close"));
 
     setTabOrder(m_code, m_desc);
     setTabOrder(m_desc, m_lateFee);
@@ -156,7 +156,7 @@ TBillTypeForm::TBillTypeForm(TDM& dm, QWidget* parent) : TFastEditor("General Bi
     connect(m_shared, &QCheckBox::clicked, this, &TBillTypeForm::SharedClick);
     connect(m_tenants, &TAssignedTenants::assignmentsChanged, this, &TBillTypeForm::recount);
 
-    startNewRow({}, "New Bill");
+    startNewRow({}, tr("New Bill"));
     resize(600, 580);
 }
 
@@ -166,7 +166,7 @@ void TBillTypeForm::openBillType(const QString& code)
     if (const std::optional<BillTypeRow> row = FindBillType(m_dm.store(), code))
         showBillType(*row, State::Changed, stamp.version);
     else
-        startNewRow(code, "New Bill Type");
+        startNewRow(code, tr("New Bill Type"));
 }
 
 void TBillTypeForm::SwitchEditedBillType()
@@ -184,7 +184,7 @@ void TBillTypeForm::SwitchEditedBillType()
     }
     if (!stored) {
         if (state() != State::New) {
-            startNewRow(text, "New Bill Type"); // the changes to the type on screen are dropped
+            startNewRow(text, tr("New Bill Type")); // the changes to the type on screen are dropped
         } else if (m_row.xCode != text) {
             // A new row keeps the text as its code; its assignments follow the code.
             m_row.xCode = text;
@@ -256,7 +256,7 @@ bool TBillTypeForm::showStored(const QString& code)
 
 void TBillTypeForm::newRow()
 {
-    startNewRow({}, "New Bill");
+    startNewRow({}, tr("New Bill"));
 }
 
 QWidget* TBillTypeForm::keyBox() const
@@ -375,7 +375,7 @@ void TBillTypeForm::deleteRow()
 {
     if (!codeBoxOnRow())
         return;
-    if (ShowMsgDlg("Are you sure you want to delete this bill?", MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)
+    if (ShowMsgDlg(tr("Are you sure you want to delete this bill?"), MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)
         return;
     const QString code = m_row.xCode;
     if (!Perform(m_dm, [&](Store& store) { Books::RemoveBillType(store, code); }))

@@ -28,33 +28,33 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-TGenBillWizard::TGenBillWizard(TDM& dm, QWidget* parent) : TRecordWizard("General Bills", parent), m_dm(dm)
+TGenBillWizard::TGenBillWizard(TDM& dm, QWidget* parent) : TRecordWizard(tr("General Bills"), parent), m_dm(dm)
 {
     setObjectName("GenBillWizard");
     setSidePicture("side.png");
     setHelpTopics(22, 22, 22);
-    makeChoicePage("General Bills",
-                   "You can add, edit, or delete general bills here. Select an activity and click Next to begin its "
-                   "wizard.",
-                   {"Add a Bill", "Edit a Bill", "Delete a Bill"}, "AddChoice");
-    makeMethodPage("If you are new to Haverlet and would like to be stepped through the general bill wizard, "
-                   "select Wizard.");
+    makeChoicePage(tr("General Bills"),
+                   tr("You can add, edit, or delete general bills here. Select an activity and click Next to begin its "
+                      "wizard."),
+                   {tr("Add a Bill"), tr("Edit a Bill"), tr("Delete a Bill")}, "AddChoice");
+    makeMethodPage(tr("If you are new to Haverlet and would like to be stepped through the general bill wizard, "
+                      "select Wizard."));
     makePickStep();
     makeCodePage();
     makeLateFeePage();
     makeTenantsPage();
-    makeDonePage("General Bill data has been saved successfully", Again::FirstStep);
+    makeDonePage(tr("General Bill data has been saved successfully"), Again::FirstStep);
     makeDeleteStep();
     resize(640, 430);
 }
 
 void TGenBillWizard::makePickStep()
 {
-    QWidget* page = makePickPage("Select the Bill ID you wish to modify");
-    m_pick = new TBillTypeLookup(m_dm, true, {"ID", "Description"}, page);
+    QWidget* page = makePickPage(tr("Select the Bill ID you wish to modify"));
+    m_pick = new TBillTypeLookup(m_dm, true, {tr("ID"), tr("Description")}, page);
     m_pick->setObjectName("BillPick");
-    m_pick->setAccessibleName("Bill ID");
-    m_pick->lineEdit()->setAccessibleName("Bill ID");
+    m_pick->setAccessibleName(tr("Bill ID"));
+    m_pick->lineEdit()->setAccessibleName(tr("Bill ID"));
     m_pick->setFixedWidth(220);
     addPickBox(page, m_pick, m_pick);
 }
@@ -63,14 +63,14 @@ void TGenBillWizard::makeCodePage()
 {
     QWidget* page = makePage(
         "CodePage",
-        "Enter the General Bill ID and Description Below. When finished entering the information, click next.");
+        tr("Enter the General Bill ID and Description Below. When finished entering the information, click next."));
     QFormLayout* form = addForm(page);
-    form->addRow("Bill ID :", m_code = MakeTextBox("CodeEdit", "Bill ID", 180, page));
-    form->addRow("Description :", m_desc = MakeTextBox("DescEdit", "Description", 300, page));
-    LimitToColumn(m_code, "billtype", "xCode", "Bill ID");
-    LimitToColumn(m_desc, "billtype", "xDesc", "Description");
-    m_property = new TPropertyChoice("Every property", "BillPropertyBox", page);
-    auto* caption = new QLabel("P&roperty :", page);
+    form->addRow(tr("Bill ID :"), m_code = MakeTextBox("CodeEdit", tr("Bill ID"), 180, page));
+    form->addRow(tr("Description :"), m_desc = MakeTextBox("DescEdit", tr("Description"), 300, page));
+    LimitToColumn(m_code, "billtype", "xCode", tr("Bill ID"));
+    LimitToColumn(m_desc, "billtype", "xDesc", tr("Description"));
+    m_property = new TPropertyChoice(tr("Every property"), "BillPropertyBox", page);
+    auto* caption = new QLabel(tr("P&roperty :"), page);
     m_property->setCaption(caption);
     form->addRow(caption, m_property);
     pageLayout(page)->addStretch(1);
@@ -81,58 +81,59 @@ void TGenBillWizard::makeLateFeePage()
 {
     QWidget* page = makePage(
         "LateFeePage", {},
-        "By default, late fees are assessed on a tenant as a dollar amount; however, if you would like the late "
-        "fee to be a percentage of the total bill amount, check the box that says 'Use Percentage'. You may also "
-        "choose whether to charge late fees by the day or by the month.\n\n"
-        "If you want to charge by the day, simply uncheck 'Per Month Charge'.");
+        tr("By default, late fees are assessed on a tenant as a dollar amount; however, if you would like the late "
+           "fee to be a percentage of the total bill amount, check the box that says 'Use Percentage'. You may also "
+           "choose whether to charge late fees by the day or by the month.\n\n"
+           "If you want to charge by the day, simply uncheck 'Per Month Charge'."));
     QFormLayout* form = addForm(page);
     m_lateFee = MakeMoneyBox("LateFeeEdit", page);
-    m_lateFee->setAccessibleName("Late Fee");
+    m_lateFee->setAccessibleName(tr("Late Fee"));
     m_lateFee->setFixedWidth(120);
-    form->addRow("Late Fee :", m_lateFee);
-    m_usePct = new QCheckBox("Use Percentage On Late Fee Value", page);
+    form->addRow(tr("Late Fee :"), m_lateFee);
+    m_usePct = new QCheckBox(tr("Use Percentage On Late Fee Value"), page);
     m_usePct->setObjectName("UsePctCheck");
-    m_onceLF = new QCheckBox("Per Month Charge", page);
+    m_onceLF = new QCheckBox(tr("Per Month Charge"), page);
     m_onceLF->setObjectName("OnceLFCheck");
     pageLayout(page)->addWidget(m_usePct);
     pageLayout(page)->addWidget(m_onceLF);
     QFormLayout* limits = addForm(page);
-    limits->addRow("Grace Days :", m_grace = MakeGraceDaysBox(page));
-    limits->addRow("Late Fee Cap :", m_cap = MakeLateFeeCapEdit(page));
+    limits->addRow(tr("Grace Days :"), m_grace = MakeGraceDaysBox(page));
+    limits->addRow(tr("Late Fee Cap :"), m_cap = MakeLateFeeCapEdit(page));
     pageLayout(page)->addStretch(1);
     setRowStep(page, {m_lateFee}, [this] { checkLateFee(); });
 }
 
 void TGenBillWizard::makeTenantsPage()
 {
-    QWidget* page = makePage("TenantsPage", "Assigned Tenants",
-                             "Please select each tenant you would like to share this bill from the drop down list and "
-                             "click the add button until you have all the tenants you want in the list. The bill will "
-                             "be equally shared by all the tenants you add to the list.");
-    m_tenants = new TAssignedTenants(m_dm, {"&Add", "Add A&ll", "&Remove"}, page);
+    QWidget* page = makePage(
+        "TenantsPage", tr("Assigned Tenants"),
+        tr("Please select each tenant you would like to share this bill from the drop down list and "
+           "click the add button until you have all the tenants you want in the list. The bill will "
+           "be equally shared by all the tenants you add to the list."));
+    m_tenants = new TAssignedTenants(m_dm, {tr("&Add"), tr("Add A&ll"), tr("&Remove")}, page);
     pageLayout(page)->addWidget(m_tenants, 1);
     // A shared bill is divided equally, or weighted by the days each tenant
     // lived there in the bill's period.
     m_divide = new QComboBox(page);
     m_divide->setObjectName("DivideBox");
-    m_divide->setAccessibleName("Divide");
-    m_divide->addItems({"Divide equally", "By days occupied"});
+    m_divide->setAccessibleName(tr("Divide"));
+    m_divide->addItems({tr("Divide equally"), tr("By days occupied")});
     m_divide->setFixedWidth(180);
-    addForm(page)->addRow("Divide :", m_divide);
+    addForm(page)->addRow(tr("Divide :"), m_divide);
     connect(m_tenants, &TAssignedTenants::assignmentsChanged, this, &TGenBillWizard::recount);
     setRowStep(page, {m_tenants->tenantBox()}, [this] { storeRow(); });
 }
 
 void TGenBillWizard::makeDeleteStep()
 {
-    QFormLayout* form = makeDeletePage("Are you sure you want to delete this general bill?");
+    QFormLayout* form = makeDeletePage(tr("Are you sure you want to delete this general bill?"));
     QWidget* page = form->parentWidget();
-    m_delCode = MakeTextBox("DeleteCodeEdit", "Bill ID", 180, page);
-    m_delDesc = MakeTextBox("DeleteDescEdit", "Description", 300, page);
+    m_delCode = MakeTextBox("DeleteCodeEdit", tr("Bill ID"), 180, page);
+    m_delDesc = MakeTextBox("DeleteDescEdit", tr("Description"), 300, page);
     showOnly(m_delCode);
     showOnly(m_delDesc);
-    form->addRow("Bill ID :", m_delCode);
-    form->addRow("Description :", m_delDesc);
+    form->addRow(tr("Bill ID :"), m_delCode);
+    form->addRow(tr("Description :"), m_delDesc);
 }
 
 void TGenBillWizard::Run(TDM& dm, QWidget* parent, Start start, const QString& code)
@@ -267,7 +268,7 @@ std::optional<QString> TGenBillWizard::pickedRow(bool load)
 {
     const QString code = m_pick->billType();
     if (code.trimmed().isEmpty()) {
-        ShowMsgDlg("Bill ID could not be empty", MsgKind::Information, MsgButtons::Ok);
+        ShowMsgDlg(tr("Bill ID could not be empty"), MsgKind::Information, MsgButtons::Ok);
         m_pick->setFocus();
         return std::nullopt;
     }
@@ -333,7 +334,7 @@ void TGenBillWizard::storeRow()
     }
     m_row = row;
     m_tenants->stored();
-    rowStored("Do you want to add, edit or delete data again?");
+    rowStored(tr("Do you want to add, edit or delete data again?"));
 }
 
 void TGenBillWizard::deleteRow()

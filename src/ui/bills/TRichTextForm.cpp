@@ -5,14 +5,14 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-TRichTextForm::TRichTextForm(const QString& html, QWidget* parent) : TForm("Sent Bill", parent)
+TRichTextForm::TRichTextForm(const QString& html, QWidget* parent) : TForm(tr("Sent Bill"), parent)
 {
     setObjectName("RichTextForm");
     auto* text = new QTextBrowser(body());
     text->setObjectName("RichText");
-    text->setAccessibleName("Bill");
+    text->setAccessibleName(tr("Bill"));
     text->setHtml(html);
-    auto* close = new QPushButton("&Close", body());
+    auto* close = new QPushButton(tr("&Close"), body());
     close->setObjectName("CloseButton");
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);

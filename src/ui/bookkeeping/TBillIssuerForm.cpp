@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TBillIssuerForm::TBillIssuerForm(TDM& dm, QWidget* parent) : TForm("Bill Issuer", parent), m_dm(dm)
+TBillIssuerForm::TBillIssuerForm(TDM& dm, QWidget* parent) : TForm(tr("Bill Issuer"), parent), m_dm(dm)
 {
     setObjectName("BillIssuerForm");
     QWidget* body = this->body();
@@ -26,8 +26,8 @@ TBillIssuerForm::TBillIssuerForm(TDM& dm, QWidget* parent) : TForm("Bill Issuer"
     m_name->setObjectName("CompanyNameBox");
     m_name->setEditable(true);
     m_name->setInsertPolicy(QComboBox::NoInsert);
-    m_name->setAccessibleName("Company Name");
-    m_name->lineEdit()->setAccessibleName("Company Name");
+    m_name->setAccessibleName(tr("Company Name"));
+    m_name->lineEdit()->setAccessibleName(tr("Company Name"));
     m_note = new QLabel(body);
     m_note->setObjectName("StateNote");
     m_note->setStyleSheet("font-weight: bold;");
@@ -43,7 +43,7 @@ TBillIssuerForm::TBillIssuerForm(TDM& dm, QWidget* parent) : TForm("Bill Issuer"
         caption->setBuddy(buddy);
         fields->addWidget(caption, row, column);
     };
-    label("Company Name", m_name, 0, 0);
+    label(tr("Company Name"), m_name, 0, 0);
     auto* nameRow = new QHBoxLayout;
     nameRow->setSpacing(10);
     nameRow->addWidget(m_name, 1);
@@ -59,23 +59,23 @@ TBillIssuerForm::TBillIssuerForm(TDM& dm, QWidget* parent) : TForm("Bill Issuer"
         int row, column, span;
     };
     const Box boxes[] = {
-        {&BillIssuerRow::Address1, "Address 1", "Address1Edit", 1, 0, 3},
-        {&BillIssuerRow::Address2, "Address 2", "Address2Edit", 2, 0, 3},
-        {&BillIssuerRow::City, "City", "CityEdit", 3, 0, 1},
-        {&BillIssuerRow::State, "State", "StateEdit", 3, 2, 1},
-        {&BillIssuerRow::Zip, "Zip", "ZipEdit", 4, 0, 1},
-        {&BillIssuerRow::ContactPerson, "Contact Person", "ContactPersonEdit", 5, 0, 3},
-        {&BillIssuerRow::Email, "Email ", "EmailEdit", 6, 0, 3},
-        {&BillIssuerRow::Phone, "Phone ", "PhoneEdit", 7, 0, 1},
-        {&BillIssuerRow::Fax, "Fax", "FaxEdit", 7, 2, 1},
+        {&BillIssuerRow::Address1, QT_TR_NOOP("Address 1"), "Address1Edit", 1, 0, 3},
+        {&BillIssuerRow::Address2, QT_TR_NOOP("Address 2"), "Address2Edit", 2, 0, 3},
+        {&BillIssuerRow::City, QT_TR_NOOP("City"), "CityEdit", 3, 0, 1},
+        {&BillIssuerRow::State, QT_TR_NOOP("State"), "StateEdit", 3, 2, 1},
+        {&BillIssuerRow::Zip, QT_TR_NOOP("Zip"), "ZipEdit", 4, 0, 1},
+        {&BillIssuerRow::ContactPerson, QT_TR_NOOP("Contact Person"), "ContactPersonEdit", 5, 0, 3},
+        {&BillIssuerRow::Email, QT_TR_NOOP("Email "), "EmailEdit", 6, 0, 3},
+        {&BillIssuerRow::Phone, QT_TR_NOOP("Phone "), "PhoneEdit", 7, 0, 1},
+        {&BillIssuerRow::Fax, QT_TR_NOOP("Fax"), "FaxEdit", 7, 2, 1},
         {&BillIssuerRow::URL, "URL", "URLEdit", 8, 0, 3},
     };
     for (const Box& b : boxes) {
         auto* edit = new QLineEdit(body);
         edit->setObjectName(b.name);
-        edit->setAccessibleName(QString(b.caption).trimmed());
-        LimitToColumn(edit, "BillIssuer", QString(b.name).chopped(4), QString(b.caption).trimmed());
-        label(b.caption, edit, b.row, b.column);
+        edit->setAccessibleName(tr(b.caption).trimmed());
+        LimitToColumn(edit, "BillIssuer", QString(b.name).chopped(4), tr(b.caption).trimmed());
+        label(tr(b.caption), edit, b.row, b.column);
         fields->addWidget(edit, b.row, b.column + 1, 1, b.span);
         connect(edit, &QLineEdit::textEdited, this, &TBillIssuerForm::beginChange);
         m_fields.emplace_back(b.member, edit);
@@ -83,18 +83,18 @@ TBillIssuerForm::TBillIssuerForm(TDM& dm, QWidget* parent) : TForm("Bill Issuer"
 
     m_bills = new QListWidget(body);
     m_bills->setObjectName("IssuedBillsList");
-    m_bills->setAccessibleName("Bills it sends");
+    m_bills->setAccessibleName(tr("Bills it sends"));
     m_bills->setMaximumHeight(96);
-    label("Bills it sends", m_bills, 9, 0);
+    label(tr("Bills it sends"), m_bills, 9, 0);
     fields->addWidget(m_bills, 9, 1, 1, 3);
     connect(m_bills, &QListWidget::itemChanged, this, [this] {
         if (!m_filling)
             beginChange();
     });
 
-    m_ok = new QPushButton("&OK", body);
+    m_ok = new QPushButton(tr("&OK"), body);
     m_ok->setObjectName("OKButton");
-    m_closeCancel = new TRoleButton("Close", body);
+    m_closeCancel = new TRoleButton(tr("Close"), body);
     m_closeCancel->setObjectName("CloseCancelButton");
     LayOutBookForm(body, fields, {m_ok, m_closeCancel});
 
@@ -211,9 +211,9 @@ void TBillIssuerForm::beginChange()
 void TBillIssuerForm::setState(State state)
 {
     m_state = state;
-    m_note->setText(state == State::New ? "New" : state == State::Edit ? "Edit" : "");
-    m_closeCancel->setRole(state == State::Browse ? "Close" : "&Cancel");
-    m_closeCancel->setAccessibleName(state == State::Browse ? "Close" : "Cancel");
+    m_note->setText(state == State::New ? tr("New") : state == State::Edit ? tr("Edit") : "");
+    m_closeCancel->setRole(state == State::Browse ? tr("Close") : tr("&Cancel"));
+    m_closeCancel->setAccessibleName(state == State::Browse ? tr("Close") : tr("Cancel"));
 }
 
 BillIssuerRow TBillIssuerForm::enteredRow() const
@@ -245,7 +245,7 @@ void TBillIssuerForm::fillBills()
         for (const auto& [code, company] : BillTypeIssuers(m_dm.store())) {
             const bool mine = !m_loaded.CompanyName.isEmpty() && company == m_loaded.CompanyName;
             auto* item = new QListWidgetItem(
-                mine || company.isEmpty() ? code : QString("%1 (sent by %2)").arg(code, company), m_bills);
+                mine || company.isEmpty() ? code : tr("%1 (sent by %2)").arg(code, company), m_bills);
             item->setData(Qt::UserRole, code);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(mine ? Qt::Checked : Qt::Unchecked);

@@ -14,7 +14,7 @@
 #include <QTableView>
 
 TBillIssuerPage::TBillIssuerPage(TMainForm& main, QWidget* parent) :
-    TListPage("Bill Issuer", "Add, Edit and Remove your Bill Issuer", parent), m_main(main)
+    TListPage(tr("Bill Issuer"), tr("Add, Edit and Remove your Bill Issuer"), parent), m_main(main)
 {
     m_table = new QTableView;
     // The page's own list, read again whenever a bill issuer changes.
@@ -22,20 +22,20 @@ TBillIssuerPage::TBillIssuerPage(TMainForm& main, QWidget* parent) :
     m_table->setWordWrap(false);
     setList(m_table);
     ShowListColumns(m_table,
-                    {{"CompanyName", "Company Name", 160},
-                     {"City", "City", 95},
-                     {"State", "State", 50},
-                     {"Zip", "Zip", 55},
-                     {"ContactPerson", "Contact Person", 115},
-                     {"Phone", "Phone", 90},
-                     {"Fax", "Fax", 90},
-                     {"Email", "Email", 150},
-                     {"URL", "URL", 140}});
+                    {{"CompanyName", tr("Company Name"), 160},
+                     {"City", tr("City"), 95},
+                     {"State", tr("State"), 50},
+                     {"Zip", tr("Zip"), 55},
+                     {"ContactPerson", tr("Contact Person"), 115},
+                     {"Phone", tr("Phone"), 90},
+                     {"Fax", tr("Fax"), 90},
+                     {"Email", tr("Email"), 150},
+                     {"URL", tr("URL"), 140}});
     FitColumnsToContents(m_table);
 
-    addButton("&Add", "AddButton", [this] { AddButtonClick(); });
-    addButton("&Edit", "EditButton", [this] { EditButtonClick(); });
-    addButton("&Remove", "RemoveButton", [this] { RemoveButtonClick(); });
+    addButton(tr("&Add"), "AddButton", [this] { AddButtonClick(); });
+    addButton(tr("&Edit"), "EditButton", [this] { EditButtonClick(); });
+    addButton(tr("&Remove"), "RemoveButton", [this] { RemoveButtonClick(); });
     connect(m_table, &QTableView::doubleClicked, this, [this] { EditButtonClick(); });
     KeepRowOnReread(m_table);
 }
@@ -66,7 +66,8 @@ void TBillIssuerPage::RemoveButtonClick()
     const QString name = selectedIssuer();
     if (name.isEmpty())
         return;
-    if (ShowMsgDlg("Are you sure you want to delete this record?", MsgKind::Information, MsgButtons::YesNo) != mrYes)
+    if (ShowMsgDlg(tr("Are you sure you want to delete this record?"), MsgKind::Information, MsgButtons::YesNo)
+        != mrYes)
         return;
     Perform(m_main.dm(), [&](Store& store) { Books::RemoveBillIssuer(store, name); });
 }

@@ -13,42 +13,42 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-TCategoryForm::TCategoryForm(TDM& dm, QWidget* parent) : TForm("Categories", parent), m_dm(dm)
+TCategoryForm::TCategoryForm(TDM& dm, QWidget* parent) : TForm(tr("Categories"), parent), m_dm(dm)
 {
     setObjectName("CategoryForm");
     QWidget* body = this->body();
     m_list = new QListWidget(body);
     m_list->setObjectName("CategoryList");
-    m_list->setAccessibleName("Categories");
+    m_list->setAccessibleName(tr("Categories"));
     m_list->setMinimumSize(300, 260);
     m_name = new QLineEdit(body);
     m_name->setObjectName("CategoryNameEdit");
-    m_name->setAccessibleName("Category Name");
-    LimitToColumn(m_name, "category", "Name", "Category Name");
+    m_name->setAccessibleName(tr("Category Name"));
+    LimitToColumn(m_name, "category", "Name", tr("Category Name"));
     m_line = new QSpinBox(body);
     m_line->setObjectName("TaxLineBox");
-    m_line->setAccessibleName("Line");
+    m_line->setAccessibleName(tr("Line"));
     m_line->setRange(FirstTaxLine, LastTaxLine);
     m_line->setValue(LastTaxLine);
     m_line->setFixedWidth(70);
 
     auto* fields = new QFormLayout;
-    auto* listLabel = new QLabel("Ca&tegories", body);
+    auto* listLabel = new QLabel(tr("Ca&tegories"), body);
     listLabel->setBuddy(m_list);
     fields->addRow(listLabel);
     fields->addRow(m_list);
-    auto* nameLabel = new QLabel("Na&me", body);
+    auto* nameLabel = new QLabel(tr("Na&me"), body);
     nameLabel->setBuddy(m_name);
     fields->addRow(nameLabel, m_name);
-    auto* lineLabel = new QLabel("&Line", body);
+    auto* lineLabel = new QLabel(tr("&Line"), body);
     lineLabel->setBuddy(m_line);
     fields->addRow(lineLabel, m_line);
 
-    m_add = new QPushButton("&Add", body);
+    m_add = new QPushButton(tr("&Add"), body);
     m_add->setObjectName("AddButton");
-    m_rename = new QPushButton("Re&name", body);
+    m_rename = new QPushButton(tr("Re&name"), body);
     m_rename->setObjectName("RenameButton");
-    m_close = new QPushButton("&Close", body);
+    m_close = new QPushButton(tr("&Close"), body);
     m_close->setObjectName("CloseButton");
     LayOutBookForm(body, fields, {m_add, m_rename, m_close});
 
@@ -65,7 +65,7 @@ void TCategoryForm::reload(qint64 selected)
     if (!m_dm.isOpen())
         return;
     for (const CategoryRow& c : Categories(m_dm.store())) {
-        auto* item = new QListWidgetItem(QString("%1 (line %2)").arg(c.Name).arg(c.TaxLine), m_list);
+        auto* item = new QListWidgetItem(tr("%1 (line %2)").arg(c.Name).arg(c.TaxLine), m_list);
         item->setData(Qt::UserRole, c.xNo);
         if (c.xNo == selected)
             m_list->setCurrentItem(item);

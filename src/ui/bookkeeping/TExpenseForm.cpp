@@ -21,7 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TExpenseForm::TExpenseForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm("Expense", parent), m_dm(dm)
+TExpenseForm::TExpenseForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm(tr("Expense"), parent), m_dm(dm)
 {
     setObjectName("ExpenseForm");
     QWidget* body = this->body();
@@ -49,17 +49,17 @@ TExpenseForm::TExpenseForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm("Expens
     m_category = new QComboBox(body);
     m_category->setObjectName("CategoryBox");
     for (const CategoryRow& c : Categories(store))
-        m_category->addItem(QString("%1 (line %2)").arg(c.Name).arg(c.TaxLine), c.xNo);
+        m_category->addItem(tr("%1 (line %2)").arg(c.Name).arg(c.TaxLine), c.xNo);
     m_category->setCurrentIndex(m_row.CategoryNo ? m_category->findData(m_row.CategoryNo) : -1);
     m_note = new QLineEdit(m_row.xNote, body);
     m_note->setObjectName("NoteEdit");
     m_note->setMaxLength(50);
-    m_receipt = new QLabel(m_row.Receipt.isEmpty() ? QString("None") : m_row.Receipt, body);
+    m_receipt = new QLabel(m_row.Receipt.isEmpty() ? tr("None") : m_row.Receipt, body);
     m_receipt->setObjectName("ReceiptLabel");
-    m_receipt->setAccessibleName("Receipt");
-    m_receiptButton = new QPushButton("&Receipt...", body);
+    m_receipt->setAccessibleName(tr("Receipt"));
+    m_receiptButton = new QPushButton(tr("&Receipt..."), body);
     m_receiptButton->setObjectName("ReceiptButton");
-    m_receiptButton->setAccessibleName("Choose the receipt");
+    m_receiptButton->setAccessibleName(tr("Choose the receipt"));
     m_receiptButton->setAutoDefault(false);
     auto* receiptRow = new QWidget(body);
     auto* receiptLayout = new QHBoxLayout(receiptRow);
@@ -75,13 +75,13 @@ TExpenseForm::TExpenseForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm("Expens
     const bool oneProperty = m_property->count() == 1;
     int row = 0;
     for (const auto& [caption, box] :
-         std::initializer_list<std::pair<const char*, QWidget*>>{{"Date", m_date},
-                                                                 {"Payee", m_payee},
-                                                                 {"Amount", m_amount},
-                                                                 {"Property", m_property},
-                                                                 {"Category", m_category},
-                                                                 {"Note", m_note},
-                                                                 {"Receipt", receiptRow}}) {
+         std::initializer_list<std::pair<QString, QWidget*>>{{tr("Date"), m_date},
+                                                             {tr("Payee"), m_payee},
+                                                             {tr("Amount"), m_amount},
+                                                             {tr("Property"), m_property},
+                                                             {tr("Category"), m_category},
+                                                             {tr("Note"), m_note},
+                                                             {tr("Receipt"), receiptRow}}) {
         if (box != receiptRow)
             box->setAccessibleName(caption);
         if (box == m_property && oneProperty) {
@@ -95,9 +95,9 @@ TExpenseForm::TExpenseForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm("Expens
         ++row;
     }
 
-    m_ok = new QPushButton("&OK", body);
+    m_ok = new QPushButton(tr("&OK"), body);
     m_ok->setObjectName("OKButton");
-    m_cancel = new QPushButton("&Cancel", body);
+    m_cancel = new QPushButton(tr("&Cancel"), body);
     m_cancel->setObjectName("CancelButton");
     LayOutBookForm(body, fields, {m_ok, m_cancel});
     QWidget* order[] = {m_date, m_payee, m_amount, m_property, m_category, m_note, m_receiptButton, m_ok, m_cancel};
@@ -124,8 +124,8 @@ ExpenseRow TExpenseForm::enteredRow() const
 
 void TExpenseForm::ReceiptButtonClick()
 {
-    const QString file = Messages().openFileName("Receipt", QString(),
-                                                 "Receipts (*.pdf *.png *.jpg *.jpeg *.gif *.bmp *.tif *.tiff *.webp)");
+    const QString file = Messages().openFileName(
+        tr("Receipt"), QString(), tr("Receipts (*.pdf *.png *.jpg *.jpeg *.gif *.bmp *.tif *.tiff *.webp)"));
     if (file.isEmpty())
         return;
     m_receiptFile = file;
@@ -135,12 +135,12 @@ void TExpenseForm::ReceiptButtonClick()
 void TExpenseForm::OKButtonClick()
 {
     ExpenseRow row = enteredRow();
-    if (row.xDate != m_row.xDate && !AcceptDistantDate(row.xDate, "Date")) {
+    if (row.xDate != m_row.xDate && !AcceptDistantDate(row.xDate, tr("Date"))) {
         m_date->setFocus();
         return;
     }
     if (Perform(m_dm, [&](Store& store) {
-            row.Amount = MoneyIn(m_amount, "Expense Amount");
+            row.Amount = MoneyIn(m_amount, tr("Expense Amount"));
             Books::SaveExpense(store, row, m_receiptFile);
         }))
         accept();

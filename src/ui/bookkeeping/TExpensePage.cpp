@@ -15,18 +15,19 @@
 #include <QUrl>
 
 TExpensePage::TExpensePage(TMainForm& main, QWidget* parent) :
-    TListPage("Expenses", "What you paid out, by category, with its receipt", parent), m_main(main)
+    TListPage(tr("Expenses"), tr("What you paid out, by category, with its receipt"), parent), m_main(main)
 {
     m_table = new QTableWidget(0, 8);
-    m_table->setHorizontalHeaderLabels({"No", "Date", "Payee", "Property", "Category", "Amount", "Note", "Receipt"});
+    m_table->setHorizontalHeaderLabels(
+        {tr("No"), tr("Date"), tr("Payee"), tr("Property"), tr("Category"), tr("Amount"), tr("Note"), tr("Receipt")});
     m_table->setWordWrap(false);
     setList(m_table); // one row chosen at a time, read only, as every list page
     setRowAction([this] { EditButtonClick(); });
-    addButton("&Add", "AddButton", [this] { AddButtonClick(); });
-    addButton("&Edit", "EditButton", [this] { EditButtonClick(); });
-    addButton("&Remove", "RemoveButton", [this] { RemoveButtonClick(); });
-    addButton("&Open Receipt", "ReceiptButton", [this] { ReceiptButtonClick(); });
-    addButton("Ca&tegories...", "CategoriesButton", [this] {
+    addButton(tr("&Add"), "AddButton", [this] { AddButtonClick(); });
+    addButton(tr("&Edit"), "EditButton", [this] { EditButtonClick(); });
+    addButton(tr("&Remove"), "RemoveButton", [this] { RemoveButtonClick(); });
+    addButton(tr("&Open Receipt"), "ReceiptButton", [this] { ReceiptButtonClick(); });
+    addButton(tr("Ca&tegories..."), "CategoriesButton", [this] {
         TCategoryForm window(m_main.dm(), &m_main);
         RunModal(window);
         reload(); // a renamed category shows under its new name
@@ -94,7 +95,7 @@ void TExpensePage::EditButtonClick()
 void TExpensePage::RemoveButtonClick()
 {
     const qint64 xNo = selectedExpense();
-    if (!xNo || !AskDelete("Are you sure you want to delete this expense?", QString("Expense %1").arg(xNo)))
+    if (!xNo || !AskDelete(tr("Are you sure you want to delete this expense?"), tr("Expense %1").arg(xNo)))
         return;
     Perform(m_main.dm(), [&](Store& store) { Books::RemoveExpense(store, xNo); });
     reload();
@@ -107,9 +108,9 @@ void TExpensePage::ReceiptButtonClick()
         return;
     const QString file = Books::ReceiptPath(m_main.dm().store(), xNo);
     if (file.isEmpty()) {
-        ShowMsgDlg(QString("Expense %1 has no receipt.").arg(xNo), MsgKind::Information, MsgButtons::Ok);
+        ShowMsgDlg(tr("Expense %1 has no receipt.").arg(xNo), MsgKind::Information, MsgButtons::Ok);
         return;
     }
     if (!Messages().openUrl(QUrl::fromLocalFile(file)))
-        ShowMsgDlg(QString("No program on this desktop opens %1.").arg(file), MsgKind::Information, MsgButtons::Ok);
+        ShowMsgDlg(tr("No program on this desktop opens %1.").arg(file), MsgKind::Information, MsgButtons::Ok);
 }

@@ -64,7 +64,7 @@ QComboBox* listBox(const QString& name, const QStringList& items, QWidget* paren
 
 } // namespace
 
-TPayBillForm::TPayBillForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm("Pay Bill", parent), m_dm(dm)
+TPayBillForm::TPayBillForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm(tr("Pay Bill"), parent), m_dm(dm)
 {
     setObjectName("PayBillForm");
     QWidget* body = this->body();
@@ -73,7 +73,7 @@ TPayBillForm::TPayBillForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm("Pay Bi
     m_bill = new QComboBox(body);
     m_bill->setObjectName("BillIDBox");
     m_bills = new QStandardItemModel(0, 3, m_bill);
-    m_bills->setHorizontalHeaderLabels({"Bill ID", "Date", "Amount"});
+    m_bills->setHorizontalHeaderLabels({tr("Bill ID"), tr("Date"), tr("Amount")});
     auto* popup = new QTableView(m_bill);
     popup->setSelectionBehavior(QAbstractItemView::SelectRows);
     popup->verticalHeader()->hide();
@@ -98,7 +98,7 @@ TPayBillForm::TPayBillForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm("Pay Bi
     m_payType = listBox("PayTypeBox", PayTypes(), body);
     m_category = new QComboBox(body);
     m_category->setObjectName("CategoryBox");
-    m_property = new TPropertyChoice("Its bill type's", "PropertyBox", body);
+    m_property = new TPropertyChoice(tr("Its bill type's"), "PropertyBox", body);
 
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(10);
@@ -106,16 +106,16 @@ TPayBillForm::TPayBillForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm("Pay Bi
     fields->setColumnStretch(2, 1);
     int row = 0;
     for (const auto& [caption, box] :
-         std::initializer_list<std::pair<const char*, QWidget*>>{{"Date", m_date},
-                                                                 {"Bill ID", m_bill},
-                                                                 {"Issuer", m_issuer},
-                                                                 {"Date Bill", m_dateBill},
-                                                                 {"Amount", m_amount},
-                                                                 {"Status", m_status},
-                                                                 {"Settled Date", m_settled},
-                                                                 {"Pay Method", m_payType},
-                                                                 {"Category", m_category},
-                                                                 {"Property", m_property}}) {
+         std::initializer_list<std::pair<QString, QWidget*>>{{tr("Date"), m_date},
+                                                             {tr("Bill ID"), m_bill},
+                                                             {tr("Issuer"), m_issuer},
+                                                             {tr("Date Bill"), m_dateBill},
+                                                             {tr("Amount"), m_amount},
+                                                             {tr("Status"), m_status},
+                                                             {tr("Settled Date"), m_settled},
+                                                             {tr("Pay Method"), m_payType},
+                                                             {tr("Category"), m_category},
+                                                             {tr("Property"), m_property}}) {
         auto* label = new QLabel(caption, body);
         label->setBuddy(box);
         box->setAccessibleName(caption);
@@ -128,9 +128,9 @@ TPayBillForm::TPayBillForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm("Pay Bi
             m_property->setCaption(label);
     }
 
-    m_ok = new QPushButton("&OK", body);
+    m_ok = new QPushButton(tr("&OK"), body);
     m_ok->setObjectName("OKButton");
-    m_cancel = new QPushButton("&Cancel", body);
+    m_cancel = new QPushButton(tr("&Cancel"), body);
     m_cancel->setObjectName("CancelButton");
     LayOutBookForm(body, fields, {m_ok, m_cancel});
 
@@ -217,7 +217,7 @@ void TPayBillForm::OKButtonClick()
     PayBillRow row = enteredRow();
     // A date left as it was is not asked about again.
     for (const auto& [box, stored, caption] :
-         {std::tuple{m_date, m_row.xDate, "Date"}, std::tuple{m_settled, m_row.SettledDate, "Settled Date"}})
+         {std::tuple{m_date, m_row.xDate, tr("Date")}, std::tuple{m_settled, m_row.SettledDate, tr("Settled Date")}})
         if (dateOf(box) != stored && !AcceptDistantDate(dateOf(box), caption)) {
             box->setFocus();
             return;
@@ -229,7 +229,7 @@ void TPayBillForm::OKButtonClick()
                                                                                          : std::nullopt;
     const std::optional<qint64> property = m_property->chosen();
     if (Perform(m_dm, [&](Store& store) {
-            row.Amount = MoneyIn(m_amount, "Amount");
+            row.Amount = MoneyIn(m_amount, tr("Amount"));
             Books::SavePayBillAt(store, row, chosenCategory, property);
         }))
         accept();
@@ -265,7 +265,7 @@ void TPayBillForm::showPlace()
     // A payment without a category of its own counts under the default one; the box says so.
     const qint64 category = place.CategoryNo ? place.CategoryNo : DefaultBillCategory(store);
     for (const CategoryRow& c : Categories(store))
-        m_category->addItem(QString("%1 (line %2)").arg(c.Name).arg(c.TaxLine), c.xNo);
+        m_category->addItem(tr("%1 (line %2)").arg(c.Name).arg(c.TaxLine), c.xNo);
     m_category->setCurrentIndex(m_category->findData(category));
     m_categoryShown = category;
     m_property->refill(store, place.PropertyNo);
@@ -295,7 +295,7 @@ QString TPayBillForm::issuerText(const QString& billId)
         return {};
     if (const std::optional<BillIssuerRow> issuer = IssuerOfBillType(m_dm.store(), billId))
         return IssuerSummary(*issuer);
-    return QString("No company is named as the sender of %1 (Book Keeping > Bill Issuer)").arg(billId);
+    return tr("No company is named as the sender of %1 (Book Keeping > Bill Issuer)").arg(billId);
 }
 
 void TPayBillForm::beginChange()

@@ -14,7 +14,7 @@
 #include <QTableView>
 
 TPayBillPage::TPayBillPage(TMainForm& main, QWidget* parent) :
-    TListPage("Pay Bills", "Pay Bill to issuer", parent), m_main(main)
+    TListPage(tr("Pay Bills"), tr("Pay Bill to issuer"), parent), m_main(main)
 {
     m_table = new QTableView;
     // The page's own list, read again whenever a payment of a bill changes.
@@ -22,17 +22,17 @@ TPayBillPage::TPayBillPage(TMainForm& main, QWidget* parent) :
     m_table->setWordWrap(false);
     setList(m_table);
     ShowListColumns(m_table,
-                    {{"xDate", "Date", 95, ListColumn::Date},
-                     {"BillID", "Bill ID", 130},
-                     {"DateBill", "Date Bill", 95, ListColumn::Date},
-                     {"PayType", "Pay Type", 100},
-                     {"Amount", "Amount", 110, ListColumn::Money},
-                     {"xStatus", "Status", 80},
-                     {"SettledDate", "Settled Date", 95, ListColumn::Date}});
+                    {{"xDate", tr("Date"), 95, ListColumn::Date},
+                     {"BillID", tr("Bill ID"), 130},
+                     {"DateBill", tr("Date Bill"), 95, ListColumn::Date},
+                     {"PayType", tr("Pay Type"), 100},
+                     {"Amount", tr("Amount"), 110, ListColumn::Money},
+                     {"xStatus", tr("Status"), 80},
+                     {"SettledDate", tr("Settled Date"), 95, ListColumn::Date}});
 
-    addButton("&Add", "AddButton", [this] { AddButtonClick(); });
-    addButton("&Edit", "EditButton", [this] { EditButtonClick(); });
-    addButton("&Remove", "RemoveButton", [this] { RemoveButtonClick(); });
+    addButton(tr("&Add"), "AddButton", [this] { AddButtonClick(); });
+    addButton(tr("&Edit"), "EditButton", [this] { EditButtonClick(); });
+    addButton(tr("&Remove"), "RemoveButton", [this] { RemoveButtonClick(); });
     KeepRowOnReread(m_table);
 }
 
@@ -61,7 +61,8 @@ void TPayBillPage::RemoveButtonClick()
     const qint64 xNo = selectedPayBill();
     if (xNo == 0)
         return;
-    if (ShowMsgDlg("Are you sure you want to delete this record?", MsgKind::Information, MsgButtons::YesNo) != mrYes)
+    if (ShowMsgDlg(tr("Are you sure you want to delete this record?"), MsgKind::Information, MsgButtons::YesNo)
+        != mrYes)
         return;
     Perform(m_main.dm(), [&](Store& store) { Books::RemovePayBill(store, xNo); });
 }

@@ -21,7 +21,7 @@
 #include <QToolButton>
 
 TSecurityDepositForm::TSecurityDepositForm(TDM& dm, Mode mode, const QString& tenantId, QWidget* parent) :
-    TForm(mode == Mode::Receive ? "Receive Security Deposit" : "Return Security Deposit", parent),
+    TForm(mode == Mode::Receive ? tr("Receive Security Deposit") : tr("Return Security Deposit"), parent),
     m_dm(dm),
     m_mode(mode)
 {
@@ -29,9 +29,9 @@ TSecurityDepositForm::TSecurityDepositForm(TDM& dm, Mode mode, const QString& te
     QWidget* body = this->body();
     m_tenant = new TTenantLookup(dm, false, body);
     m_tenant->setObjectName("TenantBox");
-    m_tenant->setAccessibleName("Tenant");
+    m_tenant->setAccessibleName(tr("Tenant"));
     m_tenant->setTenantId(tenantId);
-    m_date = MakeDateBox("DateBox", "Date", body);
+    m_date = MakeDateBox("DateBox", tr("Date"), body);
     m_date->setDate(Clock::today());
 
     auto* fields = new QGridLayout;
@@ -45,29 +45,29 @@ TSecurityDepositForm::TSecurityDepositForm(TDM& dm, Mode mode, const QString& te
         fields->addWidget(label, row, 0, Qt::AlignTop);
         fields->addWidget(box, row, 1);
     };
-    addRow("&Tenant", m_tenant->withSearchButton(), m_tenant);
-    addRow("&Date", m_date, m_date);
+    addRow(tr("&Tenant"), m_tenant->withSearchButton(), m_tenant);
+    addRow(tr("&Date"), m_date, m_date);
     QList<QWidget*> order = {m_tenant, m_tenant->searchButton(), m_date};
 
     if (mode == Mode::Receive) {
         m_amount = MakeMoneyBox("AmountBox", body);
-        m_amount->setAccessibleName("Amount");
-        addRow("&Amount", m_amount, m_amount);
+        m_amount->setAccessibleName(tr("Amount"));
+        addRow(tr("&Amount"), m_amount, m_amount);
         order << m_amount;
     } else {
         m_deductions = new QTableWidget(0, 2, body);
         m_deductions->setObjectName("DeductionGrid");
-        m_deductions->setAccessibleName("Deductions");
-        m_deductions->setHorizontalHeaderLabels({"Deduction", "Amount"});
+        m_deductions->setAccessibleName(tr("Deductions"));
+        m_deductions->setHorizontalHeaderLabels({tr("Deduction"), tr("Amount")});
         m_deductions->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
         m_deductions->verticalHeader()->hide();
         m_deductions->setTabKeyNavigation(false); // Tab leaves the grid; the arrows walk it
         m_deductions->setMinimumHeight(120);
-        addRow("D&eductions", m_deductions, m_deductions);
-        auto* add = new QPushButton("A&dd Deduction", body);
+        addRow(tr("D&eductions"), m_deductions, m_deductions);
+        auto* add = new QPushButton(tr("A&dd Deduction"), body);
         add->setObjectName("AddDeductionButton");
         add->setAutoDefault(false);
-        auto* remove = new QPushButton("Re&move Deduction", body);
+        auto* remove = new QPushButton(tr("Re&move Deduction"), body);
         remove->setObjectName("RemoveDeductionButton");
         remove->setAutoDefault(false);
         auto* buttons = new QWidget(body);
@@ -79,7 +79,7 @@ TSecurityDepositForm::TSecurityDepositForm(TDM& dm, Mode mode, const QString& te
         fields->addWidget(buttons, fields->rowCount(), 1);
         m_sums = new QLabel(body);
         m_sums->setObjectName("SumsLabel");
-        m_sums->setAccessibleName("Held, deducted and refund");
+        m_sums->setAccessibleName(tr("Held, deducted and refund"));
         m_sums->setWordWrap(true);
         fields->addWidget(m_sums, fields->rowCount(), 1);
         order << m_deductions << add << remove;
@@ -90,9 +90,9 @@ TSecurityDepositForm::TSecurityDepositForm(TDM& dm, Mode mode, const QString& te
         showSums();
     }
 
-    m_ok = new QPushButton("&OK", body);
+    m_ok = new QPushButton(tr("&OK"), body);
     m_ok->setObjectName("OKButton");
-    auto* cancel = new QPushButton("&Cancel", body);
+    auto* cancel = new QPushButton(tr("&Cancel"), body);
     cancel->setObjectName("CancelButton");
     LayOutBookForm(body, fields, {m_ok, cancel});
     order << m_ok << cancel;
@@ -146,23 +146,23 @@ void TSecurityDepositForm::showSums()
     for (const SecurityDeduction& d : deductions())
         deducted += d.amount;
     const Money rest = held - deducted;
-    m_sums->setText(QString("Held %1, deducted %2: %3 %4")
-                        .arg(FormatMoney(held), FormatMoney(deducted),
-                             rest.isNegative() ? QString("owed") : QString("refund"),
-                             FormatMoney(rest.isNegative() ? -rest : rest)));
+    m_sums->setText(
+        rest.isNegative()
+            ? tr("Held %1, deducted %2: owed %3").arg(FormatMoney(held), FormatMoney(deducted), FormatMoney(-rest))
+            : tr("Held %1, deducted %2: refund %3").arg(FormatMoney(held), FormatMoney(deducted), FormatMoney(rest)));
 }
 
 void TSecurityDepositForm::OKButtonClick()
 {
     const QDate day = m_date->date();
-    if (!AcceptDistantDate(day, "Date")) {
+    if (!AcceptDistantDate(day, tr("Date"))) {
         m_date->setFocus();
         return;
     }
     const QString tenant = m_tenant->tenantId();
     const bool done = Perform(m_dm, [&](Store& store) {
         if (m_mode == Mode::Receive) {
-            Books::ReceiveSecurityDeposit(store, tenant, MoneyIn(m_amount, "Security Deposit Amount"), day);
+            Books::ReceiveSecurityDeposit(store, tenant, MoneyIn(m_amount, tr("Security Deposit Amount")), day);
             return;
         }
         // An amount typed that is no amount of money is refused as the command line refuses it.
@@ -171,11 +171,11 @@ void TSecurityDepositForm::OKButtonClick()
             const QString text = amount ? amount->text().trimmed() : QString();
             const ParsedMoney parsed = ParseMoney(text);
             if (parsed.status == ParsedMoney::TooManyDecimals)
-                throw Refusal(RefusalText::tooManyDecimals("Deduction Amount"), "Amount");
+                throw Refusal(RefusalText::tooManyDecimals(tr("Deduction Amount")), "Amount");
             if (parsed.status == ParsedMoney::TooLarge)
-                throw Refusal(RefusalText::aboveMoneyLimit("Deduction Amount"), "Amount");
+                throw Refusal(RefusalText::aboveMoneyLimit(tr("Deduction Amount")), "Amount");
             if (parsed.status != ParsedMoney::Ok && !text.isEmpty())
-                throw Refusal(QString("Deduction Amount %1 is not an amount").arg(text), "Amount");
+                throw Refusal(tr("Deduction Amount %1 is not an amount").arg(text), "Amount");
         }
         Books::ReturnSecurityDeposit(store, tenant, deductions(), day);
     });

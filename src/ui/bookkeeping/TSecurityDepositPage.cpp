@@ -14,19 +14,20 @@
 #include <QTableView>
 
 TSecurityDepositPage::TSecurityDepositPage(TMainForm& main, QWidget* parent) :
-    TListPage("Security Deposits", "Receive and return the deposits you hold for your tenants", parent), m_main(main)
+    TListPage(tr("Security Deposits"), tr("Receive and return the deposits you hold for your tenants"), parent),
+    m_main(main)
 {
     m_model = new QStandardItemModel(0, 9, this);
-    m_model->setHorizontalHeaderLabels(
-        {"Tenant", "Name", "Received", "Amount", "Held", "Moved Out", "Returned", "Refund", "Owed"});
+    m_model->setHorizontalHeaderLabels({tr("Tenant"), tr("Name"), tr("Received"), tr("Amount"), tr("Held"),
+                                        tr("Moved Out"), tr("Returned"), tr("Refund"), tr("Owed")});
     m_table = new QTableView;
     m_table->setModel(m_model);
     m_table->setWordWrap(false);
     setList(m_table); // one row chosen at a time, read only, as every list page
     setRowAction([this] { ReturnButtonClick(); });
-    addButton("&Receive...", "ReceiveButton", [this] { ReceiveButtonClick(); });
-    addButton("Re&turn...", "ReturnButton", [this] { ReturnButtonClick(); });
-    addButton("&Statement", "StatementButton", [this] { StatementButtonClick(); });
+    addButton(tr("&Receive..."), "ReceiveButton", [this] { ReceiveButtonClick(); });
+    addButton(tr("Re&turn..."), "ReturnButton", [this] { ReturnButtonClick(); });
+    addButton(tr("&Statement"), "StatementButton", [this] { StatementButtonClick(); });
     // The list follows the books: a deposit, a tenant or a bill paid changes it.
     connect(&main.dm(), &TDM::tablesChanged, this, [this](const QSet<QString>& tables) {
         if (TDM::touches(tables, {"secdeposit", "tenant", "baldetail"}))

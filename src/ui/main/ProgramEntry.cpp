@@ -6,6 +6,7 @@
 #include "app/TDM.h"
 #include "store/BooksLocation.h"
 #include "store/StoreError.h"
+#include "store/Words.h"
 #include "ui/settings/TProtectForm.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/TSplashForm.h"
@@ -34,7 +35,8 @@ void ProgramEntry::openBooks(QWidget& splash)
             return;
         } catch (const PasswordNeeded& e) {
             splash.hide();
-            const std::optional<QString> password = Messages().inputPassword("Books on the office server", e.message());
+            const std::optional<QString> password = Messages().inputPassword(Words::tr("Books on the office server"),
+                                                                             e.message());
             if (!password)
                 throw;
             BooksLocation::rememberPassword(e.address(), *password);

@@ -23,7 +23,8 @@
 #include <QVBoxLayout>
 
 TBillEntryPage::TBillEntryPage(TMainForm& main, QWidget* parent) :
-    TListPage("Edit Entered Bills", "Edit or remove an entered bill; change the period to see earlier bills.", parent),
+    TListPage(tr("Edit Entered Bills"), tr("Edit or remove an entered bill; change the period to see earlier bills."),
+              parent),
     m_main(main)
 {
     m_period = new TPeriodBar(this);
@@ -38,15 +39,15 @@ TBillEntryPage::TBillEntryPage(TMainForm& main, QWidget* parent) :
     m_table->setWordWrap(false);
     setList(m_table);
     ShowListColumns(m_table,
-                    {{"xDate", "Date", 95, ListColumn::Date},
-                     {"BillID", "Bill", 180},
-                     {"Amount", "Amount", 140, ListColumn::Money},
-                     {"xDueDate", "Due Date", 95, ListColumn::Date},
-                     {"xStatus", "Status", 80}});
+                    {{"xDate", tr("Date"), 95, ListColumn::Date},
+                     {"BillID", tr("Bill"), 180},
+                     {"Amount", tr("Amount"), 140, ListColumn::Money},
+                     {"xDueDate", tr("Due Date"), 95, ListColumn::Date},
+                     {"xStatus", tr("Status"), 80}});
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
 
-    addButton("&Edit", "EditButton", [this] { EditButtonClick(); });
-    addButton("&Remove", "RemoveButton", [this] { RemoveButtonClick(); });
+    addButton(tr("&Edit"), "EditButton", [this] { EditButtonClick(); });
+    addButton(tr("&Remove"), "RemoveButton", [this] { RemoveButtonClick(); });
     setRowAction([this] { EditButtonClick(); });
     KeepRowOnReread(m_table);
 
@@ -105,10 +106,10 @@ void TBillEntryPage::RemoveButtonClick()
     ReadModel* entries = m_entries;
     const int row = m_table->currentIndex().row();
     const QString what =
-        QString("%1, %2 due %3")
+        tr("%1, %2 due %3")
             .arg(entries->value(row, "BillID").toString(), FormatMoney(entries->value(row, "Amount").toDouble()),
                  ReportDate(QDate::fromString(entries->value(row, "xDueDate").toString().left(10), Qt::ISODate)));
-    if (!AskDelete("Are you sure you want to delete this bill entry?", what))
+    if (!AskDelete(tr("Are you sure you want to delete this bill entry?"), what))
         return;
     BusyCursor busy;
     Perform(m_main.dm(), [&](Store& store) { Books::RemoveBill(store, xNo); });

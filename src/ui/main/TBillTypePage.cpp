@@ -19,7 +19,8 @@
 #include <QVBoxLayout>
 
 TBillTypePage::TBillTypePage(TMainForm& main, QWidget* parent) :
-    TListPage("General Bill Types", "Setup your bills for tenant, such as Electric, Water, etc.", parent), m_main(main)
+    TListPage(tr("General Bill Types"), tr("Setup your bills for tenant, such as Electric, Water, etc."), parent),
+    m_main(main)
 {
     // The page's own list, read again whenever a bill type changes.
     ReadModel* types = m_types = main.dm().ownList(Lists::BillTypes(), this);
@@ -35,21 +36,21 @@ TBillTypePage::TBillTypePage(TMainForm& main, QWidget* parent) :
     setList(m_table);
 
     ShowListColumns(m_table,
-                    {{"xCode", "ID", 170},
-                     {"xDesc", "Description", 300},
-                     {"Shared", "Shared", 60},
-                     {"LateFee", "Amount", 130, ListColumn::Money},
-                     {"UsePct", "Use %", 55},
-                     {"OnceLF", "Per Month", 75}});
-    header->addBand(types->column("LateFee"), types->column("OnceLF"), "Late Fee");
+                    {{"xCode", tr("ID"), 170},
+                     {"xDesc", tr("Description"), 300},
+                     {"Shared", tr("Shared"), 60},
+                     {"LateFee", tr("Amount"), 130, ListColumn::Money},
+                     {"UsePct", tr("Use %"), 55},
+                     {"OnceLF", tr("Per Month"), 75}});
+    header->addBand(types->column("LateFee"), types->column("OnceLF"), tr("Late Fee"));
     ShowLateFeeColumn(m_table, types->column("LateFee"), types->column("UsePct"));
     FitColumnsToContents(m_table);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
 
-    addButton("&Add", "AddButton", [this] { AddButtonClick(); });
-    addButton("&Edit", "EditButton", [this] { EditButtonClick(); });
-    addButton("&Remove", "RemoveButton", [this] { RemoveButtonClick(); });
-    addButton("Fast Edi&tor", "FastEditorButton", [this] { FastEditorButtonClick(); });
+    addButton(tr("&Add"), "AddButton", [this] { AddButtonClick(); });
+    addButton(tr("&Edit"), "EditButton", [this] { EditButtonClick(); });
+    addButton(tr("&Remove"), "RemoveButton", [this] { RemoveButtonClick(); });
+    addButton(tr("Fast Edi&tor"), "FastEditorButton", [this] { FastEditorButtonClick(); });
 
     KeepRowOnReread(m_table);
 }
@@ -94,7 +95,7 @@ void TBillTypePage::RemoveButtonClick()
     if (code.isEmpty())
         return;
     const QString desc = m_types->value(m_table->currentIndex().row(), "xDesc").toString();
-    if (!AskDelete("Are you sure you want to delete this general bill type?",
+    if (!AskDelete(tr("Are you sure you want to delete this general bill type?"),
                    desc.isEmpty() ? code : code + " (" + desc + ")"))
         return;
     Perform(m_main.dm(), [&](Store& store) { Books::RemoveBillType(store, code); });

@@ -21,19 +21,19 @@ THomePage::THomePage(QWidget* parent) : QFrame(parent)
         label->setObjectName("HomeHeading");
         return label;
     };
-    left->addWidget(heading("House Keeping"));
+    left->addWidget(heading(tr("House Keeping")));
     for (const auto& [action, name, title, icon] :
-         {std::tuple{Action::PaymentHistory, "PaymentHistory", "Payment History", "payment-history.png"},
-          std::tuple{Action::EditEnteredBills, "EditEnteredBills", "Edit Entered Bills", "edit-bills.png"},
-          std::tuple{Action::TenantData, "TenantData", "Tenant Data", "tenant-data.png"},
-          std::tuple{Action::GeneralBills, "GeneralBills", "General Bills", "general-bills.png"},
-          std::tuple{Action::ContactReferralService, "ContactReferralService", "Contact\nReferral Service",
+         {std::tuple{Action::PaymentHistory, "PaymentHistory", tr("Payment History"), "payment-history.png"},
+          std::tuple{Action::EditEnteredBills, "EditEnteredBills", tr("Edit Entered Bills"), "edit-bills.png"},
+          std::tuple{Action::TenantData, "TenantData", tr("Tenant Data"), "tenant-data.png"},
+          std::tuple{Action::GeneralBills, "GeneralBills", tr("General Bills"), "general-bills.png"},
+          std::tuple{Action::ContactReferralService, "ContactReferralService", tr("Contact\nReferral Service"),
                      "contact.png"}})
         left->addWidget(add(action, name, title, {}, icon, 24));
     left->addSpacing(14);
-    left->addWidget(heading("Help & Tour"));
-    left->addWidget(add(Action::GetTour, "GetTour", "Get Tour Now!", {}, {}, 0));
-    left->addWidget(add(Action::HelpHowTo, "HelpHowTo", "Help & How To", {}, {}, 0));
+    left->addWidget(heading(tr("Help & Tour")));
+    left->addWidget(add(Action::GetTour, "GetTour", tr("Get Tour Now!"), {}, {}, 0));
+    left->addWidget(add(Action::HelpHowTo, "HelpHowTo", tr("Help & How To"), {}, {}, 0));
     left->addStretch(1);
 
     auto* main = new QFrame(this);
@@ -42,20 +42,20 @@ THomePage::THomePage(QWidget* parent) : QFrame(parent)
     grid->setContentsMargins(24, 20, 20, 20);
     grid->setHorizontalSpacing(24);
     grid->setVerticalSpacing(10);
-    const std::tuple<Action, const char*, const char*, const char*, const char*> entries[] = {
-        {Action::Tenants, "Tenants", "Tenants", "Add, Edit and Delete Tenants.", "tenants.png"},
-        {Action::BillSettings, "BillSettings", "Bill Settings",
-         "Bill Settings Setup your tenants' bills. (i.e. Electric, Water, etc.)", "bill-settings.png"},
-        {Action::PaymentsEntry, "PaymentsEntry", "Payments Entry", "Enter your tenants' payments into Haverlet.",
-         "payments.png"},
-        {Action::BillEntry, "BillEntry", "Bill Entry", "Enter bills into Haverlet.", "bill-entry.png"},
-        {Action::BackupRestore, "BackupRestore", "Backup/Restore", "Backup and Restore your Haverlet data.",
+    const std::tuple<Action, const char*, QString, QString, const char*> entries[] = {
+        {Action::Tenants, "Tenants", tr("Tenants"), tr("Add, Edit and Delete Tenants."), "tenants.png"},
+        {Action::BillSettings, "BillSettings", tr("Bill Settings"),
+         tr("Bill Settings Setup your tenants' bills. (i.e. Electric, Water, etc.)"), "bill-settings.png"},
+        {Action::PaymentsEntry, "PaymentsEntry", tr("Payments Entry"),
+         tr("Enter your tenants' payments into Haverlet."), "payments.png"},
+        {Action::BillEntry, "BillEntry", tr("Bill Entry"), tr("Enter bills into Haverlet."), "bill-entry.png"},
+        {Action::BackupRestore, "BackupRestore", tr("Backup/Restore"), tr("Backup and Restore your Haverlet data."),
          "backup.png"},
-        {Action::Reports, "Reports", "Reports", "View and Print Haverlet Reports.", "reports.png"},
-        {Action::Settings, "Settings", "Settings", "Change the settings for various Haverlet features.",
+        {Action::Reports, "Reports", tr("Reports"), tr("View and Print Haverlet Reports."), "reports.png"},
+        {Action::Settings, "Settings", tr("Settings"), tr("Change the settings for various Haverlet features."),
          "settings.png"},
-        {Action::SendPrintBills, "SendPrintBills", "Send/Print Bills",
-         "Send Bills out to your tenants through e-mail or your printer.", "send-bills.png"},
+        {Action::SendPrintBills, "SendPrintBills", tr("Send/Print Bills"),
+         tr("Send Bills out to your tenants through e-mail or your printer."), "send-bills.png"},
     };
     int i = 0;
     for (const auto& [action, name, title, description, icon] : entries) {
@@ -69,7 +69,7 @@ THomePage::THomePage(QWidget* parent) : QFrame(parent)
     // Reached by Tab and read by screen readers like the entries.
     m_notices = new QLabel(main);
     m_notices->setObjectName("HomeNotices");
-    m_notices->setAccessibleName("Notices");
+    m_notices->setAccessibleName(tr("Notices"));
     m_notices->setWordWrap(true);
     m_notices->setTextFormat(Qt::PlainText);
     m_notices->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

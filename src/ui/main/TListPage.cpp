@@ -18,7 +18,7 @@ TListPage::TListPage(const QString& heading, const QString& subheading, QWidget*
     auto* note = new QLabel(subheading, this);
     note->setObjectName("PageText");
     m_top = new QVBoxLayout;
-    m_back = new QPushButton("&Back", this);
+    m_back = new QPushButton(tr("&Back"), this);
     m_back->setObjectName("BackButton");
     connect(m_back, &QPushButton::clicked, this, &TListPage::backRequested);
     m_buttons = new QHBoxLayout;

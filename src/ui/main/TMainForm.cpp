@@ -46,9 +46,9 @@ TMainForm::TMainForm(TDM& dm, QWidget* parent) : QWidget(parent), m_dm(dm)
     m_userName = CurrentUserName();
     m_computerName = ComputerName();
     m_frame = TFrame::apply(this, TTitleStrip::TrayButton | TTitleStrip::MinimizeButton | TTitleStrip::CloseButton);
-    m_frame.strip->setHint(TTitleStrip::TrayButton, "Minimize to Tray Icon");
-    m_frame.strip->setHint(TTitleStrip::MinimizeButton, "Minimize");
-    m_frame.strip->setHint(TTitleStrip::CloseButton, "Close Program");
+    m_frame.strip->setHint(TTitleStrip::TrayButton, tr("Minimize to Tray Icon"));
+    m_frame.strip->setHint(TTitleStrip::MinimizeButton, tr("Minimize"));
+    m_frame.strip->setHint(TTitleStrip::CloseButton, tr("Close Program"));
     connect(m_frame.strip, &TTitleStrip::trayClicked, this, &TMainForm::TrayButtonClick);
     connect(m_frame.strip, &TTitleStrip::minimizeClicked, this, &TMainForm::MinimizeButtonClick);
 
@@ -116,11 +116,13 @@ QWidget* TMainForm::makeMenuBar(QWidget* parent)
     m_bookMenu = new TBookMenu(this);
     m_helpMenu = new THelpMenu(this);
     // Each label with its mnemonic: Alt and the underlined letter open the menu.
-    for (const auto& [name, text, mnemonic, menu] :
-         {std::tuple<const char*, const char*, int, TDropMenu*>{"FileLabel", "File", 0, m_fileMenu},
-          {"BookLabel", "Book Keeping", 3, m_bookMenu},
-          {"HelpLabel", "Help", 0, m_helpMenu}}) {
-        const QString caption = text;
+    // The letter after & in the caption, so that a translation picks its own.
+    for (const auto& [name, text, menu] :
+         {std::tuple<const char*, QString, TDropMenu*>{"FileLabel", tr("&File"), m_fileMenu},
+          {"BookLabel", tr("Boo&k Keeping"), m_bookMenu},
+          {"HelpLabel", tr("&Help"), m_helpMenu}}) {
+        const int mnemonic = std::max(0, int(text.indexOf('&')));
+        const QString caption = QString(text).remove(mnemonic, text.contains('&') ? 1 : 0);
         auto* label = new TLinkLabel(caption, m_menuBar);
         label->setObjectName(name);
         label->setTextFormat(Qt::RichText);
@@ -408,10 +410,10 @@ void TMainForm::refreshNotices()
             if (!overdue.empty()) {
                 QStringList names;
                 for (const SecurityDeposit& d : overdue)
-                    names << QString("%1%2 (moved out %3)")
+                    names << tr("%1%2 (moved out %3)")
                                  .arg(d.TenantID, d.name.isEmpty() ? QString() : " " + d.name,
                                       QLocale().toString(d.MoveOut, QLocale::ShortFormat));
-                lines << QString("Security deposits not returned within %1 days: %2")
+                lines << tr("Security deposits not returned within %1 days: %2")
                              .arg(DepositReturnDays(store))
                              .arg(names.join(", "));
             }
@@ -419,10 +421,10 @@ void TMainForm::refreshNotices()
             if (!ending.empty()) {
                 QStringList names;
                 for (const LeaseEnding& l : ending)
-                    names << QString("%1%2 (moves out %3)")
+                    names << tr("%1%2 (moves out %3)")
                                  .arg(l.TenantID, l.name.isEmpty() ? QString() : " " + l.name,
                                       QLocale().toString(l.MoveOut, QLocale::ShortFormat));
-                lines << QString("Leases ending within %1 days: %2").arg(LeaseEndingDays).arg(names.join(", "));
+                lines << tr("Leases ending within %1 days: %2").arg(LeaseEndingDays).arg(names.join(", "));
             }
         } catch (const StoreError&) {
             // The books' failure is told where it is found; the home page stays as it is.

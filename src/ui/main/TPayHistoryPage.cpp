@@ -26,7 +26,7 @@
 #include <QVBoxLayout>
 
 TPayHistoryPage::TPayHistoryPage(TMainForm& main, QWidget* parent) :
-    TListPage("Payment History", "Edit or remove payments. This will affect some data.", parent), m_main(main)
+    TListPage(tr("Payment History"), tr("Edit or remove payments. This will affect some data."), parent), m_main(main)
 {
     // The page's own list, read again whenever a payment changes.
     auto* payments = m_payments = new ReadModel(Lists::Payments(), this);
@@ -48,18 +48,18 @@ TPayHistoryPage::TPayHistoryPage(TMainForm& main, QWidget* parent) :
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
 
     ShowListColumns(m_table,
-                    {{"xDate", "Date", 90, ListColumn::Date},
-                     {"TenantID", "Tenant", 110},
-                     {"Amount", "Amount", 110, ListColumn::Money},
-                     {"xNote", "Note", 230},
-                     {"Method", "Method", 70},
-                     {"CheckNo", "Check No", 100}});
+                    {{"xDate", tr("Date"), 90, ListColumn::Date},
+                     {"TenantID", tr("Tenant"), 110},
+                     {"Amount", tr("Amount"), 110, ListColumn::Money},
+                     {"xNote", tr("Note"), 230},
+                     {"Method", tr("Method"), 70},
+                     {"CheckNo", tr("Check No"), 100}});
 
-    addButton("&Add", "AddButton", [this] { AddButtonClick(); });
-    addButton("&Edit", "EditButton", [this] { EditButtonClick(); });
-    addButton("&Remove", "RemoveButton", [this] { RemoveButtonClick(); });
+    addButton(tr("&Add"), "AddButton", [this] { AddButtonClick(); });
+    addButton(tr("&Edit"), "EditButton", [this] { EditButtonClick(); });
+    addButton(tr("&Remove"), "RemoveButton", [this] { RemoveButtonClick(); });
     // A bank's statement posts many payments at once.
-    addButton("Bank &Statement...", "BankStatementButton", [this] {
+    addButton(tr("Bank &Statement..."), "BankStatementButton", [this] {
         TBankImportForm form(m_main.dm(), &m_main);
         RunModal(form);
     });
@@ -153,8 +153,8 @@ void TPayHistoryPage::RemoveButtonClick()
     QString what =
         QString("%1, %2, %3").arg(ReportDate(payment->xDate), payment->TenantID, FormatMoney(payment->Amount));
     if (!payment->Discount.isZero())
-        what += QString(" and a discount of %1").arg(FormatMoney(payment->Discount));
-    if (!AskDelete("Are you sure you want to delete this payment?", what))
+        what += tr(" and a discount of %1").arg(FormatMoney(payment->Discount));
+    if (!AskDelete(tr("Are you sure you want to delete this payment?"), what))
         return;
     const Waived waived = AskWaivedWith(m_main.dm().store(), payment->xNo);
     Perform(m_main.dm(), [&](Store& store) { Books::RemovePayment(store, payment->xNo, waived); });

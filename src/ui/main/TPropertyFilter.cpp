@@ -11,9 +11,9 @@ TPropertyFilter::TPropertyFilter(QWidget* parent) : QWidget(parent)
 {
     m_box = new QComboBox(this);
     m_box->setObjectName("PropertyBox");
-    m_box->setAccessibleName("Property");
+    m_box->setAccessibleName(tr("Property"));
     m_box->setMinimumWidth(160);
-    auto* label = new QLabel("P&roperty", this);
+    auto* label = new QLabel(tr("P&roperty"), this);
     label->setBuddy(m_box);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -31,7 +31,7 @@ void TPropertyFilter::refill(Store& store)
     {
         const QSignalBlocker quiet(m_box);
         m_box->clear();
-        m_box->addItem("All properties", qint64(0));
+        m_box->addItem(tr("All properties"), qint64(0));
         for (const PropertyRow& p : Properties(store))
             m_box->addItem(p.Name, p.xNo);
         m_box->setCurrentIndex(std::max(0, m_box->findData(chosen)));

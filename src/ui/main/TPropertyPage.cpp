@@ -18,17 +18,17 @@ constexpr int UnitRole = Qt::UserRole + 1;
 } // namespace
 
 TPropertyPage::TPropertyPage(TMainForm& main, QWidget* parent) :
-    TListPage("Properties", "The houses you let and their rooms or flats", parent), m_main(main)
+    TListPage(tr("Properties"), tr("The houses you let and their rooms or flats"), parent), m_main(main)
 {
     m_tree = new QTreeWidget;
-    m_tree->setHeaderLabels({"Property / Unit", "Address", "Tenants"});
+    m_tree->setHeaderLabels({tr("Property / Unit"), tr("Address"), tr("Tenants")});
     m_tree->setRootIsDecorated(true);
     m_tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     setList(m_tree);
-    addButton("Add &Property", "AddPropertyButton", [this] { AddPropertyClick(); });
-    addButton("Add &Unit", "AddUnitButton", [this] { AddUnitClick(); });
-    addButton("&Edit", "EditButton", [this] { EditClick(); });
-    addButton("&Remove", "RemoveButton", [this] { RemoveClick(); });
+    addButton(tr("Add &Property"), "AddPropertyButton", [this] { AddPropertyClick(); });
+    addButton(tr("Add &Unit"), "AddUnitButton", [this] { AddUnitClick(); });
+    addButton(tr("&Edit"), "EditButton", [this] { EditClick(); });
+    addButton(tr("&Remove"), "RemoveButton", [this] { RemoveClick(); });
     setRowAction([this] { EditClick(); });
     reload();
 }
@@ -84,10 +84,10 @@ bool TPropertyPage::perform(const std::function<void(Store&)>& operation)
 
 void TPropertyPage::AddPropertyClick()
 {
-    const std::optional<QString> name = Messages().inputQuery("Add Property", "Name of the property:");
+    const std::optional<QString> name = Messages().inputQuery(tr("Add Property"), tr("Name of the property:"));
     if (!name)
         return;
-    const std::optional<QString> address = Messages().inputQuery("Add Property", "Address of " + *name + ":");
+    const std::optional<QString> address = Messages().inputQuery(tr("Add Property"), tr("Address of %1:").arg(*name));
     if (!address)
         return;
     perform([&](Store& store) { Books::SaveProperty(store, {0, *name, *address}); });
@@ -99,7 +99,7 @@ void TPropertyPage::AddUnitClick()
     if (!property)
         return;
     const std::optional<QString> name = Messages().inputQuery(
-        "Add Unit", "Name of the new unit of " + PropertyName(m_main.dm().store(), property) + ":");
+        tr("Add Unit"), tr("Name of the new unit of %1:").arg(PropertyName(m_main.dm().store(), property)));
     if (name)
         perform([&](Store& store) { Books::SaveUnit(store, {0, property, *name}); });
 }
@@ -112,8 +112,9 @@ void TPropertyPage::EditClick()
     Store& store = m_main.dm().store();
     if (const qint64 unit = selectedUnit()) {
         const std::optional<UnitRow> row = FindUnit(store, unit);
-        const std::optional<QString> name = row ? Messages().inputQuery("Edit Unit", "Name of the unit:", row->Name)
-                                                : std::nullopt;
+        const std::optional<QString> name = row
+            ? Messages().inputQuery(tr("Edit Unit"), tr("Name of the unit:"), row->Name)
+            : std::nullopt;
         if (name)
             perform([&](Store& s) { Books::SaveUnit(s, {unit, property, *name}); });
         return;
@@ -121,10 +122,11 @@ void TPropertyPage::EditClick()
     const std::optional<PropertyRow> row = FindProperty(store, property);
     if (!row)
         return;
-    const std::optional<QString> name = Messages().inputQuery("Edit Property", "Name of the property:", row->Name);
+    const std::optional<QString> name = Messages().inputQuery(tr("Edit Property"), tr("Name of the property:"),
+                                                              row->Name);
     if (!name)
         return;
-    const std::optional<QString> address = Messages().inputQuery("Edit Property", "Address of " + *name + ":",
+    const std::optional<QString> address = Messages().inputQuery(tr("Edit Property"), tr("Address of %1:").arg(*name),
                                                                  row->Address);
     if (address)
         perform([&](Store& s) { Books::SaveProperty(s, {property, *name, *address}); });
@@ -137,8 +139,8 @@ void TPropertyPage::RemoveClick()
         return;
     const qint64 unit = selectedUnit();
     const qint64 property = selectedProperty();
-    if (!AskDelete(unit ? "Are you sure you want to delete this unit?"
-                        : "Are you sure you want to delete this property and its units?",
+    if (!AskDelete(unit ? tr("Are you sure you want to delete this unit?")
+                        : tr("Are you sure you want to delete this property and its units?"),
                    item->text(0)))
         return;
     perform([&](Store& store) {

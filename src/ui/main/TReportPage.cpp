@@ -69,7 +69,7 @@ private:
 } // namespace
 
 TReportPage::TReportPage(TMainForm& main, QWidget* parent) :
-    TListPage("Report Gallery", "Reports and information.", parent), m_main(main)
+    TListPage(tr("Report Gallery"), tr("Reports and information."), parent), m_main(main)
 {
     ReadModel* reports = main.dm().Report();
     const QSqlRecord record = reports->record();
@@ -80,12 +80,14 @@ TReportPage::TReportPage(TMainForm& main, QWidget* parent) :
     m_list->setWordWrap(true);
     m_list->setUniformItemSizes(false);
     m_list->setResizeMode(QListView::Adjust);
-    m_list->setAccessibleName("Reports");
+    m_list->setAccessibleName(tr("Reports"));
     setList(m_list);
 
-    addButton("Pre&view", "PreviewButton", [this] { PreviewButtonClick(); })->setAccessibleName("Preview");
-    addButton("&Print", "PrintButton", [this] { PrintButtonClick(); })->setAccessibleName("Print");
-    addButton("He&lp", "HelpButton", [this] { HelpButtonClick(); })->setAccessibleName("Help");
+    addButton(tr("Pre&view"), "PreviewButton", [this] { PreviewButtonClick(); })->setAccessibleName(tr("Preview"));
+    addButton(tr("&Print", "beside the menus: Alt and its letter must not be the File menu's"), "PrintButton", [this] {
+        PrintButtonClick();
+    })->setAccessibleName(tr("Print"));
+    addButton(tr("He&lp"), "HelpButton", [this] { HelpButtonClick(); })->setAccessibleName(tr("Help"));
 
     // The first report is selected, and stays selected through re-reads.
     auto selectFirst = [this] {

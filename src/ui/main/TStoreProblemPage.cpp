@@ -7,22 +7,23 @@
 
 TStoreProblemPage::TStoreProblemPage(QWidget* parent) : QFrame(parent)
 {
-    auto* heading = new QLabel("Haverlet cannot work on these books", this);
+    auto* heading = new QLabel(tr("Haverlet cannot work on these books"), this);
     heading->setObjectName("PageHeading");
     m_message = new QLabel(this);
     m_message->setObjectName("ProblemMessage");
     m_message->setWordWrap(true);
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse); // the file name can be copied
-    auto* advice = new QLabel("Nothing that reads or writes the books is offered until sound books are back in place.",
-                              this);
+    auto* advice = new QLabel(
+        tr("Nothing that reads or writes the books is offered until sound books are back in place."), this);
     advice->setObjectName("PageText");
     advice->setWordWrap(true);
 
     auto* buttons = new QHBoxLayout;
     for (const auto& [action, text, name] :
-         {std::tuple{Action::BackupRestore, "&Backup/Restore", "BackupRestoreButton"},
-          std::tuple{Action::HelpContent, "He&lp", "HelpButton"}, std::tuple{Action::About, "&About", "AboutButton"},
-          std::tuple{Action::Exit, "E&xit", "ExitButton"}}) {
+         {std::tuple{Action::BackupRestore, tr("&Backup/Restore"), "BackupRestoreButton"},
+          std::tuple{Action::HelpContent, tr("He&lp"), "HelpButton"},
+          std::tuple{Action::About, tr("&About"), "AboutButton"},
+          std::tuple{Action::Exit, tr("E&xit"), "ExitButton"}}) {
         auto* button = new QPushButton(text, this);
         button->setObjectName(name);
         button->setAccessibleName(QString(text).remove('&'));

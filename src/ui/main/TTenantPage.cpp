@@ -25,7 +25,7 @@
 #include <QVBoxLayout>
 
 TTenantPage::TTenantPage(TMainForm& main, QWidget* parent) :
-    TListPage("Tenant Data", "Add, Edit and Delete Tenant Data", parent), m_main(main)
+    TListPage(tr("Tenant Data"), tr("Add, Edit and Delete Tenant Data"), parent), m_main(main)
 {
     // The page's own list, read again whenever a tenant changes.
     auto* tenants = m_tenants = new ReadModel(Lists::Tenants(), this);
@@ -43,22 +43,22 @@ TTenantPage::TTenantPage(TMainForm& main, QWidget* parent) :
     setList(m_table);
 
     ShowListColumns(m_table,
-                    {{"ID", "ID", 90},
-                     {"FirstName", "First Name", 110},
-                     {"LastName", "Last Name", 110},
-                     {"Email", "Email", 190},
-                     {"NotifyBy", "Notify By", 75},
-                     {"NotifyBefore", "Day Not.", 60},
-                     {"SendHTML", "Use HTML", 70}});
-    header->addBand(tenants->column("NotifyBy"), tenants->column("SendHTML"), "Notification");
+                    {{"ID", tr("ID"), 90},
+                     {"FirstName", tr("First Name"), 110},
+                     {"LastName", tr("Last Name"), 110},
+                     {"Email", tr("Email"), 190},
+                     {"NotifyBy", tr("Notify By"), 75},
+                     {"NotifyBefore", tr("Day Not."), 60},
+                     {"SendHTML", tr("Use HTML"), 70}});
+    header->addBand(tenants->column("NotifyBy"), tenants->column("SendHTML"), tr("Notification"));
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
 
-    addButton("&Add", "AddButton", [this] { AddButtonClick(); });
-    addButton("&Edit", "EditButton", [this] { EditButtonClick(); });
-    addButton("&Remove", "RemoveButton", [this] { RemoveButtonClick(); });
-    addButton("&View Private Bill", "ViewPrivateBillButton", [this] { ViewPrivateBillButtonClick(); });
-    addButton("E&xport CSV...", "ExportButton", [this] { ExportButtonClick(); });
-    addButton("&Import CSV...", "ImportButton", [this] { ImportButtonClick(); });
+    addButton(tr("&Add"), "AddButton", [this] { AddButtonClick(); });
+    addButton(tr("&Edit"), "EditButton", [this] { EditButtonClick(); });
+    addButton(tr("&Remove"), "RemoveButton", [this] { RemoveButtonClick(); });
+    addButton(tr("&View Private Bill"), "ViewPrivateBillButton", [this] { ViewPrivateBillButtonClick(); });
+    addButton(tr("E&xport CSV..."), "ExportButton", [this] { ExportButtonClick(); });
+    addButton(tr("&Import CSV..."), "ImportButton", [this] { ImportButtonClick(); });
 
     KeepRowOnReread(m_table);
 }
@@ -96,7 +96,7 @@ void TTenantPage::RemoveButtonClick()
     ReadModel* tenants = m_tenants;
     const int row = m_table->currentIndex().row();
     if (!AskDeleteTenant(
-            m_main.dm().store(), id, "Are you sure you want to delete this tenant?",
+            m_main.dm().store(), id, tr("Are you sure you want to delete this tenant?"),
             TenantCaption(id, tenants->value(row, "FirstName").toString(), tenants->value(row, "LastName").toString())))
         return;
     Perform(m_main.dm(), [&](Store& store) { Books::RemoveTenant(store, id, true); });
@@ -111,8 +111,8 @@ void TTenantPage::ViewPrivateBillButtonClick()
 
 void TTenantPage::ExportButtonClick()
 {
-    QString file = Messages().saveFileName("Export Tenants", QDir(ExportFolder()).filePath("tenants.csv"),
-                                           "CSV files (*.csv)");
+    QString file = Messages().saveFileName(tr("Export Tenants"), QDir(ExportFolder()).filePath("tenants.csv"),
+                                           tr("CSV files (*.csv)"));
     if (file.isEmpty())
         return;
     RememberExportFolder(file);
@@ -122,21 +122,22 @@ void TTenantPage::ExportButtonClick()
         return;
     int count = 0;
     if (Perform(m_main.dm(), [&](Store& s) { count = Books::ExportTenants(s, file); }))
-        ShowMsgDlg(QString("%1 written to %2.").arg(Books::TenantCount(count), QFileInfo(file).fileName()),
+        ShowMsgDlg(tr("%1 written to %2.").arg(Books::TenantCount(count), QFileInfo(file).fileName()),
                    MsgKind::Information, MsgButtons::Ok);
 }
 
 // The file is checked whole first; what it would do is asked before anything is stored.
 void TTenantPage::ImportButtonClick()
 {
-    const QString file = Messages().openFileName("Import Tenants", ExportFolder(), "CSV files (*.csv);;All files (*)");
+    const QString file = Messages().openFileName(tr("Import Tenants"), ExportFolder(),
+                                                 tr("CSV files (*.csv);;All files (*)"));
     if (file.isEmpty())
         return;
     RememberExportFolder(file);
     Books::TenantImportSummary summary;
     if (!Perform(m_main.dm(), [&](Store& s) { summary = Books::ImportTenants(s, file, true); }))
         return;
-    const QString question = QString("Add %1 and change %2 from %3?")
+    const QString question = tr("Add %1 and change %2 from %3?")
                                  .arg(Books::TenantCount(summary.added), Books::TenantCount(summary.changed),
                                       QFileInfo(file).fileName());
     if (ShowMsgDlg(question, MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)

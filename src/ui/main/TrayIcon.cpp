@@ -23,12 +23,12 @@ TrayIcon::TrayIcon(QWidget* window, std::function<bool()> available, std::functi
 {
     m_menu = new QMenu(window);
     m_menu->setObjectName("TrayMenu");
-    QAction* show = m_menu->addAction("Show Haverlet");
+    QAction* show = m_menu->addAction(tr("Show Haverlet"));
     show->setObjectName("ShowHaverlet1");
-    m_recalc = m_menu->addAction("Re-Calculate ");
+    m_recalc = m_menu->addAction(tr("Re-Calculate "));
     m_recalc->setObjectName("ReCalculate1");
     m_menu->addSeparator();
-    QAction* exit = m_menu->addAction("Exit");
+    QAction* exit = m_menu->addAction(tr("Exit"));
     exit->setObjectName("Exit1");
     connect(show, &QAction::triggered, this, &TrayIcon::showWindow);
     connect(m_recalc, &QAction::triggered, this, &TrayIcon::recalculateClicked);

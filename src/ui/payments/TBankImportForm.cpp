@@ -37,20 +37,20 @@ QPushButton* button(const QString& text, const char* name, QWidget* parent)
 
 } // namespace
 
-TBankImportForm::TBankImportForm(TDM& dm, QWidget* parent) : TForm("Bank Statement", parent), m_dm(dm)
+TBankImportForm::TBankImportForm(TDM& dm, QWidget* parent) : TForm(tr("Bank Statement"), parent), m_dm(dm)
 {
     setObjectName("BankImportForm");
 
-    auto* fileLabel = new QLabel("&Statement file:", body());
+    auto* fileLabel = new QLabel(tr("&Statement file:"), body());
     m_file = new QLineEdit(body());
     m_file->setObjectName("FileBox");
-    m_file->setAccessibleName("Statement file");
+    m_file->setAccessibleName(tr("Statement file"));
     fileLabel->setBuddy(m_file);
-    QPushButton* choose = button("C&hoose...", "ChooseButton", body());
-    auto* mappingLabel = new QLabel("CSV &mapping:", body());
+    QPushButton* choose = button(tr("C&hoose..."), "ChooseButton", body());
+    auto* mappingLabel = new QLabel(tr("CSV &mapping:"), body());
     m_mapping = new QComboBox(body());
     m_mapping->setObjectName("MappingBox");
-    m_mapping->setAccessibleName("CSV mapping");
+    m_mapping->setAccessibleName(tr("CSV mapping"));
     mappingLabel->setBuddy(m_mapping);
     m_mapping->addItem(QString());
     try {
@@ -59,12 +59,13 @@ TBankImportForm::TBankImportForm(TDM& dm, QWidget* parent) : TForm("Bank Stateme
     } catch (const StoreError& e) {
         Messages().showError(e.message());
     }
-    QPushButton* read = button("&Read", "ReadButton", body());
+    QPushButton* read = button(tr("&Read"), "ReadButton", body());
 
     m_lines = new QTableWidget(0, ColumnCount, body());
     m_lines->setObjectName("LinesGrid");
-    m_lines->setAccessibleName("Statement lines");
-    m_lines->setHorizontalHeaderLabels({"Post", "Date", "Amount", "Payer", "Description", "Tenant", "Why"});
+    m_lines->setAccessibleName(tr("Statement lines"));
+    m_lines->setHorizontalHeaderLabels(
+        {tr("Post"), tr("Date"), tr("Amount"), tr("Payer"), tr("Description"), tr("Tenant"), tr("Why")});
     m_lines->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_lines->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -72,18 +73,18 @@ TBankImportForm::TBankImportForm(TDM& dm, QWidget* parent) : TForm("Bank Stateme
     m_lines->horizontalHeader()->setSectionResizeMode(ColReason, QHeaderView::Stretch);
     m_lines->setMinimumSize(760, 240);
 
-    auto* tenantLabel = new QLabel("&Tenant of the line:", body());
+    auto* tenantLabel = new QLabel(tr("&Tenant of the line:"), body());
     m_tenant = new TTenantLookup(dm, false, body());
     m_tenant->setObjectName("TenantBox");
-    m_tenant->setAccessibleName("Tenant of the line");
+    m_tenant->setAccessibleName(tr("Tenant of the line"));
     tenantLabel->setBuddy(m_tenant);
-    m_skip = button("S&kip", "SkipButton", body());
-    m_division = button("&Division...", "DivisionButton", body());
+    m_skip = button(tr("S&kip"), "SkipButton", body());
+    m_division = button(tr("&Division..."), "DivisionButton", body());
     m_summary = new QLabel(body());
     m_summary->setObjectName("SummaryLabel");
-    m_post = button("&Post", "PostButton", body());
-    QPushButton* help = button("&Help", "HelpButton", body());
-    QPushButton* close = button("&Close", "CloseButton", body());
+    m_post = button(tr("&Post"), "PostButton", body());
+    QPushButton* help = button(tr("&Help"), "HelpButton", body());
+    QPushButton* close = button(tr("&Close"), "CloseButton", body());
 
     auto* top = new QGridLayout;
     top->addWidget(fileLabel, 0, 0);
@@ -145,8 +146,8 @@ const Books::ProposedPayment* TBankImportForm::currentLine() const
 
 void TBankImportForm::ChooseButtonClick()
 {
-    const QString file = Messages().openFileName("Bank Statement", QFileInfo(m_file->text()).path(),
-                                                 "Bank statements (*.ofx *.qfx *.csv);;All files (*)");
+    const QString file = Messages().openFileName(tr("Bank Statement"), QFileInfo(m_file->text()).path(),
+                                                 tr("Bank statements (*.ofx *.qfx *.csv);;All files (*)"));
     if (!file.isEmpty())
         m_file->setText(file);
 }
@@ -199,12 +200,12 @@ void TBankImportForm::fillRow(int r)
     const Books::ProposedPayment& p = row.proposal;
     QString why = p.match.reason;
     switch (p.state) {
-    case State::NotRent: why = "Not rent: money out"; break;
-    case State::AlreadyImported: why = "Already imported"; break;
-    case State::Unmatched: why = "No tenant found: choose one"; break;
+    case State::NotRent: why = tr("Not rent: money out"); break;
+    case State::AlreadyImported: why = tr("Already imported"); break;
+    case State::Unmatched: why = tr("No tenant found: choose one"); break;
     case State::Proposed:
         if (row.posted)
-            why = "Posted";
+            why = tr("Posted");
         else if (!p.refusal.isEmpty())
             why = p.refusal;
         break;
@@ -224,7 +225,7 @@ void TBankImportForm::fillRow(int r)
     tick->setFlags(can ? flags | Qt::ItemIsUserCheckable : flags);
     if (!can)
         tick->setCheckState(Qt::Unchecked);
-    tick->setData(Qt::AccessibleTextRole, tick->checkState() == Qt::Checked ? "Post" : "Skip");
+    tick->setData(Qt::AccessibleTextRole, tick->checkState() == Qt::Checked ? tr("Post") : tr("Skip"));
     for (int c = ColDate; c < ColumnCount; ++c) {
         QTableWidgetItem* item = m_lines->item(r, c);
         item->setText(texts[c]);
@@ -275,7 +276,7 @@ void TBankImportForm::tenantChosen()
     if (id.isEmpty() || id == row.proposal.match.TenantID || !row.proposal.line.isCredit())
         return;
     row.proposal.state = State::Proposed;
-    row.proposal.match = {id, MatchRule::None, 100, "Chosen"};
+    row.proposal.match = {id, MatchRule::None, 100, tr("Chosen")};
     divide(row);
     fillRow(r);
     if (postable(row))
@@ -336,10 +337,8 @@ void TBankImportForm::PostButtonClick()
             ++summary.skipped;
         fillRow(r);
     }
-    const QString text = QString("Posted: %1. Skipped: %2. Already there: %3.")
-                             .arg(summary.posted)
-                             .arg(summary.skipped)
-                             .arg(summary.already);
+    const QString text =
+        tr("Posted: %1. Skipped: %2. Already there: %3.").arg(summary.posted).arg(summary.skipped).arg(summary.already);
     m_summary->setText(text);
     ShowMsgDlg(text, MsgKind::Information, MsgButtons::Ok);
     currentRowChanged();

@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 
 TSelectionForm::TSelectionForm(TDM& dm, ReportAsks asks, Producer produce, QWidget* parent) :
-    TForm("Selection", parent), m_dm(dm), m_asks(asks), m_produce(std::move(produce))
+    TForm(tr("Selection"), parent), m_dm(dm), m_asks(asks), m_produce(std::move(produce))
 {
     setObjectName("SelectionForm");
     auto* grid = new QGridLayout;
@@ -40,11 +40,11 @@ TSelectionForm::TSelectionForm(TDM& dm, ReportAsks asks, Producer produce, QWidg
         if (dm.isOpen() && PropertyCount(dm.store()) > 1) {
             m_property = new QComboBox(body());
             m_property->setObjectName("PropertyBox");
-            m_property->setAccessibleName("Property");
-            m_property->addItem("All properties", qint64(0));
+            m_property->setAccessibleName(tr("Property"));
+            m_property->addItem(tr("All properties"), qint64(0));
             for (const PropertyRow& p : Properties(dm.store()))
                 m_property->addItem(p.Name, p.xNo);
-            label("P&roperty", m_property, 2);
+            label(tr("P&roperty"), m_property, 2);
             grid->addWidget(m_property, 2, 1, 1, 2);
         }
         break;
@@ -52,25 +52,25 @@ TSelectionForm::TSelectionForm(TDM& dm, ReportAsks asks, Producer produce, QWidg
     case ReportAsks::TenantAlone:
         m_tenant = new TTenantLookup(dm, true, body());
         m_tenant->setObjectName("TenantBox");
-        m_tenant->setAccessibleName("Tenant");
-        m_tenant->lineEdit()->setAccessibleName("Tenant");
+        m_tenant->setAccessibleName(tr("Tenant"));
+        m_tenant->lineEdit()->setAccessibleName(tr("Tenant"));
         m_tenant->setMinimumWidth(180);
-        label("&Tenant", m_tenant, 0);
+        label(tr("&Tenant"), m_tenant, 0);
         grid->addWidget(m_tenant, 0, 1, 1, 2);
         if (asks == ReportAsks::Tenant)
             addPeriod(grid, 1);
         break;
     case ReportAsks::BillChart: {
-        m_bill = new TBillTypeLookup(dm, false, {"Code", "Desc"}, body());
+        m_bill = new TBillTypeLookup(dm, false, {tr("Code"), tr("Desc")}, body());
         m_bill->setObjectName("BillBox");
-        m_bill->setAccessibleName("Bill ID");
+        m_bill->setAccessibleName(tr("Bill ID"));
         m_bill->setCurrentIndex(0); // the first type, as the list starts
         m_bill->setMinimumWidth(180);
-        label("&Bill ID", m_bill, 0);
+        label(tr("&Bill ID"), m_bill, 0);
         grid->addWidget(m_bill, 0, 1, 1, 2);
         m_chartYear = yearBox("YearBox", false);
-        m_chartYear->setAccessibleName("Period year");
-        label("&Period", m_chartYear, 1);
+        m_chartYear->setAccessibleName(tr("Period year"));
+        label(tr("&Period"), m_chartYear, 1);
         grid->addWidget(m_chartYear, 1, 1);
         break;
     }
@@ -96,18 +96,18 @@ int TSelectionForm::lastListedYear()
 void TSelectionForm::addPeriod(QGridLayout* grid, int row)
 {
     m_fromMonth = monthBox("FromMonthBox");
-    m_fromMonth->setAccessibleName("Period From month");
+    m_fromMonth->setAccessibleName(tr("Period From month"));
     m_fromYear = yearBox("FromYearBox", true);
-    m_fromYear->setAccessibleName("Period From year");
-    m_fromYear->lineEdit()->setAccessibleName("Period From year");
+    m_fromYear->setAccessibleName(tr("Period From year"));
+    m_fromYear->lineEdit()->setAccessibleName(tr("Period From year"));
     m_toMonth = monthBox("ToMonthBox");
-    m_toMonth->setAccessibleName("To month");
+    m_toMonth->setAccessibleName(tr("To month"));
     m_toYear = yearBox("ToYearBox", true);
-    m_toYear->setAccessibleName("To year");
-    m_toYear->lineEdit()->setAccessibleName("To year");
-    auto* from = new QLabel("Period &From", body());
+    m_toYear->setAccessibleName(tr("To year"));
+    m_toYear->lineEdit()->setAccessibleName(tr("To year"));
+    auto* from = new QLabel(tr("Period &From"), body());
     from->setBuddy(m_fromMonth);
-    auto* to = new QLabel("T&o", body());
+    auto* to = new QLabel(tr("T&o"), body());
     to->setBuddy(m_toMonth);
     grid->addWidget(from, row, 0);
     grid->addWidget(m_fromMonth, row, 1);

@@ -1,5 +1,6 @@
 #include "SettingsFields.h"
 
+#include "store/Words.h"
 #include "ui/shell/TextBox.h"
 
 #include <QCheckBox>
@@ -28,7 +29,7 @@ QLineEdit* SecretEdit(const QString& objectName, const QString& caption, const Q
         edit->setProperty(Entered, true);
         // Emptied after typing: OK removes what is stored.
         if (text.isEmpty() && !edit->placeholderText().isEmpty())
-            edit->setPlaceholderText("None");
+            edit->setPlaceholderText(Words::tr("None"));
     });
     return edit;
 }
@@ -40,8 +41,8 @@ void ShowSecretKept(QLineEdit* edit, bool kept)
         edit->clear();
     }
     edit->setProperty(Entered, false);
-    edit->setPlaceholderText(kept ? "Kept, not shown" : QString());
-    edit->setAccessibleDescription(kept ? "Kept, not shown: type a new one to change it" : QString());
+    edit->setPlaceholderText(kept ? Words::tr("Kept, not shown") : QString());
+    edit->setAccessibleDescription(kept ? Words::tr("Kept, not shown: type a new one to change it") : QString());
 }
 
 std::optional<QString> EnteredSecret(const QLineEdit* edit)
@@ -69,9 +70,9 @@ QComboBox* QuestionBox(const QString& objectName, const QString& caption, const 
 
 QCheckBox* ProtectionTick(QWidget* parent)
 {
-    auto* tick = new QCheckBox("Enable Protection", parent);
+    auto* tick = new QCheckBox(Words::tr("Enable Protection"), parent);
     tick->setObjectName("EnableProtectionCheck");
-    tick->setAccessibleName("Enable Protection");
+    tick->setAccessibleName(Words::tr("Enable Protection"));
     return tick;
 }
 

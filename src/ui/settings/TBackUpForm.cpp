@@ -26,11 +26,6 @@
 
 namespace {
 
-const QString DoneText = "Backup / Restore Done";
-const QString FailedText = "The restoration process has failed. ";
-const QString PasswordAgainText = "You may press the back button to try your password again.";
-const QString Filter = "Haverlet Backup (*.hvbk)";
-
 // A read-only box for a file name with its "..." button beside it.
 QLineEdit* fileRow(QWidget* page, const QString& name, const QString& what, QPushButton** button)
 {
@@ -41,7 +36,7 @@ QLineEdit* fileRow(QWidget* page, const QString& name, const QString& what, QPus
     *button = new QPushButton("...", page);
     (*button)->setObjectName(name + "Button");
     (*button)->setProperty("browse", true);
-    (*button)->setAccessibleName("Choose " + what);
+    (*button)->setAccessibleName(TBackUpForm::tr("Choose %1").arg(what));
     auto* row = new QHBoxLayout;
     row->setSpacing(4);
     row->addWidget(edit, 1);
@@ -67,7 +62,7 @@ QString folderOf(const QString& file)
 
 } // namespace
 
-TBackUpForm::TBackUpForm(TDM& dm, QWidget* parent) : TWizardFrame("Backup/Restore", parent), m_dm(dm)
+TBackUpForm::TBackUpForm(TDM& dm, QWidget* parent) : TWizardFrame(tr("Backup/Restore"), parent), m_dm(dm)
 {
     setObjectName("BackUpForm");
     setSidePicture("backup.png");
@@ -111,8 +106,8 @@ TBackUpForm::~TBackUpForm()
 
 void TBackUpForm::makeChoicePage()
 {
-    m_ch1 = makePage("ch1", "What would you like to do?");
-    const auto choices = addChoices(m_ch1, {{"Backup", "BackupChoice"}, {"Restore", "RestoreChoice"}});
+    m_ch1 = makePage("ch1", tr("What would you like to do?"));
+    const auto choices = addChoices(m_ch1, {{tr("Backup"), "BackupChoice"}, {tr("Restore"), "RestoreChoice"}});
     m_backupChoice = choices[0];
     m_restoreChoice = choices[1];
     pageLayout(m_ch1)->addStretch(1);
@@ -120,12 +115,12 @@ void TBackUpForm::makeChoicePage()
 
 void TBackUpForm::makeBackupPage()
 {
-    m_ch2 = makePage("ch2", "Please Select Destination File :");
-    m_destination = fileRow(m_ch2, "Destination", "Destination File", &m_destinationButton);
+    m_ch2 = makePage("ch2", tr("Please Select Destination File :"));
+    m_destination = fileRow(m_ch2, "Destination", tr("Destination File"), &m_destinationButton);
     connect(m_destinationButton, &QPushButton::clicked, this, &TBackUpForm::chooseDestination);
 
-    auto* note = new QLabel("The backup is locked with this password. Keep it safe: the backup can not be "
-                            "restored without it.",
+    auto* note = new QLabel(tr("The backup is locked with this password. Keep it safe: the backup can not be "
+                               "restored without it."),
                             m_ch2);
     note->setObjectName("PageText");
     note->setWordWrap(true);
@@ -135,24 +130,24 @@ void TBackUpForm::makeBackupPage()
     form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     form->setHorizontalSpacing(10);
-    form->addRow("Password :", m_password = passwordEdit("PasswordEdit", "Password", m_ch2));
-    form->addRow("Confirm :", m_confirm = passwordEdit("ConfirmEdit", "Confirm Password", m_ch2));
+    form->addRow(tr("Password :"), m_password = passwordEdit("PasswordEdit", tr("Password"), m_ch2));
+    form->addRow(tr("Confirm :"), m_confirm = passwordEdit("ConfirmEdit", tr("Confirm Password"), m_ch2));
     pageLayout(m_ch2)->addLayout(form);
     pageLayout(m_ch2)->addStretch(1);
 }
 
 void TBackUpForm::makeRestorePage()
 {
-    m_ch3 = makePage("ch3",
-                     "Please Select Source File :", "The books of the backup take the place of the present books.");
-    m_source = fileRow(m_ch3, "Source", "Source File", &m_sourceButton);
+    m_ch3 = makePage("ch3", tr("Please Select Source File :"),
+                     tr("The books of the backup take the place of the present books."));
+    m_source = fileRow(m_ch3, "Source", tr("Source File"), &m_sourceButton);
     connect(m_sourceButton, &QPushButton::clicked, this, &TBackUpForm::chooseSource);
     pageLayout(m_ch3)->addStretch(1);
 }
 
 void TBackUpForm::makeDonePage()
 {
-    m_fn = makePage("fn", DoneText);
+    m_fn = makePage("fn", tr("Backup / Restore Done"));
     m_outcome = m_fn->findChild<QLabel*>("PageHeading");
     m_donePicture = new QLabel(m_fn);
     m_donePicture->setObjectName("DonePicture");
@@ -169,7 +164,8 @@ QString TBackUpForm::outcomeText() const
 
 void TBackUpForm::chooseDestination()
 {
-    QString file = Messages().saveFileName("Backup To...", folderOf(m_destination->text()), Filter);
+    QString file = Messages().saveFileName(tr("Backup To..."), folderOf(m_destination->text()),
+                                           tr("Haverlet Backup (*.hvbk)"));
     if (file.isEmpty())
         return;
     RememberExportFolder(file);
@@ -181,7 +177,8 @@ void TBackUpForm::chooseDestination()
 
 void TBackUpForm::chooseSource()
 {
-    const QString file = Messages().openFileName("Restore From...", folderOf(m_source->text()), Filter);
+    const QString file = Messages().openFileName(tr("Restore From..."), folderOf(m_source->text()),
+                                                 tr("Haverlet Backup (*.hvbk)"));
     if (file.isEmpty())
         return;
     RememberExportFolder(file);
@@ -238,7 +235,7 @@ void TBackUpForm::MakeBackup()
         Messages().showError(e.message());
         return;
     }
-    showDone(DoneText, true);
+    showDone(tr("Backup / Restore Done"), true);
 }
 
 void TBackUpForm::MakeRestore()
@@ -271,24 +268,27 @@ void TBackUpForm::MakeRestore()
     switch (result.outcome) {
     case RestoreOutcome::Restored:
         m_restored = true;
-        showDone(QString("The books of the backup of %1 are restored (%2).")
+        showDone(tr("The books of the backup of %1 are restored (%2).")
                      .arg(DateText::shown(result.manifest.created.toLocalTime().date()), result.manifest.counts()),
                  true);
         break;
     case RestoreOutcome::Declined: m_source->setFocus(); break; // nothing changed: the source may be chosen again
     case RestoreOutcome::Cancelled:
-    case RestoreOutcome::WrongPassword: RollBackRestore(FailedText + "\n" + PasswordAgainText); break;
-    default: RollBackRestore(FailedText + "\n" + result.message); break;
+    case RestoreOutcome::WrongPassword:
+        RollBackRestore(
+            tr("The restoration process has failed. \nYou may press the back button to try your password again."));
+        break;
+    default: RollBackRestore(tr("The restoration process has failed. \n%1").arg(result.message)); break;
     }
 }
 
 bool TBackUpForm::confirmReplace(const BackupManifest& backup)
 {
-    const auto tenants = [](qint64 n) { return QString(n == 1 ? "%1 tenant" : "%1 tenants").arg(n); };
-    const QString present = m_currentTenants ? QString("the books of today (%1)").arg(tenants(*m_currentTenants))
-                                             : QString("the books of today");
+    const auto tenants = [](qint64 n) { return QString(n == 1 ? tr("%1 tenant") : tr("%1 tenants")).arg(n); };
+    const QString present = m_currentTenants ? tr("the books of today (%1)").arg(tenants(*m_currentTenants))
+                                             : tr("the books of today");
     QGuiApplication::restoreOverrideCursor();
-    const bool yes = ShowMsgDlg(QString("Replace %1 with the backup of %2 (%3)?")
+    const bool yes = ShowMsgDlg(tr("Replace %1 with the backup of %2 (%3)?")
                                     .arg(present, DateText::shown(backup.created.toLocalTime().date()),
                                          tenants(backup.tenants)),
                                 MsgKind::Confirmation, MsgButtons::YesNo)
@@ -307,13 +307,13 @@ std::optional<QString> TBackUpForm::askPassword(int attempt)
     // before asking again.
     if (attempt > (unlockTriedFirst ? 1 : 0)) {
         QGuiApplication::restoreOverrideCursor();
-        ShowMsgDlg("The password does not open this backup. Please enter it again.", MsgKind::Information,
+        ShowMsgDlg(tr("The password does not open this backup. Please enter it again."), MsgKind::Information,
                    MsgButtons::Ok);
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     }
     // The arrow while the user answers; the hourglass again while the restore goes on.
     QGuiApplication::restoreOverrideCursor();
-    std::optional<QString> answer = Messages().inputPassword("Password Required", "Enter Your Password");
+    std::optional<QString> answer = Messages().inputPassword(tr("Password Required"), tr("Enter Your Password"));
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     return answer;
 }

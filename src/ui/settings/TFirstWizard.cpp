@@ -24,8 +24,6 @@
 
 namespace {
 
-const QStringList Questions = {"Mother's Maiden Name", "City of Birth", "Most Desirable Vacation Place"};
-
 QLabel* line(const QString& text, QWidget* page, const char* name = "PageText")
 {
     auto* label = new QLabel(text, page);
@@ -46,7 +44,7 @@ QFormLayout* formOn(QWidget* page)
 } // namespace
 
 TFirstWizard::TFirstWizard(TDM& dm, QWidget* parent) :
-    TWizardFrame("Welcome to Haverlet", parent, NoCancel | NoHelp | NoCloseButton), m_dm(dm)
+    TWizardFrame(tr("Welcome to Haverlet"), parent, NoCancel | NoHelp | NoCloseButton), m_dm(dm)
 {
     setObjectName("FirstWizard");
     setSidePicture("flag.png");
@@ -115,9 +113,9 @@ bool TFirstWizard::connectToServer()
 
 void TFirstWizard::makePages()
 {
-    QWidget* page = makePage("ch1", "Welcome to Haverlet",
-                             "\nThis wizard will step you through some initial settings.");
-    line("Enjoy!", page);
+    QWidget* page = makePage("ch1", tr("Welcome to Haverlet"),
+                             tr("\nThis wizard will step you through some initial settings."));
+    line(tr("Enjoy!"), page);
     pageLayout(page)->addSpacing(10);
     line(tr("Where are the books?"), page, "BooksQuestion");
     m_onComputer = new QRadioButton(tr("Books on this computer"), page);
@@ -139,72 +137,79 @@ void TFirstWizard::makePages()
     line("Haverlet™", page, "ProductLabel");
     pageLayout(page)->addSpacing(6);
 
-    page = makePage("ch2", "Enter Your Personal Information : ",
-                    "\nYour private information will be stored within Haverlet and not shared outside this "
-                    "computer.");
+    page = makePage("ch2", tr("Enter Your Personal Information : "),
+                    tr("\nYour private information will be stored within Haverlet and not shared outside this "
+                       "computer."));
     QFormLayout* form = formOn(page);
-    form->addRow("First Name",
-                 m_firstName = SettingEdit("FirstNameEdit", "First Name", "optional", "FirstName", 200, page));
-    form->addRow("Last Name", m_lastName = SettingEdit("LastNameEdit", "Last Name", "optional", "LastName", 200, page));
-    form->addRow("Address", m_address = SettingEdit("AddressEdit", "Address", "optional", "Address", 300, page));
-    form->addRow("City", m_city = SettingEdit("CityEdit", "City", "optional", "City", 200, page));
-    form->addRow("Zip", m_zip = SettingEdit("ZipEdit", "Zip", "optional", "Zip", 100, page));
-    form->addRow("State", m_state = SettingEdit("StateEdit", "State", "optional", "State", 160, page));
-    m_addMe = new QCheckBox("Add me as Tenant", page);
+    form->addRow(tr("First Name"),
+                 m_firstName = SettingEdit("FirstNameEdit", tr("First Name"), "optional", "FirstName", 200, page));
+    form->addRow(tr("Last Name"),
+                 m_lastName = SettingEdit("LastNameEdit", tr("Last Name"), "optional", "LastName", 200, page));
+    form->addRow(tr("Address"),
+                 m_address = SettingEdit("AddressEdit", tr("Address"), "optional", "Address", 300, page));
+    form->addRow(tr("City"), m_city = SettingEdit("CityEdit", tr("City"), "optional", "City", 200, page));
+    form->addRow(tr("Zip"), m_zip = SettingEdit("ZipEdit", tr("Zip"), "optional", "Zip", 100, page));
+    form->addRow(tr("State"), m_state = SettingEdit("StateEdit", tr("State"), "optional", "State", 160, page));
+    m_addMe = new QCheckBox(tr("Add me as Tenant"), page);
     m_addMe->setObjectName("AddMeCheck");
-    m_addMe->setAccessibleName("Add me as Tenant");
+    m_addMe->setAccessibleName(tr("Add me as Tenant"));
     m_addMe->setChecked(true);
     form->addRow(QString(), m_addMe);
     pageLayout(page)->addStretch(1);
 
-    page = makePage("ch3", "Do you have Intenet Connection? (Check if Yes)");
-    m_internet = new QCheckBox("Internet Connection", page);
+    page = makePage("ch3", tr("Do you have Intenet Connection? (Check if Yes)"));
+    m_internet = new QCheckBox(tr("Internet Connection"), page);
     m_internet->setObjectName("InternetCheck");
-    m_internet->setAccessibleName("Do you have Intenet Connection? (Check if Yes)");
+    m_internet->setAccessibleName(tr("Do you have Intenet Connection? (Check if Yes)"));
     pageLayout(page)->addSpacing(6);
     pageLayout(page)->addWidget(m_internet);
     pageLayout(page)->addStretch(1);
 
-    page = makePage("ch4", "Please enter SMTP Server address and your email address below :",
-                    "The SMTP Server address is the address of your ISP's mail server that is used for sending "
-                    "e-mail over the Internet. (e.g. smtp.example.net)");
+    page = makePage("ch4", tr("Please enter SMTP Server address and your email address below :"),
+                    tr("The SMTP Server address is the address of your ISP's mail server that is used for sending "
+                       "e-mail over the Internet. (e.g. smtp.example.net)"));
     form = formOn(page);
-    form->addRow("SMTP Server Address :",
-                 m_server = SettingEdit("SMTPServerEdit", "SMTP Server Address", "optional", "MailServer", 260, page));
     form->addRow(
-        "Your Current Email Address",
-        m_email = SettingEdit("EmailEdit", "Your Current Email Address", "optional", "EmailAddress", 260, page));
-    form->addRow(QString(), new QLabel("(e.g. landlord@example.com)", page));
+        tr("SMTP Server Address :"),
+        m_server = SettingEdit("SMTPServerEdit", tr("SMTP Server Address"), "optional", "MailServer", 260, page));
+    form->addRow(
+        tr("Your Current Email Address"),
+        m_email = SettingEdit("EmailEdit", tr("Your Current Email Address"), "optional", "EmailAddress", 260, page));
+    form->addRow(QString(), new QLabel(tr("(e.g. landlord@example.com)"), page));
     pageLayout(page)->addStretch(1);
 
-    page = makePage("ch5", "Haverlet Password Protection Setup ",
-                    "Check \"Enable Protection\" if you wish to Enable Password Protection. ");
+    page = makePage("ch5", tr("Haverlet Password Protection Setup "),
+                    tr("Check \"Enable Protection\" if you wish to Enable Password Protection. "));
     form = formOn(page);
     form->addRow(QString(), m_protect = ProtectionTick(page));
-    form->addRow("Password", m_password = SecretEdit("PasswordEdit", "Password", "user", "firstpass", 200, page));
+    form->addRow(tr("Password"),
+                 m_password = SecretEdit("PasswordEdit", tr("Password"), "user", "firstpass", 200, page));
     form->addRow(
-        "Backup Password",
-        m_backupPassword = SecretEdit("BackupPasswordEdit", "Backup Password", "user", "secondpass", 200, page));
+        tr("Backup Password"),
+        m_backupPassword = SecretEdit("BackupPasswordEdit", tr("Backup Password"), "user", "secondpass", 200, page));
     for (QLineEdit* secret : {m_password, m_backupPassword})
         secret->setEchoMode(QLineEdit::Password);
-    auto* reminder = new QLabel("Password Reminder Setup", page);
+    auto* reminder = new QLabel(tr("Password Reminder Setup"), page);
     reminder->setObjectName("SubHeading");
     form->addRow(reminder);
-    form->addRow("Password Question",
-                 m_question = QuestionBox("PasswordQuestionBox", "Password Question", Questions, page));
-    form->addRow("Your Answer", m_answer = SecretEdit("AnswerEdit", "Your Answer", "user", "passkey", 200, page));
+    form->addRow(tr("Password Question"),
+                 m_question = QuestionBox(
+                     "PasswordQuestionBox", tr("Password Question"),
+                     {tr("Mother's Maiden Name"), tr("City of Birth"), tr("Most Desirable Vacation Place")}, page));
+    form->addRow(tr("Your Answer"),
+                 m_answer = SecretEdit("AnswerEdit", tr("Your Answer"), "user", "passkey", 200, page));
     pageLayout(page)->addStretch(1);
 
-    page = makePage("ch6", "Please Enter Memo on Bill. This memo will be included on Tenant's Bill");
+    page = makePage("ch6", tr("Please Enter Memo on Bill. This memo will be included on Tenant's Bill"));
     m_note = new QPlainTextEdit(page);
     m_note->setObjectName("MemoEdit");
-    m_note->setAccessibleName("Memo on Bill");
+    m_note->setAccessibleName(tr("Memo on Bill"));
     m_note->setTabChangesFocus(true);
     pageLayout(page)->addWidget(m_note, 1);
     pageLayout(page)->addSpacing(4);
 
-    page = makePage("ch7", "You have completed the Initial Setup.", "\nThank you");
-    line("Enjoy!", page);
+    page = makePage("ch7", tr("You have completed the Initial Setup."), tr("\nThank you"));
+    line(tr("Enjoy!"), page);
     pageLayout(page)->addStretch(1);
 }
 

@@ -29,7 +29,7 @@ public:
 
 } // namespace
 
-TLogForm::TLogForm(TDM& dm, QWidget* parent) : TForm("Logs", parent), m_dm(dm)
+TLogForm::TLogForm(TDM& dm, QWidget* parent) : TForm(tr("Logs"), parent), m_dm(dm)
 {
     setObjectName("LogForm");
     setModal(true);
@@ -38,7 +38,7 @@ TLogForm::TLogForm(TDM& dm, QWidget* parent) : TForm("Logs", parent), m_dm(dm)
     ReadModel* log = m_log = m_dm.ownList(Lists::Log(), this);
     m_grid = new QTableView(body());
     m_grid->setObjectName("LogGrid");
-    m_grid->setAccessibleName("Log");
+    m_grid->setAccessibleName(tr("Log"));
     m_grid->setModel(log);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -54,11 +54,11 @@ TLogForm::TLogForm(TDM& dm, QWidget* parent) : TForm("Logs", parent), m_dm(dm)
     const int charWidth = m_grid->fontMetrics().averageCharWidth();
     auto chars = [charWidth](int n) { return n * charWidth + 12; };
     ShowListColumns(m_grid,
-                    {{"XNo", "No", chars(5)},
-                     {"LogTime", "Log Time", chars(18)},
-                     {"Status", "Status", chars(10)},
-                     {"CompUser", "Comp. User", chars(20)},
-                     {"CompName", "Comp Name", chars(20)}});
+                    {{"XNo", tr("No"), chars(5)},
+                     {"LogTime", tr("Log Time"), chars(18)},
+                     {"Status", tr("Status"), chars(10)},
+                     {"CompUser", tr("Comp. User"), chars(20)},
+                     {"CompName", tr("Comp Name"), chars(20)}});
     if (const int time = log->column("LogTime"); time >= 0) {
         m_grid->setItemDelegateForColumn(time, new LogTimeDelegate(m_grid));
         const int needed = m_grid->fontMetrics().horizontalAdvance(LogTimeText("2026-12-31T12:59:59")) + 14;
@@ -66,11 +66,11 @@ TLogForm::TLogForm(TDM& dm, QWidget* parent) : TForm("Logs", parent), m_dm(dm)
     }
     m_xNoColumn = std::max(0, log->column("XNo"));
 
-    auto* remove = new QPushButton("&Delete", body());
+    auto* remove = new QPushButton(tr("&Delete"), body());
     remove->setObjectName("DeleteButton");
-    auto* removeAll = new QPushButton("Delete All", body());
+    auto* removeAll = new QPushButton(tr("Delete All"), body());
     removeAll->setObjectName("DeleteAllButton");
-    auto* close = new QPushButton("&Close", body());
+    auto* close = new QPushButton(tr("&Close"), body());
     close->setObjectName("CloseButton");
     close->setDefault(true);
     connect(remove, &QPushButton::clicked, this, &TLogForm::DeleteLogEntry);
@@ -105,7 +105,7 @@ void TLogForm::DeleteLogEntry()
         return;
     const qint64 xNo = m_grid->model()->index(current.row(), m_xNoColumn).data().toLongLong();
     const auto cell = [&](const char* column) { return m_log->value(current.row(), column); };
-    if (!AskDelete("Are you sure you want to delete this log entry?",
+    if (!AskDelete(tr("Are you sure you want to delete this log entry?"),
                    QString("%1, %2").arg(LogTimeText(cell("LogTime")), cell("Status").toString())))
         return;
     Perform(m_dm, [&](Store& store) { Books::RemoveLogEntry(store, xNo); });
@@ -115,7 +115,8 @@ void TLogForm::DeleteAllLogEntries()
 {
     if (m_grid->model()->rowCount() == 0)
         return;
-    if (ShowMsgDlg("Are you sure you want to delete the whole log?", MsgKind::Information, MsgButtons::YesNo) != mrYes)
+    if (ShowMsgDlg(tr("Are you sure you want to delete the whole log?"), MsgKind::Information, MsgButtons::YesNo)
+        != mrYes)
         return;
     Perform(m_dm, [](Store& store) { Books::ClearLog(store); });
 }

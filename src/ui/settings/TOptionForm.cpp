@@ -34,8 +34,6 @@
 
 namespace {
 
-const QStringList Questions = {"Mother's Maiden Name", "City of Birth", "Most Desirable Vacation Place"};
-
 QWidget* pageWithHeading(const QString& name, const QString& heading, QStackedWidget* stack)
 {
     QWidget* page = TWizardFrame::headedPage(name, heading, {}, stack);
@@ -45,7 +43,7 @@ QWidget* pageWithHeading(const QString& name, const QString& heading, QStackedWi
 
 } // namespace
 
-TOptionForm::TOptionForm(TDM& dm, QWidget* parent) : TForm("Settings", parent), m_dm(dm)
+TOptionForm::TOptionForm(TDM& dm, QWidget* parent) : TForm(tr("Settings"), parent), m_dm(dm)
 {
     setObjectName("OptionForm");
     setModal(true);
@@ -61,16 +59,16 @@ TOptionForm::TOptionForm(TDM& dm, QWidget* parent) : TForm("Settings", parent), 
     m_pages = new QStackedWidget(body());
     m_pages->setObjectName("Pages");
 
-    const std::pair<const char*, const char*> buttons[] = {{"IdentificationButton", "Identification"},
-                                                           {"EmailButton", "Email"},
-                                                           {"ProtectionButton", "Protection"},
-                                                           {"MessagesButton", "Messages"},
-                                                           {"PlaceButton", "Place"},
-                                                           {"BooksButton", "Books"}};
+    const std::pair<const char*, QString> buttons[] = {{"IdentificationButton", tr("Identification")},
+                                                       {"EmailButton", tr("Email")},
+                                                       {"ProtectionButton", tr("Protection")},
+                                                       {"MessagesButton", tr("Messages")},
+                                                       {"PlaceButton", tr("Place")},
+                                                       {"BooksButton", tr("Books")}};
     for (int i = 0; i < int(std::size(buttons)); ++i) {
         auto* button = new QPushButton(buttons[i].second, side);
         button->setObjectName(buttons[i].first);
-        button->setAccessibleName(QString("%1 page").arg(buttons[i].second));
+        button->setAccessibleName(tr("%1 page").arg(buttons[i].second));
         button->setCheckable(true);
         button->setAutoDefault(false);
         button->setProperty("pageButton", true);
@@ -92,12 +90,12 @@ TOptionForm::TOptionForm(TDM& dm, QWidget* parent) : TForm("Settings", parent), 
     makePlacePage();
     makeBooksPage();
 
-    m_ok = new QPushButton("&OK", body());
+    m_ok = new QPushButton(tr("&OK"), body());
     m_ok->setObjectName("OKButton");
     m_ok->setDefault(true);
-    m_cancel = new QPushButton("&Cancel", body());
+    m_cancel = new QPushButton(tr("&Cancel"), body());
     m_cancel->setObjectName("CancelButton");
-    m_help = new QPushButton("&Help", body());
+    m_help = new QPushButton(tr("&Help"), body());
     m_help->setObjectName("HelpButton");
     connect(m_ok, &QPushButton::clicked, this, &TOptionForm::SaveSettings);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -142,13 +140,14 @@ TOptionForm::TOptionForm(TDM& dm, QWidget* parent) : TForm("Settings", parent), 
 
 QWidget* TOptionForm::makeIdentificationPage()
 {
-    QWidget* page = pageWithHeading("IdentificationPage", "Identification", m_pages);
+    QWidget* page = pageWithHeading("IdentificationPage", tr("Identification"), m_pages);
     QFormLayout* form = SettingsForm();
-    form->addRow("Name", m_name = SettingEdit("NameEdit", "Name", "optional", "EmailName", 220, page));
-    form->addRow("Address", m_address = SettingEdit("AddressEdit", "Address", "optional", "Address", 300, page));
-    form->addRow("City", m_city = SettingEdit("CityEdit", "City", "optional", "City", 200, page));
-    form->addRow("State", m_state = SettingEdit("StateEdit", "State", "optional", "State", 160, page));
-    form->addRow("Zip", m_zip = SettingEdit("ZipEdit", "Zip", "optional", "Zip", 100, page));
+    form->addRow(tr("Name"), m_name = SettingEdit("NameEdit", tr("Name"), "optional", "EmailName", 220, page));
+    form->addRow(tr("Address"),
+                 m_address = SettingEdit("AddressEdit", tr("Address"), "optional", "Address", 300, page));
+    form->addRow(tr("City"), m_city = SettingEdit("CityEdit", tr("City"), "optional", "City", 200, page));
+    form->addRow(tr("State"), m_state = SettingEdit("StateEdit", tr("State"), "optional", "State", 160, page));
+    form->addRow(tr("Zip"), m_zip = SettingEdit("ZipEdit", tr("Zip"), "optional", "Zip", 100, page));
     TWizardFrame::pageLayout(page)->addLayout(form);
     TWizardFrame::pageLayout(page)->addStretch(1);
     return page;
@@ -156,21 +155,22 @@ QWidget* TOptionForm::makeIdentificationPage()
 
 QWidget* TOptionForm::makeEmailPage()
 {
-    QWidget* page = pageWithHeading("EmailPage", "Email", m_pages);
+    QWidget* page = pageWithHeading("EmailPage", tr("Email"), m_pages);
     QFormLayout* form = SettingsForm();
-    form->addRow("SMTP Server",
-                 m_server = SettingEdit("SMTPServerEdit", "SMTP Server", "optional", "MailServer", 260, page));
-    form->addRow("Your E-Mail",
-                 m_email = SettingEdit("EmailEdit", "Your E-Mail", "optional", "EmailAddress", 260, page));
+    form->addRow(tr("SMTP Server"),
+                 m_server = SettingEdit("SMTPServerEdit", tr("SMTP Server"), "optional", "MailServer", 260, page));
+    form->addRow(tr("Your E-Mail"),
+                 m_email = SettingEdit("EmailEdit", tr("Your E-Mail"), "optional", "EmailAddress", 260, page));
     // The login most mail providers ask for; empty for a server without one.
-    form->addRow("SMTP User", m_smtpUser = SettingEdit("SMTPUserEdit", "SMTP User", "smtpauth", "SmtpUser", 260, page));
+    form->addRow(tr("SMTP User"),
+                 m_smtpUser = SettingEdit("SMTPUserEdit", tr("SMTP User"), "smtpauth", "SmtpUser", 260, page));
     form->addRow(
-        "SMTP Password",
-        m_smtpPassword = SecretEdit("SMTPPasswordEdit", "SMTP Password", "smtpauth", "SmtpPassword", 200, page));
+        tr("SMTP Password"),
+        m_smtpPassword = SecretEdit("SMTPPasswordEdit", tr("SMTP Password"), "smtpauth", "SmtpPassword", 200, page));
     m_smtpPassword->setEchoMode(QLineEdit::Password);
     TWizardFrame::pageLayout(page)->addLayout(form);
     // Said where no secret store answered when the password was stored.
-    m_smtpPasswordNote = new QLabel("Note: " + MailLoginText::KeptInBooks, page);
+    m_smtpPasswordNote = new QLabel(tr("Note: %1").arg(MailLoginText::KeptInBooks), page);
     m_smtpPasswordNote->setObjectName("SmtpPasswordNote");
     m_smtpPasswordNote->setWordWrap(true);
     TWizardFrame::pageLayout(page)->addWidget(m_smtpPasswordNote);
@@ -180,32 +180,36 @@ QWidget* TOptionForm::makeEmailPage()
 
 QWidget* TOptionForm::makeProtectionPage()
 {
-    QWidget* page = pageWithHeading("ProtectionPage", "Protection", m_pages);
+    QWidget* page = pageWithHeading("ProtectionPage", tr("Protection"), m_pages);
     QFormLayout* form = SettingsForm();
-    form->addRow("Password", m_password = SecretEdit("PasswordEdit", "Password", "user", "firstpass", 200, page));
+    form->addRow(tr("Password"),
+                 m_password = SecretEdit("PasswordEdit", tr("Password"), "user", "firstpass", 200, page));
     form->addRow(
-        "Backup Password",
-        m_backupPassword = SecretEdit("BackupPasswordEdit", "Backup Password", "user", "secondpass", 200, page));
+        tr("Backup Password"),
+        m_backupPassword = SecretEdit("BackupPasswordEdit", tr("Backup Password"), "user", "secondpass", 200, page));
     for (QLineEdit* secret : {m_password, m_backupPassword})
         secret->setEchoMode(QLineEdit::Password);
-    form->addRow("Password Question",
-                 m_question = QuestionBox("PasswordQuestionBox", "Password Question", Questions, page));
-    form->addRow("Your Answer", m_answer = SecretEdit("AnswerEdit", "Your Answer", "user", "passkey", 200, page));
+    form->addRow(tr("Password Question"),
+                 m_question = QuestionBox(
+                     "PasswordQuestionBox", tr("Password Question"),
+                     {tr("Mother's Maiden Name"), tr("City of Birth"), tr("Most Desirable Vacation Place")}, page));
+    form->addRow(tr("Your Answer"),
+                 m_answer = SecretEdit("AnswerEdit", tr("Your Answer"), "user", "passkey", 200, page));
     form->addRow(QString(), m_protect = ProtectionTick(page));
 
     // "Lock this Application when in tray icon after [ ] Minutes"
-    auto* lockLabel = new QLabel("Lock this Application \nwhen in tray icon after", page);
+    auto* lockLabel = new QLabel(tr("Lock this Application \nwhen in tray icon after"), page);
     lockLabel->setObjectName("LockLabel");
     m_minutes = new QLineEdit(page);
     m_minutes->setObjectName("LockMinutesEdit");
-    m_minutes->setAccessibleName("Lock after Minutes in tray icon");
+    m_minutes->setAccessibleName(tr("Lock after Minutes in tray icon"));
     m_minutes->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d{0,5}"), m_minutes));
     m_minutes->setFixedWidth(56);
     lockLabel->setBuddy(m_minutes);
     auto* minutesRow = new QHBoxLayout;
     minutesRow->setSpacing(6);
     minutesRow->addWidget(m_minutes);
-    minutesRow->addWidget(new QLabel("Minutes", page));
+    minutesRow->addWidget(new QLabel(tr("Minutes"), page));
     minutesRow->addStretch(1);
     form->addRow(lockLabel, minutesRow);
     TWizardFrame::pageLayout(page)->addLayout(form);
@@ -215,11 +219,11 @@ QWidget* TOptionForm::makeProtectionPage()
 
 QWidget* TOptionForm::makeMessagesPage()
 {
-    QWidget* page = pageWithHeading("MessagesPage", "Messages", m_pages);
-    auto* caption = new QLabel("Bill Message :", page);
+    QWidget* page = pageWithHeading("MessagesPage", tr("Messages"), m_pages);
+    auto* caption = new QLabel(tr("Bill Message :"), page);
     m_note = new QPlainTextEdit(page);
     m_note->setObjectName("BillMessageEdit");
-    m_note->setAccessibleName("Bill Message");
+    m_note->setAccessibleName(tr("Bill Message"));
     m_note->setTabChangesFocus(true);
     caption->setBuddy(m_note);
     TWizardFrame::pageLayout(page)->addWidget(caption);
@@ -228,15 +232,15 @@ QWidget* TOptionForm::makeMessagesPage()
     // "Return security deposits within [30] days of a move-out"
     m_depositDays = new QSpinBox(page);
     m_depositDays->setObjectName("DepositDaysBox");
-    m_depositDays->setAccessibleName("Days to return security deposits after a move-out");
+    m_depositDays->setAccessibleName(tr("Days to return security deposits after a move-out"));
     m_depositDays->setRange(1, MaxDepositReturnDays);
-    auto* depositLabel = new QLabel("Return security &deposits within", page);
+    auto* depositLabel = new QLabel(tr("Return security &deposits within"), page);
     depositLabel->setBuddy(m_depositDays);
     auto* depositRow = new QHBoxLayout;
     depositRow->setSpacing(6);
     depositRow->addWidget(depositLabel);
     depositRow->addWidget(m_depositDays);
-    depositRow->addWidget(new QLabel("days of a move-out", page));
+    depositRow->addWidget(new QLabel(tr("days of a move-out"), page));
     depositRow->addStretch(1);
     TWizardFrame::pageLayout(page)->addLayout(depositRow);
     return page;
@@ -247,13 +251,13 @@ QWidget* TOptionForm::makePlacePage()
     QWidget* page = pageWithHeading("PlacePage", tr("Paper, Region and Language"), m_pages);
     m_paper = new QComboBox(page);
     m_paper->setObjectName("PaperSizeBox");
-    m_paper->setAccessibleName("Paper size");
+    m_paper->setAccessibleName(tr("Paper size"));
     m_paper->addItem(QString(), QString()); // "As the region (...)": named by the region chosen
-    m_paper->addItem("Letter", PaperName(PaperSize::Letter));
-    m_paper->addItem("A4", PaperName(PaperSize::A4));
+    m_paper->addItem(tr("Letter"), PaperName(PaperSize::Letter));
+    m_paper->addItem(tr("A4"), PaperName(PaperSize::A4));
     m_region = new QComboBox(page);
     m_region->setObjectName("RegionBox");
-    m_region->setAccessibleName("Region");
+    m_region->setAccessibleName(tr("Region"));
     m_region->addItem(tr("As the system (%1)").arg(RegionCaption(QLocale::system())), QString());
     // Every locale Qt knows, once, by its caption; typing the first letters finds one.
     QMap<QString, QString> regions;
@@ -268,7 +272,8 @@ QWidget* TOptionForm::makePlacePage()
     auto nameRegionPaper = [this] {
         const QString name = m_region->currentData().toString();
         const QLocale region = name.isEmpty() ? QLocale::system() : QLocale(name);
-        m_paper->setItemText(0, tr("As the region (%1)").arg(PaperOf(region) == PaperSize::A4 ? "A4" : "Letter"));
+        m_paper->setItemText(0,
+                             tr("As the region (%1)").arg(PaperOf(region) == PaperSize::A4 ? tr("A4") : tr("Letter")));
     };
     connect(m_region, &QComboBox::currentIndexChanged, this, nameRegionPaper);
     nameRegionPaper();
@@ -306,19 +311,19 @@ QWidget* TOptionForm::makePlacePage()
 // starts, with --books or HAVERLET_BOOKS.
 QWidget* TOptionForm::makeBooksPage()
 {
-    QWidget* page = pageWithHeading("BooksPage", "Books", m_pages);
+    QWidget* page = pageWithHeading("BooksPage", tr("Books"), m_pages);
     const bool onServer = BooksLocation::isServerAddress(m_dm.storeFile());
-    auto* kind = new QLabel(onServer ? "Books on the office server" : "Books on this computer", page);
+    auto* kind = new QLabel(onServer ? tr("Books on the office server") : tr("Books on this computer"), page);
     kind->setObjectName("BooksKind");
     m_books = new QLineEdit(m_dm.storeFile(), page);
     m_books->setObjectName("BooksBox");
-    m_books->setAccessibleName(onServer ? "Address of the books on the office server" : "File of the books");
+    m_books->setAccessibleName(onServer ? tr("Address of the books on the office server") : tr("File of the books"));
     m_books->setReadOnly(true);
     m_books->setCursorPosition(0);
     auto* note = new QLabel(
-        "The books are chosen when Haverlet starts: haverlet --books with a folder, a file or an office server's "
-        "address postgresql://USER@HOST:PORT/DATABASE (or the environment variable HAVERLET_BOOKS). "
-        "haverlet-cli books copy --to copies books from this computer to a server and back.",
+        tr("The books are chosen when Haverlet starts: haverlet --books with a folder, a file or an office server's "
+           "address postgresql://USER@HOST:PORT/DATABASE (or the environment variable HAVERLET_BOOKS). "
+           "haverlet-cli books copy --to copies books from this computer to a server and back."),
         page);
     note->setObjectName("BooksNote");
     note->setWordWrap(true);
@@ -498,7 +503,7 @@ void TOptionForm::SaveSettings()
         return;
     // Said once, when a new password had to stay in the books.
     if (smtpPassword && passwordInBooks)
-        ShowMsgDlg("Note: " + MailLoginText::KeptInBooks, MsgKind::Information, MsgButtons::Ok);
+        ShowMsgDlg(tr("Note: %1").arg(MailLoginText::KeptInBooks), MsgKind::Information, MsgButtons::Ok);
     accept();
 }
 

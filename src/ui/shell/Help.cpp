@@ -2,6 +2,7 @@
 
 #include "MessageService.h"
 #include "THelpViewer.h"
+#include "ledger/settings/Place.h"
 #include "store/Words.h"
 
 #include <QApplication>
@@ -66,12 +67,21 @@ bool HelpAvailable()
     return available;
 }
 
+QString HelpInLanguage(const QString& page)
+{
+    const QString language = CurrentLanguage();
+    if (language == "en" || !page.endsWith(".html"))
+        return page;
+    const QString local = page.chopped(5) + "." + language + ".html";
+    return QFileInfo::exists(local) ? local : page;
+}
+
 QString HelpPage(HelpRequest request, int context)
 {
-    const QString contents = boundFolder + "/contents.html";
+    const QString contents = HelpInLanguage(boundFolder + "/contents.html");
     switch (request) {
     case HelpRequest::Contents: return contents;
-    case HelpRequest::Index: return boundFolder + "/index.html";
+    case HelpRequest::Index: return HelpInLanguage(boundFolder + "/index.html");
     case HelpRequest::Topic: break;
     }
     const QString topic = QString("%1/topic-%2.html").arg(boundFolder).arg(context);

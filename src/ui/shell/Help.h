@@ -18,6 +18,9 @@ void ShowHelp(HelpRequest request, int context = 0);
 // For the callers that tell the user: ShowHelp, or "Failed to launch help file".
 void ShowHelpOrSay(HelpRequest request, int context = 0);
 
+// `page` in the language in force where the help has it (the contents and
+// the index have a page per language: contents.de.html), else `page` itself.
+QString HelpInLanguage(const QString& page);
 // The page a request opens (the contents for a topic without a page of its own).
 QString HelpPage(HelpRequest request, int context = 0);
 // The open help viewer, if any.

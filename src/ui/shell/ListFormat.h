@@ -22,7 +22,7 @@ QString LateFeeText(const QModelIndex& fee, int pctColumn);
 struct ListColumn
 {
     const char* column;
-    const char* caption;
+    QString caption;
     int width;
     enum Kind { Text, Money, Date } kind = Text;
 };

@@ -1,10 +1,33 @@
 #include "THelpViewer.h"
 
+#include "Help.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+namespace {
+// Every way to a page (the buttons, a link, a request) reaches the contents
+// and the index in the language in force; the history keeps the page shown.
+class HelpBrowser : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override
+    {
+        QUrl url = source().isValid() ? source().resolved(name) : name;
+        if (url.scheme() == "qrc")
+            url.setPath(HelpInLanguage(":" + url.path()).mid(1));
+        else if (url.isLocalFile())
+            url.setPath(HelpInLanguage(url.path()));
+        QTextBrowser::doSetSource(url, type);
+    }
+};
+} // namespace
 
 THelpViewer::THelpViewer(const QString& folder, QWidget* parent) : TForm(tr("Haverlet Help"), parent), m_folder(folder)
 {
@@ -13,7 +36,7 @@ THelpViewer::THelpViewer(const QString& folder, QWidget* parent) : TForm(tr("Hav
     setModal(false);
     resize(620, 520);
 
-    m_text = new QTextBrowser(body());
+    m_text = new HelpBrowser(body());
     m_text->setObjectName("HelpText");
     m_text->setAccessibleName(tr("Help page"));
     m_text->setOpenExternalLinks(true);

@@ -9,17 +9,17 @@ TPlaceBoxes::TPlaceBoxes(QWidget* parent) : QWidget(parent)
 {
     m_property = new QComboBox(this);
     m_property->setObjectName("PlacePropertyBox");
-    m_property->setAccessibleName("Property");
+    m_property->setAccessibleName(tr("Property"));
     m_property->setMinimumWidth(200);
     m_unit = new QComboBox(this);
     m_unit->setObjectName("PlaceUnitBox");
-    m_unit->setAccessibleName("Unit");
+    m_unit->setAccessibleName(tr("Unit"));
     m_unit->setMinimumWidth(200);
     auto* layout = m_layout = new QFormLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* propertyLabel = new QLabel("P&roperty :", this);
+    auto* propertyLabel = new QLabel(tr("P&roperty :"), this);
     propertyLabel->setBuddy(m_property);
-    auto* unitLabel = new QLabel("&Unit :", this);
+    auto* unitLabel = new QLabel(tr("&Unit :"), this);
     unitLabel->setBuddy(m_unit);
     layout->addRow(propertyLabel, m_property);
     layout->addRow(unitLabel, m_unit);

@@ -44,8 +44,10 @@ QLabel* fieldLabel(const QString& text, QWidget* buddy, QWidget* parent)
     auto* label = new QLabel(text, parent);
     label->setBuddy(buddy);
     int width = 0;
-    for (const char* caption :
-         {"Tenant ID :", "Bill Name :", "Amount :", "Due Date :", "Late Fee :", "Grace Days :", "Late Fee Cap :"})
+    for (const QString& caption :
+         {TPrivBillWizard::tr("Tenant ID :"), TPrivBillWizard::tr("Bill Name :"), TPrivBillWizard::tr("Amount :"),
+          TPrivBillWizard::tr("Due Date :"), TPrivBillWizard::tr("Late Fee :"), TPrivBillWizard::tr("Grace Days :"),
+          TPrivBillWizard::tr("Late Fee Cap :")})
         width = std::max(width, label->fontMetrics().horizontalAdvance(caption));
     label->setFixedWidth(width + 8);
     return label;
@@ -58,7 +60,7 @@ QLabel* headingOf(QWidget* page)
 
 } // namespace
 
-TPrivBillWizard::TPrivBillWizard(TDM& dm, QWidget* parent) : TWizardFrame("Private Bills", parent), m_dm(dm)
+TPrivBillWizard::TPrivBillWizard(TDM& dm, QWidget* parent) : TWizardFrame(tr("Private Bills"), parent), m_dm(dm)
 {
     setObjectName("PrivBillWizard");
     setSidePicture("side.png");
@@ -87,9 +89,9 @@ int TPrivBillWizard::OpenFor(TDM& dm, const QString& tenantId, QWidget* parent)
 
 void TPrivBillWizard::buildTenantStep()
 {
-    QWidget* page = makePage("TenantPage", "Select your Tenant to Add, Edit or Delete Private Bills",
-                             "Note: This wizard is only for bills that apply to a single tenant in the Haverlet "
-                             "system. If this is not what you want, please use the General Bill Wizard.");
+    QWidget* page = makePage("TenantPage", tr("Select your Tenant to Add, Edit or Delete Private Bills"),
+                             tr("Note: This wizard is only for bills that apply to a single tenant in the Haverlet "
+                                "system. If this is not what you want, please use the General Bill Wizard."));
 
     m_tenantBox = new TTenantLookup(m_dm, false, page);
     m_tenantBox->setObjectName("TenantBox");
@@ -97,7 +99,7 @@ void TPrivBillWizard::buildTenantStep()
 
     auto* row = new QHBoxLayout;
     row->setSpacing(10);
-    row->addWidget(fieldLabel("Tenant ID :", m_tenantBox, page));
+    row->addWidget(fieldLabel(tr("Tenant ID :"), m_tenantBox, page));
     row->addWidget(m_tenantBox->withSearchButton(), 1);
     pageLayout(page)->addSpacing(8);
     pageLayout(page)->addLayout(row);
@@ -106,16 +108,17 @@ void TPrivBillWizard::buildTenantStep()
 
 void TPrivBillWizard::buildListStep()
 {
-    QWidget* page = makePage("ListPage", "Tenant ID : ");
+    QWidget* page = makePage("ListPage", tr("Tenant ID : "));
     m_listHeading = headingOf(page);
 
     m_listModel = new QStandardItemModel(0, ListColumns, this);
-    m_listModel->setHorizontalHeaderLabels({"Bill", "Amount", "Date Due", "Amount", "Percent.", "Per Month"});
+    m_listModel->setHorizontalHeaderLabels(
+        {tr("Bill"), tr("Amount"), tr("Date Due"), tr("Amount"), tr("Percent."), tr("Per Month")});
     m_list = new QTableView(page);
     m_list->setObjectName("BillList");
-    m_list->setAccessibleName("Private Bills");
+    m_list->setAccessibleName(tr("Private Bills"));
     auto* header = new TBandedHeader(m_list);
-    header->addBand(ColLateFee, ColUsePct, "Late Fee");
+    header->addBand(ColLateFee, ColUsePct, tr("Late Fee"));
     m_list->setHorizontalHeader(header);
     m_list->setModel(m_listModel);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -131,11 +134,11 @@ void TPrivBillWizard::buildListStep()
         m_list->setColumnWidth(c, metrics.horizontalAdvance(widest) + 18);
     }
 
-    auto* add = new QPushButton("&Add", page);
+    auto* add = new QPushButton(tr("&Add"), page);
     add->setObjectName("AddButton");
-    auto* edit = new QPushButton("&Edit", page);
+    auto* edit = new QPushButton(tr("&Edit"), page);
     edit->setObjectName("EditButton");
-    auto* remove = new QPushButton("&Delete", page);
+    auto* remove = new QPushButton(tr("&Delete"), page);
     remove->setObjectName("DeleteButton");
     connect(add, &QPushButton::clicked, this, &TPrivBillWizard::AddButtonClick);
     connect(edit, &QPushButton::clicked, this, &TPrivBillWizard::EditButtonClick);
@@ -153,12 +156,12 @@ void TPrivBillWizard::buildListStep()
 
 void TPrivBillWizard::buildBillStep()
 {
-    QWidget* page = makePage("BillPage", "Please fill in the following information about the bill:",
-                             "(i.e. 1. Bill Name = Room\n2. Amount = $300\n3. Due Date = 28)");
+    QWidget* page = makePage("BillPage", tr("Please fill in the following information about the bill:"),
+                             tr("(i.e. 1. Bill Name = Room\n2. Amount = $300\n3. Due Date = 28)"));
 
     m_nameEdit = new QLineEdit(page);
     m_nameEdit->setObjectName("BillNameEdit");
-    LimitToColumn(m_nameEdit, "privatebill", "BillID", "Bill Name");
+    LimitToColumn(m_nameEdit, "privatebill", "BillID", tr("Bill Name"));
     m_nameEdit->setFixedWidth(180);
     m_amountEdit = MakeMoneyBox("AmountEdit", page);
     // The day a bill falls due must exist in every month: the list offers 1 to
@@ -167,7 +170,7 @@ void TPrivBillWizard::buildBillStep()
     m_dayBox->setObjectName("DueDateBox");
     m_dayBox->setEditable(true);
     m_dayBox->setInsertPolicy(QComboBox::NoInsert);
-    m_dayBox->lineEdit()->setAccessibleName("Due Date");
+    m_dayBox->lineEdit()->setAccessibleName(tr("Due Date"));
     for (int day = 1; day <= 28; ++day)
         m_dayBox->addItem(QString::number(day));
     m_dayBox->setMaxVisibleItems(14);
@@ -176,16 +179,16 @@ void TPrivBillWizard::buildBillStep()
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(8);
-    grid->addWidget(fieldLabel("Bill Name :", m_nameEdit, page), 0, 0);
+    grid->addWidget(fieldLabel(tr("Bill Name :"), m_nameEdit, page), 0, 0);
     grid->addWidget(m_nameEdit, 0, 1, Qt::AlignLeft);
-    grid->addWidget(fieldLabel("Amount :", m_amountEdit, page), 1, 0);
+    grid->addWidget(fieldLabel(tr("Amount :"), m_amountEdit, page), 1, 0);
     grid->addWidget(m_amountEdit, 1, 1, Qt::AlignLeft);
-    grid->addWidget(fieldLabel("Due Date :", m_dayBox, page), 2, 0);
+    grid->addWidget(fieldLabel(tr("Due Date :"), m_dayBox, page), 2, 0);
     grid->addWidget(m_dayBox, 2, 1, Qt::AlignLeft);
     // A bill whose amount changed from a month on shows its amounts.
     m_history = new QLabel(page);
     m_history->setObjectName("AmountHistoryLabel");
-    m_history->setAccessibleName("Amount History");
+    m_history->setAccessibleName(tr("Amount History"));
     m_history->setWordWrap(true);
     grid->addWidget(m_history, 3, 0, 1, 2);
     grid->setColumnStretch(1, 1);
@@ -197,16 +200,16 @@ void TPrivBillWizard::buildBillStep()
 void TPrivBillWizard::buildLateFeeStep()
 {
     QWidget* page = makePage("LateFeePage",
-                             "In Haverlet, you can assess a late fee on a tenant for not paying a bill on time. "
-                             "This can be done in one of two ways.",
-                             "By checking the percentage option, you may charge a percentage of the total amount "
-                             "owed for being late, and by leaving it unchecked you are allowed to charge a fixed "
-                             "amount for tardiness.");
+                             tr("In Haverlet, you can assess a late fee on a tenant for not paying a bill on time. "
+                                "This can be done in one of two ways."),
+                             tr("By checking the percentage option, you may charge a percentage of the total amount "
+                                "owed for being late, and by leaving it unchecked you are allowed to charge a fixed "
+                                "amount for tardiness."));
 
     m_lateFeeEdit = MakeMoneyBox("LateFeeEdit", page);
-    m_usePct = new QCheckBox("Use Percentage on Late Fee Value", page);
+    m_usePct = new QCheckBox(tr("Use Percentage on Late Fee Value"), page);
     m_usePct->setObjectName("UsePctCheck");
-    m_onceLF = new QCheckBox("Per Month Charge", page);
+    m_onceLF = new QCheckBox(tr("Per Month Charge"), page);
     m_onceLF->setObjectName("OnceLFCheck");
     m_graceBox = MakeGraceDaysBox(page);
     m_capEdit = MakeLateFeeCapEdit(page);
@@ -214,13 +217,13 @@ void TPrivBillWizard::buildLateFeeStep()
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(8);
-    grid->addWidget(fieldLabel("Late Fee :", m_lateFeeEdit, page), 0, 0);
+    grid->addWidget(fieldLabel(tr("Late Fee :"), m_lateFeeEdit, page), 0, 0);
     grid->addWidget(m_lateFeeEdit, 0, 1, Qt::AlignLeft);
     grid->addWidget(m_usePct, 1, 1, Qt::AlignLeft);
     grid->addWidget(m_onceLF, 2, 1, Qt::AlignLeft);
-    grid->addWidget(fieldLabel("Grace Days :", m_graceBox, page), 3, 0);
+    grid->addWidget(fieldLabel(tr("Grace Days :"), m_graceBox, page), 3, 0);
     grid->addWidget(m_graceBox, 3, 1, Qt::AlignLeft);
-    grid->addWidget(fieldLabel("Late Fee Cap :", m_capEdit, page), 4, 0);
+    grid->addWidget(fieldLabel(tr("Late Fee Cap :"), m_capEdit, page), 4, 0);
     grid->addWidget(m_capEdit, 4, 1, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
     pageLayout(page)->addSpacing(6);
@@ -230,12 +233,12 @@ void TPrivBillWizard::buildLateFeeStep()
 
 void TPrivBillWizard::buildDoneStep()
 {
-    QWidget* page = makePage("DonePage", "Private Bill data has been saved successfully");
+    QWidget* page = makePage("DonePage", tr("Private Bill data has been saved successfully"));
     m_question = new QLabel(page);
     m_question->setObjectName("QuestionLabel");
-    m_yes = new QRadioButton("Yes", page);
+    m_yes = new QRadioButton(tr("Yes"), page);
     m_yes->setObjectName("YesRadio");
-    m_no = new QRadioButton("No", page);
+    m_no = new QRadioButton(tr("No"), page);
     m_no->setObjectName("NoRadio");
     m_yes->setChecked(true);
     connect(m_no, &QRadioButton::toggled, this, [this](bool no) { setFinish(no); });
@@ -297,12 +300,12 @@ void TPrivBillWizard::BackButtonClick()
 bool TPrivBillWizard::tenantNext()
 {
     if (m_tenantBox->tenantId().isEmpty()) {
-        ShowMsgDlg("Tenant ID could not be empty ", MsgKind::Information, MsgButtons::Ok);
+        ShowMsgDlg(tr("Tenant ID could not be empty "), MsgKind::Information, MsgButtons::Ok);
         m_tenantBox->setFocus();
         return false;
     }
     m_tenantId = m_tenantBox->tenantId();
-    m_listHeading->setText("Tenant ID : " + m_tenantId);
+    m_listHeading->setText(tr("Tenant ID : %1").arg(m_tenantId));
     loadBills();
     showList();
     return true;
@@ -367,8 +370,8 @@ void TPrivBillWizard::DeleteButtonClick()
     if (row < 0)
         return;
     const QString bill = m_bills[row].BillID;
-    if (!AskDelete("Are you sure you want to delete this private bill?",
-                   QString("%1 of tenant %2").arg(bill, m_tenantId)))
+    if (!AskDelete(tr("Are you sure you want to delete this private bill?"),
+                   tr("%1 of tenant %2").arg(bill, m_tenantId)))
         return;
     Perform(m_dm, [&](Store& s) { Books::RemovePrivateBill(s, m_tenantId, bill); });
     loadBills();
@@ -390,9 +393,10 @@ void TPrivBillWizard::beginEntry(Mode mode, const PrivateBillRow& row)
     QStringList amounts;
     if (mode == Mode::Edit && m_dm.isOpen())
         for (const RentChangeRow& change : RentHistory(m_dm.store(), m_tenantId, row.BillID))
-            amounts << (change.xFrom.isValid() ? "from " + change.xFrom.toString("MM/yyyy") + " " : QString())
-                    + FormatMoney(change.Amount);
-    m_history->setText(amounts.isEmpty() ? QString() : "Amounts: " + amounts.join(", "));
+            amounts << (change.xFrom.isValid()
+                            ? tr("from %1 %2").arg(change.xFrom.toString("MM/yyyy"), FormatMoney(change.Amount))
+                            : FormatMoney(change.Amount));
+    m_history->setText(amounts.isEmpty() ? QString() : tr("Amounts: %1").arg(amounts.join(", ")));
     m_history->setVisible(!amounts.isEmpty());
     m_lateFeeEdit->setValue(row.Latefee);
     m_lateFeeShown = m_lateFeeEdit->value();
@@ -419,7 +423,7 @@ PrivateBillRow TPrivBillWizard::enteredRow() const
     PrivateBillRow row = m_row;
     row.TenantID = m_tenantId;
     row.BillID = m_nameEdit->text().trimmed();
-    row.Amount = MoneyIn(m_amountEdit, "Amount");
+    row.Amount = MoneyIn(m_amountEdit, tr("Amount"));
     bool isNumber = false;
     const int day = m_dayBox->currentText().trimmed().toInt(&isNumber);
     row.DateDue = isNumber ? day : 0;
@@ -467,7 +471,7 @@ bool TPrivBillWizard::lateFeeNext()
         // The store's own words under the notice, so the cause can be acted on.
         qWarning("Storing private bill %s of %s failed: %s", qPrintable(row.BillID), qPrintable(m_tenantId),
                  qPrintable(e.message()));
-        ShowMsgDlg("Saving Data was failed\n" + e.message(), MsgKind::Information, MsgButtons::Ok);
+        ShowMsgDlg(tr("Saving Data was failed\n%1").arg(e.message()), MsgKind::Information, MsgButtons::Ok);
         return false;
     }
     // Posting and a carried-over amount change the balances.
@@ -476,7 +480,7 @@ bool TPrivBillWizard::lateFeeNext()
         ShowMsgDlg(notice, MsgKind::Information, MsgButtons::Ok);
 
     dropEntry();
-    m_question->setText("Do you want to add, edit or delete data again?");
+    m_question->setText(tr("Do you want to add, edit or delete data again?"));
     m_yes->setChecked(true);
     setFinish(false);
     showPage(DoneStep);

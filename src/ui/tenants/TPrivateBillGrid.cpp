@@ -110,11 +110,11 @@ TPrivateBillGrid::TPrivateBillGrid(TDM& dm, QWidget* parent) :
     QTableView(parent), m_dm(dm), m_model(new TPrivateBillModel(this)), m_menu(new QMenu(this))
 {
     setObjectName("PrivateBillGrid");
-    setToolTip("Right Click to see menu");
+    setToolTip(tr("Right Click to see menu"));
     auto* header = new TBandedHeader(this);
     setHorizontalHeader(header);
     setModel(m_model);
-    header->addBand(Column::LateFee, Column::UsePct, "Late Fee");
+    header->addBand(Column::LateFee, Column::UsePct, tr("Late Fee"));
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -134,9 +134,9 @@ TPrivateBillGrid::TPrivateBillGrid(TDM& dm, QWidget* parent) :
     setColumnWidth(Column::UsePct, 56);
     setColumnWidth(Column::PerMonth, 76);
 
-    QAction* edit = m_menu->addAction("Edit", this, [this] { editCurrentRow(); });
+    QAction* edit = m_menu->addAction(tr("Edit"), this, [this] { editCurrentRow(); });
     edit->setObjectName("EditAction");
-    QAction* remove = m_menu->addAction("Delete", this, [this] { deleteCurrentRow(false); });
+    QAction* remove = m_menu->addAction(tr("Delete"), this, [this] { deleteCurrentRow(false); });
     remove->setObjectName("DeleteAction");
 
     connect(qApp, &QApplication::focusChanged, this, &TPrivateBillGrid::focusMovedAway);
@@ -277,7 +277,7 @@ void TPrivateBillGrid::deleteCurrentRow(bool ask)
     const int row = currentIndex().row();
     if (row < 0)
         return;
-    if (ask && ShowMsgDlg("Delete record?", MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)
+    if (ask && ShowMsgDlg(tr("Delete record?"), MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)
         return;
     const TPrivateBillModel::Line line = m_model->line(row);
     if (line.origin == TPrivateBillModel::Origin::Stored

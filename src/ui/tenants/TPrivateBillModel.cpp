@@ -119,12 +119,12 @@ QVariant TPrivateBillModel::headerData(int section, Qt::Orientation orientation,
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
-    case Bill: return "Bill";
-    case Amount: return "Amount";
-    case DateDue: return "Date Due";
-    case LateFee: return "Amount";
-    case UsePct: return "Use %";
-    case PerMonth: return "Per Month";
+    case Bill: return tr("Bill");
+    case Amount: return tr("Amount");
+    case DateDue: return tr("Date Due");
+    case LateFee: return tr("Amount");
+    case UsePct: return tr("Use %");
+    case PerMonth: return tr("Per Month");
     }
     return {};
 }

@@ -38,80 +38,80 @@ QLineEdit* lineEdit(const QString& name, QWidget* parent)
 
 } // namespace
 
-TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TFastEditor("Tenant Data", parent), m_dm(dm)
+TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TFastEditor(tr("Tenant Data"), parent), m_dm(dm)
 {
     setObjectName("TenantForm");
     QWidget* body = this->body();
 
     m_id = new TTenantLookup(dm, true, body);
     m_id->setObjectName("IDBox");
-    m_id->setAccessibleName("Tenant ID");
-    m_id->lineEdit()->setAccessibleName("Tenant ID");
+    m_id->setAccessibleName(tr("Tenant ID"));
+    m_id->lineEdit()->setAccessibleName(tr("Tenant ID"));
     m_id->setFixedWidth(170);
     QLabel* note = makeNote("NewTenantNote");
     m_firstName = lineEdit("FirstNameEdit", body);
     m_lastName = lineEdit("LastNameEdit", body);
     m_email = lineEdit("EmailEdit", body);
-    LimitToColumn(m_firstName, "tenant", "FirstName", "First Name");
-    LimitToColumn(m_lastName, "tenant", "LastName", "Last Name");
-    LimitToColumn(m_email, "tenant", "Email", "Email");
+    LimitToColumn(m_firstName, "tenant", "FirstName", tr("First Name"));
+    LimitToColumn(m_lastName, "tenant", "LastName", tr("Last Name"));
+    LimitToColumn(m_email, "tenant", "Email", tr("Email"));
     m_payRef = lineEdit("PayRefEdit", body);
-    LimitToColumn(m_payRef, "tenant", "PayRef", "Payment reference");
+    LimitToColumn(m_payRef, "tenant", "PayRef", tr("Payment reference"));
     m_notifyBy = new TNotifyByBox(body);
     m_notifyBy->setObjectName("NotifyByBox");
     m_notifyBy->setFixedWidth(110);
-    m_sendHtml = new QCheckBox("Use HTML Formatted E-mail", body);
+    m_sendHtml = new QCheckBox(tr("Use HTML Formatted E-mail"), body);
     m_sendHtml->setObjectName("SendHTMLCheck");
     m_notifyBefore = lineEdit("NotifyBeforeEdit", body);
     m_notifyBefore->setMaxLength(4);
     m_notifyBefore->setValidator(new QIntValidator(0, 9999, m_notifyBefore));
     m_notifyBefore->setFixedWidth(50);
     // When the tenant lives here: private bills are charged for those days.
-    m_moveIn = MakeOptionalDateBox("MoveInBox", "Move-in Date", body);
-    m_moveOut = MakeOptionalDateBox("MoveOutBox", "Move-out Date", body);
+    m_moveIn = MakeOptionalDateBox("MoveInBox", tr("Move-in Date"), body);
+    m_moveOut = MakeOptionalDateBox("MoveOutBox", tr("Move-out Date"), body);
 
     QGridLayout* fields = fieldGrid();
-    addCaption("Tenant ID", 0, m_id);
+    addCaption(tr("Tenant ID"), 0, m_id);
     fields->addWidget(m_id->withSearchButton(), 0, 1);
     fields->addWidget(note, 0, 2, 1, 2);
-    addCaption("First Name", 1, m_firstName);
+    addCaption(tr("First Name"), 1, m_firstName);
     fields->addWidget(m_firstName, 1, 1);
-    addCaption("Last Name", 2, m_lastName);
+    addCaption(tr("Last Name"), 2, m_lastName);
     fields->addWidget(m_lastName, 2, 1);
     // What the tenant quotes with a bank transfer; empty, its ID serves.
-    auto* reference = new QLabel("Payment Ref.", body);
+    auto* reference = new QLabel(tr("Payment Ref."), body);
     reference->setBuddy(m_payRef);
-    m_payRef->setAccessibleName("Payment reference");
+    m_payRef->setAccessibleName(tr("Payment reference"));
     fields->addWidget(reference, 2, 2);
     fields->addWidget(m_payRef, 2, 3);
-    addCaption("Email", 3, m_email);
+    addCaption(tr("Email"), 3, m_email);
     fields->addWidget(m_email, 3, 1, 1, 3);
-    addCaption("Notification By", 4, m_notifyBy);
-    m_notifyBy->setAccessibleName("Notification By");
+    addCaption(tr("Notification By"), 4, m_notifyBy);
+    m_notifyBy->setAccessibleName(tr("Notification By"));
     fields->addWidget(m_notifyBy, 4, 1, Qt::AlignLeft);
     fields->addWidget(m_sendHtml, 4, 2, 1, 2);
-    addCaption("Notify", 5, m_notifyBefore);
-    m_notifyBefore->setAccessibleName("Notify Days Before Date Due");
+    addCaption(tr("Notify"), 5, m_notifyBefore);
+    m_notifyBefore->setAccessibleName(tr("Notify Days Before Date Due"));
     auto* days = new QHBoxLayout;
     days->setSpacing(8);
     days->addWidget(m_notifyBefore);
-    days->addWidget(new QLabel("Days Before Date Due", body));
+    days->addWidget(new QLabel(tr("Days Before Date Due"), body));
     days->addStretch(1);
     fields->addLayout(days, 5, 1, 1, 3);
-    addCaption("Move-in Date", 6, m_moveIn);
+    addCaption(tr("Move-in Date"), 6, m_moveIn);
     fields->addWidget(m_moveIn, 6, 1, Qt::AlignLeft);
-    addCaption("Move-out Date", 7, m_moveOut);
+    addCaption(tr("Move-out Date"), 7, m_moveOut);
     fields->addWidget(m_moveOut, 7, 1, Qt::AlignLeft);
     m_place = new TPlaceBoxes(body);
     fields->addWidget(m_place, 8, 0, 1, 4);
 
-    auto* bills = new QGroupBox("Private Bills", body);
+    auto* bills = new QGroupBox(tr("Private Bills"), body);
     bills->setObjectName("PrivateBills");
     m_grid = new TPrivateBillGrid(dm, bills);
-    m_grid->setAccessibleName("Private Bills");
+    m_grid->setAccessibleName(tr("Private Bills"));
     // Insert and Down on the last row start a bill too; the button shows the way.
-    m_addBill = makeButton("&Add bill", "AddBillButton", bills);
-    m_addBill->setAccessibleName("Add bill");
+    m_addBill = makeButton(tr("&Add bill"), "AddBillButton", bills);
+    m_addBill->setAccessibleName(tr("Add bill"));
     connect(m_addBill, &QPushButton::clicked, this, [this] {
         m_grid->setFocus();
         m_grid->startNewRow();
@@ -125,7 +125,7 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TFastEditor("Tenant Data", 
     billsLayout->addWidget(m_grid);
     billsLayout->addLayout(billButtons);
 
-    layOut(bills, "&Close");
+    layOut(bills, tr("&Close"));
 
     setTabOrder(m_id, m_id->searchButton());
     setTabOrder(m_id->searchButton(), m_firstName);
@@ -205,7 +205,7 @@ void TTenantForm::startNewRow(const QString& id)
     if (m_dm.isOpen())
         m_place->refill(m_dm.store());
     m_grid->showNewTenant(id);
-    setState(State::New, "New Tenant");
+    setState(State::New, tr("New Tenant"));
 }
 
 void TTenantForm::showTenant(const TenantRow& row, State state, qint64 version)
@@ -306,7 +306,7 @@ void TTenantForm::deleteRow()
 {
     if (!idBoxOnRow())
         return;
-    if (!AskDeleteTenant(m_dm.store(), m_loaded.ID, "Are you sure you want to delete this data",
+    if (!AskDeleteTenant(m_dm.store(), m_loaded.ID, tr("Are you sure you want to delete this data"),
                          TenantCaption(m_loaded.ID, m_loaded.FirstName, m_loaded.LastName)))
         return;
     const QString id = m_loaded.ID;

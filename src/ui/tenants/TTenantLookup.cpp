@@ -38,9 +38,9 @@ bool isTyping(const QKeyEvent* event)
 TTenantLookup::TTenantLookup(TDM& dm, bool typing, QWidget* parent) :
     QComboBox(parent), m_dm(dm), m_model(dm.LookTenant())
 {
-    m_model->setHeaderData(m_model->column("ID"), Qt::Horizontal, "ID");
-    m_model->setHeaderData(m_model->column("FirstName"), Qt::Horizontal, "First Name");
-    m_model->setHeaderData(m_model->column("LastName"), Qt::Horizontal, "Last Name");
+    m_model->setHeaderData(m_model->column("ID"), Qt::Horizontal, tr("ID"));
+    m_model->setHeaderData(m_model->column("FirstName"), Qt::Horizontal, tr("First Name"));
+    m_model->setHeaderData(m_model->column("LastName"), Qt::Horizontal, tr("Last Name"));
     // Every tenant at once: the list's scroll bar shows them all, and typing
     // finds a tenant anywhere in it.
     m_model->setWholeList(true);
@@ -52,8 +52,8 @@ TTenantLookup::TTenantLookup(TDM& dm, bool typing, QWidget* parent) :
     m_table->setColumnWidth(1, 120);
     m_table->setMinimumWidth(360);
     m_table->installEventFilter(this);
-    setAccessibleName("Tenant ID");
-    setToolTip("Type the beginning of an ID, or press F2 to search the tenants");
+    setAccessibleName(tr("Tenant ID"));
+    setToolTip(tr("Type the beginning of an ID, or press F2 to search the tenants"));
 
     // No length limit of its own: a new ID too long is refused by the
     // ledger, naming the field, rather than cut off unseen.
@@ -193,8 +193,8 @@ QWidget* TTenantLookup::withSearchButton()
     auto* search = m_searchButton = new QToolButton(row);
     search->setObjectName("LookupButton");
     search->setText("...");
-    search->setToolTip("Search the tenants (F2)");
-    search->setAccessibleName("Search the tenants");
+    search->setToolTip(tr("Search the tenants (F2)"));
+    search->setAccessibleName(tr("Search the tenants"));
     search->setFocusPolicy(Qt::TabFocus);
     connect(search, &QToolButton::clicked, this, &TTenantLookup::openLookup);
     layout->addWidget(search);

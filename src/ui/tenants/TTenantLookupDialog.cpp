@@ -46,7 +46,9 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return QAbstractTableModel::headerData(section, orientation, role);
-        return QStringList{"ID", "First Name", "Last Name"}.value(section);
+        return QStringList{TTenantLookupDialog::tr("ID"), TTenantLookupDialog::tr("First Name"),
+                           TTenantLookupDialog::tr("Last Name")}
+            .value(section);
     }
 
 private:
@@ -55,12 +57,12 @@ private:
 
 } // namespace
 
-TTenantLookupDialog::TTenantLookupDialog(TDM& dm, QWidget* parent) : TForm("Lookup", parent), m_dm(dm)
+TTenantLookupDialog::TTenantLookupDialog(TDM& dm, QWidget* parent) : TForm(tr("Lookup"), parent), m_dm(dm)
 {
     setObjectName("TenantLookupDialog");
     setModal(true);
 
-    auto* caption = new QLabel("Search For", body());
+    auto* caption = new QLabel(tr("Search For"), body());
     m_search = new QLineEdit(body());
     m_search->setObjectName("SearchEdit");
     m_search->setMaxLength(25);
@@ -71,7 +73,7 @@ TTenantLookupDialog::TTenantLookupDialog(TDM& dm, QWidget* parent) : TForm("Look
     m_rows = new FoundTenants(this);
     m_list = new QTableView(body());
     m_list->setObjectName("LookupList");
-    m_list->setAccessibleName("Tenants found");
+    m_list->setAccessibleName(tr("Tenants found"));
     m_list->setModel(m_rows);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);

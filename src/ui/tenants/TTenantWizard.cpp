@@ -45,18 +45,18 @@ QLineEdit* lineEdit(const QString& name, int width, QWidget* parent)
 
 } // namespace
 
-TTenantWizard::TTenantWizard(TDM& dm, QWidget* parent) : TRecordWizard("Tenant Data Wizard", parent), m_dm(dm)
+TTenantWizard::TTenantWizard(TDM& dm, QWidget* parent) : TRecordWizard(tr("Tenant Data Wizard"), parent), m_dm(dm)
 {
     setObjectName("TenantWizard");
     setSidePicture("side.png");
-    makeChoicePage("What would you like to do?", {},
-                   {"Enter a New Tenant", "Edit an Existing Tenant", "Delete a Tenant"}, "NewChoice");
-    makeMethodPage("This Wizard is recommended for people who are new to Haverlet");
+    makeChoicePage(tr("What would you like to do?"), {},
+                   {tr("Enter a New Tenant"), tr("Edit an Existing Tenant"), tr("Delete a Tenant")}, "NewChoice");
+    makeMethodPage(tr("This Wizard is recommended for people who are new to Haverlet"));
     makePickStep();
     makeNamesPage();
     makeEmailPage();
     makeNotificationPage();
-    makeDonePage("Tenant data was successfully stored in Haverlet!", Again::SameActivity);
+    makeDonePage(tr("Tenant data was successfully stored in Haverlet!"), Again::SameActivity);
     makeDeleteStep();
     setHelpTopics(12, 13, 14); // help on new tenants until a choice is made
     resize(600, 400);
@@ -64,7 +64,7 @@ TTenantWizard::TTenantWizard(TDM& dm, QWidget* parent) : TRecordWizard("Tenant D
 
 void TTenantWizard::makePickStep()
 {
-    QWidget* page = makePickPage("Select the tenant whose information you would like to edit :");
+    QWidget* page = makePickPage(tr("Select the tenant whose information you would like to edit :"));
     m_pick = new TTenantLookup(m_dm, false, page);
     m_pick->setObjectName("TenantPick");
     m_pick->setFixedWidth(220);
@@ -73,16 +73,17 @@ void TTenantWizard::makePickStep()
 
 void TTenantWizard::makeNamesPage()
 {
-    QWidget* page = makePage("NamesPage", "Please enter the first name, last name, and tenant ID of your new tenant.",
-                             "A tenant ID is any set of letters, numbers, or spaces that you would like to use "
-                             "throughout Haverlet to refer to this tenant.");
+    QWidget* page = makePage("NamesPage",
+                             tr("Please enter the first name, last name, and tenant ID of your new tenant."),
+                             tr("A tenant ID is any set of letters, numbers, or spaces that you would like to use "
+                                "throughout Haverlet to refer to this tenant."));
     QFormLayout* form = addForm(page);
-    form->addRow("Tenant Code/ID :", m_id = lineEdit("IDEdit", 160, page));
-    form->addRow("First Name :", m_firstName = lineEdit("FirstNameEdit", 200, page));
-    form->addRow("Last Name :", m_lastName = lineEdit("LastNameEdit", 200, page));
-    LimitToColumn(m_id, "tenant", "ID", "Tenant ID");
-    LimitToColumn(m_firstName, "tenant", "FirstName", "First Name");
-    LimitToColumn(m_lastName, "tenant", "LastName", "Last Name");
+    form->addRow(tr("Tenant Code/ID :"), m_id = lineEdit("IDEdit", 160, page));
+    form->addRow(tr("First Name :"), m_firstName = lineEdit("FirstNameEdit", 200, page));
+    form->addRow(tr("Last Name :"), m_lastName = lineEdit("LastNameEdit", 200, page));
+    LimitToColumn(m_id, "tenant", "ID", tr("Tenant ID"));
+    LimitToColumn(m_firstName, "tenant", "FirstName", tr("First Name"));
+    LimitToColumn(m_lastName, "tenant", "LastName", tr("Last Name"));
     m_place = new TPlaceBoxes(page);
     pageLayout(page)->addSpacing(6);
     pageLayout(page)->addWidget(m_place);
@@ -92,31 +93,31 @@ void TTenantWizard::makeNamesPage()
 
 void TTenantWizard::makeEmailPage()
 {
-    QWidget* page = makePage("EmailPage", "Enter your Tenant's email Address",
-                             "(i.e. jsmith@example.com)\n"
-                             "Haverlet will use this e-mail address for sending e-mail notification of bills "
-                             "and other information");
+    QWidget* page = makePage("EmailPage", tr("Enter your Tenant's email Address"),
+                             tr("(i.e. jsmith@example.com)\n"
+                                "Haverlet will use this e-mail address for sending e-mail notification of bills "
+                                "and other information"));
     m_email = lineEdit("EmailEdit", 300, page);
-    m_email->setAccessibleName("Email Address");
-    LimitToColumn(m_email, "tenant", "Email", "Email");
+    m_email->setAccessibleName(tr("Email Address"));
+    LimitToColumn(m_email, "tenant", "Email", tr("Email"));
     pageLayout(page)->addWidget(m_email);
-    auto* html = new QLabel("Some e-mail programs support the use of special formatting codes in e-mail messages "
-                            "so that users can receive e-mail that resembles full webpages. Check this box if "
-                            "your tenant can receive HTML formatted e-mail",
+    auto* html = new QLabel(tr("Some e-mail programs support the use of special formatting codes in e-mail messages "
+                               "so that users can receive e-mail that resembles full webpages. Check this box if "
+                               "your tenant can receive HTML formatted e-mail"),
                             page);
     html->setObjectName("PageText");
     html->setWordWrap(true);
     pageLayout(page)->addSpacing(8);
     pageLayout(page)->addWidget(html);
-    m_sendHtml = new QCheckBox("Use HTML Formatted E-mail", page);
+    m_sendHtml = new QCheckBox(tr("Use HTML Formatted E-mail"), page);
     m_sendHtml->setObjectName("SendHTMLCheck");
     // What the tenant quotes with a bank transfer: the bills ask for it and
     // a bank statement's lines are matched by it.
-    auto* reference = new QLabel("Payment &reference (left empty, the Tenant ID serves):", page);
+    auto* reference = new QLabel(tr("Payment &reference (left empty, the Tenant ID serves):"), page);
     reference->setObjectName("PageText");
     m_payRef = lineEdit("PayRefEdit", 200, page);
-    m_payRef->setAccessibleName("Payment reference");
-    LimitToColumn(m_payRef, "tenant", "PayRef", "Payment reference");
+    m_payRef->setAccessibleName(tr("Payment reference"));
+    LimitToColumn(m_payRef, "tenant", "PayRef", tr("Payment reference"));
     reference->setBuddy(m_payRef);
     pageLayout(page)->addWidget(m_sendHtml);
     pageLayout(page)->addSpacing(8);
@@ -128,46 +129,46 @@ void TTenantWizard::makeEmailPage()
 
 void TTenantWizard::makeNotificationPage()
 {
-    QWidget* page = makePage("NotificationPage", "Notification Method.",
-                             "Please select the method by which the tenant would like to receive any Haverlet "
-                             "notifications.");
+    QWidget* page = makePage("NotificationPage", tr("Notification Method."),
+                             tr("Please select the method by which the tenant would like to receive any Haverlet "
+                                "notifications."));
     QFormLayout* form = addForm(page);
     m_notifyBy = new TNotifyByBox(page);
     m_notifyBy->setObjectName("NotifyByBox");
     m_notifyBy->setFixedWidth(120);
-    m_notifyBy->setAccessibleName("Notify Using");
-    form->addRow("Notify Using :", m_notifyBy);
+    m_notifyBy->setAccessibleName(tr("Notify Using"));
+    form->addRow(tr("Notify Using :"), m_notifyBy);
 
     m_notifyBefore = lineEdit("NotifyBeforeEdit", 50, page);
     m_notifyBefore->setMaxLength(4);
-    m_notifyBefore->setAccessibleName("Notify Days Before Due Date");
+    m_notifyBefore->setAccessibleName(tr("Notify Days Before Due Date"));
     m_notifyBefore->setValidator(new QIntValidator(0, 9999, m_notifyBefore));
     auto* days = new QHBoxLayout;
     days->setSpacing(8);
     days->addWidget(m_notifyBefore);
-    days->addWidget(new QLabel("Days Before Due Date", page));
+    days->addWidget(new QLabel(tr("Days Before Due Date"), page));
     days->addStretch(1);
-    form->addRow("Notify :", days);
+    form->addRow(tr("Notify :"), days);
     // When the tenant lives here: private bills are charged for those days.
-    form->addRow("Move-in Date :", m_moveIn = MakeOptionalDateBox("MoveInBox", "Move-in Date", page));
-    form->addRow("Move-out Date :", m_moveOut = MakeOptionalDateBox("MoveOutBox", "Move-out Date", page));
+    form->addRow(tr("Move-in Date :"), m_moveIn = MakeOptionalDateBox("MoveInBox", tr("Move-in Date"), page));
+    form->addRow(tr("Move-out Date :"), m_moveOut = MakeOptionalDateBox("MoveOutBox", tr("Move-out Date"), page));
     pageLayout(page)->addStretch(1);
     setRowStep(page, {m_notifyBy}, [this] { storeRow(); });
 }
 
 void TTenantWizard::makeDeleteStep()
 {
-    QFormLayout* form = makeDeletePage("Are you sure you want to delete this tenant?");
+    QFormLayout* form = makeDeletePage(tr("Are you sure you want to delete this tenant?"));
     QWidget* page = form->parentWidget();
     auto shown = [&](const QString& name, int width) {
         QLineEdit* edit = lineEdit(name, width, page);
         showOnly(edit);
         return edit;
     };
-    form->addRow("Tenant ID", m_delId = shown("DeleteIDEdit", 160));
-    form->addRow("First Name", m_delFirstName = shown("DeleteFirstNameEdit", 200));
-    form->addRow("Last Name", m_delLastName = shown("DeleteLastNameEdit", 200));
-    form->addRow("Email", m_delEmail = shown("DeleteEmailEdit", 300));
+    form->addRow(tr("Tenant ID"), m_delId = shown("DeleteIDEdit", 160));
+    form->addRow(tr("First Name"), m_delFirstName = shown("DeleteFirstNameEdit", 200));
+    form->addRow(tr("Last Name"), m_delLastName = shown("DeleteLastNameEdit", 200));
+    form->addRow(tr("Email"), m_delEmail = shown("DeleteEmailEdit", 300));
 }
 
 void TTenantWizard::Run(TDM& dm, QWidget* parent, Start start, const QString& id)
@@ -269,7 +270,7 @@ std::optional<QString> TTenantWizard::pickedRow(bool load)
     const QString id = m_pick->tenantId();
     if (id.isEmpty() || (load && !loadRow(id))) {
         m_pick->reread(); // a tenant that has gone meanwhile is no choice
-        ShowMsgDlg("Tenant ID can not be empty", MsgKind::Information, MsgButtons::Ok);
+        ShowMsgDlg(tr("Tenant ID can not be empty"), MsgKind::Information, MsgButtons::Ok);
         m_pick->setFocus();
         return std::nullopt;
     }
@@ -362,15 +363,15 @@ void TTenantWizard::storeRow()
         } catch (const StoreError& e) {
             // The store's own words under the notice, so the cause can be acted on.
             qWarning("Storing tenant %s failed: %s", qPrintable(row.ID), qPrintable(e.message()));
-            ShowMsgDlg("Some error(s) is raised, can not save this data\n" + e.message(), MsgKind::Information,
+            ShowMsgDlg(tr("Some error(s) is raised, can not save this data\n%1").arg(e.message()), MsgKind::Information,
                        MsgButtons::YesNo);
             return;
         }
         announceStored(m_dm);
     }
     m_loaded = NormalizedTenant(row);
-    rowStored(mode() == Mode::New ? "Do you want to create another new tenant?"
-                                  : "Do you want to edit tenant data again?");
+    rowStored(mode() == Mode::New ? tr("Do you want to create another new tenant?")
+                                  : tr("Do you want to edit tenant data again?"));
 }
 
 void TTenantWizard::deleteRow()
@@ -381,6 +382,6 @@ void TTenantWizard::deleteRow()
         return;
     if (!Perform(m_dm, [&](Store& store) { Books::RemoveTenant(store, id, true); }))
         return;
-    ShowMsgDlg("Tenant Data has been deleted", MsgKind::Confirmation, MsgButtons::Ok);
+    ShowMsgDlg(tr("Tenant Data has been deleted"), MsgKind::Confirmation, MsgButtons::Ok);
     accept();
 }

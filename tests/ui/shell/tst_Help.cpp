@@ -1,11 +1,13 @@
 // The help pages compiled into the program and the help viewer.
 #include "ScriptedMessages.h"
+#include "ledger/settings/Place.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/THelpViewer.h"
 
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextBrowser>
 #include <QtTest>
 
 class TestHelp : public QObject
@@ -53,6 +55,35 @@ private slots:
         QCOMPARE(viewer->currentPage(), QString(":/help/index.html"));
         QTest::mouseClick(viewer->findChild<QPushButton*>("ContentsButton"), Qt::LeftButton);
         QCOMPARE(viewer->currentPage(), QString(":/help/contents.html"));
+    }
+
+    // In German the contents and the index are German, reached by the
+    // buttons and by the links of the (English) topic pages alike; Back
+    // returns to the page shown before.
+    void theContentsAndIndexSpeakTheLanguageInForce()
+    {
+        ApplyPlace(PlacePreferences{std::nullopt, {}, "de"});
+        QCOMPARE(HelpPage(HelpRequest::Contents), QString(":/help/contents.de.html"));
+        QCOMPARE(HelpPage(HelpRequest::Index), QString(":/help/index.de.html"));
+        QCOMPARE(HelpPage(HelpRequest::Topic, 99), QString(":/help/contents.de.html"));
+        QCOMPARE(HelpPage(HelpRequest::Topic, 31), QString(":/help/topic-31.html")); // the topics stay English
+
+        ShowHelp(HelpRequest::Topic, 31);
+        THelpViewer* viewer = OpenHelpViewer();
+        QCOMPARE(viewer->windowTitle(), QString("Haverlet-Hilfe"));
+        auto* text = viewer->findChild<QTextBrowser*>("HelpText");
+        text->setSource(QUrl("contents.html")); // the topic's own link to the contents
+        QCOMPARE(viewer->currentPage(), QString(":/help/contents.de.html"));
+        QVERIFY(text->toPlainText().contains("Einen neuen Mieter anlegen"));
+        QTest::mouseClick(viewer->findChild<QPushButton*>("IndexButton"), Qt::LeftButton);
+        QCOMPARE(viewer->currentPage(), QString(":/help/index.de.html"));
+        text->setSource(QUrl("topic-41.html#correcting"));
+        QCOMPARE(text->source(), QUrl("qrc:/help/topic-41.html#correcting"));
+        text->backward();
+        QCOMPARE(viewer->currentPage(), QString(":/help/index.de.html"));
+
+        ApplyPlace(PlacePreferences{});
+        QCOMPARE(HelpPage(HelpRequest::Contents), QString(":/help/contents.html"));
     }
 
     void withoutPagesNothingOpensAndTheCallersSaySo()
