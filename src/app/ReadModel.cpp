@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <limits>
 
 ReadModel::ReadModel(const QString& statement, QObject* parent) : QAbstractTableModel(parent), m_statement(statement) {}
 
@@ -104,7 +105,9 @@ QSqlError ReadModel::read(int offset, int limit, std::vector<QVariantList>& rows
     for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
         query.bindValue(it.key(), it.value());
     if (part) {
-        query.bindValue(":readLimit", paged ? limit + 1 : -1);
+        // The rest after an offset: no limit is written alike on both engines
+        // (SQLite takes -1 for it, the server refuses a negative limit).
+        query.bindValue(":readLimit", paged ? qint64(limit) + 1 : std::numeric_limits<qint64>::max());
         query.bindValue(":readOffset", offset);
     }
     if (!query.exec())

@@ -1,10 +1,13 @@
 #include "LedgerFixture.h"
+#include "app/ReadModel.h"
 #include "app/actions/Demo.h"
 #include "app/actions/ExpenseActions.h"
 #include "backup/Backup.h"
 #include "cli/Cli.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/deposit/Balances.h"
+#include "ledger/lists/ListQueries.h"
+#include "ledger/tenants/Tenants.h"
 #include "store/BooksCopy.h"
 #include "store/Schema.h"
 #include "store/ServerRoles.h"
@@ -274,6 +277,30 @@ TEST_F(ServerBooks, AStaleDivisionIsRefused)
 
 // What one desk commits, the other hears from the server, by table, so that
 // its windows read again what they show; its own commits it knows already.
+// A window's list longer than a page reads its rest after the first page
+// (the tenant page, the drop-downs) on the server as on a file.
+TEST_F(ServerBooks, AListLongerThanAPageIsReadWhole)
+{
+    {
+        UnitOfWork unit(store());
+        for (int i = 0; i < ReadModel::PageSize + 10; ++i) {
+            TenantRow t;
+            t.ID = QString("T%1").arg(i, 4, 10, QChar('0'));
+            t.FirstName = "Ann";
+            StoreTenant(store(), t, true);
+        }
+        unit.commit();
+    }
+    ReadModel tenants(Lists::Tenants());
+    int failures = 0;
+    QObject::connect(&tenants, &ReadModel::failed, [&] { ++failures; });
+    tenants.reread(store().database());
+    EXPECT_EQ(tenants.rowCount(), ReadModel::PageSize);
+    tenants.setWholeList(true); // as the tenant page: the rest after the first page
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(tenants.rowCount(), ReadModel::PageSize + 10);
+}
+
 TEST_F(ServerBooks, AnotherDesksChangesAreAnnounced)
 {
     int argc = 1;
