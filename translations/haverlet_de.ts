@@ -6158,5 +6158,57 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Kept, not shown: type a new one to change it</source>
         <translation>Gespeichert, nicht angezeigt: zum Ändern ein neues eingeben</translation>
     </message>
+    <message>
+        <source>What the tenants paid in a period, by bill, with the late fees on a line of their own; what you paid out, by category and line of the tax form; and the net, for one property or all.</source>
+        <translation>Was die Mieter in einem Zeitraum gezahlt haben, nach Rechnung, mit den Säumnisgebühren in einer eigenen Zeile; was Sie ausgegeben haben, nach Kategorie und Zeile des Steuerformulars; und das Ergebnis, für ein Objekt oder alle.</translation>
+    </message>
+    <message>
+        <source>The security deposit of one tenant: what was received, each deduction charged to it, and the refund or the amount still owed.</source>
+        <translation>Die Kaution eines Mieters: was eingegangen ist, jeder Abzug, der ihr belastet wurde, und die Rückzahlung oder der noch geschuldete Betrag.</translation>
+    </message>
+    <message>
+        <source>Every tenant with the unit, the move-in and move-out, the rent in force this month, the security deposit held, the credit and the balance due, and their totals.</source>
+        <translation>Jeder Mieter mit der Einheit, dem Ein- und Auszug, der in diesem Monat geltenden Miete, der gehaltenen Kaution, dem Guthaben und dem fälligen Saldo, mit ihren Summen.</translation>
+    </message>
+    <message>
+        <source>The figures of the tax form for rental income, line by line, for each property: rents received, the expenses of each line, their total and the net.</source>
+        <translation>Die Zahlen des Steuerformulars für Mieteinnahmen, Zeile für Zeile, für jedes Objekt: erhaltene Mieten, die Ausgaben jeder Zeile, ihre Summe und das Ergebnis.</translation>
+    </message>
+    <message>
+        <source>Current Balances</source>
+        <translation>Aktuelle Salden</translation>
+    </message>
+    <message>
+        <source>What every tenant owes or has in hand today, with each tenant&apos;s open bills, their late fees and the date of the latest payment.</source>
+        <translation>Was jeder Mieter heute schuldet oder als Guthaben hat, mit den offenen Rechnungen jedes Mieters, ihren Säumnisgebühren und dem Datum der letzten Zahlung.</translation>
+    </message>
+    <message>
+        <source>Every payment received in a period, with its date, tenant, amount, method and note, and the total received.</source>
+        <translation>Jede in einem Zeitraum eingegangene Zahlung mit Datum, Mieter, Betrag, Zahlungsart und Notiz, und die Summe der Eingänge.</translation>
+    </message>
+    <message>
+        <source>Entered Bills</source>
+        <translation>Erfasste Rechnungen</translation>
+    </message>
+    <message>
+        <source>The general bills (electricity, water and the like) entered in a period, with their amounts and due dates, and their total.</source>
+        <translation>Die in einem Zeitraum erfassten gemeinsamen Rechnungen (Strom, Wasser und Ähnliches) mit ihren Beträgen und Fälligkeitsdaten und ihrer Summe.</translation>
+    </message>
+    <message>
+        <source>A bar chart of one general bill over a year, month by month, with its average and total.</source>
+        <translation>Ein Balkendiagramm einer gemeinsamen Rechnung über ein Jahr, Monat für Monat, mit ihrem Durchschnitt und ihrer Summe.</translation>
+    </message>
+    <message>
+        <source>One tenant&apos;s deposit (credit) movements in a period: money paid in advance and how it was used, with the running balance.</source>
+        <translation>Die Guthabenbewegungen eines Mieters in einem Zeitraum: im Voraus gezahltes Geld und wofür es verwendet wurde, mit dem laufenden Stand.</translation>
+    </message>
+    <message>
+        <source>Tenant&apos;s Paid Bills</source>
+        <translation>Bezahlte Rechnungen des Mieters</translation>
+    </message>
+    <message>
+        <source>The bills of one tenant that fell due in a period, with what was paid of each bill and of its late fee.</source>
+        <translation>Die in einem Zeitraum fällig gewordenen Rechnungen eines Mieters, mit dem, was von jeder Rechnung und ihrer Säumnisgebühr gezahlt wurde.</translation>
+    </message>
 </context>
 </TS>

@@ -352,16 +352,25 @@ void hashStoredSecrets(Store& store)
     }
 }
 
-// What the gallery says of the two reports of the year.
-const QString incomeAndExpensesText = "What the tenants paid in a period, by bill, with the late fees on a line of "
-                                      "their own; what you paid out, by category and line of the tax form; and the "
-                                      "net, for one property or all.";
-const QString securityDepositText = "The security deposit of one tenant: what was received, each deduction "
-                                    "charged to it, and the refund or the amount still owed.";
-const QString rentRollText = "Every tenant with the unit, the move-in and move-out, the rent in force this month, "
-                             "the security deposit held, the credit and the balance due, and their totals.";
-const QString scheduleSummaryText = "The figures of the tax form for rental income, line by line, for each "
-                                    "property: rents received, the expenses of each line, their total and the net.";
+// What the gallery says of the reports added later (stored in English, shown in
+// the desk's language: marked for translation).
+const QString incomeAndExpensesText = QT_TRANSLATE_NOOP(
+    "Words",
+    "What the tenants paid in a period, by bill, with the late fees on a line of "
+    "their own; what you paid out, by category and line of the tax form; and the "
+    "net, for one property or all.");
+const QString securityDepositText = QT_TRANSLATE_NOOP(
+    "Words",
+    "The security deposit of one tenant: what was received, each deduction "
+    "charged to it, and the refund or the amount still owed.");
+const QString rentRollText = QT_TRANSLATE_NOOP(
+    "Words",
+    "Every tenant with the unit, the move-in and move-out, the rent in force this month, "
+    "the security deposit held, the credit and the balance due, and their totals.");
+const QString scheduleSummaryText = QT_TRANSLATE_NOOP(
+    "Words",
+    "The figures of the tax form for rental income, line by line, for each "
+    "property: rents received, the expenses of each line, their total and the net.");
 
 // The one property books start with.
 QStringList propertySeed()
@@ -659,27 +668,37 @@ QStringList seedStatements()
 const std::vector<ReportRow>& reportRows()
 {
     static const std::vector<ReportRow> rows = {
-        {"CURBAL", "Current Balances",
-         "What every tenant owes or has in hand today, with each tenant's open bills, their late fees "
-         "and the date of the latest payment."},
-        {"PAYHIST", "Payment History",
-         "Every payment received in a period, with its date, tenant, amount, method and note, and the "
-         "total received."},
-        {"BELIST", "Entered Bills",
-         "The general bills (electricity, water and the like) entered in a period, with their amounts "
-         "and due dates, and their total."},
-        {"BILLCHART", "Bill Chart",
-         "A bar chart of one general bill over a year, month by month, with its average and total."},
-        {"TNDEP", "Tenant's Deposit",
-         "One tenant's deposit (credit) movements in a period: money paid in advance and how it was "
-         "used, with the running balance."},
-        {"PAIDBILL", "Tenant's Paid Bills",
-         "The bills of one tenant that fell due in a period, with what was paid of each bill and of its "
-         "late fee."},
-        {"INCEXP", "Income and Expenses", incomeAndExpensesText},
-        {"SCHEDE", "Schedule E summary", scheduleSummaryText},
-        {"SECDEP", "Security Deposit Statement", securityDepositText},
-        {"RENTROLL", "Rent Roll", rentRollText},
+        {"CURBAL", QT_TRANSLATE_NOOP("Words", "Current Balances"),
+         QT_TRANSLATE_NOOP(
+             "Words",
+             "What every tenant owes or has in hand today, with each tenant's open bills, their late fees "
+             "and the date of the latest payment.")},
+        {"PAYHIST", QT_TRANSLATE_NOOP("Words", "Payment History"),
+         QT_TRANSLATE_NOOP(
+             "Words",
+             "Every payment received in a period, with its date, tenant, amount, method and note, and the "
+             "total received.")},
+        {"BELIST", QT_TRANSLATE_NOOP("Words", "Entered Bills"),
+         QT_TRANSLATE_NOOP(
+             "Words",
+             "The general bills (electricity, water and the like) entered in a period, with their amounts "
+             "and due dates, and their total.")},
+        {"BILLCHART", QT_TRANSLATE_NOOP("Words", "Bill Chart"),
+         QT_TRANSLATE_NOOP("Words",
+                           "A bar chart of one general bill over a year, month by month, with its average and total.")},
+        {"TNDEP", QT_TRANSLATE_NOOP("Words", "Tenant's Deposit"),
+         QT_TRANSLATE_NOOP("Words",
+                           "One tenant's deposit (credit) movements in a period: money paid in advance and how it was "
+                           "used, with the running balance.")},
+        {"PAIDBILL", QT_TRANSLATE_NOOP("Words", "Tenant's Paid Bills"),
+         QT_TRANSLATE_NOOP(
+             "Words",
+             "The bills of one tenant that fell due in a period, with what was paid of each bill and of its "
+             "late fee.")},
+        {"INCEXP", QT_TRANSLATE_NOOP("Words", "Income and Expenses"), incomeAndExpensesText},
+        {"SCHEDE", QT_TRANSLATE_NOOP("Words", "Schedule E summary"), scheduleSummaryText},
+        {"SECDEP", QT_TRANSLATE_NOOP("Words", "Security Deposit Statement"), securityDepositText},
+        {"RENTROLL", QT_TRANSLATE_NOOP("Words", "Rent Roll"), rentRollText},
     };
     return rows;
 }

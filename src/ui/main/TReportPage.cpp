@@ -2,10 +2,12 @@
 
 #include "TMainForm.h"
 #include "app/TDM.h"
+#include "store/Words.h"
 #include "ui/reports/RunReport.h"
 #include "ui/shell/Help.h"
 
 #include <QApplication>
+#include <QIdentityProxyModel>
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
@@ -13,6 +15,30 @@
 #include <QStyledItemDelegate>
 
 namespace {
+
+// The gallery's rows as the desk reads them: the books keep each report's
+// name and description in English; shown, they speak the language in force
+// (a text the translation does not know is shown as stored).
+class ReportWords : public QIdentityProxyModel
+{
+public:
+    ReportWords(QAbstractItemModel* source, QList<int> columns, QObject* parent) :
+        QIdentityProxyModel(parent), m_columns(std::move(columns))
+    {
+        setSourceModel(source);
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const QVariant stored = QIdentityProxyModel::data(index, role);
+        if ((role != Qt::DisplayRole && role != Qt::AccessibleTextRole) || !m_columns.contains(index.column()))
+            return stored;
+        return Words::tr(stored.toString().toUtf8().constData());
+    }
+
+private:
+    QList<int> m_columns;
+};
 
 // A report as the gallery shows it: its name in bold over its description.
 class ReportEntryDelegate : public QStyledItemDelegate
@@ -74,8 +100,9 @@ TReportPage::TReportPage(TMainForm& main, QWidget* parent) :
     ReadModel* reports = main.dm().Report();
     const QSqlRecord record = reports->record();
     m_list = new QListView;
-    m_list->setModel(reports);
-    m_list->setModelColumn(std::max(0, record.indexOf("ReportName")));
+    const int name = std::max(0, record.indexOf("ReportName"));
+    m_list->setModel(new ReportWords(reports, {name, record.indexOf("Description")}, this));
+    m_list->setModelColumn(name);
     m_list->setItemDelegate(new ReportEntryDelegate(std::max(0, record.indexOf("Description")), m_list));
     m_list->setWordWrap(true);
     m_list->setUniformItemSizes(false);

@@ -4,6 +4,7 @@
 #include "PdfText.h"
 #include "TenantBooks.h"
 #include "ledger/properties/Properties.h"
+#include "ledger/settings/Place.h"
 #include "reports/ReportPages.h"
 #include "ui/main/TMainForm.h"
 #include "ui/main/TReportPage.h"
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QtTest>
@@ -96,7 +98,24 @@ private slots:
     void cleanup()
     {
         SetModalRunner(before);
+        ApplyPlace(PlacePreferences{}); // a test that chose a language leaves none behind
         t.reset();
+    }
+
+    // The books keep the reports' names and descriptions in English; the
+    // gallery shows them in the language in force, the stored codes unchanged.
+    void galleryShowsTheStoredReportsInTheLanguageInForce()
+    {
+        ApplyPlace(PlacePreferences{std::nullopt, {}, "de"});
+        TMainForm main(t->dm);
+        main.show();
+        TReportPage* page = showGallery(main);
+        QAbstractItemModel* model = child<QListView>(page, "List")->model();
+        const int description = t->dm.Report()->record().indexOf("Description");
+        QCOMPARE(model->index(0, 1).data().toString(), QString("Aktuelle Salden"));
+        QVERIFY(model->index(0, description).data().toString().startsWith("Was jeder Mieter heute schuldet"));
+        QCOMPARE(model->index(9, 1).data().toString(), QString("Mieterliste"));
+        QCOMPARE(page->selectedReport(), QString("CURBAL"));
     }
 
     void galleryListsTheStoredReportsAndPreviewsTheSelectedOne()
