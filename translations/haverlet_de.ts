@@ -6210,5 +6210,53 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>The bills of one tenant that fell due in a period, with what was paid of each bill and of its late fee.</source>
         <translation>Die in einem Zeitraum fällig gewordenen Rechnungen eines Mieters, mit dem, was von jeder Rechnung und ihrer Säumnisgebühr gezahlt wurde.</translation>
     </message>
+    <message>
+        <source>Cash</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Scheck</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Zahlung</translation>
+    </message>
+    <message>
+        <source>Pay. edit</source>
+        <translation>Zahl. geänd.</translation>
+    </message>
+    <message>
+        <source>Pay. del.</source>
+        <translation>Zahl. gel.</translation>
+    </message>
+    <message>
+        <source>Bill del.</source>
+        <translation>Rechn. gel.</translation>
+    </message>
 </context>
 </TS>

@@ -52,7 +52,7 @@ TPayHistoryPage::TPayHistoryPage(TMainForm& main, QWidget* parent) :
                      {"TenantID", tr("Tenant"), 110},
                      {"Amount", tr("Amount"), 110, ListColumn::Money},
                      {"xNote", tr("Note"), 230},
-                     {"Method", tr("Method"), 70},
+                     {"Method", tr("Method"), 70, ListColumn::Word},
                      {"CheckNo", tr("Check No"), 100}});
 
     addButton(tr("&Add"), "AddButton", [this] { AddButtonClick(); });

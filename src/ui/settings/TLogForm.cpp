@@ -56,7 +56,7 @@ TLogForm::TLogForm(TDM& dm, QWidget* parent) : TForm(tr("Logs"), parent), m_dm(d
     ShowListColumns(m_grid,
                     {{"XNo", tr("No"), chars(5)},
                      {"LogTime", tr("Log Time"), chars(18)},
-                     {"Status", tr("Status"), chars(10)},
+                     {"Status", tr("Status"), chars(10), ListColumn::Word},
                      {"CompUser", tr("Comp. User"), chars(20)},
                      {"CompName", tr("Comp Name"), chars(20)}});
     if (const int time = log->column("LogTime"); time >= 0) {
@@ -106,7 +106,7 @@ void TLogForm::DeleteLogEntry()
     const qint64 xNo = m_grid->model()->index(current.row(), m_xNoColumn).data().toLongLong();
     const auto cell = [&](const char* column) { return m_log->value(current.row(), column); };
     if (!AskDelete(tr("Are you sure you want to delete this log entry?"),
-                   QString("%1, %2").arg(LogTimeText(cell("LogTime")), cell("Status").toString())))
+                   QString("%1, %2").arg(LogTimeText(cell("LogTime")), StoredWordShown(cell("Status").toString()))))
         return;
     Perform(m_dm, [&](Store& store) { Books::RemoveLogEntry(store, xNo); });
 }

@@ -3,6 +3,7 @@
 #include "app/ReadModel.h"
 #include "ledger/common/Money.h"
 #include "reports/ReportDocument.h"
+#include "store/Words.h"
 
 #include <QAbstractItemView>
 #include <QDate>
@@ -39,6 +40,27 @@ public:
             ? value.toDate()
             : QDate::fromString(value.toString().left(10), Qt::ISODate);
         return date.isValid() ? ReportDate(date) : value.toString();
+    }
+};
+
+// The stored words the lists and boxes show, marked here for translation.
+[[maybe_unused]] const char* const storedWords[] = {
+    QT_TRANSLATE_NOOP("Words", "Cash"),      QT_TRANSLATE_NOOP("Words", "Check"),
+    QT_TRANSLATE_NOOP("Words", "E-mail"),    QT_TRANSLATE_NOOP("Words", "Printer"),
+    QT_TRANSLATE_NOOP("Words", "Printed"),   QT_TRANSLATE_NOOP("Words", "Success"),
+    QT_TRANSLATE_NOOP("Words", "Fail"),      QT_TRANSLATE_NOOP("Words", "Changed"),
+    QT_TRANSLATE_NOOP("Words", "Reset"),     QT_TRANSLATE_NOOP("Words", "Payment"),
+    QT_TRANSLATE_NOOP("Words", "Pay. edit"), QT_TRANSLATE_NOOP("Words", "Pay. del."),
+    QT_TRANSLATE_NOOP("Words", "Bill"),      QT_TRANSLATE_NOOP("Words", "Bill del."),
+};
+
+class WordCell : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale&) const override
+    {
+        return StoredWordShown(value.toString());
     }
 };
 
@@ -96,6 +118,16 @@ void ShowDateColumn(QAbstractItemView* list, int column)
     list->setItemDelegateForColumn(column, new DateCell(list));
 }
 
+void ShowWordColumn(QAbstractItemView* list, int column)
+{
+    list->setItemDelegateForColumn(column, new WordCell(list));
+}
+
+QString StoredWordShown(const QString& stored)
+{
+    return stored.isEmpty() ? stored : Words::tr(stored.toUtf8().constData());
+}
+
 void ShowListColumns(QTableView* view, std::initializer_list<ListColumn> columns)
 {
     auto* list = qobject_cast<ReadModel*>(view->model());
@@ -113,5 +145,7 @@ void ShowListColumns(QTableView* view, std::initializer_list<ListColumn> columns
             ShowMoneyColumn(view, c);
         else if (shown.kind == ListColumn::Date)
             ShowDateColumn(view, c);
+        else if (shown.kind == ListColumn::Word)
+            ShowWordColumn(view, c);
     }
 }

@@ -12,6 +12,11 @@ class QTableView;
 // the right; dates (stored as ISO text) as the reports print them, 03/15/2024.
 void ShowMoneyColumn(QAbstractItemView* list, int column);
 void ShowDateColumn(QAbstractItemView* list, int column);
+// A word the books keep in English (a payment method, a log status, how a
+// tenant gets bills) shown in the language of the desk; a word the
+// translation does not know is shown as stored.
+void ShowWordColumn(QAbstractItemView* list, int column);
+QString StoredWordShown(const QString& stored);
 // A late-fee rate: a percentage ("2 %") on a row whose `pctColumn` holds
 // "Yes", an amount of money otherwise.
 void ShowLateFeeColumn(QAbstractItemView* list, int column, int pctColumn);
@@ -24,7 +29,7 @@ struct ListColumn
     const char* column;
     QString caption;
     int width;
-    enum Kind { Text, Money, Date } kind = Text;
+    enum Kind { Text, Money, Date, Word } kind = Text;
 };
 // Shows these columns of the view's list (a ReadModel) in the order given,
 // with their captions, widths and formats; the list's other columns are hidden.

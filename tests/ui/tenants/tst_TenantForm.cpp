@@ -2,6 +2,7 @@
 // tenants, abandoning a new one, and the private-bill grid.
 #include "TenantBooks.h"
 #include "ledger/properties/Properties.h"
+#include "ledger/settings/Place.h"
 #include "ui/shell/DateBox.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
@@ -100,6 +101,7 @@ private slots:
     void init() { t = std::make_unique<TenantBooks>(); }
     void cleanup()
     {
+        ApplyPlace(PlacePreferences{}); // a test that chose a language leaves none behind
         form.reset();
         t.reset();
     }
@@ -309,6 +311,24 @@ private slots:
         TTenantWizard wizard(t->dm);
         wizard.startEditTenant("Q1");
         QCOMPARE(child<QComboBox>(&wizard, "NotifyByBox")->currentText(), QString("Post"));
+    }
+
+    // In German the choices read as German words; the books keep the English
+    // word, whatever the desk's language.
+    void theChoicesSpeakTheDesksLanguageAndStoreTheBooksWord()
+    {
+        ApplyPlace(PlacePreferences{std::nullopt, {}, "de"});
+        t->tenant("P1");
+        Statement(t->store(), "UPDATE tenant SET NotifyBy = 'Printer' WHERE ID = 'P1'").exec();
+        open();
+        auto* notifyBy = child<QComboBox>(form.get(), "NotifyByBox");
+        typeId("P1");
+        QCOMPARE(notifyBy->currentText(), QString("Drucker"));
+        notifyBy->setCurrentIndex(0);
+        QCOMPARE(notifyBy->currentText(), QString("E-Mail"));
+        type(edit("LastNameEdit"), "Berg");
+        button("NewSaveButton")->click();
+        QCOMPARE(FindTenant(t->store(), "P1")->NotifyBy, QString("E-mail"));
     }
 
     // The payment reference is shown, kept when other fields change, and
