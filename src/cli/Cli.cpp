@@ -3,6 +3,7 @@
 #include "Command.h"
 #include "Help.h"
 #include "app/ConflictRetry.h"
+#include "app/ServerPassword.h"
 #include "app/Version.h"
 #include "backup/Backup.h"
 #include "ledger/common/Refusal.h"
@@ -99,7 +100,10 @@ std::unique_ptr<Store> OpenBooks(const QString& books, SecretInput& input)
     try {
         return std::make_unique<Store>(books);
     } catch (const PasswordNeeded& e) {
-        // Neither given nor in ~/.pgpass: asked without echo, where a terminal can be asked.
+        // Neither given nor in ~/.pgpass: the one kept in the desktop's secret
+        // store, else asked without echo, where a terminal can be asked.
+        if (ServerPassword::UseKept(e.address()))
+            return std::make_unique<Store>(books);
         if (!input.isTerminal())
             throw StoreError(
                 Words::tr("%1 Keep it in ~/.pgpass, or run the command at a terminal to type it.").arg(e.message()));

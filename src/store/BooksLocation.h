@@ -68,3 +68,17 @@ public:
 private:
     QString m_address;
 };
+
+// The server did not accept the password given for the role.
+class PasswordRefused : public StoreError
+{
+public:
+    explicit PasswordRefused(const QString& address, const QString& role) :
+        StoreError(Words::tr("The server of the books %1 did not accept the password of %2.").arg(address, role)),
+        m_address(address)
+    {}
+    const QString& address() const { return m_address; }
+
+private:
+    QString m_address;
+};

@@ -134,8 +134,7 @@ int openServer(Store& store, const QString& connection, const QString& address)
         if (why.contains("no password supplied"))
             throw PasswordNeeded(address, role);
         if (why.contains("password authentication failed"))
-            throw StoreError(
-                Words::tr("The server of the books %1 did not accept the password of %2.").arg(address, role));
+            throw PasswordRefused(address, role);
         throw StoreError(Words::tr("The books %1 can not be opened: %2").arg(address, why));
     }
     // Notices (an index that already exists, ...) are no news to the user.

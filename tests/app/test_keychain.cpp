@@ -8,9 +8,11 @@
 #include "TestBooks.h"
 #include "app/MailLogin.h"
 #include "app/SecretStore.h"
+#include "app/ServerPassword.h"
 #include "backup/Backup.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/settings/Settings.h"
+#include "store/BooksLocation.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -223,4 +225,19 @@ TEST_F(Keychain, TheCommandLineLogsInWithThePasswordItKeeps)
     ASSERT_EQ(server.messages().size(), 1);
     EXPECT_EQ(server.events("auth").size(), 1u);
     EXPECT_EQ(SecretsIn(BooksBytes(books.home.path()), {"s3cret-7"}), QStringList{});
+}
+
+// The password of books on a server is kept between runs under the books'
+// address, given to the connections when it is taken, and gone once forgotten.
+TEST_F(Keychain, AServersPasswordIsKeptForItsBooksOnly)
+{
+    const QString address = "postgresql://ann@db.example.com:5432/books";
+    const QString other = "postgresql://ann@db.example.com:5432/other";
+    ServerPassword::Keep(address, "s3cret");
+    EXPECT_FALSE(ServerPassword::UseKept(other));
+    ASSERT_TRUE(ServerPassword::UseKept(address));
+    EXPECT_EQ(BooksLocation::rememberedPassword(address), QString("s3cret"));
+    ServerPassword::Forget(address);
+    EXPECT_EQ(BooksLocation::rememberedPassword(address), QString());
+    EXPECT_FALSE(ServerPassword::UseKept(address));
 }

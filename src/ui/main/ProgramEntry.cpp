@@ -3,6 +3,7 @@
 #include "Navigation.h"
 #include "TMainForm.h"
 #include "app/MailLogin.h"
+#include "app/ServerPassword.h"
 #include "app/TDM.h"
 #include "store/BooksLocation.h"
 #include "store/StoreError.h"
@@ -13,6 +14,7 @@
 #include "ui/shell/WidgetMessageService.h"
 
 #include <QApplication>
+#include <utility>
 
 ProgramEntry::ProgramEntry(const QString& storeFile) : m_storeFile(storeFile) {}
 
@@ -25,23 +27,48 @@ ProgramEntry::~ProgramEntry()
         SetMessageService(nullptr);
 }
 
-// Books on a server whose role has no password in ~/.pgpass ask for it,
-// without showing what is typed; it is kept for the program's connections.
+// Books on a server whose role has no password in ~/.pgpass take the one kept
+// in the desktop's secret store, else ask for it without showing what is
+// typed; it is kept for the program's connections and, once the server has
+// accepted it, in the secret store for the next start. A kept password the
+// server no longer accepts is forgotten and asked for.
 void ProgramEntry::openBooks(QWidget& splash)
 {
+    bool triedKept = false;
+    bool usingKept = false;
+    QString typedFor;
+    QString typed;
     for (;;) {
+        QString address;
+        QString question;
         try {
             m_dm->DataModuleCreate();
+            if (!typed.isEmpty())
+                ServerPassword::Keep(typedFor, typed);
             return;
-        } catch (const PasswordNeeded& e) {
-            splash.hide();
-            const std::optional<QString> password = Messages().inputPassword(Words::tr("Books on the office server"),
-                                                                             e.message());
-            if (!password)
+        } catch (const PasswordRefused& e) {
+            if (!std::exchange(usingKept, false))
                 throw;
-            BooksLocation::rememberPassword(e.address(), *password);
-            splash.show();
+            ServerPassword::Forget(e.address());
+            address = e.address();
+            question = e.message();
+        } catch (const PasswordNeeded& e) {
+            if (!std::exchange(triedKept, true) && ServerPassword::UseKept(e.address())) {
+                usingKept = true;
+                continue;
+            }
+            address = e.address();
+            question = e.message();
         }
+        splash.hide();
+        const std::optional<QString> password = Messages().inputPassword(Words::tr("Books on the office server"),
+                                                                         question);
+        if (!password)
+            throw StoreError(question);
+        BooksLocation::rememberPassword(address, *password);
+        typedFor = address;
+        typed = *password;
+        splash.show();
     }
 }
 
