@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>StoredWords</name>
+    <message>
+        <source>Cash</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Scheck</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Gedruckt</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Zahlung</translation>
+    </message>
+    <message>
+        <source>Pay. edit</source>
+        <translation>Zahl. geänd.</translation>
+    </message>
+    <message>
+        <source>Pay. del.</source>
+        <translation>Zahl. gel.</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Rechnung</translation>
+    </message>
+    <message>
+        <source>Bill del.</source>
+        <translation>Rechn. gel.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
     <name>TAboutForm</name>
     <message>
         <source>About</source>
@@ -3567,11 +3634,11 @@ sperren nach</translation>
     </message>
     <message>
         <source>Notify By</source>
-        <translation>Benachr. per</translation>
+        <translation>Zustellung</translation>
     </message>
     <message>
         <source>Day Not.</source>
-        <translation>Tage vorher</translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>Use HTML</source>
@@ -3583,7 +3650,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>Hin&amp;zufügen</translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -3595,15 +3662,15 @@ sperren nach</translation>
     </message>
     <message>
         <source>&amp;View Private Bill</source>
-        <translation>Einzel&amp;rechnungen anzeigen</translation>
+        <translation>Einzel&amp;rechnungen</translation>
     </message>
     <message>
         <source>E&amp;xport CSV...</source>
-        <translation>CSV e&amp;xportieren...</translation>
+        <translation>CSV-E&amp;xport...</translation>
     </message>
     <message>
         <source>&amp;Import CSV...</source>
-        <translation>CSV &amp;importieren...</translation>
+        <translation>CSV-&amp;Import...</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this tenant?</source>
@@ -6209,54 +6276,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>The bills of one tenant that fell due in a period, with what was paid of each bill and of its late fee.</source>
         <translation>Die in einem Zeitraum fällig gewordenen Rechnungen eines Mieters, mit dem, was von jeder Rechnung und ihrer Säumnisgebühr gezahlt wurde.</translation>
-    </message>
-    <message>
-        <source>Cash</source>
-        <translation>Bar</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Scheck</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Printer</source>
-        <translation>Drucker</translation>
-    </message>
-    <message>
-        <source>Success</source>
-        <translation>Erfolgreich</translation>
-    </message>
-    <message>
-        <source>Fail</source>
-        <translation>Fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Changed</source>
-        <translation>Geändert</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Zurückgesetzt</translation>
-    </message>
-    <message>
-        <source>Payment</source>
-        <translation>Zahlung</translation>
-    </message>
-    <message>
-        <source>Pay. edit</source>
-        <translation>Zahl. geänd.</translation>
-    </message>
-    <message>
-        <source>Pay. del.</source>
-        <translation>Zahl. gel.</translation>
-    </message>
-    <message>
-        <source>Bill del.</source>
-        <translation>Rechn. gel.</translation>
     </message>
 </context>
 </TS>

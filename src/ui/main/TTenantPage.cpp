@@ -47,9 +47,9 @@ TTenantPage::TTenantPage(TMainForm& main, QWidget* parent) :
                      {"FirstName", tr("First Name"), 110},
                      {"LastName", tr("Last Name"), 110},
                      {"Email", tr("Email"), 190},
-                     {"NotifyBy", tr("Notify By"), 75},
+                     {"NotifyBy", tr("Notify By"), 75, ListColumn::Word},
                      {"NotifyBefore", tr("Day Not."), 60},
-                     {"SendHTML", tr("Use HTML"), 70}});
+                     {"SendHTML", tr("Use HTML"), 70, ListColumn::Word}});
     header->addBand(tenants->column("NotifyBy"), tenants->column("SendHTML"), tr("Notification"));
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
 

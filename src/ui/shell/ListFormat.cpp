@@ -3,9 +3,9 @@
 #include "app/ReadModel.h"
 #include "ledger/common/Money.h"
 #include "reports/ReportDocument.h"
-#include "store/Words.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QDate>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
@@ -43,15 +43,17 @@ public:
     }
 };
 
-// The stored words the lists and boxes show, marked here for translation.
+// The stored words the lists and boxes show, marked here for translation in a
+// context of their own (a stored "No" is not the "No" of a number column).
 [[maybe_unused]] const char* const storedWords[] = {
-    QT_TRANSLATE_NOOP("Words", "Cash"),      QT_TRANSLATE_NOOP("Words", "Check"),
-    QT_TRANSLATE_NOOP("Words", "E-mail"),    QT_TRANSLATE_NOOP("Words", "Printer"),
-    QT_TRANSLATE_NOOP("Words", "Printed"),   QT_TRANSLATE_NOOP("Words", "Success"),
-    QT_TRANSLATE_NOOP("Words", "Fail"),      QT_TRANSLATE_NOOP("Words", "Changed"),
-    QT_TRANSLATE_NOOP("Words", "Reset"),     QT_TRANSLATE_NOOP("Words", "Payment"),
-    QT_TRANSLATE_NOOP("Words", "Pay. edit"), QT_TRANSLATE_NOOP("Words", "Pay. del."),
-    QT_TRANSLATE_NOOP("Words", "Bill"),      QT_TRANSLATE_NOOP("Words", "Bill del."),
+    QT_TRANSLATE_NOOP("StoredWords", "Cash"),      QT_TRANSLATE_NOOP("StoredWords", "Check"),
+    QT_TRANSLATE_NOOP("StoredWords", "E-mail"),    QT_TRANSLATE_NOOP("StoredWords", "Printer"),
+    QT_TRANSLATE_NOOP("StoredWords", "Printed"),   QT_TRANSLATE_NOOP("StoredWords", "Success"),
+    QT_TRANSLATE_NOOP("StoredWords", "Fail"),      QT_TRANSLATE_NOOP("StoredWords", "Changed"),
+    QT_TRANSLATE_NOOP("StoredWords", "Reset"),     QT_TRANSLATE_NOOP("StoredWords", "Payment"),
+    QT_TRANSLATE_NOOP("StoredWords", "Pay. edit"), QT_TRANSLATE_NOOP("StoredWords", "Pay. del."),
+    QT_TRANSLATE_NOOP("StoredWords", "Bill"),      QT_TRANSLATE_NOOP("StoredWords", "Bill del."),
+    QT_TRANSLATE_NOOP("StoredWords", "Yes"),       QT_TRANSLATE_NOOP("StoredWords", "No"),
 };
 
 class WordCell : public QStyledItemDelegate
@@ -125,7 +127,7 @@ void ShowWordColumn(QAbstractItemView* list, int column)
 
 QString StoredWordShown(const QString& stored)
 {
-    return stored.isEmpty() ? stored : Words::tr(stored.toUtf8().constData());
+    return stored.isEmpty() ? stored : QCoreApplication::translate("StoredWords", stored.toUtf8().constData());
 }
 
 void ShowListColumns(QTableView* view, std::initializer_list<ListColumn> columns)
