@@ -100,16 +100,20 @@ std::unique_ptr<Store> OpenBooks(const QString& books, SecretInput& input)
     try {
         return std::make_unique<Store>(books);
     } catch (const PasswordNeeded& e) {
-        // Neither given nor in ~/.pgpass: the one kept in the desktop's secret
-        // store, else asked without echo, where a terminal can be asked.
-        if (ServerPassword::UseKept(e.address()))
-            return std::make_unique<Store>(books);
-        if (!input.isTerminal())
-            throw StoreError(
-                Words::tr("%1 Keep it in ~/.pgpass, or run the command at a terminal to type it.").arg(e.message()));
-        BooksLocation::rememberPassword(e.address(), input.ask(e.message().section(' ', 0, -1) + " Password: "));
+        ProvideServerPassword(e, input);
         return std::make_unique<Store>(books);
     }
+}
+
+void ProvideServerPassword(const PasswordNeeded& asked, SecretInput& input)
+{
+    // Neither given nor in ~/.pgpass.
+    if (ServerPassword::UseKept(asked.address()))
+        return;
+    if (!input.isTerminal())
+        throw StoreError(
+            Words::tr("%1 Keep it in ~/.pgpass, or run the command at a terminal to type it.").arg(asked.message()));
+    BooksLocation::rememberPassword(asked.address(), input.ask(asked.message() + " Password: "));
 }
 
 bool CommandDraws(const QStringList& arguments)

@@ -3,6 +3,7 @@
 #include <QTextStream>
 #include <memory>
 
+class PasswordNeeded;
 class SecretInput;
 class Store;
 
@@ -19,3 +20,7 @@ bool CommandDraws(const QStringList& arguments);
 // Opens the books at `books` (a store file or a server's address); a server
 // that wants a password nobody gave has it asked at the terminal, without echo.
 std::unique_ptr<Store> OpenBooks(const QString& books, SecretInput& input);
+// Gives the connections to the server that asked a password for its books:
+// the one kept in the desktop's secret store, else one typed at the terminal
+// without echo; refused (StoreError) where no terminal can be asked.
+void ProvideServerPassword(const PasswordNeeded& asked, SecretInput& input);

@@ -53,11 +53,7 @@ void copyBooks(Context& c)
     try {
         result = CopyBooks(c.store, to);
     } catch (const PasswordNeeded& e) {
-        SecretInput& input = ProcessSecretInput();
-        if (!input.isTerminal())
-            throw StoreError(
-                Words::tr("%1 Keep it in ~/.pgpass, or run the command at a terminal to type it.").arg(e.message()));
-        BooksLocation::rememberPassword(e.address(), input.ask(e.message() + " Password: "));
+        ProvideServerPassword(e, ProcessSecretInput());
         result = CopyBooks(c.store, to);
     }
     QJsonObject rows;
