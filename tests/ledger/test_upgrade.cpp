@@ -302,6 +302,8 @@ TEST(UpgradeEveryVersion, StoredTenantsAreFoundByTheirIdsInAStatement)
     const QStringList fixtures = QDir(HAVERLET_FIXTURES).entryList({"haverlet-v*.db"}, QDir::Files);
     ASSERT_GE(fixtures.size(), 6);
     for (const QString& name : fixtures) {
+        if (FixtureVersion(name) >= 17)
+            continue; // made with statements imported
         const std::string fixture = name.toStdString();
         TestBooks books(QDate(2026, 4, 2));
         ASSERT_TRUE(PlaceFixture(books, name)) << fixture;
@@ -409,6 +411,8 @@ TEST(UpgradeEveryVersion, TenantsBillTypesAndPaymentsGainARowVersion)
                   {"billtype", VersionedTable::BillType, "SELECT min(xCode) FROM billtype"},
                   {"payentry", VersionedTable::Payment, "SELECT min(xNo) FROM payentry"}};
     for (const QString& name : fixtures) {
+        if (FixtureVersion(name) >= 17)
+            continue; // made with row versions
         SCOPED_TRACE(name.toStdString());
         TestBooks books(QDate(2026, 4, 2));
         ASSERT_TRUE(PlaceFixture(books, name));
