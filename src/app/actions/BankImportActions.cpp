@@ -140,6 +140,7 @@ PayEntryRow BankPayment(const StatementLine& line, const QString& tenantId)
 std::vector<ProposedPayment> ProposeBankPayments(Store& store, const BankStatement& statement)
 {
     const PaymentMatcher matcher(store);
+    ImportedLines imported(store);
     std::vector<ProposedPayment> out;
     out.reserve(statement.lines.size());
     for (const StatementLine& line : statement.lines) {
@@ -150,7 +151,7 @@ std::vector<ProposedPayment> ProposeBankPayments(Store& store, const BankStateme
             out.push_back(std::move(p));
             continue;
         }
-        p.earlier = FindImportedLine(store, line, statement.fileHash);
+        p.earlier = imported.find(line, statement.fileHash);
         if (p.earlier.kind == ImportedLine::Kind::Imported) {
             p.state = State::AlreadyImported;
             out.push_back(std::move(p));
@@ -181,6 +182,9 @@ void ChooseBankLines(std::vector<ProposedPayment>& lines, int minConfidence, con
 BankImportSummary PostBankLines(Store& store, const QString& fileHash, std::vector<ProposedPayment>& lines)
 {
     BankImportSummary summary;
+    // Thousands of small units of work: the file is brought up to date once
+    // at the end rather than again and again on the way.
+    DeferredCheckpoint deferred(store);
     QSet<QString> touched;
     int failedAt = 0; // the line at which the store failed
     for (ProposedPayment& p : lines) {

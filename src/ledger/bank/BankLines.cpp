@@ -37,13 +37,17 @@ QString EarlierCsvKey(const QDate& date, const QString& payerKey)
     return BankLineKeys::earlierCsv(date, payerKey);
 }
 
-ImportedLine FindImportedLine(Store& store, const StatementLine& line, const QString& fileHash)
+ImportedLines::ImportedLines(Store& store) :
+    m_find(store,
+           "SELECT LineKey, FileHash, xDate, Amount, PayNo, TenantID, Imported FROM bankline"
+           " WHERE LineKey IN (:key, :earlier) ORDER BY xNo")
+{}
+
+ImportedLine ImportedLines::find(const StatementLine& line, const QString& fileHash)
 {
     const bool ofx = !line.transactionId.isEmpty();
     const QString earlier = ofx ? EarlierOfxKey(line.transactionId) : EarlierCsvKey(line.date, PayerKey(line));
-    Statement q(store,
-                "SELECT LineKey, FileHash, xDate, Amount, PayNo, TenantID, Imported FROM bankline"
-                " WHERE LineKey IN (:key, :earlier) ORDER BY xNo");
+    Statement& q = m_find;
     q.bind(":key", line.key).bind(":earlier", earlier).exec();
     ImportedLine found;
     while (q.next()) {
@@ -61,6 +65,11 @@ ImportedLine FindImportedLine(Store& store, const StatementLine& line, const QSt
             found = {kind, q.integer(4), q.text(5), QDateTime::fromString(q.text(6), Qt::ISODate).date()};
     }
     return found;
+}
+
+ImportedLine FindImportedLine(Store& store, const StatementLine& line, const QString& fileHash)
+{
+    return ImportedLines(store).find(line, fileHash);
 }
 
 void RecordImportedLine(Store& store, const StatementLine& line, const QString& fileHash, const QString& tenantId,

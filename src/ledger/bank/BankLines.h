@@ -1,5 +1,6 @@
 #pragma once
 #include "ledger/bank/BankStatement.h"
+#include "store/Statement.h"
 
 #include <QHash>
 #include <QString>
@@ -51,6 +52,16 @@ struct ImportedLine
 // amount is Imported, with the same FITID alone Possibly; a CSV line with
 // the same date, payer and amount is Possibly.
 ImportedLine FindImportedLine(Store& store, const StatementLine& line, const QString& fileHash);
+// The same for the lines of a whole statement, the look-up prepared once.
+class ImportedLines
+{
+public:
+    explicit ImportedLines(Store& store);
+    ImportedLine find(const StatementLine& line, const QString& fileHash);
+
+private:
+    Statement m_find;
+};
 // Records the line of the file `fileHash` as posted with payment `payNo` for the tenant.
 void RecordImportedLine(Store& store, const StatementLine& line, const QString& fileHash, const QString& tenantId,
                         qint64 payNo);
