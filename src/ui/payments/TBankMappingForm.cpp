@@ -67,9 +67,9 @@ TBankMappingForm::TBankMappingForm(TDM& dm, const QString& selected, const QStri
     };
     m_skipLines = named(new QSpinBox(body), "SkipLinesBox", tr("Header lines"));
     m_skipLines->setRange(0, 100);
+    m_dateColumn = column("DateColumnBox", tr("Date column"));
     m_amountKind = named(new QComboBox(body), "AmountKindBox", tr("Amount in"));
     m_amountKind->addItems({tr("One column (money out negative)"), tr("A credit and a debit column")});
-    m_dateColumn = column("DateColumnBox", tr("Date column"));
     m_amountColumn = column("AmountColumnBox", tr("Amount column"));
     m_creditColumn = column("CreditColumnBox", tr("Credit column"));
     m_debitColumn = column("DebitColumnBox", tr("Debit column"));
