@@ -15,24 +15,17 @@
 
 namespace {
 
-// At most this many bad lines are named, so that a refusal stays readable.
-constexpr int NamedFaults = 20;
-
 class Reading
 {
 public:
-    Reading(const QString& name, const CsvMapping& mapping) : m_name(name), m_mapping(mapping)
+    Reading(const QString& name, const CsvMapping& mapping) : m_name(name), m_mapping(mapping), m_faults(name)
     {
         const CsvMapping& m = mapping;
         m_needed = std::max(
             {m.DateColumn, m.AmountColumn, m.CreditColumn, m.DebitColumn, m.PayerColumn, m.DescColumn, m.RefColumn});
     }
 
-    void fault(int line, const QString& what)
-    {
-        if (++m_faultCount <= NamedFaults)
-            m_faults << Words::tr("%1, line %2: %3").arg(m_name).arg(line).arg(what);
-    }
+    void fault(int line, const QString& what) { m_faults.add(line, what); }
 
     // One record of the file, with its own text.
     void take(const CsvRecord& r, const QString& text)
@@ -82,12 +75,7 @@ public:
 
     BankStatement finish(int skipped, const QString& fileHash)
     {
-        if (m_faultCount > 0) {
-            QString text = m_faults.join('\n');
-            if (m_faultCount > NamedFaults)
-                text += '\n' + Words::tr("and %n more", "", m_faultCount - NamedFaults);
-            throw Refusal(text);
-        }
+        m_faults.refuseAny();
         if (m_statement.lines.empty())
             throw Refusal(Words::tr("%1 holds no statement lines after its %2 header lines").arg(m_name).arg(skipped));
         m_statement.format = "csv";
@@ -100,8 +88,7 @@ private:
     QString m_name;
     const CsvMapping& m_mapping;
     int m_needed = 0;
-    QStringList m_faults;
-    int m_faultCount = 0;
+    LineFaults m_faults;
     QHash<QByteArray, int> m_seen;
 };
 

@@ -329,17 +329,6 @@ LibOfxReading readWithLibOfx(const QString& path, const QString& name, int secon
     return reading;
 }
 
-// At most this many bad lines are named, so that a hostile file's refusal stays readable.
-constexpr int NamedFaults = 20;
-
-QString faultsText(const QStringList& faults, int all)
-{
-    QString text = faults.join('\n');
-    if (all > faults.size())
-        text += '\n' + Words::tr("and %n more", "", all - int(faults.size()));
-    return text;
-}
-
 } // namespace
 
 BankStatement ReadOfxStatement(const QString& path, const StatementLimits& limits)
@@ -364,16 +353,12 @@ BankStatement ReadOfxStatement(const QString& path, const StatementLimits& limit
     statement.fileHash = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
     const std::vector<TransactionText> transactions = scan(bytes);
 
-    QStringList faults;
-    int faultCount = 0;
-    const auto fault = [&](int line, const QString& what) {
-        if (++faultCount <= NamedFaults)
-            faults << Words::tr("%1, line %2: %3").arg(name).arg(line).arg(what);
-    };
+    LineFaults faults(name);
+    const auto fault = [&faults](int line, const QString& what) { faults.add(line, what); };
     // Where the same account and FITID stood first, and how often since.
     QHash<QString, std::pair<int, int>> seen;
     for (const TransactionText& t : transactions) {
-        const int before = faultCount;
+        const int before = faults.count();
         if (!t.twice.isEmpty())
             fault(t.line, Words::tr("the transaction gives %1 twice").arg(t.twice.join(", ")));
         if (t.fitId.text.isEmpty())
@@ -388,7 +373,7 @@ BankStatement ReadOfxStatement(const QString& path, const StatementLimits& limit
             fault(t.line, Words::tr("the transaction has no amount"));
         else if (amount = OfxAmount(t.amount.text); !amount)
             fault(t.amount.line, Words::tr("\"%1\" is not an amount").arg(t.amount.text));
-        if (faultCount > before)
+        if (faults.count() > before)
             continue;
         StatementLine line;
         line.line = t.line;
@@ -407,8 +392,7 @@ BankStatement ReadOfxStatement(const QString& path, const StatementLimits& limit
         line.reference = (t.checkNumber.text.isEmpty() ? t.referenceNumber.text : t.checkNumber.text).simplified();
         statement.lines.push_back(line);
     }
-    if (faultCount > 0)
-        throw Refusal(faultsText(faults, faultCount));
+    faults.refuseAny();
 
     // LibOFX must read every transaction the text holds (it may read more:
     // an investment statement's trades, which are no bank lines).

@@ -1,5 +1,8 @@
 #include "StatementValues.h"
 
+#include "ledger/common/Refusal.h"
+#include "store/Words.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -61,4 +64,24 @@ std::optional<QDate> OfxDay(const QString& text)
     if (!day.isValid())
         return std::nullopt;
     return day;
+}
+
+namespace {
+constexpr int NamedFaults = 20;
+}
+
+void LineFaults::add(int line, const QString& what)
+{
+    if (++m_count <= NamedFaults)
+        m_named << Words::tr("%1, line %2: %3").arg(m_fileName).arg(line).arg(what);
+}
+
+void LineFaults::refuseAny() const
+{
+    if (m_count == 0)
+        return;
+    QString text = m_named.join('\n');
+    if (m_count > NamedFaults)
+        text += '\n' + Words::tr("and %1 more").arg(m_count - NamedFaults);
+    throw Refusal(text);
 }

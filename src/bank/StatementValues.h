@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The values of a statement line read as the bank wrote them, or not at all:
@@ -18,3 +19,21 @@ std::optional<Money> OfxAmount(const QString& text);
 // The day of an OFX DTPOSTED, as written: YYYYMMDD, then the time and the
 // zone ("20260403120000.000[-5:EST]"), which do not move the day.
 std::optional<QDate> OfxDay(const QString& text);
+
+// The bad lines of a file, each named with its line and what is wrong, so
+// that one refusal names them all: a hostile file's thousands are named up
+// to a count, then counted.
+class LineFaults
+{
+public:
+    explicit LineFaults(const QString& fileName) : m_fileName(fileName) {}
+    void add(int line, const QString& what);
+    int count() const { return m_count; }
+    // Refuses the file (Refusal) when a line was bad.
+    void refuseAny() const;
+
+private:
+    QString m_fileName;
+    QStringList m_named;
+    int m_count = 0;
+};
