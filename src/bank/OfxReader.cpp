@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QTemporaryDir>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -19,7 +20,6 @@
 #include <fcntl.h>
 #include <libofx/libofx.h>
 #include <poll.h>
-#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -89,7 +89,7 @@ QString withoutEntities(QString text)
             : name == "quot"                    ? "\""
             : name == "apos"                    ? "'"
             : name == "nbsp"                    ? " "
-            : ok && code > 0 && code < 0x110000 ? QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1)
+            : ok && code > 0 && code < 0x110000 ? QString::fromUcs4(std::array<char32_t, 1>{code}.data(), 1)
                                                 : QString();
         if (known.isEmpty()) {
             out += text.at(i);
@@ -160,8 +160,10 @@ std::vector<TransactionText> scan(const QByteArray& bytes)
             inTransaction = false;
         if (tag == "BANKACCTFROM" || tag == "CCACCTFROM" || tag == "INVACCTFROM") {
             inAccount = !end;
-            if (!end)
-                bankId.clear(), accountId.clear();
+            if (!end) {
+                bankId.clear();
+                accountId.clear();
+            }
             continue;
         }
         if (tag == "STMTRS" || tag == "CCSTMTRS" || tag == "INVSTMTRS")
@@ -297,7 +299,7 @@ LibOfxReading readWithLibOfx(const QString& path, const QString& name, int secon
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready <= 0) {
-            reading.timedOut = true;
+            reading.timedOut = ready == 0;
             kill(child, SIGKILL);
             break;
         }

@@ -337,6 +337,16 @@ TEST_F(BankImport, EachLineIsAUnitOfWorkOfItsOwn)
     EXPECT_EQ(outcomes()[1],
               "failed: The tenant's open bills have changed since the payment was divided; divide the payment again");
     EXPECT_EQ(outcomes()[2], "posted H12-R3");
+
+    // A division not reviewed is made again when another desk paid the
+    // tenant's bills since it was proposed.
+    const QString may = write(dir, "may.ofx", ofx1(account("1", "2", trn("20260501", "30.00", "Q1", "BOB", "STONE7"))));
+    const BankStatement later = Books::ReadBankStatement(store(), may, {}, {});
+    lines = Books::ProposeBankPayments(store(), later);
+    Books::ChooseBankLines(lines, DefaultMinConfidence);
+    pay("B7", Money::fromCents(500));
+    EXPECT_EQ(Books::PostBankLines(store(), later.fileHash, lines), (Books::BankImportSummary{1, 0, 0, 0}));
+    EXPECT_EQ(lines[0].division->Payment, 30_usd);
 }
 
 // On a server, a line that loses to another desk's change at the same moment

@@ -33,12 +33,12 @@ QString skippedBecause(const ProposedPayment& p)
     return p.refusal.isEmpty() ? Words::tr("Not chosen to be posted") : p.refusal;
 }
 
-// Posts one chosen line in its own unit of work; `touched` holds the tenants
-// this import paid before, whose proposed divisions are out of date.
-void postLine(Store& store, const QString& fileHash, ProposedPayment& p, const QSet<QString>& touched)
+// Posts one chosen line in its own unit of work, by its division as it
+// stands or (`divideAfresh`) by a division made now.
+void postLine(Store& store, ImportedLines& imported, const QString& fileHash, ProposedPayment& p, bool divideAfresh)
 {
     UnitOfWork unit(store);
-    const ImportedLine earlier = FindImportedLine(store, p.line, fileHash);
+    const ImportedLine earlier = imported.find(p.line, fileHash);
     if (earlier.kind == ImportedLine::Kind::Imported) {
         unit.commit();
         p.outcome = Outcome::AlreadyThere;
@@ -55,21 +55,9 @@ void postLine(Store& store, const QString& fileHash, ProposedPayment& p, const Q
         p.reason = p.possibleDuplicate();
         return;
     }
-    const PayEntryRow payment = BankPayment(p.line, p.match.TenantID);
-    const bool fresh = p.division && p.division->TenantID == p.match.TenantID && !touched.contains(p.match.TenantID);
-    PaymentDivision division = p.reviewed || fresh ? *p.division
-                                                   : ::DividePayment(store, p.match.TenantID, p.line.amount);
-    qint64 xNo = 0;
-    try {
-        xNo = PostPaymentDivision(store, payment, division);
-    } catch (const Refusal&) {
-        // A division the landlord did not review is made afresh when the
-        // tenant's bills changed at another desk; a reviewed one is not.
-        if (p.reviewed || !fresh)
-            throw;
-        division = ::DividePayment(store, p.match.TenantID, p.line.amount);
-        xNo = PostPaymentDivision(store, payment, division);
-    }
+    const PaymentDivision division = divideAfresh ? ::DividePayment(store, p.match.TenantID, p.line.amount)
+                                                  : *p.division;
+    const qint64 xNo = PostPaymentDivision(store, BankPayment(p.line, p.match.TenantID), division);
     RecordImportedLine(store, p.line, fileHash, p.match.TenantID, xNo);
     RememberPayer(store, p.line.payer.trimmed().isEmpty() ? p.line.description : p.line.payer, p.match.TenantID);
     unit.commit();
@@ -185,6 +173,7 @@ BankImportSummary PostBankLines(Store& store, const QString& fileHash, std::vect
     // Thousands of small units of work: the file is brought up to date once
     // at the end rather than again and again on the way.
     DeferredCheckpoint deferred(store);
+    ImportedLines imported(store);
     QSet<QString> touched;
     int failedAt = 0; // the line at which the store failed
     for (ProposedPayment& p : lines) {
@@ -211,12 +200,25 @@ BankImportSummary PostBankLines(Store& store, const QString& fileHash, std::vect
             ++summary.failed;
             continue;
         }
+        // The proposal's division holds while the tenant's bills are as it
+        // found them: not after an earlier line of this import paid them.
+        const bool proposed = p.division && p.division->TenantID == p.match.TenantID;
+        const bool divideAfresh = !p.reviewed && (!proposed || touched.contains(p.match.TenantID));
         try {
             // A retry after losing to another desk starts the line afresh.
             const ProposedPayment chosen = p;
             ConflictRetry::run(store, [&] {
                 p = chosen;
-                postLine(store, fileHash, p, touched);
+                try {
+                    postLine(store, imported, fileHash, p, divideAfresh);
+                } catch (const Refusal&) {
+                    // Bills changed at another desk: a division the landlord
+                    // did not review is made again; a reviewed one is not.
+                    if (p.reviewed || divideAfresh)
+                        throw;
+                    p = chosen;
+                    postLine(store, imported, fileHash, p, true);
+                }
             });
         } catch (const Refusal& r) {
             p.outcome = Outcome::Failed;
