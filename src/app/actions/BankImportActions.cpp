@@ -127,13 +127,19 @@ PayEntryRow BankPayment(const StatementLine& line, const QString& tenantId)
 
 std::vector<ProposedPayment> ProposeBankPayments(Store& store, const BankStatement& statement)
 {
+    return ProposeBankPayments(store, BankStatement(statement));
+}
+
+std::vector<ProposedPayment> ProposeBankPayments(Store& store, BankStatement&& statement)
+{
     const PaymentMatcher matcher(store);
     ImportedLines imported(store);
     std::vector<ProposedPayment> out;
     out.reserve(statement.lines.size());
-    for (const StatementLine& line : statement.lines) {
+    for (StatementLine& taken : statement.lines) {
         ProposedPayment p;
-        p.line = line;
+        p.line = std::move(taken);
+        const StatementLine& line = p.line;
         if (!line.isCredit()) {
             p.state = State::NotRent;
             out.push_back(std::move(p));

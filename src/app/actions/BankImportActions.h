@@ -77,6 +77,8 @@ struct ProposedPayment
 // lines imported before and divides each payment with a tenant over its
 // bills. Writes nothing.
 std::vector<ProposedPayment> ProposeBankPayments(Store& store, const BankStatement& statement);
+// The same, taking the statement's lines over (a long statement is held once).
+std::vector<ProposedPayment> ProposeBankPayments(Store& store, BankStatement&& statement);
 
 // The command line's choice, and the window's first ticks: each proposed
 // line matched at least `minConfidence` sure, and the lines `told` (by

@@ -105,18 +105,19 @@ void importBank(Context& c)
     QSet<int> told;
     for (const QString& word : c.args.all("post-line"))
         told.insert(Args::integer(word, "--post-line"));
-    const BankStatement statement = Books::ReadBankStatement(c.store, c.arg(0), c.args.text("format"),
-                                                             c.args.text("mapping"));
+    BankStatement statement = Books::ReadBankStatement(c.store, c.arg(0), c.args.text("format"),
+                                                       c.args.text("mapping"));
     Books::RefuseDistantDates(statement, c.args.has("any-date"));
     for (const int line : told)
         if (std::none_of(statement.lines.cbegin(), statement.lines.cend(),
                          [line](const StatementLine& l) { return l.line == line; }))
             throw Refusal(Words::tr("%1 holds no statement line at line %2").arg(statement.fileName).arg(line));
-    std::vector<Books::ProposedPayment> lines = Books::ProposeBankPayments(c.store, statement);
+    const QString fileHash = statement.fileHash;
+    std::vector<Books::ProposedPayment> lines = Books::ProposeBankPayments(c.store, std::move(statement));
     Books::ChooseBankLines(lines, minConfidence, told);
     Books::BankImportSummary summary;
     if (!dryRun)
-        summary = Books::PostBankLines(c.store, statement.fileHash, lines);
+        summary = Books::PostBankLines(c.store, fileHash, lines);
     else
         for (const Books::ProposedPayment& p : lines) {
             if (p.state == State::AlreadyImported)
@@ -125,16 +126,21 @@ void importBank(Context& c)
                 ++summary.skipped;
         }
 
-    QJsonArray out;
-    for (const Books::ProposedPayment& p : lines)
-        out.append(lineJson(p, dryRun));
-    PrintJson(c.out,
-              QJsonDocument(QJsonObject{{"lines", out},
-                                        {"summary",
-                                         QJsonObject{{"posted", summary.posted},
-                                                     {"skipped", summary.skipped},
-                                                     {"already", summary.already},
-                                                     {"failed", summary.failed}}}}));
+    // Laid out as PrintJson lays out {"lines", "summary"}, a line at a time:
+    // a long statement is never held as one document beside its text.
+    const auto indented = [](const QJsonObject& o, const QByteArray& by) {
+        return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented).trimmed().replace("\n", "\n" + by));
+    };
+    c.out << "{\n    \"lines\": [";
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        c.out << (i == 0 ? "\n" : ",\n") << "        " << indented(lineJson(lines[i], dryRun), "        ");
+    c.out << (lines.empty() ? "" : "\n    ") << "],\n    \"summary\": "
+          << indented(QJsonObject{{"posted", summary.posted},
+                                  {"skipped", summary.skipped},
+                                  {"already", summary.already},
+                                  {"failed", summary.failed}},
+                      "    ")
+          << "\n}\n";
     if (summary.failed > 0)
         c.exitCode = 1;
 }
