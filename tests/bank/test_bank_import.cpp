@@ -237,6 +237,18 @@ TEST_F(BankImport, EveryFileImportedTwicePostsEachGenuineLineOnce)
          "", 3, 0},
         {"account300.ofx", ofx1(account("9", "300", trn("20260408", "17.00", "1", "BOB", bob))), "", 1, 0},
         {"long.ofx", ofx1(account("1", "2", trn("20260409", "18.00", QByteArray(300, 'L'), "ANN", ann))), "", 1, 0},
+        // A broker's account: its cash lines are bank lines, its trades are not.
+        {"broker.ofx",
+         sgmlHeader
+             + "<OFX>\n<INVSTMTMSGSRSV1><INVSTMTTRNRS><TRNUID>1<STATUS><CODE>0<SEVERITY>INFO</STATUS>\n"
+               "<INVSTMTRS><DTASOF>20260501<CURDEF>USD<INVACCTFROM><BROKERID>broker.example.com<ACCTID>1"
+               "</INVACCTFROM>\n<INVTRANLIST><DTSTART>20260401<DTEND>20260501\n<INVBANKTRAN>"
+             + trn("20260409", "18.50", "1", "BOB", bob)
+             + "<SUBACCTFUND>CASH</INVBANKTRAN>\n<BUYSTOCK><INVBUY><INVTRAN><FITID>B1<DTTRADE>20260410</INVTRAN>"
+               "<SECID><UNIQUEID>123<UNIQUEIDTYPE>CUSIP</SECID><UNITS>10<UNITPRICE>5<TOTAL>-50<SUBACCTSEC>CASH"
+               "<SUBACCTFUND>CASH</INVBUY><BUYTYPE>BUY</BUYSTOCK>\n</INVTRANLIST></INVSTMTRS></INVSTMTTRNRS>"
+               "</INVSTMTMSGSRSV1>\n</OFX>\n",
+         "", 1, 0},
         // The bank gave one FITID twice: the second waits for the landlord.
         {"twice.ofx",
          ofx1(account("1", "2",
