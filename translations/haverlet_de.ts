@@ -1367,7 +1367,7 @@ Ihre persönlichen Daten werden in Haverlet gespeichert und verlassen diesen Rec
         <translation>Mich als Mieter anlegen</translation>
     </message>
     <message>
-        <source>Do you have Intenet Connection? (Check if Yes)</source>
+        <source>Do you have Internet Connection? (Check if Yes)</source>
         <translation>Haben Sie eine Internetverbindung? (Ankreuzen, wenn ja)</translation>
     </message>
     <message>

@@ -2,6 +2,7 @@
 
 #include "bank/CsvStatementReader.h"
 #include "bank/OfxReader.h"
+#include "ledger/common/OutputFile.h"
 #include "ledger/common/Refusal.h"
 #include "store/Words.h"
 
@@ -19,8 +20,7 @@ BankStatement ReadStatementFile(const QString& path, const QString& format, cons
         else
             throw Refusal(Words::tr("Can not tell the format of %1: give ofx or csv").arg(QFileInfo(path).fileName()));
     }
-    if (!QFileInfo(path).isFile())
-        throw Refusal(Words::tr("%1 does not exist").arg(path));
+    CheckInputFile(path);
     if (kind == "ofx" || kind == "qfx")
         return ReadOfxStatement(path);
     if (kind != "csv")

@@ -69,6 +69,24 @@ void CheckOutputFile(const QString& file)
     }
 }
 
+void CheckInputFile(const QString& file)
+{
+    const QString shown = ShownPath(file);
+    struct stat st;
+    if (file.trimmed().isEmpty() || !statOf(file, st))
+        throw Refusal(Words::tr("%1 does not exist").arg(shown));
+    if (S_ISDIR(st.st_mode))
+        throw Refusal(Words::tr("%1 is a folder, not a file").arg(shown));
+    if (S_ISFIFO(st.st_mode))
+        throw Refusal(Words::tr("%1 is a pipe, not a file").arg(shown));
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+        throw Refusal(Words::tr("%1 is a device, not a file").arg(shown));
+    if (!S_ISREG(st.st_mode))
+        throw Refusal(Words::tr("%1 is a socket, not a file").arg(shown));
+    if (!QFileInfo(file).isReadable())
+        throw Refusal(Words::tr("%1 can not be read").arg(shown));
+}
+
 bool OutputFileExists(const QString& file)
 {
     struct stat st;

@@ -18,6 +18,11 @@
 // folder that does not exist.
 void CheckOutputFile(const QString& file);
 
+// Refuses (Refusal naming the file and saying what it is) a file the program
+// is given to read that is no ordinary readable file: missing, a folder, a
+// pipe, a device or a socket (a pipe or a device could be read forever).
+void CheckInputFile(const QString& file);
+
 // Whether `file` is an existing ordinary file that writing it would replace:
 // the windows ask before they do.
 bool OutputFileExists(const QString& file);

@@ -362,8 +362,7 @@ void TPreviewerForm::PageEditReturn()
     const int page = m_pageEdit->text().trimmed().toInt(&whole);
     if (!whole) {
         ShowMsgDlg(tr("'%1' is not a page number: type a whole number from 1 to %2")
-                       .arg(m_pageEdit->text().trimmed())
-                       .arg(m_viewer->pageCount()),
+                       .arg(m_pageEdit->text().trimmed(), QString::number(m_viewer->pageCount())),
                    MsgKind::Information, MsgButtons::Ok);
         showViewerState();
         return;

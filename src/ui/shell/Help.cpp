@@ -84,7 +84,7 @@ QString HelpPage(HelpRequest request, int context)
     case HelpRequest::Index: return HelpInLanguage(boundFolder + "/index.html");
     case HelpRequest::Topic: break;
     }
-    const QString topic = QString("%1/topic-%2.html").arg(boundFolder).arg(context);
+    const QString topic = QString("%1/topic-%2.html").arg(boundFolder, QString::number(context));
     return QFileInfo::exists(topic) ? topic : contents;
 }
 

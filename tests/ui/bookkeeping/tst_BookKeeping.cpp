@@ -120,9 +120,9 @@ private slots:
         Clock::setToday({});
     }
 
-    // Add opens an empty new row; OK stores it and starts the next one;
+    // Add opens an empty new row; OK stores it and closes the window;
     // Cancel leaves nothing being entered and the second button reads Close.
-    void issuerWindowStoresOneCompanyAfterAnother()
+    void issuerWindowOkStoresTheCompanyAndCloses()
     {
         TListPage* page = showPage(Action::BillIssuers, "billissuer");
         drive = [](QDialog& window) {
@@ -132,21 +132,29 @@ private slots:
             nameBox(form, "City Water");
             type(&form, "CityEdit", "Springfield");
             click(&form, "OKButton");
-            QCOMPARE(note(&form), QString("New"));
-            QCOMPARE(child<QComboBox>(&form, "CompanyNameBox")->currentText(), QString());
-            QCOMPARE(child<QLineEdit>(&form, "CityEdit")->text(), QString());
+            QVERIFY(!form.isVisible());
+            QCOMPARE(form.result(), int(QDialog::Accepted));
+        };
+        click(page, "AddButton");
+        drive = [](QDialog& window) {
+            auto& form = static_cast<TBillIssuerForm&>(window);
             nameBox(form, "Gas Co");
             click(&form, "OKButton");
+            QVERIFY(!form.isVisible());
+        };
+        click(page, "AddButton");
+        drive = [](QDialog& window) {
+            auto& form = static_cast<TBillIssuerForm&>(window);
+            nameBox(form, "Oil Co");
             click(&form, "CloseCancelButton");
             QCOMPARE(form.state(), TBillIssuerForm::State::Browse);
             QCOMPARE(secondButton(&form), QString("Close"));
             QCOMPARE(note(&form), QString());
-            click(&form, "OKButton"); // nothing being entered: nothing happens
-            click(&form, "CloseCancelButton");
+            click(&form, "OKButton"); // nothing being entered: it only closes
             QVERIFY(!form.isVisible());
         };
         click(page, "AddButton");
-        QCOMPARE(opened, 1);
+        QCOMPARE(opened, 3);
         auto* list = child<QTableView>(page, "List");
         QCOMPARE(list->model()->rowCount(), 2);
         QCOMPARE(t->scalar("SELECT City FROM BillIssuer WHERE CompanyName = 'City Water'").toString(),
@@ -203,13 +211,13 @@ private slots:
         t->dm.rereadAll();
         auto* list = child<QTableView>(page, "List");
         list->setCurrentIndex(list->model()->index(1, 0));
-        // Edit shows the company without changing it; OK then does nothing.
+        // Edit shows the company without changing it; OK then stores nothing and closes.
         drive = [](QDialog& window) {
             auto& form = static_cast<TBillIssuerForm&>(window);
             QCOMPARE(child<QComboBox>(&form, "CompanyNameBox")->currentText(), QString("City Water"));
             QCOMPARE(form.state(), TBillIssuerForm::State::Browse);
             click(&form, "OKButton");
-            QCOMPARE(form.state(), TBillIssuerForm::State::Browse);
+            QVERIFY(!form.isVisible());
         };
         emit list->doubleClicked(list->currentIndex());
         QCOMPARE(opened, 1);

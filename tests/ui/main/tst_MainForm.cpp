@@ -569,14 +569,22 @@ private slots:
         QCOMPARE(TMainForm::ClockText(at), text);
     }
 
-    void clockIsEmptyUntilItsFirstTick()
+    // The clock shows the time from the start and ticks at each turn of
+    // the minute, not a minute after the window opened.
+    void clockShowsTheTimeAtOnceAndTicksOnTheMinute()
     {
         auto* clock = main->findChild<QLabel*>("ClockLabel");
-        QVERIFY(clock->text().isEmpty());
-        QVERIFY(main->clockTimer()->isActive());
-        QCOMPARE(main->clockTimer()->interval(), 60000);
-        main->ClockTimerTimer();
         QVERIFY2(clock->text().startsWith("01 Mar 2024, "), qPrintable(clock->text())); // the program's today
+        QVERIFY(main->clockTimer()->isActive());
+        QVERIFY(main->clockTimer()->isSingleShot());
+        QVERIFY(main->clockTimer()->interval() <= 60000);
+        QCOMPARE(TMainForm::MsecsToNextMinute(QTime(10, 15, 30, 250)), 29750);
+        QCOMPARE(TMainForm::MsecsToNextMinute(QTime(10, 15, 59, 999)), 1);
+        QCOMPARE(TMainForm::MsecsToNextMinute(QTime(10, 16)), 60000);
+        clock->clear();
+        main->ClockTimerTimer();
+        QVERIFY(main->clockTimer()->isActive()); // timed again for the next minute
+        QVERIFY2(clock->text().startsWith("01 Mar 2024, "), qPrintable(clock->text()));
         QVERIFY(
             QRegularExpression("^\\d\\d [A-Z][a-z]{2} \\d{4}, \\d\\d:\\d\\d [AP]M$").match(clock->text()).hasMatch());
 

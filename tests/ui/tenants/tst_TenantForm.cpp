@@ -480,6 +480,34 @@ private slots:
         QCOMPARE(t->count("tenant") + t->count("privatebill"), 0);
     }
 
+    // Closing with a stored tenant's bill row still being edited stores it
+    // after its checks, with a new bill's late-fee terms; a refused row keeps
+    // the window open on it.
+    void closingStoresTheBillRowBeingEdited()
+    {
+        t->tenant("A", "Ann");
+        open();
+        form->openTenant("A");
+        QTest::keyClick(grid, Qt::Key_Insert);
+        typeCell(0, TPrivateBillModel::Bill, "Parking");
+        button("CloseButton")->click();
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"Amount must be higher than zero"});
+        QVERIFY(form->isVisible());
+
+        typeCell(0, TPrivateBillModel::Amount, "40");
+        typeCell(0, TPrivateBillModel::DateDue, "5");
+        typeCell(0, TPrivateBillModel::LateFee, "10");
+        button("CloseButton")->click();
+        QVERIFY(!form->isVisible());
+        const std::optional<PrivateBillRow> parking = FindPrivateBill(t->store(), "A", "Parking");
+        QVERIFY(parking);
+        QCOMPARE(parking->Amount, 40_m);
+        QCOMPARE(parking->DateDue, 5);
+        QCOMPARE(parking->Latefee, 10.0);
+        QCOMPARE(parking->OnceLF, PrivateBillRow{}.OnceLF);
+        QCOMPARE(parking->UsePct, PrivateBillRow{}.UsePct);
+    }
+
     // A double click is one click: the second click of a double click on
     // "&Cancel" (or "&Save") does not land on the "&Delete" (or "&New") the
     // button has just become. A click after the double-click interval does.
