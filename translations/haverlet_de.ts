@@ -228,8 +228,12 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
         <translation>Kennwort erforderlich</translation>
     </message>
     <message>
-        <source>Enter Your Password</source>
-        <translation>Geben Sie Ihr Kennwort ein</translation>
+        <source>The books are backed up to %1 (%2): %3.</source>
+        <translation>Die Bücher sind in %1 gesichert (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Enter the backup&apos;s password</source>
+        <translation>Geben Sie das Kennwort der Sicherung ein</translation>
     </message>
 </context>
 <context>
@@ -245,10 +249,6 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
     <message>
         <source>Statement file</source>
         <translation>Kontoauszugsdatei</translation>
-    </message>
-    <message>
-        <source>C&amp;hoose...</source>
-        <translation>&amp;Wählen...</translation>
     </message>
     <message>
         <source>CSV &amp;mapping:</source>
@@ -354,6 +354,10 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
         <source>Posted: %1. Skipped: %2. Already there: %3.</source>
         <translation>Gebucht: %1. Übersprungen: %2. Bereits vorhanden: %3.</translation>
     </message>
+    <message>
+        <source>Ch&amp;oose...</source>
+        <translation>&amp;Wählen...</translation>
+    </message>
 </context>
 <context>
     <name>TBillArcForm</name>
@@ -390,10 +394,6 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <source>&amp;Delete All</source>
-        <translation>&amp;Alle löschen</translation>
-    </message>
-    <message>
         <source>Delete Checked</source>
         <translation>Abgehakte löschen</translation>
     </message>
@@ -412,6 +412,10 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
     <message>
         <source>Are you sure you want to delete all checked records?</source>
         <translation>Möchten Sie wirklich alle abgehakten Einträge löschen?</translation>
+    </message>
+    <message>
+        <source>Delete &amp;All</source>
+        <translation>&amp;Alle löschen</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1266,29 @@ bearbeiten</translation>
     </message>
 </context>
 <context>
+    <name>TFastEditor</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>TFileMenu</name>
     <message>
         <source>Backup/Restore</source>
@@ -1640,11 +1667,11 @@ Soll sie pro Tag berechnet werden, entfernen Sie einfach das Häkchen bei „Geb
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;Zurück</translation>
+        <translation>Zur&amp;ück</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
+        <source>C&amp;lose</source>
+        <translation>Sch&amp;ließen</translation>
     </message>
 </context>
 <context>
@@ -1762,7 +1789,7 @@ kontaktieren</translation>
     <name>TListPage</name>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;Zurück</translation>
+        <translation>Zur&amp;ück</translation>
     </message>
 </context>
 <context>
@@ -2252,7 +2279,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;Zurück</translation>
+        <translation>Zur&amp;ück</translation>
     </message>
     <message>
         <source>Payment: %1    To the deposit: %2</source>
@@ -2292,6 +2319,10 @@ sperren nach</translation>
     <message>
         <source>Remove Late Fee</source>
         <translation>Säumnisgebühr erlassen</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fällig am</translation>
     </message>
 </context>
 <context>
@@ -3209,10 +3240,6 @@ sperren nach</translation>
         <translation>Ab&amp;züge</translation>
     </message>
     <message>
-        <source>A&amp;dd Deduction</source>
-        <translation>Abzug &amp;hinzufügen</translation>
-    </message>
-    <message>
         <source>Re&amp;move Deduction</source>
         <translation>Abzug ent&amp;fernen</translation>
     </message>
@@ -3247,6 +3274,10 @@ sperren nach</translation>
     <message>
         <source>Deduction Amount %1 is not an amount</source>
         <translation>Der Betrag des Abzugs %1 ist kein Betrag</translation>
+    </message>
+    <message>
+        <source>Add Ded&amp;uction</source>
+        <translation>Abzug &amp;hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -3379,8 +3410,8 @@ sperren nach</translation>
         <translation>Zeitraum &amp;von</translation>
     </message>
     <message>
-        <source>T&amp;o</source>
-        <translation>&amp;bis</translation>
+        <source>To</source>
+        <translation>bis</translation>
     </message>
 </context>
 <context>
@@ -3529,15 +3560,11 @@ sperren nach</translation>
     </message>
     <message>
         <source>&amp;Add bill</source>
-        <translation>Rechnung &amp;hinzufügen</translation>
+        <translation>Rechnung hin&amp;zufügen</translation>
     </message>
     <message>
         <source>Add bill</source>
         <translation>Rechnung hinzufügen</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>New Tenant</source>
@@ -3546,6 +3573,10 @@ sperren nach</translation>
     <message>
         <source>Are you sure you want to delete this data</source>
         <translation>Möchten Sie diese Daten wirklich löschen</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>S&amp;chließen</translation>
     </message>
 </context>
 <context>
@@ -3899,7 +3930,7 @@ An diese Adresse sendet Haverlet Rechnungen und andere Mitteilungen per E-Mail</
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;Zurück</translation>
+        <translation>Zur&amp;ück</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -4624,10 +4655,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Check No</source>
         <translation>Schecknummer</translation>
-    </message>
-    <message>
-        <source>Tenant ID does not exist</source>
-        <translation>Die Mieterkennung gibt es nicht</translation>
     </message>
     <message>
         <source>Payment Amount must be higher than zero</source>
@@ -6276,6 +6303,42 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>The bills of one tenant that fell due in a period, with what was paid of each bill and of its late fee.</source>
         <translation>Die in einem Zeitraum fällig gewordenen Rechnungen eines Mieters, mit dem, was von jeder Rechnung und ihrer Säumnisgebühr gezahlt wurde.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a file</source>
+        <translation>%1 ist eine Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file</source>
+        <translation>%1 ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file</source>
+        <translation>%1 ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 can not be read</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Expenses of %1 (%2) must first go to another property</source>
+        <translation>Die Ausgaben von %1 (%2) müssen zuerst zu einem anderen Objekt</translation>
+    </message>
+    <message>
+        <source>Payments of entered bills of %1 (%2) must first go to another property</source>
+        <translation>Die Zahlungen erfasster Rechnungen von %1 (%2) müssen zuerst zu einem anderen Objekt</translation>
+    </message>
+    <message>
+        <source>A security deposit of %1 is held for %2</source>
+        <translation>Für %2 wird eine Kaution von %1 gehalten</translation>
+    </message>
+    <message>
+        <source>%1, and a security deposit of %2 is held for the tenant</source>
+        <translation>%1, und für den Mieter wird eine Kaution von %2 gehalten</translation>
     </message>
 </context>
 </TS>

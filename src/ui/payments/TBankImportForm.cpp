@@ -46,7 +46,7 @@ TBankImportForm::TBankImportForm(TDM& dm, QWidget* parent) : TForm(tr("Bank Stat
     m_file->setObjectName("FileBox");
     m_file->setAccessibleName(tr("Statement file"));
     fileLabel->setBuddy(m_file);
-    QPushButton* choose = button(tr("C&hoose..."), "ChooseButton", body());
+    QPushButton* choose = button(tr("Ch&oose..."), "ChooseButton", body());
     auto* mappingLabel = new QLabel(tr("CSV &mapping:"), body());
     m_mapping = new QComboBox(body());
     m_mapping->setObjectName("MappingBox");
@@ -95,7 +95,7 @@ TBankImportForm::TBankImportForm(TDM& dm, QWidget* parent) : TForm(tr("Bank Stat
     top->addWidget(read, 1, 2);
     auto* lineRow = new QHBoxLayout;
     lineRow->addWidget(tenantLabel);
-    lineRow->addWidget(m_tenant->withSearchButton(), 1);
+    lineRow->addWidget(m_tenant->withSearchButton(TTenantLookup::WithName), 1);
     lineRow->addWidget(m_skip);
     lineRow->addWidget(m_division);
     auto* buttons = new QHBoxLayout;

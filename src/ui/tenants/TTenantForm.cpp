@@ -125,7 +125,7 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TFastEditor(tr("Tenant Data
     billsLayout->addWidget(m_grid);
     billsLayout->addLayout(billButtons);
 
-    layOut(bills, tr("&Close"));
+    layOut(bills, tr("C&lose"));
 
     setTabOrder(m_id, m_id->searchButton());
     setTabOrder(m_id->searchButton(), m_firstName);

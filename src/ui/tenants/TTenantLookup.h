@@ -37,8 +37,10 @@ public:
     void setTenantId(const QString& id);
     QTableView* table() const { return m_table; }
 
-    // The box with a search button at its right, to put into a layout in its place.
-    QWidget* withSearchButton();
+    // The box with a search button at its right, to put into a layout in its
+    // place; WithName shows the chosen tenant's name after them.
+    enum NameShown { WithoutName, WithName };
+    QWidget* withSearchButton(NameShown name = WithoutName);
     // That button (it follows the box in the tab order); nullptr without one.
     QToolButton* searchButton() const { return m_searchButton; }
     // Opens the "Lookup" dialog; a tenant chosen there is shown and activated.
@@ -59,6 +61,10 @@ private:
     int rowOf(const QString& id) const;
     // The first row whose ID begins with `prefix`; -1 when none.
     int firstRowFrom(const QString& prefix) const;
+    // Wide enough for the longest ID of the list.
+    void fitLongestId();
+    // "Ann Lee": the names of the tenant shown; empty when none is.
+    QString shownName() const;
     // A list-only box: moves to the tenant whose ID begins with what was typed.
     bool typeAhead(const QString& text);
     void choose(int row);
