@@ -1264,6 +1264,14 @@ bearbeiten</translation>
         <source>No program on this desktop opens %1.</source>
         <translation>Kein Programm auf diesem Rechner kann %1 öffnen.</translation>
     </message>
+    <message>
+        <source>Choose the expense whose receipt you want to see.</source>
+        <translation>Wählen Sie die Ausgabe, deren Beleg Sie sehen möchten.</translation>
+    </message>
+    <message>
+        <source>The receipt of expense %1 is missing: %2 is not there.</source>
+        <translation>Der Beleg der Ausgabe %1 fehlt: %2 ist nicht vorhanden.</translation>
+    </message>
 </context>
 <context>
     <name>TFastEditor</name>

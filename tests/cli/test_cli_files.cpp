@@ -320,3 +320,18 @@ TEST_F(CliFiles, AFullDiskSavesNothingAndSaysWhy)
     EXPECT_EQ(booksThere(), heldThere);
     EXPECT_EQ(run(there + QStringList{"tenant", "add", "B2", "--first", "Bob"}).code, 0);
 }
+
+// A PDF larger than the room left on its disk is cut short mid-way: that is
+// said as a full disk, not as an unknown error, and no part of it is left.
+TEST_F(CliFiles, APdfLargerThanTheRoomLeftSaysTheDiskIsFull)
+{
+    SmallDisk disk(64);
+    if (!disk.mounted())
+        GTEST_SKIP() << "a small disk can not be mounted here (root only)";
+    const QStringList many = {"--home", out.filePath("many")};
+    ASSERT_EQ(run(many + QStringList{"demo", "--tenants", "200", "--months", "2"}).code, 0);
+    const CliResult r = run(many + QStringList{"report", "CURBAL", "--pdf", disk.path("balances.pdf")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.trimmed(), "Could not write " + disk.path("balances.pdf") + ": No space left on device");
+    EXPECT_EQ(QDir(disk.path("")).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -121,6 +122,16 @@ OutputFile::OutputFile(const QString& file) : m_file(file)
     FaultPoint("output file: temporary file");
     if (!m_temp.open())
         cannotWrite(file, m_temp.errorString());
+}
+
+void OutputFile::write(const QByteArray& bytes)
+{
+    errno = 0;
+    if (m_temp.write(bytes) == bytes.size())
+        return;
+    // A write cut short by a full disk leaves the file without an error of
+    // its own: the system's says why.
+    cannotWrite(m_file, errno != 0 ? LastSystemError() : m_temp.errorString());
 }
 
 void OutputFile::sync()

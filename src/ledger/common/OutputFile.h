@@ -50,6 +50,9 @@ public:
     QString tempName() const { return m_temp.fileName(); }
     const QString& fileName() const { return m_file; }
 
+    // Writes `bytes` whole to device(). Throws Refusal ("Could not write
+    // FILE: why") when they do not all fit.
+    void write(const QByteArray& bytes);
     // Makes all that was written reach the disk, owner-only, and closes it:
     // the file is whole from here, though not yet in place. Throws Refusal
     // ("Could not write FILE: why").

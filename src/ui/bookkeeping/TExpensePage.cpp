@@ -11,6 +11,7 @@
 #include "ui/shell/ModalRun.h"
 #include "ui/shell/Operation.h"
 
+#include <QFileInfo>
 #include <QTableWidget>
 #include <QUrl>
 
@@ -110,11 +111,18 @@ void TExpensePage::RemoveButtonClick()
 void TExpensePage::ReceiptButtonClick()
 {
     const qint64 xNo = selectedExpense();
-    if (!xNo)
+    if (!xNo) {
+        ShowMsgDlg(tr("Choose the expense whose receipt you want to see."), MsgKind::Information, MsgButtons::Ok);
         return;
+    }
     const QString file = Books::ReceiptPath(m_main.dm().store(), xNo);
     if (file.isEmpty()) {
         ShowMsgDlg(tr("Expense %1 has no receipt.").arg(xNo), MsgKind::Information, MsgButtons::Ok);
+        return;
+    }
+    if (!QFileInfo::exists(file)) {
+        ShowMsgDlg(tr("The receipt of expense %1 is missing: %2 is not there.").arg(QString::number(xNo), file),
+                   MsgKind::Information, MsgButtons::Ok);
         return;
     }
     if (!Messages().openUrl(QUrl::fromLocalFile(file)))

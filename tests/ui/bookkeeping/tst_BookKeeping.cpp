@@ -486,6 +486,14 @@ private slots:
         QCOMPARE(page->list()->model()->rowCount(), 1);
         click(page, "ReceiptButton");
         QCOMPARE(t->messages.urls, (QList<QUrl>{QUrl::fromLocalFile(kept)}));
+        // What keeps a receipt from opening is said: no desktop program, the file gone.
+        t->messages.browser = false;
+        click(page, "ReceiptButton");
+        QCOMPARE(t->messages.texts("dlg").last(), "No program on this desktop opens " + kept + ".");
+        QFile::remove(kept);
+        click(page, "ReceiptButton");
+        QCOMPARE(t->messages.texts("dlg").last(), "The receipt of expense 1 is missing: " + kept + " is not there.");
+        t->messages.browser = true;
 
         // A refusal keeps the window open and stores nothing.
         drive = [&](QDialog& window) {

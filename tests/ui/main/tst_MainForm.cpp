@@ -159,8 +159,11 @@ private slots:
     void homeEntriesAct()
     {
         auto link = [this](const char* name) { return main->homePage()->findChild<THomeEntry*>(name)->link(); };
+        // The tour is the help's page on the main window, where every task starts.
         QTest::mouseClick(link("GetTour"), Qt::LeftButton);
-        QCOMPARE(messages->urls, QList<QUrl>{ProductTourPage()});
+        QVERIFY(OpenHelpViewer());
+        QCOMPARE(OpenHelpViewer()->currentPage(), QString(":/help/main-window.html"));
+        OpenHelpViewer()->close();
 
         QTest::mouseClick(link("HelpHowTo"), Qt::LeftButton);
         QVERIFY(OpenHelpViewer());
@@ -177,12 +180,9 @@ private slots:
         QCOMPARE(messages->shown.size(), 1);
         QCOMPARE(main->currentPageName(), QString("home"));
 
-        // Without a browser the tour says so.
-        messages->browser = false;
+        // Without the help the tour says so too.
         QTest::mouseClick(link("GetTour"), Qt::LeftButton);
-        QCOMPARE(messages->texts("message").last(),
-                 QString("No web browser could be started to open https://haverlet.example.org/tour. "
-                         "Open it in your browser yourself."));
+        QCOMPARE(messages->texts("message"), (QStringList{"Failed to launch help file", "Failed to launch help file"}));
     }
 
     // At its smallest the main window still shows every text of its home page
