@@ -19,6 +19,7 @@
 #include "ui/shell/Look.h"
 #include "ui/shell/ModalRun.h"
 #include "ui/shell/Operation.h"
+#include "ui/tenants/TTenantLookup.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,6 +30,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -658,6 +661,25 @@ private slots:
 
     // The home page names the tenants who moved out longer ago than the days
     // to return a deposit and still hold one; returning it clears the notice.
+    // The tenant box shows the longest ID whole and the chosen tenant's name beside it.
+    void theTenantBoxFitsTheLongestIdAndNamesTheTenant()
+    {
+        t->tenant("H001-R3", "Ann");
+        t->tenant("H2", "Bob");
+        TSecurityDepositForm form(t->dm, TSecurityDepositForm::Mode::Receive);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* box = child<TTenantLookup>(&form, "TenantBox");
+        box->setTenantId("H001-R3");
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        const QRect text = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        QVERIFY2(text.width() >= box->fontMetrics().horizontalAdvance("H001-R3"), qPrintable(QString::number(text.width())));
+        QCOMPARE(child<QLabel>(&form, "TenantNameLabel")->text(), QString("Ann"));
+        box->setTenantId("H2");
+        QCOMPARE(child<QLabel>(&form, "TenantNameLabel")->text(), QString("Bob"));
+    }
+
     void homePageWarnsOfDepositsNotReturnedInTime()
     {
         t->tenant("A1", "Ann");

@@ -390,6 +390,21 @@ private slots:
         QCOMPARE(OptionalDateIn(child<QDateEdit>(&wizard, "MoveOutBox")), QDate(2024, 8, 31));
     }
 
+    // A move-in changed in the window re-bills the month already posted:
+    // March's Room (100, due on the 5th) for the 16 days lived, due on the move-in.
+    void aChangedMoveInReBillsItsMonth()
+    {
+        t->tenant("A", "Ann", {"Room"});
+        open();
+        form->openTenant("A");
+        auto* moveIn = child<QDateEdit>(form.get(), "MoveInBox");
+        moveIn->setFocus();
+        moveIn->setDate(QDate(2024, 3, 16));
+        button("NewSaveButton")->click();
+        QCOMPARE(t->messages.texts("dlg"), QStringList{});
+        QCOMPARE(t->scalar("SELECT DateDue || ' ' || Amount FROM baldetail").toString(), QString("2024-03-16 51.61"));
+    }
+
     void switchesBetweenTenants()
     {
         t->tenant("A", "Ann", {"Room"});
