@@ -30,6 +30,17 @@ protected:
             rows << QString("%1 %2 %3 %4").arg(q.text(0), q.text(1)).arg(q.number(2)).arg(q.text(3));
         return rows;
     }
+    // Tenant A stored with these move dates ("" for none).
+    TenantRow storedTenant(const char* moveIn, const char* moveOut)
+    {
+        TenantRow row;
+        row.ID = "A";
+        row.FirstName = "Ann";
+        row.MoveIn = date(moveIn);
+        row.MoveOut = date(moveOut);
+        StoreTenant(store(), row, true);
+        return row;
+    }
     // The tenant's items as "DateDue Amount AmtPaid Paid", oldest first.
     QStringList rows(const QString& tenant)
     {
@@ -246,23 +257,22 @@ TEST_F(Posting, AChangedMoveReBillsTheMonthsItConcerns)
     const struct
     {
         const char* name;
-        const char* postedOn;
         const char *moveIn, *moveOut; // when the months were posted
         double deposit;               // before the posting
         const char *newIn, *newOut;   // the change
         const char* items;            // after: "DateDue Amount AmtPaid Paid", oldest first
         double depositAfter;
     } cases[] = {
-        {"later move-out, open", "2026-12-20", "", "2026-12-10", 0, "", "2026-12-20", "2026-12-01 2000 0 No", 0},
-        {"later move-out, paid", "2026-12-20", "", "2026-12-10", 1000, "", "2026-12-20",
+        {"later move-out, open", "", "2026-12-10", 0, "", "2026-12-20", "2026-12-01 2000 0 No", 0},
+        {"later move-out, paid", "", "2026-12-10", 1000, "", "2026-12-20",
          "2026-12-01 1000 1000 Yes, 2026-12-01 1000 0 No", 0},
-        {"move-out cleared", "2026-12-20", "", "2026-12-10", 0, "", "", "2026-12-01 3100 0 No", 0},
-        {"later move-in, open", "2026-12-20", "2026-12-01", "", 0, "2026-12-16", "", "2026-12-16 1600 0 No", 0},
-        {"later move-in, paid", "2026-12-20", "2026-12-01", "", 3100, "2026-12-16", "", "2026-12-01 1600 1600 Yes",
-         1500},
-        {"earlier move-in, open", "2026-12-20", "2026-12-16", "", 0, "2026-12-01", "", "2026-12-01 3100 0 No", 0},
-        {"move-in after the month", "2026-12-20", "2026-12-01", "", 3100, "2027-01-01", "", "", 3100},
+        {"move-out cleared", "", "2026-12-10", 0, "", "", "2026-12-01 3100 0 No", 0},
+        {"later move-in, open", "2026-12-01", "", 0, "2026-12-16", "", "2026-12-16 1600 0 No", 0},
+        {"later move-in, paid", "2026-12-01", "", 3100, "2026-12-16", "", "2026-12-01 1600 1600 Yes", 1500},
+        {"earlier move-in, open", "2026-12-16", "", 0, "2026-12-01", "", "2026-12-01 3100 0 No", 0},
+        {"move-in after the month", "2026-12-01", "", 3100, "2027-01-01", "", "", 3100},
     };
+    setToday("2026-12-20");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Statement(store(), "DELETE FROM baldetail").exec();
@@ -270,13 +280,7 @@ TEST_F(Posting, AChangedMoveReBillsTheMonthsItConcerns)
         Statement(store(), "DELETE FROM privatebill").exec();
         Statement(store(), "DELETE FROM tenant").exec();
         Statement(store(), "DELETE FROM balance").exec();
-        setToday(c.postedOn);
-        TenantRow row;
-        row.ID = "A";
-        row.FirstName = "Ann";
-        row.MoveIn = date(c.moveIn);
-        row.MoveOut = date(c.moveOut);
-        StoreTenant(store(), row, true);
+        TenantRow row = storedTenant(c.moveIn, c.moveOut);
         if (c.deposit > 0)
             deposit("A", c.deposit);
         bill("A", "Rent", 3100, 1);
@@ -297,11 +301,7 @@ TEST_F(Posting, AChangedMoveReBillsTheMonthsItConcerns)
 TEST_F(Posting, AClearedMoveOutChargesTheMonthsAfterIt)
 {
     setToday("2026-11-20");
-    TenantRow row;
-    row.ID = "A";
-    row.FirstName = "Ann";
-    row.MoveOut = date("2026-11-10");
-    StoreTenant(store(), row, true);
+    TenantRow row = storedTenant("", "2026-11-10");
     bill("A", "Rent", 3000, 1);
     PostPrivateBills(store(), "A");
     setToday("2026-12-02");

@@ -118,6 +118,27 @@ TEST_F(ServerBooks, RefusesDatabasesThatAreNotItsBooks)
     }
 }
 
+// Books on a server made before payments remembered the day they were
+// entered gain it on opening: each tenant's newest payment takes the day of
+// its latest payment, so that the day stays where it was.
+TEST_F(ServerBooks, TheVersionBeforeGainsTheDayPaymentsWereEntered)
+{
+    tenant("A1");
+    Clock::setToday({2026, 5, 3});
+    pay("A1", 10_m);
+    Clock::setToday({2026, 5, 9});
+    pay("A1", 20_m);
+    closeStore();
+    const auto psql = [](const QString& db, const QString& sql) { ServerBooksEnvironment::cluster()->psql(db, sql); };
+    psql(database(), "ALTER TABLE payentry DROP COLUMN postedon");
+    psql(database(), "UPDATE haverlet_layout SET version = 19");
+
+    EXPECT_EQ(store().schemaVersion(), Schema::Version);
+    EXPECT_EQ(scalar("SELECT count(*) FROM payentry WHERE PostedOn IS NOT NULL").toInt(), 2);
+    RecalculateLatestPayments(store());
+    EXPECT_EQ(scalar("SELECT LatestPayment FROM balance").toString(), "2026-05-09");
+}
+
 // Books on a server made before tenants, bill types and payments carried row
 // versions gain them on opening, through the step's server form.
 TEST_F(ServerBooks, TheVersionBeforeGainsRowVersions)
@@ -128,6 +149,7 @@ TEST_F(ServerBooks, TheVersionBeforeGainsRowVersions)
     for (const char* table : {"tenant", "billtype", "payentry"})
         psql(database(),
              QString("ALTER TABLE %1 DROP COLUMN rowversion, DROP COLUMN changedby, DROP COLUMN changedat").arg(table));
+    psql(database(), "ALTER TABLE payentry DROP COLUMN postedon"); // a later step's
     psql(database(), "UPDATE haverlet_layout SET version = 16");
 
     EXPECT_EQ(store().schemaVersion(), Schema::Version);

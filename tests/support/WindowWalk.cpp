@@ -49,34 +49,28 @@
 
 namespace WindowWalk {
 
+namespace {
+
+// The main window showing one of its pages.
+Window pageOfMain(const QString& name, Action action)
+{
+    return {name, [action](TDM& dm) {
+                auto* main = new TMainForm(dm);
+                main->RunAction(action);
+                return main;
+            }};
+}
+
+} // namespace
+
 const QList<Window>& windows()
 {
     static const QList<Window> all = {
         {"main window, home page", [](TDM& dm) { return new TMainForm(dm); }},
-        {"main window, tenant page",
-         [](TDM& dm) {
-             auto* main = new TMainForm(dm);
-             main->RunAction(Action::TenantData);
-             return main;
-         }},
-        {"main window, report page",
-         [](TDM& dm) {
-             auto* main = new TMainForm(dm);
-             main->RunAction(Action::Reports);
-             return main;
-         }},
-        {"main window, entered-bills page",
-         [](TDM& dm) {
-             auto* main = new TMainForm(dm);
-             main->RunAction(Action::EditEnteredBills);
-             return main;
-         }},
-        {"main window, bill-type page",
-         [](TDM& dm) {
-             auto* main = new TMainForm(dm);
-             main->RunAction(Action::GeneralBills);
-             return main;
-         }},
+        pageOfMain("main window, tenant page", Action::TenantData),
+        pageOfMain("main window, report page", Action::Reports),
+        pageOfMain("main window, entered-bills page", Action::EditEnteredBills),
+        pageOfMain("main window, bill-type page", Action::GeneralBills),
         {"report selection, tenant", [](TDM& dm) { return new TSelectionForm(dm, ReportAsks::Tenant, nullptr); }},
         {"report selection, bill chart",
          [](TDM& dm) { return new TSelectionForm(dm, ReportAsks::BillChart, nullptr); }},
@@ -91,12 +85,7 @@ const QList<Window>& windows()
         {"tenant fast editor", [](TDM& dm) { return new TTenantForm(dm); }},
         {"tenant lookup", [](TDM& dm) { return new TTenantLookupDialog(dm); }},
         {"private-bill wizard", [](TDM& dm) { return new TPrivBillWizard(dm, "A"); }},
-        {"main window, payment history page",
-         [](TDM& dm) {
-             auto* main = new TMainForm(dm);
-             main->RunAction(Action::PaymentHistory);
-             return main;
-         }},
+        pageOfMain("main window, payment history page", Action::PaymentHistory),
         {"payment wizard", [](TDM& dm) { return new TPayWizard(dm); }},
         {"payment division",
          [](TDM&) {
@@ -125,36 +114,11 @@ const QList<Window>& windows()
         {"sent-bill archive", [](TDM& dm) { return new TBillArcForm(dm); }},
         {"archived bill", [](TDM&) { return new TRichTextForm("<p>Dear Ann</p>"); }},
         {"referral-service contact", [](TDM& dm) { return new TContactRSForm(dm); }},
-        {"main window, bill issuer page",
-         [](TDM& dm) {
-             auto* main = new TMainForm(dm);
-             main->RunAction(Action::BillIssuers);
-             return main;
-         }},
-        {"main window, pay bill page",
-         [](TDM& dm) {
-             auto* main = new TMainForm(dm);
-             main->RunAction(Action::PayBills);
-             return main;
-         }},
-        {"main window, properties page",
-         [](TDM& dm) {
-             auto* main = new TMainForm(dm);
-             main->RunAction(Action::Properties);
-             return main;
-         }},
-        {"main window, expenses page",
-         [](TDM& dm) {
-             auto* main = new TMainForm(dm);
-             main->RunAction(Action::Expenses);
-             return main;
-         }},
-        {"main window, security deposits page",
-         [](TDM& dm) {
-             auto* main = new TMainForm(dm);
-             main->RunAction(Action::SecurityDeposits);
-             return main;
-         }},
+        pageOfMain("main window, bill issuer page", Action::BillIssuers),
+        pageOfMain("main window, pay bill page", Action::PayBills),
+        pageOfMain("main window, properties page", Action::Properties),
+        pageOfMain("main window, expenses page", Action::Expenses),
+        pageOfMain("main window, security deposits page", Action::SecurityDeposits),
         {"receive security deposit",
          [](TDM& dm) { return new TSecurityDepositForm(dm, TSecurityDepositForm::Mode::Receive); }},
         {"return security deposit",

@@ -164,7 +164,7 @@ private slots:
                  QString("Springfield"));
         // The page shows its columns only, under their captions.
         auto* issuers = qobject_cast<ReadModel*>(list->model());
-        QVERIFY(list->isColumnHidden(issuers->column("Address1")));
+        QCOMPARE(issuers->column("Address1"), -1); // no column of the page's list at all
         QCOMPARE(list->model()->headerData(issuers->column("ContactPerson"), Qt::Horizontal).toString(),
                  QString("Contact Person"));
         QVERIFY(t->messages.shown.isEmpty());
@@ -278,7 +278,8 @@ private slots:
         auto* list = child<QTableView>(page, "List");
         QCOMPARE(list->model()->rowCount(), 2);
         auto* payBills = qobject_cast<ReadModel*>(list->model());
-        QVERIFY(list->isColumnHidden(payBills->column("xNo")));
+        QCOMPARE(payBills->column("xNo"), -1); // read, but no column of the list
+        QVERIFY(payBills->value(0, "xNo").isValid());
 
         drive = [&](QDialog& window) {
             auto* bills = child<QComboBox>(&window, "BillIDBox");
@@ -309,7 +310,11 @@ private slots:
             bills->item(1)->setCheckState(Qt::Checked);
             click(&card, "OKButton");
             QCOMPARE(BillTypesIssuedBy(t->store(), "City Water"), std::vector<QString>{"WATER"});
+        }
+        {
+            TBillIssuerForm card(t->dm);
             nameBox(card, "Power Co");
+            auto* bills = child<QListWidget>(&card, "IssuedBillsList");
             QCOMPARE(bills->item(1)->text(), QString("WATER (sent by City Water)"));
             QCOMPARE(bills->item(1)->checkState(), Qt::Unchecked);
             card.openIssuer("City Water");
@@ -673,8 +678,10 @@ private slots:
         box->setTenantId("H001-R3");
         QStyleOptionComboBox option;
         option.initFrom(box);
-        const QRect text = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
-        QVERIFY2(text.width() >= box->fontMetrics().horizontalAdvance("H001-R3"), qPrintable(QString::number(text.width())));
+        const QRect text = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                                        box);
+        QVERIFY2(text.width() >= box->fontMetrics().horizontalAdvance("H001-R3"),
+                 qPrintable(QString::number(text.width())));
         QCOMPARE(child<QLabel>(&form, "TenantNameLabel")->text(), QString("Ann"));
         box->setTenantId("H2");
         QCOMPARE(child<QLabel>(&form, "TenantNameLabel")->text(), QString("Bob"));

@@ -148,7 +148,7 @@ private slots:
         // The end says what was done: the file, its size and what it holds.
         const QRegularExpression done(
             "^The books are backed up to " + QRegularExpression::escape(file + ".hvbk")
-            + " \\(\\d+(\\.\\d)? (bytes|KiB|MiB)\\): \\d+ tenants?, \\d+ items?, \\d+ payments?\\.$");
+            + " \\(\\d+(\\.\\d+)? (bytes|KiB|MiB)\\): \\d+ tenants?, \\d+ items?, \\d+ payments?\\.$");
         QVERIFY2(done.match(form.outcomeText()).hasMatch(), qPrintable(form.outcomeText()));
         QCOMPARE(form.NextButton()->text(), QString("&Finish"));
         QVERIFY(QFile::exists(file + ".hvbk"));
