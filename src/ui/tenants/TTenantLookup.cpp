@@ -81,13 +81,29 @@ void TTenantLookup::fitLongestId()
 {
     const int column = m_model->column("ID");
     const QFontMetrics metrics = fontMetrics();
-    int widest = metrics.horizontalAdvance(QString(6, QChar('0')));
+    m_longestId = QString(6, QChar('0'));
     for (int row = 0; row < m_model->rowCount(); ++row)
-        widest = std::max(widest, metrics.horizontalAdvance(m_model->index(row, column).data().toString()));
+        if (const QString id = m_model->index(row, column).data().toString();
+            metrics.horizontalAdvance(id) > metrics.horizontalAdvance(m_longestId))
+            m_longestId = id;
+    updateGeometry();
+}
+
+QSize TTenantLookup::minimumSizeHint() const
+{
+    // Measured with the font and style in force when the layout asks.
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    setMinimumWidth(
-        style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, metrics.height()), this).width());
+    const QFontMetrics metrics = fontMetrics();
+    const QSize text(metrics.horizontalAdvance(m_longestId) + metrics.averageCharWidth(), metrics.height());
+    QSize hint = QComboBox::minimumSizeHint();
+    hint.setWidth(std::max(hint.width(), style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this).width()));
+    return hint;
+}
+
+QSize TTenantLookup::sizeHint() const
+{
+    return QComboBox::sizeHint().expandedTo(minimumSizeHint());
 }
 
 QString TTenantLookup::shownName() const

@@ -46,6 +46,10 @@ public:
     // Opens the "Lookup" dialog; a tenant chosen there is shown and activated.
     void openLookup();
 
+    // Wide enough for the longest ID of the list.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
 signals:
     // The box gave the focus to another control of its window, or Enter
     // was pressed in it.
@@ -61,7 +65,7 @@ private:
     int rowOf(const QString& id) const;
     // The first row whose ID begins with `prefix`; -1 when none.
     int firstRowFrom(const QString& prefix) const;
-    // Wide enough for the longest ID of the list.
+    // Finds the longest ID of the list, which the box is wide enough for.
     void fitLongestId();
     // "Ann Lee": the names of the tenant shown; empty when none is.
     QString shownName() const;
@@ -75,6 +79,7 @@ private:
     QToolButton* m_searchButton = nullptr;
     QString m_keptId; // the ID shown while the list is re-read
     QString m_typed;
+    QString m_longestId;
     qint64 m_typedAt = 0;
 };
 
