@@ -228,8 +228,12 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
         <translation>Kennwort erforderlich</translation>
     </message>
     <message>
-        <source>Enter Your Password</source>
-        <translation>Geben Sie Ihr Kennwort ein</translation>
+        <source>The books are backed up to %1 (%2): %3.</source>
+        <translation>Die Bücher sind in %1 gesichert (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Enter the backup&apos;s password</source>
+        <translation>Geben Sie das Kennwort der Sicherung ein</translation>
     </message>
 </context>
 <context>
@@ -245,10 +249,6 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
     <message>
         <source>Statement file</source>
         <translation>Kontoauszugsdatei</translation>
-    </message>
-    <message>
-        <source>C&amp;hoose...</source>
-        <translation>&amp;Wählen...</translation>
     </message>
     <message>
         <source>CSV &amp;mapping:</source>
@@ -355,7 +355,7 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
         <translation>Gebucht: %1. Übersprungen: %2. Bereits vorhanden: %3.</translation>
     </message>
     <message>
-        <source>Ma&amp;ppings...</source>
+        <source>Mapp&amp;ings...</source>
         <translation>Zuordnungen &amp;verwalten...</translation>
     </message>
     <message>
@@ -369,6 +369,10 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
     <message>
         <source>Line %1: %2</source>
         <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Ch&amp;oose...</source>
+        <translation>&amp;Wählen...</translation>
     </message>
 </context>
 <context>
@@ -482,7 +486,7 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
         <translation>Beispielauszug</translation>
     </message>
     <message>
-        <source>C&amp;hoose...</source>
+        <source>Choose...</source>
         <translation>&amp;Wählen...</translation>
     </message>
     <message>
@@ -546,7 +550,7 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
         <translation>Spalte &amp;Verwendungszweck:</translation>
     </message>
     <message>
-        <source>Ma&amp;ppings:</source>
+        <source>Mappin&amp;gs:</source>
         <translation>Zu&amp;ordnungen:</translation>
     </message>
     <message>
@@ -562,7 +566,7 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <source>Dele&amp;te</source>
+        <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
     </message>
     <message>
@@ -641,10 +645,6 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <source>&amp;Delete All</source>
-        <translation>&amp;Alle löschen</translation>
-    </message>
-    <message>
         <source>Delete Checked</source>
         <translation>Abgehakte löschen</translation>
     </message>
@@ -663,6 +663,10 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
     <message>
         <source>Are you sure you want to delete all checked records?</source>
         <translation>Möchten Sie wirklich alle abgehakten Einträge löschen?</translation>
+    </message>
+    <message>
+        <source>Delete &amp;All</source>
+        <translation>&amp;Alle löschen</translation>
     </message>
 </context>
 <context>
@@ -1511,6 +1515,37 @@ bearbeiten</translation>
         <source>No program on this desktop opens %1.</source>
         <translation>Kein Programm auf diesem Rechner kann %1 öffnen.</translation>
     </message>
+    <message>
+        <source>Choose the expense whose receipt you want to see.</source>
+        <translation>Wählen Sie die Ausgabe, deren Beleg Sie sehen möchten.</translation>
+    </message>
+    <message>
+        <source>The receipt of expense %1 is missing: %2 is not there.</source>
+        <translation>Der Beleg der Ausgabe %1 fehlt: %2 ist nicht vorhanden.</translation>
+    </message>
+</context>
+<context>
+    <name>TFastEditor</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>TFileMenu</name>
@@ -1618,10 +1653,6 @@ Ihre persönlichen Daten werden in Haverlet gespeichert und verlassen diesen Rec
         <translation>Mich als Mieter anlegen</translation>
     </message>
     <message>
-        <source>Do you have Intenet Connection? (Check if Yes)</source>
-        <translation>Haben Sie eine Internetverbindung? (Ankreuzen, wenn ja)</translation>
-    </message>
-    <message>
         <source>Internet Connection</source>
         <translation>Internetverbindung</translation>
     </message>
@@ -1706,6 +1737,10 @@ Ihre persönlichen Daten werden in Haverlet gespeichert und verlassen diesen Rec
 Thank you</source>
         <translation>
 Vielen Dank</translation>
+    </message>
+    <message>
+        <source>Do you have Internet Connection? (Check if Yes)</source>
+        <translation>Haben Sie eine Internetverbindung? (Ankreuzen, wenn ja)</translation>
     </message>
 </context>
 <context>
@@ -1891,11 +1926,11 @@ Soll sie pro Tag berechnet werden, entfernen Sie einfach das Häkchen bei „Geb
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;Zurück</translation>
+        <translation>Zur&amp;ück</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
+        <source>C&amp;lose</source>
+        <translation>Sch&amp;ließen</translation>
     </message>
 </context>
 <context>
@@ -2013,7 +2048,7 @@ kontaktieren</translation>
     <name>TListPage</name>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;Zurück</translation>
+        <translation>Zur&amp;ück</translation>
     </message>
 </context>
 <context>
@@ -2503,7 +2538,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;Zurück</translation>
+        <translation>Zur&amp;ück</translation>
     </message>
     <message>
         <source>Payment: %1    To the deposit: %2</source>
@@ -2543,6 +2578,10 @@ sperren nach</translation>
     <message>
         <source>Remove Late Fee</source>
         <translation>Säumnisgebühr erlassen</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fällig am</translation>
     </message>
 </context>
 <context>
@@ -3460,10 +3499,6 @@ sperren nach</translation>
         <translation>Ab&amp;züge</translation>
     </message>
     <message>
-        <source>A&amp;dd Deduction</source>
-        <translation>Abzug &amp;hinzufügen</translation>
-    </message>
-    <message>
         <source>Re&amp;move Deduction</source>
         <translation>Abzug ent&amp;fernen</translation>
     </message>
@@ -3498,6 +3533,10 @@ sperren nach</translation>
     <message>
         <source>Deduction Amount %1 is not an amount</source>
         <translation>Der Betrag des Abzugs %1 ist kein Betrag</translation>
+    </message>
+    <message>
+        <source>Add Ded&amp;uction</source>
+        <translation>Abzug &amp;hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -3630,8 +3669,8 @@ sperren nach</translation>
         <translation>Zeitraum &amp;von</translation>
     </message>
     <message>
-        <source>T&amp;o</source>
-        <translation>&amp;bis</translation>
+        <source>To</source>
+        <translation>bis</translation>
     </message>
 </context>
 <context>
@@ -3780,15 +3819,11 @@ sperren nach</translation>
     </message>
     <message>
         <source>&amp;Add bill</source>
-        <translation>Rechnung &amp;hinzufügen</translation>
+        <translation>Rechnung hin&amp;zufügen</translation>
     </message>
     <message>
         <source>Add bill</source>
         <translation>Rechnung hinzufügen</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>New Tenant</source>
@@ -3797,6 +3832,10 @@ sperren nach</translation>
     <message>
         <source>Are you sure you want to delete this data</source>
         <translation>Möchten Sie diese Daten wirklich löschen</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>S&amp;chließen</translation>
     </message>
 </context>
 <context>
@@ -4150,7 +4189,7 @@ An diese Adresse sendet Haverlet Rechnungen und andere Mitteilungen per E-Mail</
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;Zurück</translation>
+        <translation>Zur&amp;ück</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -4871,10 +4910,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Check No</source>
         <translation>Schecknummer</translation>
-    </message>
-    <message>
-        <source>Tenant ID does not exist</source>
-        <translation>Die Mieterkennung gibt es nicht</translation>
     </message>
     <message>
         <source>Payment Amount must be higher than zero</source>
@@ -6595,6 +6630,42 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>A mapping reads the amount from one column, or from a credit and a debit column</source>
         <translation>Eine Zuordnung liest den Betrag aus einer Spalte oder aus einer Spalte für Gutschriften und einer für Belastungen</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a file</source>
+        <translation>%1 ist eine Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file</source>
+        <translation>%1 ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file</source>
+        <translation>%1 ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 can not be read</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Expenses of %1 (%2) must first go to another property</source>
+        <translation>Die Ausgaben von %1 (%2) müssen zuerst zu einem anderen Objekt</translation>
+    </message>
+    <message>
+        <source>Payments of entered bills of %1 (%2) must first go to another property</source>
+        <translation>Die Zahlungen erfasster Rechnungen von %1 (%2) müssen zuerst zu einem anderen Objekt</translation>
+    </message>
+    <message>
+        <source>A security deposit of %1 is held for %2</source>
+        <translation>Für %2 wird eine Kaution von %1 gehalten</translation>
+    </message>
+    <message>
+        <source>%1, and a security deposit of %2 is held for the tenant</source>
+        <translation>%1, und für den Mieter wird eine Kaution von %2 gehalten</translation>
     </message>
 </context>
 </TS>
