@@ -429,3 +429,30 @@ TEST(UpgradeEveryVersion, TenantsBillTypesAndPaymentsGainARowVersion)
         }
     }
 }
+
+// Every kept version's books compare a payment reference with the other
+// tenants' IDs in any letter case, by an index of their own.
+TEST(UpgradeEveryVersion, PaymentReferencesMeetTheIdsInAnyLetterCase)
+{
+    const QStringList fixtures = QDir(HAVERLET_FIXTURES).entryList({"haverlet-v*.db"}, QDir::Files);
+    ASSERT_GE(fixtures.size(), 6);
+    for (const QString& name : fixtures) {
+        SCOPED_TRACE(name.toStdString());
+        TestBooks books(QDate(2026, 4, 2));
+        ASSERT_TRUE(PlaceFixture(books, name));
+        EXPECT_EQ(books.count("sqlite_master WHERE type = 'index' AND name = 'tenant_upper_ID'"), 1);
+        EXPECT_TRUE(books
+                        .scalar("SELECT group_concat(detail) FROM (EXPLAIN QUERY PLAN"
+                                " SELECT ID FROM tenant WHERE upper(ID) = upper('x'))")
+                        .toString()
+                        .contains("tenant_upper_ID"));
+        const QString id = books.scalar("SELECT min(ID) FROM tenant").toString();
+        TenantRow row;
+        row.ID = "NEW-REF";
+        row.FirstName = "Ann";
+        row.PayRef = id.toLower();
+        EXPECT_THROW(CheckPaymentReference(books.store(), row), Refusal);
+        row.PayRef = "NO-ONE";
+        EXPECT_NO_THROW(CheckPaymentReference(books.store(), row));
+    }
+}
