@@ -441,11 +441,10 @@ TEST(UpgradeEveryVersion, PaymentReferencesMeetTheIdsInAnyLetterCase)
         TestBooks books(QDate(2026, 4, 2));
         ASSERT_TRUE(PlaceFixture(books, name));
         EXPECT_EQ(books.count("sqlite_master WHERE type = 'index' AND name = 'tenant_upper_ID'"), 1);
-        EXPECT_TRUE(books
-                        .scalar("SELECT group_concat(detail) FROM (EXPLAIN QUERY PLAN"
-                                " SELECT ID FROM tenant WHERE upper(ID) = upper('x'))")
-                        .toString()
-                        .contains("tenant_upper_ID"));
+        Statement plan(books.store(), "EXPLAIN QUERY PLAN SELECT ID FROM tenant WHERE upper(ID) = upper('x')");
+        plan.exec();
+        ASSERT_TRUE(plan.next());
+        EXPECT_TRUE(plan.text(3).contains("tenant_upper_ID")) << plan.text(3).toStdString();
         const QString id = books.scalar("SELECT min(ID) FROM tenant").toString();
         TenantRow row;
         row.ID = "NEW-REF";

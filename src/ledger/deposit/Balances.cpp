@@ -32,15 +32,20 @@ std::unordered_map<const Store*, Batch> batches;
 void recalculate(Store& store, const QVariant& tenants)
 {
     UnitOfWork unit(store);
-    Statement(store,
-              "WITH c AS MATERIALIZED (SELECT t.ID AS id, " + StoredMoney::fromCents(StoredMoney::balanceCents("t.ID"))
-                  + " AS bal FROM tenant t WHERE CAST(:ids AS TEXT) IS NULL OR t.ID IN ("
-                  + SqlDialect::jsonTexts(EngineOf(store), ":ids")
-                  + "))"
-                    " UPDATE balance SET Balance = c.bal FROM c"
-                    " WHERE balance.TenantID = c.id AND balance.Balance IS DISTINCT FROM c.bal")
-        .bind(":ids", tenants)
-        .exec();
+    // One statement per form: "all or these" in one would walk every tenant
+    // for one tenant's balance, and a long batch of single tenants would
+    // grow with the square of the register.
+    const bool some = !tenants.isNull();
+    Statement update(
+        store,
+        "WITH c AS MATERIALIZED (SELECT t.ID AS id, " + StoredMoney::fromCents(StoredMoney::balanceCents("t.ID"))
+            + " AS bal FROM tenant t"
+            + (some ? " WHERE t.ID IN (" + SqlDialect::jsonTexts(EngineOf(store), ":ids") + ")" : QString())
+            + ") UPDATE balance SET Balance = c.bal FROM c"
+              " WHERE balance.TenantID = c.id AND balance.Balance IS DISTINCT FROM c.bal");
+    if (some)
+        update.bind(":ids", tenants);
+    update.exec();
     unit.commit();
 }
 

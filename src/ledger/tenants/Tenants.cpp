@@ -261,7 +261,16 @@ void StoreTenant(Store& store, const TenantRow& entered, bool isNew, const std::
         if (row.MoveOut.isValid() && row.MoveOut != movedOut)
             settleMoveOut(store, row);
     }
-    PostPrivateBills(store, row.ID);
+    // A tenant without private bills has nothing to post (a register read in
+    // adds many such tenants, one after another); one that took over kept
+    // items owes them.
+    if (Statement(store, "SELECT 1 FROM privatebill WHERE TenantID = :id LIMIT 1")
+            .bind(":id", row.ID)
+            .scalar()
+            .isValid())
+        PostPrivateBills(store, row.ID);
+    else if (isNew && takeOver)
+        RecalculateBalances(store, QStringList{row.ID});
     batch.finish();
     unit.commit();
 }
