@@ -191,6 +191,7 @@ Store::Store(const QString& filePath) :
     try {
         openOrCreate();
     } catch (...) {
+        m_prepared.clear();
         QSqlDatabase::database(m_connection, false).close();
         QSqlDatabase::removeDatabase(m_connection);
         throw;
