@@ -354,6 +354,257 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
         <source>Posted: %1. Skipped: %2. Already there: %3.</source>
         <translation>Gebucht: %1. Übersprungen: %2. Bereits vorhanden: %3.</translation>
     </message>
+    <message>
+        <source>Ma&amp;ppings...</source>
+        <translation>Zuordnungen &amp;verwalten...</translation>
+    </message>
+    <message>
+        <source>Use these dates?</source>
+        <translation>Diese Daten trotzdem verwenden?</translation>
+    </message>
+    <message>
+        <source>Failed: %1.</source>
+        <translation>Fehlgeschlagen: %1.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TBankMappingForm</name>
+    <message>
+        <source>CSV Mappings</source>
+        <translation>CSV-Zuordnungen</translation>
+    </message>
+    <message>
+        <source>Mappings</source>
+        <translation>Zuordnungen</translation>
+    </message>
+    <message>
+        <source>Mapping Name</source>
+        <translation>Name der Zuordnung</translation>
+    </message>
+    <message>
+        <source>Delimiter</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Bar (|)</source>
+        <translation>Senkrechter Strich (|)</translation>
+    </message>
+    <message>
+        <source>Decimal mark</source>
+        <translation>Dezimalzeichen</translation>
+    </message>
+    <message>
+        <source>Point (1,234.56)</source>
+        <translation>Punkt (1,234.56)</translation>
+    </message>
+    <message>
+        <source>Comma (1.234,56)</source>
+        <translation>Komma (1.234,56)</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Zeichenkodierung</translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation>Datumsformat</translation>
+    </message>
+    <message>
+        <source>d, M and y as the bank writes them: dd.MM.yyyy, MM/dd/yyyy, dd.MM.yy ...</source>
+        <translation>d, M und y, wie die Bank sie schreibt: dd.MM.yyyy, MM/dd/yyyy, dd.MM.yy ...</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Header lines</source>
+        <translation>Kopfzeilen</translation>
+    </message>
+    <message>
+        <source>Date column</source>
+        <translation>Spalte Datum</translation>
+    </message>
+    <message>
+        <source>Amount in</source>
+        <translation>Betrag in</translation>
+    </message>
+    <message>
+        <source>One column (money out negative)</source>
+        <translation>einer Spalte (Ausgänge negativ)</translation>
+    </message>
+    <message>
+        <source>A credit and a debit column</source>
+        <translation>einer Spalte für Gutschriften und einer für Belastungen</translation>
+    </message>
+    <message>
+        <source>Amount column</source>
+        <translation>Spalte Betrag</translation>
+    </message>
+    <message>
+        <source>Credit column</source>
+        <translation>Spalte Gutschrift</translation>
+    </message>
+    <message>
+        <source>Debit column</source>
+        <translation>Spalte Belastung</translation>
+    </message>
+    <message>
+        <source>Payer column</source>
+        <translation>Spalte Zahler</translation>
+    </message>
+    <message>
+        <source>Description column</source>
+        <translation>Spalte Beschreibung</translation>
+    </message>
+    <message>
+        <source>Reference column</source>
+        <translation>Spalte Verwendungszweck</translation>
+    </message>
+    <message>
+        <source>Sample statement</source>
+        <translation>Beispielauszug</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>&amp;Wählen...</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Na&amp;me:</source>
+        <translation>Na&amp;me:</translation>
+    </message>
+    <message>
+        <source>De&amp;limiter:</source>
+        <translation>&amp;Trennzeichen:</translation>
+    </message>
+    <message>
+        <source>Decimal m&amp;ark:</source>
+        <translation>&amp;Dezimalzeichen:</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>Zeichen&amp;kodierung:</translation>
+    </message>
+    <message>
+        <source>Date &amp;format:</source>
+        <translation>Datums&amp;format:</translation>
+    </message>
+    <message>
+        <source>&amp;Header lines:</source>
+        <translation>Kopf&amp;zeilen:</translation>
+    </message>
+    <message>
+        <source>Da&amp;te column:</source>
+        <translation>Spalte D&amp;atum:</translation>
+    </message>
+    <message>
+        <source>Amo&amp;unt in:</source>
+        <translation>Betrag &amp;in:</translation>
+    </message>
+    <message>
+        <source>Amount c&amp;olumn:</source>
+        <translation>Spalte Betra&amp;g:</translation>
+    </message>
+    <message>
+        <source>C&amp;redit column:</source>
+        <translation>Spalte G&amp;utschrift:</translation>
+    </message>
+    <message>
+        <source>De&amp;bit column:</source>
+        <translation>Spalte &amp;Belastung:</translation>
+    </message>
+    <message>
+        <source>&amp;Payer column:</source>
+        <translation>Spalte Za&amp;hler:</translation>
+    </message>
+    <message>
+        <source>Descr&amp;iption column:</source>
+        <translation>Spalte B&amp;eschreibung:</translation>
+    </message>
+    <message>
+        <source>Refere&amp;nce column:</source>
+        <translation>Spalte &amp;Verwendungszweck:</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ppings:</source>
+        <translation>Zu&amp;ordnungen:</translation>
+    </message>
+    <message>
+        <source>&amp;Sample statement:</source>
+        <translation>Beis&amp;pielauszug:</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Dele&amp;te</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Gutschrift</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>Belastung</translation>
+    </message>
+    <message>
+        <source>Payer</source>
+        <translation>Zahler</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Verwendungszweck</translation>
+    </message>
+    <message>
+        <source>Delete the mapping %1?</source>
+        <translation>Die Zuordnung %1 löschen?</translation>
+    </message>
+    <message>
+        <source>CSV statements (*.csv);;All files (*)</source>
+        <translation>CSV-Kontoauszüge (*.csv);;Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>TBillArcForm</name>
@@ -4006,10 +4257,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <source>Line %1 of the statement was imported before</source>
-        <translation>Zeile %1 des Kontoauszugs wurde bereits eingelesen</translation>
-    </message>
-    <message>
         <source>The demo fills an empty store only; this store already has tenants.</source>
         <translation>Die Vorführung füllt nur leere Bücher; diese Bücher haben bereits Mieter.</translation>
     </message>
@@ -5438,26 +5685,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>„%1“ ist kein Betrag</translation>
     </message>
     <message>
-        <source>%1, line %2</source>
-        <translation>%1, Zeile %2</translation>
-    </message>
-    <message>
-        <source>%1, transaction %2</source>
-        <translation>%1, Buchung %2</translation>
-    </message>
-    <message>
-        <source>%1: the transaction has no date</source>
-        <translation>%1: Die Buchung hat kein Datum</translation>
-    </message>
-    <message>
-        <source>%1: the transaction has no amount</source>
-        <translation>%1: Die Buchung hat keinen Betrag</translation>
-    </message>
-    <message>
-        <source>LibOFX could not read the statement</source>
-        <translation>LibOFX konnte den Kontoauszug nicht lesen</translation>
-    </message>
-    <message>
         <source>%1 Keep it in ~/.pgpass, or run the command at a terminal to type it.</source>
         <translation>%1 Legen Sie es in ~/.pgpass ab oder führen Sie den Befehl in einem Terminal aus, um es einzugeben.</translation>
     </message>
@@ -6300,6 +6527,98 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Tenant ID %1 is the payment reference of tenant %2</source>
         <translation>Die Mieterkennung %1 ist die Zahlungsreferenz des Mieters %2</translation>
+    </message>
+    <message>
+        <source>No tenant found</source>
+        <translation>Kein Mieter gefunden</translation>
+    </message>
+    <message>
+        <source>Not chosen to be posted</source>
+        <translation>Nicht zum Buchen gewählt</translation>
+    </message>
+    <message>
+        <source>Imported meanwhile as payment %1</source>
+        <translation>Inzwischen als Zahlung %1 eingelesen</translation>
+    </message>
+    <message>
+        <source>%1, line %2: Date</source>
+        <translation>%1, Zeile %2: Datum</translation>
+    </message>
+    <message>
+        <source>Give --any-date to use such dates.</source>
+        <translation>Geben Sie --any-date an, um solche Daten zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Possibly the same as line %1: the bank gives its transaction id twice</source>
+        <translation>Vielleicht dieselbe wie Zeile %1: die Bank gibt ihre Buchungsnummer zweimal an</translation>
+    </message>
+    <message>
+        <source>Possibly imported before: payment %1 of tenant %2, imported on %3</source>
+        <translation>Vielleicht schon eingelesen: Zahlung %1 des Mieters %2, eingelesen am %3</translation>
+    </message>
+    <message>
+        <source>Not tried: the posting stopped at line %1</source>
+        <translation>Nicht versucht: das Buchen endete bei Zeile %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; and &quot;%2&quot;: money in and out in one line</source>
+        <translation>„%1“ und „%2“: Eingang und Ausgang in einer Zeile</translation>
+    </message>
+    <message>
+        <source>the text is not %1, the mapping&apos;s encoding</source>
+        <translation>der Text ist nicht %1, die Zeichenkodierung der Zuordnung</translation>
+    </message>
+    <message>
+        <source>%1 can not be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the transaction gives %1 twice</source>
+        <translation>die Buchung gibt %1 zweimal an</translation>
+    </message>
+    <message>
+        <source>the transaction has no FITID</source>
+        <translation>die Buchung hat keine FITID</translation>
+    </message>
+    <message>
+        <source>the transaction has no date</source>
+        <translation>die Buchung hat kein Datum</translation>
+    </message>
+    <message>
+        <source>the transaction has no amount</source>
+        <translation>die Buchung hat keinen Betrag</translation>
+    </message>
+    <message>
+        <source>%1 was not read within %2 s and is refused: no bank statement takes so long</source>
+        <translation>%1 wurde nicht innerhalb von %2 s gelesen und wird abgelehnt: kein Kontoauszug braucht so lange</translation>
+    </message>
+    <message>
+        <source>%1: LibOFX could not read the statement</source>
+        <translation>%1: LibOFX konnte den Kontoauszug nicht lesen</translation>
+    </message>
+    <message>
+        <source>LibOFX does not read the transaction %1 as the file gives it</source>
+        <translation>LibOFX liest die Buchung %1 nicht so, wie die Datei sie angibt</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB, which no bank statement is: it is not read</source>
+        <translation>%1 ist größer als %2 MB, wie es kein Kontoauszug ist: die Datei wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>%1 holds no statement line at line %2</source>
+        <translation>%1 enthält in Zeile %2 keine Buchungszeile</translation>
+    </message>
+    <message>
+        <source>Encoding must be one of %1</source>
+        <translation>Die Zeichenkodierung muss eine von %1 sein</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>Belastung</translation>
+    </message>
+    <message>
+        <source>A mapping reads the amount from one column, or from a credit and a debit column</source>
+        <translation>Eine Zuordnung liest den Betrag aus einer Spalte oder aus einer Spalte für Gutschriften und einer für Belastungen</translation>
     </message>
 </context>
 </TS>

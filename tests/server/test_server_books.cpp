@@ -128,6 +128,11 @@ TEST_F(ServerBooks, TheVersionBeforeGainsRowVersions)
     for (const char* table : {"tenant", "billtype", "payentry"})
         psql(database(),
              QString("ALTER TABLE %1 DROP COLUMN rowversion, DROP COLUMN changedby, DROP COLUMN changedat").arg(table));
+    // And what the later steps added (18: the bank lines' keys, the mappings' credit and debit columns).
+    psql(database(), "ALTER TABLE bankline DROP COLUMN account, DROP COLUMN linekey, DROP COLUMN filehash");
+    psql(database(), "CREATE INDEX bankline_transactionid ON bankline (transactionid)");
+    psql(database(), "CREATE INDEX bankline_xdate ON bankline (xdate, amount, payer)");
+    psql(database(), "ALTER TABLE bankmapping DROP COLUMN creditcolumn, DROP COLUMN debitcolumn, DROP COLUMN encoding");
     psql(database(), "UPDATE haverlet_layout SET version = 16");
 
     EXPECT_EQ(store().schemaVersion(), Schema::Version);

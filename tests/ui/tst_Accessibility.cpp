@@ -21,6 +21,7 @@
 #include "ui/bookkeeping/TSecurityDepositForm.h"
 #include "ui/main/TMainForm.h"
 #include "ui/payments/TBankImportForm.h"
+#include "ui/payments/TBankMappingForm.h"
 #include "ui/payments/TPayDivForm.h"
 #include "ui/payments/TPayEditForm.h"
 #include "ui/payments/TPayWizard.h"
@@ -172,6 +173,7 @@ QList<std::pair<QString, Make>> windows()
          [](TDM& dm) { return new TSecurityDepositForm(dm, TSecurityDepositForm::Mode::Return); }},
         {"expense", [](TDM& dm) { return new TExpenseForm(dm); }},
         {"bank statement", [](TDM& dm) { return new TBankImportForm(dm); }},
+        {"CSV mappings", [](TDM& dm) { return new TBankMappingForm(dm, {}, {}); }},
         {"bill issuer", [](TDM& dm) { return new TBillIssuerForm(dm); }},
         {"pay bill", [](TDM& dm) { return new TPayBillForm(dm); }},
         {"categories", [](TDM& dm) { return new TCategoryForm(dm); }},

@@ -28,24 +28,21 @@ std::unordered_map<const Store*, Batch> batches;
 // `tenants` restricts the run to some tenants; a null value means all. Each
 // tenant's items are summed along the tenant index in whole cents, so the
 // sums are exact and the cost stays linear in the items read. Only balances
-// that change are written.
+// that change are written. Each form is a statement of its own: a condition
+// that also lets every tenant through would read every tenant for one.
 void recalculate(Store& store, const QVariant& tenants)
 {
     UnitOfWork unit(store);
-    // One statement per form: "all or these" in one would walk every tenant
-    // for one tenant's balance, and a long batch of single tenants would
-    // grow with the square of the register.
-    const bool some = !tenants.isNull();
-    Statement update(
+    Statement q(
         store,
         "WITH c AS MATERIALIZED (SELECT t.ID AS id, " + StoredMoney::fromCents(StoredMoney::balanceCents("t.ID"))
             + " AS bal FROM tenant t"
-            + (some ? " WHERE t.ID IN (" + SqlDialect::jsonTexts(EngineOf(store), ":ids") + ")" : QString())
+            + (tenants.isNull() ? QString() : " WHERE t.ID IN (" + SqlDialect::jsonTexts(EngineOf(store), ":ids") + ")")
             + ") UPDATE balance SET Balance = c.bal FROM c"
               " WHERE balance.TenantID = c.id AND balance.Balance IS DISTINCT FROM c.bal");
-    if (some)
-        update.bind(":ids", tenants);
-    update.exec();
+    if (!tenants.isNull())
+        q.bind(":ids", tenants);
+    q.exec();
     unit.commit();
 }
 
