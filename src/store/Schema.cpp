@@ -106,7 +106,9 @@ std::vector<TableDef> build()
          {{"tenant_FirstName", {"FirstName"}},
           {"tenant_LastName", {"LastName"}},
           {"tenant_PropertyNo", {"PropertyNo"}},
-          {"tenant_PayRef", {"PayRef"}}}});
+          {"tenant_PayRef", {"PayRef"}},
+          // A payment reference is compared with the other tenants' IDs in any letter case.
+          {"tenant_upper_ID", {"upper(\"ID\")"}}}});
     // The pair (TenantID, BillID) is unique; the index also serves lookups by tenant.
     t.push_back({"privatebill",
                  {text("BillID", 20), text("xDesc", 50), money("Amount"), lateFeeRate("Latefee"), text("UsePct", 3),
@@ -493,7 +495,7 @@ QStringList createStatements(Engine engine)
         for (const IndexDef& i : t.indexes) {
             QStringList ic;
             for (const QString& c : i.columns)
-                ic << name(c);
+                ic << (c.contains('(') ? (server ? serverForm(c) : c) : name(c));
             out << QString("CREATE %1INDEX %2 ON %3 (%4)")
                        .arg(i.unique ? "UNIQUE " : "", name(i.name), name(t.name), ic.join(", "));
         }
@@ -682,6 +684,10 @@ const std::vector<Upgrade>& upgrades()
           " FROM \"payentry\" p WHERE p.\"TenantID\" = \"payentry\".\"TenantID\") OR \"payentry\".\"xDate\" >"
           " b.\"LatestPayment\" THEN b.\"LatestPayment\" ELSE \"payentry\".\"xDate\" END FROM \"balance\" b"
           " WHERE b.\"TenantID\" = \"payentry\".\"TenantID\")"}},
+        // A tenant's payment reference is checked against the other tenants'
+        // IDs in any letter case, by index. (Kept if there: books whose
+        // version was set back to run later steps again.)
+        {24, {"CREATE INDEX IF NOT EXISTS \"tenant_upper_ID\" ON \"tenant\" (upper(\"ID\"))"}},
     };
     return steps;
 }
