@@ -6,10 +6,13 @@
 // rows they cover, and written back as cents / 100.
 namespace StoredMoney {
 
+// Every helper brackets what it is given, so that an expression of several
+// terms ("Amount - AmtPaid") is taken whole, never only its last term.
+
 // A money column (or expression) as INTEGER cents; NULL stays NULL.
 inline QString cents(const QString& column)
 {
-    return QString("CAST(round(%1 * 100) AS INTEGER)").arg(column);
+    return QString("CAST(round((%1) * 100) AS INTEGER)").arg(column);
 }
 
 // The same, with NULL as 0.
@@ -28,7 +31,7 @@ inline QString fromCents(const QString& centsExpression)
 // bound to INTEGER cents.
 inline QString added(const QString& column, const QString& placeholder)
 {
-    return QString("%1 = %2").arg(column, fromCents(centsOr0(column) + " + " + placeholder));
+    return QString("%1 = %2").arg(column, fromCents(centsOr0(column) + " + (" + placeholder + ")"));
 }
 
 // A tenant's balance in cents, for `tenant` an SQL expression of its ID:
@@ -36,9 +39,9 @@ inline QString added(const QString& column, const QString& placeholder)
 // (AmtPaid - Amount) + (LFPaid - LateFee). Summed along the tenant index.
 inline QString balanceCents(const QString& tenant)
 {
-    return QString("(coalesce((SELECT %1 FROM deposit d WHERE d.TenantID = %2 ORDER BY d.xNo DESC LIMIT 1), 0)"
+    return QString("(coalesce((SELECT %1 FROM deposit d WHERE d.TenantID = (%2) ORDER BY d.xNo DESC LIMIT 1), 0)"
                    " + coalesce((SELECT sum(%3 - %4 + %5 - %6) FROM baldetail b INDEXED BY baldetail_TenantID"
-                   " WHERE b.TenantID = %2), 0))")
+                   " WHERE b.TenantID = (%2)), 0))")
         .arg(cents("d.Balance"), tenant, centsOr0("b.AmtPaid"), centsOr0("b.Amount"), centsOr0("b.LFPaid"),
              centsOr0("b.LateFee"));
 }
