@@ -131,23 +131,27 @@ std::vector<TableDef> build()
                  {{"billentry_BillID_xDate", {"BillID", "xDate"}},
                   {"billentry_BillID_xDueDate", {"BillID", "xDueDate"}},
                   {"billentry_xDate", {"xDate"}}}});
-    // GraceFrom: for a bill's first month posted after its due day, the day it
-    // was posted; its grace days count from then. Empty otherwise.
+    // GraceFrom: for a bill's first month posted after its due day before
+    // FeeFrom existed, the day it was posted; its grace days count from then.
+    // Empty otherwise.
     // EntryNo: the billentry an item was divided from, so that two entries of
     // one type and due date are told apart; empty for private bills and for
     // items stored before it existed.
+    // FeeFrom: for an item posted after its due day, the day it was posted:
+    // its late fee and grace count from then, not from a day before the bill
+    // existed. Empty for items posted by their due day and for items stored
+    // before it existed, whose fees count from the due day as they always did.
     t.push_back({"baldetail",
                  {autoNumber("xNo"), text("BillID", 20), money("Amount"), text("Shared", 3), date("DateDue"),
                   money("LateFee"), text("Paid", 3), text("TenantID", 20), money("AmtPaid"), money("LFPaid"),
-                  integer("EntryNo"), date("GraceFrom")},
+                  integer("EntryNo"), date("GraceFrom"), date("FeeFrom")},
                  "xNo",
-                 // By tenant with the posting's and the balances' columns, so that the
-                 // posting check and the balance recalculation read this index alone
-                 // (one index by tenant: a new month's items touch every tenant's
-                 // pages); open items by due date (late-fee passes); by bill and due
-                 // date (an entered bill's items).
-                 {{"baldetail_TenantID",
-                   {"TenantID", "BillID", "DateDue", "EntryNo", "Amount", "AmtPaid", "LateFee", "LFPaid"}},
+                 // By tenant with the posting's columns, so that the posting check
+                 // reads this index alone (one index by tenant: a new month's items
+                 // touch every tenant's pages), and no money column: a late-fee pass
+                 // or a payment rewrites a row, never this index. Open items by due
+                 // date (late-fee passes); by bill and due date (an entered bill's items).
+                 {{"baldetail_TenantID", {"TenantID", "BillID", "DateDue", "EntryNo"}},
                   {"baldetail_Paid", {"Paid", "DateDue"}},
                   {"baldetail_BillID", {"BillID", "DateDue"}}}});
     t.push_back({"balance", {text("TenantID", 20), money("Balance"), date("LatestPayment")}, "TenantID", {}});
@@ -644,6 +648,14 @@ const std::vector<Upgrade>& upgrades()
          versionColumns("\"tenant\"") + versionColumns("\"billtype\"") + versionColumns("\"payentry\""),
          {},
          versionColumns("tenant", true) + versionColumns("billtype", true) + versionColumns("payentry", true)},
+        // An item posted after its due day remembers the day: its late fee
+        // counts from then (stored items get none, so their fees stay). The
+        // money columns leave the items' index by tenant, which late-fee
+        // passes and payments then no longer rewrite.
+        {19,
+         {"ALTER TABLE \"baldetail\" ADD COLUMN \"FeeFrom\" TEXT", "DROP INDEX \"baldetail_TenantID\"",
+          "CREATE INDEX \"baldetail_TenantID\" ON \"baldetail\" (\"TenantID\", \"BillID\", \"DateDue\","
+          " \"EntryNo\")"}},
     };
     return steps;
 }
