@@ -3,7 +3,10 @@
 #include "Schema.h"
 #include "Store.h"
 #include "StoreError.h"
+#include "StoreStamp.h"
 #include "store/Words.h"
+
+#include <atomic>
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -13,6 +16,8 @@
 namespace {
 
 constexpr int MaxProblems = 20;
+
+std::atomic<int> quickChecks{0};
 
 // A database of its own in memory, gone with the object.
 class MemoryDatabase
@@ -169,20 +174,35 @@ StoreCheckResult CheckStoreFile(const QString& file, CheckDepth depth)
     return result;
 }
 
-void RefuseDamagedStore(const QString& file)
+bool RefuseDamagedStore(const QString& file)
 {
     if (!QFileInfo(file).isFile())
-        return;
+        return true;
+    if (StoreStamp::unchangedSinceSound(file))
+        return true;
+    ++quickChecks;
     StoreCheckResult result;
     try {
         result = CheckStoreFile(file, CheckDepth::Quick);
     } catch (const StoreError& e) {
-        if (e.isDamage())
+        if (e.isDamage()) {
+            StoreStamp::forget(file);
             throw;
-        return;
+        }
+        return false;
     }
-    if (!result.sound && !result.newer) // opening refuses a newer store in its own words
+    if (result.newer) // opening refuses a newer store in its own words
+        return false;
+    if (!result.sound) {
+        StoreStamp::forget(file);
         throw StoreError(DamageText(file, result.problems.first()), true);
+    }
+    return true;
+}
+
+int QuickChecksMade()
+{
+    return quickChecks;
 }
 
 TableLayout StoredLayout(const QSqlDatabase& db, const QString& table)
