@@ -21,6 +21,9 @@ constexpr double RowPad = 1.5 * Unit;    // above and below a row's text
 constexpr double RuleHeight = 4 * Unit;  // a single line, with room around it
 constexpr double DoubleGap = 1.6 * Unit; // between the two lines of a double line
 constexpr double Pen = 0.6 * Unit;
+// The measured texts kept at most: the repeated ones (dates, amounts, bill
+// names) are measured again at once, and a long report's memory stays flat.
+constexpr qsizetype MaxMeasured = 1 << 15;
 
 QFont reportFont(double points, bool bold)
 {
@@ -59,6 +62,14 @@ struct ReportPages::Metrics
     // Lines a text wraps onto, by font and width: the same notes and
     // descriptions wrap alike on every row.
     QHash<QString, int> wrapped;
+    // Texts drawn on one line, shaped into glyphs once, by font (the key's
+    // first character) and text, with the ascent of their line.
+    struct Shaped
+    {
+        QList<QGlyphRun> runs;
+        double ascent = 0;
+    };
+    QHash<QString, Shaped> shaped;
 
     // The width of `text` in the body font `f` (plain or bold).
     double advance(const QFont& f, const QString& text)
@@ -67,6 +78,8 @@ struct ReportPages::Metrics
         auto it = cache.constFind(text);
         if (it != cache.constEnd())
             return *it;
+        if (cache.size() >= MaxMeasured)
+            cache.clear();
         return *cache.insert(text, QFontMetricsF(f).horizontalAdvance(text));
     }
 };
@@ -115,11 +128,13 @@ QList<char32_t> UndrawableCharacters(const ReportDocument& doc)
     for (const ReportColumns& set : doc.columnSets)
         for (const ReportColumn& column : set)
             collectUndrawable(column.caption, font, found);
-    for (const ReportBlock& block : doc.blocks)
+    doc.forEachBlock(0, [&](qsizetype, const ReportBlock& block) {
         for (const std::vector<ReportLine>* lines : {&block.lines, &block.continuation})
             for (const ReportLine& line : *lines)
                 for (const QString& cell : line.cells)
                     collectUndrawable(cell, font, found);
+        return true;
+    });
     return found;
 }
 
@@ -190,54 +205,87 @@ void ReportPages::layOut()
         footer += m->lineSpacing + 2 * Unit;
     m->footerTop = m->height - footer;
 
-    // Pages: a block goes whole onto the page where it fits, else whole onto
-    // the next; only a block longer than a page breaks, after its first lines.
-    m_pages.clear();
-    m_pages.emplace_back();
-    double y = m->bodyTop;
+    // Where each page begins; the pages are laid out again from there when drawn.
+    m_starts.assign(1, PageStart{});
+    walk(
+        0,
+        [this](PageStart start) {
+            m_starts.push_back(start);
+            return true;
+        },
+        [](const ReportLine&, double, double) { return true; });
+}
+
+// A block goes whole onto the page where it fits, else whole onto the next;
+// only a block longer than a page breaks, after its first lines.
+void ReportPages::walk(int first, const std::function<bool(PageStart)>& onPage,
+                       const std::function<bool(const ReportLine&, double, double)>& onLine) const
+{
+    const PageStart from = first > 0 && first < count() ? m_starts[size_t(first)] : PageStart{};
     const double room = m->footerTop - m->bodyTop;
-    auto newPage = [&] {
-        m_pages.emplace_back();
+    double y = m->bodyTop;
+    int onThisPage = 0;
+    auto newPage = [&](qsizetype block, qsizetype line) {
         y = m->bodyTop;
+        onThisPage = 0;
+        return onPage({block, line});
     };
     auto place = [&](const ReportLine& line, double h) {
-        m_pages.back().lines.push_back({&line, y, h});
+        const bool going = onLine(line, y, h);
         y += h;
+        ++onThisPage;
+        return going;
+    };
+    auto placeContinuation = [&](const ReportBlock& block) {
+        for (const ReportLine& again : block.continuation)
+            if (!place(again, lineHeight(again)))
+                return false;
+        return true;
     };
     std::vector<double> heights;
-    for (const ReportBlock& block : doc.blocks) {
+    m_doc->forEachBlock(from.block, [&](qsizetype number, const ReportBlock& block) {
         heights.clear();
         double whole = 0;
         for (const ReportLine& line : block.lines) {
             heights.push_back(lineHeight(line));
             whole += heights.back();
         }
-        if (y + whole > m->footerTop && whole <= room)
-            newPage();
-        if (y + whole <= m->footerTop) {
-            for (size_t i = 0; i < block.lines.size(); ++i)
-                place(block.lines[i], heights[i]);
-            continue;
-        }
-        // Longer than a page: its first lines together, then line by line,
-        // each new page opening with the block's continuation lines.
-        double kept = 0;
-        for (int i = 0; i < std::min<int>(block.keepTogether, int(heights.size())); ++i)
-            kept += heights[i];
-        if (y + kept > m->footerTop && !m_pages.back().lines.empty())
-            newPage();
+        qsizetype i = 0;
         bool placedHere = false;
-        for (size_t i = 0; i < block.lines.size(); ++i) {
-            const bool inKept = int(i) < block.keepTogether;
-            if (!inKept && placedHere && y + heights[i] > m->footerTop) {
-                newPage();
-                for (const ReportLine& again : block.continuation)
-                    place(again, lineHeight(again));
+        if (number == from.block && from.line > 0) {
+            // The page begins part-way through a block longer than a page.
+            if (!placeContinuation(block))
+                return false;
+            i = from.line;
+            placedHere = true;
+        } else {
+            if (y + whole > m->footerTop && whole <= room && !newPage(number, 0))
+                return false;
+            if (y + whole <= m->footerTop) {
+                for (size_t k = 0; k < block.lines.size(); ++k)
+                    if (!place(block.lines[k], heights[k]))
+                        return false;
+                return true;
             }
-            place(block.lines[i], heights[i]);
+            // Longer than a page: its first lines together, then line by line,
+            // each new page opening with the block's continuation lines.
+            double kept = 0;
+            for (int k = 0; k < std::min<int>(block.keepTogether, int(heights.size())); ++k)
+                kept += heights[size_t(k)];
+            if (y + kept > m->footerTop && onThisPage > 0 && !newPage(number, 0))
+                return false;
+        }
+        for (; i < qsizetype(block.lines.size()); ++i) {
+            const bool inKept = i < block.keepTogether;
+            if (!inKept && placedHere && y + heights[size_t(i)] > m->footerTop
+                && !(newPage(number, i) && placeContinuation(block)))
+                return false;
+            if (!place(block.lines[size_t(i)], heights[size_t(i)]))
+                return false;
             placedHere = true;
         }
-    }
+        return true;
+    });
 }
 
 std::vector<double> ReportPages::fitColumns(int set, std::vector<bool>& oneLine) const
@@ -265,12 +313,13 @@ std::vector<double> ReportPages::fitColumns(int set, std::vector<bool>& oneLine)
             if (!columns[c].tick && !line.cells[c].isEmpty())
                 need[c] = std::max(need[c], m->advance(font, line.cells[c]) + 2 * CellPad);
     };
-    for (const ReportBlock& block : doc.blocks) {
+    doc.forEachBlock(0, [&](qsizetype, const ReportBlock& block) {
         for (const ReportLine& line : block.lines)
             measure(line);
         for (const ReportLine& line : block.continuation)
             measure(line);
-    }
+        return true;
+    });
     std::vector<double> floor(n, 0); // a wrapping column keeps room for its caption
     for (size_t c = 0; c < n; ++c) {
         const double caption = captioned && !columns[c].caption.isEmpty()
@@ -356,7 +405,36 @@ int ReportPages::cellLines(const QString& text, const QFont& font, double width)
         ++lines;
     }
     layout.endLayout();
+    if (m->wrapped.size() >= MaxMeasured)
+        m->wrapped.clear();
     return *m->wrapped.insert(key, std::max(1, lines));
+}
+
+// Reports repeat the same dates, amounts, names and headings on every page,
+// and shaping a text into glyphs is most of what drawing it costs: each text
+// is shaped once and its glyphs drawn wherever it appears.
+void ReportPages::drawText(QPainter& p, const QFont& font, const QPointF& baseline, const QString& text) const
+{
+    const QChar which = &font == &m->bold ? 'b' : &font == &m->title ? 't' : &font == &m->small ? 's' : 'p';
+    const QString key = which + text;
+    auto it = m->shaped.constFind(key);
+    if (it == m->shaped.constEnd()) {
+        // Laid out as QPainter::drawText lays out a line: left to right.
+        QTextLayout layout(text, font);
+        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1e6);
+        layout.endLayout();
+        if (m->shaped.size() >= MaxMeasured)
+            m->shaped.clear();
+        it = m->shaped.insert(key, {layout.glyphRuns(), line.ascent()});
+    }
+    for (const QGlyphRun& run : it->runs)
+        p.drawGlyphRun(baseline - QPointF(0, it->ascent), run);
 }
 
 double ReportPages::lineHeight(const ReportLine& line) const
@@ -399,8 +477,12 @@ void ReportPages::paint(QPainter& p, int index, double deviceDpiX, double device
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(QPen(Qt::black, Pen));
     drawHeader(p, index);
-    for (const Placed& placed : m_pages[index].lines)
-        drawLine(p, placed);
+    walk(
+        index, [](PageStart) { return false; },
+        [&](const ReportLine& line, double top, double height) {
+            drawLine(p, line, top, height);
+            return true;
+        });
     if (index == 0 && m_doc->figure) {
         // The figure draws in points.
         const QRectF area(0, m->bodyTop / Unit, m->width / Unit, (m->footerTop - m->bodyTop) / Unit - 2);
@@ -418,11 +500,11 @@ void ReportPages::drawHeader(QPainter& p, int) const
     const ReportDocument& doc = *m_doc;
     const QFontMetricsF titleMetrics(m->title);
     p.setFont(m->title);
-    p.drawText(QPointF(0, titleMetrics.ascent()), doc.title);
+    drawText(p, m->title, QPointF(0, titleMetrics.ascent()), doc.title);
     double y = titleMetrics.lineSpacing();
     p.setFont(m->font);
     for (const QString& caption : doc.captions) {
-        p.drawText(QPointF(0, y + m->ascent), caption);
+        drawText(p, m->font, QPointF(0, y + m->ascent), caption);
         y += m->lineSpacing;
     }
     y += 6 * Unit;
@@ -440,17 +522,16 @@ void ReportPages::drawHeader(QPainter& p, int) const
     p.drawLine(QPointF(0, y + DoubleGap), QPointF(m->width, y + DoubleGap));
 }
 
-void ReportPages::drawLine(QPainter& p, const Placed& placed) const
+void ReportPages::drawLine(QPainter& p, const ReportLine& line, double top, double height) const
 {
-    const ReportLine& line = *placed.line;
     switch (line.kind) {
     case ReportLine::Rule: {
-        const double y = placed.y + RuleHeight / 2;
+        const double y = top + RuleHeight / 2;
         p.drawLine(QPointF(0, y), QPointF(m->width, y));
         return;
     }
     case ReportLine::DoubleRule: {
-        const double y = placed.y + RuleHeight / 2;
+        const double y = top + RuleHeight / 2;
         p.drawLine(QPointF(0, y), QPointF(m->width, y));
         p.drawLine(QPointF(0, y + DoubleGap), QPointF(m->width, y + DoubleGap));
         return;
@@ -464,9 +545,9 @@ void ReportPages::drawLine(QPainter& p, const Placed& placed) const
             if (firstCaption < 0 && !set[c].caption.isEmpty())
                 firstCaption = c;
         }
-        drawCells(p, line.columnSet, captions, m->bold, placed.y, 0);
+        drawCells(p, line.columnSet, captions, m->bold, top, 0);
         // A thin line under a sub-list's captions, from its first caption on.
-        const double y = placed.y + placed.height - Pen;
+        const double y = top + height - Pen;
         const double x = firstCaption < 0 ? 0 : columnLeft(line.columnSet, firstCaption);
         p.save();
         p.setPen(QPen(Qt::black, Pen / 2));
@@ -475,7 +556,7 @@ void ReportPages::drawLine(QPainter& p, const Placed& placed) const
         return;
     }
     case ReportLine::Row:
-        drawCells(p, line.columnSet, line.cells, line.style & ReportLine::Bold ? m->bold : m->font, placed.y,
+        drawCells(p, line.columnSet, line.cells, line.style & ReportLine::Bold ? m->bold : m->font, top,
                   line.underlined);
         return;
     }
@@ -525,7 +606,7 @@ void ReportPages::drawCells(QPainter& p, int columnSet, const QStringList& cells
                 x = left + width - advance;
             else if (align & Qt::AlignHCenter)
                 x = left + (width - advance) / 2;
-            p.drawText(QPointF(x, textTop + fm.ascent()), text);
+            drawText(p, font, QPointF(x, textTop + fm.ascent()), text);
         } else {
             QTextLayout layout(text, font);
             layout.setTextOption(cellOption(align & Qt::AlignHorizontal_Mask));
@@ -561,10 +642,10 @@ void ReportPages::drawFooter(QPainter& p, int index) const
     const QFontMetricsF fm(m->font);
     if (footer.printedAt.isValid() || footer.pageNumbers) {
         if (footer.printedAt.isValid())
-            p.drawText(QPointF(0, y + fm.ascent()), ReportMoment(footer.printedAt));
+            drawText(p, m->font, QPointF(0, y + fm.ascent()), ReportMoment(footer.printedAt));
         if (footer.pageNumbers) {
             const QString number = Words::tr("Page %1 of %2").arg(index + 1).arg(count());
-            p.drawText(QPointF(m->width - fm.horizontalAdvance(number), y + fm.ascent()), number);
+            drawText(p, m->font, QPointF(m->width - fm.horizontalAdvance(number), y + fm.ascent()), number);
         }
         y += m->lineSpacing + 2 * Unit;
     }
@@ -572,7 +653,7 @@ void ReportPages::drawFooter(QPainter& p, int index) const
         const QFontMetricsF small(m->small);
         const QString line = GeneratedByLine();
         p.setFont(m->small);
-        p.drawText(QPointF((m->width - small.horizontalAdvance(line)) / 2, y + small.ascent()), line);
+        drawText(p, m->small, QPointF((m->width - small.horizontalAdvance(line)) / 2, y + small.ascent()), line);
     }
 }
 

@@ -86,6 +86,7 @@ void StoreStamp::keepSound(const QString& storeFile, const StoreStamp& stamp)
     QSaveFile file(keptFile(storeFile));
     if (!file.open(QIODevice::WriteOnly))
         return;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner); // beside the owner's books
     file.write(QString("%1 %2 %3 %4 %5 %6\n")
                    .arg(stamp.device)
                    .arg(stamp.inode)
