@@ -5,6 +5,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextLayout>
@@ -116,23 +117,38 @@ void collectUndrawable(const QString& text, const QFont& font, QList<char32_t>& 
             found << c;
 }
 
-} // namespace
-
-QList<char32_t> UndrawableCharacters(const ReportDocument& doc)
+// The characters no font draws in the texts every page repeats: title,
+// captions, column captions.
+void collectUndrawableHeadings(const ReportDocument& doc, const QFont& font, QList<char32_t>& found)
 {
-    const QFont font = reportFont(doc.fontPoints, false);
-    QList<char32_t> found;
     collectUndrawable(doc.title, font, found);
     for (const QString& caption : doc.captions)
         collectUndrawable(caption, font, found);
     for (const ReportColumns& set : doc.columnSets)
         for (const ReportColumn& column : set)
             collectUndrawable(column.caption, font, found);
+}
+
+// Every line of a block, its continuation lines too.
+template <class Visit> void forEachLine(const ReportBlock& block, Visit visit)
+{
+    for (const std::vector<ReportLine>* lines : {&block.lines, &block.continuation})
+        for (const ReportLine& line : *lines)
+            visit(line);
+}
+
+} // namespace
+
+QList<char32_t> UndrawableCharacters(const ReportDocument& doc)
+{
+    const QFont font = reportFont(doc.fontPoints, false);
+    QList<char32_t> found;
+    collectUndrawableHeadings(doc, font, found);
     doc.forEachBlock(0, [&](qsizetype, const ReportBlock& block) {
-        for (const std::vector<ReportLine>* lines : {&block.lines, &block.continuation})
-            for (const ReportLine& line : *lines)
-                for (const QString& cell : line.cells)
-                    collectUndrawable(cell, font, found);
+        forEachLine(block, [&](const ReportLine& line) {
+            for (const QString& cell : line.cells)
+                collectUndrawable(cell, font, found);
+        });
         return true;
     });
     return found;
@@ -154,11 +170,6 @@ QString UndrawableNote(const QList<char32_t>& characters)
 ReportPages::ReportPages(ReportDocument document) :
     m_doc(std::make_unique<ReportDocument>(std::move(document))), m(std::make_unique<Metrics>())
 {
-    // Said on every page, so that a name printed as boxes is not taken for
-    // the name.
-    const QList<char32_t> undrawable = UndrawableCharacters(*m_doc);
-    if (!undrawable.isEmpty())
-        m_doc->captions << UndrawableNote(undrawable);
     layOut();
 }
 
@@ -181,9 +192,45 @@ void ReportPages::layOut()
     m->width = area.width() * Unit;
     m->height = area.height() * Unit;
 
-    for (int set = 0; set < int(doc.columnSets.size()); ++set) {
+    // One reading of every line: what each column needs to hold its widest
+    // cell on one line (and its caption where the set's captions are drawn),
+    // and the characters no installed font draws.
+    const size_t sets = doc.columnSets.size();
+    std::vector<std::vector<double>> need(sets);
+    std::vector<bool> captioned(sets, false);
+    for (size_t set = 0; set < sets; ++set)
+        need[set].assign(doc.columnSets[set].size(), 0);
+    if (sets > 0)
+        captioned[0] = doc.pageCaptions;
+    QList<char32_t> undrawable;
+    collectUndrawableHeadings(doc, m->font, undrawable);
+    doc.forEachBlock(0, [&](qsizetype, const ReportBlock& block) {
+        forEachLine(block, [&](const ReportLine& line) {
+            for (const QString& cell : line.cells)
+                collectUndrawable(cell, m->font, undrawable);
+            if (line.columnSet < 0 || size_t(line.columnSet) >= sets)
+                return;
+            if (line.kind == ReportLine::Captions)
+                captioned[size_t(line.columnSet)] = true;
+            if (line.kind != ReportLine::Row)
+                return;
+            const ReportColumns& columns = doc.columnSets[size_t(line.columnSet)];
+            std::vector<double>& needed = need[size_t(line.columnSet)];
+            const QFont& font = line.style & ReportLine::Bold ? m->bold : m->font;
+            for (int c = 0; c < line.cells.size() && c < int(columns.size()); ++c)
+                if (!columns[size_t(c)].tick && !line.cells[c].isEmpty())
+                    needed[size_t(c)] = std::max(needed[size_t(c)], m->advance(font, line.cells[c]) + 2 * CellPad);
+        });
+        return true;
+    });
+    // Said on every page, so that a name printed as boxes is not taken for
+    // the name.
+    if (!undrawable.isEmpty())
+        m_doc->captions << UndrawableNote(undrawable);
+
+    for (size_t set = 0; set < sets; ++set) {
         std::vector<bool> oneLine;
-        std::vector<double> widths = fitColumns(set, oneLine);
+        std::vector<double> widths = fitColumns(int(set), need[set], captioned[set], oneLine);
         m->oneLine.push_back(oneLine);
         std::vector<double> left;
         double x = 0;
@@ -288,38 +335,15 @@ void ReportPages::walk(int first, const std::function<bool(PageStart)>& onPage,
     });
 }
 
-std::vector<double> ReportPages::fitColumns(int set, std::vector<bool>& oneLine) const
+std::vector<double> ReportPages::fitColumns(int set, std::vector<double> need, bool captioned,
+                                            std::vector<bool>& oneLine) const
 {
-    const ReportDocument& doc = *m_doc;
-    const ReportColumns& columns = doc.columnSets[set];
+    const ReportColumns& columns = m_doc->columnSets[size_t(set)];
     const size_t n = columns.size();
     double weights = 0;
     for (const ReportColumn& c : columns)
         weights += c.weight;
 
-    // What each column needs to hold its widest cell on one line, and its
-    // caption where the set's captions are drawn.
-    std::vector<double> need(n, 0);
-    bool captioned = set == 0 && doc.pageCaptions;
-    auto measure = [&](const ReportLine& line) {
-        if (line.columnSet != set)
-            return;
-        if (line.kind == ReportLine::Captions)
-            captioned = true;
-        if (line.kind != ReportLine::Row)
-            return;
-        const QFont& font = line.style & ReportLine::Bold ? m->bold : m->font;
-        for (int c = 0; c < line.cells.size() && c < int(n); ++c)
-            if (!columns[c].tick && !line.cells[c].isEmpty())
-                need[c] = std::max(need[c], m->advance(font, line.cells[c]) + 2 * CellPad);
-    };
-    doc.forEachBlock(0, [&](qsizetype, const ReportBlock& block) {
-        for (const ReportLine& line : block.lines)
-            measure(line);
-        for (const ReportLine& line : block.continuation)
-            measure(line);
-        return true;
-    });
     std::vector<double> floor(n, 0); // a wrapping column keeps room for its caption
     for (size_t c = 0; c < n; ++c) {
         const double caption = captioned && !columns[c].caption.isEmpty()
@@ -411,10 +435,17 @@ int ReportPages::cellLines(const QString& text, const QFont& font, double width)
 }
 
 // Reports repeat the same dates, amounts, names and headings on every page,
-// and shaping a text into glyphs is most of what drawing it costs: each text
-// is shaped once and its glyphs drawn wherever it appears.
+// and shaping a text into glyphs is much of what drawing it into a PDF file
+// costs: each text is shaped once and its glyphs drawn wherever it appears.
 void ReportPages::drawText(QPainter& p, const QFont& font, const QPointF& baseline, const QString& text) const
 {
+    // Only a PDF file takes glyphs as text; a picture (the preview) would
+    // record them as outlines.
+    if (!p.paintEngine() || p.paintEngine()->type() != QPaintEngine::Pdf) {
+        p.setFont(font);
+        p.drawText(baseline, text);
+        return;
+    }
     const QChar which = &font == &m->bold ? 'b' : &font == &m->title ? 't' : &font == &m->small ? 's' : 'p';
     const QString key = which + text;
     auto it = m->shaped.constFind(key);

@@ -77,9 +77,10 @@ private:
     // each later page begins; either returning false ends the walk.
     void walk(int first, const std::function<bool(PageStart)>& onPage,
               const std::function<bool(const ReportLine& line, double top, double height)>& onLine) const;
-    // The widths of a column set's columns (ReportColumn says how they share
-    // the page), and which of them hold every cell on one line.
-    std::vector<double> fitColumns(int set, std::vector<bool>& oneLine) const;
+    // The widths of a column set's columns from what each needs to hold its
+    // widest cell (ReportColumn says how they share the page), and which of
+    // them hold every cell on one line; `captioned`: the set's captions are drawn.
+    std::vector<double> fitColumns(int set, std::vector<double> need, bool captioned, std::vector<bool>& oneLine) const;
     double lineHeight(const ReportLine& line) const;
     int cellLines(const QString& text, const QFont& font, double width) const;
     void drawHeader(QPainter& p, int index) const;

@@ -13,6 +13,7 @@
 #include "store/Clock.h"
 #include "store/Words.h"
 
+#include <QHash>
 #include <QPageSize>
 #include <memory>
 
@@ -31,20 +32,48 @@ Money balanceDue(const TenantBill& t)
     return -t.Balance;
 }
 
+// The texts of the amounts and dates a long report's rows repeat (rents,
+// fees, due days), each made once: its lines are made again for each pass
+// of the layout and for each page drawn.
+class CellTexts
+{
+public:
+    QString money(Money amount)
+    {
+        return made(m_money, amount.cents(), [&] { return FormatMoneyParens(amount); });
+    }
+    QString date(const QDate& day)
+    {
+        return made(m_dates, day.toJulianDay(), [&] { return ReportDate(day); });
+    }
+
+private:
+    template <class Make> static QString made(QHash<qint64, QString>& texts, qint64 key, Make make)
+    {
+        if (const auto it = texts.constFind(key); it != texts.constEnd())
+            return *it;
+        if (texts.size() >= 4096) // a report of many different amounts: no use keeping them all
+            texts.clear();
+        return *texts.insert(key, make());
+    }
+
+    QHash<qint64, QString> m_money, m_dates;
+};
+
 // A tenant's line with the deposit held and the balance due, and under it
 // every open item behind that balance, fee-only items too: the items' Owed
 // less the deposit is the balance due.
-ReportBlock tenantBalanceBlock(const TenantBill& t)
+ReportBlock tenantBalanceBlock(const TenantBill& t, CellTexts& texts)
 {
     ReportBlock block;
     block.keepTogether = t.lines.empty() ? 1 : 3;
-    block.row({t.TenantID, t.name(), ReportDate(t.LatestPayment), money(t.Deposit), money(balanceDue(t))},
+    block.row({t.TenantID, t.name(), texts.date(t.LatestPayment), texts.money(t.Deposit), texts.money(balanceDue(t))},
               ReportLine::Bold);
     if (!t.lines.empty()) {
         block.captions(1);
         for (const BillLine& item : t.lines)
-            block.row({"", item.BillID, item.describedInFull(), ReportDate(item.DateDue), money(item.amountOwed()),
-                       money(item.feeOwed()), money(item.owed())},
+            block.row({"", item.BillID, item.describedInFull(), texts.date(item.DateDue),
+                       texts.money(item.amountOwed()), texts.money(item.feeOwed()), texts.money(item.owed())},
                       ReportLine::Plain, 1);
         block.continuation.push_back(
             {ReportLine::Row, 0, {Words::tr("%1 (continued)").arg(t.TenantID)}, ReportLine::Bold, 0});
@@ -91,9 +120,10 @@ ReportDocument currentBalances(Store& store, const ReportParams& p)
     total.row({"", Words::tr("Open items"), "", "", money(amounts), money(fees), money(owed)}, ReportLine::Bold, 1);
     const QString counted = tenants->size() == 1 ? Words::tr("1 tenant") : Words::tr("%1 tenants").arg(tenants->size());
     total.row({Words::tr("Total"), counted, "", money(deposits), money(balances)}, ReportLine::Bold);
-    doc.blockSource = [tenants, total](qsizetype from, const ReportDocument::Take& take) {
+    doc.blockSource = [tenants, total, texts = std::make_shared<CellTexts>()](qsizetype from,
+                                                                              const ReportDocument::Take& take) {
         for (size_t i = size_t(from); i < tenants->size(); ++i)
-            if (!take(tenantBalanceBlock((*tenants)[i])))
+            if (!take(tenantBalanceBlock((*tenants)[i], *texts)))
                 return;
         if (size_t(from) <= tenants->size())
             take(total);
@@ -133,14 +163,14 @@ ReportDocument paymentHistory(Store& store, const ReportParams& p)
     Money total;
     for (const PaymentLine& r : *payments)
         total += r.Amount;
-    doc.blockSource = [payments, last = totalsBlock({"", "", "", Words::tr("Total"), money(total), "", ""})](
-                          qsizetype from, const ReportDocument::Take& take) {
+    doc.blockSource = [payments, last = totalsBlock({"", "", "", Words::tr("Total"), money(total), "", ""}),
+                       texts = std::make_shared<CellTexts>()](qsizetype from, const ReportDocument::Take& take) {
         ReportBlock line;
         for (size_t i = size_t(from); i < payments->size(); ++i) {
             const PaymentLine& r = (*payments)[i];
             line.lines.clear();
-            line.row(
-                {QString::number(r.xNo), ReportDate(r.xDate), r.TenantID, r.name, money(r.Amount), r.Method, r.xNote});
+            line.row({QString::number(r.xNo), texts->date(r.xDate), r.TenantID, r.name, texts->money(r.Amount),
+                      r.Method, r.xNote});
             if (!take(line))
                 return;
         }
