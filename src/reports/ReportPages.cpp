@@ -8,6 +8,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
+#include <QSet>
 #include <QTextLayout>
 #include <algorithm>
 #include <mutex>
@@ -71,6 +72,7 @@ struct ReportPages::Metrics
         double ascent = 0;
     };
     QHash<QString, Shaped> shaped;
+    QSet<QString> seenOnce; // drawn once: shaped only when drawn again
 
     // The width of `text` in the body font `f` (plain or bold).
     double advance(const QFont& f, const QString& text)
@@ -449,6 +451,16 @@ void ReportPages::drawText(QPainter& p, const QFont& font, const QPointF& baseli
     const QChar which = &font == &m->bold ? 'b' : &font == &m->title ? 't' : &font == &m->small ? 's' : 'p';
     const QString key = which + text;
     auto it = m->shaped.constFind(key);
+    if (it == m->shaped.constEnd() && !m->seenOnce.contains(key)) {
+        // Most texts of a long report repeat, some never do (a payment's
+        // number): only a text met again is worth keeping shaped.
+        if (m->seenOnce.size() >= MaxMeasured)
+            m->seenOnce.clear();
+        m->seenOnce.insert(key);
+        p.setFont(font);
+        p.drawText(baseline, text);
+        return;
+    }
     if (it == m->shaped.constEnd()) {
         // Laid out as QPainter::drawText lays out a line: left to right.
         QTextLayout layout(text, font);
@@ -628,11 +640,15 @@ void ReportPages::drawCells(QPainter& p, int columnSet, const QStringList& cells
         }
         if (text.isEmpty())
             continue;
-        const double advance = m->advance(font, text);
         const Qt::Alignment align = column.tick ? Qt::AlignHCenter : column.align;
+        // A cell of a column wide enough for all its cells is placed at its
+        // left edge without measuring.
+        const bool fits = m->oneLine[size_t(set)][size_t(c)];
+        const bool measured = !fits || (align & (Qt::AlignRight | Qt::AlignHCenter)) || (underlined & (1u << c));
+        const double advance = measured ? m->advance(font, text) : 0;
         double textWidth = advance;
         double x = left;
-        if (advance <= width) {
+        if (fits || advance <= width) {
             if (align & Qt::AlignRight)
                 x = left + width - advance;
             else if (align & Qt::AlignHCenter)

@@ -146,12 +146,20 @@ std::vector<TableDef> build()
                   money("LateFee"), text("Paid", 3), text("TenantID", 20), money("AmtPaid"), money("LFPaid"),
                   integer("EntryNo"), date("GraceFrom"), date("FeeFrom")},
                  "xNo",
-                 // By tenant with the posting's columns, so that the posting check
-                 // reads this index alone (one index by tenant: a new month's items
-                 // touch every tenant's pages), and no money column: a late-fee pass
-                 // or a payment rewrites a row, never this index. Open items by due
-                 // date (late-fee passes); by bill and due date (an entered bill's items).
-                 {{"baldetail_TenantID", {"TenantID", "BillID", "DateDue", "EntryNo"}},
+                 // By tenant with the posting's columns and whether the item is
+                 // paid, so that the posting check reads this index alone and a
+                 // tenant's open items are found without reading the others (one
+                 // index by tenant: a new month's items touch every tenant's pages);
+                 // no money column, so that a late-fee pass rewrites no index. A
+                 // closed item is paid in full and adds nothing to a balance: the few
+                 // that are not (kept from books before whole cents) are indexed with
+                 // their money, for the balances. Open items by due date (late-fee
+                 // passes); by bill and due date (an entered bill's items).
+                 {{"baldetail_TenantID", {"TenantID", "BillID", "DateDue", "EntryNo", "Paid"}},
+                  {"baldetail_ClosedUneven",
+                   {"TenantID", "Amount", "AmtPaid", "LateFee", "LFPaid"},
+                   false,
+                   Schema::ClosedUnevenItems},
                   {"baldetail_Paid", {"Paid", "DateDue"}},
                   {"baldetail_BillID", {"BillID", "DateDue"}}}});
     t.push_back({"balance", {text("TenantID", 20), money("Balance"), date("LatestPayment")}, "TenantID", {}});
@@ -483,8 +491,11 @@ QStringList createStatements(Engine engine)
             QStringList ic;
             for (const QString& c : i.columns)
                 ic << name(c);
-            out << QString("CREATE %1INDEX %2 ON %3 (%4)")
-                       .arg(i.unique ? "UNIQUE " : "", name(i.name), name(t.name), ic.join(", "));
+            QString index = QString("CREATE %1INDEX %2 ON %3 (%4)")
+                                .arg(i.unique ? "UNIQUE " : "", name(i.name), name(t.name), ic.join(", "));
+            if (!i.where.isEmpty())
+                index += " WHERE " + (server ? serverForm(i.where) : i.where);
+            out << index;
         }
     }
     return out;
@@ -651,11 +662,15 @@ const std::vector<Upgrade>& upgrades()
         // An item posted after its due day remembers the day: its late fee
         // counts from then (stored items get none, so their fees stay). The
         // money columns leave the items' index by tenant, which late-fee
-        // passes and payments then no longer rewrite.
+        // passes then no longer rewrite; the few closed items not paid in
+        // full keep theirs in an index of their own, for the balances.
         {19,
          {"ALTER TABLE \"baldetail\" ADD COLUMN \"FeeFrom\" TEXT", "DROP INDEX \"baldetail_TenantID\"",
           "CREATE INDEX \"baldetail_TenantID\" ON \"baldetail\" (\"TenantID\", \"BillID\", \"DateDue\","
-          " \"EntryNo\")"}},
+          " \"EntryNo\", \"Paid\")",
+          "CREATE INDEX \"baldetail_ClosedUneven\" ON \"baldetail\" (\"TenantID\", \"Amount\", \"AmtPaid\","
+          " \"LateFee\", \"LFPaid\") WHERE "
+              + QString(Schema::ClosedUnevenItems)}},
     };
     return steps;
 }

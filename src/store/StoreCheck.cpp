@@ -215,17 +215,23 @@ TableLayout StoredLayout(const QSqlDatabase& db, const QString& table)
         layout.columns << q.value(1).toString();
     layout.exists = !layout.columns.isEmpty();
     // Only the indexes made by name: those SQLite makes for a key come with the table.
-    std::vector<std::pair<QString, bool>> indexes;
+    struct Index
+    {
+        QString name;
+        bool unique, partial;
+    };
+    std::vector<Index> indexes;
     q.exec(QString("PRAGMA index_list(\"%1\")").arg(table));
     while (q.next())
         if (q.value(3).toString() == "c")
-            indexes.emplace_back(q.value(1).toString(), q.value(2).toInt() == 1);
-    for (const auto& [name, unique] : indexes) {
+            indexes.push_back({q.value(1).toString(), q.value(2).toInt() == 1, q.value(4).toInt() == 1});
+    for (const auto& [name, unique, partial] : indexes) {
         QStringList columns;
         q.exec(QString("PRAGMA index_info(\"%1\")").arg(name));
         while (q.next())
             columns << q.value(2).toString();
-        layout.indexes.insert(name, QString(unique ? "unique (%1)" : "(%1)").arg(columns.join(", ")));
+        layout.indexes.insert(
+            name, QString(unique ? "unique (%1)" : "(%1)").arg(columns.join(", ")) + (partial ? " of some rows" : ""));
     }
     return layout;
 }

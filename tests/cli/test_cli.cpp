@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <tuple>
 
 using Cli = CliProcessTest;
 using Result = CliResult;
@@ -354,6 +355,34 @@ TEST_F(Cli, DemoBuildsBooksEndingThisMonth)
     EXPECT_GT(count("baldetail WHERE DateDue >= '2026-05-01'"), 30);
     EXPECT_GT(count("baldetail WHERE DateDue < '2026-04-01'"), 30);
     EXPECT_EQ(run({"demo"}).code, 1); // only into an empty store
+}
+
+// The demo's tenants pay as tenants do: most bills end paid and a few stay
+// open, not nearly all of them; the same seed makes the same books.
+TEST_F(Cli, DemoTenantsPayMostBillsAndASeedMakesTheSameBooks)
+{
+    const QStringList demo{"demo", "--tenants", "150", "--months", "12", "--seed", "7"};
+    const auto books = [](const QString& home) {
+        Store store(Store::fileIn(home));
+        const QString items = Statement(store,
+                                        "SELECT group_concat(TenantID || BillID || DateDue || Amount || AmtPaid"
+                                        " || LateFee || LFPaid || Paid, ';') FROM baldetail")
+                                  .scalar()
+                                  .toString();
+        const QString payments =
+            Statement(store, "SELECT group_concat(TenantID || xDate || Amount, ';') FROM payentry").scalar().toString();
+        const double open =
+            Statement(store, "SELECT 100.0 * sum(Paid = 'No') / count(*) FROM baldetail").scalar().toDouble();
+        return std::tuple{items, payments, open};
+    };
+    ok(demo);
+    const auto [items, payments, open] = books(home.path());
+    EXPECT_GT(open, 1) << "some bills stay open";
+    EXPECT_LT(open, 12) << "most bills are paid";
+    QTemporaryDir other;
+    environment.insert("HAVERLET_HOME", other.path());
+    ok(demo);
+    EXPECT_EQ(books(other.path()), std::tuple(items, payments, open));
 }
 
 // A refused restore leaves the books byte for byte; a right one replaces them,

@@ -118,9 +118,10 @@ TEST_F(ServerBooks, RefusesDatabasesThatAreNotItsBooks)
     }
 }
 
-// Books on a server made before tenants, bill types and payments carried row
-// versions gain them on opening, through the step's server form.
-TEST_F(ServerBooks, TheVersionBeforeGainsRowVersions)
+// Books on a server of an older layout gain, on opening, through the steps'
+// server forms: row versions of tenants, bill types and payments; the day an
+// item's late fee counts from, and the items' indexes by tenant without money.
+TEST_F(ServerBooks, OlderBooksGainTheLaterStepsThroughTheirServerForms)
 {
     tenant("A1");
     closeStore();
@@ -128,6 +129,12 @@ TEST_F(ServerBooks, TheVersionBeforeGainsRowVersions)
     for (const char* table : {"tenant", "billtype", "payentry"})
         psql(database(),
              QString("ALTER TABLE %1 DROP COLUMN rowversion, DROP COLUMN changedby, DROP COLUMN changedat").arg(table));
+    psql(database(), "ALTER TABLE baldetail DROP COLUMN feefrom");
+    psql(database(), "DROP INDEX baldetail_closeduneven");
+    psql(database(), "DROP INDEX baldetail_tenantid");
+    psql(database(),
+         "CREATE INDEX baldetail_tenantid ON baldetail (tenantid, billid, datedue, entryno, amount, amtpaid,"
+         " latefee, lfpaid)");
     psql(database(), "UPDATE haverlet_layout SET version = 16");
 
     EXPECT_EQ(store().schemaVersion(), Schema::Version);
@@ -136,6 +143,17 @@ TEST_F(ServerBooks, TheVersionBeforeGainsRowVersions)
                      " ('rowversion', 'changedby', 'changedat') AND table_name IN ('tenant', 'billtype', 'payentry')")
                   .toInt(),
               9);
+    EXPECT_EQ(scalar("SELECT count(*) FROM information_schema.columns WHERE table_name = 'baldetail'"
+                     " AND column_name = 'feefrom'")
+                  .toInt(),
+              1);
+    // The items' index by tenant without money; closed items' money in an index of some rows.
+    EXPECT_EQ(scalar("SELECT count(*) FROM pg_indexes WHERE tablename = 'baldetail' AND ((indexname ="
+                     " 'baldetail_tenantid' AND indexdef LIKE '%(tenantid, billid, datedue, entryno, paid)')"
+                     " OR (indexname = 'baldetail_closeduneven' AND indexdef LIKE"
+                     " '%(tenantid, amount, amtpaid, latefee, lfpaid) WHERE %'))")
+                  .toInt(),
+              2);
 }
 
 // A receipt's copy is a file beside books in a file; books on a server have
