@@ -42,7 +42,7 @@ struct TableDef
 namespace Schema {
 
 // Raised with each change of the stored layout; older files are upgraded on opening.
-constexpr int Version = 17;
+constexpr int Version = 22;
 // Marks a SQLite file as a Haverlet store ("HVLT").
 constexpr int ApplicationId = 0x48564C54;
 
@@ -91,6 +91,16 @@ struct Upgrade
     QStringList statementsFor(Engine engine) const;
 };
 const std::vector<Upgrade>& upgrades();
+
+// What books on a server hold beside their tables (made with the newest
+// layout, and by the upgrade to it): the functions through which office
+// staff write what they may not write directly (ServerRoles.h). They run
+// with the rights of the role that made the books.
+//   haverlet_log(status, computer, utcOffsetSeconds): a row of the log,
+//     with the server's clock and the login's own name.
+//   haverlet_change_payment(xNo, amount, discount, computer, utcOffsetSeconds):
+//     a payment's amounts, logged as a change of a payment.
+QStringList serverObjects();
 
 // The rows every store holds from the start: the one property that
 // everything lives in until the landlord adds another, and the expense

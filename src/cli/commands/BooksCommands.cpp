@@ -4,6 +4,7 @@
 
 #include "app/actions/RecalculationActions.h"
 #include "cli/Cli.h"
+#include "ledger/common/OutputFile.h"
 #include "ledger/deposit/Balances.h"
 #include "store/BooksCopy.h"
 #include "store/BooksLocation.h"
@@ -49,6 +50,10 @@ void checkStore(const QString& home, QTextStream& out, const Args&, const Secret
 void copyBooks(Context& c)
 {
     const QString to = c.args.text("to");
+    // A file is written where the user says, as a report or a backup is:
+    // never in place of the books or their journals.
+    if (const BooksLocation where = BooksLocation::parse(to); !where.onServer)
+        CheckOutputFile(where.file);
     BooksCopyResult result;
     try {
         result = CopyBooks(c.store, to);

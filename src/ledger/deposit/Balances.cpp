@@ -25,33 +25,36 @@ struct Batch
 };
 std::unordered_map<const Store*, Batch> batches;
 
-// `tenants` restricts the run to some tenants; a null value means all. Each
-// tenant's items are summed along the tenant index in whole cents, so the
-// sums are exact and the cost stays linear in the items read. Only balances
-// that change are written.
-void recalculate(Store& store, const QVariant& tenants)
+// Each tenant's items are summed along the tenant index in whole cents, so
+// the sums are exact and the cost stays linear in the items read; only
+// balances that change are written. One statement per form, each with a
+// plain condition the index serves: a condition that may also mean "every
+// tenant" makes the server scan every tenant's rows for one payment.
+void recalculate(Store& store, const QString& tenants, const QVariant& ids)
 {
     UnitOfWork unit(store);
-    Statement(store,
-              "WITH c AS MATERIALIZED (SELECT t.ID AS id, " + StoredMoney::fromCents(StoredMoney::balanceCents("t.ID"))
-                  + " AS bal FROM tenant t WHERE CAST(:ids AS TEXT) IS NULL OR t.ID IN ("
-                  + SqlDialect::jsonTexts(EngineOf(store), ":ids")
-                  + "))"
-                    " UPDATE balance SET Balance = c.bal FROM c"
-                    " WHERE balance.TenantID = c.id AND balance.Balance IS DISTINCT FROM c.bal")
-        .bind(":ids", tenants)
-        .exec();
+    Statement update(store,
+                     "WITH c AS MATERIALIZED (SELECT t.ID AS id, "
+                         + StoredMoney::fromCents(StoredMoney::balanceCents("t.ID")) + " AS bal FROM tenant t" + tenants
+                         + ") UPDATE balance SET Balance = c.bal FROM c"
+                           " WHERE balance.TenantID = c.id AND balance.Balance IS DISTINCT FROM c.bal");
+    if (ids.isValid())
+        update.bind(":ids", ids);
+    update.exec();
     unit.commit();
 }
 
-QVariant allTenants()
+void recalculateAll(Store& store)
 {
-    return QVariant(QMetaType(QMetaType::QString));
+    recalculate(store, {}, {});
 }
 
-QVariant onlyTenants(const QStringList& ids)
+void recalculateOnly(Store& store, const QStringList& ids)
 {
-    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(ids)).toJson(QJsonDocument::Compact));
+    if (ids.size() == 1)
+        return recalculate(store, " WHERE t.ID = :ids", ids.front());
+    recalculate(store, " WHERE " + SqlDialect::inTexts(EngineOf(store), "t.ID", ":ids"),
+                QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(ids)).toJson(QJsonDocument::Compact)));
 }
 
 } // namespace
@@ -62,7 +65,7 @@ void RecalculateBalances(Store& store)
         batch->second.all = true;
         return;
     }
-    recalculate(store, allTenants());
+    recalculateAll(store);
 }
 
 void RecalculateBalances(Store& store, const QStringList& tenantIds)
@@ -74,7 +77,7 @@ void RecalculateBalances(Store& store, const QStringList& tenantIds)
             batch->second.tenants.insert(id);
         return;
     }
-    recalculate(store, onlyTenants(tenantIds));
+    recalculateOnly(store, tenantIds);
 }
 
 DeferredBalances::DeferredBalances(Store& store) : m_store(store)
@@ -101,9 +104,9 @@ void DeferredBalances::finish()
     const Batch ended = std::move(batch);
     batches.erase(&m_store);
     if (ended.all)
-        recalculate(m_store, allTenants());
+        recalculateAll(m_store);
     else if (!ended.tenants.isEmpty())
-        recalculate(m_store, onlyTenants(QStringList(ended.tenants.begin(), ended.tenants.end())));
+        recalculateOnly(m_store, QStringList(ended.tenants.begin(), ended.tenants.end()));
 }
 
 std::vector<BalanceRow> StoredBalances(Store& store)
