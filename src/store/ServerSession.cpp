@@ -64,13 +64,14 @@ QByteArray textOf(const QVariant& value, bool& isNull)
 }
 
 // What the server said of a failure, in its own first line; a connection
-// gone reads as one, whatever the server said as it went.
+// gone reads as one, whatever the server said as it went. A failure without
+// the server's SQLSTATE is the client library's own: the connection failed.
 QSqlError errorOf(PGconn* connection, PGresult* result)
 {
     const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
     const char* message = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
     QString why = QString::fromUtf8(message ? message : PQerrorMessage(connection)).section('\n', 0, 0).trimmed();
-    if (!result || PQstatus(connection) != CONNECTION_OK) {
+    if (!state || PQstatus(connection) != CONNECTION_OK) {
         if (why.isEmpty())
             why = QStringLiteral("no connection to the server");
         return QSqlError(QString(), why, QSqlError::ConnectionError, QStringLiteral("08006"));
@@ -153,7 +154,9 @@ int ServerRows::rowsAffected() const
 std::unique_ptr<ServerSession> ServerSession::of(const QSqlDatabase& db)
 {
     const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+    // The driver declares its handle's type as PGconn*, which Qt may name by the struct behind it.
+    if (!handle.isValid()
+        || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
         return nullptr;
     PGconn* connection = *static_cast<PGconn* const*>(handle.constData());
     if (!connection)

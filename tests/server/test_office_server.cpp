@@ -6,6 +6,7 @@
 #include "app/actions/Demo.h"
 #include "app/actions/PaymentActions.h"
 #include "ledger/deposit/Balances.h"
+#include "store/Schema.h"
 #include "store/ServerStore.h"
 #include "store/UnitOfWork.h"
 
@@ -91,8 +92,8 @@ TEST_F(OfficeServer, SomeTenantsBalancesAreReadByTheIndexes)
                    "INSERT INTO balance(tenantid, balance) SELECT id, 0 FROM tenant;"
                    "INSERT INTO baldetail(billid, amount, shared, datedue, latefee, paid, tenantid, amtpaid, lfpaid)"
                    " SELECT 'Rent', 100, 'No', '2026-0' || m || '-05', 0, 'No', id, 0, 0 FROM tenant,"
-                   " generate_series(1, 4) m;"
-                   "VACUUM ANALYZE");
+                   " generate_series(1, 4) m");
+    cluster().psql(database(), "VACUUM ANALYZE");
     const std::vector<QStringList> cases{{"T0007"}, {"T0001", "T1500", "T2000"}};
     for (const QStringList& ids : cases) {
         SCOPED_TRACE(ids.join(' ').toStdString());
@@ -132,7 +133,7 @@ TEST_F(OfficeServer, APaymentSendsFewStatements)
     for (int i = 0; i < 2; ++i)
         Books::Pay(store(), payment("WARM", Money::fromCents(1000)), {});
     std::vector<qint64> sent;
-    for (const QString& id : {"FEW", "MANY"}) {
+    for (const char* id : {"FEW", "MANY"}) {
         const qint64 before = store().statementsSent();
         Books::Pay(store(), payment(id, Money::fromCents(15000)), {});
         sent.push_back(store().statementsSent() - before);
@@ -181,8 +182,9 @@ TEST_F(OfficeServer, FourWritersOnDifferentTenantsNeverConflict)
             });
         for (std::thread& w : writers)
             w.join();
-        if (!shared)
+        if (!shared) {
             EXPECT_EQ(clashes, 0);
+        }
         EXPECT_EQ(givenUp, 0);
         EXPECT_EQ(count(QString("payentry WHERE xNote LIKE '%1 %'").arg(shared)), Writers * Payments);
         EXPECT_EQ(scalar(QString("SELECT count(DISTINCT xNote) FROM payentry WHERE xNote LIKE '%1 %'").arg(shared))
@@ -286,14 +288,15 @@ TEST_F(OfficeServer, ACopyCutShortLeavesNoBooks)
         SCOPED_TRACE(QString("%1 at %2").arg(cut.to).arg(cut.killAt).toStdString());
         const Cli killed = cli({"books", "copy", "--to", cut.to}, {{"HAVERLET_KILL_AT", QString::number(cut.killAt)}});
         EXPECT_TRUE(killed.err.startsWith("killed at books copy")) << killed.err.toStdString();
-        if (cut.to == file)
+        if (cut.to == file) {
             EXPECT_FALSE(QFile::exists(file));
-        else
+        } else {
             EXPECT_EQ(cluster()
                           .psql(database(), "SELECT count(*) FROM information_schema.tables WHERE table_schema ="
                                             " current_schema()")
                           .trimmed(),
                       "0");
+        }
         const Cli copied = cli({"books", "copy", "--to", cut.to});
         ASSERT_EQ(copied.code, 0) << copied.err.toStdString();
         EXPECT_EQ(QJsonDocument::fromJson(copied.out.toUtf8()).object().value("balancesChecked").toInt(), 12);

@@ -30,14 +30,22 @@ std::unordered_map<const Store*, Batch> batches;
 // balances that change are written. One statement per form, each with a
 // plain condition the index serves: a condition that may also mean "every
 // tenant" makes the server scan every tenant's rows for one payment.
-void recalculate(Store& store, const QString& tenants, const QVariant& ids)
+// `which` is the condition on a tenant's ID, %1 standing for the column
+// (empty: every tenant); it is put on the balances written as well as on the
+// tenants read, so that both are found by their keys.
+void recalculate(Store& store, const QString& which, const QVariant& ids)
 {
+    const auto where = [&which](const char* column) {
+        return which.isEmpty() ? QString() : QString(" AND ") + which.arg(column);
+    };
     UnitOfWork unit(store);
     Statement update(store,
                      "WITH c AS MATERIALIZED (SELECT t.ID AS id, "
-                         + StoredMoney::fromCents(StoredMoney::balanceCents("t.ID")) + " AS bal FROM tenant t" + tenants
+                         + StoredMoney::fromCents(StoredMoney::balanceCents("t.ID"))
+                         + " AS bal FROM tenant t WHERE 1 = 1" + where("t.ID")
                          + ") UPDATE balance SET Balance = c.bal FROM c"
-                           " WHERE balance.TenantID = c.id AND balance.Balance IS DISTINCT FROM c.bal");
+                           " WHERE balance.TenantID = c.id AND balance.Balance IS DISTINCT FROM c.bal"
+                         + where("balance.TenantID"));
     if (ids.isValid())
         update.bind(":ids", ids);
     update.exec();
@@ -52,8 +60,8 @@ void recalculateAll(Store& store)
 void recalculateOnly(Store& store, const QStringList& ids)
 {
     if (ids.size() == 1)
-        return recalculate(store, " WHERE t.ID = :ids", ids.front());
-    recalculate(store, " WHERE " + SqlDialect::inTexts(EngineOf(store), "t.ID", ":ids"),
+        return recalculate(store, "%1 = :ids", ids.front());
+    recalculate(store, SqlDialect::inTexts(EngineOf(store), "%1", ":ids"),
                 QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(ids)).toJson(QJsonDocument::Compact)));
 }
 
