@@ -145,8 +145,9 @@ void writersAtOnce(const QString& books, int writers, int each, int shared)
                             .toLongLong();
     std::printf("  %d writer(s), %d payments each, %s: %.1f payments/s, %d ran again, %d given up, %lld of %d "
                 "stored%s\n",
-                writers, each, shared > 0 ? qPrintable(QString("all on the same %1 tenants").arg(shared))
-                                          : "each on tenants of its own",
+                writers, each,
+                shared > 0 ? qPrintable(QString("all on the same %1 tenants").arg(shared))
+                           : "each on tenants of its own",
                 made / seconds, int(again), int(givenUp), (long long)stored, int(made),
                 rows == stored ? " once" : " SOME TWICE");
 }

@@ -113,19 +113,20 @@ void copyTable(Store& from, Store& to, const TableDef& table)
         // for the table rather than one a row.
         const int columns = int(values.size());
         QSqlError error;
-        server->copyIn(QString("COPY %1 (%2) FROM STDIN").arg(nameIn(to, table.name), target.join(", ")).toUtf8(),
-                       [&](QByteArray& block) {
-                           while (block.size() < 256 * 1024 && read.next()) {
-                               for (int i = 0; i < columns; ++i) {
-                                   if (i > 0)
-                                       block += '\t';
-                                   appendCopyValue(block, read.value(i));
-                               }
-                               block += '\n';
-                           }
-                           return !block.isEmpty();
-                       },
-                       error);
+        server->copyIn(
+            QString("COPY %1 (%2) FROM STDIN").arg(nameIn(to, table.name), target.join(", ")).toUtf8(),
+            [&](QByteArray& block) {
+                while (block.size() < 256 * 1024 && read.next()) {
+                    for (int i = 0; i < columns; ++i) {
+                        if (i > 0)
+                            block += '\t';
+                        appendCopyValue(block, read.value(i));
+                    }
+                    block += '\n';
+                }
+                return !block.isEmpty();
+            },
+            error);
         if (error.type() != QSqlError::NoError)
             to.fail(error);
         NoteWritten(to, table.name);

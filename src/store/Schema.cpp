@@ -675,10 +675,12 @@ QStringList serverObjects()
         " + make_interval(secs => least(greatest(%1, -50400), 50400)), 'YYYY-MM-DD\"T\"HH24:MI:SS'),"
         " left(CAST(session_user AS TEXT), 30), left(%2, 10), left(%3, 30))";
     return {
-        "CREATE OR REPLACE FUNCTION haverlet_log(status TEXT, computer TEXT, utcoffset INTEGER) RETURNS void LANGUAGE sql"
+        "CREATE OR REPLACE FUNCTION haverlet_log(status TEXT, computer TEXT, utcoffset INTEGER) RETURNS void LANGUAGE "
+        "sql"
         " SECURITY DEFINER SET search_path FROM CURRENT AS $$ "
             + logRow.arg("$3", "$1", "$2") + " $$",
-        "CREATE OR REPLACE FUNCTION haverlet_change_payment(payment BIGINT, amount NUMERIC, discount NUMERIC, computer TEXT,"
+        "CREATE OR REPLACE FUNCTION haverlet_change_payment(payment BIGINT, amount NUMERIC, discount NUMERIC, computer "
+        "TEXT,"
         " utcoffset INTEGER) RETURNS void LANGUAGE sql SECURITY DEFINER SET search_path FROM CURRENT AS $$"
         " UPDATE payentry SET amount = $2, discount = $3 WHERE xno = $1; "
             + logRow.arg("$5", "'Pay. edit'", "$4") + " $$",

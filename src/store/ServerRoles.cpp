@@ -139,6 +139,9 @@ QString RefusedWriteText(const QString& sql)
         what = Words::tr("tenants' bills");
     else if (table == "deposit")
         what = Words::tr("deposit movements");
+    else if (verb == "DELETE")
+        // Office staff remove nothing at all: the table is no news to them.
+        what = Words::tr("anything");
     else if (!table.isEmpty())
         what = Words::tr("rows of the table %1").arg(table);
     else

@@ -258,8 +258,7 @@ void ServerSession::runText(const QByteArray& sql, QSqlError& error)
         PQclear(result);
 }
 
-void ServerSession::copyIn(const QByteArray& copySql, const std::function<bool(QByteArray&)>& next,
-                           QSqlError& error)
+void ServerSession::copyIn(const QByteArray& copySql, const std::function<bool(QByteArray&)>& next, QSqlError& error)
 {
     error = QSqlError();
     if (!connected()) {
@@ -345,13 +344,11 @@ ServerForm convert(const QString& sql)
             qsizetype end = i + 1;
             while (end < n && (sql[end].isLetterOrNumber() || sql[end] == '_'))
                 ++end;
-            const QString name = sql.mid(i, end - i);
-            qsizetype number = form.names.indexOf(name);
-            if (number < 0) {
-                form.names << name;
-                number = form.names.size() - 1;
-            }
-            out += '$' + QString::number(number + 1);
+            // Each use a number of its own, as the query layer gives it: the
+            // server infers a parameter's type from where it stands, and one
+            // name may stand where a date is meant and where text is.
+            form.names << sql.mid(i, end - i);
+            out += '$' + QString::number(form.names.size());
             i = end;
             continue;
         }

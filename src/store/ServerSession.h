@@ -90,7 +90,8 @@ private:
 };
 
 // A statement with named placeholders (:name) as the server reads it: $1,
-// $2, ... in their place, and the names in order of their numbers.
+// $2, ... in their place, one for each use, and the names in order of their
+// numbers (a name used twice is there twice).
 struct ServerForm
 {
     QByteArray sql;

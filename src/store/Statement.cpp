@@ -45,9 +45,9 @@ Statement::Statement(Store& store, const QString& sql) : m_store(store), m_sql(s
 Statement& Statement::bind(const QString& placeholder, const QVariant& value)
 {
     if (!m_query) {
-        const qsizetype at = m_form.names.indexOf(placeholder);
-        if (at >= 0)
-            m_values[size_t(at)] = value;
+        for (qsizetype at = 0; at < m_form.names.size(); ++at)
+            if (m_form.names[at] == placeholder)
+                m_values[size_t(at)] = value;
         return *this;
     }
     m_query->bindValue(placeholder, value);

@@ -290,9 +290,9 @@ void Store::openServer()
         return;
     }
     if (inOneUnit)
-        throw StoreError(Words::tr("The books can not be copied to %1: %2.")
-                             .arg(m_filePath,
-                                  Words::tr("the database holds tables already. Copy them to a new, empty database")));
+        throw StoreError(
+            Words::tr("The books can not be copied to %1: %2.")
+                .arg(m_filePath, Words::tr("the database holds tables already. Copy them to a new, empty database")));
     if (!tables.contains("haverlet_layout"))
         throw StoreError(Words::tr("The database %1 is not a Haverlet data store.").arg(m_filePath));
     QSqlError error;
@@ -561,9 +561,10 @@ void Store::lockTenant(const QString& tenantId, bool withBooks)
 {
     // The books' lock first, then the tenant's row: a unit waiting for the
     // books never holds a tenant another unit waits for.
-    Statement lock(*this, withBooks ? "SELECT pg_advisory_xact_lock_shared(" + booksLockKey
-                                          + "), (SELECT 1 FROM balance WHERE TenantID = :id FOR UPDATE)"
-                                    : QString("SELECT 1 FROM balance WHERE TenantID = :id FOR UPDATE"));
+    Statement lock(*this,
+                   withBooks ? "SELECT pg_advisory_xact_lock_shared(" + booksLockKey
+                           + "), (SELECT 1 FROM balance WHERE TenantID = :id FOR UPDATE)"
+                             : QString("SELECT 1 FROM balance WHERE TenantID = :id FOR UPDATE"));
     lock.bind(":id", tenantId).exec();
     m_lockedTenants << tenantId;
 }
@@ -572,8 +573,17 @@ void Store::commit()
 {
     if (m_depth <= 0)
         throw StoreError(Words::tr("commit without a unit of work"));
-    if (--m_depth > 0)
+    if (m_depth > 1) {
+        --m_depth;
         return;
+    }
+    // The unit is under way until its COMMIT is answered (a failure is one
+    // of the unit, of which nothing was saved), and over however it ends.
+    struct Ended
+    {
+        int& depth;
+        ~Ended() { depth = 0; }
+    } ended{m_depth};
     if (m_failed || m_damaged) {
         rollbackNow();
         if (m_damaged)
@@ -581,6 +591,7 @@ void Store::commit()
         throw StoreError(Words::tr("The change was rolled back after an earlier failure."));
     }
     if (!m_server) {
+        m_depth = 0;
         QSqlQuery q(database());
         if (!q.exec("COMMIT")) {
             // A refused COMMIT (a busy file, a deferred constraint, damage) leaves
@@ -604,9 +615,11 @@ void Store::commit()
             fail(error);
         }
     }
+    // A connection known to be gone before the COMMIT was sent committed nothing.
+    const bool connectedBefore = m_server->connected();
     m_server->runText("COMMIT", error);
     if (error.type() != QSqlError::NoError) {
-        if (!m_server->connected())
+        if (connectedBefore && !m_server->connected())
             // The server may have committed before it went: only it can tell.
             throw StoreError(Words::tr("The books' server %1 went away while the change was being saved (%2): it may "
                                        "or may not have been saved. Look at the books once the server is back, "
@@ -615,6 +628,7 @@ void Store::commit()
         rollbackNow();
         fail(error);
     }
+    m_depth = 0;
     const QStringList written = std::exchange(state.written, {});
     if (!written.isEmpty() && state.committed)
         state.committed(written);

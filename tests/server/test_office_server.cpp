@@ -69,12 +69,13 @@ protected:
     // written straight into the books.
     void openItems(const QString& tenant, int n)
     {
-        cluster().psql(database(), QString("INSERT INTO baldetail(billid, amount, shared, datedue, latefee, paid,"
-                                           " tenantid, amtpaid, lfpaid) SELECT 'Rent', 100, 'No',"
-                                           " to_char(DATE '2026-05-05' - make_interval(months => g), 'YYYY-MM-DD'),"
-                                           " 0, 'No', '%1', 0, 0 FROM generate_series(1, %2) g")
-                                       .arg(tenant)
-                                       .arg(n));
+        cluster().psql(database(),
+                       QString("INSERT INTO baldetail(billid, amount, shared, datedue, latefee, paid,"
+                               " tenantid, amtpaid, lfpaid) SELECT 'Rent', 100, 'No',"
+                               " to_char(DATE '2026-05-05' - make_interval(months => g), 'YYYY-MM-DD'),"
+                               " 0, 'No', '%1', 0, 0 FROM generate_series(1, %2) g")
+                           .arg(tenant)
+                           .arg(n));
         RecalculateBalances(store(), {tenant});
     }
 };
@@ -164,8 +165,8 @@ TEST_F(OfficeServer, FourWritersOnDifferentTenantsNeverConflict)
                 Store desk(address());
                 for (int i = 0; i < Payments; ++i) {
                     const QString tenant = tenants[shared ? i % 2 : w * 2 + i % 2];
-                    const PayEntryRow paid =
-                        payment(tenant, Money::fromCents(2500 + i), QString("%1 %2.%3").arg(shared).arg(w).arg(i));
+                    const PayEntryRow paid = payment(tenant, Money::fromCents(2500 + i),
+                                                     QString("%1 %2.%3").arg(shared).arg(w).arg(i));
                     try {
                         ConflictRetry::run(desk, [&] {
                             try {
@@ -187,9 +188,9 @@ TEST_F(OfficeServer, FourWritersOnDifferentTenantsNeverConflict)
         }
         EXPECT_EQ(givenUp, 0);
         EXPECT_EQ(count(QString("payentry WHERE xNote LIKE '%1 %'").arg(shared)), Writers * Payments);
-        EXPECT_EQ(scalar(QString("SELECT count(DISTINCT xNote) FROM payentry WHERE xNote LIKE '%1 %'").arg(shared))
-                      .toInt(),
-                  Writers * Payments);
+        EXPECT_EQ(
+            scalar(QString("SELECT count(DISTINCT xNote) FROM payentry WHERE xNote LIKE '%1 %'").arg(shared)).toInt(),
+            Writers * Payments);
     }
     for (const QString& id : tenants)
         EXPECT_EQ(storedBalance(id), definedBalance(id)) << id.toStdString();
@@ -292,8 +293,9 @@ TEST_F(OfficeServer, ACopyCutShortLeavesNoBooks)
             EXPECT_FALSE(QFile::exists(file));
         } else {
             EXPECT_EQ(cluster()
-                          .psql(database(), "SELECT count(*) FROM information_schema.tables WHERE table_schema ="
-                                            " current_schema()")
+                          .psql(database(),
+                                "SELECT count(*) FROM information_schema.tables WHERE table_schema ="
+                                " current_schema()")
                           .trimmed(),
                       "0");
         }
@@ -341,8 +343,7 @@ TEST_F(OfficeServer, AServerThatGoesAwayIsSaidInWords)
         pay.setProcessEnvironment(cliEnvironment());
         pay.start(HAVERLET_CLI, {"--books", address(), "pay", "A1", "25"});
         const QDeadlineTimer deadline(60000);
-        while (server.psql(database(), "SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'")
-                   .trimmed()
+        while (server.psql(database(), "SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'").trimmed()
                != "1") {
             ASSERT_FALSE(deadline.hasExpired()) << "the payment never waited";
             QThread::msleep(20);

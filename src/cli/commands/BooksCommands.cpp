@@ -116,8 +116,9 @@ std::vector<Command> BooksCommands()
          .writes = false},
         {.name = "books grant",
          .description = "On books on a PostgreSQL server, gives the server login ROLE (made by the server's "
-                        "administrator) the rights of office staff (enter and change everything; delete no payment, "
-                        "bill entry, tenant or log entry; restore no backup) or of an owner (everything, and grant "
+                        "administrator) the rights of office staff (enter and change; delete nothing; the log and a "
+                        "payment's amounts only through the server's functions; restore no backup) or of an owner "
+                        "(everything, and grant "
                         "to others); what the login had before is taken back. Only an owner may grant. Prints "
                         "{\"role\", \"as\"}.",
          .options = {option("role", "ROLE", "the person's login on the server"),
