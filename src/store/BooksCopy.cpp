@@ -110,7 +110,21 @@ void copyTable(Store& from, Store& to, const TableDef& table)
     read.exec();
     if (ServerSession* server = to.server()) {
         // Onto a server by COPY, the rows streamed in blocks: one statement
-        // for the table rather than one a row.
+        // for the table rather than one a row. The table's indexes (other
+        // than its keys') are made again once the rows are in: building an
+        // index once costs far less than keeping it up to date row by row.
+        // Only the tables' owner may; another copies with the indexes as they are.
+        Statement indexes(to,
+                          "SELECT i.relname, pg_get_indexdef(i.oid) FROM pg_index x"
+                          " JOIN pg_class i ON i.oid = x.indexrelid JOIN pg_class t ON t.oid = x.indrelid"
+                          " WHERE t.oid = CAST(:table AS regclass) AND pg_has_role(t.relowner, 'USAGE')"
+                          " AND NOT EXISTS (SELECT 1 FROM pg_constraint c WHERE c.conindid = x.indexrelid)");
+        indexes.bind(":table", Schema::serverName(table.name)).exec();
+        QStringList remade;
+        while (indexes.next()) {
+            to.exec("DROP INDEX \"" + indexes.text(0) + '"');
+            remade << indexes.text(1);
+        }
         const int columns = int(values.size());
         QSqlError error;
         server->copyIn(
@@ -129,6 +143,8 @@ void copyTable(Store& from, Store& to, const TableDef& table)
             error);
         if (error.type() != QSqlError::NoError)
             to.fail(error);
+        for (const QString& index : remade)
+            to.exec(index);
         NoteWritten(to, table.name);
         return;
     }
@@ -218,6 +234,9 @@ BooksCopyResult copyInto(Store& from, Store& target)
     if (OnServer(from))
         reading.emplace(from, ForReading{});
     UnitOfWork unit(target);
+    // Room for building the indexes again after the rows (copyTable), for this unit only.
+    if (OnServer(target))
+        target.exec("SET LOCAL maintenance_work_mem = '256MB'");
     // The new books' own first rows (the first property, the categories,
     // the reports) give way to those copied.
     for (const TableDef& table : Schema::tables())
