@@ -127,8 +127,11 @@ void copyTable(Store& from, Store& to, const TableDef& table)
         }
         const int columns = int(values.size());
         QSqlError error;
+        // Into tables made in this unit of work the rows go in frozen, seen
+        // by every later transaction: the vacuum after the copy finds nothing to do.
+        const char* frozen = to.opening() == StoreOpening::NewBooksInOneUnit ? " WITH (FREEZE)" : "";
         server->copyIn(
-            QString("COPY %1 (%2) FROM STDIN").arg(nameIn(to, table.name), target.join(", ")).toUtf8(),
+            QString("COPY %1 (%2) FROM STDIN%3").arg(nameIn(to, table.name), target.join(", "), frozen).toUtf8(),
             [&](QByteArray& block) {
                 while (block.size() < 256 * 1024 && read.next()) {
                     for (int i = 0; i < columns; ++i) {
@@ -161,14 +164,31 @@ void copyTable(Store& from, Store& to, const TableDef& table)
 // Every tenant's stored balance and the balance its rows make, in cents.
 QMap<QString, QPair<qint64, qint64>> balances(Store& store)
 {
-    Statement q(store,
-                QString("SELECT t.ID, %1, %2 FROM tenant t")
-                    .arg(StoredMoney::centsOr0("(SELECT b.Balance FROM balance b WHERE b.TenantID = t.ID)"),
-                         StoredMoney::balanceCents("t.ID")));
-    q.exec();
+    using namespace StoredMoney;
+    // Each table read once, whole, and summed by tenant (the rule of
+    // StoredMoney::balanceCents): a look-up by tenant would read the
+    // items of 10,000 tenants one index walk at a time.
     QMap<QString, QPair<qint64, qint64>> out;
-    while (q.next())
-        out.insert(q.text(0), {q.integer(1), q.integer(2)});
+    Statement tenants(
+        store, "SELECT t.ID, " + centsOr0("b.Balance") + " FROM tenant t LEFT JOIN balance b ON b.TenantID = t.ID");
+    tenants.exec();
+    while (tenants.next())
+        out.insert(tenants.text(0), {tenants.integer(1), 0});
+    Statement deposits(store,
+                       "SELECT d.TenantID, " + cents("d.Balance")
+                           + " FROM deposit d JOIN (SELECT max(xNo) AS newest FROM deposit GROUP BY TenantID) n"
+                             " ON n.newest = d.xNo");
+    deposits.exec();
+    while (deposits.next())
+        if (const auto it = out.find(deposits.text(0)); it != out.end())
+            it->second += deposits.integer(1);
+    Statement items(store,
+                    QString("SELECT TenantID, sum(%1 - %2 + %3 - %4) FROM baldetail GROUP BY TenantID")
+                        .arg(centsOr0("AmtPaid"), centsOr0("Amount"), centsOr0("LFPaid"), centsOr0("LateFee")));
+    items.exec();
+    while (items.next())
+        if (const auto it = out.find(items.text(0)); it != out.end())
+            it->second += items.integer(1);
     return out;
 }
 

@@ -102,6 +102,7 @@ public:
     void rollback();
     bool inTransaction() const { return m_depth > 0; }
 
+    StoreOpening opening() const { return m_opening; }
     // On a server: the connection's session (null on a file).
     ServerSession* server() const { return m_server.get(); }
     // Statements sent to the server since the books were opened (0 on a
