@@ -85,6 +85,10 @@ bool succeeded(PGresult* result)
     return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
 }
 
+// Writes queued before the next round trip, at most: their answers wait in
+// the socket meanwhile, and must not fill it.
+constexpr int MostQueued = 256;
+
 // Notices are the server's words for the person at a terminal; the program
 // says what concerns the user in its own.
 void quiet(void*, const char*) {}
@@ -94,6 +98,26 @@ void quiet(void*, const char*) {}
 constexpr size_t MostPrepared = 500;
 
 } // namespace
+
+// Values as the server's parameters: text, or a null pointer for NULL.
+class ServerParameters
+{
+public:
+    explicit ServerParameters(const std::vector<QVariant>& values) : m_texts(values.size()), m_pointers(values.size())
+    {
+        for (size_t i = 0; i < values.size(); ++i) {
+            bool isNull = false;
+            m_texts[i] = textOf(values[i], isNull);
+            m_pointers[i] = isNull ? nullptr : m_texts[i].constData();
+        }
+    }
+    int count() const { return int(m_texts.size()); }
+    const char* const* pointers() const { return m_pointers.data(); }
+
+private:
+    std::vector<QByteArray> m_texts;
+    std::vector<const char*> m_pointers;
+};
 
 ServerRows::ServerRows(pg_result* result) : m_result(result) {}
 
@@ -169,7 +193,10 @@ ServerSession::ServerSession(pg_conn* connection) : m_connection(connection)
     PQsetNoticeProcessor(m_connection, quiet, nullptr);
 }
 
-ServerSession::~ServerSession() = default;
+ServerSession::~ServerSession()
+{
+    flushQueued();
+}
 
 bool ServerSession::connected() const
 {
@@ -185,54 +212,48 @@ bool ServerSession::inTransaction() const
 ServerRows ServerSession::run(const QByteArray& sql, const std::vector<QVariant>& values, QSqlError& error)
 {
     error = QSqlError();
-    if (!connected()) {
-        error = errorOf(m_connection, nullptr);
+    const ServerParameters parameters(values);
+    // After writes queued: this statement goes with them, in their round trip.
+    if (m_queued > 0 && connected()) {
+        if (!sendInPipeline(sql, parameters)) {
+            error = errorOf(m_connection, nullptr);
+            flushQueued();
+            return ServerRows();
+        }
+        ++m_queued;
+        PGresult* ours = nullptr;
+        error = flushQueued(&ours);
+        return answered(ours, error);
+    }
+    if (!ready(error))
         return ServerRows();
-    }
-    // What the query layer left unread (a list read in part) goes first, as it does itself.
-    while (PGresult* left = PQgetResult(m_connection))
-        PQclear(left);
-
-    std::vector<QByteArray> texts(values.size());
-    std::vector<const char*> pointers(values.size(), nullptr);
-    for (size_t i = 0; i < values.size(); ++i) {
-        bool isNull = false;
-        texts[i] = textOf(values[i], isNull);
-        if (!isNull)
-            pointers[i] = texts[i].constData();
-    }
-    const int count = int(values.size());
-
     // A statement's first run goes unprepared (one round trip); run again,
     // it is prepared once, so that the server plans it once.
     PGresult* result = nullptr;
     const auto seen = m_prepared.find(sql);
-    if (seen == m_prepared.end()) {
-        if (m_prepared.size() < MostPrepared)
+    if (seen == m_prepared.end() || seen->second.isEmpty()) {
+        if (seen == m_prepared.end() && m_prepared.size() < MostPrepared)
             m_prepared.emplace(sql, QByteArray(""));
-        ++m_sent;
-        result = PQexecParams(m_connection, sql.constData(), count, nullptr, pointers.data(), nullptr, nullptr, 0);
-    } else {
-        QByteArray& name = seen->second;
-        if (name.isEmpty()) {
-            const QByteArray wanted = "haverlet_" + QByteArray::number(qulonglong(m_sent));
-            ++m_sent;
-            PGresult* prepared = PQprepare(m_connection, wanted.constData(), sql.constData(), count, nullptr);
-            if (!succeeded(prepared)) {
-                error = errorOf(m_connection, prepared);
-                PQclear(prepared);
-                deliverNotices();
-                return ServerRows();
-            }
-            PQclear(prepared);
-            name = wanted;
-        }
-        ++m_sent;
-        result = PQexecPrepared(m_connection, name.constData(), count, pointers.data(), nullptr, nullptr, 0);
+        else if (seen != m_prepared.end() && !prepare(sql, parameters.count(), error))
+            return ServerRows();
     }
+    const auto prepared = m_prepared.find(sql);
+    ++m_sent;
+    if (prepared != m_prepared.end() && !prepared->second.isEmpty())
+        result = PQexecPrepared(m_connection, prepared->second.constData(), parameters.count(), parameters.pointers(),
+                                nullptr, nullptr, 0);
+    else
+        result = PQexecParams(m_connection, sql.constData(), parameters.count(), nullptr, parameters.pointers(),
+                              nullptr, nullptr, 0);
     deliverNotices();
-    if (!result || !succeeded(result)) {
-        error = errorOf(m_connection, result);
+    return answered(result, error);
+}
+
+ServerRows ServerSession::answered(pg_result* result, QSqlError& error)
+{
+    if (error.type() != QSqlError::NoError || !result || !succeeded(result)) {
+        if (error.type() == QSqlError::NoError)
+            error = errorOf(m_connection, result);
         if (result)
             PQclear(result);
         return ServerRows();
@@ -240,15 +261,43 @@ ServerRows ServerSession::run(const QByteArray& sql, const std::vector<QVariant>
     return ServerRows(result);
 }
 
+bool ServerSession::prepare(const QByteArray& sql, int count, QSqlError& error)
+{
+    const auto seen = m_prepared.find(sql);
+    if (seen == m_prepared.end() || !seen->second.isEmpty())
+        return true;
+    const QByteArray name = "haverlet_" + QByteArray::number(qulonglong(m_sent));
+    ++m_sent;
+    PGresult* prepared = PQprepare(m_connection, name.constData(), sql.constData(), count, nullptr);
+    const bool done = succeeded(prepared);
+    if (!done)
+        error = errorOf(m_connection, prepared);
+    PQclear(prepared);
+    deliverNotices();
+    if (done)
+        seen->second = name;
+    return done;
+}
+
+bool ServerSession::sendInPipeline(const QByteArray& sql, const ServerParameters& parameters)
+{
+    ++m_sent;
+    const auto seen = m_prepared.find(sql);
+    if (seen != m_prepared.end() && !seen->second.isEmpty())
+        return PQsendQueryPrepared(m_connection, seen->second.constData(), parameters.count(), parameters.pointers(),
+                                   nullptr, nullptr, 0)
+            == 1;
+    if (seen == m_prepared.end() && m_prepared.size() < MostPrepared)
+        m_prepared.emplace(sql, QByteArray(""));
+    return PQsendQueryParams(m_connection, sql.constData(), parameters.count(), nullptr, parameters.pointers(), nullptr,
+                             nullptr, 0)
+        == 1;
+}
+
 void ServerSession::runText(const QByteArray& sql, QSqlError& error)
 {
-    error = QSqlError();
-    if (!connected()) {
-        error = errorOf(m_connection, nullptr);
+    if (!ready(error))
         return;
-    }
-    while (PGresult* left = PQgetResult(m_connection))
-        PQclear(left);
     ++m_sent;
     PGresult* result = PQexec(m_connection, sql.constData());
     deliverNotices();
@@ -260,13 +309,8 @@ void ServerSession::runText(const QByteArray& sql, QSqlError& error)
 
 void ServerSession::copyIn(const QByteArray& copySql, const std::function<bool(QByteArray&)>& next, QSqlError& error)
 {
-    error = QSqlError();
-    if (!connected()) {
-        error = errorOf(m_connection, nullptr);
+    if (!ready(error))
         return;
-    }
-    while (PGresult* left = PQgetResult(m_connection))
-        PQclear(left);
     ++m_sent;
     PGresult* started = PQexec(m_connection, copySql.constData());
     if (PQresultStatus(started) != PGRES_COPY_IN) {
@@ -297,6 +341,84 @@ void ServerSession::copyIn(const QByteArray& copySql, const std::function<bool(Q
     while (PGresult* left = PQgetResult(m_connection))
         PQclear(left);
     deliverNotices();
+}
+
+void ServerSession::rollback()
+{
+    flushQueued();
+    if (connected() && inTransaction()) {
+        QSqlError ignored;
+        runText("ROLLBACK", ignored);
+    }
+}
+
+bool ServerSession::ready(QSqlError& error)
+{
+    error = flushQueued();
+    if (error.type() != QSqlError::NoError)
+        return false;
+    if (!connected()) {
+        error = errorOf(m_connection, nullptr);
+        return false;
+    }
+    // What the query layer left unread (a list read in part) goes first, as it does itself.
+    while (PGresult* left = PQgetResult(m_connection))
+        PQclear(left);
+    return true;
+}
+
+void ServerSession::queue(const QByteArray& sql, const std::vector<QVariant>& values, QSqlError& error)
+{
+    error = QSqlError();
+    if (m_queued >= MostQueued)
+        error = flushQueued();
+    const ServerParameters parameters(values);
+    // A batch begins out of the pipeline, where a statement run again can be prepared.
+    if (m_queued == 0 && error.type() == QSqlError::NoError && ready(error) && prepare(sql, parameters.count(), error)
+        && PQenterPipelineMode(m_connection) != 1)
+        error = errorOf(m_connection, nullptr);
+    if (error.type() != QSqlError::NoError)
+        return;
+    if (!sendInPipeline(sql, parameters)) {
+        error = errorOf(m_connection, nullptr);
+        flushQueued();
+        return;
+    }
+    ++m_queued;
+}
+
+QSqlError ServerSession::flushQueued(pg_result** last)
+{
+    if (m_queued == 0)
+        return {};
+    QSqlError first;
+    if (PQpipelineSync(m_connection) != 1) {
+        first = errorOf(m_connection, nullptr);
+    } else {
+        // Each statement's answer, in order, then the end of the batch; the
+        // last statement's answer is kept when asked for.
+        for (int i = 0; i < m_queued && PQstatus(m_connection) == CONNECTION_OK; ++i)
+            while (PGresult* result = PQgetResult(m_connection)) {
+                if (last && i == m_queued - 1 && !*last) {
+                    *last = result;
+                    continue;
+                }
+                if (PQresultStatus(result) == PGRES_FATAL_ERROR && first.type() == QSqlError::NoError)
+                    first = errorOf(m_connection, result);
+                PQclear(result);
+            }
+        if (PGresult* sync = PQgetResult(m_connection)) {
+            if (PQresultStatus(sync) != PGRES_PIPELINE_SYNC && first.type() == QSqlError::NoError)
+                first = errorOf(m_connection, sync);
+            PQclear(sync);
+        }
+        if (PQstatus(m_connection) != CONNECTION_OK && first.type() == QSqlError::NoError)
+            first = errorOf(m_connection, nullptr);
+    }
+    m_queued = 0;
+    PQexitPipelineMode(m_connection);
+    deliverNotices();
+    return first;
 }
 
 void ServerSession::deliverNotices()

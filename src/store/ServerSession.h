@@ -9,6 +9,7 @@
 #include <vector>
 
 class QSqlDatabase;
+class ServerParameters;
 struct pg_conn;
 struct pg_result;
 
@@ -54,6 +55,12 @@ public:
     // none). A failure is returned in `error` (a lost connection as a
     // ConnectionError); the rows are then empty.
     ServerRows run(const QByteArray& sql, const std::vector<QVariant>& values, QSqlError& error);
+    // Sends a write without waiting for its answer: the writes queued go
+    // with the next statement's round trip (or every few hundred), and a
+    // failure among them is that statement's failure. Reported here: a
+    // failure of writes queued before, or of sending.
+    void queue(const QByteArray& sql, const std::vector<QVariant>& values, QSqlError& error);
+
     // Runs statements without values, as written (several, separated by
     // semicolons, in one round trip), never prepared: BEGIN, SET, a layout's
     // statements.
@@ -67,6 +74,10 @@ public:
     qint64 statementsSent() const { return m_sent; }
     // Whether the connection still reaches the server.
     bool connected() const;
+    // Ends the transaction under way, if any, without a word: the writes
+    // queued are waited for, whatever became of them, and nothing is said to
+    // a server that went away or ended the transaction itself.
+    void rollback();
     // Whether a transaction is open (also one a failure aborted).
     bool inTransaction() const;
     // Notices the server sent on the channel LISTENed to, while one of our
@@ -81,9 +92,23 @@ public:
 private:
     explicit ServerSession(pg_conn* connection);
     void deliverNotices();
+    // Waits for the statements queued; the first failure among them. With
+    // `last`, the answer of the last one queued is handed over there.
+    QSqlError flushQueued(pg_result** last = nullptr);
+    // A statement's answer as rows, or the failure (`error`, when one is
+    // known already, or the answer's).
+    ServerRows answered(pg_result* result, QSqlError& error);
+    // Prepares `sql` when it was run once before and is not prepared yet
+    // (out of a pipeline); false and `error` when the server refused.
+    bool prepare(const QByteArray& sql, int count, QSqlError& error);
+    bool sendInPipeline(const QByteArray& sql, const ServerParameters& parameters);
+    // Before a statement that waits for its answer: what was queued is
+    // answered first; false (and `error`) when it failed or the connection is gone.
+    bool ready(QSqlError& error);
 
     pg_conn* m_connection;
     qint64 m_sent = 0;
+    int m_queued = 0; // writes sent, not yet answered
     // SQL text -> the name it was prepared under; empty: run once, unprepared.
     std::map<QByteArray, QByteArray> m_prepared;
     std::function<void(const QString&, bool)> m_notified;

@@ -87,6 +87,20 @@ Statement& Statement::exec()
     return *this;
 }
 
+void Statement::queue()
+{
+    if (m_query) {
+        exec();
+        return;
+    }
+    QSqlError error;
+    m_store.server()->queue(m_form.sql, m_values, error);
+    if (error.type() != QSqlError::NoError)
+        m_store.fail(error);
+    if (const QString table = writtenTable(m_sql); !table.isEmpty())
+        NoteWritten(m_store, table);
+}
+
 bool Statement::next()
 {
     if (!m_query)

@@ -35,6 +35,10 @@ public:
     // Runs the statement; a query is then walked with next(), which throws
     // when reading a row fails.
     Statement& exec();
+    // Runs a write whose answer nobody waits for: on a server it goes with
+    // the next statement's round trip, which reports its failure (the unit
+    // of work fails either way); on a file it runs at once.
+    void queue();
     bool next();
     QVariant value(int i) const;
     QString text(int i) const { return value(i).toString(); }

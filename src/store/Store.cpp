@@ -166,10 +166,8 @@ Store::~Store()
     if (m_server) {
         // A unit left open ends with the connection; a rollback spoken to a
         // server that went away would only add noise.
-        if (m_depth > 0 && m_server->connected() && m_server->inTransaction()) {
-            QSqlError ignored;
-            m_server->runText("ROLLBACK", ignored);
-        }
+        if (m_depth > 0)
+            m_server->rollback();
         m_server.reset();
     }
     {
@@ -548,10 +546,8 @@ void Store::begin(UnitScope scope, const QString& tenantId)
             }
         }
     } catch (...) {
-        if (m_server && m_server->connected() && m_server->inTransaction()) {
-            QSqlError ignored;
-            m_server->runText("ROLLBACK", ignored);
-        }
+        if (m_server)
+            m_server->rollback();
         m_depth = 0;
         throw;
     }
@@ -657,11 +653,7 @@ void Store::rollbackNow()
     if (m_server) {
         stateOf(*this).written.clear();
         m_lockedTenants.clear();
-        // Nothing to roll back once the server went away or ended the transaction itself.
-        if (m_server->connected() && m_server->inTransaction()) {
-            QSqlError ignored;
-            m_server->runText("ROLLBACK", ignored);
-        }
+        m_server->rollback();
         return;
     }
     QSqlQuery q(database());
