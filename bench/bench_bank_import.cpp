@@ -1,10 +1,12 @@
 // Times a bank statement of 2,000 credits on an existing store (a copy: it is
 // changed): matching every line to its tenant (the tenants, references,
 // payers and balances indexed once) with the division each payment would
-// make, and posting them, each in its own unit of work. Every line quotes
+// make, and posting them, each in its own unit of work from the division
+// proposed (made afresh only for a tenant an earlier line paid). Every line quotes
 // its tenant's reference; half also carry the tenant's name as the payer.
 // Then the same statement again, every line already imported.
 #include "app/actions/BankImportActions.h"
+#include "ledger/bank/BankLines.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
 
@@ -21,14 +23,16 @@ int main(int argc, char** argv)
     }
     Clock::setToday(QDate::fromString(QString::fromLocal8Bit(argv[2]), Qt::ISODate));
     Store store(QString::fromLocal8Bit(argv[1]));
-    BankStatement statement{"ofx", {}};
+    BankStatement statement{"ofx", "bench.ofx", "BENCH", {}};
     Statement tenants(store, "SELECT ID, FirstName, LastName FROM tenant ORDER BY ID LIMIT 2000");
     tenants.exec();
     int i = 0;
     while (tenants.next()) {
         StatementLine line;
         line.line = ++i;
+        line.account = "1/2";
         line.transactionId = QString("BENCH-%1").arg(i);
+        line.key = OfxLineKey(line.account, line.transactionId, 1);
         line.date = Clock::today();
         line.amount = Money::fromCents(5000 + i);
         line.description = "Rent " + tenants.text(0);
@@ -45,8 +49,8 @@ int main(int argc, char** argv)
     for (const Books::ProposedPayment& p : proposals)
         matched += p.match.found() ? 1 : 0;
     timer.restart();
-    std::vector<qint64> xNos;
-    const Books::BankImportSummary summary = Books::PostBankPayments(store, proposals, 0, xNos);
+    Books::ChooseBankLines(proposals, 0);
+    const Books::BankImportSummary summary = Books::PostBankLines(store, statement.fileHash, proposals);
     const qint64 postMs = timer.elapsed();
     timer.restart();
     proposals = Books::ProposeBankPayments(store, statement);

@@ -228,8 +228,12 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
         <translation>Kennwort erforderlich</translation>
     </message>
     <message>
-        <source>Enter Your Password</source>
-        <translation>Geben Sie Ihr Kennwort ein</translation>
+        <source>The books are backed up to %1 (%2): %3.</source>
+        <translation>Die Bücher sind in %1 gesichert (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Enter the backup&apos;s password</source>
+        <translation>Geben Sie das Kennwort der Sicherung ein</translation>
     </message>
 </context>
 <context>
@@ -245,10 +249,6 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
     <message>
         <source>Statement file</source>
         <translation>Kontoauszugsdatei</translation>
-    </message>
-    <message>
-        <source>C&amp;hoose...</source>
-        <translation>&amp;Wählen...</translation>
     </message>
     <message>
         <source>CSV &amp;mapping:</source>
@@ -354,6 +354,261 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
         <source>Posted: %1. Skipped: %2. Already there: %3.</source>
         <translation>Gebucht: %1. Übersprungen: %2. Bereits vorhanden: %3.</translation>
     </message>
+    <message>
+        <source>Ch&amp;oose...</source>
+        <translation>&amp;Wählen...</translation>
+    </message>
+    <message>
+        <source>Mapp&amp;ings...</source>
+        <translation>Zuordnungen &amp;verwalten...</translation>
+    </message>
+    <message>
+        <source>Use these dates?</source>
+        <translation>Diese Daten trotzdem verwenden?</translation>
+    </message>
+    <message>
+        <source>Failed: %1.</source>
+        <translation>Fehlgeschlagen: %1.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TBankMappingForm</name>
+    <message>
+        <source>CSV Mappings</source>
+        <translation>CSV-Zuordnungen</translation>
+    </message>
+    <message>
+        <source>Mappings</source>
+        <translation>Zuordnungen</translation>
+    </message>
+    <message>
+        <source>Mapping Name</source>
+        <translation>Name der Zuordnung</translation>
+    </message>
+    <message>
+        <source>Delimiter</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Bar (|)</source>
+        <translation>Senkrechter Strich (|)</translation>
+    </message>
+    <message>
+        <source>Decimal mark</source>
+        <translation>Dezimalzeichen</translation>
+    </message>
+    <message>
+        <source>Point (1,234.56)</source>
+        <translation>Punkt (1,234.56)</translation>
+    </message>
+    <message>
+        <source>Comma (1.234,56)</source>
+        <translation>Komma (1.234,56)</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Zeichenkodierung</translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation>Datumsformat</translation>
+    </message>
+    <message>
+        <source>d, M and y as the bank writes them: dd.MM.yyyy, MM/dd/yyyy, dd.MM.yy ...</source>
+        <translation>d, M und y, wie die Bank sie schreibt: dd.MM.yyyy, MM/dd/yyyy, dd.MM.yy ...</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Header lines</source>
+        <translation>Kopfzeilen</translation>
+    </message>
+    <message>
+        <source>Date column</source>
+        <translation>Spalte Datum</translation>
+    </message>
+    <message>
+        <source>Amount in</source>
+        <translation>Betrag in</translation>
+    </message>
+    <message>
+        <source>One column (money out negative)</source>
+        <translation>einer Spalte (Ausgänge negativ)</translation>
+    </message>
+    <message>
+        <source>A credit and a debit column</source>
+        <translation>einer Spalte für Gutschriften und einer für Belastungen</translation>
+    </message>
+    <message>
+        <source>Amount column</source>
+        <translation>Spalte Betrag</translation>
+    </message>
+    <message>
+        <source>Credit column</source>
+        <translation>Spalte Gutschrift</translation>
+    </message>
+    <message>
+        <source>Debit column</source>
+        <translation>Spalte Belastung</translation>
+    </message>
+    <message>
+        <source>Payer column</source>
+        <translation>Spalte Zahler</translation>
+    </message>
+    <message>
+        <source>Description column</source>
+        <translation>Spalte Beschreibung</translation>
+    </message>
+    <message>
+        <source>Reference column</source>
+        <translation>Spalte Verwendungszweck</translation>
+    </message>
+    <message>
+        <source>Sample statement</source>
+        <translation>Beispielauszug</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>&amp;Wählen...</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Na&amp;me:</source>
+        <translation>Na&amp;me:</translation>
+    </message>
+    <message>
+        <source>De&amp;limiter:</source>
+        <translation>&amp;Trennzeichen:</translation>
+    </message>
+    <message>
+        <source>Decimal m&amp;ark:</source>
+        <translation>&amp;Dezimalzeichen:</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>Zeichen&amp;kodierung:</translation>
+    </message>
+    <message>
+        <source>Date &amp;format:</source>
+        <translation>Datums&amp;format:</translation>
+    </message>
+    <message>
+        <source>&amp;Header lines:</source>
+        <translation>Kopf&amp;zeilen:</translation>
+    </message>
+    <message>
+        <source>Da&amp;te column:</source>
+        <translation>Spalte D&amp;atum:</translation>
+    </message>
+    <message>
+        <source>Amo&amp;unt in:</source>
+        <translation>Betrag &amp;in:</translation>
+    </message>
+    <message>
+        <source>Amount c&amp;olumn:</source>
+        <translation>Spalte Betra&amp;g:</translation>
+    </message>
+    <message>
+        <source>C&amp;redit column:</source>
+        <translation>Spalte G&amp;utschrift:</translation>
+    </message>
+    <message>
+        <source>De&amp;bit column:</source>
+        <translation>Spalte &amp;Belastung:</translation>
+    </message>
+    <message>
+        <source>&amp;Payer column:</source>
+        <translation>Spalte Za&amp;hler:</translation>
+    </message>
+    <message>
+        <source>Descr&amp;iption column:</source>
+        <translation>Spalte B&amp;eschreibung:</translation>
+    </message>
+    <message>
+        <source>Refere&amp;nce column:</source>
+        <translation>Spalte &amp;Verwendungszweck:</translation>
+    </message>
+    <message>
+        <source>Mappin&amp;gs:</source>
+        <translation>Zu&amp;ordnungen:</translation>
+    </message>
+    <message>
+        <source>&amp;Sample statement:</source>
+        <translation>Beis&amp;pielauszug:</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Gutschrift</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>Belastung</translation>
+    </message>
+    <message>
+        <source>Payer</source>
+        <translation>Zahler</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Verwendungszweck</translation>
+    </message>
+    <message>
+        <source>Delete the mapping %1?</source>
+        <translation>Die Zuordnung %1 löschen?</translation>
+    </message>
+    <message>
+        <source>CSV statements (*.csv);;All files (*)</source>
+        <translation>CSV-Kontoauszüge (*.csv);;Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>TBillArcForm</name>
@@ -390,10 +645,6 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <source>&amp;Delete All</source>
-        <translation>&amp;Alle löschen</translation>
-    </message>
-    <message>
         <source>Delete Checked</source>
         <translation>Abgehakte löschen</translation>
     </message>
@@ -412,6 +663,10 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
     <message>
         <source>Are you sure you want to delete all checked records?</source>
         <translation>Möchten Sie wirklich alle abgehakten Einträge löschen?</translation>
+    </message>
+    <message>
+        <source>Delete &amp;All</source>
+        <translation>&amp;Alle löschen</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1515,37 @@ bearbeiten</translation>
         <source>No program on this desktop opens %1.</source>
         <translation>Kein Programm auf diesem Rechner kann %1 öffnen.</translation>
     </message>
+    <message>
+        <source>Choose the expense whose receipt you want to see.</source>
+        <translation>Wählen Sie die Ausgabe, deren Beleg Sie sehen möchten.</translation>
+    </message>
+    <message>
+        <source>The receipt of expense %1 is missing: %2 is not there.</source>
+        <translation>Der Beleg der Ausgabe %1 fehlt: %2 ist nicht vorhanden.</translation>
+    </message>
+</context>
+<context>
+    <name>TFastEditor</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>TFileMenu</name>
@@ -1367,10 +1653,6 @@ Ihre persönlichen Daten werden in Haverlet gespeichert und verlassen diesen Rec
         <translation>Mich als Mieter anlegen</translation>
     </message>
     <message>
-        <source>Do you have Intenet Connection? (Check if Yes)</source>
-        <translation>Haben Sie eine Internetverbindung? (Ankreuzen, wenn ja)</translation>
-    </message>
-    <message>
         <source>Internet Connection</source>
         <translation>Internetverbindung</translation>
     </message>
@@ -1455,6 +1737,10 @@ Ihre persönlichen Daten werden in Haverlet gespeichert und verlassen diesen Rec
 Thank you</source>
         <translation>
 Vielen Dank</translation>
+    </message>
+    <message>
+        <source>Do you have Internet Connection? (Check if Yes)</source>
+        <translation>Haben Sie eine Internetverbindung? (Ankreuzen, wenn ja)</translation>
     </message>
 </context>
 <context>
@@ -1640,11 +1926,11 @@ Soll sie pro Tag berechnet werden, entfernen Sie einfach das Häkchen bei „Geb
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;Zurück</translation>
+        <translation>Zur&amp;ück</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
+        <source>C&amp;lose</source>
+        <translation>Sch&amp;ließen</translation>
     </message>
 </context>
 <context>
@@ -1762,7 +2048,7 @@ kontaktieren</translation>
     <name>TListPage</name>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;Zurück</translation>
+        <translation>Zur&amp;ück</translation>
     </message>
 </context>
 <context>
@@ -2252,7 +2538,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;Zurück</translation>
+        <translation>Zur&amp;ück</translation>
     </message>
     <message>
         <source>Payment: %1    To the deposit: %2</source>
@@ -2292,6 +2578,10 @@ sperren nach</translation>
     <message>
         <source>Remove Late Fee</source>
         <translation>Säumnisgebühr erlassen</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fällig am</translation>
     </message>
 </context>
 <context>
@@ -3209,10 +3499,6 @@ sperren nach</translation>
         <translation>Ab&amp;züge</translation>
     </message>
     <message>
-        <source>A&amp;dd Deduction</source>
-        <translation>Abzug &amp;hinzufügen</translation>
-    </message>
-    <message>
         <source>Re&amp;move Deduction</source>
         <translation>Abzug ent&amp;fernen</translation>
     </message>
@@ -3247,6 +3533,10 @@ sperren nach</translation>
     <message>
         <source>Deduction Amount %1 is not an amount</source>
         <translation>Der Betrag des Abzugs %1 ist kein Betrag</translation>
+    </message>
+    <message>
+        <source>Add Ded&amp;uction</source>
+        <translation>Abzug &amp;hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -3379,8 +3669,8 @@ sperren nach</translation>
         <translation>Zeitraum &amp;von</translation>
     </message>
     <message>
-        <source>T&amp;o</source>
-        <translation>&amp;bis</translation>
+        <source>To</source>
+        <translation>bis</translation>
     </message>
 </context>
 <context>
@@ -3529,15 +3819,11 @@ sperren nach</translation>
     </message>
     <message>
         <source>&amp;Add bill</source>
-        <translation>Rechnung &amp;hinzufügen</translation>
+        <translation>Rechnung hin&amp;zufügen</translation>
     </message>
     <message>
         <source>Add bill</source>
         <translation>Rechnung hinzufügen</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>New Tenant</source>
@@ -3546,6 +3832,10 @@ sperren nach</translation>
     <message>
         <source>Are you sure you want to delete this data</source>
         <translation>Möchten Sie diese Daten wirklich löschen</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>S&amp;chließen</translation>
     </message>
 </context>
 <context>
@@ -3899,7 +4189,7 @@ An diese Adresse sendet Haverlet Rechnungen und andere Mitteilungen per E-Mail</
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;Zurück</translation>
+        <translation>Zur&amp;ück</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -4000,10 +4290,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
-    </message>
-    <message>
-        <source>Line %1 of the statement was imported before</source>
-        <translation>Zeile %1 des Kontoauszugs wurde bereits eingelesen</translation>
     </message>
     <message>
         <source>The demo fills an empty store only; this store already has tenants.</source>
@@ -4624,10 +4910,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Check No</source>
         <translation>Schecknummer</translation>
-    </message>
-    <message>
-        <source>Tenant ID does not exist</source>
-        <translation>Die Mieterkennung gibt es nicht</translation>
     </message>
     <message>
         <source>Payment Amount must be higher than zero</source>
@@ -5432,26 +5714,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>&quot;%1&quot; is not an amount</source>
         <translation>„%1“ ist kein Betrag</translation>
-    </message>
-    <message>
-        <source>%1, line %2</source>
-        <translation>%1, Zeile %2</translation>
-    </message>
-    <message>
-        <source>%1, transaction %2</source>
-        <translation>%1, Buchung %2</translation>
-    </message>
-    <message>
-        <source>%1: the transaction has no date</source>
-        <translation>%1: Die Buchung hat kein Datum</translation>
-    </message>
-    <message>
-        <source>%1: the transaction has no amount</source>
-        <translation>%1: Die Buchung hat keinen Betrag</translation>
-    </message>
-    <message>
-        <source>LibOFX could not read the statement</source>
-        <translation>LibOFX konnte den Kontoauszug nicht lesen</translation>
     </message>
     <message>
         <source>%1 Keep it in ~/.pgpass, or run the command at a terminal to type it.</source>
@@ -6288,6 +6550,134 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>The books&apos; server %1 went away while the change was being saved (%2): it may or may not have been saved. Look at the books once the server is back, before you enter the change again.</source>
         <translation>Der Server der Bücher %1 war nicht mehr erreichbar, während die Änderung gespeichert wurde (%2): Sie kann gespeichert sein oder nicht. Sehen Sie in den Büchern nach, sobald der Server wieder da ist, bevor Sie die Änderung erneut eingeben.</translation>
+    </message>
+    <message>
+        <source>No tenant found</source>
+        <translation>Kein Mieter gefunden</translation>
+    </message>
+    <message>
+        <source>Not chosen to be posted</source>
+        <translation>Nicht zum Buchen gewählt</translation>
+    </message>
+    <message>
+        <source>Imported meanwhile as payment %1</source>
+        <translation>Inzwischen als Zahlung %1 eingelesen</translation>
+    </message>
+    <message>
+        <source>%1, line %2: Date</source>
+        <translation>%1, Zeile %2: Datum</translation>
+    </message>
+    <message>
+        <source>Give --any-date to use such dates.</source>
+        <translation>Geben Sie --any-date an, um solche Daten zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Possibly the same as line %1: the bank gives its transaction id twice</source>
+        <translation>Vielleicht dieselbe wie Zeile %1: die Bank gibt ihre Buchungsnummer zweimal an</translation>
+    </message>
+    <message>
+        <source>Possibly imported before: payment %1 of tenant %2, imported on %3</source>
+        <translation>Vielleicht schon eingelesen: Zahlung %1 des Mieters %2, eingelesen am %3</translation>
+    </message>
+    <message>
+        <source>Not tried: the posting stopped at line %1</source>
+        <translation>Nicht versucht: das Buchen endete bei Zeile %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; and &quot;%2&quot;: money in and out in one line</source>
+        <translation>„%1“ und „%2“: Eingang und Ausgang in einer Zeile</translation>
+    </message>
+    <message>
+        <source>the text is not %1, the mapping&apos;s encoding</source>
+        <translation>der Text ist nicht %1, die Zeichenkodierung der Zuordnung</translation>
+    </message>
+    <message>
+        <source>%1 can not be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the transaction gives %1 twice</source>
+        <translation>die Buchung gibt %1 zweimal an</translation>
+    </message>
+    <message>
+        <source>the transaction has no FITID</source>
+        <translation>die Buchung hat keine FITID</translation>
+    </message>
+    <message>
+        <source>the transaction has no date</source>
+        <translation>die Buchung hat kein Datum</translation>
+    </message>
+    <message>
+        <source>the transaction has no amount</source>
+        <translation>die Buchung hat keinen Betrag</translation>
+    </message>
+    <message>
+        <source>%1 was not read within %2 s and is refused: no bank statement takes so long</source>
+        <translation>%1 wurde nicht innerhalb von %2 s gelesen und wird abgelehnt: kein Kontoauszug braucht so lange</translation>
+    </message>
+    <message>
+        <source>%1: LibOFX could not read the statement</source>
+        <translation>%1: LibOFX konnte den Kontoauszug nicht lesen</translation>
+    </message>
+    <message>
+        <source>LibOFX does not read the transaction %1 as the file gives it</source>
+        <translation>LibOFX liest die Buchung %1 nicht so, wie die Datei sie angibt</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB, which no bank statement is: it is not read</source>
+        <translation>%1 ist größer als %2 MB, wie es kein Kontoauszug ist: die Datei wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>%1 holds no statement line at line %2</source>
+        <translation>%1 enthält in Zeile %2 keine Buchungszeile</translation>
+    </message>
+    <message>
+        <source>Encoding must be one of %1</source>
+        <translation>Die Zeichenkodierung muss eine von %1 sein</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>Belastung</translation>
+    </message>
+    <message>
+        <source>A mapping reads the amount from one column, or from a credit and a debit column</source>
+        <translation>Eine Zuordnung liest den Betrag aus einer Spalte oder aus einer Spalte für Gutschriften und einer für Belastungen</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a file</source>
+        <translation>%1 ist eine Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file</source>
+        <translation>%1 ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file</source>
+        <translation>%1 ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 can not be read</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Expenses of %1 (%2) must first go to another property</source>
+        <translation>Die Ausgaben von %1 (%2) müssen zuerst zu einem anderen Objekt</translation>
+    </message>
+    <message>
+        <source>Payments of entered bills of %1 (%2) must first go to another property</source>
+        <translation>Die Zahlungen erfasster Rechnungen von %1 (%2) müssen zuerst zu einem anderen Objekt</translation>
+    </message>
+    <message>
+        <source>A security deposit of %1 is held for %2</source>
+        <translation>Für %2 wird eine Kaution von %1 gehalten</translation>
+    </message>
+    <message>
+        <source>%1, and a security deposit of %2 is held for the tenant</source>
+        <translation>%1, und für den Mieter wird eine Kaution von %2 gehalten</translation>
     </message>
 </context>
 </TS>

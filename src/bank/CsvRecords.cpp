@@ -10,46 +10,64 @@
 std::vector<CsvRecord> ReadCsvRecords(const QString& text, QChar delimiter)
 {
     std::vector<CsvRecord> out;
-    CsvRecord current{1, {}};
-    QString field;
-    bool quoted = false, any = false;
-    int line = 1;
-    auto endRecord = [&] {
-        current.fields << field;
-        if (any || current.fields.size() > 1 || !field.trimmed().isEmpty())
-            out.push_back(current);
-        current = {line, {}};
-        field.clear();
-        any = false;
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text.at(i + 1) == '"') {
-                field += '"';
+    CsvRecordReader reader(delimiter);
+    int number = 0;
+    for (QStringView line : QStringView(text).split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (reader.add(line, ++number))
+            out.push_back(reader.record());
+    }
+    if (reader.finish())
+        out.push_back(reader.record());
+    return out;
+}
+
+bool CsvRecordReader::add(QStringView line, int number)
+{
+    if (m_open) { // a quoted field goes on
+        m_field += '\n';
+        m_text += '\n';
+    } else {
+        m_record = {number, {}};
+        m_field.clear();
+        m_text.clear();
+        m_any = false;
+    }
+    m_text += line;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (m_quoted) {
+            if (c == '"' && i + 1 < line.size() && line.at(i + 1) == '"') {
+                m_field += '"';
                 ++i;
             } else if (c == '"')
-                quoted = false;
-            else {
-                if (c == '\n')
-                    ++line;
-                field += c;
-            }
+                m_quoted = false;
+            else
+                m_field += c;
         } else if (c == '"') {
-            quoted = true;
-            any = true;
-        } else if (c == delimiter) {
-            current.fields << field;
-            field.clear();
-        } else if (c == '\n') {
-            ++line;
-            endRecord();
+            m_quoted = true;
+            m_any = true;
+        } else if (c == m_delimiter) {
+            m_record.fields << m_field;
+            m_field.clear();
         } else if (c != '\r')
-            field += c;
+            m_field += c;
     }
-    if (!field.isEmpty() || !current.fields.isEmpty() || any)
-        endRecord();
-    return out;
+    m_open = m_quoted;
+    if (m_open)
+        return false;
+    m_record.fields << m_field;
+    return m_any || m_record.fields.size() > 1 || !m_field.trimmed().isEmpty();
+}
+
+bool CsvRecordReader::finish()
+{
+    if (!m_open)
+        return false;
+    m_record.fields << m_field;
+    m_open = m_quoted = false;
+    return true;
 }
 
 QString ReadCsvText(const QString& path)

@@ -1,88 +1,160 @@
 #include "CsvStatementReader.h"
 
 #include "bank/CsvRecords.h"
+#include "bank/StatementValues.h"
+#include "bank/TextDecoder.h"
+#include "ledger/bank/BankLines.h"
 #include "ledger/common/Refusal.h"
 #include "store/Words.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QHash>
 #include <algorithm>
-#include <optional>
 
 namespace {
 
-// An amount as the bank writes it: "1,234.56", "1.234,56", "-12", "€ 5,00";
-// grouping marks and a currency sign dropped.
-std::optional<Money> amountOf(QString text, bool decimalComma)
+class Reading
 {
-    text = text.trimmed();
-    text.remove(QRegularExpression("[\\s'$€£]"));
-    if (decimalComma) {
-        text.remove('.');
-        text.replace(',', '.');
-    } else
-        text.remove(',');
-    // A sign at the end or in parentheses, as some banks write a debit.
-    if (text.endsWith('-'))
-        text = '-' + text.chopped(1);
-    if (text.startsWith('(') && text.endsWith(')'))
-        text = '-' + text.mid(1).chopped(1);
-    const ParsedMoney parsed = ParseMoney(text);
-    if (parsed.status != ParsedMoney::Ok || text.contains(QRegularExpression("[eE]")))
-        return std::nullopt;
-    return parsed.amount;
-}
+public:
+    Reading(const QString& name, const CsvMapping& mapping) : m_name(name), m_mapping(mapping), m_faults(name)
+    {
+        const CsvMapping& m = mapping;
+        m_needed = std::max(
+            {m.DateColumn, m.AmountColumn, m.CreditColumn, m.DebitColumn, m.PayerColumn, m.DescColumn, m.RefColumn});
+    }
+
+    void fault(int line, const QString& what) { m_faults.add(line, what); }
+
+    // One record of the file, with its own text.
+    void take(const CsvRecord& r, const QString& text)
+    {
+        const auto column = [&](int n) {
+            return n > 0 && n <= r.fields.size() ? r.fields.at(n - 1).simplified() : QString();
+        };
+        const CsvMapping& m = m_mapping;
+        const QString amount = column(m.AmountColumn), credit = column(m.CreditColumn), debit = column(m.DebitColumn);
+        // A line without an amount (a balance carried forward, a total) is no transaction.
+        if (amount.isEmpty() && credit.isEmpty() && debit.isEmpty())
+            return;
+        if (r.fields.size() < m_needed)
+            return fault(r.line,
+                         Words::tr("%1 columns, the mapping reads column %2").arg(r.fields.size()).arg(m_needed));
+        StatementLine s;
+        s.line = r.line;
+        s.date = ReadMappedDate(column(m.DateColumn), m.DateFormat);
+        if (!s.date.isValid())
+            return fault(r.line, Words::tr("\"%1\" is not a date as %2").arg(column(m.DateColumn), m.DateFormat));
+        std::optional<Money> value;
+        if (m.AmountColumn > 0)
+            value = CsvAmount(amount, m.DecimalComma);
+        else {
+            const std::optional<Money> in = credit.isEmpty() ? ZeroMoney : CsvAmount(credit, m.DecimalComma);
+            const std::optional<Money> out = debit.isEmpty() ? ZeroMoney : CsvAmount(debit, m.DecimalComma);
+            if (!in)
+                return fault(r.line, Words::tr("\"%1\" is not an amount").arg(credit));
+            if (!out)
+                return fault(r.line, Words::tr("\"%1\" is not an amount").arg(debit));
+            if (!in->isZero() && !out->isZero())
+                return fault(r.line, Words::tr("\"%1\" and \"%2\": money in and out in one line").arg(credit, debit));
+            value = *in - (out->isNegative() ? -*out : *out);
+        }
+        if (!value)
+            return fault(r.line, Words::tr("\"%1\" is not an amount").arg(amount));
+        s.amount = *value;
+        s.payer = column(m.PayerColumn);
+        s.description = column(m.DescColumn);
+        s.reference = column(m.RefColumn);
+        // Two equal lines are two payments (a tenant paying for two rooms):
+        // each is told by how often its text came before.
+        int& seen = m_seen[QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1)];
+        s.key = CsvLineKey(text, ++seen);
+        m_statement.lines.push_back(s);
+    }
+
+    BankStatement finish(int skipped, const QString& fileHash)
+    {
+        m_faults.refuseAny();
+        if (m_statement.lines.empty())
+            throw Refusal(Words::tr("%1 holds no statement lines after its %2 header lines").arg(m_name).arg(skipped));
+        m_statement.format = "csv";
+        m_statement.fileHash = fileHash;
+        return std::move(m_statement);
+    }
+
+private:
+    BankStatement m_statement;
+    QString m_name;
+    const CsvMapping& m_mapping;
+    int m_needed = 0;
+    LineFaults m_faults;
+    QHash<QByteArray, int> m_seen;
+};
 
 } // namespace
 
 BankStatement ReadCsvStatement(const QString& path, const CsvMapping& mapping)
 {
     const QString name = QFileInfo(path).fileName();
-    QString text = ReadCsvText(path);
-    // The header lines go before the fields are split: a bank's title lines
-    // need not have the statement's columns.
-    int skipped = 0;
-    qsizetype from = 0;
-    while (skipped < mapping.SkipLines && from < text.size()) {
-        const qsizetype end = text.indexOf('\n', from);
-        from = end < 0 ? text.size() : end + 1;
-        ++skipped;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Refusal(Words::tr("Can not read %1: %2").arg(name, file.errorString()));
+    // Read a line at a time: memory does not grow with the file, only with
+    // its statement lines.
+    Reading reading(name, mapping);
+    QCryptographicHash fileHash(QCryptographicHash::Sha256);
+    TextDecoder decoder(mapping.Encoding);
+    CsvRecordReader records(mapping.Delimiter);
+    int number = 0;
+    while (!file.atEnd()) {
+        QByteArray bytes = file.readLine();
+        fileHash.addData(bytes);
+        // The bank's header lines go before the fields are split: its title
+        // lines need not have the statement's columns.
+        if (++number <= mapping.SkipLines)
+            continue;
+        if (bytes.endsWith('\n'))
+            bytes.chop(1);
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+        bool valid = true;
+        QString line = decoder.decode(bytes, valid);
+        if (!valid)
+            throw Refusal(Words::tr("%1, line %2: %3")
+                              .arg(name)
+                              .arg(number)
+                              .arg(Words::tr("the text is not %1, the mapping's encoding").arg(mapping.Encoding)));
+        if (number == 1 && line.startsWith(QChar(0xFEFF)))
+            line.remove(0, 1);
+        if (records.add(line, number))
+            reading.take(records.record(), records.text());
     }
-    std::vector<CsvRecord> records = ReadCsvRecords(text.mid(from), mapping.Delimiter);
+    if (file.error() != QFileDevice::NoError)
+        throw Refusal(Words::tr("Can not read %1: %2").arg(name, file.errorString()));
+    if (records.finish())
+        reading.take(records.record(), records.text());
+    return reading.finish(std::min(number, mapping.SkipLines), QString::fromLatin1(fileHash.result().toHex()));
+}
 
-    const int needed = std::max(
-        {mapping.DateColumn, mapping.AmountColumn, mapping.PayerColumn, mapping.DescColumn, mapping.RefColumn});
-    BankStatement statement{"csv", {}};
-    QStringList bad;
-    for (const CsvRecord& r : records) {
-        const int line = r.line + skipped;
-        const auto at = [&](const QString& what) { return Words::tr("%1, line %2: %3").arg(name).arg(line).arg(what); };
-        if (r.fields.size() < needed) {
-            bad << at(Words::tr("%1 columns, the mapping reads column %2").arg(r.fields.size()).arg(needed));
-            continue;
-        }
-        auto column = [&](int n) { return n > 0 ? r.fields.at(n - 1).simplified() : QString(); };
-        StatementLine s;
-        s.line = line;
-        s.date = QDate::fromString(column(mapping.DateColumn), mapping.DateFormat);
-        if (!s.date.isValid()) {
-            bad << at(Words::tr("\"%1\" is not a date as %2").arg(column(mapping.DateColumn), mapping.DateFormat));
-            continue;
-        }
-        const std::optional<Money> amount = amountOf(column(mapping.AmountColumn), mapping.DecimalComma);
-        if (!amount) {
-            bad << at(Words::tr("\"%1\" is not an amount").arg(column(mapping.AmountColumn)));
-            continue;
-        }
-        s.amount = *amount;
-        s.payer = column(mapping.PayerColumn);
-        s.description = column(mapping.DescColumn);
-        s.reference = column(mapping.RefColumn);
-        statement.lines.push_back(s);
+std::vector<CsvRecord> PreviewCsvRecords(const QString& path, const CsvMapping& mapping, int count)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Refusal(Words::tr("Can not read %1: %2").arg(QFileInfo(path).fileName(), file.errorString()));
+    TextDecoder decoder(mapping.Encoding);
+    CsvRecordReader records(mapping.Delimiter);
+    std::vector<CsvRecord> out;
+    int number = 0;
+    while (int(out.size()) < count && !file.atEnd()) {
+        QByteArray bytes = file.readLine(1 << 20);
+        while (bytes.endsWith('\n') || bytes.endsWith('\r'))
+            bytes.chop(1);
+        bool valid = true;
+        if (records.add(decoder.decode(bytes, valid), ++number))
+            out.push_back(records.record());
     }
-    if (!bad.isEmpty())
-        throw Refusal(bad.join('\n'));
-    if (statement.lines.empty())
-        throw Refusal(Words::tr("%1 holds no statement lines after its %2 header lines").arg(name).arg(skipped));
-    return statement;
+    if (int(out.size()) < count && records.finish())
+        out.push_back(records.record());
+    return out;
 }

@@ -1,5 +1,6 @@
 #include "Schema.h"
 
+#include "BankLineKeys.h"
 #include "MoneyUpgrade.h"
 #include "SecretHash.h"
 #include "ServerRoles.h"
@@ -157,12 +158,13 @@ std::vector<TableDef> build()
                   money("Balance"), date("xDate")},
                  "xNo",
                  {{"deposit_TenantID", {"TenantID", "xNo"}}}});
-    t.push_back(
-        {"payentry",
-         versioned({autoNumber("xNo"), date("xDueDate"), money("Amount"), text("xNote", 50), text("TenantID", 20),
-                    text("Method", 10), money("Discount"), date("xDate"), text("CheckNo", 30)}),
-         "xNo",
-         {{"payentry_TenantID", {"TenantID"}}, {"payentry_xDate", {"xDate"}}}});
+    // PostedOn: the day a payment was entered, which a tenant's latest
+    // payment (balance.LatestPayment) shows; its own date may be earlier.
+    std::vector<ColumnDef> payments = versioned({autoNumber("xNo"), date("xDueDate"), money("Amount"),
+                                                 text("xNote", 50), text("TenantID", 20), text("Method", 10),
+                                                 money("Discount"), date("xDate"), text("CheckNo", 30)});
+    payments.push_back(date("PostedOn"));
+    t.push_back({"payentry", payments, "xNo", {{"payentry_TenantID", {"TenantID"}}, {"payentry_xDate", {"xDate"}}}});
     t.push_back({"paytemp",
                  {text("BillID", 20), flt("Amount"), flt("LateFee"), flt("AmtPaid"), flt("LFPaid"),
                   text("RMLateFee", 3), date("DateDue")},
@@ -264,21 +266,34 @@ std::vector<TableDef> build()
     // which a deposit must be returned after the tenant moved out.
     t.push_back({"leaseterms", {{"DepositReturnDays", T::Integer, 0, false, "30"}}, {}, {}});
     // Bank statements read in: the named column layouts of the banks' CSV
-    // files; every statement line posted as a payment (by the bank's
-    // transaction id where it gives one, else by date, amount and payer), so
-    // that a line is never posted twice; the payer names the landlord tied to
-    // a tenant, upper case.
+    // files (the amount in one signed column or in a credit and a debit
+    // column, the file's encoding); every statement line posted as a payment,
+    // found by its key (BankLineKeys.h: its account and FITID, both kept
+    // whole, or its text in a CSV file; FileHash tells the file it came
+    // from), so that a line is never posted twice; the payer names the
+    // landlord tied to a tenant, upper case.
     t.push_back({"bankmapping",
-                 {text("Name", 30, true), text("Delimiter", 1), text("DecimalComma", 3), text("DateFormat", 20),
-                  integer("SkipLines"), integer("DateColumn"), integer("AmountColumn"), integer("PayerColumn"),
-                  integer("DescColumn"), integer("RefColumn")},
+                 {text("Name", 30, true),
+                  text("Delimiter", 1),
+                  text("DecimalComma", 3),
+                  text("DateFormat", 20),
+                  integer("SkipLines"),
+                  integer("DateColumn"),
+                  integer("AmountColumn"),
+                  integer("PayerColumn"),
+                  integer("DescColumn"),
+                  integer("RefColumn"),
+                  integer("CreditColumn"),
+                  integer("DebitColumn"),
+                  {"Encoding", T::Text, 20, false, "'UTF-8'"}},
                  "Name",
                  {}});
     t.push_back({"bankline",
-                 {autoNumber("xNo"), text("TransactionID", 255), date("xDate"), money("Amount"), text("Payer", 100),
-                  text("TenantID", 20), integer("PayNo"), dateTime("Imported")},
+                 {autoNumber("xNo"), memo("TransactionID"), date("xDate"), money("Amount"), text("Payer", 100),
+                  text("TenantID", 20), integer("PayNo"), dateTime("Imported"), memo("Account"), text("LineKey", 90),
+                  text("FileHash", 64)},
                  "xNo",
-                 {{"bankline_TransactionID", {"TransactionID"}}, {"bankline_xDate", {"xDate", "Amount", "Payer"}}}});
+                 {{"bankline_LineKey", {"LineKey"}}}});
     t.push_back({"bankpayer", {text("Payer", 100, true), text("TenantID", 20)}, "Payer", {}});
     t.push_back({"report", {text("ReportCode", 20), text("ReportName", 30), text("Description", 250)}, {}, {}});
     t.push_back({"incometemp", {integer("xmonth"), flt("value")}, {}, {}});
@@ -645,6 +660,29 @@ const std::vector<Upgrade>& upgrades()
          versionColumns("\"tenant\"") + versionColumns("\"billtype\"") + versionColumns("\"payentry\""),
          {},
          versionColumns("tenant", true) + versionColumns("billtype", true) + versionColumns("payentry", true)},
+        // Bank lines are found by a key of their identity instead of the
+        // FITID alone (cut to 255 characters) or a CSV line's date, amount
+        // and payer; the lines kept get a key of what identified them then.
+        // Mappings gain a credit and a debit column and the file's encoding.
+        {18,
+         {"ALTER TABLE \"bankline\" ADD COLUMN \"Account\" TEXT",
+          "ALTER TABLE \"bankline\" ADD COLUMN \"LineKey\" TEXT",
+          "ALTER TABLE \"bankline\" ADD COLUMN \"FileHash\" TEXT", "DROP INDEX \"bankline_TransactionID\"",
+          "DROP INDEX \"bankline_xDate\"", "CREATE INDEX \"bankline_LineKey\" ON \"bankline\" (\"LineKey\")",
+          "ALTER TABLE \"bankmapping\" ADD COLUMN \"CreditColumn\" INTEGER",
+          "ALTER TABLE \"bankmapping\" ADD COLUMN \"DebitColumn\" INTEGER",
+          "ALTER TABLE \"bankmapping\" ADD COLUMN \"Encoding\" TEXT DEFAULT 'UTF-8'"},
+         BankLineKeys::keyEarlierLines},
+        // Payments remember the day they were entered, so that a tenant's
+        // latest payment can be found again when one is removed. Stored
+        // payments take the latest payment's day for each tenant's newest,
+        // and their own date, at most that day, for the others.
+        {20,
+         {"ALTER TABLE \"payentry\" ADD COLUMN \"PostedOn\" TEXT",
+          "UPDATE \"payentry\" SET \"PostedOn\" = (SELECT CASE WHEN \"payentry\".\"xNo\" = (SELECT max(p.\"xNo\")"
+          " FROM \"payentry\" p WHERE p.\"TenantID\" = \"payentry\".\"TenantID\") OR \"payentry\".\"xDate\" >"
+          " b.\"LatestPayment\" THEN b.\"LatestPayment\" ELSE \"payentry\".\"xDate\" END FROM \"balance\" b"
+          " WHERE b.\"TenantID\" = \"payentry\".\"TenantID\")"}},
         // On a server, rights the server enforces: the functions staff write
         // the log and payments' amounts through, and the logins that have
         // rights in the books given them anew. A file has nothing to change.

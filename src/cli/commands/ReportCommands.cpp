@@ -101,7 +101,7 @@ void report(Context& c)
             WriteCsv(table, file);
         else
             WriteXlsx(table, report.title, file);
-        c.out << Words::tr("%1: %2 rows").arg(file).arg(table.rows.size()) << '\n';
+        c.out << Words::tr("%1: %2 rows").arg(file, QString::number(table.rows.size())) << '\n';
     } else {
         const ReportPages pages(reports.Document(c.store, report.code, params, Clock::now()));
         WritePdf(pages, c.args.text("pdf"));

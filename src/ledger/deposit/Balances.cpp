@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
+#include <tuple>
 #include <unordered_map>
 
 namespace {
@@ -57,12 +58,20 @@ void recalculateAll(Store& store)
     recalculate(store, {}, {});
 }
 
-void recalculateOnly(Store& store, const QStringList& ids)
+// The condition on a tenant's ID that picks `ids` (%1 standing for the
+// column), and the value bound to it.
+std::pair<QString, QVariant> tenantCondition(const Store& store, const QStringList& ids)
 {
     if (ids.size() == 1)
-        return recalculate(store, "%1 = :ids", ids.front());
-    recalculate(store, SqlDialect::inTexts(EngineOf(store), "%1", ":ids"),
-                QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(ids)).toJson(QJsonDocument::Compact)));
+        return {"%1 = :ids", ids.front()};
+    return {SqlDialect::inTexts(EngineOf(store), "%1", ":ids"),
+            QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(ids)).toJson(QJsonDocument::Compact))};
+}
+
+void recalculateOnly(Store& store, const QStringList& ids)
+{
+    const auto [which, value] = tenantCondition(store, ids);
+    recalculate(store, which, value);
 }
 
 } // namespace
@@ -86,6 +95,23 @@ void RecalculateBalances(Store& store, const QStringList& tenantIds)
         return;
     }
     recalculateOnly(store, tenantIds);
+}
+
+void RecalculateLatestPayments(Store& store, const QStringList& tenantIds)
+{
+    const QString latest = "(SELECT max(coalesce(p.PostedOn, p.xDate)) FROM payentry p"
+                           " WHERE p.TenantID = balance.TenantID)";
+    // As the balances: a form of its own for some tenants, so that their rows are found by the key.
+    QString which;
+    QVariant value;
+    if (!tenantIds.isEmpty())
+        std::tie(which, value) = tenantCondition(store, tenantIds);
+    Statement update(store,
+                     "UPDATE balance SET LatestPayment = " + latest + " WHERE LatestPayment IS DISTINCT FROM " + latest
+                         + (which.isEmpty() ? QString() : " AND " + which.arg("TenantID")));
+    if (value.isValid())
+        update.bind(":ids", value);
+    update.exec();
 }
 
 DeferredBalances::DeferredBalances(Store& store) : m_store(store)

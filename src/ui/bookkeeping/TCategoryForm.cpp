@@ -65,7 +65,7 @@ void TCategoryForm::reload(qint64 selected)
     if (!m_dm.isOpen())
         return;
     for (const CategoryRow& c : Categories(m_dm.store())) {
-        auto* item = new QListWidgetItem(tr("%1 (line %2)").arg(c.Name).arg(c.TaxLine), m_list);
+        auto* item = new QListWidgetItem(tr("%1 (line %2)").arg(c.Name, QString::number(c.TaxLine)), m_list);
         item->setData(Qt::UserRole, c.xNo);
         if (c.xNo == selected)
             m_list->setCurrentItem(item);

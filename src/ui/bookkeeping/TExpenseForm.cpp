@@ -38,6 +38,9 @@ TExpenseForm::TExpenseForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm(tr("Exp
     m_payee->setObjectName("PayeeBox");
     for (const BillIssuerRow& issuer : BillIssuers(store))
         m_payee->addItem(issuer.CompanyName);
+    // A payee deleted from the bill issuers since stays on its expenses.
+    if (!m_row.Payee.isEmpty() && m_payee->findText(m_row.Payee) < 0)
+        m_payee->addItem(m_row.Payee);
     m_payee->setCurrentIndex(m_payee->findText(m_row.Payee));
     m_amount = MakeMoneyBox("AmountBox", body);
     ShowMoney(m_amount, m_row.Amount);
@@ -49,7 +52,7 @@ TExpenseForm::TExpenseForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm(tr("Exp
     m_category = new QComboBox(body);
     m_category->setObjectName("CategoryBox");
     for (const CategoryRow& c : Categories(store))
-        m_category->addItem(tr("%1 (line %2)").arg(c.Name).arg(c.TaxLine), c.xNo);
+        m_category->addItem(tr("%1 (line %2)").arg(c.Name, QString::number(c.TaxLine)), c.xNo);
     m_category->setCurrentIndex(m_row.CategoryNo ? m_category->findData(m_row.CategoryNo) : -1);
     m_note = new QLineEdit(m_row.xNote, body);
     m_note->setObjectName("NoteEdit");

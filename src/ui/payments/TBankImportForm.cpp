@@ -1,5 +1,6 @@
 #include "TBankImportForm.h"
 
+#include "TBankMappingForm.h"
 #include "TPayDivForm.h"
 #include "app/TDM.h"
 #include "app/actions/PaymentActions.h"
@@ -46,19 +47,14 @@ TBankImportForm::TBankImportForm(TDM& dm, QWidget* parent) : TForm(tr("Bank Stat
     m_file->setObjectName("FileBox");
     m_file->setAccessibleName(tr("Statement file"));
     fileLabel->setBuddy(m_file);
-    QPushButton* choose = button(tr("C&hoose..."), "ChooseButton", body());
+    QPushButton* choose = button(tr("Ch&oose..."), "ChooseButton", body());
     auto* mappingLabel = new QLabel(tr("CSV &mapping:"), body());
     m_mapping = new QComboBox(body());
     m_mapping->setObjectName("MappingBox");
     m_mapping->setAccessibleName(tr("CSV mapping"));
     mappingLabel->setBuddy(m_mapping);
-    m_mapping->addItem(QString());
-    try {
-        for (const CsvMapping& m : CsvMappings(dm.store()))
-            m_mapping->addItem(m.Name);
-    } catch (const StoreError& e) {
-        Messages().showError(e.message());
-    }
+    fillMappings({});
+    QPushButton* mappings = button(tr("Mapp&ings..."), "MappingsButton", body());
     QPushButton* read = button(tr("&Read"), "ReadButton", body());
 
     m_lines = new QTableWidget(0, ColumnCount, body());
@@ -91,11 +87,14 @@ TBankImportForm::TBankImportForm(TDM& dm, QWidget* parent) : TForm(tr("Bank Stat
     top->addWidget(m_file, 0, 1);
     top->addWidget(choose, 0, 2);
     top->addWidget(mappingLabel, 1, 0);
-    top->addWidget(m_mapping, 1, 1);
+    auto* mappingRow = new QHBoxLayout;
+    mappingRow->addWidget(m_mapping, 1);
+    mappingRow->addWidget(mappings);
+    top->addLayout(mappingRow, 1, 1);
     top->addWidget(read, 1, 2);
     auto* lineRow = new QHBoxLayout;
     lineRow->addWidget(tenantLabel);
-    lineRow->addWidget(m_tenant->withSearchButton(), 1);
+    lineRow->addWidget(m_tenant->withSearchButton(TTenantLookup::WithName), 1);
     lineRow->addWidget(m_skip);
     lineRow->addWidget(m_division);
     auto* buttons = new QHBoxLayout;
@@ -111,7 +110,13 @@ TBankImportForm::TBankImportForm(TDM& dm, QWidget* parent) : TForm(tr("Bank Stat
     layout->addLayout(buttons);
 
     connect(choose, &QPushButton::clicked, this, [this] { ChooseButtonClick(); });
+    connect(mappings, &QPushButton::clicked, this, [this] { MappingsButtonClick(); });
     connect(read, &QPushButton::clicked, this, [this] { ReadButtonClick(); });
+    // A mapping stored elsewhere (the mapping window, another program) is offered at once.
+    connect(&dm, &TDM::tablesChanged, this, [this](const QSet<QString>& tables) {
+        if (TDM::touches(tables, {"bankmapping"}))
+            fillMappings(m_mapping->currentText());
+    });
     connect(m_skip, &QPushButton::clicked, this, [this] { SkipButtonClick(); });
     connect(m_division, &QPushButton::clicked, this, [this] { DivisionButtonClick(); });
     connect(m_post, &QPushButton::clicked, this, [this] { PostButtonClick(); });
@@ -125,7 +130,8 @@ TBankImportForm::TBankImportForm(TDM& dm, QWidget* parent) : TForm(tr("Bank Stat
     });
     setTabOrder(m_file, choose);
     setTabOrder(choose, m_mapping);
-    setTabOrder(m_mapping, read);
+    setTabOrder(m_mapping, mappings);
+    setTabOrder(mappings, read);
     setTabOrder(read, m_lines);
     setTabOrder(m_lines, m_tenant);
     setTabOrder(m_tenant, m_tenant->searchButton());
@@ -141,7 +147,22 @@ TBankImportForm::TBankImportForm(TDM& dm, QWidget* parent) : TForm(tr("Bank Stat
 const Books::ProposedPayment* TBankImportForm::currentLine() const
 {
     const int row = m_lines->currentRow();
-    return row >= 0 && row < int(m_rows.size()) ? &m_rows[size_t(row)].proposal : nullptr;
+    return row >= 0 && row < int(m_rows.size()) ? &m_rows[size_t(row)] : nullptr;
+}
+
+void TBankImportForm::fillMappings(const QString& selected)
+{
+    m_mapping->clear();
+    m_mapping->addItem(QString());
+    if (!m_dm.isOpen())
+        return;
+    try {
+        for (const CsvMapping& m : CsvMappings(m_dm.store()))
+            m_mapping->addItem(m.Name);
+    } catch (const StoreError& e) {
+        Messages().showError(e.message());
+    }
+    m_mapping->setCurrentIndex(std::max(0, m_mapping->findText(selected)));
 }
 
 void TBankImportForm::ChooseButtonClick()
@@ -152,27 +173,38 @@ void TBankImportForm::ChooseButtonClick()
         m_file->setText(file);
 }
 
+void TBankImportForm::MappingsButtonClick()
+{
+    TBankMappingForm mappings(m_dm, m_mapping->currentText(), m_file->text().trimmed(), this);
+    RunModal(mappings);
+    // The list follows the books by itself; the mapping last worked on is the one to read by.
+    if (!mappings.mappingName().isEmpty())
+        m_mapping->setCurrentIndex(std::max(0, m_mapping->findText(mappings.mappingName())));
+}
+
 void TBankImportForm::ReadButtonClick()
 {
-    std::vector<Books::ProposedPayment> proposals;
-    const bool read = Perform(m_dm, [&](Store& store) {
-        const BankStatement statement = Books::ReadBankStatement(store, m_file->text().trimmed(), {},
-                                                                 m_mapping->currentText());
-        proposals = Books::ProposeBankPayments(store, statement);
-    });
-    if (!read)
+    BankStatement statement;
+    if (!Perform(m_dm, [&](Store& store) {
+            statement = Books::ReadBankStatement(store, m_file->text().trimmed(), {}, m_mapping->currentText());
+        }))
         return;
-    m_rows.clear();
-    for (Books::ProposedPayment& p : proposals)
-        m_rows.push_back({std::move(p), false});
+    // Asked before anything is proposed, as the payment wizard asks of a date.
+    if (const QString distant = Books::DistantDates(statement); !distant.isEmpty()
+        && ShowMsgDlg(distant + '\n' + tr("Use these dates?"), MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)
+        return;
+    std::vector<Books::ProposedPayment> proposals;
+    if (!Perform(m_dm, [&](Store& store) { proposals = Books::ProposeBankPayments(store, statement); }))
+        return;
+    // What the command line posts unasked is ticked; the landlord ticks the rest.
+    Books::ChooseBankLines(proposals, DefaultMinConfidence);
+    m_rows = std::move(proposals);
+    m_fileHash = statement.fileHash;
     m_filling = true;
     m_lines->setRowCount(int(m_rows.size()));
     for (int r = 0; r < int(m_rows.size()); ++r) {
         auto* tick = new QTableWidgetItem;
-        const Row& row = m_rows[size_t(r)];
-        // What the command line posts unasked is ticked; the landlord ticks the rest.
-        tick->setCheckState(postable(row) && row.proposal.match.confidence >= DefaultMinConfidence ? Qt::Checked
-                                                                                                   : Qt::Unchecked);
+        tick->setCheckState(m_rows[size_t(r)].post ? Qt::Checked : Qt::Unchecked);
         m_lines->setItem(r, ColPost, tick);
         for (int c = ColDate; c < ColumnCount; ++c)
             m_lines->setItem(r, c, new QTableWidgetItem);
@@ -188,28 +220,33 @@ void TBankImportForm::ReadButtonClick()
     currentRowChanged();
 }
 
-bool TBankImportForm::postable(const Row& row) const
+bool TBankImportForm::postable(int r) const
 {
-    const Books::ProposedPayment& p = row.proposal;
-    return !row.posted && p.state == State::Proposed && p.match.found() && p.division && p.refusal.isEmpty();
+    const Books::ProposedPayment& p = m_rows[size_t(r)];
+    return p.outcome != Books::ProposedPayment::Outcome::Posted && p.postable();
 }
 
 void TBankImportForm::fillRow(int r)
 {
-    const Row& row = m_rows[size_t(r)];
-    const Books::ProposedPayment& p = row.proposal;
+    using Outcome = Books::ProposedPayment::Outcome;
+    const Books::ProposedPayment& p = m_rows[size_t(r)];
     QString why = p.match.reason;
     switch (p.state) {
     case State::NotRent: why = tr("Not rent: money out"); break;
     case State::AlreadyImported: why = tr("Already imported"); break;
-    case State::Unmatched: why = tr("No tenant found: choose one"); break;
-    case State::Proposed:
-        if (row.posted)
-            why = tr("Posted");
-        else if (!p.refusal.isEmpty())
-            why = p.refusal;
+    case State::PossiblyImported: why = p.possibleDuplicate(); break;
+    case State::Unmatched:
+        if (!p.match.found())
+            why = tr("No tenant found: choose one");
         break;
+    case State::Proposed: break;
     }
+    if (p.outcome == Outcome::Posted)
+        why = tr("Posted");
+    else if (p.outcome == Outcome::Failed || p.outcome == Outcome::AlreadyThere)
+        why = p.reason;
+    else if (!p.refusal.isEmpty())
+        why = p.refusal;
     m_filling = true;
     const QStringList texts = {{},
                                p.line.date.toString("MM/dd/yyyy"),
@@ -219,7 +256,7 @@ void TBankImportForm::fillRow(int r)
                                p.match.TenantID,
                                why};
     QTableWidgetItem* tick = m_lines->item(r, ColPost);
-    const bool can = postable(row);
+    const bool can = postable(r);
     Qt::ItemFlags flags = Qt::ItemIsSelectable
         | (can || p.state != State::NotRent ? Qt::ItemIsEnabled : Qt::NoItemFlags);
     tick->setFlags(can ? flags | Qt::ItemIsUserCheckable : flags);
@@ -240,7 +277,7 @@ void TBankImportForm::currentRowChanged()
 {
     const Books::ProposedPayment* p = currentLine();
     const bool credit = p && p->line.isCredit() && p->state != State::AlreadyImported
-        && !m_rows[size_t(m_lines->currentRow())].posted;
+        && p->outcome != Books::ProposedPayment::Outcome::Posted;
     m_tenant->setEnabled(credit);
     m_skip->setEnabled(credit);
     m_division->setEnabled(credit && p->division.has_value());
@@ -249,12 +286,11 @@ void TBankImportForm::currentRowChanged()
     m_filling = false;
 }
 
-void TBankImportForm::divide(Row& row)
+void TBankImportForm::divide(Books::ProposedPayment& p)
 {
-    Books::ProposedPayment& p = row.proposal;
     p.division.reset();
     p.refusal.clear();
-    row.reviewed = false;
+    p.reviewed = false;
     if (!p.match.found())
         return;
     try {
@@ -271,15 +307,16 @@ void TBankImportForm::tenantChosen()
     const int r = m_lines->currentRow();
     if (m_filling || r < 0 || r >= int(m_rows.size()))
         return;
-    Row& row = m_rows[size_t(r)];
+    Books::ProposedPayment& p = m_rows[size_t(r)];
     const QString id = m_tenant->tenantId();
-    if (id.isEmpty() || id == row.proposal.match.TenantID || !row.proposal.line.isCredit())
+    if (id.isEmpty() || id == p.match.TenantID || !p.line.isCredit())
         return;
-    row.proposal.state = State::Proposed;
-    row.proposal.match = {id, MatchRule::None, 100, tr("Chosen")};
-    divide(row);
+    if (p.state == State::Unmatched)
+        p.state = State::Proposed;
+    p.match = {id, MatchRule::None, 100, tr("Chosen")};
+    divide(p);
     fillRow(r);
-    if (postable(row))
+    if (postable(r))
         m_lines->item(r, ColPost)->setCheckState(Qt::Checked);
     currentRowChanged();
 }
@@ -287,7 +324,7 @@ void TBankImportForm::tenantChosen()
 void TBankImportForm::SkipButtonClick()
 {
     const int r = m_lines->currentRow();
-    if (r < 0 || r >= int(m_rows.size()) || !postable(m_rows[size_t(r)]))
+    if (r < 0 || r >= int(m_rows.size()) || !postable(r))
         return;
     QTableWidgetItem* tick = m_lines->item(r, ColPost);
     tick->setCheckState(tick->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
@@ -296,50 +333,43 @@ void TBankImportForm::SkipButtonClick()
 void TBankImportForm::DivisionButtonClick()
 {
     const int r = m_lines->currentRow();
-    if (r < 0 || r >= int(m_rows.size()) || !m_rows[size_t(r)].proposal.division)
+    if (r < 0 || r >= int(m_rows.size()) || !m_rows[size_t(r)].division)
         return;
-    Row& row = m_rows[size_t(r)];
-    TPayDivForm review(*row.proposal.division, this);
+    Books::ProposedPayment& p = m_rows[size_t(r)];
+    TPayDivForm review(*p.division, this);
     if (RunModal(review) != QDialog::Accepted)
         return;
-    row.proposal.division = review.division();
-    row.reviewed = true;
+    p.division = review.division();
+    p.reviewed = true;
     m_lines->item(r, ColPost)->setCheckState(Qt::Checked);
 }
 
 void TBankImportForm::PostButtonClick()
 {
+    for (int r = 0; r < int(m_rows.size()); ++r)
+        m_rows[size_t(r)].post = m_lines->item(r, ColPost)->checkState() == Qt::Checked;
     Books::BankImportSummary summary;
-    for (int r = 0; r < int(m_rows.size()); ++r) {
-        Row& row = m_rows[size_t(r)];
-        Books::ProposedPayment& p = row.proposal;
-        if (p.state == State::NotRent)
-            continue;
-        if (p.state == State::AlreadyImported || row.posted) {
-            ++summary.already;
-            continue;
-        }
-        if (!postable(row) || m_lines->item(r, ColPost)->checkState() != Qt::Checked) {
-            ++summary.skipped;
-            continue;
-        }
-        // A line not reviewed is divided as the books stand now: an earlier
-        // line may have paid the same tenant's bills.
-        if (!row.reviewed)
-            divide(row);
-        const bool posted = p.division && Perform(m_dm, [&](Store& store) {
-                                Books::PostBankPayment(store, p.line, p.match.TenantID, *p.division);
-                            });
-        if (posted) {
-            ++summary.posted;
-            row.posted = true;
-        } else
-            ++summary.skipped;
-        fillRow(r);
+    try {
+        // Each line is its own unit of work, retried alone on a conflict;
+        // what failed is said per line below.
+        summary = Books::PostBankLines(m_dm.store(), m_fileHash, m_rows);
+    } catch (const StoreError& e) {
+        Messages().showError(e.message());
+        return;
     }
-    const QString text =
+    announceStored(m_dm);
+    for (int r = 0; r < int(m_rows.size()); ++r)
+        fillRow(r);
+    QString text =
         tr("Posted: %1. Skipped: %2. Already there: %3.").arg(summary.posted).arg(summary.skipped).arg(summary.already);
-    m_summary->setText(text);
+    if (summary.failed > 0) {
+        text += ' ' + tr("Failed: %1.").arg(summary.failed);
+        m_summary->setText(text);
+        for (const Books::ProposedPayment& p : m_rows)
+            if (p.outcome == Books::ProposedPayment::Outcome::Failed)
+                text += '\n' + tr("Line %1: %2").arg(p.line.line).arg(p.reason);
+    } else
+        m_summary->setText(text);
     ShowMsgDlg(text, MsgKind::Information, MsgButtons::Ok);
     currentRowChanged();
 }

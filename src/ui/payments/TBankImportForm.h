@@ -16,8 +16,11 @@ class TTenantLookup;
 // proposed for it and why; the landlord changes a tenant with the picker,
 // leaves a line out with "Skip", reviews a line's division (with "Remove
 // Late Fee", as the payment wizard does) and posts the ticked lines, each as
-// a payment of its own dated by the statement. Debits are greyed as not rent,
-// lines imported before are marked and can not be ticked. A summary ends it.
+// a payment of its own dated by the statement (Books::PostBankLines, as
+// `import bank`). Debits are greyed as not rent, lines imported before are
+// marked and can not be ticked, lines possibly imported before say why and
+// wait unticked. A summary ends it. "Mappings..." keeps the CSV mappings; the
+// mapping list follows the books.
 class TBankImportForm : public TForm
 {
     Q_OBJECT
@@ -32,26 +35,23 @@ public:
     const Books::ProposedPayment* currentLine() const;
 
     void ChooseButtonClick();
+    void MappingsButtonClick();
     void ReadButtonClick();
     void SkipButtonClick();
     void DivisionButtonClick();
     void PostButtonClick();
 
 private:
-    struct Row
-    {
-        Books::ProposedPayment proposal;
-        bool reviewed = false; // the division was reviewed: it is posted as it stands
-        bool posted = false;
-    };
     void fillRow(int row);
+    void fillMappings(const QString& selected);
     void currentRowChanged();
     void tenantChosen();
-    void divide(Row& row);
-    bool postable(const Row& row) const;
+    void divide(Books::ProposedPayment& line);
+    bool postable(int row) const;
 
     TDM& m_dm;
-    std::vector<Row> m_rows;
+    std::vector<Books::ProposedPayment> m_rows;
+    QString m_fileHash; // of the statement the rows are of
     QLineEdit* m_file;
     QComboBox* m_mapping;
     QTableWidget* m_lines;

@@ -1,10 +1,15 @@
 // The bank statement window: a statement read, its credits shown with the
 // tenant proposed and why, debits greyed, a tenant chosen with the picker, a
 // division reviewed with "Remove Late Fee", the ticked lines posted once and
-// the summary said.
+// the summary said; lines dated far away asked about first, a line possibly
+// imported before left unticked with the posting it may be; and the CSV
+// mappings made, changed and deleted in the window of their own, with a
+// preview of the file, and offered as soon as they are stored anywhere.
 #include "TenantBooks.h"
 #include "TestBooks.h"
+#include "app/actions/BankImportActions.h"
 #include "ui/payments/TBankImportForm.h"
+#include "ui/payments/TBankMappingForm.h"
 #include "ui/payments/TPayDivForm.h"
 #include "ui/payments/TPayDivModel.h"
 #include "ui/shell/Look.h"
@@ -12,9 +17,13 @@
 #include "ui/tenants/TTenantLookup.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -63,6 +72,7 @@ class TestBankImportForm : public QObject
     std::unique_ptr<TenantBooks> t;
     ModalRunner before;
     std::function<void(TPayDivForm&)> review;
+    std::function<void(TBankMappingForm&)> mappings;
     QTemporaryDir dir;
 
 private slots:
@@ -71,10 +81,13 @@ private slots:
     {
         t = std::make_unique<TenantBooks>();
         review = nullptr;
+        mappings = nullptr;
         before = SetModalRunner([this](QDialog& window) {
             window.show();
             if (auto* form = qobject_cast<TPayDivForm*>(&window); form && review)
                 review(*form);
+            if (auto* form = qobject_cast<TBankMappingForm*>(&window); form && mappings)
+                mappings(*form);
             window.close();
             return int(window.result());
         });
@@ -155,6 +168,145 @@ private slots:
         child<QPushButton>(&form, "PostButton")->click();
         QCOMPARE(t->messages.texts("dlg"), QStringList{"Posted: 0. Skipped: 0. Already there: 3."});
         QCOMPARE(t->count("payentry"), 3);
+    }
+
+    // A CSV statement read from the window alone: its mapping made in the
+    // mapping window by looking at the file, then changed and deleted there.
+    void makesChangesAndDeletesMappingsByThePreview()
+    {
+        t->tenant("A", "Ann");
+        const QString file = dir.filePath("sparkasse.csv");
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("Kontoauszug\nDatum;Name;Zweck;Haben;Soll\n05.03.24;Ann Lee;Miete A;150,00;\n"
+                  "06.03.24;Laden;;;12,50\n");
+        out.close();
+
+        TBankImportForm form(t->dm);
+        form.show();
+        child<QLineEdit>(&form, "FileBox")->setText(file);
+        QStringList previewed;
+        mappings = [&](TBankMappingForm& m) {
+            QCOMPARE(child<QLineEdit>(&m, "SampleBox")->text(), file);
+            child<QLineEdit>(&m, "NameBox")->setText("Sparkasse");
+            child<QComboBox>(&m, "DelimiterBox")->setCurrentIndex(1);
+            child<QComboBox>(&m, "DecimalBox")->setCurrentIndex(1);
+            child<QLineEdit>(&m, "DateFormatBox")->setText("dd.MM.yy");
+            child<QSpinBox>(&m, "SkipLinesBox")->setValue(2);
+            child<QComboBox>(&m, "AmountKindBox")->setCurrentIndex(1);
+            QVERIFY(!child<QSpinBox>(&m, "AmountColumnBox")->isEnabled());
+            child<QSpinBox>(&m, "DateColumnBox")->setValue(1);
+            child<QSpinBox>(&m, "PayerColumnBox")->setValue(2);
+            child<QSpinBox>(&m, "DescriptionColumnBox")->setValue(3);
+            child<QSpinBox>(&m, "CreditColumnBox")->setValue(4);
+            child<QSpinBox>(&m, "DebitColumnBox")->setValue(5);
+            // The file's first lines as the mapping splits them, each column named.
+            QTableWidget* preview = m.preview();
+            QCOMPARE(preview->rowCount(), 4);
+            for (int c = 0; c < preview->columnCount(); ++c)
+                previewed << preview->horizontalHeaderItem(c)->text();
+            QCOMPARE(preview->item(2, 3)->text(), QString("150,00"));
+            QVERIFY(!(preview->item(1, 0)->flags() & Qt::ItemIsEnabled)); // a header line
+            QVERIFY(preview->item(2, 0)->flags() & Qt::ItemIsEnabled);
+            child<QPushButton>(&m, "SaveButton")->click();
+            QCOMPARE(child<QListWidget>(&m, "MappingList")->count(), 1);
+            child<QPushButton>(&m, "CloseButton")->click();
+        };
+        child<QPushButton>(&form, "MappingsButton")->click();
+        QCOMPARE(previewed, (QStringList{"1 Date", "2 Payer", "3 Description", "4 Credit", "5 Debit"}));
+        QCOMPARE(child<QComboBox>(&form, "MappingBox")->currentText(), QString("Sparkasse"));
+        child<QPushButton>(&form, "ReadButton")->click();
+        QCOMPARE(linesOf(form.lines()),
+                 (QStringList{"Post A | Payment reference A", "- | Not rent: money out (greyed)"}));
+        QCOMPARE(form.lines()->item(1, TBankImportForm::ColAmount)->text(), QString("($12.50)"));
+
+        // Changed: renamed with one amount column; then deleted, asked first.
+        mappings = [&](TBankMappingForm& m) {
+            QCOMPARE(child<QLineEdit>(&m, "NameBox")->text(), QString("Sparkasse"));
+            child<QLineEdit>(&m, "NameBox")->setText("Savings");
+            child<QComboBox>(&m, "AmountKindBox")->setCurrentIndex(0);
+            child<QSpinBox>(&m, "AmountColumnBox")->setValue(4);
+            child<QSpinBox>(&m, "CreditColumnBox")->setValue(0);
+            child<QSpinBox>(&m, "DebitColumnBox")->setValue(0);
+            child<QPushButton>(&m, "SaveButton")->click();
+            QCOMPARE(m.mappingName(), QString("Savings"));
+        };
+        child<QPushButton>(&form, "MappingsButton")->click();
+        const std::optional<CsvMapping> stored = FindCsvMapping(t->store(), "Savings");
+        QVERIFY(stored);
+        QCOMPARE(stored->AmountColumn, 4);
+        QCOMPARE(stored->CreditColumn, 0);
+        QVERIFY(!FindCsvMapping(t->store(), "Sparkasse"));
+        QCOMPARE(child<QComboBox>(&form, "MappingBox")->currentText(), QString("Savings"));
+
+        t->messages.answers.enqueue(mrYes);
+        mappings = [&](TBankMappingForm& m) { child<QPushButton>(&m, "DeleteButton")->click(); };
+        child<QPushButton>(&form, "MappingsButton")->click();
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"Delete the mapping Savings?"});
+        QCOMPARE(t->count("bankmapping"), 0);
+        QCOMPARE(child<QComboBox>(&form, "MappingBox")->count(), 1); // the empty choice
+    }
+
+    // A mapping another program stores is offered without reopening the window.
+    void offersAMappingStoredElsewhere()
+    {
+        TBankImportForm form(t->dm);
+        form.show();
+        {
+            Store other(t->storeFile());
+            Books::AddCsvMapping(other, {"Card", ',', false, "yyyy-MM-dd", 1, 1, 2, 3, 0, 0});
+        }
+        t->dm.checkOtherWriters();
+        QCOMPARE(child<QComboBox>(&form, "MappingBox")->findText("Card"), 1);
+    }
+
+    // A date more than a year away is asked about before the lines are shown;
+    // a line like one posted from another statement waits unticked, saying
+    // which payment it may be, until the landlord ticks it.
+    void asksAboutDistantDatesAndLeavesPossibleTwinsUnticked()
+    {
+        t->tenant("A", "Ann");
+        Books::AddCsvMapping(t->store(), {"Plain", ',', false, "yyyy-MM-dd", 1, 1, 2, 3, 0, 0});
+        const auto csv = [this](const QString& name, const QByteArray& content) {
+            const QString path = dir.filePath(name);
+            QFile out(path);
+            out.open(QIODevice::WriteOnly);
+            out.write(content);
+            return path;
+        };
+        TBankImportForm form(t->dm);
+        form.show();
+        child<QComboBox>(&form, "MappingBox")->setCurrentText("Plain");
+        child<QLineEdit>(&form, "FileBox")->setText(csv("old.csv", "Date,Amount,Payer\n2021-03-05,150.00,RENT A\n"));
+        t->messages.answers.enqueue(mrNo);
+        child<QPushButton>(&form, "ReadButton")->click();
+        QCOMPARE(t->messages.texts("dlg"),
+                 QStringList{"old.csv, line 2: Date 03/05/2021 is more than a year from today\nUse these dates?"});
+        QCOMPARE(form.lines()->rowCount(), 0);
+
+        child<QLineEdit>(&form, "FileBox")->setText(csv("march.csv", "Date,Amount,Payer\n2024-03-05,150.00,RENT A\n"));
+        child<QPushButton>(&form, "ReadButton")->click();
+        child<QPushButton>(&form, "PostButton")->click();
+        const qint64 xNo = t->scalar("SELECT max(xNo) FROM payentry").toLongLong();
+        child<QLineEdit>(&form, "FileBox")
+            ->setText(csv("later.csv", "Date,Amount,Payer\n2024-03-05,150.00,RENT A\n2024-03-20,20.00,RENT A\n"));
+        child<QPushButton>(&form, "ReadButton")->click();
+        const QStringList lines = linesOf(form.lines());
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0],
+                 QString("Skip A | Possibly imported before: payment %1 of tenant A, imported on %2")
+                     .arg(xNo)
+                     .arg(Clock::today().toString("MM/dd/yyyy")));
+        QCOMPARE(lines[1], QString("Post A | Payment reference A"));
+        t->messages.clear();
+        child<QPushButton>(&form, "PostButton")->click();
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"Posted: 1. Skipped: 1. Already there: 0."});
+        form.lines()->setCurrentCell(0, TBankImportForm::ColDate);
+        child<QPushButton>(&form, "SkipButton")->click();
+        t->messages.clear();
+        child<QPushButton>(&form, "PostButton")->click();
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"Posted: 1. Skipped: 0. Already there: 0."});
+        QCOMPARE(t->count("payentry WHERE Amount = 150"), 2);
     }
 };
 
