@@ -1,6 +1,7 @@
 // An office on one server: desks paying at once, what a payment costs in
 // statements, the server's own rights for staff, copies of the books that are
 // whole or not there, and a server that goes away.
+#include "LayoutRewind.h"
 #include "LedgerFixture.h"
 #include "app/ConflictRetry.h"
 #include "app/actions/Demo.h"
@@ -260,10 +261,8 @@ TEST_F(OfficeServer, BooksOfAnEarlierVersionGetTheServersRights)
                    "REVOKE DELETE ON payentry, billentry, tenant, log FROM stan;"
                    "GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA public TO stan;"
                    "GRANT ALL ON ALL TABLES IN SCHEMA public TO oona WITH GRANT OPTION;"
-                   "GRANT ALL ON ALL SEQUENCES IN SCHEMA public TO oona WITH GRANT OPTION;"
-                   "DROP FUNCTION haverlet_log(TEXT, TEXT, INTEGER);"
-                   "DROP FUNCTION haverlet_change_payment(BIGINT, NUMERIC, NUMERIC, TEXT, INTEGER);"
-                   "UPDATE haverlet_layout SET version = 17");
+                   "GRANT ALL ON ALL SEQUENCES IN SCHEMA public TO oona WITH GRANT OPTION");
+    RewindLayout(21, true, [this](const QString& sql) { cluster().psql(database(), sql); });
     EXPECT_EQ(store().schemaVersion(), Schema::Version);
 
     EXPECT_THROW(cluster().psql(database(), "DELETE FROM deposit", "stan"), std::runtime_error);
