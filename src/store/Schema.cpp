@@ -107,7 +107,9 @@ std::vector<TableDef> build()
          {{"tenant_FirstName", {"FirstName"}},
           {"tenant_LastName", {"LastName"}},
           {"tenant_PropertyNo", {"PropertyNo"}},
-          {"tenant_PayRef", {"PayRef"}}}});
+          {"tenant_PayRef", {"PayRef"}},
+          // A payment reference is compared with the other tenants' IDs in any letter case.
+          {"tenant_upper_ID", {"upper(\"ID\")"}}}});
     // The pair (TenantID, BillID) is unique; the index also serves lookups by tenant.
     t.push_back({"privatebill",
                  {text("BillID", 20), text("xDesc", 50), money("Amount"), lateFeeRate("Latefee"), text("UsePct", 3),
@@ -494,7 +496,7 @@ QStringList createStatements(Engine engine)
         for (const IndexDef& i : t.indexes) {
             QStringList ic;
             for (const QString& c : i.columns)
-                ic << name(c);
+                ic << (c.contains('(') ? (server ? serverForm(c) : c) : name(c));
             out << QString("CREATE %1INDEX %2 ON %3 (%4)")
                        .arg(i.unique ? "UNIQUE " : "", name(i.name), name(t.name), ic.join(", "));
         }
@@ -687,6 +689,10 @@ const std::vector<Upgrade>& upgrades()
         // the log and payments' amounts through, and the logins that have
         // rights in the books given them anew. A file has nothing to change.
         {22, {}, RegrantServerRoles, serverObjects()},
+        // A tenant's payment reference is checked against the other tenants'
+        // IDs in any letter case, by index. (Kept if there: books whose
+        // version was set back to run later steps again.)
+        {24, {"CREATE INDEX IF NOT EXISTS \"tenant_upper_ID\" ON \"tenant\" (upper(\"ID\"))"}},
     };
     return steps;
 }

@@ -36,10 +36,27 @@ Statement::Statement(Store& store, const QString& sql) : m_store(store), m_sql(s
         m_values.resize(m_form.names.size());
         return;
     }
+    m_kept = sql;
+    if (std::optional<QSqlQuery> kept = store.takePrepared(sql)) {
+        m_query = std::move(kept);
+        return;
+    }
     m_query.emplace(store.database());
     m_query->setForwardOnly(true);
-    if (!m_query->prepare(sql))
+    if (!m_query->prepare(sql)) {
+        m_kept.clear();
         store.fail(m_query->lastError());
+    }
+}
+
+Statement::~Statement()
+{
+    // One that failed is not used again; one in use is reset first, so that
+    // it holds no rows (or locks) while kept.
+    if (!m_query || m_kept.isEmpty() || m_query->lastError().isValid())
+        return;
+    m_query->finish();
+    m_store.keepPrepared(m_kept, std::move(*m_query));
 }
 
 Statement& Statement::bind(const QString& placeholder, const QVariant& value)

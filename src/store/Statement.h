@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // A prepared statement with named parameters that throws StoreError instead
@@ -15,6 +16,20 @@ class Statement
 {
 public:
     Statement(Store& store, const QString& sql);
+    // Leaves the prepared statement to the store for its next use.
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    Statement(Statement&& other) noexcept :
+        m_store(other.m_store),
+        m_sql(std::move(other.m_sql)),
+        m_query(std::exchange(other.m_query, std::nullopt)),
+        m_kept(std::exchange(other.m_kept, {})),
+        m_form(std::move(other.m_form)),
+        m_values(std::move(other.m_values)),
+        m_rows(std::move(other.m_rows)),
+        m_row(other.m_row)
+    {}
 
     Statement& bind(const QString& placeholder, const QVariant& value);
     Statement& bind(const QString& placeholder, const QDate& value) { return bind(placeholder, dateValue(value)); }
@@ -59,6 +74,7 @@ private:
     Store& m_store;
     QString m_sql;
     std::optional<QSqlQuery> m_query; // on a file
+    QString m_kept;                   // on a file: the text it is kept under; empty: not kept
     // On a server: the text as the server reads it, the values by number,
     // the rows of the last run and the row read.
     ServerForm m_form;

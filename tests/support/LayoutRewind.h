@@ -30,6 +30,7 @@ inline QStringList LayoutUndo(int step)
           "ALTER TABLE \"bankmapping\" DROP COLUMN \"DebitColumn\"",
           "ALTER TABLE \"bankmapping\" DROP COLUMN \"Encoding\""}},
         {20, {"ALTER TABLE \"payentry\" DROP COLUMN \"PostedOn\""}},
+        {24, {"DROP INDEX IF EXISTS \"tenant_upper_ID\""}},
     };
     const auto found = undo.find(step);
     return found == undo.end() ? QStringList() : found->second;
