@@ -18,6 +18,8 @@ packages=(
   dbus gnome-keyring
   # books on an office server: the program's driver, and the server the tests start clusters of
   libqt6sql6-psql postgresql
+  # the server's client library: the books' statements and bulk copies on the driver's connection
+  libpq-dev
   # the Debian package and what checks the desktop files
   dpkg-dev lintian appstream desktop-file-utils shared-mime-info xdg-utils
 )

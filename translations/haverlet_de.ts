@@ -355,6 +355,10 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
         <translation>Gebucht: %1. Übersprungen: %2. Bereits vorhanden: %3.</translation>
     </message>
     <message>
+        <source>Ch&amp;oose...</source>
+        <translation>&amp;Wählen...</translation>
+    </message>
+    <message>
         <source>Mapp&amp;ings...</source>
         <translation>Zuordnungen &amp;verwalten...</translation>
     </message>
@@ -369,10 +373,6 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
     <message>
         <source>Line %1: %2</source>
         <translation>Zeile %1: %2</translation>
-    </message>
-    <message>
-        <source>Ch&amp;oose...</source>
-        <translation>&amp;Wählen...</translation>
     </message>
 </context>
 <context>
@@ -6240,10 +6240,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Bücher %1 sind nur zum Lesen geöffnet. Nichts wurde gespeichert.</translation>
     </message>
     <message>
-        <source>The connection to the server of the books %1 was lost (%2). Nothing was saved: check the network and start again.</source>
-        <translation>Die Verbindung zum Server der Bücher %1 ist abgerissen (%2). Nichts wurde gespeichert: Prüfen Sie das Netz und beginnen Sie erneut.</translation>
-    </message>
-    <message>
         <source>The books %1 can not be read: %2</source>
         <translation>Die Bücher %1 können nicht gelesen werden: %2</translation>
     </message>
@@ -6542,6 +6538,22 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>The bills of one tenant that fell due in a period, with what was paid of each bill and of its late fee.</source>
         <translation>Die in einem Zeitraum fällig gewordenen Rechnungen eines Mieters, mit dem, was von jeder Rechnung und ihrer Säumnisgebühr gezahlt wurde.</translation>
+    </message>
+    <message>
+        <source>Another desk has been working on the whole of the books %1 for a long while (a start-up, a copy or a restore). Nothing was saved: please try again in a moment.</source>
+        <translation>Ein anderer Arbeitsplatz arbeitet schon lange an den ganzen Büchern %1 (ein Programmstart, eine Kopie oder eine Wiederherstellung). Nichts wurde gespeichert: Bitte versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>The books&apos; server %1 went away (%2); nothing was saved. Check that it runs and that the network reaches it, then start again.</source>
+        <translation>Der Server der Bücher %1 ist nicht mehr erreichbar (%2); nichts wurde gespeichert. Prüfen Sie, ob er läuft und das Netz ihn erreicht, und beginnen Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>The books&apos; server %1 went away (%2). Check that it runs and that the network reaches it, then start again.</source>
+        <translation>Der Server der Bücher %1 ist nicht mehr erreichbar (%2). Prüfen Sie, ob er läuft und das Netz ihn erreicht, und beginnen Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>The books&apos; server %1 went away while the change was being saved (%2): it may or may not have been saved. Look at the books once the server is back, before you enter the change again.</source>
+        <translation>Der Server der Bücher %1 war nicht mehr erreichbar, während die Änderung gespeichert wurde (%2): Sie kann gespeichert sein oder nicht. Sehen Sie in den Büchern nach, sobald der Server wieder da ist, bevor Sie die Änderung erneut eingeben.</translation>
     </message>
     <message>
         <source>No tenant found</source>

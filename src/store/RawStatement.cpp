@@ -111,7 +111,7 @@ RawStatement& RawStatement::bindNull(int position)
 void RawStatement::exec()
 {
     if (m_server) {
-        m_server->exec();
+        m_server->queue();
         return;
     }
     const int rc = sqlite3_step(m_statement);

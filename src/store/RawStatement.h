@@ -12,7 +12,8 @@ struct sqlite3_stmt;
 // SQLite's own interface: the query layer's bookkeeping per value and per run
 // costs more than the statement itself there. Values are bound by position
 // (?1, ?2, ...); errors are reported as every other statement's are. On a
-// server it is an ordinary prepared statement.
+// server it is an ordinary statement, its writes queued (Statement::queue):
+// thousands of them cost a few round trips.
 class RawStatement
 {
 public:
@@ -26,7 +27,7 @@ public:
     RawStatement& bind(int position, qint64 value);
     RawStatement& bind(int position, const QDate& value); // ISO text; empty when invalid
     RawStatement& bindNull(int position);
-    // Runs a write to its end.
+    // Runs a write to its end (on a server: queued, see above).
     void exec();
     // Runs a read: the first column of its first row as a number, `fallback`
     // when there is no row (a stored NULL reads as 0).

@@ -3,6 +3,7 @@
 #include "BankLineKeys.h"
 #include "MoneyUpgrade.h"
 #include "SecretHash.h"
+#include "ServerRoles.h"
 #include "Statement.h"
 
 #include <QRegularExpression>
@@ -711,6 +712,10 @@ const std::vector<Upgrade>& upgrades()
           " FROM \"payentry\" p WHERE p.\"TenantID\" = \"payentry\".\"TenantID\") OR \"payentry\".\"xDate\" >"
           " b.\"LatestPayment\" THEN b.\"LatestPayment\" ELSE \"payentry\".\"xDate\" END FROM \"balance\" b"
           " WHERE b.\"TenantID\" = \"payentry\".\"TenantID\")"}},
+        // On a server, rights the server enforces: the functions staff write
+        // the log and payments' amounts through, and the logins that have
+        // rights in the books given them anew. A file has nothing to change.
+        {22, {}, RegrantServerRoles, serverObjects()},
         // A tenant's payment reference is checked against the other tenants'
         // IDs in any letter case, by index. (Kept if there: books whose
         // version was set back to run later steps again.)
@@ -729,6 +734,30 @@ QStringList Upgrade::statementsFor(Engine engine) const
     for (const QString& statement : statements)
         out << serverForm(statement);
     return out;
+}
+
+QStringList serverObjects()
+{
+    // Owned by the role that makes them, they write what that role may; the
+    // search path is fixed as it is now, so that a caller's path can not
+    // lead them to tables of its own. Nobody may run them until granted.
+    const QString logRow =
+        "INSERT INTO log (logtime, compuser, status, compname) VALUES (to_char(now() AT TIME ZONE 'UTC'"
+        " + make_interval(secs => least(greatest(%1, -50400), 50400)), 'YYYY-MM-DD\"T\"HH24:MI:SS'),"
+        " left(CAST(session_user AS TEXT), 30), left(%2, 10), left(%3, 30))";
+    return {
+        "CREATE OR REPLACE FUNCTION haverlet_log(status TEXT, computer TEXT, utcoffset INTEGER) RETURNS void LANGUAGE "
+        "sql"
+        " SECURITY DEFINER SET search_path FROM CURRENT AS $$ "
+            + logRow.arg("$3", "$1", "$2") + " $$",
+        "CREATE OR REPLACE FUNCTION haverlet_change_payment(payment BIGINT, amount NUMERIC, discount NUMERIC, computer "
+        "TEXT,"
+        " utcoffset INTEGER) RETURNS void LANGUAGE sql SECURITY DEFINER SET search_path FROM CURRENT AS $$"
+        " UPDATE payentry SET amount = $2, discount = $3 WHERE xno = $1; "
+            + logRow.arg("$5", "'Pay. edit'", "$4") + " $$",
+        "REVOKE ALL ON FUNCTION haverlet_log(TEXT, TEXT, INTEGER) FROM PUBLIC",
+        "REVOKE ALL ON FUNCTION haverlet_change_payment(BIGINT, NUMERIC, NUMERIC, TEXT, INTEGER) FROM PUBLIC",
+    };
 }
 
 QStringList seedStatements()

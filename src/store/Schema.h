@@ -99,6 +99,16 @@ struct Upgrade
 };
 const std::vector<Upgrade>& upgrades();
 
+// What books on a server hold beside their tables (made with the newest
+// layout, and by the upgrade to it): the functions through which office
+// staff write what they may not write directly (ServerRoles.h). They run
+// with the rights of the role that made the books.
+//   haverlet_log(status, computer, utcOffsetSeconds): a row of the log,
+//     with the server's clock and the login's own name.
+//   haverlet_change_payment(xNo, amount, discount, computer, utcOffsetSeconds):
+//     a payment's amounts, logged as a change of a payment.
+QStringList serverObjects();
+
 // The rows every store holds from the start: the one property that
 // everything lives in until the landlord adds another, and the expense
 // categories.

@@ -7,6 +7,7 @@
 #include "Words.h"
 
 #include <QRegularExpression>
+#include <vector>
 
 namespace {
 
@@ -33,20 +34,26 @@ QStringList GrantStatements(const QString& role, BooksRole as, const QString& sc
         // (owner to staff) takes back what staff may not do.
         QString("REVOKE ALL PRIVILEGES ON ALL TABLES IN SCHEMA %1 FROM %2").arg(s, r),
         QString("REVOKE ALL PRIVILEGES ON ALL SEQUENCES IN SCHEMA %1 FROM %2").arg(s, r),
+        QString("REVOKE ALL PRIVILEGES ON ALL FUNCTIONS IN SCHEMA %1 FROM %2").arg(s, r),
     };
     if (as == BooksRole::Owner) {
         sql << QString("GRANT ALL PRIVILEGES ON ALL TABLES IN SCHEMA %1 TO %2 WITH GRANT OPTION").arg(s, r)
-            << QString("GRANT ALL PRIVILEGES ON ALL SEQUENCES IN SCHEMA %1 TO %2 WITH GRANT OPTION").arg(s, r);
+            << QString("GRANT ALL PRIVILEGES ON ALL SEQUENCES IN SCHEMA %1 TO %2 WITH GRANT OPTION").arg(s, r)
+            << QString("GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA %1 TO %2 WITH GRANT OPTION").arg(s, r);
         return sql;
     }
-    // Staff enter and change, and clear what the program keeps for a while
-    // (a division under way, a bill's share); what was paid, billed and who
-    // lives here stays, and so does the log of who did it.
-    sql << QString("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %1 TO %2").arg(s, r)
-        << QString("REVOKE DELETE ON %1.payentry, %1.billentry, %1.tenant, %1.log FROM %2").arg(s, r)
-        << QString("REVOKE UPDATE ON %1.log FROM %2").arg(s, r)
-        << QString("REVOKE INSERT, UPDATE, DELETE ON %1.haverlet_layout FROM %2").arg(s, r)
-        << QString("GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA %1 TO %2").arg(s, r);
+    // Staff read everything, enter and change; they delete nothing. What
+    // stands as evidence they only add to: deposit movements, bank lines,
+    // waivers; the log and a payment's amounts through the functions.
+    sql << QString("GRANT SELECT, INSERT, UPDATE ON ALL TABLES IN SCHEMA %1 TO %2").arg(s, r)
+        << QString("REVOKE INSERT, UPDATE ON %1.log, %1.haverlet_layout FROM %2").arg(s, r)
+        << QString("REVOKE UPDATE ON %1.deposit, %1.bankline, %1.waiver, %1.payentry FROM %2").arg(s, r)
+        << QString("GRANT UPDATE (method, checkno, xnote, rowversion, changedby, changedat) ON %1.payentry TO %2")
+               .arg(s, r)
+        << QString("GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA %1 TO %2").arg(s, r)
+        << QString("GRANT EXECUTE ON FUNCTION %1.haverlet_log(TEXT, TEXT, INTEGER), %1.haverlet_change_payment(BIGINT,"
+                   " NUMERIC, NUMERIC, TEXT, INTEGER) TO %2")
+               .arg(s, r);
     return sql;
 }
 
@@ -67,6 +74,27 @@ void GrantBooks(Store& store, const QString& role, BooksRole as)
     for (const QString& sql : GrantStatements(role, as, schema))
         store.exec(sql);
     unit.commit();
+}
+
+void RegrantServerRoles(Store& store)
+{
+    if (!OnServer(store))
+        return;
+    // Who had which rights, read from the table of payments: staff could
+    // enter payments but not delete them.
+    Statement q(store,
+                "SELECT r.rolname, bool_or(a.privilege_type = 'DELETE') FROM pg_class c"
+                " CROSS JOIN LATERAL aclexplode(c.relacl) a JOIN pg_roles r ON r.oid = a.grantee"
+                " WHERE c.oid = CAST('payentry' AS regclass) AND a.grantee <> c.relowner"
+                " GROUP BY r.rolname HAVING bool_or(a.privilege_type = 'INSERT') ORDER BY r.rolname");
+    q.exec();
+    std::vector<std::pair<QString, BooksRole>> roles;
+    while (q.next())
+        roles.emplace_back(q.text(0), q.value(1).toBool() ? BooksRole::Owner : BooksRole::Staff);
+    const QString schema = Statement(store, "SELECT current_schema()").scalar().toString();
+    for (const auto& [role, as] : roles)
+        for (const QString& sql : GrantStatements(role, as, schema))
+            store.exec(sql);
 }
 
 bool MayReplaceBooks(Store& store)
@@ -111,6 +139,9 @@ QString RefusedWriteText(const QString& sql)
         what = Words::tr("tenants' bills");
     else if (table == "deposit")
         what = Words::tr("deposit movements");
+    else if (verb == "DELETE")
+        // Office staff remove nothing at all: the table is no news to them.
+        what = Words::tr("anything");
     else if (!table.isEmpty())
         what = Words::tr("rows of the table %1").arg(table);
     else

@@ -68,4 +68,14 @@ inline QString jsonTexts(Engine engine, const QString& array)
     return QString("SELECT value FROM json_each(%1)").arg(array);
 }
 
+// Whether `column` is one of the texts of a JSON array of texts (a
+// parameter holding the array), written so that an index on the column
+// serves it (the server looks the texts up one by one).
+inline QString inTexts(Engine engine, const QString& column, const QString& array)
+{
+    if (engine == Engine::PostgreSQL)
+        return QString("%1 = ANY(ARRAY(SELECT json_array_elements_text(CAST(%2 AS json))))").arg(column, array);
+    return QString("%1 IN (SELECT value FROM json_each(%2))").arg(column, array);
+}
+
 } // namespace SqlDialect

@@ -29,23 +29,23 @@ QString writtenTable(const QString& sql)
 
 } // namespace
 
-Statement::Statement(Store& store, const QString& sql) : m_store(store), m_query(store.database())
+Statement::Statement(Store& store, const QString& sql) : m_store(store), m_sql(sql)
 {
-    const bool onServer = OnServer(store);
-    if (!onServer) {
-        m_kept = sql;
-        if (std::optional<QSqlQuery> kept = store.takePrepared(sql)) {
-            m_query = std::move(*kept);
-            return;
-        }
+    if (OnServer(store)) {
+        m_form = ServerForm::of(serverForm(sql));
+        m_values.resize(m_form.names.size());
+        return;
     }
-    // The server's driver streams a forward-only result row by row, and
-    // drops the rest when the connection runs another statement meanwhile,
-    // as the ledger does while it walks rows: there the result comes whole.
-    m_query.setForwardOnly(!onServer);
-    if (!m_query.prepare(onServer ? serverForm(sql) : sql)) {
+    m_kept = sql;
+    if (std::optional<QSqlQuery> kept = store.takePrepared(sql)) {
+        m_query = std::move(kept);
+        return;
+    }
+    m_query.emplace(store.database());
+    m_query->setForwardOnly(true);
+    if (!m_query->prepare(sql)) {
         m_kept.clear();
-        store.fail(m_query.lastError());
+        store.fail(m_query->lastError());
     }
 }
 
@@ -53,55 +53,106 @@ Statement::~Statement()
 {
     // One that failed is not used again; one in use is reset first, so that
     // it holds no rows (or locks) while kept.
-    if (m_kept.isEmpty() || m_query.lastError().isValid())
+    if (!m_query || m_kept.isEmpty() || m_query->lastError().isValid())
         return;
-    m_query.finish();
-    m_store.keepPrepared(m_kept, std::move(m_query));
+    m_query->finish();
+    m_store.keepPrepared(m_kept, std::move(*m_query));
 }
 
 Statement& Statement::bind(const QString& placeholder, const QVariant& value)
 {
-    m_query.bindValue(placeholder, value);
+    if (!m_query) {
+        for (qsizetype at = 0; at < m_form.names.size(); ++at)
+            if (m_form.names[at] == placeholder)
+                m_values[size_t(at)] = value;
+        return *this;
+    }
+    m_query->bindValue(placeholder, value);
     return *this;
+}
+
+void Statement::runOnServer()
+{
+    QSqlError error;
+    m_rows = m_store.server()->run(m_form.sql, m_values, error);
+    m_row = -1;
+    if (error.type() == QSqlError::NoError)
+        return;
+    // The server's privileges refused it: the store notes the failed unit of
+    // work as for any failure, and the person reads what they may not do
+    // rather than the server's words.
+    if (error.nativeErrorCode() == "42501") {
+        try {
+            m_store.fail(error);
+        } catch (const StoreError&) {
+        }
+        throw StoreError(RefusedWriteText(m_sql));
+    }
+    m_store.fail(error);
 }
 
 Statement& Statement::exec()
 {
-    if (!m_query.exec()) {
-        const QSqlError error = m_query.lastError();
-        // The server's privileges refused it: the store notes the failed
-        // unit of work as for any failure, and the person reads what they
-        // may not do rather than the server's words.
-        if (OnServer(m_store) && error.nativeErrorCode() == "42501") {
-            try {
-                m_store.fail(error);
-            } catch (const StoreError&) {
-            }
-            throw StoreError(RefusedWriteText(m_query.lastQuery()));
-        }
-        m_store.fail(error);
-    }
-    if (OnServer(m_store))
-        if (const QString table = writtenTable(m_query.lastQuery()); !table.isEmpty())
+    if (!m_query) {
+        runOnServer();
+        if (const QString table = writtenTable(m_sql); !table.isEmpty())
             NoteWritten(m_store, table);
+        return *this;
+    }
+    if (!m_query->exec())
+        m_store.fail(m_query->lastError());
     return *this;
+}
+
+void Statement::queue()
+{
+    if (m_query) {
+        exec();
+        return;
+    }
+    QSqlError error;
+    m_store.server()->queue(m_form.sql, m_values, error);
+    if (error.type() != QSqlError::NoError)
+        m_store.fail(error);
+    if (const QString table = writtenTable(m_sql); !table.isEmpty())
+        NoteWritten(m_store, table);
 }
 
 bool Statement::next()
 {
-    if (m_query.next())
+    if (!m_query)
+        return ++m_row < m_rows.count();
+    if (m_query->next())
         return true;
     // A walk that stops on a damaged page must not pass for the end of the rows.
-    if (m_query.lastError().isValid())
-        m_store.fail(m_query.lastError());
+    if (m_query->lastError().isValid())
+        m_store.fail(m_query->lastError());
     return false;
+}
+
+QVariant Statement::value(int i) const
+{
+    return m_query ? m_query->value(i) : m_rows.value(m_row, i);
+}
+
+int Statement::rowsAffected() const
+{
+    return m_query ? m_query->numRowsAffected() : m_rows.rowsAffected();
+}
+
+qint64 Statement::lastInsertId() const
+{
+    if (m_query)
+        return m_query->lastInsertId().toLongLong();
+    return Statement(m_store, "SELECT lastval()").scalar().toLongLong();
 }
 
 QVariant Statement::scalar(const QVariant& fallback)
 {
     exec();
-    QVariant v = next() ? m_query.value(0) : fallback;
-    m_query.finish();
+    QVariant v = next() ? value(0) : fallback;
+    if (m_query)
+        m_query->finish();
     return v;
 }
 

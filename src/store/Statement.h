@@ -1,13 +1,17 @@
 #pragma once
+#include "ServerSession.h"
 #include "Store.h"
 
 #include <QSqlQuery>
 #include <QVariant>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // A prepared statement with named parameters that throws StoreError instead
-// of failing quietly. Prepare once and reuse it inside loops.
+// of failing quietly. Prepare once and reuse it inside loops. On a server it
+// goes through the store's ServerSession: one round trip a run, the same text
+// prepared once for the connection's life.
 class Statement
 {
 public:
@@ -17,7 +21,14 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
     Statement(Statement&& other) noexcept :
-        m_store(other.m_store), m_query(std::move(other.m_query)), m_kept(std::exchange(other.m_kept, {}))
+        m_store(other.m_store),
+        m_sql(std::move(other.m_sql)),
+        m_query(std::exchange(other.m_query, std::nullopt)),
+        m_kept(std::exchange(other.m_kept, {})),
+        m_form(std::move(other.m_form)),
+        m_values(std::move(other.m_values)),
+        m_rows(std::move(other.m_rows)),
+        m_row(other.m_row)
     {}
 
     Statement& bind(const QString& placeholder, const QVariant& value);
@@ -39,22 +50,37 @@ public:
     // Runs the statement; a query is then walked with next(), which throws
     // when reading a row fails.
     Statement& exec();
+    // Runs a write whose answer nobody waits for: on a server it goes with
+    // the next statement's round trip, which reports its failure (the unit
+    // of work fails either way); on a file it runs at once.
+    void queue();
     bool next();
-    QVariant value(int i) const { return m_query.value(i); }
-    QString text(int i) const { return m_query.value(i).toString(); }
-    double number(int i) const { return m_query.value(i).toDouble(); }
-    qint64 integer(int i) const { return m_query.value(i).toLongLong(); }
-    QDate date(int i) const { return dateFrom(m_query.value(i)); }
-    int rowsAffected() const { return m_query.numRowsAffected(); }
-    qint64 lastInsertId() const { return m_query.lastInsertId().toLongLong(); }
+    QVariant value(int i) const;
+    QString text(int i) const { return value(i).toString(); }
+    double number(int i) const { return value(i).toDouble(); }
+    qint64 integer(int i) const { return value(i).toLongLong(); }
+    QDate date(int i) const { return dateFrom(value(i)); }
+    int rowsAffected() const;
+    // The key the last insert gave (a statement of its own on a server:
+    // where it counts, write INSERT ... RETURNING and read the row instead).
+    qint64 lastInsertId() const;
 
     // The first column of the first row, or `fallback` when there is no row.
     QVariant scalar(const QVariant& fallback = {});
 
 private:
+    void runOnServer();
+
     Store& m_store;
-    QSqlQuery m_query;
-    QString m_kept; // the text it is kept under; empty: not kept
+    QString m_sql;
+    std::optional<QSqlQuery> m_query; // on a file
+    QString m_kept;                   // on a file: the text it is kept under; empty: not kept
+    // On a server: the text as the server reads it, the values by number,
+    // the rows of the last run and the row read.
+    ServerForm m_form;
+    std::vector<QVariant> m_values;
+    ServerRows m_rows;
+    int m_row = -1;
 };
 
 // Whether `table` holds any row, and how many.

@@ -3,6 +3,7 @@
 #include "BooksLocation.h"
 #include "OwnerOnly.h"
 #include "Schema.h"
+#include "ServerSession.h"
 #include "ServerStore.h"
 #include "Statement.h"
 #include "StoreStamp.h"
@@ -28,8 +29,9 @@ bool isConflictState(const QString& state)
     return state == "40001" || state == "40P01"; // serialization failure, deadlock
 }
 
-// What the user reads about a failed statement on a server.
-[[noreturn]] void throwServerFailure(const QString& address, const QSqlError& error)
+// What the user reads about a failed statement on a server; `inUnit`: it
+// failed inside a unit of work, which is rolled back.
+[[noreturn]] void throwServerFailure(const QString& address, const QSqlError& error, bool inUnit)
 {
     const QString state = error.nativeErrorCode();
     const QString detail = ErrorDetail(error);
@@ -43,12 +45,26 @@ bool isConflictState(const QString& state)
                              .arg(address, detail));
     if (state == "25006")
         throw StoreError(Words::tr("The books %1 are open for reading only. Nothing was saved.").arg(address));
-    if (state.startsWith("08") || state.startsWith("57P") || error.type() == QSqlError::ConnectionError)
-        throw StoreError(Words::tr("The connection to the server of the books %1 was lost (%2). Nothing was saved: "
-                                   "check the network and start again.")
+    if (state == "55P03")
+        throw StoreError(Words::tr("Another desk has been working on the whole of the books %1 for a long while (a "
+                                   "start-up, a copy or a restore). Nothing was saved: please try again in a moment.")
+                             .arg(address));
+    if (state.startsWith("08") || state.startsWith("57P") || error.type() == QSqlError::ConnectionError) {
+        if (inUnit)
+            throw StoreError(Words::tr("The books' server %1 went away (%2); nothing was saved. Check that it runs "
+                                       "and that the network reaches it, then start again.")
+                                 .arg(address, detail));
+        throw StoreError(Words::tr("The books' server %1 went away (%2). Check that it runs and that the network "
+                                   "reaches it, then start again.")
                              .arg(address, detail));
+    }
     throw StoreError(QString("%1: %2").arg(address, error.text()));
 }
+
+// The books' lock on a server (an advisory lock of the database, named by the
+// program's mark): a unit of one tenant holds it shared, a unit of the whole
+// books exclusively. Held until the unit ends.
+const QString booksLockKey = QString::number(Schema::ApplicationId);
 
 QString loginName()
 {
@@ -72,24 +88,9 @@ ServerState& stateOf(const Store& store)
     return serverStates[&store];
 }
 
-// The first value of a statement run while opening books on a server.
-QVariant readFirst(Store& store, const QString& sql)
-{
-    QSqlQuery q(store.database());
-    if (!q.exec(sql) || !q.next()) {
-        // A login no owner granted anything to yet.
-        if (q.lastError().nativeErrorCode() == "42501")
-            throw StoreError(Words::tr("Your login may not read the books %1: ask the owner of the books to grant it "
-                                       "access.")
-                                 .arg(store.filePath()));
-        throw StoreError(Words::tr("The books %1 can not be read: %2").arg(store.filePath(), q.lastError().text()));
-    }
-    return q.value(0);
-}
-
 // The newest layout in an empty database. The server has no file header for
 // the mark and the layout version: a table of one row holds them.
-void createServer(Store& store)
+void createServer(Store& store, bool leaveOpen)
 {
     store.begin();
     try {
@@ -97,63 +98,21 @@ void createServer(Store& store)
             store.exec(statement);
         for (const QString& statement : Schema::seedStatements())
             store.exec(Schema::serverForm(statement));
-        QSqlQuery q(store.database());
-        q.prepare("INSERT INTO report(ReportCode, ReportName, Description) VALUES(?, ?, ?)");
-        for (const Schema::ReportRow& r : Schema::reportRows()) {
-            q.addBindValue(r.code);
-            q.addBindValue(r.name);
-            q.addBindValue(r.description);
-            if (!q.exec())
-                store.fail(q.lastError());
-        }
-        q.finish();
+        Statement insert(store, "INSERT INTO report(ReportCode, ReportName, Description) VALUES(:c, :n, :d)");
+        for (const Schema::ReportRow& r : Schema::reportRows())
+            insert.bind(":c", r.code).bind(":n", r.name).bind(":d", r.description).exec();
         ResetServerKeys(store);
         store.exec("CREATE TABLE haverlet_layout (applicationid INTEGER NOT NULL, version INTEGER NOT NULL)");
         store.exec(
             QString("INSERT INTO haverlet_layout VALUES (%1, %2)").arg(Schema::ApplicationId).arg(Schema::Version));
-        store.commit();
+        for (const QString& statement : Schema::serverObjects())
+            store.exec(statement);
+        if (!leaveOpen)
+            store.commit();
     } catch (...) {
         store.rollback();
         throw;
     }
-}
-
-// Connects to the books at `address` on a server as connection `connection`,
-// makes the layout in an empty database; the layout version found.
-int openServer(Store& store, const QString& connection, const QString& address)
-{
-    const BooksLocation where = BooksLocation::parse(address);
-    QSqlDatabase db = where.serverConnection(connection);
-    if (!db.isValid())
-        throw StoreError(Words::tr("The books %1 are on a PostgreSQL server, and this computer lacks the program's "
-                                   "driver for it (Debian package libqt6sql6-psql).")
-                             .arg(address));
-    if (!db.open()) {
-        const QString why = db.lastError().databaseText().trimmed().isEmpty() ? db.lastError().text().trimmed()
-                                                                              : db.lastError().databaseText().trimmed();
-        const QString role = where.user.isEmpty() ? loginName() : where.user;
-        if (why.contains("no password supplied"))
-            throw PasswordNeeded(address, role);
-        if (why.contains("password authentication failed"))
-            throw PasswordRefused(address, role);
-        throw StoreError(Words::tr("The books %1 can not be opened: %2").arg(address, why));
-    }
-    // Notices (an index that already exists, ...) are no news to the user.
-    store.exec("SET client_min_messages = warning");
-    const bool marked = readFirst(store, "SELECT to_regclass('haverlet_layout') IS NOT NULL").toBool();
-    const int objects =
-        readFirst(store, "SELECT count(*) FROM information_schema.tables WHERE table_schema = current_schema()")
-            .toInt();
-    if (!marked && objects == 0) {
-        createServer(store);
-        return Schema::Version;
-    }
-    if (!marked || readFirst(store, "SELECT applicationid FROM haverlet_layout").toInt() != Schema::ApplicationId)
-        throw StoreError(Words::tr("The database %1 is not a Haverlet data store.").arg(address));
-    const int version = readFirst(store, "SELECT version FROM haverlet_layout").toInt();
-    if (version > Schema::Version)
-        throw StoreError(Words::tr("The data store %1 was made by a newer version of Haverlet.").arg(address));
-    return version;
 }
 
 std::mutex booksLock;
@@ -183,11 +142,12 @@ QStringList BooksInUse::files()
     return booksInUse();
 }
 
-Store::Store(const QString& filePath) :
+Store::Store(const QString& filePath, StoreOpening opening) :
     m_filePath(BooksLocation::isServerAddress(filePath) ? BooksLocation::parse(filePath).text()
                                                         : QFileInfo(filePath).absoluteFilePath()),
     m_inUse(m_filePath),
-    m_connection("haverlet-" + QUuid::createUuid().toString(QUuid::WithoutBraces))
+    m_connection("haverlet-" + QUuid::createUuid().toString(QUuid::WithoutBraces)),
+    m_opening(opening)
 {
     try {
         openOrCreate();
@@ -206,11 +166,18 @@ Store::~Store()
         const std::lock_guard<std::mutex> lock(serverLock);
         serverStates.erase(this);
     }
+    if (m_server) {
+        // A unit left open ends with the connection; a rollback spoken to a
+        // server that went away would only add noise.
+        if (m_depth > 0)
+            m_server->rollback();
+        m_server.reset();
+    }
     bool closed = false;
     {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         if (db.isOpen()) {
-            if (m_depth > 0)
+            if (m_depth > 0 && !OnServer(*this))
                 db.rollback();
             db.close();
             closed = true;
@@ -258,16 +225,28 @@ QSqlDatabase Store::database() const
 
 void Store::exec(const QString& sql)
 {
+    if (m_server) {
+        QSqlError error;
+        m_server->runText(sql.toUtf8(), error);
+        if (error.type() != QSqlError::NoError)
+            fail(error);
+        return;
+    }
     QSqlQuery q(database());
     if (!q.exec(sql))
         fail(q.lastError());
+}
+
+qint64 Store::statementsSent() const
+{
+    return m_server ? m_server->statementsSent() : 0;
 }
 
 void Store::fail(const QSqlError& error)
 {
     if (OnServer(*this)) {
         m_failed = m_failed || m_depth > 0;
-        throwServerFailure(m_filePath, error);
+        throwServerFailure(m_filePath, error, m_depth > 0);
     }
     if (IsDamage(error))
         markDamaged(ErrorDetail(error));
@@ -286,7 +265,12 @@ void Store::markDamaged(const QString& detail)
     if (!BooksLocation::isServerAddress(m_filePath))
         StoreStamp::forget(m_filePath);
     // The engine itself refuses every write from now on, inside a unit of work or not.
-    QSqlQuery(database()).exec(OnServer(*this) ? "SET default_transaction_read_only = on" : "PRAGMA query_only = 1");
+    if (m_server) {
+        QSqlError ignored;
+        m_server->runText("SET default_transaction_read_only = on", ignored);
+    } else {
+        QSqlQuery(database()).exec("PRAGMA query_only = 1");
+    }
     if (m_onDamage)
         m_onDamage(m_damageMessage);
 }
@@ -303,13 +287,85 @@ QVariant Store::readOnOpen(const QString& sql)
     return q.value(0);
 }
 
+void Store::openServer()
+{
+    const BooksLocation where = BooksLocation::parse(m_filePath);
+    QSqlDatabase db = where.serverConnection(m_connection);
+    if (!db.isValid())
+        throw StoreError(Words::tr("The books %1 are on a PostgreSQL server, and this computer lacks the program's "
+                                   "driver for it (Debian package libqt6sql6-psql).")
+                             .arg(m_filePath));
+    if (!db.open()) {
+        const QString why = db.lastError().databaseText().trimmed().isEmpty() ? db.lastError().text().trimmed()
+                                                                              : db.lastError().databaseText().trimmed();
+        const QString role = where.user.isEmpty() ? loginName() : where.user;
+        if (why.contains("no password supplied"))
+            throw PasswordNeeded(m_filePath, role);
+        if (why.contains("password authentication failed"))
+            throw PasswordRefused(m_filePath, role);
+        throw StoreError(Words::tr("The books %1 can not be opened: %2").arg(m_filePath, why));
+    }
+    m_server = ServerSession::of(db);
+    if (!m_server)
+        throw StoreError(Words::tr("The books %1 can not be opened: %2").arg(m_filePath, db.lastError().text()));
+    // Notices (an index that already exists, ...) are no news to the user. A
+    // unit that waits for another desk's long one gives up after a while
+    // rather than for ever.
+    exec("SET client_min_messages = warning; SET lock_timeout = '2min'");
+
+    // One look at the catalogue: what tables there are.
+    const QStringList tables = serverTables();
+    const bool inOneUnit = m_opening == StoreOpening::NewBooksInOneUnit;
+    if (tables.isEmpty()) {
+        createServer(*this, inOneUnit);
+        checkTables(serverTables());
+        return;
+    }
+    if (inOneUnit)
+        throw StoreError(
+            Words::tr("The books can not be copied to %1: %2.")
+                .arg(m_filePath, Words::tr("the database holds tables already. Copy them to a new, empty database")));
+    if (!tables.contains("haverlet_layout"))
+        throw StoreError(Words::tr("The database %1 is not a Haverlet data store.").arg(m_filePath));
+    QSqlError error;
+    const ServerRows layout = m_server->run("SELECT applicationid, version FROM haverlet_layout", {}, error);
+    if (error.nativeErrorCode() == "42501") // a login no owner granted anything to yet
+        throw StoreError(Words::tr("Your login may not read the books %1: ask the owner of the books to grant it "
+                                   "access.")
+                             .arg(m_filePath));
+    if (error.type() != QSqlError::NoError || layout.count() == 0)
+        throw StoreError(Words::tr("The books %1 can not be read: %2").arg(m_filePath, error.text()));
+    if (layout.value(0, 0).toInt() != Schema::ApplicationId)
+        throw StoreError(Words::tr("The database %1 is not a Haverlet data store.").arg(m_filePath));
+    const int version = layout.value(0, 1).toInt();
+    if (version > Schema::Version)
+        throw StoreError(Words::tr("The data store %1 was made by a newer version of Haverlet.").arg(m_filePath));
+    if (version < Schema::Version) {
+        upgrade(version);
+        checkTables(serverTables());
+    } else {
+        checkTables(tables);
+    }
+}
+
+QStringList Store::serverTables()
+{
+    QSqlError error;
+    const ServerRows rows = m_server->run("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = "
+                                          "c.relnamespace WHERE n.nspname = current_schema() AND c.relkind = 'r'",
+                                          {}, error);
+    if (error.type() != QSqlError::NoError)
+        throw StoreError(Words::tr("The books %1 can not be read: %2").arg(m_filePath, error.text()));
+    QStringList names;
+    for (int i = 0; i < rows.count(); ++i)
+        names << rows.value(i, 0).toString();
+    return names;
+}
+
 void Store::openOrCreate()
 {
     if (BooksLocation::isServerAddress(m_filePath)) {
-        const int version = openServer(*this, m_connection, m_filePath);
-        if (version < Schema::Version)
-            upgrade(version);
-        checkTables();
+        openServer();
         return;
     }
     const QFileInfo info(m_filePath);
@@ -352,17 +408,23 @@ void Store::openOrCreate()
     exec("PRAGMA synchronous=NORMAL");
 }
 
-void Store::checkTables()
+void Store::checkTables(const QStringList& present)
 {
+    const auto missing = [this](const TableDef& t) {
+        return StoreError(Words::tr("The data store %1 is damaged: the table %2 is missing.").arg(m_filePath, t.name));
+    };
+    if (m_server) {
+        for (const TableDef& t : Schema::tables())
+            if (!present.contains(Schema::serverName(t.name)))
+                throw missing(t);
+        return;
+    }
     QSqlQuery q(database());
-    q.prepare(OnServer(*this) ? "SELECT 1 FROM information_schema.tables WHERE table_schema = current_schema()"
-                                " AND table_name = ?"
-                              : "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?");
+    q.prepare("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?");
     for (const TableDef& t : Schema::tables()) {
-        q.addBindValue(OnServer(*this) ? Schema::serverName(t.name) : t.name);
+        q.addBindValue(t.name);
         if (!q.exec() || !q.next())
-            throw StoreError(
-                Words::tr("The data store %1 is damaged: the table %2 is missing.").arg(m_filePath, t.name));
+            throw missing(t);
         q.finish();
     }
 }
@@ -465,71 +527,146 @@ DeferredCheckpoint::~DeferredCheckpoint()
     q.exec("PRAGMA wal_autocheckpoint=1000"); // SQLite's default
 }
 
-void Store::begin()
+void Store::begin(UnitScope scope, const QString& tenantId)
 {
     if (m_damaged)
         throw StoreError(m_damageMessage, true);
-    if (m_depth++ > 0)
+    if (m_depth > 0) {
+        ++m_depth;
+        // A second tenant's unit inside a tenant's unit takes that tenant too.
+        if (m_server && scope == UnitScope::Tenant && !m_lockedTenants.isEmpty()
+            && !m_lockedTenants.contains(tenantId)) {
+            try {
+                lockTenant(tenantId, false);
+            } catch (...) {
+                --m_depth;
+                m_failed = true; // the outermost unit must not commit half a change
+                throw;
+            }
+        }
         return;
+    }
     m_failed = false;
-    if (OnServer(*this))
-        stateOf(*this).written.clear();
+    // Counted as begun from here: a failure on the way is a failed unit of
+    // work, of which nothing was saved.
+    m_depth = 1;
     try {
-        // On a server every unit of work sees the books as if it ran alone;
-        // one that loses to another's is refused as a conflict (and may run again).
-        exec(OnServer(*this) ? "BEGIN ISOLATION LEVEL SERIALIZABLE" : "BEGIN IMMEDIATE");
+        if (!m_server) {
+            exec(scope == UnitScope::Reading ? "BEGIN" : "BEGIN IMMEDIATE");
+        } else {
+            stateOf(*this).written.clear();
+            m_lockedTenants.clear();
+            // Every unit that writes takes the books' lock: shared for one
+            // tenant's unit (and that tenant's balance row FOR UPDATE), whole
+            // for any other. So a unit never meets another's half-done work
+            // on the rows it touches, and under READ COMMITTED each of its
+            // statements sees all that was committed before it: what it
+            // reads stays as read until it commits (the others that could
+            // change it wait for its lock), which is what SERIALIZABLE would
+            // guarantee, without that level's predicate locks, which spread
+            // from one tenant's rows to whole tables and made payments of
+            // different tenants refuse each other. A reading unit sees one
+            // moment's books and waits for nobody.
+            switch (scope) {
+            case UnitScope::Reading: exec("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"); break;
+            case UnitScope::Books:
+                exec("BEGIN ISOLATION LEVEL READ COMMITTED");
+                exec("SELECT pg_advisory_xact_lock(" + booksLockKey + ")");
+                break;
+            case UnitScope::Tenant:
+                exec("BEGIN ISOLATION LEVEL READ COMMITTED");
+                lockTenant(tenantId, true);
+                break;
+            }
+        }
     } catch (...) {
+        if (m_server)
+            m_server->rollback();
         m_depth = 0;
         throw;
     }
+}
+
+void Store::lockTenant(const QString& tenantId, bool withBooks)
+{
+    // The books' lock first, then the tenant's row: a unit waiting for the
+    // books never holds a tenant another unit waits for.
+    Statement lock(*this,
+                   withBooks ? "SELECT pg_advisory_xact_lock_shared(" + booksLockKey
+                           + "), (SELECT 1 FROM balance WHERE TenantID = :id FOR UPDATE)"
+                             : QString("SELECT 1 FROM balance WHERE TenantID = :id FOR UPDATE"));
+    lock.bind(":id", tenantId).exec();
+    m_lockedTenants << tenantId;
 }
 
 void Store::commit()
 {
     if (m_depth <= 0)
         throw StoreError(Words::tr("commit without a unit of work"));
-    if (--m_depth > 0)
+    if (m_depth > 1) {
+        --m_depth;
         return;
+    }
+    // The unit is under way until its COMMIT is answered (a failure is one
+    // of the unit, of which nothing was saved), and over however it ends.
+    struct Ended
+    {
+        int& depth;
+        ~Ended() { depth = 0; }
+    } ended{m_depth};
     if (m_failed || m_damaged) {
         rollbackNow();
         if (m_damaged)
             throw StoreError(m_damageMessage, true);
         throw StoreError(Words::tr("The change was rolled back after an earlier failure."));
     }
-    QSqlQuery q(database());
-    // Others with the books open hear which tables changed, once the unit
-    // commits (the server holds a notice back until then, and drops it with
-    // a rollback).
-    if (OnServer(*this) && !stateOf(*this).written.isEmpty()) {
-        q.prepare("SELECT pg_notify('haverlet_changes', ?)");
-        q.addBindValue(stateOf(*this).written.join(','));
-        if (!q.exec()) {
+    if (!m_server) {
+        m_depth = 0;
+        QSqlQuery q(database());
+        if (!q.exec("COMMIT")) {
+            // A refused COMMIT (a busy file, a deferred constraint, damage) leaves
+            // SQLite's transaction open: end it, so the connection takes the next unit.
             const QSqlError error = q.lastError();
             q.finish();
             rollbackNow();
             fail(error);
         }
-        q.finish();
+        return;
     }
-    if (!q.exec("COMMIT")) {
-        // A refused COMMIT (a busy file, a deferred constraint, damage) leaves
-        // SQLite's transaction open: end it, so the connection takes the next unit.
-        const QSqlError error = q.lastError();
-        q.finish();
+    ServerState& state = stateOf(*this);
+    QSqlError error;
+    // Others with the books open hear which tables changed, once the unit
+    // commits (the server holds a notice back until then, and drops it with
+    // a rollback).
+    if (!state.written.isEmpty()) {
+        m_server->run("SELECT pg_notify('haverlet_changes', $1)", {state.written.join(',')}, error);
+        if (error.type() != QSqlError::NoError) {
+            rollbackNow();
+            fail(error);
+        }
+    }
+    // A connection known to be gone before the COMMIT was sent committed nothing.
+    const bool connectedBefore = m_server->connected();
+    m_server->runText("COMMIT", error);
+    if (error.type() != QSqlError::NoError) {
+        if (connectedBefore && !m_server->connected())
+            // The server may have committed before it went: only it can tell.
+            throw StoreError(Words::tr("The books' server %1 went away while the change was being saved (%2): it may "
+                                       "or may not have been saved. Look at the books once the server is back, "
+                                       "before you enter the change again.")
+                                 .arg(m_filePath, ErrorDetail(error)));
         rollbackNow();
         fail(error);
     }
-    if (OnServer(*this)) {
-        ServerState& state = stateOf(*this);
-        const QStringList written = std::exchange(state.written, {});
-        if (!written.isEmpty() && state.committed)
-            state.committed(written);
-    }
+    m_depth = 0;
+    const QStringList written = std::exchange(state.written, {});
+    if (!written.isEmpty() && state.committed)
+        state.committed(written);
 }
 
 Engine EngineOf(const Store& store)
 {
-    return store.database().driverName() == "QPSQL" ? Engine::PostgreSQL : Engine::SQLite;
+    return store.server() ? Engine::PostgreSQL : Engine::SQLite;
 }
 
 void NoteWritten(Store& store, const QString& table)
@@ -547,8 +684,12 @@ void SetServerCommitted(Store& store, std::function<void(const QStringList&)> co
 
 void Store::rollbackNow()
 {
-    if (OnServer(*this))
+    if (m_server) {
         stateOf(*this).written.clear();
+        m_lockedTenants.clear();
+        m_server->rollback();
+        return;
+    }
     QSqlQuery q(database());
     q.exec("ROLLBACK");
 }

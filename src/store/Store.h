@@ -8,10 +8,27 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class QSqlError;
+class ServerSession;
+
+// What a unit of work touches, so that on a server it waits only for the
+// units that touch the same (on a file every unit runs alone).
+//   Books:   anything; it runs while no other unit that writes does.
+//   Tenant:  one tenant's rows (its items, deposit, balance, payments), and
+//            rows it adds that nobody else changes (a payment, the log);
+//            units of different tenants run side by side.
+//   Reading: writes nothing; reads the books as they were when it began.
+enum class UnitScope { Books, Tenant, Reading };
+
+// How books are opened. NewBooksInOneUnit: on a server, an empty database
+// gets the layout in a unit of work that is left open for the caller to fill
+// and commit (a copy), so that books cut short are never committed; books
+// that hold anything are refused.
+enum class StoreOpening { Books, NewBooksInOneUnit };
 
 // Marks a store file as books this process works with, while it lives: no
 // file the program writes may take their place (CheckOutputFile). Every open
@@ -40,7 +57,7 @@ private:
 class Store
 {
 public:
-    explicit Store(const QString& filePath);
+    explicit Store(const QString& filePath, StoreOpening opening = StoreOpening::Books);
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
@@ -91,18 +108,30 @@ public:
     std::optional<QSqlQuery> takePrepared(const QString& sql);
     void keepPrepared(const QString& sql, QSqlQuery query);
 
-    // Unit-of-work bookkeeping, used by UnitOfWork.
-    void begin();
+    // Unit-of-work bookkeeping, used by UnitOfWork. A unit inside another
+    // is part of it; a tenant's unit inside another tenant's takes that
+    // tenant too.
+    void begin(UnitScope scope = UnitScope::Books, const QString& tenantId = {});
     void commit();
     void rollback();
     bool inTransaction() const { return m_depth > 0; }
 
+    StoreOpening opening() const { return m_opening; }
+    // On a server: the connection's session (null on a file).
+    ServerSession* server() const { return m_server.get(); }
+    // Statements sent to the server since the books were opened (0 on a
+    // file): the round trips a test counts.
+    qint64 statementsSent() const;
+
 private:
     void openOrCreate();
+    void openServer();
     void create();
-    void checkTables();
+    QStringList serverTables();
+    void checkTables(const QStringList& present = {});
     void upgrade(int fromVersion);
     void rollbackNow();
+    void lockTenant(const QString& tenantId, bool withBooks);
 
     // The first value of a statement run while opening; a failure refuses the file.
     QVariant readOnOpen(const QString& sql);
@@ -110,6 +139,9 @@ private:
     QString m_filePath;
     BooksInUse m_inUse;
     QString m_connection;
+    StoreOpening m_opening;
+    std::unique_ptr<ServerSession> m_server;
+    QStringList m_lockedTenants; // by the unit under way, on a server
     int m_depth = 0;
     bool m_failed = false;
     bool m_damaged = false;

@@ -1,5 +1,6 @@
 #include "StoreChanges.h"
 
+#include "ServerSession.h"
 #include "ServerStore.h"
 #include "Statement.h"
 #include "Store.h"
@@ -30,21 +31,29 @@ StoreChanges::StoreChanges(Store& store) : m_store(store)
             if (m_onCommitted)
                 m_onCommitted();
         });
-        // Others' commits, as the server announces them (heard while the
-        // program waits for events: the windows re-read what they show).
+        // Others' commits, as the server announces them: heard by the
+        // driver while the program waits for events (the windows re-read
+        // what they show), and by the store while its own statements run.
+        const auto heard = [this](const QString& payload) {
+            for (const QString& table : payload.split(',', Qt::SkipEmptyParts))
+                m_committed.insert(table);
+            m_elsewhere = true;
+            if (m_onCommitted)
+                m_onCommitted();
+        };
         QSqlDriver* driver = store.database().driver();
-        if (driver->subscribeToNotification("haverlet_changes"))
+        if (driver->subscribeToNotification("haverlet_changes")) {
             m_notices = QObject::connect(
                 driver, &QSqlDriver::notification,
-                [this](const QString&, QSqlDriver::NotificationSource source, const QVariant& payload) {
-                    if (source != QSqlDriver::OtherSource)
-                        return;
-                    for (const QString& table : payload.toString().split(',', Qt::SkipEmptyParts))
-                        m_committed.insert(table);
-                    m_elsewhere = true;
-                    if (m_onCommitted)
-                        m_onCommitted();
+                [heard](const QString&, QSqlDriver::NotificationSource source, const QVariant& payload) {
+                    if (source == QSqlDriver::OtherSource)
+                        heard(payload.toString());
                 });
+            store.server()->setNotified([heard](const QString& payload, bool ours) {
+                if (!ours)
+                    heard(payload);
+            });
+        }
         return;
     }
     sqlite3* db = handleOf(store);
@@ -63,6 +72,7 @@ StoreChanges::~StoreChanges()
     if (OnServer(m_store)) {
         SetServerCommitted(m_store, {});
         QObject::disconnect(m_notices);
+        m_store.server()->setNotified({});
     }
     if (auto* db = static_cast<sqlite3*>(m_handle)) {
         sqlite3_update_hook(db, nullptr, nullptr);

@@ -26,6 +26,7 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <thread>
 
 // Every test here keeps its books on the program's own PostgreSQL cluster.
 static const auto* const serverEnvironment = ::testing::AddGlobalTestEnvironment(new ServerBooksEnvironment);
@@ -275,32 +276,40 @@ TEST_F(ServerBooks, CommandLineOnTheServer)
     EXPECT_TRUE(again.err.contains("the file is there already")) << again.err.toStdString();
 }
 
-// Two people on the same books: the later of two units of work that clash is
-// refused whole, as a conflict that may run again, and nothing of it stays.
-TEST_F(ServerBooks, ClashingUnitsOfWorkRefuseTheLaterOne)
+// Two people on the same books: a unit of work that would touch what
+// another's unit under way touches waits for it to end, and then sees what
+// it wrote: neither change is lost, and neither is refused.
+TEST_F(ServerBooks, AUnitOfWorkWaitsForAnotherOnTheSameBooks)
 {
     tenant("A1");
-    Store other(address());
-    try {
+    PgCluster& cluster = *ServerBooksEnvironment::cluster();
+    std::thread other;
+    QString failed;
+    {
         UnitOfWork mine(store());
-        const double before =
-            Statement(store(), "SELECT Balance FROM balance WHERE TenantID = 'A1'").scalar().toDouble();
-        {
-            UnitOfWork theirs(other);
-            Statement(other, "UPDATE balance SET Balance = Balance + 5 WHERE TenantID = 'A1'").exec();
-            theirs.commit();
-        }
-        Statement(store(), "UPDATE balance SET Balance = :b WHERE TenantID = 'A1'").bind(":b", before - 7).exec();
+        Statement(store(), "UPDATE balance SET Balance = Balance - 7 WHERE TenantID = 'A1'").exec();
+        const QString books = address();
+        other = std::thread([books, &failed] {
+            try {
+                Store desk(books);
+                UnitOfWork theirs(desk);
+                Statement(desk, "UPDATE balance SET Balance = Balance + 5 WHERE TenantID = 'A1'").exec();
+                theirs.commit();
+            } catch (const StoreError& e) {
+                failed = e.message();
+            }
+        });
+        const QDeadlineTimer deadline(60000);
+        while (
+            cluster.psql(database(), "SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'").trimmed()
+            != "1")
+            if (deadline.hasExpired())
+                break;
         mine.commit();
-        ADD_FAILURE() << "the later unit of work overwrote the earlier one";
-    } catch (const ConflictError& e) {
-        EXPECT_TRUE(e.message().contains("at the same moment. Nothing was saved: please try again."))
-            << e.message().toStdString();
     }
-    EXPECT_EQ(storedBalance("A1"), 5);
-    // Both connections go on working.
-    pay("A1", Money::fromCents(100));
-    EXPECT_EQ(Statement(other, "SELECT count(*) FROM payentry").scalar().toInt(), 1);
+    other.join();
+    EXPECT_EQ(failed, "");
+    EXPECT_EQ(storedBalance("A1"), -2);
 }
 
 // A payment divided on one desk while another desk's payment changed the
@@ -383,7 +392,7 @@ TEST_F(ServerBooks, AnotherDesksChangesAreAnnounced)
 }
 
 // Each person logs in as their own login: office staff enter and change but
-// delete nothing that was paid, billed or logged; an owner does everything.
+// delete nothing; an owner does everything.
 // The log names who entered and removed money, and the server's refusals
 // are said in words, with nothing written.
 TEST_F(ServerBooks, OfficeStaffAndOwners)
@@ -423,9 +432,9 @@ TEST_F(ServerBooks, OfficeStaffAndOwners)
     };
     const std::vector<Refused> refused{
         {{"payment", "remove", payment}, "You may not delete payments in these books: ask the owner of the books."},
-        {{"bill", "remove", bill}, "You may not delete bill entries in these books: ask the owner of the books."},
+        {{"bill", "remove", bill}, "You may not delete tenants' bills in these books: ask the owner of the books."},
         {{"tenant", "delete", "A1", "--force"},
-         "You may not delete tenants in these books: ask the owner of the books."},
+         "You may not delete anything in these books: ask the owner of the books."},
         {{"log", "clear"}, "You may not delete log entries in these books: ask the owner of the books."},
         {{"books", "grant", "--role", "sam", "--as", "owner"},
          "Only an owner of the books may say who works with them: ask the owner."},

@@ -41,12 +41,28 @@ inline QStringList LayoutUndo(int step)
     return found == undo.end() ? QStringList() : found->second;
 }
 
+// What a step made on a server only, taken away after LayoutUndo(step), in the server's spelling.
+inline QStringList ServerLayoutUndo(int step)
+{
+    static const std::map<int, QStringList> undo = {
+        {22,
+         {"DROP FUNCTION haverlet_log(TEXT, TEXT, INTEGER)",
+          "DROP FUNCTION haverlet_change_payment(BIGINT, NUMERIC, NUMERIC, TEXT, INTEGER)"}},
+    };
+    const auto found = undo.find(step);
+    return found == undo.end() ? QStringList() : found->second;
+}
+
 // `exec` runs one statement on the books (closed to the program or not).
 inline void RewindLayout(int version, bool server, const std::function<void(const QString&)>& exec)
 {
-    for (int step = Schema::Version; step > version; --step)
+    for (int step = Schema::Version; step > version; --step) {
         for (const QString& statement : LayoutUndo(step))
             exec(server ? Schema::serverForm(statement) : statement);
+        if (server)
+            for (const QString& statement : ServerLayoutUndo(step))
+                exec(statement);
+    }
     exec(server ? QString("UPDATE haverlet_layout SET version = %1").arg(version)
                 : QString("PRAGMA user_version = %1").arg(version));
 }

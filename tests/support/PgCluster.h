@@ -40,12 +40,7 @@ public:
                 run("chown", {"postgres:", m_folder.path()});
             run(binaries() + "/initdb",
                 {"-D", dataFolder(), "-U", user(), "-A", "trust", "-E", "UTF8", "--locale=C.UTF-8", "--no-sync"}, true);
-            // fsync off: a test cluster holds nothing worth a disk flush.
-            run(binaries() + "/pg_ctl",
-                {"-D", dataFolder(), "-l", m_folder.path() + "/server.log", "-w", "-t", "60", "-o",
-                 QString("-k %1 -h '' -p %2 -F -c max_connections=40").arg(m_folder.path()).arg(port()), "start"},
-                true);
-            m_running = true;
+            startServer();
         } catch (...) {
             stop();
             throw;
@@ -84,12 +79,31 @@ public:
                  QString::number(port()), database);
     }
 
-    // Runs SQL as the cluster's superuser in `database` (psql); its output.
-    QString psql(const QString& database, const QString& sql)
+    // Runs SQL as the cluster's superuser (or as `role`) in `database`
+    // (psql); its output. A statement the server refuses throws with its words.
+    QString psql(const QString& database, const QString& sql, const QString& role = {})
     {
         return run(binaries() + "/psql",
-                   {"-h", socketFolder(), "-p", QString::number(port()), "-U", user(), "-d", database, "-v",
-                    "ON_ERROR_STOP=1", "-qAt", "-c", sql});
+                   {"-h", socketFolder(), "-p", QString::number(port()), "-U", role.isEmpty() ? user() : role, "-d",
+                    database, "-v", "ON_ERROR_STOP=1", "-qAt", "-c", sql});
+    }
+
+    // The server stopped at once, as a crash or a pulled cable would, and
+    // started again on the same data.
+    void stopServer()
+    {
+        m_running = false;
+        run(binaries() + "/pg_ctl", {"-D", dataFolder(), "-m", "immediate", "-w", "stop"}, true);
+    }
+    bool serving() const { return m_running; }
+    void startServer()
+    {
+        // fsync off: a test cluster holds nothing worth a disk flush.
+        run(binaries() + "/pg_ctl",
+            {"-D", dataFolder(), "-l", m_folder.path() + "/server.log", "-w", "-t", "60", "-o",
+             QString("-k %1 -h '' -p %2 -F -c max_connections=40").arg(m_folder.path()).arg(port()), "start"},
+            true);
+        m_running = true;
     }
 
 private:

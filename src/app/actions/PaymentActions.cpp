@@ -24,13 +24,20 @@ PaymentDivision DividePayment(Store& store, const PayEntryRow& payment)
     return ::DividePayment(store, payment.TenantID, payment.Amount);
 }
 
+PostedPayment Pay(Store& store, const PayEntryRow& payment, const PaymentReview& review)
+{
+    if (review.reviewed)
+        return {PostPaymentDivision(store, payment, *review.reviewed), *review.reviewed};
+    return DivideAndPostPayment(store, payment, [&](PaymentDivision& division) {
+        for (int row : review.waive)
+            RemoveLateFee(division, row - 1);
+    });
+}
+
 qint64 PostPayment(Store& store, const PayEntryRow& payment, const PaymentDivision& division)
 {
-    UnitOfWork unit(store);
-    CheckPayEntry(store, payment);
-    const qint64 xNo = PostPaymentDivision(store, payment, division);
-    unit.commit();
-    return xNo;
+    // The ledger checks the payment and the division in the tenant's unit of work.
+    return PostPaymentDivision(store, payment, division);
 }
 
 PaymentChanges PaymentChanges::of(const PayEntryRow& row)
@@ -40,7 +47,8 @@ PaymentChanges PaymentChanges::of(const PayEntryRow& row)
 
 void ChangePayment(Store& store, qint64 xNo, const PaymentChanges& changes, Waived waived)
 {
-    UnitOfWork unit(store);
+    // A payment's tenant never changes: read first, it names the unit's tenant.
+    UnitOfWork unit(store, ForTenant{storedPayment(store, xNo).TenantID});
     PayEntryRow row = storedPayment(store, xNo);
     StampRow(store, VersionedTable::Payment, xNo, changes.Version);
     row.Amount = changes.Amount.value_or(row.Amount);
@@ -54,7 +62,7 @@ void ChangePayment(Store& store, qint64 xNo, const PaymentChanges& changes, Waiv
 
 void RemovePayment(Store& store, qint64 xNo, Waived waived)
 {
-    UnitOfWork unit(store);
+    UnitOfWork unit(store, ForTenant{storedPayment(store, xNo).TenantID});
     storedPayment(store, xNo);
     ::RemovePayment(store, xNo, waived);
     unit.commit();

@@ -4,6 +4,7 @@
 
 #include "app/actions/RecalculationActions.h"
 #include "cli/Cli.h"
+#include "ledger/common/OutputFile.h"
 #include "ledger/deposit/Balances.h"
 #include "store/BooksCopy.h"
 #include "store/BooksLocation.h"
@@ -56,6 +57,10 @@ void checkStore(const QString& home, QTextStream& out, const Args&, const Secret
 void copyBooks(Context& c)
 {
     const QString to = c.args.text("to");
+    // A file is written where the user says, as a report or a backup is:
+    // never in place of the books or their journals.
+    if (const BooksLocation where = BooksLocation::parse(to); !where.onServer)
+        CheckOutputFile(where.file);
     BooksCopyResult result;
     try {
         result = CopyBooks(c.store, to);
@@ -118,8 +123,9 @@ std::vector<Command> BooksCommands()
          .writes = false},
         {.name = "books grant",
          .description = "On books on a PostgreSQL server, gives the server login ROLE (made by the server's "
-                        "administrator) the rights of office staff (enter and change everything; delete no payment, "
-                        "bill entry, tenant or log entry; restore no backup) or of an owner (everything, and grant "
+                        "administrator) the rights of office staff (enter and change; delete nothing; the log and a "
+                        "payment's amounts only through the server's functions; restore no backup) or of an owner "
+                        "(everything, and grant "
                         "to others); what the login had before is taken back. Only an owner may grant. Prints "
                         "{\"role\", \"as\"}.",
          .options = {option("role", "ROLE", "the person's login on the server"),

@@ -5,7 +5,6 @@
 #include "app/actions/PaymentActions.h"
 #include "ledger/payments/Waivers.h"
 #include "store/Clock.h"
-#include "store/UnitOfWork.h"
 #include "store/Words.h"
 
 #include <QJsonArray>
@@ -52,15 +51,17 @@ void pay(Context& c)
     // Divided and posted in one unit of work: on a server, another desk's
     // change to the tenant's bills meanwhile makes the whole command run
     // again (a division nobody reviewed is simply made anew).
-    UnitOfWork unit(c.store);
-    PaymentDivision division = Books::DividePayment(c.store, payment);
-    for (int n : waive)
-        RemoveLateFee(division, n - 1);
     QJsonValue xNo;
-    if (!c.args.has("dry-run"))
-        xNo = Books::PostPayment(c.store, payment, division);
-    unit.commit();
-
+    PaymentDivision division;
+    if (c.args.has("dry-run")) {
+        division = Books::DividePayment(c.store, payment);
+        for (int n : waive)
+            RemoveLateFee(division, n - 1);
+    } else {
+        const PostedPayment posted = Books::Pay(c.store, payment, {.waive = waive});
+        xNo = posted.xNo;
+        division = posted.division;
+    }
     PrintJson(c.out, QJsonDocument(QJsonObject{{"xNo", xNo}, {"division", DivisionJson(division)}}));
 }
 

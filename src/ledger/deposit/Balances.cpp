@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
+#include <tuple>
 #include <unordered_map>
 
 namespace {
@@ -25,35 +26,52 @@ struct Batch
 };
 std::unordered_map<const Store*, Batch> batches;
 
-// `tenants` restricts the run to some tenants; a null value means all. Each
-// tenant's items are summed along the tenant index in whole cents, so the
-// sums are exact and the cost stays linear in the items read. Only balances
-// that change are written. Each form is a statement of its own: a condition
-// that also lets every tenant through would read every tenant for one.
-void recalculate(Store& store, const QVariant& tenants)
+// Each tenant's items are summed along the tenant index in whole cents, so
+// the sums are exact and the cost stays linear in the items read; only
+// balances that change are written. One statement per form, each with a
+// plain condition the index serves: a condition that may also mean "every
+// tenant" makes the server scan every tenant's rows for one payment.
+// `which` is the condition on a tenant's ID, %1 standing for the column
+// (empty: every tenant); it is put on the balances written as well as on the
+// tenants read, so that both are found by their keys.
+void recalculate(Store& store, const QString& which, const QVariant& ids)
 {
+    const auto where = [&which](const char* column) {
+        return which.isEmpty() ? QString() : QString(" AND ") + which.arg(column);
+    };
     UnitOfWork unit(store);
-    Statement q(
-        store,
-        "WITH c AS MATERIALIZED (SELECT t.ID AS id, " + StoredMoney::fromCents(StoredMoney::balanceCents("t.ID"))
-            + " AS bal FROM tenant t"
-            + (tenants.isNull() ? QString() : " WHERE t.ID IN (" + SqlDialect::jsonTexts(EngineOf(store), ":ids") + ")")
-            + ") UPDATE balance SET Balance = c.bal FROM c"
-              " WHERE balance.TenantID = c.id AND balance.Balance IS DISTINCT FROM c.bal");
-    if (!tenants.isNull())
-        q.bind(":ids", tenants);
-    q.exec();
+    Statement update(store,
+                     "WITH c AS MATERIALIZED (SELECT t.ID AS id, "
+                         + StoredMoney::fromCents(StoredMoney::balanceCents("t.ID"))
+                         + " AS bal FROM tenant t WHERE 1 = 1" + where("t.ID")
+                         + ") UPDATE balance SET Balance = c.bal FROM c"
+                           " WHERE balance.TenantID = c.id AND balance.Balance IS DISTINCT FROM c.bal"
+                         + where("balance.TenantID"));
+    if (ids.isValid())
+        update.bind(":ids", ids);
+    update.exec();
     unit.commit();
 }
 
-QVariant allTenants()
+void recalculateAll(Store& store)
 {
-    return QVariant(QMetaType(QMetaType::QString));
+    recalculate(store, {}, {});
 }
 
-QVariant onlyTenants(const QStringList& ids)
+// The condition on a tenant's ID that picks `ids` (%1 standing for the
+// column), and the value bound to it.
+std::pair<QString, QVariant> tenantCondition(const Store& store, const QStringList& ids)
 {
-    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(ids)).toJson(QJsonDocument::Compact));
+    if (ids.size() == 1)
+        return {"%1 = :ids", ids.front()};
+    return {SqlDialect::inTexts(EngineOf(store), "%1", ":ids"),
+            QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(ids)).toJson(QJsonDocument::Compact))};
+}
+
+void recalculateOnly(Store& store, const QStringList& ids)
+{
+    const auto [which, value] = tenantCondition(store, ids);
+    recalculate(store, which, value);
 }
 
 } // namespace
@@ -64,7 +82,7 @@ void RecalculateBalances(Store& store)
         batch->second.all = true;
         return;
     }
-    recalculate(store, allTenants());
+    recalculateAll(store);
 }
 
 void RecalculateBalances(Store& store, const QStringList& tenantIds)
@@ -76,18 +94,24 @@ void RecalculateBalances(Store& store, const QStringList& tenantIds)
             batch->second.tenants.insert(id);
         return;
     }
-    recalculate(store, onlyTenants(tenantIds));
+    recalculateOnly(store, tenantIds);
 }
 
 void RecalculateLatestPayments(Store& store, const QStringList& tenantIds)
 {
     const QString latest = "(SELECT max(coalesce(p.PostedOn, p.xDate)) FROM payentry p"
                            " WHERE p.TenantID = balance.TenantID)";
-    Statement(store,
-              "UPDATE balance SET LatestPayment = " + latest + " WHERE (CAST(:ids AS TEXT) IS NULL OR TenantID IN ("
-                  + SqlDialect::jsonTexts(EngineOf(store), ":ids") + ")) AND LatestPayment IS DISTINCT FROM " + latest)
-        .bind(":ids", tenantIds.isEmpty() ? allTenants() : onlyTenants(tenantIds))
-        .exec();
+    // As the balances: a form of its own for some tenants, so that their rows are found by the key.
+    QString which;
+    QVariant value;
+    if (!tenantIds.isEmpty())
+        std::tie(which, value) = tenantCondition(store, tenantIds);
+    Statement update(store,
+                     "UPDATE balance SET LatestPayment = " + latest + " WHERE LatestPayment IS DISTINCT FROM " + latest
+                         + (which.isEmpty() ? QString() : " AND " + which.arg("TenantID")));
+    if (value.isValid())
+        update.bind(":ids", value);
+    update.exec();
 }
 
 DeferredBalances::DeferredBalances(Store& store) : m_store(store)
@@ -114,9 +138,9 @@ void DeferredBalances::finish()
     const Batch ended = std::move(batch);
     batches.erase(&m_store);
     if (ended.all)
-        recalculate(m_store, allTenants());
+        recalculateAll(m_store);
     else if (!ended.tenants.isEmpty())
-        recalculate(m_store, onlyTenants(QStringList(ended.tenants.begin(), ended.tenants.end())));
+        recalculateOnly(m_store, QStringList(ended.tenants.begin(), ended.tenants.end()));
 }
 
 std::vector<BalanceRow> StoredBalances(Store& store)

@@ -6,6 +6,7 @@
 #include "ledger/payments/OpenItems.h"
 #include "ledger/payments/Waivers.h"
 #include "ledger/settings/Protection.h"
+#include "store/ServerStore.h"
 #include "store/Statement.h"
 #include "store/StoredMoney.h"
 #include "store/UnitOfWork.h"
@@ -164,9 +165,23 @@ void UpdatePayment(Store& store, const PayEntryRow& changed, Waived waived)
         DecreasePayment(store, stored->TenantID, stored->xDate, oldValue - newValue);
     else if (newValue > oldValue)
         IncreasePayment(store, stored->TenantID, stored->xDate, newValue - oldValue);
+    if (OnServer(store)) {
+        // The amounts through the server's function, which logs the change
+        // in the person's name (office staff may not change them otherwise).
+        Statement(store, "SELECT haverlet_change_payment(:xno, :amt, :disc, :pc, :utc)")
+            .bind(":xno", changed.xNo)
+            .bind(":amt", changed.Amount.toDouble())
+            .bind(":disc", changed.Discount.toDouble())
+            .bind(":pc", ThisComputer())
+            .bind(":utc", UtcOffsetSeconds())
+            .exec();
+        NoteWritten(store, "payentry");
+        NoteWritten(store, "log");
+    }
     Statement(store,
-              "UPDATE payentry SET Amount = :amt, Discount = :disc, CheckNo = :chk, Method = :mtd, xNote = :nt"
-              " WHERE xNo = :xno")
+              OnServer(store) ? "UPDATE payentry SET CheckNo = :chk, Method = :mtd, xNote = :nt WHERE xNo = :xno"
+                              : "UPDATE payentry SET Amount = :amt, Discount = :disc, CheckNo = :chk, Method = :mtd,"
+                                " xNote = :nt WHERE xNo = :xno")
         .bind(":amt", changed.Amount.toDouble())
         .bind(":disc", changed.Discount.toDouble())
         .bind(":chk", changed.CheckNo)
@@ -174,7 +189,6 @@ void UpdatePayment(Store& store, const PayEntryRow& changed, Waived waived)
         .bind(":nt", changed.xNote)
         .bind(":xno", changed.xNo)
         .exec();
-    LogServerAction(store, LogStatus::PaymentChanged);
     unit.commit();
 }
 

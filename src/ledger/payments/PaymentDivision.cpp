@@ -12,6 +12,7 @@
 #include "store/UnitOfWork.h"
 #include "store/Words.h"
 
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -57,15 +58,15 @@ void CheckPaymentNote(const QString& note)
     RequireWidth("payentry", "xNote", note, Words::tr("Note"));
 }
 
-PaymentDivision DividePayment(Store& store, const QString& tenantId, Money amount)
-{
-    CheckPaymentTenant(store, tenantId);
-    CheckPaymentAmount(amount);
+namespace {
 
+// The division of `amount` over the open items `items`, oldest first.
+PaymentDivision divide(const QString& tenantId, Money amount, const std::vector<OpenItem>& items)
+{
     PaymentDivision division{tenantId, amount, {}};
     Money left = amount; // what is still to be given, oldest item first
     // Every open item gets a row, also those the money does not reach.
-    for (const OpenItem& item : OpenItemsOf(store, tenantId)) {
+    for (const OpenItem& item : items) {
         const ItemPayment paid = PayItem(item.outstanding(), item.outstandingFee(), left);
         division.rows.push_back({item.BillID, item.outstanding(), item.outstandingFee(), paid.amount, paid.fee, "No",
                                  item.DateDue, item.xNo});
@@ -73,6 +74,15 @@ PaymentDivision DividePayment(Store& store, const QString& tenantId, Money amoun
     if (left.isPositive())
         division.rows.push_back({DepositRowText, left, {}, {}, {}, "No", {}, 0});
     return division;
+}
+
+} // namespace
+
+PaymentDivision DividePayment(Store& store, const QString& tenantId, Money amount)
+{
+    CheckPaymentTenant(store, tenantId);
+    CheckPaymentAmount(amount);
+    return divide(tenantId, amount, OpenItemsOf(store, tenantId));
 }
 
 void RemoveLateFee(PaymentDivision& division, int row)
@@ -107,6 +117,14 @@ void RemoveLateFee(PaymentDivision& division, int row)
 
 namespace {
 
+std::unordered_map<qint64, OpenItem> byNumber(const std::vector<OpenItem>& items)
+{
+    std::unordered_map<qint64, OpenItem> out;
+    for (const OpenItem& item : items)
+        out.emplace(item.xNo, item);
+    return out;
+}
+
 void refuse(const QString& why)
 {
     throw Refusal(Words::tr("The payment division is not valid: %1; divide the payment again").arg(why));
@@ -122,9 +140,7 @@ std::unordered_map<qint64, OpenItem> checkDivision(Store& store, const PayEntryR
     if (division.TenantID != payment.TenantID || division.Payment != payment.Amount)
         throw Refusal(Words::tr("The payment division does not belong to this payment; divide the payment again"));
 
-    std::unordered_map<qint64, OpenItem> open;
-    for (const OpenItem& item : OpenItemsOf(store, payment.TenantID))
-        open.emplace(item.xNo, item);
+    const std::unordered_map<qint64, OpenItem> open = byNumber(OpenItemsOf(store, payment.TenantID));
     std::unordered_set<qint64> seen;
     Money total;
     for (size_t i = 0; i < division.rows.size(); ++i) {
@@ -157,18 +173,15 @@ std::unordered_map<qint64, OpenItem> checkDivision(Store& store, const PayEntryR
     return open;
 }
 
-} // namespace
-
-qint64 PostPaymentDivision(Store& store, const PayEntryRow& payment, const PaymentDivision& division)
+// Writes a division checked against (or made from) the tenant's open items
+// `open`, read in this unit of work.
+qint64 post(Store& store, const PayEntryRow& payment, const PaymentDivision& division,
+            const std::unordered_map<qint64, OpenItem>& open)
 {
-    UnitOfWork unit(store);
-    CheckPayEntry(store, payment);
-    const std::unordered_map<qint64, OpenItem> open = checkDivision(store, payment, division);
-
     const QDate today = Clock::today();
     const qint64 xNo = Statement(store,
                                  "INSERT INTO payentry(Amount, xNote, TenantID, Method, Discount, xDate, CheckNo,"
-                                 " PostedOn) VALUES(:amt, :nt, :id, :mtd, 0, :dt, :chk, :today)")
+                                 " PostedOn) VALUES(:amt, :nt, :id, :mtd, 0, :dt, :chk, :today) RETURNING xNo")
                            .bind(":amt", payment.Amount.toDouble())
                            .bind(":nt", payment.xNote)
                            .bind(":id", payment.TenantID)
@@ -176,25 +189,29 @@ qint64 PostPaymentDivision(Store& store, const PayEntryRow& payment, const Payme
                            .bind(":dt", payment.xDate)
                            .bind(":chk", payment.CheckNo)
                            .bind(":today", today)
-                           .exec()
-                           .lastInsertId();
+                           .scalar()
+                           .toLongLong();
 
     const Money toDeposit = division.depositAmount();
     if (toDeposit.isPositive())
         AppendDepositMovement(store, payment.TenantID, DepositText::paymentOn(today), ZeroMoney, toDeposit);
 
     // An item closes once its amount and its late fee are both paid; a
-    // waived fee counts as paid by what was paid of it.
-    PaidItemWriter items(store);
+    // waived fee counts as paid by what was paid of it. Items the money
+    // does not reach stay as they are, unwritten.
+    std::optional<PaidItemWriter> items;
     for (const PayDivisionRow& r : division.rows) {
-        if (r.isDeposit())
+        const bool waives = r.RMLateFee == "Yes";
+        if (r.isDeposit() || (!waives && r.AmtPaid.isZero() && r.LFPaid.isZero()))
             continue;
         OpenItem item = open.at(r.xNo);
-        if (r.RMLateFee == "Yes" && WaiveLateFee(store, payment.TenantID, item, xNo).isPositive())
+        if (waives && WaiveLateFee(store, payment.TenantID, item, xNo).isPositive())
             item.LateFee = item.LFPaid;
         item.AmtPaid += r.AmtPaid;
         item.LFPaid += r.LFPaid;
-        items.write(item);
+        if (!items)
+            items.emplace(store);
+        items->write(item);
     }
     Statement(store, "UPDATE balance SET LatestPayment = :lp WHERE TenantID = :id")
         .bind(":lp", today)
@@ -203,6 +220,30 @@ qint64 PostPaymentDivision(Store& store, const PayEntryRow& payment, const Payme
     // Only this tenant's items and deposit changed.
     RecalculateBalances(store, {payment.TenantID});
     LogServerAction(store, LogStatus::Payment);
+    return xNo;
+}
+
+} // namespace
+
+qint64 PostPaymentDivision(Store& store, const PayEntryRow& payment, const PaymentDivision& division)
+{
+    UnitOfWork unit(store, ForTenant{payment.TenantID});
+    CheckPayEntry(store, payment);
+    const qint64 xNo = post(store, payment, division, checkDivision(store, payment, division));
     unit.commit();
     return xNo;
+}
+
+PostedPayment DivideAndPostPayment(Store& store, const PayEntryRow& payment,
+                                   const std::function<void(PaymentDivision&)>& review)
+{
+    UnitOfWork unit(store, ForTenant{payment.TenantID});
+    CheckPayEntry(store, payment);
+    const std::vector<OpenItem> items = OpenItemsOf(store, payment.TenantID);
+    PostedPayment posted{0, divide(payment.TenantID, payment.Amount, items)};
+    if (review)
+        review(posted.division);
+    posted.xNo = post(store, payment, posted.division, byNumber(items));
+    unit.commit();
+    return posted;
 }

@@ -1,5 +1,6 @@
 #include "Protection.h"
 
+#include <QDateTime>
 #include <QSysInfo>
 
 #include "ledger/common/Refusal.h"
@@ -7,7 +8,6 @@
 #include "store/Clock.h"
 #include "store/Schema.h"
 #include "store/SecretHash.h"
-#include "store/ServerRoles.h"
 #include "store/ServerStore.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
@@ -23,8 +23,27 @@ bool AnswerMatches(const UserRow& user, const QString& answer)
     return SecretHash::matches(user.passkey, answer);
 }
 
+QString ThisComputer()
+{
+    return QSysInfo::machineHostName();
+}
+
+int UtcOffsetSeconds()
+{
+    return QDateTime::currentDateTime().offsetFromUtc();
+}
+
 void AppendLogEntry(Store& store, const QString& status, const QString& compUser, const QString& compName)
 {
+    if (OnServer(store)) {
+        Statement(store, "SELECT haverlet_log(:s, :c, :utc)")
+            .bind(":s", status)
+            .bind(":c", compName)
+            .bind(":utc", UtcOffsetSeconds())
+            .exec();
+        NoteWritten(store, "log");
+        return;
+    }
     Statement(store, "INSERT INTO log(LogTime, CompUser, Status, CompName) VALUES(:t, :u, :s, :c)")
         .bind(":t", Clock::now().toString(Qt::ISODate))
         .bind(":u", compUser.left(Schema::width("log", "CompUser")))
@@ -36,7 +55,7 @@ void AppendLogEntry(Store& store, const QString& status, const QString& compUser
 void LogServerAction(Store& store, const QString& status)
 {
     if (OnServer(store))
-        AppendLogEntry(store, status, CurrentRole(store), QSysInfo::machineHostName());
+        AppendLogEntry(store, status, {}, ThisComputer());
 }
 
 std::vector<LogRow> LogEntries(Store& store)

@@ -258,7 +258,8 @@ bool TPayWizard::dividePayment()
     if (RunModal(review) != QDialog::Accepted)
         return false;
     BusyCursor busy;
-    return Perform(m_dm, [&](Store& store) { m_posted = Books::PostPayment(store, payment, review.division()); });
+    return Perform(m_dm,
+                   [&](Store& store) { m_posted = Books::Pay(store, payment, {.reviewed = review.division()}).xNo; });
 }
 
 void TPayWizard::NextButtonClick()
