@@ -669,7 +669,7 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
     <name>TBillEntryEditForm</name>
     <message>
         <source>Bill Entry Editing</source>
-        <translation>Rechnungseintrag bearbeiten</translation>
+        <translation>Erfasste Rechnung bearbeiten</translation>
     </message>
     <message>
         <source>Date</source>
@@ -721,7 +721,7 @@ bearbeiten</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation>Fälligkeitsdatum</translation>
+        <translation>Fälligkeitstag</translation>
     </message>
     <message>
         <source>Status</source>
@@ -741,14 +741,14 @@ bearbeiten</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this bill entry?</source>
-        <translation>Möchten Sie diesen Rechnungseintrag wirklich löschen?</translation>
+        <translation>Möchten Sie diese erfasste Rechnung wirklich löschen?</translation>
     </message>
 </context>
 <context>
     <name>TBillEntryWizard</name>
     <message>
         <source>Bill Entry Wizard</source>
-        <translation>Assistent für Rechnungseinträge</translation>
+        <translation>Assistent für die Rechnungserfassung</translation>
     </message>
     <message>
         <source>Select Bill ID :</source>
@@ -776,11 +776,11 @@ bearbeiten</translation>
     </message>
     <message>
         <source>Please enter the due date for this bill as it appears on the bill itself. It is important that you put the correct date here so that you and your tenants can keep track of what is owed accurately.</source>
-        <translation>Bitte geben Sie das Fälligkeitsdatum so ein, wie es auf der Rechnung selbst steht. Es ist wichtig, dass hier das richtige Datum steht, damit Sie und Ihre Mieter genau nachvollziehen können, was geschuldet wird.</translation>
+        <translation>Bitte geben Sie den Fälligkeitstag so ein, wie er auf der Rechnung selbst steht. Es ist wichtig, dass hier das richtige Datum steht, damit Sie und Ihre Mieter genau nachvollziehen können, was geschuldet wird.</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation>Fälligkeitsdatum</translation>
+        <translation>Fälligkeitstag</translation>
     </message>
     <message>
         <source>From</source>
@@ -989,7 +989,7 @@ bearbeiten</translation>
     <name>TBillTypeForm</name>
     <message>
         <source>General Bill</source>
-        <translation>Gemeinsame Rechnung</translation>
+        <translation>Nebenkostenrechnung</translation>
     </message>
     <message>
         <source>ID</source>
@@ -1009,11 +1009,11 @@ bearbeiten</translation>
     </message>
     <message>
         <source>Per Month Charge</source>
-        <translation>Monatliche Gebühr</translation>
+        <translation>Zuschlag pro Monat</translation>
     </message>
     <message>
         <source>Shared Bill</source>
-        <translation>Geteilte Rechnung</translation>
+        <translation>Umlage</translation>
     </message>
     <message>
         <source>Divide Bill By</source>
@@ -1033,7 +1033,7 @@ bearbeiten</translation>
     </message>
     <message>
         <source>Late Fee</source>
-        <translation>Säumnisgebühr</translation>
+        <translation>Säumniszuschlag</translation>
     </message>
     <message>
         <source>Every property</source>
@@ -1049,7 +1049,7 @@ bearbeiten</translation>
     </message>
     <message>
         <source>Late Fee Cap</source>
-        <translation>Höchstbetrag der Säumnisgebühr</translation>
+        <translation>Höchstbetrag des Säumniszuschlags</translation>
     </message>
     <message>
         <source>Assign Tenants To This Bill</source>
@@ -1088,7 +1088,7 @@ bearbeiten</translation>
     <name>TBillTypePage</name>
     <message>
         <source>General Bill Types</source>
-        <translation>Arten gemeinsamer Rechnungen</translation>
+        <translation>Nebenkostenarten</translation>
     </message>
     <message>
         <source>Setup your bills for tenant, such as Electric, Water, etc.</source>
@@ -1104,7 +1104,7 @@ bearbeiten</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation>Geteilt</translation>
+        <translation>Umgelegt</translation>
     </message>
     <message>
         <source>Amount</source>
@@ -1120,7 +1120,7 @@ bearbeiten</translation>
     </message>
     <message>
         <source>Late Fee</source>
-        <translation>Säumnisgebühr</translation>
+        <translation>Säumniszuschlag</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -1136,11 +1136,11 @@ bearbeiten</translation>
     </message>
     <message>
         <source>Fast Edi&amp;tor</source>
-        <translation>Sch&amp;nellerfassung</translation>
+        <translation>Sch&amp;nelleingabe</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this general bill type?</source>
-        <translation>Möchten Sie diese Art gemeinsamer Rechnungen wirklich löschen?</translation>
+        <translation>Möchten Sie diese Nebenkostenart wirklich löschen?</translation>
     </message>
 </context>
 <context>
@@ -1225,7 +1225,7 @@ bearbeiten</translation>
     </message>
     <message>
         <source>General Bills</source>
-        <translation>Gemeinsame Rechnungen</translation>
+        <translation>Nebenkosten</translation>
     </message>
     <message>
         <source>Use this wizard to add a bill that applies to only one tenant.</source>
@@ -1655,7 +1655,7 @@ Ihre persönlichen Daten werden in Haverlet gespeichert und verlassen diesen Rec
     </message>
     <message>
         <source>Check &quot;Enable Protection&quot; if you wish to Enable Password Protection. </source>
-        <translation>Kreuzen Sie „Schutz aktivieren“ an, wenn Sie den Kennwortschutz einschalten möchten. </translation>
+        <translation>Kreuzen Sie „Schutz einschalten“ an, wenn Sie den Kennwortschutz einschalten möchten. </translation>
     </message>
     <message>
         <source>Password</source>
@@ -1712,12 +1712,11 @@ Vielen Dank</translation>
     <name>TGenBillWizard</name>
     <message>
         <source>General Bills</source>
-        <translation>Gemeinsame
-Rechnungen</translation>
+        <translation>Nebenkosten</translation>
     </message>
     <message>
         <source>You can add, edit, or delete general bills here. Select an activity and click Next to begin its wizard.</source>
-        <translation>Hier können Sie gemeinsame Rechnungen anlegen, bearbeiten oder löschen. Wählen Sie eine Tätigkeit und klicken Sie auf „Weiter“, um ihren Assistenten zu starten.</translation>
+        <translation>Hier können Sie Nebenkostenrechnungen anlegen, bearbeiten oder löschen. Wählen Sie eine Tätigkeit und klicken Sie auf „Weiter“, um ihren Assistenten zu starten.</translation>
     </message>
     <message>
         <source>Add a Bill</source>
@@ -1733,11 +1732,11 @@ Rechnungen</translation>
     </message>
     <message>
         <source>If you are new to Haverlet and would like to be stepped through the general bill wizard, select Wizard.</source>
-        <translation>Wenn Sie Haverlet zum ersten Mal benutzen und Schritt für Schritt durch die gemeinsamen Rechnungen geführt werden möchten, wählen Sie „Assistent“.</translation>
+        <translation>Wenn Sie Haverlet zum ersten Mal benutzen und Schritt für Schritt durch die Nebenkostenrechnungen geführt werden möchten, wählen Sie „Assistent“.</translation>
     </message>
     <message>
         <source>General Bill data has been saved successfully</source>
-        <translation>Die gemeinsame Rechnung wurde gespeichert</translation>
+        <translation>Die Nebenkostenrechnung wurde gespeichert</translation>
     </message>
     <message>
         <source>Select the Bill ID you wish to modify</source>
@@ -1757,7 +1756,7 @@ Rechnungen</translation>
     </message>
     <message>
         <source>Enter the General Bill ID and Description Below. When finished entering the information, click next.</source>
-        <translation>Geben Sie unten die Rechnungskennung und die Beschreibung der gemeinsamen Rechnung ein. Klicken Sie danach auf „Weiter“.</translation>
+        <translation>Geben Sie unten die Rechnungskennung und die Beschreibung der Nebenkostenrechnung ein. Klicken Sie danach auf „Weiter“.</translation>
     </message>
     <message>
         <source>Bill ID :</source>
@@ -1779,25 +1778,25 @@ Rechnungen</translation>
         <source>By default, late fees are assessed on a tenant as a dollar amount; however, if you would like the late fee to be a percentage of the total bill amount, check the box that says &apos;Use Percentage&apos;. You may also choose whether to charge late fees by the day or by the month.
 
 If you want to charge by the day, simply uncheck &apos;Per Month Charge&apos;.</source>
-        <translation>Säumnisgebühren werden gewöhnlich als fester Betrag berechnet; soll die Gebühr ein Prozentsatz des Rechnungsbetrags sein, kreuzen Sie „Prozentsatz verwenden“ an. Sie können außerdem wählen, ob die Säumnisgebühr pro Tag oder pro Monat berechnet wird.
+        <translation>Säumniszuschläge werden einem Mieter gewöhnlich als fester Betrag berechnet; soll der Zuschlag ein Prozentsatz des Rechnungsbetrags sein, kreuzen Sie „Prozentsatz verwenden“ an. Sie können außerdem wählen, ob der Säumniszuschlag pro Tag oder pro Monat berechnet wird.
 
-Soll sie pro Tag berechnet werden, entfernen Sie einfach das Häkchen bei „Gebühr pro Monat“.</translation>
+Soll er pro Tag berechnet werden, entfernen Sie einfach das Häkchen bei „Zuschlag pro Monat“.</translation>
     </message>
     <message>
         <source>Late Fee</source>
-        <translation>Säumnisgebühr</translation>
+        <translation>Säumniszuschlag</translation>
     </message>
     <message>
         <source>Late Fee :</source>
-        <translation>Säumnisgebühr:</translation>
+        <translation>Säumniszuschlag:</translation>
     </message>
     <message>
         <source>Use Percentage On Late Fee Value</source>
-        <translation>Säumnisgebühr als Prozentsatz</translation>
+        <translation>Säumniszuschlag als Prozentsatz</translation>
     </message>
     <message>
         <source>Per Month Charge</source>
-        <translation>Monatliche Gebühr</translation>
+        <translation>Zuschlag pro Monat</translation>
     </message>
     <message>
         <source>Grace Days :</source>
@@ -1805,7 +1804,7 @@ Soll sie pro Tag berechnet werden, entfernen Sie einfach das Häkchen bei „Geb
     </message>
     <message>
         <source>Late Fee Cap :</source>
-        <translation>Höchstbetrag der Säumnisgebühr:</translation>
+        <translation>Höchstbetrag des Säumniszuschlags:</translation>
     </message>
     <message>
         <source>Assigned Tenants</source>
@@ -1845,7 +1844,7 @@ Soll sie pro Tag berechnet werden, entfernen Sie einfach das Häkchen bei „Geb
     </message>
     <message>
         <source>Are you sure you want to delete this general bill?</source>
-        <translation>Möchten Sie diese gemeinsame Rechnung wirklich löschen?</translation>
+        <translation>Möchten Sie diese Nebenkostenrechnung wirklich löschen?</translation>
     </message>
     <message>
         <source>Bill ID could not be empty</source>
@@ -1919,8 +1918,7 @@ bearbeiten</translation>
     </message>
     <message>
         <source>General Bills</source>
-        <translation>Gemeinsame
-Rechnungen</translation>
+        <translation>Nebenkosten</translation>
     </message>
     <message>
         <source>Contact
@@ -1966,7 +1964,7 @@ kontaktieren</translation>
     </message>
     <message>
         <source>Bill Entry</source>
-        <translation>Erfasste Rechnungen</translation>
+        <translation>Rechnung erfassen</translation>
     </message>
     <message>
         <source>Enter bills into Haverlet.</source>
@@ -2079,7 +2077,7 @@ kontaktieren</translation>
     </message>
     <message>
         <source>%1 on %2</source>
-        <translation>%1 an %2</translation>
+        <translation>%1 am Rechner %2</translation>
     </message>
     <message>
         <source>Also open by %1</source>
@@ -2405,7 +2403,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>Pay Method</source>
-        <translation>Zahlungsweg</translation>
+        <translation>Zahlungsart</translation>
     </message>
     <message>
         <source>Category</source>
@@ -2456,7 +2454,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>Pay Type</source>
-        <translation>Zahlungsweg</translation>
+        <translation>Zahlungsart</translation>
     </message>
     <message>
         <source>Amount</source>
@@ -2495,7 +2493,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>This is how the payment will be divided. Tick &quot;Remove Late Fee&quot; to waive a bill&apos;s late fee: its money goes to the other bills or to the deposit.</source>
-        <translation>So wird die Zahlung aufgeteilt. Kreuzen Sie „Säumnisgebühr erlassen“ an, um die Säumnisgebühr einer Rechnung zu erlassen: das Geld geht dann an die anderen Rechnungen oder ins Guthaben.</translation>
+        <translation>So wird die Zahlung aufgeteilt. Kreuzen Sie „Säumniszuschlag erlassen“ an, um den Säumniszuschlag einer Rechnung zu erlassen: das Geld geht dann an die anderen Rechnungen oder ins Guthaben.</translation>
     </message>
     <message>
         <source>&amp;Post</source>
@@ -2530,7 +2528,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>Late Fee</source>
-        <translation>Säumnisgebühr</translation>
+        <translation>Säumniszuschlag</translation>
     </message>
     <message>
         <source>Amt Paid</source>
@@ -2538,11 +2536,11 @@ sperren nach</translation>
     </message>
     <message>
         <source>Late Fee Paid</source>
-        <translation>Gebühr bezahlt</translation>
+        <translation>Säumniszuschlag bezahlt</translation>
     </message>
     <message>
         <source>Remove Late Fee</source>
-        <translation>Säumnisgebühr erlassen</translation>
+        <translation>Säumniszuschlag erlassen</translation>
     </message>
 </context>
 <context>
@@ -2652,7 +2650,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation>Zahlart</translation>
+        <translation>Zahlungsart</translation>
     </message>
     <message>
         <source>Check No</source>
@@ -2695,7 +2693,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>Choose the tenant who made the payment, or type the tenant&apos;s ID. F2 finds a tenant by ID or name.</source>
-        <translation>Wählen Sie den Mieter, der gezahlt hat, oder geben Sie seine Kennung ein. F2 sucht einen Mieter nach Kennung oder Name.</translation>
+        <translation>Wählen Sie den Mieter, der die Zahlung geleistet hat, oder geben Sie seine Kennung ein. F2 sucht einen Mieter nach Kennung oder Name.</translation>
     </message>
     <message>
         <source>Tenant ID</source>
@@ -2723,11 +2721,11 @@ sperren nach</translation>
     </message>
     <message>
         <source>%1 owes %2 on %3 open bill and holds %4 in deposit. Balance: %5</source>
-        <translation>%1 schuldet %2 auf %3 offene Rechnung und hat %4 Guthaben. Saldo: %5</translation>
+        <translation>%1 schuldet %2 aus %3 offenen Rechnung und hat %4 Guthaben. Saldo: %5</translation>
     </message>
     <message>
         <source>%1 owes %2 on %3 open bills and holds %4 in deposit. Balance: %5</source>
-        <translation>%1 schuldet %2 auf %3 offene Rechnungen und hat %4 Guthaben. Saldo: %5</translation>
+        <translation>%1 schuldet %2 aus %3 offenen Rechnungen und hat %4 Guthaben. Saldo: %5</translation>
     </message>
     <message>
         <source>Please Select Payment Method</source>
@@ -2983,7 +2981,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>Late Fee :</source>
-        <translation>Säumnisgebühr:</translation>
+        <translation>Säumniszuschlag:</translation>
     </message>
     <message>
         <source>Grace Days :</source>
@@ -2991,7 +2989,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>Late Fee Cap :</source>
-        <translation>Höchstbetrag der Säumnisgebühr:</translation>
+        <translation>Höchstbetrag des Säumniszuschlags:</translation>
     </message>
     <message>
         <source>Private Bills</source>
@@ -3003,7 +3001,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>Note: This wizard is only for bills that apply to a single tenant in the Haverlet system. If this is not what you want, please use the General Bill Wizard.</source>
-        <translation>Hinweis: Dieser Assistent gilt nur für Rechnungen, die einen einzelnen Mieter betreffen. Ist das nicht gewünscht, verwenden Sie bitte den Assistenten für gemeinsame Rechnungen.</translation>
+        <translation>Hinweis: Dieser Assistent gilt nur für Rechnungen, die einen einzelnen Mieter betreffen. Ist das nicht gewünscht, verwenden Sie bitte den Assistenten für Nebenkostenrechnungen.</translation>
     </message>
     <message>
         <source>Tenant ID : </source>
@@ -3031,7 +3029,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>Late Fee</source>
-        <translation>Säumnisgebühr</translation>
+        <translation>Säumniszuschlag</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -3063,7 +3061,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation>Fälligkeitsdatum</translation>
+        <translation>Fälligkeitstag</translation>
     </message>
     <message>
         <source>Amount History</source>
@@ -3071,7 +3069,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>In Haverlet, you can assess a late fee on a tenant for not paying a bill on time. This can be done in one of two ways.</source>
-        <translation>In Haverlet können Sie einem Mieter eine Säumnisgebühr berechnen, wenn er eine Rechnung nicht rechtzeitig bezahlt. Dafür gibt es zwei Wege.</translation>
+        <translation>In Haverlet können Sie einem Mieter einen Säumniszuschlag berechnen, wenn er eine Rechnung nicht rechtzeitig bezahlt. Dafür gibt es zwei Wege.</translation>
     </message>
     <message>
         <source>By checking the percentage option, you may charge a percentage of the total amount owed for being late, and by leaving it unchecked you are allowed to charge a fixed amount for tardiness.</source>
@@ -3079,11 +3077,11 @@ sperren nach</translation>
     </message>
     <message>
         <source>Use Percentage on Late Fee Value</source>
-        <translation>Prozentsatz für die Säumnisgebühr verwenden</translation>
+        <translation>Prozentsatz für den Säumniszuschlag verwenden</translation>
     </message>
     <message>
         <source>Per Month Charge</source>
-        <translation>Monatliche Gebühr</translation>
+        <translation>Zuschlag pro Monat</translation>
     </message>
     <message>
         <source>Private Bill data has been saved successfully</source>
@@ -3095,7 +3093,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Nr.</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Tenant ID could not be empty </source>
@@ -3140,7 +3138,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>Late Fee</source>
-        <translation>Säumnisgebühr</translation>
+        <translation>Säumniszuschlag</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -3740,7 +3738,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>Payment reference</source>
-        <translation>Zahlungsreferenz</translation>
+        <translation>Verwendungszweck</translation>
     </message>
     <message>
         <source>Use HTML Formatted E-mail</source>
@@ -3764,15 +3762,15 @@ sperren nach</translation>
     </message>
     <message>
         <source>Notify</source>
-        <translation>Benachrichtigen</translation>
+        <translation>Rechnungsversand</translation>
     </message>
     <message>
         <source>Notify Days Before Date Due</source>
-        <translation>Benachrichtigen Tage vor Fälligkeit</translation>
+        <translation>Rechnungsversand: Tage vor dem Fälligkeitstag</translation>
     </message>
     <message>
         <source>Days Before Date Due</source>
-        <translation>Tage vor Fälligkeit</translation>
+        <translation>Tage vor dem Fälligkeitstag</translation>
     </message>
     <message>
         <source>Private Bills</source>
@@ -3885,7 +3883,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>Notify By</source>
-        <translation>Zustellung</translation>
+        <translation>Rechnungsversand</translation>
     </message>
     <message>
         <source>Day Not.</source>
@@ -4046,11 +4044,11 @@ An diese Adresse sendet Haverlet Rechnungen und andere Mitteilungen per E-Mail</
     </message>
     <message>
         <source>Payment &amp;reference (left empty, the Tenant ID serves):</source>
-        <translation>Zahlungs&amp;referenz (leer gelassen gilt die Mieterkennung):</translation>
+        <translation>&amp;Verwendungszweck (leer gelassen gilt die Mieterkennung):</translation>
     </message>
     <message>
         <source>Payment reference</source>
-        <translation>Zahlungsreferenz</translation>
+        <translation>Verwendungszweck</translation>
     </message>
     <message>
         <source>Notification Method.</source>
@@ -4062,19 +4060,19 @@ An diese Adresse sendet Haverlet Rechnungen und andere Mitteilungen per E-Mail</
     </message>
     <message>
         <source>Notify Using</source>
-        <translation>Benachrichtigen per</translation>
+        <translation>Rechnungsversand</translation>
     </message>
     <message>
         <source>Notify Using :</source>
-        <translation>Benachrichtigen per:</translation>
+        <translation>Rechnungsversand:</translation>
     </message>
     <message>
         <source>Notify Days Before Due Date</source>
-        <translation>Benachrichtigen Tage vor Fälligkeit</translation>
+        <translation>Rechnungsversand: Tage vor dem Fälligkeitstag</translation>
     </message>
     <message>
         <source>Days Before Due Date</source>
-        <translation>Tage vor Fälligkeit</translation>
+        <translation>Tage vor dem Fälligkeitstag</translation>
     </message>
     <message>
         <source>Notify :</source>
@@ -4204,11 +4202,11 @@ An diese Adresse sendet Haverlet Rechnungen und andere Mitteilungen per E-Mail</
     </message>
     <message>
         <source>Days after the due day before a late fee is charged</source>
-        <translation>Tage nach dem Fälligkeitstag, bevor eine Säumnisgebühr berechnet wird</translation>
+        <translation>Tage nach dem Fälligkeitstag, bevor ein Säumniszuschlag berechnet wird</translation>
     </message>
     <message>
         <source>Late Fee Cap</source>
-        <translation>Höchstbetrag der Säumnisgebühr</translation>
+        <translation>Höchstbetrag des Säumniszuschlags</translation>
     </message>
     <message>
         <source>none</source>
@@ -4216,7 +4214,7 @@ An diese Adresse sendet Haverlet Rechnungen und andere Mitteilungen per E-Mail</
     </message>
     <message>
         <source>The most the late fee comes to: an amount (50) or a percentage of the bill (10%)</source>
-        <translation>Höchstens so viel beträgt die Säumnisgebühr: ein Betrag (50) oder ein Prozentsatz der Rechnung (10%)</translation>
+        <translation>Höchstens so viel beträgt der Säumniszuschlag: ein Betrag (50) oder ein Prozentsatz der Rechnung (10%)</translation>
     </message>
     <message>
         <source>Please Wait</source>
@@ -4370,7 +4368,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation>Fälligkeitsdatum</translation>
+        <translation>Fälligkeitstag</translation>
     </message>
     <message>
         <source>Date</source>
@@ -4486,7 +4484,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Payment reference %1</source>
-        <translation>Zahlungsreferenz %1</translation>
+        <translation>Verwendungszweck %1</translation>
     </message>
     <message>
         <source>Payer %1 paid for this tenant before</source>
@@ -4526,7 +4524,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Due Date is not a valid date</source>
-        <translation>Das Fälligkeitsdatum ist kein gültiges Datum</translation>
+        <translation>Der Fälligkeitstag ist kein gültiges Datum</translation>
     </message>
     <message>
         <source>Bill Amount must be higher than zero</source>
@@ -4558,7 +4556,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Shared Bill</source>
-        <translation>Geteilte Rechnung</translation>
+        <translation>Umlage</translation>
     </message>
     <message>
         <source>Use Percentage</source>
@@ -4566,7 +4564,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Per Month Charge</source>
-        <translation>Monatliche Gebühr</translation>
+        <translation>Zuschlag pro Monat</translation>
     </message>
     <message>
         <source>By days occupied</source>
@@ -4650,7 +4648,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Bill entry %1 is already paid</source>
-        <translation>Der Rechnungseintrag %1 ist bereits bezahlt</translation>
+        <translation>Die erfasste Rechnung %1 ist bereits bezahlt</translation>
     </message>
     <message>
         <source>Amount must be higher than zero</source>
@@ -4714,7 +4712,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Bill entry %1 does not exist</source>
-        <translation>Den Rechnungseintrag %1 gibt es nicht</translation>
+        <translation>Die erfasste Rechnung %1 gibt es nicht</translation>
     </message>
     <message>
         <source>Payment %1 does not exist</source>
@@ -4738,7 +4736,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Late Fee</source>
-        <translation>Säumnisgebühr</translation>
+        <translation>Säumniszuschlag</translation>
     </message>
     <message>
         <source>%1 can not be below zero</source>
@@ -4894,7 +4892,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Row %1 of the payment division is not a bill; only a bill&apos;s late fee can be removed</source>
-        <translation>Zeile %1 der Zahlungsaufteilung ist keine Rechnung; nur die Säumnisgebühr einer Rechnung lässt sich erlassen</translation>
+        <translation>Zeile %1 der Zahlungsaufteilung ist keine Rechnung; nur der Säumniszuschlag einer Rechnung lässt sich erlassen</translation>
     </message>
     <message>
         <source>The payment division is not valid: %1; divide the payment again</source>
@@ -4918,7 +4916,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>the late fee of %1 is waived, so this payment can not pay it</source>
-        <translation>die Säumnisgebühr von %1 ist erlassen, daher kann diese Zahlung sie nicht begleichen</translation>
+        <translation>der Säumniszuschlag von %1 ist erlassen, daher kann diese Zahlung ihn nicht begleichen</translation>
     </message>
     <message>
         <source>%1 is paid more than it owes, or less than nothing</source>
@@ -4926,7 +4924,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>the late fee of %1 can only be paid whole or not at all</source>
-        <translation>die Säumnisgebühr von %1 lässt sich nur ganz oder gar nicht zahlen</translation>
+        <translation>der Säumniszuschlag von %1 lässt sich nur ganz oder gar nicht zahlen</translation>
     </message>
     <message>
         <source>its rows do not add up to the payment</source>
@@ -4934,7 +4932,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Take back the late fees waived with this payment?</source>
-        <translation>Die mit dieser Zahlung erlassenen Säumnisgebühren zurücknehmen?</translation>
+        <translation>Die mit dieser Zahlung erlassenen Säumniszuschläge zurücknehmen?</translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
@@ -5014,7 +5012,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Late Fee Cap must be an amount, such as 50, or a percentage, such as 10%</source>
-        <translation>Der Höchstbetrag der Säumnisgebühr muss ein Betrag wie 50 oder ein Prozentsatz wie 10% sein</translation>
+        <translation>Der Höchstbetrag des Säumniszuschlags muss ein Betrag wie 50 oder ein Prozentsatz wie 10% sein</translation>
     </message>
     <message>
         <source>Grace Days must be a number of days from 0 to 365</source>
@@ -5022,15 +5020,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Late Fee Cap in percent</source>
-        <translation>Höchstbetrag der Säumnisgebühr in Prozent</translation>
+        <translation>Höchstbetrag des Säumniszuschlags in Prozent</translation>
     </message>
     <message>
         <source>Late Fee Cap must be higher than zero</source>
-        <translation>Der Höchstbetrag der Säumnisgebühr muss größer als null sein</translation>
+        <translation>Der Höchstbetrag des Säumniszuschlags muss größer als null sein</translation>
     </message>
     <message>
         <source>Late Fee Cap can not be more than 100%</source>
-        <translation>Der Höchstbetrag der Säumnisgebühr darf nicht mehr als 100% sein</translation>
+        <translation>Der Höchstbetrag des Säumniszuschlags darf nicht mehr als 100% sein</translation>
     </message>
     <message>
         <source>Advertising</source>
@@ -5190,11 +5188,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>late fee only</source>
-        <translation>nur Säumnisgebühr</translation>
+        <translation>nur Säumniszuschlag</translation>
     </message>
     <message>
         <source>late fee of %1 waived</source>
-        <translation>Säumnisgebühr von %1 erlassen</translation>
+        <translation>Säumniszuschlag von %1 erlassen</translation>
     </message>
     <message>
         <source>SMTP Server</source>
@@ -5326,7 +5324,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Due Date must be a day from 1 to 28, so that the bill falls due in every month</source>
-        <translation>Das Fälligkeitsdatum muss ein Tag von 1 bis 28 sein, damit die Rechnung in jedem Monat fällig wird</translation>
+        <translation>Der Fälligkeitstag muss ein Tag von 1 bis 28 sein, damit die Rechnung in jedem Monat fällig wird</translation>
     </message>
     <message>
         <source>Bill Name</source>
@@ -5334,7 +5332,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Use Percentage on Late Fee Value</source>
-        <translation>Prozentsatz für die Säumnisgebühr verwenden</translation>
+        <translation>Prozentsatz für den Säumniszuschlag verwenden</translation>
     </message>
     <message>
         <source>%1 was already paid; this change will take effect from the next period</source>
@@ -5354,7 +5352,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Notify By must be one of %1</source>
-        <translation>Benachrichtigen per muss eines von %1 sein</translation>
+        <translation>Der Rechnungsversand muss einer von %1 sein</translation>
     </message>
     <message>
         <source>Notify Day must be a whole number from 0 to %1</source>
@@ -5370,15 +5368,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Payment reference</source>
-        <translation>Zahlungsreferenz</translation>
+        <translation>Verwendungszweck</translation>
     </message>
     <message>
         <source>Payment reference can not hold spaces</source>
-        <translation>Die Zahlungsreferenz darf keine Leerzeichen enthalten</translation>
+        <translation>Der Verwendungszweck darf keine Leerzeichen enthalten</translation>
     </message>
     <message>
         <source>Payment reference %1 is the reference of tenant %2</source>
-        <translation>Die Zahlungsreferenz %1 ist die Referenz des Mieters %2</translation>
+        <translation>Der Verwendungszweck %1 ist der des Mieters %2</translation>
     </message>
     <message>
         <source>%1 owes %2 and holds %3 in deposit</source>
@@ -5446,11 +5444,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Notify By is not set</source>
-        <translation>Benachrichtigen per ist nicht gesetzt</translation>
+        <translation>Der Rechnungsversand ist nicht festgelegt</translation>
     </message>
     <message>
         <source>Notify By is %1</source>
-        <translation>Benachrichtigen per ist %1</translation>
+        <translation>Rechnungsversand per %1</translation>
     </message>
     <message>
         <source>No e-mail address</source>
@@ -5846,7 +5844,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Balance due</source>
-        <translation>Zu zahlender Saldo</translation>
+        <translation>Offener Saldo</translation>
     </message>
     <message>
         <source>Please pay by %1.</source>
@@ -5934,7 +5932,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation>Zahlart</translation>
+        <translation>Zahlungsart</translation>
     </message>
     <message>
         <source>Bill Entry</source>
@@ -5986,7 +5984,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Fee paid</source>
-        <translation>Gebühr bezahlt</translation>
+        <translation>Zuschlag bezahlt</translation>
     </message>
     <message>
         <source>Fee waived</source>
@@ -5994,7 +5992,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation>Geteilt</translation>
+        <translation>Umgelegt</translation>
     </message>
     <message>
         <source>Income and Expenses</source>
@@ -6010,7 +6008,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Late fees</source>
-        <translation>Säumnisgebühren</translation>
+        <translation>Säumniszuschläge</translation>
     </message>
     <message>
         <source>Total income</source>
@@ -6090,7 +6088,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Credit</source>
-        <translation>Gutschrift</translation>
+        <translation>Guthaben</translation>
     </message>
     <message>
         <source>Property : %1</source>
@@ -6394,7 +6392,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>tenants&apos; bills</source>
-        <translation>Mieterposten</translation>
+        <translation>Rechnungen der Mieter</translation>
     </message>
     <message>
         <source>deposit movements</source>
@@ -6454,7 +6452,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>What the tenants paid in a period, by bill, with the late fees on a line of their own; what you paid out, by category and line of the tax form; and the net, for one property or all.</source>
-        <translation>Was die Mieter in einem Zeitraum gezahlt haben, nach Rechnung, mit den Säumnisgebühren in einer eigenen Zeile; was Sie ausgegeben haben, nach Kategorie und Zeile des Steuerformulars; und das Ergebnis, für ein Objekt oder alle.</translation>
+        <translation>Was die Mieter in einem Zeitraum gezahlt haben, nach Rechnung, mit den Säumniszuschlägen in einer eigenen Zeile; was Sie ausgegeben haben, nach Kategorie und Zeile des Steuerformulars; und das Ergebnis, für ein Objekt oder alle.</translation>
     </message>
     <message>
         <source>The security deposit of one tenant: what was received, each deduction charged to it, and the refund or the amount still owed.</source>
@@ -6462,7 +6460,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Every tenant with the unit, the move-in and move-out, the rent in force this month, the security deposit held, the credit and the balance due, and their totals.</source>
-        <translation>Jeder Mieter mit der Einheit, dem Ein- und Auszug, der in diesem Monat geltenden Miete, der gehaltenen Kaution, dem Guthaben und dem fälligen Saldo, mit ihren Summen.</translation>
+        <translation>Jeder Mieter mit der Einheit, dem Einzug und Auszug, der in diesem Monat geltenden Miete, der gehaltenen Kaution, dem Guthaben und dem offenen Saldo, mit ihren Summen.</translation>
     </message>
     <message>
         <source>The figures of the tax form for rental income, line by line, for each property: rents received, the expenses of each line, their total and the net.</source>
@@ -6474,7 +6472,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>What every tenant owes or has in hand today, with each tenant&apos;s open bills, their late fees and the date of the latest payment.</source>
-        <translation>Was jeder Mieter heute schuldet oder als Guthaben hat, mit den offenen Rechnungen jedes Mieters, ihren Säumnisgebühren und dem Datum der letzten Zahlung.</translation>
+        <translation>Was jeder Mieter heute schuldet oder als Guthaben hat, mit den offenen Rechnungen jedes Mieters, ihren Säumniszuschlägen und dem Datum der letzten Zahlung.</translation>
     </message>
     <message>
         <source>Every payment received in a period, with its date, tenant, amount, method and note, and the total received.</source>
@@ -6486,11 +6484,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The general bills (electricity, water and the like) entered in a period, with their amounts and due dates, and their total.</source>
-        <translation>Die in einem Zeitraum erfassten gemeinsamen Rechnungen (Strom, Wasser und Ähnliches) mit ihren Beträgen und Fälligkeitsdaten und ihrer Summe.</translation>
+        <translation>Die in einem Zeitraum erfassten Nebenkostenrechnungen (Strom, Wasser und Ähnliches) mit ihren Beträgen und Fälligkeitstagen und ihrer Summe.</translation>
     </message>
     <message>
         <source>A bar chart of one general bill over a year, month by month, with its average and total.</source>
-        <translation>Ein Balkendiagramm einer gemeinsamen Rechnung über ein Jahr, Monat für Monat, mit ihrem Durchschnitt und ihrer Summe.</translation>
+        <translation>Ein Balkendiagramm einer Nebenkostenrechnung über ein Jahr, Monat für Monat, mit ihrem Durchschnitt und ihrer Summe.</translation>
     </message>
     <message>
         <source>One tenant&apos;s deposit (credit) movements in a period: money paid in advance and how it was used, with the running balance.</source>
@@ -6502,7 +6500,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The bills of one tenant that fell due in a period, with what was paid of each bill and of its late fee.</source>
-        <translation>Die in einem Zeitraum fällig gewordenen Rechnungen eines Mieters, mit dem, was von jeder Rechnung und ihrer Säumnisgebühr gezahlt wurde.</translation>
+        <translation>Die in einem Zeitraum fällig gewordenen Rechnungen eines Mieters, mit dem, was von jeder Rechnung und ihrem Säumniszuschlag gezahlt wurde.</translation>
     </message>
     <message>
         <source>No tenant found</source>

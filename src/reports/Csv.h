@@ -49,7 +49,10 @@ using CsvRow = QList<CsvCell>;
 // Every CSV the program writes goes through text().
 struct CsvTable
 {
-    QStringList header;
+    QStringList header; // the columns' English names, which programs read
+    // The columns' captions in the language in force, as the report prints
+    // them (a spreadsheet shows them under the names); empty: the names.
+    QStringList captions;
     std::vector<CsvRow> rows;
 
     QByteArray text() const;

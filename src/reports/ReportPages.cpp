@@ -365,6 +365,7 @@ double ReportPages::lineHeight(const ReportLine& line) const
     case ReportLine::Rule: return RuleHeight;
     case ReportLine::DoubleRule: return RuleHeight + DoubleGap;
     case ReportLine::Captions: return m->lineSpacing + 2 * RowPad + Pen;
+    case ReportLine::Figure: return line.figurePoints * Unit;
     case ReportLine::Row: break;
     }
     const QFont& font = line.style & ReportLine::Bold ? m->bold : m->font;
@@ -477,6 +478,15 @@ void ReportPages::drawLine(QPainter& p, const Placed& placed) const
     case ReportLine::Row:
         drawCells(p, line.columnSet, line.cells, line.style & ReportLine::Bold ? m->bold : m->font, placed.y,
                   line.underlined);
+        return;
+    case ReportLine::Figure:
+        if (!line.figure)
+            return;
+        // The figure draws in points.
+        p.save();
+        p.scale(Unit, Unit);
+        line.figure(p, QRectF(0, placed.y / Unit, m->width / Unit, line.figurePoints));
+        p.restore();
         return;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/ReadModel.h"
 #include "ledger/common/Money.h"
+#include "ledger/common/StoredWords.h"
 #include "reports/ReportDocument.h"
 
 #include <QAbstractItemView>
@@ -41,19 +42,6 @@ public:
             : QDate::fromString(value.toString().left(10), Qt::ISODate);
         return date.isValid() ? ReportDate(date) : value.toString();
     }
-};
-
-// The stored words the lists and boxes show, marked here for translation in a
-// context of their own (a stored "No" is not the "No" of a number column).
-[[maybe_unused]] const char* const storedWords[] = {
-    QT_TRANSLATE_NOOP("StoredWords", "Cash"),      QT_TRANSLATE_NOOP("StoredWords", "Check"),
-    QT_TRANSLATE_NOOP("StoredWords", "E-mail"),    QT_TRANSLATE_NOOP("StoredWords", "Printer"),
-    QT_TRANSLATE_NOOP("StoredWords", "Printed"),   QT_TRANSLATE_NOOP("StoredWords", "Success"),
-    QT_TRANSLATE_NOOP("StoredWords", "Fail"),      QT_TRANSLATE_NOOP("StoredWords", "Changed"),
-    QT_TRANSLATE_NOOP("StoredWords", "Reset"),     QT_TRANSLATE_NOOP("StoredWords", "Payment"),
-    QT_TRANSLATE_NOOP("StoredWords", "Pay. edit"), QT_TRANSLATE_NOOP("StoredWords", "Pay. del."),
-    QT_TRANSLATE_NOOP("StoredWords", "Bill"),      QT_TRANSLATE_NOOP("StoredWords", "Bill del."),
-    QT_TRANSLATE_NOOP("StoredWords", "Yes"),       QT_TRANSLATE_NOOP("StoredWords", "No"),
 };
 
 class WordCell : public QStyledItemDelegate
@@ -127,7 +115,7 @@ void ShowWordColumn(QAbstractItemView* list, int column)
 
 QString StoredWordShown(const QString& stored)
 {
-    return stored.isEmpty() ? stored : QCoreApplication::translate("StoredWords", stored.toUtf8().constData());
+    return StoredWords::shown(stored);
 }
 
 void ShowListColumns(QTableView* view, std::initializer_list<ListColumn> columns)
