@@ -67,6 +67,114 @@
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>Advertising</source>
+        <translation>Werbung</translation>
+    </message>
+    <message>
+        <source>Auto and travel</source>
+        <translation>Fahrzeug und Reisen</translation>
+    </message>
+    <message>
+        <source>Cleaning and maintenance</source>
+        <translation>Reinigung und Instandhaltung</translation>
+    </message>
+    <message>
+        <source>Commissions</source>
+        <translation>Provisionen</translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <translation>Versicherungen</translation>
+    </message>
+    <message>
+        <source>Legal and other professional fees</source>
+        <translation>Rechts- und Beratungskosten</translation>
+    </message>
+    <message>
+        <source>Management fees</source>
+        <translation>Verwaltungsgebühren</translation>
+    </message>
+    <message>
+        <source>Mortgage interest paid to banks</source>
+        <translation>Hypothekenzinsen an Banken</translation>
+    </message>
+    <message>
+        <source>Other interest</source>
+        <translation>Sonstige Zinsen</translation>
+    </message>
+    <message>
+        <source>Repairs</source>
+        <translation>Reparaturen</translation>
+    </message>
+    <message>
+        <source>Supplies</source>
+        <translation>Verbrauchsmaterial</translation>
+    </message>
+    <message>
+        <source>Taxes</source>
+        <translation>Steuern</translation>
+    </message>
+    <message>
+        <source>Utilities</source>
+        <translation>Versorgungsleistungen</translation>
+    </message>
+    <message>
+        <source>Depreciation</source>
+        <translation>Absetzung für Abnutzung (AfA)</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Loan interest</source>
+        <translation>Schuldzinsen</translation>
+    </message>
+    <message>
+        <source>Financing costs</source>
+        <translation>Geldbeschaffungskosten</translation>
+    </message>
+    <message>
+        <source>Maintenance and repairs</source>
+        <translation>Erhaltungsaufwendungen</translation>
+    </message>
+    <message>
+        <source>Property tax</source>
+        <translation>Grundsteuer</translation>
+    </message>
+    <message>
+        <source>Street cleaning and refuse collection</source>
+        <translation>Straßenreinigung und Müllabfuhr</translation>
+    </message>
+    <message>
+        <source>Water, drainage and lighting</source>
+        <translation>Wasserversorgung, Entwässerung, Hausbeleuchtung</translation>
+    </message>
+    <message>
+        <source>Heating and hot water</source>
+        <translation>Heizung und Warmwasser</translation>
+    </message>
+    <message>
+        <source>Chimney sweeping</source>
+        <translation>Schornsteinreinigung</translation>
+    </message>
+    <message>
+        <source>Building insurance</source>
+        <translation>Gebäudeversicherungen</translation>
+    </message>
+    <message>
+        <source>Caretaker, stair cleaning and lift</source>
+        <translation>Hauswart, Treppenreinigung, Fahrstuhl</translation>
+    </message>
+    <message>
+        <source>Management costs</source>
+        <translation>Verwaltungskosten</translation>
+    </message>
+    <message>
+        <source>Other costs</source>
+        <translation>Sonstige Werbungskosten</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1208,10 +1316,6 @@ bearbeiten</translation>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
-    <message>
-        <source>%1 (line %2)</source>
-        <translation>%1 (Zeile %2)</translation>
-    </message>
 </context>
 <context>
     <name>TChooseBillForm</name>
@@ -1371,10 +1475,6 @@ bearbeiten</translation>
     <message>
         <source>Expense</source>
         <translation>Ausgabe</translation>
-    </message>
-    <message>
-        <source>%1 (line %2)</source>
-        <translation>%1 (Zeile %2)</translation>
     </message>
     <message>
         <source>None</source>
@@ -1707,6 +1807,32 @@ Thank you</source>
         <translation>
 Vielen Dank</translation>
     </message>
+    <message>
+        <source>Language, Region and Currency</source>
+        <translation>Sprache, Region und Währung</translation>
+    </message>
+    <message>
+        <source>
+The language of the windows, reports and bills; the region whose forms of dates, money and addresses they show; the currency your books keep their money in.</source>
+        <translation>
+Die Sprache der Fenster, Berichte und Rechnungen; die Region, nach der Datum, Geldbeträge und Anschriften geschrieben werden; die Währung, in der Ihre Bücher geführt werden.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>The language and the region belong to this computer; the currency belongs to the books. All three can be changed later on the Place page of the settings.</source>
+        <translation>Sprache und Region gehören zu diesem Rechner, die Währung gehört zu den Büchern. Alle drei lassen sich später auf der Seite „Ort“ der Einstellungen ändern.</translation>
+    </message>
 </context>
 <context>
     <name>TGenBillWizard</name>
@@ -1773,14 +1899,6 @@ Vielen Dank</translation>
     <message>
         <source>P&amp;roperty :</source>
         <translation>Ob&amp;jekt:</translation>
-    </message>
-    <message>
-        <source>By default, late fees are assessed on a tenant as a dollar amount; however, if you would like the late fee to be a percentage of the total bill amount, check the box that says &apos;Use Percentage&apos;. You may also choose whether to charge late fees by the day or by the month.
-
-If you want to charge by the day, simply uncheck &apos;Per Month Charge&apos;.</source>
-        <translation>Säumniszuschläge werden einem Mieter gewöhnlich als fester Betrag berechnet; soll der Zuschlag ein Prozentsatz des Rechnungsbetrags sein, kreuzen Sie „Prozentsatz verwenden“ an. Sie können außerdem wählen, ob der Säumniszuschlag pro Tag oder pro Monat berechnet wird.
-
-Soll er pro Tag berechnet werden, entfernen Sie einfach das Häkchen bei „Zuschlag pro Monat“.</translation>
     </message>
     <message>
         <source>Late Fee</source>
@@ -1853,6 +1971,14 @@ Soll er pro Tag berechnet werden, entfernen Sie einfach das Häkchen bei „Zusc
     <message>
         <source>Do you want to add, edit or delete data again?</source>
         <translation>Möchten Sie weitere Daten anlegen, bearbeiten oder löschen?</translation>
+    </message>
+    <message>
+        <source>By default, late fees are assessed on a tenant as a fixed amount; however, if you would like the late fee to be a percentage of the total bill amount, check the box that says &apos;Use Percentage On Late Fee Value&apos;. You may also choose whether to charge late fees by the day or by the month.
+
+If you want to charge by the day, simply uncheck &apos;Per Month Charge&apos;.</source>
+        <translation>Säumniszuschläge werden einem Mieter gewöhnlich als fester Betrag berechnet; soll der Zuschlag ein Prozentsatz des Rechnungsbetrags sein, kreuzen Sie „Säumniszuschlag als Prozentsatz“ an. Sie können außerdem wählen, ob der Säumniszuschlag pro Tag oder pro Monat berechnet wird.
+
+Soll er pro Tag berechnet werden, entfernen Sie einfach das Häkchen bei „Zuschlag pro Monat“.</translation>
     </message>
 </context>
 <context>
@@ -2161,14 +2287,6 @@ kontaktieren</translation>
 <context>
     <name>TOptionForm</name>
     <message>
-        <source>Paper, Region and Language</source>
-        <translation>Papier, Region und Sprache</translation>
-    </message>
-    <message>
-        <source>As the system (%1)</source>
-        <translation>Wie das System (%1)</translation>
-    </message>
-    <message>
         <source>As the region (%1)</source>
         <translation>Wie die Region (%1)</translation>
     </message>
@@ -2183,10 +2301,6 @@ kontaktieren</translation>
     <message>
         <source>Region</source>
         <translation>Region</translation>
-    </message>
-    <message>
-        <source>Reports and bills are printed on the paper size. Dates and the currency symbol in the windows, reports and bills follow the region; money is kept in whole cents whatever the symbol. The language is the one of the windows, messages, reports and bills. All three belong to this computer, not to the books, and windows opened from now on show them; the main window speaks the language when the program starts again.</source>
-        <translation>Berichte und Rechnungen werden im gewählten Papierformat gedruckt. Datumsangaben und das Währungszeichen in den Fenstern, Berichten und Rechnungen folgen der Region; Geldbeträge werden unabhängig vom Zeichen in ganzen Cent geführt. Die Sprache ist die der Fenster, Meldungen, Berichte und Rechnungen. Alle drei gehören zu diesem Computer, nicht zu den Büchern, und gelten für die Fenster, die von nun an geöffnet werden; das Hauptfenster spricht die Sprache nach dem nächsten Start des Programms.</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2362,6 +2476,26 @@ sperren nach</translation>
         <source>The books are chosen when Haverlet starts: haverlet --books with a folder, a file or an office server&apos;s address postgresql://USER@HOST:PORT/DATABASE (or the environment variable HAVERLET_BOOKS). haverlet-cli books copy --to copies books from this computer to a server and back.</source>
         <translation>Die Bücher werden beim Start von Haverlet gewählt: haverlet --books mit einem Ordner, einer Datei oder der Adresse eines Büroservers postgresql://USER@HOST:PORT/DATABASE (oder die Umgebungsvariable HAVERLET_BOOKS). haverlet-cli books copy --to kopiert Bücher von diesem Rechner auf einen Server und zurück.</translation>
     </message>
+    <message>
+        <source>IBAN</source>
+        <translation>IBAN</translation>
+    </message>
+    <message>
+        <source>BIC</source>
+        <translation>BIC</translation>
+    </message>
+    <message>
+        <source>Paper, Region, Language and Currency</source>
+        <translation>Papier, Region, Sprache und Währung</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Reports and bills are printed on the paper size. Dates, numbers, money and addresses in the windows, reports and bills follow the region; a region not chosen follows the language. The language is the one of the windows, messages, reports and bills. These three belong to this computer; the currency belongs to the books, and every computer sharing them shows it. Amounts are never converted. Windows opened from now on show the changes; the main window speaks the language when the program starts again.</source>
+        <translation>Berichte und Rechnungen werden im gewählten Papierformat gedruckt. Datum, Zahlen, Geldbeträge und Anschriften in Fenstern, Berichten und Rechnungen folgen der Region; ist keine Region gewählt, folgt sie der Sprache. Die Sprache gilt für Fenster, Meldungen, Berichte und Rechnungen. Diese drei gehören zu diesem Rechner; die Währung gehört zu den Büchern, und jeder Rechner, der sie mitbenutzt, zeigt sie. Beträge werden nie umgerechnet. Fenster, die Sie von jetzt an öffnen, zeigen die Änderungen; das Hauptfenster spricht die Sprache nach dem nächsten Start.</translation>
+    </message>
 </context>
 <context>
     <name>TPayBillForm</name>
@@ -2420,10 +2554,6 @@ sperren nach</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
-    </message>
-    <message>
-        <source>%1 (line %2)</source>
-        <translation>%1 (Zeile %2)</translation>
     </message>
     <message>
         <source>No company is named as the sender of %1 (Book Keeping &gt; Bill Issuer)</source>
@@ -3354,6 +3484,21 @@ sperren nach</translation>
     <message>
         <source>Your password has been changed. Enter the new password to proceed.</source>
         <translation>Ihr Kennwort wurde geändert. Geben Sie das neue Kennwort ein, um fortzufahren.</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordWizard</name>
+    <message>
+        <source>Do you want to use the wizard or the fast editor?</source>
+        <translation>Möchten Sie den Assistenten oder die Schnelleingabe verwenden?</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>Fast Editor</source>
+        <translation>Schnelleingabe</translation>
     </message>
 </context>
 <context>
@@ -5899,10 +6044,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Letzte Zahlung</translation>
     </message>
     <message>
-        <source>Deposit Held</source>
-        <translation>Guthaben</translation>
-    </message>
-    <message>
         <source>Balance Due</source>
         <translation>Offener Saldo</translation>
     </message>
@@ -6593,6 +6734,198 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>A mapping reads the amount from one column, or from a credit and a debit column</source>
         <translation>Eine Zuordnung liest den Betrag aus einer Spalte oder aus einer Spalte für Gutschriften und einer für Belastungen</translation>
+    </message>
+    <message>
+        <source>Payment on %1 was added</source>
+        <translation>Zahlung vom %1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Payment on %1 was deleted</source>
+        <translation>Zahlung vom %1 gelöscht</translation>
+    </message>
+    <message>
+        <source>Payment on %1 was reduced (Adjustment)</source>
+        <translation>Zahlung vom %1 gekürzt (Korrektur)</translation>
+    </message>
+    <message>
+        <source>Payment on %1</source>
+        <translation>Zahlung vom %1</translation>
+    </message>
+    <message>
+        <source>Bill : %1 was removed</source>
+        <translation>Rechnung %1 entfernt</translation>
+    </message>
+    <message>
+        <source>Bill : %1 was lowered</source>
+        <translation>Rechnung %1 gesenkt</translation>
+    </message>
+    <message>
+        <source>Pay bill : %1</source>
+        <translation>Rechnung %1 bezahlt</translation>
+    </message>
+    <message>
+        <source>Rounding to whole cents</source>
+        <translation>Rundung auf ganze Cent</translation>
+    </message>
+    <message>
+        <source>Security deposit applied</source>
+        <translation>Kaution verrechnet</translation>
+    </message>
+    <message>
+        <source>The line of the German form must be from %1 to %2</source>
+        <translation>Die Zeile der Anlage V muss von %1 bis %2 reichen</translation>
+    </message>
+    <message>
+        <source>Depreciation of the building</source>
+        <translation>Absetzung für Abnutzung (AfA) des Gebäudes</translation>
+    </message>
+    <message>
+        <source>Interest on loans</source>
+        <translation>Schuldzinsen</translation>
+    </message>
+    <message>
+        <source>Costs of raising finance</source>
+        <translation>Geldbeschaffungskosten</translation>
+    </message>
+    <message>
+        <source>Maintenance expenses deducted in full</source>
+        <translation>Erhaltungsaufwendungen, voll abziehbar</translation>
+    </message>
+    <message>
+        <source>Property tax, street cleaning, refuse collection</source>
+        <translation>Grundsteuer, Straßenreinigung, Müllabfuhr</translation>
+    </message>
+    <message>
+        <source>Water supply, drainage, lighting</source>
+        <translation>Wasserversorgung, Entwässerung, Hausbeleuchtung</translation>
+    </message>
+    <message>
+        <source>Heating, hot water</source>
+        <translation>Heizung, Warmwasser</translation>
+    </message>
+    <message>
+        <source>Chimney sweeping, building insurance</source>
+        <translation>Schornsteinreinigung, Hausversicherungen</translation>
+    </message>
+    <message>
+        <source>Caretaker, stair cleaning, lift</source>
+        <translation>Hauswart, Treppenreinigung, Fahrstuhl</translation>
+    </message>
+    <message>
+        <source>Management costs</source>
+        <translation>Verwaltungskosten</translation>
+    </message>
+    <message>
+        <source>Other expenses</source>
+        <translation>Sonstige Werbungskosten</translation>
+    </message>
+    <message>
+        <source>%1 (line %2)</source>
+        <translation>%1 (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>Rents received, without shared costs</source>
+        <translation>Mieteinnahmen ohne Umlagen</translation>
+    </message>
+    <message>
+        <source>Shared costs charged to the tenants</source>
+        <translation>Umlagen, mit den Mietern abgerechnet</translation>
+    </message>
+    <message>
+        <source>Surplus or (deficit)</source>
+        <translation>Überschuss oder (Verlust)</translation>
+    </message>
+    <message>
+        <source>%1 is not an IBAN: check its letters and digits</source>
+        <translation>%1 ist keine IBAN: Prüfen Sie ihre Buchstaben und Ziffern</translation>
+    </message>
+    <message>
+        <source>%1 is not a BIC: it has 8 or 11 letters and digits</source>
+        <translation>%1 ist keine BIC: Sie hat 8 oder 11 Buchstaben und Ziffern</translation>
+    </message>
+    <message>
+        <source>Give the IBAN of the account the BIC is of</source>
+        <translation>Geben Sie die IBAN des Kontos an, zu dem die BIC gehört</translation>
+    </message>
+    <message>
+        <source>An account outside the European Economic Area needs its BIC</source>
+        <translation>Ein Konto außerhalb des Europäischen Wirtschaftsraums braucht seine BIC</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a currency: give its ISO 4217 code, such as EUR, USD or GBP</source>
+        <translation>„%1“ ist keine Währung: Geben Sie ihren Code nach ISO 4217 an, etwa EUR, USD oder GBP</translation>
+    </message>
+    <message>
+        <source>Bank transfer to %1IBAN %2.</source>
+        <translation>Überweisung an %1IBAN %2.</translation>
+    </message>
+    <message>
+        <source>Bank transfer to %1IBAN %2, BIC %3.</source>
+        <translation>Überweisung an %1IBAN %2, BIC %3.</translation>
+    </message>
+    <message>
+        <source>Or scan the code with your banking app: it fills in the transfer of %1.</source>
+        <translation>Oder scannen Sie den Code mit Ihrer Banking-App: Sie füllt die Überweisung von %1 aus.</translation>
+    </message>
+    <message>
+        <source>The code is attached to this mail (%1).</source>
+        <translation>Der Code hängt dieser E-Mail an (%1).</translation>
+    </message>
+    <message>
+        <source>QR code of the transfer</source>
+        <translation>QR-Code der Überweisung</translation>
+    </message>
+    <message>
+        <source>Anlage V summary</source>
+        <translation>Anlage V – Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Security Deposit</source>
+        <translation>Kaution</translation>
+    </message>
+    <message>
+        <source>The figures of the German tax form for rental income (Anlage V), line by line, for each property: rents and shared costs received, the expenses of each line, their total and the surplus.</source>
+        <translation>Die Zahlen der Anlage V (Einkünfte aus Vermietung und Verpachtung), Zeile für Zeile, für jedes Objekt: Mieteinnahmen und Umlagen, die Werbungskosten jeder Zeile, ihre Summe und der Überschuss.</translation>
+    </message>
+    <message>
+        <source>Tenant name</source>
+        <translation>Name des Mieters</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Abschnitt</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>As the system (%1)</source>
+        <translation>Wie das System (%1)</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>As the system and language (%1)</source>
+        <translation>Wie System und Sprache (%1)</translation>
+    </message>
+    <message>
+        <source>As the region (%1)</source>
+        <translation>Wie die Region (%1)</translation>
     </message>
 </context>
 </TS>

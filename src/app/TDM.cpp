@@ -2,6 +2,7 @@
 
 #include "app/actions/RecalculationActions.h"
 #include "backup/Backup.h"
+#include "ledger/common/Money.h"
 #include "ledger/settings/Settings.h"
 #include "store/BooksLocation.h"
 #include "store/Clock.h"

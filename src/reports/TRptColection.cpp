@@ -17,6 +17,7 @@
 #include "store/Words.h"
 
 #include <QPageSize>
+#include <algorithm>
 
 namespace {
 
@@ -363,14 +364,16 @@ QString TRptColection::shownTitle(const Report& report)
 
 QString TRptColection::galleryWords(const QString& stored)
 {
-    if (AnlageVInForce())
-        for (const Schema::ReportRow& row : Schema::reportRows())
-            if (row.code == "SCHEDE" && stored == row.name)
-                return Words::tr("Anlage V summary");
-            else if (row.code == "SCHEDE" && stored == row.description)
-                return Words::tr("The figures of the German tax form for rental income (Anlage V), line by line, for "
-                                 "each property: rents and shared costs received, the expenses of each line, their "
-                                 "total and the surplus.");
+    if (AnlageVInForce()) {
+        const auto schedule = std::find_if(Schema::reportRows().begin(), Schema::reportRows().end(),
+                                           [](const Schema::ReportRow& row) { return row.code == "SCHEDE"; });
+        if (stored == schedule->name)
+            return Words::tr("Anlage V summary");
+        if (stored == schedule->description)
+            return Words::tr("The figures of the German tax form for rental income (Anlage V), line by line, for each "
+                             "property: rents and shared costs received, the expenses of each line, their total and "
+                             "the surplus.");
+    }
     return Words::tr(stored.toUtf8().constData());
 }
 

@@ -276,7 +276,7 @@ TEST_F(Payments, DepositTextKeepsItsDateWholeAndIsShownInTheRegionsForm)
               "Payment on 05.03.2024 was reduced (Adjustment)");
     // Written before by a desk in its own short form: shown as written.
     EXPECT_EQ(DepositText::shown("Payment on 3/5/24 was deleted "), "Payment on 3/5/24 was deleted");
-    EXPECT_EQ(DepositText::shown(DepositText::billRemoved("Rent")), "Bill Rent was removed");
+    EXPECT_EQ(DepositText::shown(DepositText::billRemoved("Rent")), "Bill : Rent was removed");
     EXPECT_EQ(DepositText::shown("A note typed by hand"), "A note typed by hand");
     QLocale::setDefault(saved);
 }

@@ -6,6 +6,8 @@
 #include "XlsxRead.h"
 #include "ledger/common/Money.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/deposit/Deposit.h"
+#include "ledger/settings/Place.h"
 #include "reports/ReportExport.h"
 #include "reports/ReportPages.h"
 #include "reports/TRptColection.h"
@@ -372,6 +374,73 @@ TEST_F(Reports, TenantReportsKeepToTheirTenantAndPeriod)
     EXPECT_EQ(LineWith(paid, "WATER"), "WATER 04/20/2026 $0.00 $0.00 $0.00 Yes");
     EXPECT_EQ(LineWith(paid, "Rent"), "Rent 04/05/2026 $100.00 $10.00 $0.00 No");
     EXPECT_EQ(LineWith(paid, "Total"), "Total $100.00 $10.00 $0.00");
+}
+
+// The words the books keep in English are shown in the language of the desk
+// wherever a report shows them: payment methods, yes and no, the expense
+// categories the books start with, the deposit movements the ledger writes
+// (their dates in the region's form), how a tenant gets bills. None is left
+// in English in a German report, and each is shown as the translation says.
+TEST_F(Reports, EveryStoredWordAReportShowsSpeaksTheDesksLanguage)
+{
+    tenant("A", "Ann");
+    const qint64 check = payment("A", "2026-04-02", 20);
+    Statement(store(), "UPDATE payentry SET Method = 'Check' WHERE xNo = :no").bind(":no", check).exec();
+    payment("A", "2026-04-03", 30);
+    addItem("A", "Rent", 100, 100, 0, 0, "Yes", date("2026-04-05"));
+    addItem("A", "WATER", 30, 30, 0, 0, "Yes", date("2026-04-20"));
+    Statement(store(), "UPDATE baldetail SET Shared = 'Yes' WHERE BillID = 'WATER'").exec();
+    const QString movements[] = {DepositText::paymentOn(date("2026-04-02")), DepositText::paymentAdded(date("2026-04-03")),
+                                 DepositText::payBill("Rent"), DepositText::billRemoved("GAS"),
+                                 DepositText::billLowered("Rent"), DepositText::roundingToCents};
+    for (const QString& desc : movements)
+        movement("A", "2026-04-10", desc, 0, 1, 1);
+    Statement(store(), "INSERT INTO expense(xDate, Payee, Amount, PropertyNo, CategoryNo) SELECT '2026-04-15', 'X', 1,"
+                       " 1, xNo FROM category")
+        .exec();
+
+    ApplyPlace(PlacePreferences{std::nullopt, {}, "de"});
+    const ReportParams april = period(4, 2026, 4, 2026, "A");
+    const QString shown = pdf("PAYHIST", april) + pdf("PAIDBILL", april) + pdf("TNDEP", april) + pdf("INCEXP", april);
+    ApplyPlace(PlacePreferences{});
+    for (const char* english : {" Cash", " Check", " Yes", " No\n", "Payment on", "was added", "Pay bill", "was removed",
+                                "was lowered", "Rounding", "Repairs", "Utilities", "Advertising", "Insurance"})
+        EXPECT_FALSE(shown.contains(english)) << english;
+    for (const char* german : {" Bar ", " Scheck ", " Ja\n", " Nein\n", "Zahlung vom 02.04.2026",
+                               "Zahlung vom 03.04.2026 hinzugefügt", "Rechnung Rent bezahlt", "Rechnung GAS entfernt",
+                               "Rechnung Rent gesenkt", "Rundung auf ganze Cent", "Reparaturen", "Versorgung",
+                               "Werbung", "Versicherungen"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(german))) << german << "\n" << shown.toStdString();
+}
+
+// A spreadsheet keeps the columns' English names in its first row for
+// programs; in another language its second row gives the captions the report
+// prints, the security deposit and the credit told apart.
+TEST_F(Reports, ASpreadsheetInGermanCarriesTheCaptionsUnderTheNames)
+{
+    tenant("A", "Ann");
+    const CsvTable table = reports.Table(store(), "RENTROLL", {});
+    const QString file = home.filePath("roll.xlsx");
+    ApplyPlace(PlacePreferences{std::nullopt, {}, "de"});
+    WriteXlsx(reports.Table(store(), "RENTROLL", {}), TRptColection::shownTitle(*TRptColection::find("RENTROLL")),
+              file);
+    ApplyPlace(PlacePreferences{});
+    const QJsonObject book = ReadXlsx(file);
+    EXPECT_EQ(book["sheet"].toString(), "Mieterliste");
+    const QJsonArray rows = book["rows"].toArray();
+    ASSERT_EQ(rows.size(), 3);
+    const auto row = [&](int r) {
+        QStringList cells;
+        for (const QJsonValue& cell : rows[r].toArray())
+            cells << cell.toObject()["value"].toString();
+        return cells;
+    };
+    EXPECT_EQ(row(0), table.header);
+    EXPECT_EQ(row(1).mid(6), QStringList({"Miete", "Kaution", "Guthaben", "Offener Saldo"}));
+    EXPECT_EQ(row(2).value(0), "A");
+    // In English the names are the captions: one header row.
+    WriteXlsx(table, "Rent Roll", file);
+    EXPECT_EQ(ReadXlsx(file)["rows"].toArray().size(), 2);
 }
 
 TEST_F(Reports, RefusesWhatTheSelectionRefuses)

@@ -7,12 +7,14 @@
 #include "ledger/common/Refusal.h"
 #include "ledger/deposit/Balances.h"
 #include "ledger/lists/ListQueries.h"
+#include "ledger/settings/Settings.h"
 #include "ledger/tenants/Tenants.h"
 #include "store/BooksCopy.h"
 #include "store/Schema.h"
 #include "store/ServerRoles.h"
 #include "store/ServerStore.h"
 #include "store/StoreChanges.h"
+#include "store/TaxForms.h"
 #include "store/UnitOfWork.h"
 
 #include <QCoreApplication>
@@ -133,6 +135,9 @@ TEST_F(ServerBooks, TheVersionBeforeGainsRowVersions)
     psql(database(), "CREATE INDEX bankline_transactionid ON bankline (transactionid)");
     psql(database(), "CREATE INDEX bankline_xdate ON bankline (xdate, amount, payer)");
     psql(database(), "ALTER TABLE bankmapping DROP COLUMN creditcolumn, DROP COLUMN debitcolumn, DROP COLUMN encoding");
+    // (21: the books' currency and bank account, the categories' German line.)
+    psql(database(), "ALTER TABLE optional DROP COLUMN currency, DROP COLUMN iban, DROP COLUMN bic");
+    psql(database(), "ALTER TABLE category DROP COLUMN anlagevline");
     psql(database(), "UPDATE haverlet_layout SET version = 16");
 
     EXPECT_EQ(store().schemaVersion(), Schema::Version);
@@ -141,6 +146,25 @@ TEST_F(ServerBooks, TheVersionBeforeGainsRowVersions)
                      " ('rowversion', 'changedby', 'changedat') AND table_name IN ('tenant', 'billtype', 'payentry')")
                   .toInt(),
               9);
+}
+
+// Books on a server made before they named their currency name the one they
+// showed, and each category gains its line of the German form, through the
+// step's server form.
+TEST_F(ServerBooks, TheVersionBeforeNamesItsCurrency)
+{
+    SaveSettings(store(), OptionalRow{}, std::nullopt);
+    closeStore();
+    const auto psql = [](const QString& db, const QString& sql) { ServerBooksEnvironment::cluster()->psql(db, sql); };
+    psql(database(), "ALTER TABLE optional DROP COLUMN currency, DROP COLUMN iban, DROP COLUMN bic");
+    psql(database(), "ALTER TABLE category DROP COLUMN anlagevline");
+    psql(database(), "UPDATE haverlet_layout SET version = 20");
+
+    EXPECT_EQ(store().schemaVersion(), Schema::Version);
+    EXPECT_EQ(scalar("SELECT Currency FROM optional").toString(), "USD");
+    EXPECT_EQ(scalar("SELECT count(*) FROM optional WHERE IBAN IS NULL AND BIC IS NULL").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT AnlageVLine FROM category WHERE Name = 'Repairs'").toInt(), int(AnlageV::Maintenance));
+    EXPECT_EQ(scalar("SELECT count(*) FROM category WHERE AnlageVLine IS NULL").toInt(), 0);
 }
 
 // A receipt's copy is a file beside books in a file; books on a server have

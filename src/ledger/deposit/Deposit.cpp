@@ -39,10 +39,10 @@ QString DepositText::shown(const QString& stored)
         return Words::tr("Payment on %1").arg(date);
     }
     if (const QRegularExpressionMatch m = bill.match(stored); m.hasMatch())
-        return m.captured(2) == "removed" ? Words::tr("Bill %1 was removed").arg(m.captured(1))
-                                          : Words::tr("Bill %1 was lowered").arg(m.captured(1));
+        return m.captured(2) == "removed" ? Words::tr("Bill : %1 was removed").arg(m.captured(1))
+                                          : Words::tr("Bill : %1 was lowered").arg(m.captured(1));
     if (stored.startsWith("Pay bill : "))
-        return Words::tr("Paid bill %1").arg(stored.mid(11));
+        return Words::tr("Pay bill : %1").arg(stored.mid(11));
     if (stored == roundingToCents)
         return Words::tr("Rounding to whole cents");
     if (stored == "Security deposit applied")

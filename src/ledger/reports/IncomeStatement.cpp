@@ -1,5 +1,6 @@
 #include "IncomeStatement.h"
 
+#include "ledger/common/StoredWords.h"
 #include "ledger/expenses/Expenses.h"
 #include "ledger/properties/Properties.h"
 #include "store/Statement.h"
@@ -180,8 +181,9 @@ private:
     std::vector<IncomeAndExpenses> m_each;
 };
 
-// The German form's captions of its expense lines (store/TaxForms.h).
-QString anlageVCaption(int line)
+} // namespace
+
+QString AnlageVLineCaption(int line)
 {
     static const char* const captions[] = {
         QT_TRANSLATE_NOOP("Words", "Depreciation of the building"),
@@ -198,6 +200,17 @@ QString anlageVCaption(int line)
     return line >= AnlageV::FirstLine && line <= AnlageV::LastLine ? Words::tr(captions[line - AnlageV::FirstLine])
                                                                    : QString();
 }
+
+QString CategoryCaption(const CategoryRow& category)
+{
+    const QString name = StoredWords::shown(category.Name);
+    if (!AnlageVInForce())
+        return Words::tr("%1 (line %2)").arg(name).arg(category.TaxLine);
+    const int line = category.AnlageVLine ? category.AnlageVLine : AnlageV::LineOfScheduleE(category.TaxLine);
+    return QString("%1 – %2").arg(name, AnlageVLineCaption(line));
+}
+
+namespace {
 
 Money incomeOf(const IncomeAndExpenses& s, bool shared)
 {
@@ -239,7 +252,7 @@ ScheduleSummary ReadAnlageVSummary(Store& store, const ReportPeriod& period, qin
     summary.line(
         0, Words::tr("Total income"), [](const IncomeAndExpenses& s) { return s.totalIncome(); }, true);
     for (int n = AnlageV::FirstLine; n <= AnlageV::LastLine; ++n)
-        summary.line(n, anlageVCaption(n), [n](const IncomeAndExpenses& s) {
+        summary.line(n, AnlageVLineCaption(n), [n](const IncomeAndExpenses& s) {
             Money sum;
             // A category without a line of its own goes where its US line leads.
             for (const ExpenseLine& e : s.expenses)

@@ -71,3 +71,10 @@ ScheduleSummary ReadScheduleSummary(Store& store, const ReportPeriod& period, qi
 ScheduleSummary ReadAnlageVSummary(Store& store, const ReportPeriod& period, qint64 propertyNo = 0);
 // Whether the year's tax summary is the German form's: the region in force is in Germany.
 bool AnlageVInForce();
+// The caption of a line of the German form's expenses (store/TaxForms.h), in the desk's language.
+QString AnlageVLineCaption(int line);
+// A category as the windows list it: its name in the desk's language and its
+// line of the form in force: "Repairs (line 14)", or under a German region
+// its line of the German form ("Reparaturen – Erhaltungsaufwendungen").
+struct CategoryRow;
+QString CategoryCaption(const CategoryRow& category);

@@ -1,5 +1,6 @@
 #include "TExpenseForm.h"
 
+#include "ledger/reports/IncomeStatement.h"
 #include "BookForms.h"
 #include "app/TDM.h"
 #include "app/actions/ExpenseActions.h"
@@ -49,7 +50,7 @@ TExpenseForm::TExpenseForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm(tr("Exp
     m_category = new QComboBox(body);
     m_category->setObjectName("CategoryBox");
     for (const CategoryRow& c : Categories(store))
-        m_category->addItem(tr("%1 (line %2)").arg(c.Name).arg(c.TaxLine), c.xNo);
+        m_category->addItem(CategoryCaption(c), c.xNo);
     m_category->setCurrentIndex(m_row.CategoryNo ? m_category->findData(m_row.CategoryNo) : -1);
     m_note = new QLineEdit(m_row.xNote, body);
     m_note->setObjectName("NoteEdit");

@@ -1,5 +1,6 @@
 #include "TExpensePage.h"
 
+#include "ledger/common/StoredWords.h"
 #include "TCategoryForm.h"
 #include "TExpenseForm.h"
 #include "app/TDM.h"
@@ -49,7 +50,7 @@ void TExpensePage::reload()
                                    ReportDate(e.xDate),
                                    e.Payee,
                                    PropertyName(store, e.PropertyNo),
-                                   category ? category->Name : QString(),
+                                   category ? StoredWords::shown(category->Name) : QString(),
                                    FormatMoney(e.Amount),
                                    e.xNote,
                                    e.Receipt};

@@ -1,5 +1,6 @@
 #include "TPayBillForm.h"
 
+#include "ledger/reports/IncomeStatement.h"
 #include "BookForms.h"
 #include "app/TDM.h"
 #include "app/actions/ExpenseActions.h"
@@ -265,7 +266,7 @@ void TPayBillForm::showPlace()
     // A payment without a category of its own counts under the default one; the box says so.
     const qint64 category = place.CategoryNo ? place.CategoryNo : DefaultBillCategory(store);
     for (const CategoryRow& c : Categories(store))
-        m_category->addItem(tr("%1 (line %2)").arg(c.Name).arg(c.TaxLine), c.xNo);
+        m_category->addItem(CategoryCaption(c), c.xNo);
     m_category->setCurrentIndex(m_category->findData(category));
     m_categoryShown = category;
     m_property->refill(store, place.PropertyNo);
