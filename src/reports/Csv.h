@@ -50,10 +50,10 @@ using CsvRow = QList<CsvCell>;
 struct CsvTable
 {
     QStringList header; // the columns' English names, which programs read
+    std::vector<CsvRow> rows;
     // The columns' captions in the language in force, as the report prints
     // them (a spreadsheet shows them under the names); empty: the names.
-    QStringList captions;
-    std::vector<CsvRow> rows;
+    QStringList captions = {};
 
     QByteArray text() const;
 };

@@ -108,12 +108,12 @@ void TCategoryForm::save(bool asNew)
         return;
     // The line of the form in force is the one chosen; the other form's line
     // stays as stored (a new category's follows its US line).
-    const std::optional<CategoryRow> stored = asNew ? std::nullopt : FindCategory(m_dm.store(), row.xNo);
+    const std::optional<CategoryRow> before = asNew ? std::nullopt : FindCategory(m_dm.store(), row.xNo);
     if (AnlageVInForce()) {
-        row.TaxLine = stored ? stored->TaxLine : LastTaxLine;
+        row.TaxLine = before ? before->TaxLine : LastTaxLine;
         row.AnlageVLine = m_germanLine->currentData().toInt();
-    } else if (stored && stored->TaxLine == row.TaxLine) {
-        row.AnlageVLine = stored->AnlageVLine;
+    } else if (before && before->TaxLine == row.TaxLine) {
+        row.AnlageVLine = before->AnlageVLine;
     }
     CategoryRow stored;
     if (Perform(m_dm, [&](Store& store) { stored = Books::SaveCategory(store, row); }))
