@@ -57,7 +57,7 @@ void appendGroup(QStringList& out, const QString& heading, const std::vector<Del
 {
     if (notes.empty())
         return;
-    out << "" << QString("%1 (%2)").arg(heading).arg(notes.size());
+    out << "" << QString("%1 (%2)").arg(heading, QString::number(notes.size()));
     QStringList reasons;
     for (const DeliveryNote& n : notes)
         if (!reasons.contains(n.reason))

@@ -16,8 +16,7 @@ void run(Store& store, const std::function<void()>& action)
             if (attempt == Attempts)
                 throw StoreError(Words::tr("The books on the server %1 were changed by others at the same moment "
                                            "%2 times running. Nothing was saved: please try again.")
-                                     .arg(store.filePath())
-                                     .arg(Attempts));
+                                     .arg(store.filePath(), QString::number(Attempts)));
         }
     }
 }

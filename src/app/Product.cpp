@@ -5,11 +5,6 @@ QUrl ProductWebPage()
     return QUrl("https://haverlet.example.org/");
 }
 
-QUrl ProductTourPage()
-{
-    return QUrl("https://haverlet.example.org/tour");
-}
-
 QString ReferralServiceMailbox()
 {
     return "referrals@haverlet.example.org";

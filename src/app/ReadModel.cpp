@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <algorithm>
 #include <limits>
 
 ReadModel::ReadModel(const QString& statement, QObject* parent) : QAbstractTableModel(parent), m_statement(statement) {}
@@ -22,7 +23,7 @@ ReadModel::ReadModel(const ListQuery& list, QObject* parent) : ReadModel(list.co
     m_values = list.values;
 }
 
-int ReadModel::column(const QString& name) const
+int ReadModel::field(const QString& name) const
 {
     for (int i = 0; i < m_columns.size(); ++i)
         if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0)
@@ -30,9 +31,47 @@ int ReadModel::column(const QString& name) const
     return -1;
 }
 
+int ReadModel::fieldAt(int column) const
+{
+    if (m_shownNames.isEmpty())
+        return column;
+    return column >= 0 && column < int(m_shown.size()) ? m_shown[size_t(column)] : -1;
+}
+
+int ReadModel::column(const QString& name) const
+{
+    const int f = field(name);
+    if (m_shownNames.isEmpty() || f < 0)
+        return f;
+    const auto at = std::find(m_shown.begin(), m_shown.end(), f);
+    return at == m_shown.end() ? -1 : int(at - m_shown.begin());
+}
+
+void ReadModel::showColumns(const QStringList& names)
+{
+    beginResetModel();
+    m_shownNames = names;
+    m_captions.clear();
+    m_shownText.clear();
+    placeShownColumns();
+    endResetModel();
+}
+
+void ReadModel::placeShownColumns()
+{
+    m_shown.clear();
+    for (const QString& name : m_shownNames)
+        m_shown.push_back(field(name));
+}
+
+void ReadModel::setShownText(int column, std::function<QString(int, const QVariant&)> text)
+{
+    m_shownText[column] = std::move(text);
+}
+
 QVariant ReadModel::value(int row, const QString& name) const
 {
-    const int c = column(name);
+    const int c = field(name);
     if (row < 0 || row >= rowCount() || c < 0)
         return {};
     return m_rows[size_t(row)].value(c);
@@ -117,6 +156,7 @@ QSqlError ReadModel::read(int offset, int limit, std::vector<QVariantList>& rows
         m_columns.clear();
         for (int c = 0; c < names.count(); ++c)
             m_columns << names.fieldName(c);
+        placeShownColumns();
     }
     const int columns = int(m_columns.size());
     while (query.next()) {
@@ -173,14 +213,23 @@ int ReadModel::rowCount(const QModelIndex& parent) const
 
 int ReadModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_columns.size());
+    if (parent.isValid())
+        return 0;
+    return m_shownNames.isEmpty() ? int(m_columns.size()) : int(m_shown.size());
 }
 
 QVariant ReadModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole) || index.row() >= rowCount())
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
-    return m_rows[size_t(index.row())].value(index.column());
+    const QVariant value = m_rows[size_t(index.row())].value(fieldAt(index.column()));
+    if (role == Qt::AccessibleTextRole) {
+        const auto text = m_shownText.find(index.column());
+        return text != m_shownText.end() ? text->second(index.row(), value) : value.toString();
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    return value;
 }
 
 Qt::ItemFlags ReadModel::flags(const QModelIndex& index) const
@@ -246,8 +295,8 @@ QVariant ReadModel::headerData(int section, Qt::Orientation orientation, int rol
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
         if (m_captions.contains(section))
             return m_captions.value(section);
-        if (section >= 0 && section < m_columns.size())
-            return m_columns[section];
+        if (const int f = fieldAt(section); f >= 0 && f < m_columns.size())
+            return m_columns[f];
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }

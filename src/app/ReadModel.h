@@ -7,6 +7,8 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QVariantMap>
+#include <functional>
+#include <map>
 #include <vector>
 
 // A read-only list over one fixed statement. The rows shown are held here and
@@ -29,9 +31,19 @@ public:
     // One of the ledger's lists (ledger/lists/ListQueries.h).
     explicit ReadModel(const ListQuery& list, QObject* parent = nullptr);
 
-    // The position of a named column (known before the list is first read); -1 when it has none.
+    // The position of a named column (known before the list is first read); -1 when it has none,
+    // or when the list shows some of its columns only and not this one.
     int column(const QString& name) const;
+    // Any column the list reads, shown or not.
     QVariant value(int row, const QString& column) const;
+    // A window's list shows these columns alone, in this order: the model has
+    // no others, so a screen reader meets only what the window shows, while
+    // value() still reads every column (an entry's number, its month).
+    void showColumns(const QStringList& names);
+    // What a screen reader reads of the cells of `column`: the text the
+    // window shows there (an amount with its currency, a date in the
+    // region's form) rather than the value stored.
+    void setShownText(int column, std::function<QString(int row, const QVariant& value)> text);
     // The column names, without values; record(row): with that row's values.
     QSqlRecord record() const;
     QSqlRecord record(int row) const;
@@ -92,8 +104,17 @@ private:
     // Reads up to `limit` rows (every one when < 0) after those held.
     void appendRows(int limit);
 
+    // The position in m_columns of a column name; -1 when none.
+    int field(const QString& name) const;
+    // The field shown in model column `column`.
+    int fieldAt(int column) const;
+    void placeShownColumns();
+
     QStringList m_columns; // fixed columns, or those the statement named when read
     bool m_fixedColumns = false;
+    QStringList m_shownNames;                                                // empty: every column, as read
+    std::vector<int> m_shown;                                                // their fields
+    std::map<int, std::function<QString(int, const QVariant&)>> m_shownText; // by model column
     bool m_wholeList = false;
     QMap<int, QVariant> m_captions;
     QString m_statement;

@@ -2,6 +2,7 @@
 
 #include "bank/CsvStatementReader.h"
 #include "bank/OfxReader.h"
+#include "ledger/common/OutputFile.h"
 #include "ledger/common/Refusal.h"
 #include "store/Words.h"
 
@@ -21,8 +22,7 @@ BankStatement ReadStatementFile(const QString& path, const QString& format, cons
         else
             throw Refusal(Words::tr("Can not tell the format of %1: give ofx or csv").arg(info.fileName()));
     }
-    if (!info.isFile())
-        throw Refusal(Words::tr("%1 does not exist").arg(path));
+    CheckInputFile(path);
     if (kind != "ofx" && kind != "qfx" && kind != "csv")
         throw Refusal(Words::tr("Format %1 is not ofx or csv").arg(format));
     if (info.size() > limits.maxBytes)

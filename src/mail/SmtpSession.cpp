@@ -206,8 +206,7 @@ MailResult SmtpSession::send(const MailMessage& message, const std::function<voi
     const bool login = !m_settings.SmtpUser.isEmpty();
     const bool tls = server->security == MailSecurity::Tls;
     const QByteArray url = QString("%1://%2:%3/%4")
-                               .arg(tls ? "smtps" : "smtp", server->host)
-                               .arg(server->port)
+                               .arg(tls ? "smtps" : "smtp", server->host, QString::number(server->port))
                                .arg(greetingName())
                                .toUtf8();
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
@@ -266,7 +265,7 @@ MailResult SmtpSession::send(const MailMessage& message, const std::function<voi
         return {MailResult::Sent, {}};
     if (c.cancelled)
         return {MailResult::NotConnected, Words::tr("Sending was cancelled")};
-    const QString where = QString("%1:%2").arg(server->host).arg(server->port);
+    const QString where = QString("%1:%2").arg(server->host, QString::number(server->port));
     QString reason;
     const bool timedOut = c.timedOut || code == CURLE_OPERATION_TIMEDOUT;
     if (timedOut) {

@@ -106,8 +106,8 @@ QChart* MakeBillChart(const BillChartData& data)
     }
     QGraphicsSimpleTextItem* empty = nullptr;
     if (data.bars.empty()) {
-        empty = new QGraphicsSimpleTextItem(Words::tr("No %1 bills entered in %2").arg(data.BillID).arg(data.year),
-                                            chart);
+        empty = new QGraphicsSimpleTextItem(
+            Words::tr("No %1 bills entered in %2").arg(data.BillID, QString::number(data.year)), chart);
         empty->setFont(chartFont(12));
     }
     const std::vector<ChartBar> bars = data.bars;

@@ -163,16 +163,18 @@ ReportDocument PrintedBill(const TenantBill& bill)
                       // the greeting, the closing lines and the note, across the page
                       {ReportColumn::wrapping("", 1)}};
 
-    ReportBlock& heading = doc.addBlock(int(c.heading.size()) + 4);
+    // The heading, the captions and the first item stay together; a bill of
+    // more items than a page holds repeats the captions on every page.
+    ReportBlock& heading = doc.addBlock(int(c.heading.size()) + 5);
     for (const auto& [label, value] : c.heading)
         heading.row({label, value}, ReportLine::Plain, 1);
     heading.row({""}, ReportLine::Plain, 2);
     heading.row({c.salutation}, ReportLine::Plain, 2);
     heading.row({leadIn()}, ReportLine::Plain, 2);
     heading.captions(0);
-
+    heading.continuation.push_back(heading.lines.back());
     for (const QStringList& row : c.rows)
-        doc.addRow(row);
+        heading.row(row);
 
     ReportBlock& totals = doc.addBlock(int(c.totals.size()) + 1);
     totals.rule();

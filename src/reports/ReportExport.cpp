@@ -6,6 +6,7 @@
 #include "ledger/common/Refusal.h"
 #include "store/Words.h"
 
+#include <QBuffer>
 #include <QPdfWriter>
 
 void WritePdf(const ReportPages& pages, const QString& fileName)
@@ -22,8 +23,13 @@ void WritePdf(const std::vector<const ReportPages*>& job, const QString& fileNam
 
 void WritePdf(const std::vector<const ReportPages*>& job, OutputFile& file)
 {
+    // Drawn whole first, then written at once: a write that fails (a full
+    // disk) then says why, where the PDF writer's many small writes leave
+    // the file with no reason but "Unknown error".
+    QBuffer drawn;
+    drawn.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&file.device());
+        QPdfWriter pdf(&drawn);
         if (!job.empty())
             pdf.setTitle(job.front()->document().title);
         pdf.setCreator("Haverlet");
@@ -31,8 +37,7 @@ void WritePdf(const std::vector<const ReportPages*>& job, OutputFile& file)
         if (!ReportPages::print(pdf, job))
             OutputFile::cannotWrite(file.fileName(), Words::tr("the report could not be drawn"));
     }
-    if (file.device().error() != QFileDevice::NoError)
-        OutputFile::cannotWrite(file.fileName(), file.device().errorString());
+    file.write(drawn.data());
 }
 
 void WriteCsv(const CsvTable& table, const QString& fileName)
@@ -43,7 +48,6 @@ void WriteCsv(const CsvTable& table, const QString& fileName)
 void WriteTextFile(const QByteArray& bytes, const QString& fileName)
 {
     OutputFile file(fileName);
-    if (file.device().write(bytes) != bytes.size())
-        OutputFile::cannotWrite(fileName, file.device().errorString());
+    file.write(bytes);
     file.commit();
 }

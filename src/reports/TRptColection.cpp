@@ -138,7 +138,7 @@ ReportDocument billChart(Store& store, const ReportParams& p)
     const BillChartData data = ReadBillChart(store, p.billId, p.year);
     ReportDocument doc(Words::tr("Bill Chart"));
     doc.pageLayout.setOrientation(QPageLayout::Landscape);
-    doc.captions << Words::tr("Bill ID : %1,  Period : %2").arg(p.billId).arg(p.year)
+    doc.captions << Words::tr("Bill ID : %1,  Period : %2").arg(p.billId, QString::number(p.year))
                  << Words::tr("Average Rate : %1").arg(money(data.average()))
                  << Words::tr("Total : %1").arg(money(data.total()));
     doc.figure = [data](QPainter& painter, const QRectF& area) { DrawBillChart(painter, area, data); };

@@ -165,9 +165,7 @@ BooksCopyResult copyInto(Store& from, Store& target)
         const qint64 here = TableRowCount(target, name.constData());
         if (there != here)
             throw StoreError(Words::tr("The copy in %1 is not whole: the table %2 holds %3 rows there and %4 here.")
-                                 .arg(target.filePath(), table.name)
-                                 .arg(here)
-                                 .arg(there));
+                                 .arg(target.filePath(), table.name, QString::number(here), QString::number(there)));
         result.rows.insert(table.name, here);
     }
     const auto before = balances(from);

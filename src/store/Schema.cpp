@@ -160,12 +160,13 @@ std::vector<TableDef> build()
                   money("Balance"), date("xDate")},
                  "xNo",
                  {{"deposit_TenantID", {"TenantID", "xNo"}}}});
-    t.push_back(
-        {"payentry",
-         versioned({autoNumber("xNo"), date("xDueDate"), money("Amount"), text("xNote", 50), text("TenantID", 20),
-                    text("Method", 10), money("Discount"), date("xDate"), text("CheckNo", 30)}),
-         "xNo",
-         {{"payentry_TenantID", {"TenantID"}}, {"payentry_xDate", {"xDate"}}}});
+    // PostedOn: the day a payment was entered, which a tenant's latest
+    // payment (balance.LatestPayment) shows; its own date may be earlier.
+    std::vector<ColumnDef> payments = versioned({autoNumber("xNo"), date("xDueDate"), money("Amount"),
+                                                 text("xNote", 50), text("TenantID", 20), text("Method", 10),
+                                                 money("Discount"), date("xDate"), text("CheckNo", 30)});
+    payments.push_back(date("PostedOn"));
+    t.push_back({"payentry", payments, "xNo", {{"payentry_TenantID", {"TenantID"}}, {"payentry_xDate", {"xDate"}}}});
     t.push_back({"paytemp",
                  {text("BillID", 20), flt("Amount"), flt("LateFee"), flt("AmtPaid"), flt("LFPaid"),
                   text("RMLateFee", 3), date("DateDue")},
@@ -748,6 +749,16 @@ const std::vector<Upgrade>& upgrades()
           "ALTER TABLE \"bankmapping\" ADD COLUMN \"DebitColumn\" INTEGER",
           "ALTER TABLE \"bankmapping\" ADD COLUMN \"Encoding\" TEXT DEFAULT 'UTF-8'"},
          BankLineKeys::keyEarlierLines},
+        // Payments remember the day they were entered, so that a tenant's
+        // latest payment can be found again when one is removed. Stored
+        // payments take the latest payment's day for each tenant's newest,
+        // and their own date, at most that day, for the others.
+        {20,
+         {"ALTER TABLE \"payentry\" ADD COLUMN \"PostedOn\" TEXT",
+          "UPDATE \"payentry\" SET \"PostedOn\" = (SELECT CASE WHEN \"payentry\".\"xNo\" = (SELECT max(p.\"xNo\")"
+          " FROM \"payentry\" p WHERE p.\"TenantID\" = \"payentry\".\"TenantID\") OR \"payentry\".\"xDate\" >"
+          " b.\"LatestPayment\" THEN b.\"LatestPayment\" ELSE \"payentry\".\"xDate\" END FROM \"balance\" b"
+          " WHERE b.\"TenantID\" = \"payentry\".\"TenantID\")"}},
         // The books name their currency (the one they showed until now:
         // fixCurrencyShown) and the landlord's bank account, for bills a
         // banking app can pay; each category goes on a line of the German

@@ -176,7 +176,11 @@ TEST_F(RowVersions, ClashesAreRetriedABoundedNumberOfTimes)
     } catch (const ConflictError&) {
         ADD_FAILURE() << "the clash itself escaped";
     } catch (const StoreError& e) {
-        EXPECT_TRUE(e.message().contains("5 times running. Nothing was saved")) << e.message().toStdString();
+        // The address whole, even where it holds "%2F" (a server's socket folder).
+        EXPECT_EQ(e.message(),
+                  "The books on the server " + store().filePath()
+                      + " were changed by others at the same moment 5 times running. Nothing was saved:"
+                        " please try again.");
     }
     EXPECT_EQ(runs, ConflictRetry::Attempts);
 

@@ -3,6 +3,7 @@
 // a unit of work of its own, whatever failed beside it; and the lines books
 // kept before lines had an identity still known.
 #include "BankFiles.h"
+#include "LayoutRewind.h"
 #include "LedgerFixture.h"
 #include "app/actions/BankImportActions.h"
 #include "ledger/bank/BankLines.h"
@@ -399,22 +400,14 @@ TEST_F(BankImport, LinesKeptByLayout17AreKnownAfterTheUpgrade)
     Books::AddCsvMapping(store(), {"Plain", ',', false, "yyyy-MM-dd", 1, 1, 2, 3, 0, 4});
     const QString csvPath = write(dir, "march.csv", "Date,Amount,Payer,Text\n2026-04-12,22.00,Ann,RENT H12-R3\n");
     // What layout 17 made of the first two OFX lines and the CSV line.
-    const bool server = OnServer(store());
+    RewindLayout(17, OnServer(store()), [this](const QString& sql) { store().exec(sql); });
     for (const QString& sql :
-         {QString("DROP INDEX bankline_LineKey"), QString("ALTER TABLE bankline DROP COLUMN LineKey"),
-          QString("ALTER TABLE bankline DROP COLUMN Account"), QString("ALTER TABLE bankline DROP COLUMN FileHash"),
-          QString("CREATE INDEX bankline_TransactionID ON bankline (TransactionID)"),
-          QString("CREATE INDEX bankline_xDate ON bankline (xDate, Amount, Payer)"),
-          QString("ALTER TABLE bankmapping DROP COLUMN CreditColumn"),
-          QString("ALTER TABLE bankmapping DROP COLUMN DebitColumn"),
-          QString("ALTER TABLE bankmapping DROP COLUMN Encoding"),
-          "INSERT INTO bankline (TransactionID, xDate, Amount, Payer, TenantID, PayNo, Imported) VALUES ('"
+         {"INSERT INTO bankline (TransactionID, xDate, Amount, Payer, TenantID, PayNo, Imported) VALUES ('"
               + QString(longId.left(255)) + "', '2026-04-03', 10, 'ANN', 'H12-R3', 1, '2026-04-30T10:00:00')",
           QString("INSERT INTO bankline (TransactionID, xDate, Amount, Payer, TenantID, PayNo, Imported) VALUES"
                   " ('M2', '2026-04-04', 11, 'BOB', 'B7', 2, '2026-04-30T10:00:00')"),
           QString("INSERT INTO bankline (TransactionID, xDate, Amount, Payer, TenantID, PayNo, Imported) VALUES"
-                  " ('', '2026-04-12', 22, 'ANN', 'H12-R3', 3, '2026-04-30T10:00:00')"),
-          server ? QString("UPDATE haverlet_layout SET version = 17") : QString("PRAGMA user_version = 17")})
+                  " ('', '2026-04-12', 22, 'ANN', 'H12-R3', 3, '2026-04-30T10:00:00')")})
         store().exec(sql);
     closeStore();
     ASSERT_EQ(store().schemaVersion(), Schema::Version);

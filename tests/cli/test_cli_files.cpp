@@ -157,6 +157,31 @@ TEST_F(CliFiles, NoWriterTakesThePlaceOfTheBooksOrOfADevice)
     EXPECT_EQ(entriesUnder(out.path()), QStringList({"link.pdf", "pipe"}));
 }
 
+// A statement to read that is a folder, a pipe or a device is refused,
+// saying what it is, before anything reads it (a pipe or a device would be
+// read forever).
+TEST_F(CliFiles, AFolderAPipeOrADeviceIsNoStatementToRead)
+{
+    const QString pipe = out.filePath("march.csv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(out.path()).mkdir("april.ofx"));
+    const struct
+    {
+        QString file;
+        const char* says;
+    } cases[] = {
+        {out.filePath("april.ofx"), "is a folder, not a file"},
+        {pipe, "is a pipe, not a file"},
+        {"/dev/zero", "is a device, not a file"},
+        {out.filePath("may.ofx"), "does not exist"},
+    };
+    for (const auto& c : cases) {
+        const CliResult r = run({"import", "bank", c.file, "--format", "ofx"});
+        EXPECT_EQ(r.code, 1) << c.file.toStdString();
+        EXPECT_EQ(r.err.trimmed(), QFileInfo(c.file).absoluteFilePath() + " " + c.says);
+    }
+}
+
 // A file that is there is replaced whole, and written anew for its owner
 // alone whatever it allowed others: reports, printed bills and backups.
 TEST_F(CliFiles, AFileThereIsReplacedForItsOwnerAlone)
@@ -275,6 +300,7 @@ TEST_F(CliFiles, AFullDiskSavesNothingAndSaysWhy)
         {there + QStringList{"tenant", "add", "B2", "--first", "Bob"}, "is full. Nothing was saved"},
         {there + QStringList{"backup", "restore", archive, "--password", "pw"}, "No space left on device"},
         {{"report", "CURBAL", "--csv", disk.path("report.csv")}, "No space left on device"},
+        {{"report", "CURBAL", "--pdf", disk.path("report.pdf")}, "No space left on device"},
         {{"bills", "send", "--tenant", "A1", "--by", "print", "--pdf", disk.path("bills.pdf")},
          "No space left on device"},
         {{"backup", "create", disk.path("b.hvbk"), "--password", "pw"}, "No space left on device"},
@@ -293,4 +319,19 @@ TEST_F(CliFiles, AFullDiskSavesNothingAndSaysWhy)
     EXPECT_EQ(run(there + QStringList{"check"}).code, 0);
     EXPECT_EQ(booksThere(), heldThere);
     EXPECT_EQ(run(there + QStringList{"tenant", "add", "B2", "--first", "Bob"}).code, 0);
+}
+
+// A PDF larger than the room left on its disk is cut short mid-way: that is
+// said as a full disk, not as an unknown error, and no part of it is left.
+TEST_F(CliFiles, APdfLargerThanTheRoomLeftSaysTheDiskIsFull)
+{
+    SmallDisk disk(64);
+    if (!disk.mounted())
+        GTEST_SKIP() << "a small disk can not be mounted here (root only)";
+    const QStringList many = {"--home", out.filePath("many")};
+    ASSERT_EQ(run(many + QStringList{"demo", "--tenants", "200", "--months", "2"}).code, 0);
+    const CliResult r = run(many + QStringList{"report", "CURBAL", "--pdf", disk.path("balances.pdf")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.trimmed(), "Could not write " + disk.path("balances.pdf") + ": No space left on device");
+    EXPECT_EQ(QDir(disk.path("")).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }

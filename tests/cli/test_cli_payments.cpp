@@ -89,7 +89,7 @@ TEST_F(CliPayments, RefusalsAndUsageErrorsWriteNothing)
     };
     const std::vector<Case> cases = {
         {{"pay", "", "10"}, 1, "Tenant ID can not be blank"},
-        {{"pay", "Z", "10"}, 1, "Tenant ID does not exist"},
+        {{"pay", "Z", "10"}, 1, "Tenant ID Z does not exist"},
         {{"pay", "A", "0"}, 1, "Payment Amount must be higher than zero"},
         {{"pay", "A", "-3"}, 1, "Payment Amount must be higher than zero"},
         {{"pay", "A", "ten"}, 2, ""},

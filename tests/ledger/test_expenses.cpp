@@ -91,3 +91,21 @@ TEST_F(Expenses, AnExpenseIsCheckedBeforeItIsStored)
     }
     EXPECT_EQ(count("expense"), 1);
 }
+
+// An expense keeps the name of a payee deleted from the bill issuers since,
+// and can still be changed; a new expense needs a payee that is one.
+TEST_F(Expenses, AnExpenseOfADeletedIssuerKeepsItsPayee)
+{
+    StoreBillIssuer(store(), {"Acme Repairs"});
+    ExpenseRow row{0, date("2026-05-02"), "Acme Repairs", 120_m, 0, category("Repairs"), "", ""};
+    row.xNo = StoreExpense(store(), row);
+    DeleteBillIssuer(store(), "Acme Repairs");
+    EXPECT_EQ(FindExpense(store(), row.xNo)->Payee, "Acme Repairs");
+
+    row.Amount = 130_m;
+    StoreExpense(store(), row);
+    EXPECT_EQ(FindExpense(store(), row.xNo)->Amount, 130_m);
+    row.xNo = 0;
+    EXPECT_THROW(StoreExpense(store(), row), Refusal);
+    EXPECT_EQ(count("expense"), 1);
+}

@@ -87,7 +87,34 @@ TEST_F(PaymentCorrections, WorkedExampleOfARemovedPayment)
     EXPECT_EQ(item(older).AmtPaid, 30);
     EXPECT_EQ(item(older).Paid, "No");
     EXPECT_EQ(storedBalance("A"), definedBalance("A"));
-    EXPECT_EQ(Statement(store(), "SELECT LatestPayment FROM balance").scalar().toString(), "2024-03-02");
+    // The tenant has no payment left to show.
+    EXPECT_EQ(Statement(store(), "SELECT LatestPayment FROM balance").scalar().toString(), "");
+}
+
+// The latest payment is the day the newest remaining payment was entered:
+// removing the latest moves it back, removing an older leaves it; books
+// where a removal left its day behind are mended by the recalculation.
+TEST_F(PaymentCorrections, RemovingTheLatestPaymentMovesTheLatestPaymentBack)
+{
+    const auto latest = [this] { return Statement(store(), "SELECT LatestPayment FROM balance").scalar().toString(); };
+    Clock::setToday({2024, 3, 5});
+    const qint64 first = pay("A", 10_m);
+    Clock::setToday({2024, 3, 9});
+    const qint64 second = pay("A", 20_m);
+    Clock::setToday({2024, 3, 12});
+    const qint64 third = pay("A", 30_m);
+    EXPECT_EQ(latest(), "2024-03-12");
+
+    RemovePayment(store(), second);
+    EXPECT_EQ(latest(), "2024-03-12");
+    RemovePayment(store(), third);
+    EXPECT_EQ(latest(), "2024-03-05");
+
+    Statement(store(), "UPDATE balance SET LatestPayment = '2024-03-12'").exec();
+    RecalculateLatestPayments(store());
+    EXPECT_EQ(latest(), "2024-03-05");
+    RemovePayment(store(), first);
+    EXPECT_EQ(latest(), "");
 }
 
 TEST_F(PaymentCorrections, ADecreaseWithinTheDepositReopensNothing)

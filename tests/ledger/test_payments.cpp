@@ -306,7 +306,7 @@ TEST_F(Payments, BadPaymentsAreRefusedAndWriteNothing)
     note.xNote = QString(51, 'n');
     const std::vector<Case> cases = {
         {blank, "Tenant ID can not be blank"},
-        {unknown, "Tenant ID does not exist"},
+        {unknown, "Tenant ID Z does not exist"},
         {zero, "Payment Amount must be higher than zero"},
         {negative, "Payment Amount must be higher than zero"},
         {tooMuch, "Payment Amount can not be more than 999999999.99"},

@@ -30,6 +30,29 @@ protected:
             rows << QString("%1 %2 %3 %4").arg(q.text(0), q.text(1)).arg(q.number(2)).arg(q.text(3));
         return rows;
     }
+    // Tenant A stored with these move dates ("" for none).
+    TenantRow storedTenant(const char* moveIn, const char* moveOut)
+    {
+        TenantRow row;
+        row.ID = "A";
+        row.FirstName = "Ann";
+        row.MoveIn = date(moveIn);
+        row.MoveOut = date(moveOut);
+        StoreTenant(store(), row, true);
+        return row;
+    }
+    // The tenant's items as "DateDue Amount AmtPaid Paid", oldest first.
+    QStringList rows(const QString& tenant)
+    {
+        Statement q(store(), "SELECT DateDue, Amount, AmtPaid, Paid FROM baldetail WHERE TenantID = :t ORDER BY xNo");
+        q.bind(":t", tenant).exec();
+        QStringList rows;
+        while (q.next())
+            rows << QString("%1 %2 %3 %4")
+                        .arg(q.date(0).toString(Qt::ISODate), QString::number(q.number(1)),
+                             QString::number(q.number(2)), q.text(3));
+        return rows;
+    }
 };
 
 TEST_F(Posting, WorkedExample)
@@ -222,6 +245,73 @@ TEST_F(Posting, AMoveOutCutsItsMonthAndTakesBackLaterMonths)
     } catch (const Refusal& e) {
         EXPECT_EQ(e.message(), "Move-out Date can not be before the Move-in Date");
     }
+}
+
+// A changed move-in or move-out re-bills the months already posted whose
+// days lived it changes (rent 3,100 due on the 1st, 100 a day in December):
+// an open item takes the new amount and the due day of the move-in, a paid
+// one stays paid with the raise charged beside it or what it paid beyond the
+// lower amount back in the deposit, and a month lived in again is charged.
+TEST_F(Posting, AChangedMoveReBillsTheMonthsItConcerns)
+{
+    const struct
+    {
+        const char* name;
+        const char *moveIn, *moveOut; // when the months were posted
+        double deposit;               // before the posting
+        const char *newIn, *newOut;   // the change
+        const char* items;            // after: "DateDue Amount AmtPaid Paid", oldest first
+        double depositAfter;
+    } cases[] = {
+        {"later move-out, open", "", "2026-12-10", 0, "", "2026-12-20", "2026-12-01 2000 0 No", 0},
+        {"later move-out, paid", "", "2026-12-10", 1000, "", "2026-12-20",
+         "2026-12-01 1000 1000 Yes, 2026-12-01 1000 0 No", 0},
+        {"move-out cleared", "", "2026-12-10", 0, "", "", "2026-12-01 3100 0 No", 0},
+        {"later move-in, open", "2026-12-01", "", 0, "2026-12-16", "", "2026-12-16 1600 0 No", 0},
+        {"later move-in, paid", "2026-12-01", "", 3100, "2026-12-16", "", "2026-12-01 1600 1600 Yes", 1500},
+        {"earlier move-in, open", "2026-12-16", "", 0, "2026-12-01", "", "2026-12-01 3100 0 No", 0},
+        {"move-in after the month", "2026-12-01", "", 3100, "2027-01-01", "", "", 3100},
+    };
+    setToday("2026-12-20");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Statement(store(), "DELETE FROM baldetail").exec();
+        Statement(store(), "DELETE FROM deposit").exec();
+        Statement(store(), "DELETE FROM privatebill").exec();
+        Statement(store(), "DELETE FROM tenant").exec();
+        Statement(store(), "DELETE FROM balance").exec();
+        TenantRow row = storedTenant(c.moveIn, c.moveOut);
+        if (c.deposit > 0)
+            deposit("A", c.deposit);
+        bill("A", "Rent", 3100, 1);
+        PostPrivateBills(store(), "A");
+
+        row.MoveIn = date(c.newIn);
+        row.MoveOut = date(c.newOut);
+        StoreTenant(store(), row, false);
+        EXPECT_EQ(rows("A").join(", "), c.items);
+        EXPECT_EQ(DepositBalance(store(), "A"), Money::nearest(c.depositAfter));
+        EXPECT_DOUBLE_EQ(storedBalance("A"), definedBalance("A"));
+    }
+}
+
+// A month moved out of in November and lived in again once the move-out is
+// cleared in December: November is raised to the whole month and December,
+// never posted, is caught up.
+TEST_F(Posting, AClearedMoveOutChargesTheMonthsAfterIt)
+{
+    setToday("2026-11-20");
+    TenantRow row = storedTenant("", "2026-11-10");
+    bill("A", "Rent", 3000, 1);
+    PostPrivateBills(store(), "A");
+    setToday("2026-12-02");
+    PostPrivateBills(store(), "A");
+    EXPECT_EQ(rows("A"), QStringList{"2026-11-01 1000 0 No"});
+
+    row.MoveOut = {};
+    StoreTenant(store(), row, false);
+    EXPECT_EQ(rows("A"), (QStringList{"2026-11-01 3000 0 No", "2026-12-01 3000 0 No"}));
+    EXPECT_DOUBLE_EQ(storedBalance("A"), definedBalance("A"));
 }
 
 // A rent of 900 changed in May to 1,000 from July: the catch-up in July

@@ -112,6 +112,29 @@ TEST_F(PropertyBooks, RefusalsNameWhatIsInTheWayAndWriteNothing)
                   "Oak Street is the only property: the books keep at least one");
 }
 
+// A property whose expenses or payments of entered bills count in the tax
+// form's figures is not deleted until they go to another property.
+TEST_F(PropertyBooks, APropertyWithExpensesOrPaidBillsIsKept)
+{
+    oak = StoreProperty(store(), {0, "Oak Street", ""}).xNo;
+    Statement(store(),
+              "INSERT INTO expense(xDate, Payee, Amount, PropertyNo, CategoryNo) VALUES('2026-05-02',"
+              " 'Acme', 120, :p, 1)")
+        .bind(":p", oak)
+        .exec();
+    Statement(store(), "INSERT INTO PayBill(xDate, Amount, BillID, PropertyNo) VALUES('2026-05-02', 90, 'WATER', :p)")
+        .bind(":p", oak)
+        .exec();
+    expectRefused([&] { DeleteProperty(store(), oak); },
+                  "Expenses of Oak Street (1) must first go to another property");
+    Statement(store(), "UPDATE expense SET PropertyNo = 1").exec();
+    expectRefused([&] { DeleteProperty(store(), oak); },
+                  "Payments of entered bills of Oak Street (1) must first go to another property");
+    Statement(store(), "UPDATE PayBill SET PropertyNo = NULL").exec();
+    DeleteProperty(store(), oak);
+    EXPECT_FALSE(FindProperty(store(), oak));
+}
+
 TEST_F(PropertyBooks, AUnitNameIsFoundInItsPropertyOrRefusedWhenTwoHaveIt)
 {
     twoProperties();

@@ -139,3 +139,23 @@ TEST_F(SecurityDeposits, OverdueReturnsAreThoseHeldPastTheDaysAfterTheMoveOut)
         expectRefused([&] { SetDepositReturnDays(store(), days); },
                       "Days to Return Deposits must be a whole number from 1 to 365");
 }
+
+// A security deposit held is money the books still owe the tenant: deleting
+// the tenant names it, and a deleted tenant's deposit is not returned.
+TEST_F(SecurityDeposits, AHeldDepositIsNamedBeforeDeletingAndADeletedTenantsIsNotReturned)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ReceiveSecurityDeposit(store(), "A1", 500_m, date("2026-05-01"));
+    const TenantPosition held = PositionOf(store(), "A1");
+    EXPECT_FALSE(held.isClear());
+    EXPECT_EQ(TenantText::deleteQuestion("A1", held),
+              "A security deposit of $500.00 is held for A1. Delete the tenant?");
+    deposit("A1", 5);
+    EXPECT_EQ(TenantText::position("A1", PositionOf(store(), "A1")),
+              "A1 holds $5.00 in deposit, and a security deposit of $500.00 is held for the tenant");
+    QLocale::setDefault(saved);
+
+    DeleteTenant(store(), "A1");
+    expectRefused([&] { returned("A1", {}); }, "Tenant ID A1 does not exist");
+}

@@ -7,6 +7,7 @@
 #include "ledger/bills/BillEntries.h"
 #include "ledger/bills/BillEntryEditing.h"
 #include "ledger/bookkeeping/PayBills.h"
+#include "ledger/deposit/Balances.h"
 #include "ledger/deposit/SecurityDeposits.h"
 #include "ledger/properties/Properties.h"
 #include "ledger/recalculation/Startup.h"
@@ -458,5 +459,25 @@ TEST(UpgradeEveryVersion, TenantsBillTypesAndPaymentsGainARowVersion)
             EXPECT_THROW(StampRow(books.store(), t.kind, key, 0), RowChangedRefusal);
             EXPECT_EQ(ReadRowStamp(books.store(), t.kind, key).version, 1);
         }
+    }
+}
+
+// Every kept version's payments gain the day they were entered, so that the
+// latest payment of each tenant stays where it was when it is counted again
+// from them (as recalc does, and the removal of a payment).
+TEST(UpgradeEveryVersion, TheLatestPaymentsStayWhenCountedFromThePayments)
+{
+    const QStringList fixtures = QDir(HAVERLET_FIXTURES).entryList({"haverlet-v*.db"}, QDir::Files);
+    ASSERT_GE(fixtures.size(), 6);
+    for (const QString& name : fixtures) {
+        SCOPED_TRACE(name.toStdString());
+        TestBooks books(QDate(2026, 4, 2));
+        ASSERT_TRUE(PlaceFixture(books, name));
+        const QString latest = "SELECT group_concat(TenantID || ' ' || ifnull(LatestPayment, '-'), ', ')"
+                               " FROM (SELECT * FROM balance ORDER BY TenantID)";
+        const QString before = books.scalar(latest).toString();
+        EXPECT_GT(books.count("balance WHERE LatestPayment IS NOT NULL"), 0);
+        RecalculateLatestPayments(books.store());
+        EXPECT_EQ(books.scalar(latest).toString(), before);
     }
 }

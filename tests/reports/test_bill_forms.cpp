@@ -124,6 +124,22 @@ TEST_F(BillForms, AWaivedFeeIsSaidOnItsLineAndTheBillAddsUp)
               "Miete Zürich (late fee of $25.00 waived) 03/05/2026 $500.00 $0.00 $300.00 $200.00");
 }
 
+// A bill of more items than a page holds heads each page of items with the
+// captions of its columns.
+TEST_F(BillForms, EveryPageOfALongBillHasTheColumnCaptions)
+{
+    for (int month = 1; month <= 90; ++month)
+        BillBooks::addItem(store(), "B1", QString("STORAGE %1").arg(month), 5, "2026-03-01");
+    const QString file = home.filePath("long.pdf");
+    WritePdf(ReportPages(PrintedBill(bill("B1"))), file);
+    const int pages = PdfPages(file);
+    ASSERT_GE(pages, 2);
+    for (int page = 1; page <= pages; ++page)
+        if (const QString text = PdfText(file, page); text.contains("STORAGE"))
+            EXPECT_EQ(LineWith(text, "Description"), "Description Date Due Amount Late Fee Paid Owed")
+                << "page " << page;
+}
+
 TEST_F(BillForms, ADepositLargerThanTheBillIsACredit)
 {
     const QString text = BillText(bill("B1"));

@@ -1,3 +1,4 @@
+#include "LayoutRewind.h"
 #include "LedgerFixture.h"
 #include "app/ReadModel.h"
 #include "app/actions/Demo.h"
@@ -120,25 +121,32 @@ TEST_F(ServerBooks, RefusesDatabasesThatAreNotItsBooks)
     }
 }
 
+// Books on a server made before payments remembered the day they were
+// entered gain it on opening: each tenant's newest payment takes the day of
+// its latest payment, so that the day stays where it was.
+TEST_F(ServerBooks, TheVersionBeforeGainsTheDayPaymentsWereEntered)
+{
+    tenant("A1");
+    Clock::setToday({2026, 5, 3});
+    pay("A1", 10_m);
+    Clock::setToday({2026, 5, 9});
+    pay("A1", 20_m);
+    closeStore();
+    RewindLayout(19, true, [this](const QString& sql) { ServerBooksEnvironment::cluster()->psql(database(), sql); });
+
+    EXPECT_EQ(store().schemaVersion(), Schema::Version);
+    EXPECT_EQ(scalar("SELECT count(*) FROM payentry WHERE PostedOn IS NOT NULL").toInt(), 2);
+    RecalculateLatestPayments(store());
+    EXPECT_EQ(scalar("SELECT LatestPayment FROM balance").toString(), "2026-05-09");
+}
+
 // Books on a server made before tenants, bill types and payments carried row
 // versions gain them on opening, through the step's server form.
 TEST_F(ServerBooks, TheVersionBeforeGainsRowVersions)
 {
     tenant("A1");
     closeStore();
-    const auto psql = [](const QString& db, const QString& sql) { ServerBooksEnvironment::cluster()->psql(db, sql); };
-    for (const char* table : {"tenant", "billtype", "payentry"})
-        psql(database(),
-             QString("ALTER TABLE %1 DROP COLUMN rowversion, DROP COLUMN changedby, DROP COLUMN changedat").arg(table));
-    // And what the later steps added (18: the bank lines' keys, the mappings' credit and debit columns).
-    psql(database(), "ALTER TABLE bankline DROP COLUMN account, DROP COLUMN linekey, DROP COLUMN filehash");
-    psql(database(), "CREATE INDEX bankline_transactionid ON bankline (transactionid)");
-    psql(database(), "CREATE INDEX bankline_xdate ON bankline (xdate, amount, payer)");
-    psql(database(), "ALTER TABLE bankmapping DROP COLUMN creditcolumn, DROP COLUMN debitcolumn, DROP COLUMN encoding");
-    // (21: the books' currency and bank account, the categories' German line.)
-    psql(database(), "ALTER TABLE optional DROP COLUMN currency, DROP COLUMN iban, DROP COLUMN bic");
-    psql(database(), "ALTER TABLE category DROP COLUMN anlagevline");
-    psql(database(), "UPDATE haverlet_layout SET version = 16");
+    RewindLayout(16, true, [this](const QString& sql) { ServerBooksEnvironment::cluster()->psql(database(), sql); });
 
     EXPECT_EQ(store().schemaVersion(), Schema::Version);
     EXPECT_EQ(scalar("SELECT count(*) FROM tenant WHERE RowVersion = 0 AND ChangedBy IS NULL").toInt(), 1);
@@ -155,10 +163,7 @@ TEST_F(ServerBooks, TheVersionBeforeNamesItsCurrency)
 {
     SaveSettings(store(), OptionalRow{}, std::nullopt);
     closeStore();
-    const auto psql = [](const QString& db, const QString& sql) { ServerBooksEnvironment::cluster()->psql(db, sql); };
-    psql(database(), "ALTER TABLE optional DROP COLUMN currency, DROP COLUMN iban, DROP COLUMN bic");
-    psql(database(), "ALTER TABLE category DROP COLUMN anlagevline");
-    psql(database(), "UPDATE haverlet_layout SET version = 20");
+    RewindLayout(20, true, [this](const QString& sql) { ServerBooksEnvironment::cluster()->psql(database(), sql); });
 
     EXPECT_EQ(store().schemaVersion(), Schema::Version);
     EXPECT_EQ(scalar("SELECT Currency FROM optional").toString(), "USD");

@@ -29,9 +29,9 @@ void ScriptedMessages::clear()
     unanswered = 0;
 }
 
-int ScriptedMessages::showMsgDlg(const QString& text, MsgKind kind, MsgButtons buttons)
+int ScriptedMessages::showMsgDlg(const QString& text, MsgKind kind, MsgButtons buttons, MsgDefault answer)
 {
-    shown << Shown{"dlg", text, kind, buttons};
+    shown << Shown{"dlg", text, kind, buttons, answer};
     if (!answers.isEmpty())
         return answers.dequeue();
     if (buttons != MsgButtons::Ok)

@@ -19,6 +19,7 @@ public:
         QString text;
         MsgKind kind = MsgKind::Information;
         MsgButtons buttons = MsgButtons::Ok;
+        MsgDefault answer = MsgDefault::Safe; // what Enter would give
     };
 
     ScriptedMessages();
@@ -43,7 +44,7 @@ public:
     QStringList texts(const QString& what) const;
     void clear();
 
-    int showMsgDlg(const QString& text, MsgKind kind, MsgButtons buttons) override;
+    int showMsgDlg(const QString& text, MsgKind kind, MsgButtons buttons, MsgDefault answer) override;
     void showMsgBox(const QString& title, const QString& text) override;
     void closeMsgBox() override;
     void showMessage(const QString& text) override;

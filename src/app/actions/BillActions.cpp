@@ -132,6 +132,9 @@ qint64 ReviseBill(Store& store, qint64 xNo, const BillEntryChanges& changes)
     const qint64 revised = ReviseBillEntry(store, *stored, changes.Amount.value_or(stored->Amount),
                                            changes.xDueDate.value_or(stored->xDueDate),
                                            changes.xDate.value_or(stored->xDate));
+    // The new items owe at once the fees the old ones owed, on the new amount:
+    // a bill printed before the next recalculation shows them.
+    RecalculateGeneralLateFees(store, stored->BillID);
     unit.commit();
     return revised;
 }

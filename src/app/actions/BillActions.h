@@ -86,7 +86,8 @@ struct BillEntryChanges
 };
 
 // Revises the entered bill `xNo` (ReviseBillEntry; an unknown number is
-// refused). Returns the new entry's xNo.
+// refused), then runs the general late-fee pass over the type's items, so
+// that the revised bill owes its fees at once. Returns the new entry's xNo.
 qint64 ReviseBill(Store& store, qint64 xNo, const BillEntryChanges& changes);
 
 // Removes the entered bill with its items; what was paid on them goes back to

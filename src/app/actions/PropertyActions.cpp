@@ -26,14 +26,19 @@ void RemoveUnit(Store& store, qint64 xNo)
     DeleteUnit(store, xNo);
 }
 
+void CheckNewTenantPlace(Store& store, const QString& id, const std::optional<TenantPlace>& place)
+{
+    // With several properties a tenant stored without one would be in none.
+    if (!place && PropertyCount(store) > 1)
+        throw Refusal(Words::tr("Choose the property of tenant %1").arg(id.trimmed()), "Property");
+}
+
 void AddTenantAt(Store& store, const TenantRow& row, const std::optional<TenantPlace>& place,
                  const std::vector<PrivateBillRow>& bills, bool takeOver)
 {
     UnitOfWork unit(store);
     const QString id = NormalizedTenant(row).ID;
-    // With several properties a tenant stored without one would be in none.
-    if (!place && PropertyCount(store) > 1)
-        throw Refusal(Words::tr("Choose the property of tenant %1").arg(id), "Property");
+    CheckNewTenantPlace(store, id, place);
     AddTenant(store, row, bills, takeOver);
     if (place)
         PlaceTenant(store, id, *place);

@@ -17,8 +17,12 @@ void RemoveProperty(Store& store, qint64 xNo);
 UnitRow SaveUnit(Store& store, const UnitRow& row);
 void RemoveUnit(Store& store, qint64 xNo);
 
-// A new tenant (AddTenant) placed in a property or unit. With more than one
-// property a place must be given; with one, the tenant lives there.
+// Refuses a new tenant without a place where the books hold more than one
+// property; with one, the tenant lives there. The tenant wizard asks on the
+// step that has the Property box.
+void CheckNewTenantPlace(Store& store, const QString& id, const std::optional<TenantPlace>& place);
+
+// A new tenant (AddTenant) placed in a property or unit (CheckNewTenantPlace).
 void AddTenantAt(Store& store, const TenantRow& row, const std::optional<TenantPlace>& place,
                  const std::vector<PrivateBillRow>& bills = {}, bool takeOver = false);
 // Changes a tenant (ChangeTenant) and, when given, where it lives; returns

@@ -1,7 +1,9 @@
 #include "RecalculationActions.h"
 
+#include "ledger/deposit/Balances.h"
 #include "ledger/recalculation/LateFees.h"
 #include "ledger/recalculation/Startup.h"
+#include "store/UnitOfWork.h"
 
 namespace Books {
 
@@ -12,7 +14,11 @@ void RunStartup(Store& store)
 
 void Recalculate(Store& store)
 {
+    UnitOfWork unit(store);
     RecalculateLateFees(store);
+    // Mends books where a removed payment left its day behind.
+    RecalculateLatestPayments(store);
+    unit.commit();
 }
 
 } // namespace Books

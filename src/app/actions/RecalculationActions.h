@@ -10,8 +10,8 @@ namespace Books {
 // `startup`).
 void RunStartup(Store& store);
 
-// The tray's "Re-Calculate" and `recalc`: both late-fee passes and every
-// tenant's balance.
+// The tray's "Re-Calculate" and `recalc`: both late-fee passes, every
+// tenant's balance and latest payment.
 void Recalculate(Store& store);
 
 } // namespace Books

@@ -115,7 +115,7 @@ TenantImportSummary ImportTenants(Store& store, const QString& path, bool dryRun
                 known = true;
             }
         if (!known)
-            bad << Words::tr("%1, line %2: unknown column \"%3\"").arg(name).arg(header.line).arg(caption);
+            bad << Words::tr("%1, line %2: unknown column \"%3\"").arg(name, QString::number(header.line), caption);
     }
     if (!at.contains("ID"))
         bad << Words::tr("%1, line %2: no ID column").arg(name).arg(header.line);
@@ -131,11 +131,11 @@ TenantImportSummary ImportTenants(Store& store, const QString& path, bool dryRun
         auto has = [&](const QString& column) { return at.contains(column) && at[column] < r.fields.size(); };
         auto value = [&](const QString& column) { return has(column) ? cellText(r.fields[at[column]]) : QString(); };
         auto refuse = [&](const QString& field, const QString& message) {
-            bad << Words::tr("%1, line %2, %3: %4").arg(name).arg(r.line).arg(field, message);
+            bad << Words::tr("%1, line %2, %3: %4").arg(name, QString::number(r.line), field, message);
         };
         const QString id = value("ID");
         if (seen.contains(id)) {
-            refuse("ID", Words::tr("Tenant ID %1 is on line %2 too").arg(id).arg(seen[id]));
+            refuse("ID", Words::tr("Tenant ID %1 is on line %2 too").arg(id, QString::number(seen[id])));
             continue;
         }
         seen.insert(id, r.line);

@@ -136,9 +136,31 @@ qint64 ReviseBillEntry(Store& store, const BillEntryRow& stored, Money amount, c
             to = t;
         }
     }
+    // The late fees waived on the old items stay waived on the new item of
+    // the same tenant, so the next pass does not charge them again.
+    struct Waived
+    {
+        qint64 xNo;
+        QString tenant;
+    };
+    std::vector<Waived> waived;
+    Statement waivers(store,
+                      "SELECT w.xNo, w.TenantID FROM waiver w JOIN baldetail d ON d.xNo = w.ItemNo"
+                      " WHERE d.BillID = :id AND d.DateDue = :dd AND (d.EntryNo = :x OR (d.EntryNo IS NULL"
+                      " AND NOT EXISTS (SELECT 1 FROM baldetail e WHERE e.EntryNo = :x)))");
+    waivers.bind(":id", stored.BillID).bind(":dd", stored.xDueDate).bind(":x", stored.xNo).exec();
+    while (waivers.next())
+        waived.push_back({waivers.integer(0), waivers.text(1)});
     // Removal first, so the refunds reach the deposits that then pay the new items.
     RemoveBillEntry(store, stored.xNo);
     const qint64 xNo = RecordGeneralBill(store, stored.BillID, amount, dueDate, entryDate, stored.xStatus, from, to);
+    Statement move(
+        store,
+        "UPDATE waiver SET ItemNo = (SELECT d.xNo FROM baldetail d WHERE d.EntryNo = :x AND d.TenantID = :t),"
+        " DateDue = :dd WHERE xNo = :w AND EXISTS"
+        " (SELECT 1 FROM baldetail d WHERE d.EntryNo = :x AND d.TenantID = :t)");
+    for (const Waived& w : waived)
+        move.bind(":x", xNo).bind(":t", w.tenant).bind(":dd", dueDate).bind(":w", w.xNo).exec();
     // The landlord's payments of the bill are payments of its revision.
     MovePayBills(store, stored.xNo, xNo);
     unit.commit();

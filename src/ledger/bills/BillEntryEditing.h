@@ -45,6 +45,7 @@ void RemoveBillEntry(Store& store, qint64 entryNo);
 // assigned to the type now (the deposits pay the new items at once), and
 // writing a new entry with the new values that keeps the former xStatus.
 // One unit of work; returns the new entry's xNo. The new items start without
-// late fees until the next late-fee pass.
+// late fees until the next late-fee pass; what was waived of a tenant's fee
+// stays waived on the tenant's new item.
 qint64 ReviseBillEntry(Store& store, const BillEntryRow& stored, Money amount, const QDate& dueDate,
                        const QDate& entryDate);

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,6 +70,24 @@ void CheckOutputFile(const QString& file)
     }
 }
 
+void CheckInputFile(const QString& file)
+{
+    const QString shown = ShownPath(file);
+    struct stat st;
+    if (file.trimmed().isEmpty() || !statOf(file, st))
+        throw Refusal(Words::tr("%1 does not exist").arg(shown));
+    if (S_ISDIR(st.st_mode))
+        throw Refusal(Words::tr("%1 is a folder, not a file").arg(shown));
+    if (S_ISFIFO(st.st_mode))
+        throw Refusal(Words::tr("%1 is a pipe, not a file").arg(shown));
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+        throw Refusal(Words::tr("%1 is a device, not a file").arg(shown));
+    if (!S_ISREG(st.st_mode))
+        throw Refusal(Words::tr("%1 is a socket, not a file").arg(shown));
+    if (!QFileInfo(file).isReadable())
+        throw Refusal(Words::tr("%1 can not be read").arg(shown));
+}
+
 bool OutputFileExists(const QString& file)
 {
     struct stat st;
@@ -103,6 +122,16 @@ OutputFile::OutputFile(const QString& file) : m_file(file)
     FaultPoint("output file: temporary file");
     if (!m_temp.open())
         cannotWrite(file, m_temp.errorString());
+}
+
+void OutputFile::write(const QByteArray& bytes)
+{
+    errno = 0;
+    if (m_temp.write(bytes) == bytes.size())
+        return;
+    // A write cut short by a full disk leaves the file without an error of
+    // its own: the system's says why.
+    cannotWrite(m_file, errno != 0 ? LastSystemError() : m_temp.errorString());
 }
 
 void OutputFile::sync()

@@ -18,6 +18,11 @@
 // folder that does not exist.
 void CheckOutputFile(const QString& file);
 
+// Refuses (Refusal naming the file and saying what it is) a file the program
+// is given to read that is no ordinary readable file: missing, a folder, a
+// pipe, a device or a socket (a pipe or a device could be read forever).
+void CheckInputFile(const QString& file);
+
 // Whether `file` is an existing ordinary file that writing it would replace:
 // the windows ask before they do.
 bool OutputFileExists(const QString& file);
@@ -45,6 +50,9 @@ public:
     QString tempName() const { return m_temp.fileName(); }
     const QString& fileName() const { return m_file; }
 
+    // Writes `bytes` whole to device(). Throws Refusal ("Could not write
+    // FILE: why") when they do not all fit.
+    void write(const QByteArray& bytes);
     // Makes all that was written reach the disk, owner-only, and closes it:
     // the file is whole from here, though not yet in place. Throws Refusal
     // ("Could not write FILE: why").

@@ -49,7 +49,7 @@ QString RefusalText::tooManyDecimals(const QString& caption)
 
 QString RefusalText::tooLong(const QString& caption, int width)
 {
-    return Words::tr("%1 can not be longer than %2 characters").arg(caption).arg(width);
+    return Words::tr("%1 can not be longer than %2 characters").arg(caption, QString::number(width));
 }
 
 QString RefusalText::aboveMoneyLimit(const QString& caption)

@@ -79,6 +79,17 @@ void RecalculateBalances(Store& store, const QStringList& tenantIds)
     recalculate(store, onlyTenants(tenantIds));
 }
 
+void RecalculateLatestPayments(Store& store, const QStringList& tenantIds)
+{
+    const QString latest = "(SELECT max(coalesce(p.PostedOn, p.xDate)) FROM payentry p"
+                           " WHERE p.TenantID = balance.TenantID)";
+    Statement(store,
+              "UPDATE balance SET LatestPayment = " + latest + " WHERE (CAST(:ids AS TEXT) IS NULL OR TenantID IN ("
+                  + SqlDialect::jsonTexts(EngineOf(store), ":ids") + ")) AND LatestPayment IS DISTINCT FROM " + latest)
+        .bind(":ids", tenantIds.isEmpty() ? allTenants() : onlyTenants(tenantIds))
+        .exec();
+}
+
 DeferredBalances::DeferredBalances(Store& store) : m_store(store)
 {
     ++batches[&m_store].depth;

@@ -27,6 +27,11 @@ void RecalculateBalances(Store& store);
 // rather than the size of the whole ledger.
 void RecalculateBalances(Store& store, const QStringList& tenantIds);
 
+// Sets balance.LatestPayment of the given tenants (every tenant when none is
+// given) to the day their latest remaining payment was entered (its own date
+// for a payment stored without that day); empty without payments.
+void RecalculateLatestPayments(Store& store, const QStringList& tenantIds = {});
+
 // Collapses the recalculations of a batch of operations into one, of the
 // tenants they named (all, if one of them asked for all). Call finish() at
 // the end of the batch; leaving by an exception skips the run (the unit of

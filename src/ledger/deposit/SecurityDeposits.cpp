@@ -173,12 +173,13 @@ SecurityDeposit ReturnSecurityDeposit(Store& store, const QString& tenant,
     if (!day.isValid())
         throw Refusal(Words::tr("Date can not be empty"), "xDate");
     UnitOfWork unit(store);
+    // A deleted tenant's ledger rows stay under its ID, but it has no
+    // balance to charge deductions to: it is no tenant to return money to.
+    if (!TenantExists(store, tenantId))
+        throw Refusal(RefusalText::unknownTenant(tenantId), "TenantID");
     const std::optional<SecurityDeposit> before = depositOf(store, tenantId);
-    if (!before) {
-        if (!TenantExists(store, tenantId))
-            throw Refusal(RefusalText::unknownTenant(tenantId), "TenantID");
+    if (!before)
         throw Refusal(Words::tr("Tenant %1 holds no security deposit").arg(tenantId));
-    }
     if (before->returned)
         throw Refusal(Words::tr("The security deposit of %1 was returned on %2")
                           .arg(tenantId, DateText::shown(before->returnedOn)));

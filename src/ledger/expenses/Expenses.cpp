@@ -145,9 +145,15 @@ ExpenseRow CheckedExpense(Store& store, const ExpenseRow& entered)
     const std::optional<BillIssuerRow> payee = FindBillIssuer(store, row.Payee);
     if (row.Payee.trimmed().isEmpty())
         throw Refusal(Words::tr("Payee can not be empty"), "Payee");
-    if (!payee)
+    // A stored expense keeps the name of a payee that is no longer a bill
+    // issuer (deleted since), so it can still be changed.
+    const std::optional<ExpenseRow> stored = row.xNo ? FindExpense(store, row.xNo) : std::nullopt;
+    if (payee)
+        row.Payee = payee->CompanyName;
+    else if (stored && stored->Payee == row.Payee.trimmed())
+        row.Payee = stored->Payee;
+    else
         throw Refusal(Words::tr("Payee %1 is not a bill issuer").arg(row.Payee.trimmed()), "Payee");
-    row.Payee = payee->CompanyName;
     if (row.Amount <= ZeroMoney)
         throw Refusal(Words::tr("Expense Amount must be higher than zero"), "Amount");
     RequireMoneyLimit(row.Amount, Words::tr("Expense Amount"));

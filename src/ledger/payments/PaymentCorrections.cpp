@@ -1,6 +1,7 @@
 #include "PaymentCorrections.h"
 
 #include "ledger/common/Refusal.h"
+#include "ledger/deposit/Balances.h"
 #include "ledger/deposit/Deposit.h"
 #include "ledger/payments/OpenItems.h"
 #include "ledger/payments/Waivers.h"
@@ -191,6 +192,7 @@ void RemovePayment(Store& store, qint64 xNo, Waived waived)
         const Money taken = takeBack(store, payment->TenantID, value, DepositText::paymentDeleted(payment->xDate));
         adjustBalance(store, payment->TenantID, -taken);
     }
+    RecalculateLatestPayments(store, {payment->TenantID});
     LogServerAction(store, LogStatus::PaymentRemoved);
     unit.commit();
 }

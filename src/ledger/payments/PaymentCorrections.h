@@ -43,6 +43,6 @@ void UpdatePayment(Store& store, const PayEntryRow& changed, Waived waived = Wai
 
 // Deletes a payment and takes its value, Amount + Discount, back out of the
 // tenant's ledger as DecreasePayment does ("Payment on <date> was deleted "),
-// after the waivers are taken back when asked. LatestPayment stays. One unit
-// of work.
+// after the waivers are taken back when asked. LatestPayment moves back to
+// the day the tenant's latest remaining payment was entered. One unit of work.
 void RemovePayment(Store& store, qint64 xNo, Waived waived = Waived::Keep);

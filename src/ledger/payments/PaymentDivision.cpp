@@ -20,7 +20,7 @@ void CheckPaymentTenant(Store& store, const QString& tenantId)
     if (tenantId.trimmed().isEmpty())
         throw Refusal(Words::tr("Tenant ID can not be blank"));
     if (!TenantExists(store, tenantId))
-        throw Refusal(Words::tr("Tenant ID does not exist"));
+        throw Refusal(RefusalText::unknownTenant(tenantId.trimmed()));
 }
 
 void CheckPaymentAmount(Money amount)
@@ -167,14 +167,15 @@ qint64 PostPaymentDivision(Store& store, const PayEntryRow& payment, const Payme
 
     const QDate today = Clock::today();
     const qint64 xNo = Statement(store,
-                                 "INSERT INTO payentry(Amount, xNote, TenantID, Method, Discount, xDate, CheckNo)"
-                                 " VALUES(:amt, :nt, :id, :mtd, 0, :dt, :chk)")
+                                 "INSERT INTO payentry(Amount, xNote, TenantID, Method, Discount, xDate, CheckNo,"
+                                 " PostedOn) VALUES(:amt, :nt, :id, :mtd, 0, :dt, :chk, :today)")
                            .bind(":amt", payment.Amount.toDouble())
                            .bind(":nt", payment.xNote)
                            .bind(":id", payment.TenantID)
                            .bind(":mtd", payment.Method)
                            .bind(":dt", payment.xDate)
                            .bind(":chk", payment.CheckNo)
+                           .bind(":today", today)
                            .exec()
                            .lastInsertId();
 

@@ -32,7 +32,7 @@ QString someOf(const QStringList& names)
     constexpr int shown = 3;
     if (names.size() <= shown + 1)
         return names.join(", ");
-    return Words::tr("%1 and %2 more").arg(names.mid(0, shown).join(", ")).arg(names.size() - shown);
+    return Words::tr("%1 and %2 more").arg(names.mid(0, shown).join(", "), QString::number(names.size() - shown));
 }
 
 QStringList column(Store& store, const QString& sql, qint64 xNo)
@@ -192,6 +192,17 @@ void DeleteProperty(Store& store, qint64 xNo)
         !types.isEmpty())
         throw Refusal(
             Words::tr("Bill types of %1 (%2) must first go to another property").arg(row->Name, someOf(types)));
+    // Its expenses and its payments of entered bills would drop out of the
+    // tax form's figures while the statement still counted them.
+    if (const QStringList expenses = column(store, "SELECT xNo FROM expense WHERE PropertyNo = :no ORDER BY xDate, xNo",
+                                            xNo);
+        !expenses.isEmpty())
+        throw Refusal(
+            Words::tr("Expenses of %1 (%2) must first go to another property").arg(row->Name, someOf(expenses)));
+    if (const QStringList paid = column(store, "SELECT xNo FROM PayBill WHERE PropertyNo = :no ORDER BY xNo", xNo);
+        !paid.isEmpty())
+        throw Refusal(Words::tr("Payments of entered bills of %1 (%2) must first go to another property")
+                          .arg(row->Name, someOf(paid)));
     Statement(store, "DELETE FROM unit WHERE PropertyNo = :no").bind(":no", xNo).exec();
     Statement(store, "DELETE FROM property WHERE xNo = :no").bind(":no", xNo).exec();
     unit.commit();

@@ -205,7 +205,7 @@ QString CategoryCaption(const CategoryRow& category)
 {
     const QString name = StoredWords::shown(category.Name);
     if (!AnlageVInForce())
-        return Words::tr("%1 (line %2)").arg(name).arg(category.TaxLine);
+        return Words::tr("%1 (line %2)").arg(name, QString::number(category.TaxLine));
     const int line = category.AnlageVLine ? category.AnlageVLine : AnlageV::LineOfScheduleE(category.TaxLine);
     return QString("%1 – %2").arg(name, AnlageVLineCaption(line));
 }

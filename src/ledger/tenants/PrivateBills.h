@@ -7,7 +7,9 @@
 
 class Store;
 
-// A row of `privatebill`; the defaults are those of a bill started in the wizard.
+// A row of `privatebill`. Its defaults are those of every new bill, however
+// it is entered (the wizard, the fast editor's grid, the command line): a
+// late fee charged once per started 30 days, an amount rather than a percentage.
 struct PrivateBillRow
 {
     QString TenantID;

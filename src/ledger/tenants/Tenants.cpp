@@ -1,21 +1,28 @@
 #include "Tenants.h"
 
 #include "ledger/bills/BillTypes.h"
+#include "ledger/bills/Charging.h"
 #include "ledger/bills/Posting.h"
 #include "ledger/common/Dates.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/deposit/Balances.h"
 #include "ledger/deposit/Deposit.h"
 #include "ledger/deposit/DepositWriter.h"
+#include "ledger/deposit/SecurityDeposits.h"
+#include "ledger/recalculation/LateFees.h"
 #include "ledger/settings/MailSettings.h"
 #include "ledger/tenants/Occupancy.h"
 #include "ledger/tenants/RentChanges.h"
+#include "store/Clock.h"
 #include "store/ServerStore.h"
 #include "store/SqlDialect.h"
 #include "store/Statement.h"
 #include "store/StoredMoney.h"
 #include "store/UnitOfWork.h"
 #include "store/Words.h"
+
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -35,55 +42,114 @@ void writeRow(Store& store, const TenantRow& row, const char* sql)
         .exec();
 }
 
-// Months posted before the move-out was known: the month moved out of is
-// cut to the days lived, later months are taken back, and what was paid on
-// them beyond that goes to the deposit. A month is never raised by a move.
-void settleMoveOut(Store& store, const TenantRow& row)
+// A changed move-in or move-out re-bills the months posted already whose
+// days lived it changes, each as the posting would charge it now. An open
+// item takes the new amount (and the due day of a month moved into); what
+// was paid beyond a lowered amount goes to the deposit, and a month no
+// longer lived in is taken back. A closed item stays paid: a raise is
+// charged as an item of the difference. Months before the bill's first
+// posted month stay as they are, as months after its newest are the
+// catch-up's.
+void settleLeaseDates(Store& store, const TenantRow& before, const TenantRow& row)
 {
     struct Item
     {
         qint64 xNo;
-        QString billId;
         QDate due;
-        Money amount, paid, fee, feePaid, billAmount;
+        Money amount, paid, fee, feePaid;
+        bool open;
     };
-    std::vector<Item> items;
+    struct Month
+    {
+        std::vector<Item> items; // oldest first
+    };
+    struct Bill
+    {
+        Money amount;
+        int day = 1;
+        std::map<QDate, Month> months; // by first day
+    };
+    std::map<QString, Bill> bills;
     Statement q(store,
-                "SELECT d.xNo, d.BillID, d.DateDue, d.Amount, d.AmtPaid, d.LateFee, d.LFPaid, p.Amount"
-                " FROM baldetail d JOIN privatebill p ON p.TenantID = d.TenantID AND p.BillID = d.BillID"
-                " WHERE d.TenantID = :id AND d.EntryNo IS NULL AND d.DateDue >= :from ORDER BY d.xNo");
-    q.bind(":id", row.ID).bind(":from", FirstDayOfMonth(row.MoveOut)).exec();
-    while (q.next())
-        items.push_back({q.integer(0), q.text(1), q.date(2), Money::nearest(q.number(3)), Money::nearest(q.number(4)),
-                         Money::nearest(q.number(5)), Money::nearest(q.number(6)), Money::nearest(q.number(7))});
-    // A bill whose amount changed is cut from the amount in force that month.
+                "SELECT p.BillID, p.Amount, p.DateDue, d.xNo, d.DateDue, d.Amount, d.AmtPaid, d.LateFee, d.LFPaid,"
+                " d.Paid FROM privatebill p JOIN baldetail d ON d.TenantID = p.TenantID AND d.BillID = p.BillID"
+                " AND d.EntryNo IS NULL WHERE p.TenantID = :id ORDER BY d.xNo");
+    q.bind(":id", row.ID).exec();
+    while (q.next()) {
+        Bill& bill = bills[q.text(0)];
+        bill.amount = Money::nearest(q.number(1));
+        bill.day = int(q.integer(2));
+        const QDate due = q.date(4);
+        bill.months[FirstDayOfMonth(due)].items.push_back({q.integer(3), due, Money::nearest(q.number(5)),
+                                                           Money::nearest(q.number(6)), Money::nearest(q.number(7)),
+                                                           Money::nearest(q.number(8)), q.text(9) != "Yes"});
+    }
+
+    const QDate today = Clock::today();
     const auto histories = RentHistories(store, row.ID);
     DepositWriter deposits(store);
+    ItemCharger charger(store);
     Statement remove(store, "DELETE FROM baldetail WHERE xNo = :xno");
-    Statement cut(store, "UPDATE baldetail SET Amount = :amt, AmtPaid = :paid, Paid = :pd WHERE xNo = :xno");
-    for (const Item& item : items) {
-        const QDate month = FirstDayOfMonth(item.due);
-        const int days = DaysOccupied(month, LastDayOfMonth(month), row.MoveIn, row.MoveOut);
-        if (days == 0) {
-            remove.bind(":xno", item.xNo).exec();
-            if ((item.paid + item.feePaid).isPositive())
-                deposits.append(row.ID, DepositText::billRemoved(item.billId), ZeroMoney, item.paid + item.feePaid);
-            continue;
+    Statement write(store,
+                    "UPDATE baldetail SET Amount = :amt, AmtPaid = :paid, Paid = :pd, DateDue = :due WHERE xNo = :xno");
+    for (auto& [billId, bill] : bills) {
+        const QDate first = bill.months.begin()->first, newest = bill.months.rbegin()->first;
+        const auto history = histories.find({row.ID, billId});
+        for (QDate month = first; month <= newest; month = month.addMonths(1)) {
+            const QDate end = LastDayOfMonth(month);
+            const int days = DaysOccupied(month, end, row.MoveIn, row.MoveOut);
+            if (days == DaysOccupied(month, end, before.MoveIn, before.MoveOut))
+                continue;
+            const Money full = history == histories.end() ? bill.amount
+                                                          : AmountInForce(history->second, month, bill.amount);
+            const Money target = days == 0 ? ZeroMoney : Prorated(full, days, month.daysInMonth());
+            QDate due = DayOfMonth(month.year(), month.month(), bill.day);
+            if (row.MoveIn.isValid() && due < row.MoveIn)
+                due = row.MoveIn;
+            std::vector<Item>& items = bill.months[month].items;
+            Money charged;
+            for (const Item& item : items)
+                charged += item.amount;
+
+            if (target > charged) {
+                const auto open = std::find_if(items.rbegin(), items.rend(), [](const Item& i) { return i.open; });
+                if (open != items.rend()) {
+                    open->amount += target - charged;
+                } else {
+                    Charge raise{row.ID, billId, target - charged, "No", due};
+                    if (due < today)
+                        raise.GraceFrom = today;
+                    charger.charge(raise);
+                }
+            }
+            // A lower amount is taken from the newest items first; what
+            // was paid on what is taken goes back to the deposit.
+            Money cut = charged > target ? charged - target : ZeroMoney;
+            for (auto item = items.rbegin(); item != items.rend(); ++item) {
+                const Money taken = min(cut, item->amount);
+                cut -= taken;
+                if (taken == item->amount && taken.isPositive()) {
+                    remove.bind(":xno", item->xNo).exec();
+                    if ((item->paid + item->feePaid).isPositive())
+                        deposits.append(row.ID, DepositText::billRemoved(billId), ZeroMoney,
+                                        item->paid + item->feePaid);
+                    continue;
+                }
+                item->amount -= taken;
+                const Money paid = min(item->paid, item->amount);
+                if (item->paid > paid)
+                    deposits.append(row.ID, DepositText::billLowered(billId), ZeroMoney, item->paid - paid);
+                const bool settled = paid >= item->amount && item->feePaid >= item->fee;
+                if (!taken.isPositive() && !item->open)
+                    continue; // a closed item the change does not reach stays as it is
+                write.bind(":amt", item->amount.toDouble())
+                    .bind(":paid", paid.toDouble())
+                    .bind(":pd", settled ? "Yes" : "No")
+                    .bind(":due", item->open && !settled ? due : item->due)
+                    .bind(":xno", item->xNo)
+                    .exec();
+            }
         }
-        const auto history = histories.find({row.ID, item.billId});
-        const Money full = history == histories.end() ? item.billAmount
-                                                      : AmountInForce(history->second, month, item.billAmount);
-        const Money amount = Prorated(full, days, month.daysInMonth());
-        if (amount >= item.amount)
-            continue;
-        const Money paid = min(item.paid, amount);
-        cut.bind(":amt", amount.toDouble())
-            .bind(":paid", paid.toDouble())
-            .bind(":pd", paid >= amount && item.feePaid >= item.fee ? "Yes" : "No")
-            .bind(":xno", item.xNo)
-            .exec();
-        if (item.paid > paid)
-            deposits.append(row.ID, DepositText::billLowered(item.billId), ZeroMoney, item.paid - paid);
     }
 }
 
@@ -235,12 +301,15 @@ void StoreTenant(Store& store, const TenantRow& entered, bool isNew, const std::
             InsertPrivateBill(store, bill);
         }
     } else {
-        const QDate movedOut = FindTenant(store, row.ID)->MoveOut;
+        const TenantRow before = *FindTenant(store, row.ID);
         writeRow(store, row,
                  "UPDATE tenant SET FirstName = :fn, LastName = :ln, Email = :em, NotifyBy = :nb,"
                  " NotifyBefore = :nd, SendHTML = :html, MoveIn = :mi, MoveOut = :mo, PayRef = :ref WHERE ID = :id");
-        if (row.MoveOut.isValid() && row.MoveOut != movedOut)
-            settleMoveOut(store, row);
+        if (row.MoveIn != before.MoveIn || row.MoveOut != before.MoveOut) {
+            settleLeaseDates(store, before, row);
+            // A due day moved with the move-in counts its late fee anew.
+            RecalculatePrivateLateFees(store, row.ID);
+        }
     }
     PostPrivateBills(store, row.ID);
     batch.finish();
@@ -257,7 +326,7 @@ TenantPosition PositionOf(Store& store, const QString& id)
                             .bind(":id", id)
                             .scalar()
                             .toLongLong();
-    return {Money::fromCents(owes), DepositBalance(store, id)};
+    return {Money::fromCents(owes), DepositBalance(store, id), SecurityDepositHeld(store, id)};
 }
 
 std::vector<std::pair<QString, Money>> OwedByTenant(Store& store)
@@ -274,13 +343,18 @@ std::vector<std::pair<QString, Money>> OwedByTenant(Store& store)
 
 QString TenantText::position(const QString& id, const TenantPosition& p)
 {
+    QString ledger;
     if (!p.owes.isZero() && !p.holds.isZero())
-        return Words::tr("%1 owes %2 and holds %3 in deposit").arg(id, FormatMoney(p.owes), FormatMoney(p.holds));
-    if (!p.owes.isZero())
-        return Words::tr("%1 owes %2").arg(id, FormatMoney(p.owes));
-    if (!p.holds.isZero())
-        return Words::tr("%1 holds %2 in deposit").arg(id, FormatMoney(p.holds));
-    return {};
+        ledger = Words::tr("%1 owes %2 and holds %3 in deposit").arg(id, FormatMoney(p.owes), FormatMoney(p.holds));
+    else if (!p.owes.isZero())
+        ledger = Words::tr("%1 owes %2").arg(id, FormatMoney(p.owes));
+    else if (!p.holds.isZero())
+        ledger = Words::tr("%1 holds %2 in deposit").arg(id, FormatMoney(p.holds));
+    if (p.security.isZero())
+        return ledger;
+    if (ledger.isEmpty())
+        return Words::tr("A security deposit of %1 is held for %2").arg(FormatMoney(p.security), id);
+    return Words::tr("%1, and a security deposit of %2 is held for the tenant").arg(ledger, FormatMoney(p.security));
 }
 
 QString TenantText::keptHistory(const QString& id)

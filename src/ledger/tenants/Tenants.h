@@ -58,13 +58,14 @@ TenantRow NormalizedTenant(const TenantRow& row);
 // such kept history:
 bool HasKeptHistory(Store& store, const QString& id);
 
-// What a tenant owes on its open items (amounts and late fees) and holds in
-// its deposit.
+// What a tenant owes on its open items (amounts and late fees), holds in
+// its deposit, and what the landlord holds for it as a security deposit.
 struct TenantPosition
 {
     Money owes;
     Money holds;
-    bool isClear() const { return owes.isZero() && holds.isZero(); }
+    Money security;
+    bool isClear() const { return owes.isZero() && holds.isZero() && security.isZero(); }
 };
 TenantPosition PositionOf(Store& store, const QString& id);
 // What each tenant with open items owes on them, amounts and late fees, in
@@ -76,7 +77,8 @@ QString keptHistory(const QString& id);
 // The windows' question before a new tenant takes such an ID.
 QString takeOverQuestion(const QString& id);
 // "H12-R3 owes $120.00 and holds $50.00 in deposit": what deleting a tenant
-// would leave in the books; empty when the tenant owes and holds nothing.
+// would leave in the books, a security deposit held too; empty when the
+// tenant owes and holds nothing.
 QString position(const QString& id, const TenantPosition& position);
 // The windows' question before deleting a tenant who owes or holds money.
 QString deleteQuestion(const QString& id, const TenantPosition& p);
@@ -116,9 +118,11 @@ void CheckPaymentReference(Store& store, const TenantRow& row);
 // the same unit of work; then its private bills are posted. A new tenant
 // under an ID with kept history is refused (KeptHistoryRefusal) unless
 // `takeOver`: then the kept items, payments and assignments become its own.
-// A new or changed move-out date cuts the private items of the month moved
-// out of to the days lived and removes those of later months, what was paid
-// on them going to the deposit.
+// A changed move-in or move-out re-bills the private items of the months
+// posted whose days lived it changes: an open item takes the new amount, a
+// paid one stays and a raise is charged beside it, what was paid beyond a
+// lowered amount goes to the deposit, and a month no longer lived in is
+// taken back; then the tenant's private late fees are counted again.
 void StoreTenant(Store& store, const TenantRow& row, bool isNew, const std::vector<PrivateBillRow>& newBills = {},
                  bool takeOver = false);
 

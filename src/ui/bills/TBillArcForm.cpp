@@ -63,7 +63,7 @@ TBillArcForm::TBillArcForm(TDM& dm, QWidget* parent) :
 
     m_period = new TPeriodBar(body());
     m_delete = button(tr("&Delete"), "DeleteButton", body());
-    m_deleteAll = button(tr("&Delete All"), "DeleteAllButton", body());
+    m_deleteAll = button(tr("Delete &All"), "DeleteAllButton", body());
     m_deleteChecked = button(tr("Delete Checked"), "DeleteCheckedButton", body());
     m_close = button(tr("&Close"), "CloseButton", body());
 

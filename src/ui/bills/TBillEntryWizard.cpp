@@ -226,7 +226,9 @@ void TBillEntryWizard::checkBillType()
         go(DueDate);
         return;
     }
-    if (ShowMsgDlg(tr("Bill ID does not exist. Do you want to create it?"), MsgKind::Information, MsgButtons::YesNo)
+    // Harmless either way: Yes opens the wizard that creates it.
+    if (ShowMsgDlg(tr("Bill ID does not exist. Do you want to create it?"), MsgKind::Information, MsgButtons::YesNo,
+                   MsgDefault::Yes)
         != mrYes) {
         m_bill->setFocus();
         return;
@@ -297,7 +299,7 @@ void TBillEntryWizard::ViewChartButtonClick()
     }
     QChart* chart = MakeBillChart(data);
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setTitle(tr("%1, Period : %2").arg(code).arg(year));
+    chart->setTitle(tr("%1, Period : %2").arg(code, QString::number(year)));
     QChart* before = m_chartView->chart();
     m_chartView->setChart(chart);
     delete before;

@@ -66,6 +66,8 @@ TBillTypeForm::TBillTypeForm(TDM& dm, QWidget* parent) : TFastEditor(tr("General
     m_divBy->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_divBy->setFixedWidth(70);
     m_divBy->setAccessibleName(tr("Divide Bill By"));
+    // Counted from the tenants assigned, never typed.
+    m_divBy->setReadOnly(true);
     m_divByCaption = new QLabel(tr("Divide Bill By"), body);
     m_divByCaption->setBuddy(m_divBy);
     m_grace = MakeGraceDaysBox(body);
@@ -138,10 +140,6 @@ TBillTypeForm::TBillTypeForm(TDM& dm, QWidget* parent) : TFastEditor(tr("General
     connect(m_desc, &QLineEdit::textEdited, this, &TBillTypeForm::beginChange);
     connect(m_lateFee, &QDoubleSpinBox::valueChanged, this, [this] {
         if (m_lateFee->hasFocus())
-            beginChange();
-    });
-    connect(m_divBy, &QSpinBox::valueChanged, this, [this] {
-        if (m_divBy->hasFocus())
             beginChange();
     });
     connect(m_grace, &QSpinBox::valueChanged, this, [this] {
@@ -275,7 +273,6 @@ void TBillTypeForm::showDivBy()
     const bool shown = m_shared->isChecked() && m_divBy->value() >= 2;
     m_divBy->setVisible(shown);
     m_divByCaption->setVisible(shown);
-    m_divBy->setReadOnly(!m_shared->isChecked());
 }
 
 void TBillTypeForm::SharedClick()

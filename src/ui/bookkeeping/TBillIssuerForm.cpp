@@ -153,15 +153,14 @@ void TBillIssuerForm::SelectIssuerByName()
 
 void TBillIssuerForm::OKButtonClick()
 {
-    if (m_state == State::Browse)
-        return;
-    const BillIssuerRow row = enteredRow();
-    const QString storedName = m_state == State::Edit ? m_loaded.CompanyName : QString();
-    const std::vector<QString> bills = tickedBills();
-    if (!Perform(m_dm, [&](Store& store) { Books::SaveBillIssuer(store, row, storedName, bills); }))
-        return; // the row stays open as entered
-    fillNames();
-    startNewRow();
+    if (m_state != State::Browse) {
+        const BillIssuerRow row = enteredRow();
+        const QString storedName = m_state == State::Edit ? m_loaded.CompanyName : QString();
+        const std::vector<QString> bills = tickedBills();
+        if (!Perform(m_dm, [&](Store& store) { Books::SaveBillIssuer(store, row, storedName, bills); }))
+            return; // the row stays open as entered
+    }
+    accept();
 }
 
 void TBillIssuerForm::CloseCancelButtonClick()

@@ -14,8 +14,8 @@ class TRoleButton;
 
 // "Bill Issuer": one company of the landlord's address book at a time. A new
 // company is entered (note "New") or a stored one shown, and changed as soon
-// as a box is typed into (note "Edit"). "&OK" stores the row and starts a
-// new one; the second button reads "Close" while nothing is being entered or
+// as a box is typed into (note "Edit"). "&OK" stores the row and closes the
+// window; the second button reads "Close" while nothing is being entered or
 // changed and "&Cancel" otherwise. Typing or picking a name in the company
 // name box switches to that company, or starts a new one under a name not
 // yet in the book (SelectIssuerByName). The general bill types the company

@@ -39,6 +39,9 @@ TExpenseForm::TExpenseForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm(tr("Exp
     m_payee->setObjectName("PayeeBox");
     for (const BillIssuerRow& issuer : BillIssuers(store))
         m_payee->addItem(issuer.CompanyName);
+    // A payee deleted from the bill issuers since stays on its expenses.
+    if (!m_row.Payee.isEmpty() && m_payee->findText(m_row.Payee) < 0)
+        m_payee->addItem(m_row.Payee);
     m_payee->setCurrentIndex(m_payee->findText(m_row.Payee));
     m_amount = MakeMoneyBox("AmountBox", body);
     ShowMoney(m_amount, m_row.Amount);

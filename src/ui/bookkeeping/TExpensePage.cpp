@@ -1,10 +1,10 @@
 #include "TExpensePage.h"
 
-#include "ledger/common/StoredWords.h"
 #include "TCategoryForm.h"
 #include "TExpenseForm.h"
 #include "app/TDM.h"
 #include "app/actions/ExpenseActions.h"
+#include "ledger/common/StoredWords.h"
 #include "ledger/properties/Properties.h"
 #include "reports/ReportDocument.h"
 #include "ui/main/TMainForm.h"
@@ -12,15 +12,14 @@
 #include "ui/shell/ModalRun.h"
 #include "ui/shell/Operation.h"
 
+#include <QFileInfo>
 #include <QTableWidget>
 #include <QUrl>
 
 TExpensePage::TExpensePage(TMainForm& main, QWidget* parent) :
     TListPage(tr("Expenses"), tr("What you paid out, by category, with its receipt"), parent), m_main(main)
 {
-    m_table = new QTableWidget(0, 8);
-    m_table->setHorizontalHeaderLabels(
-        {tr("No"), tr("Date"), tr("Payee"), tr("Property"), tr("Category"), tr("Amount"), tr("Note"), tr("Receipt")});
+    m_table = new QTableWidget(0, 0);
     m_table->setWordWrap(false);
     setList(m_table); // one row chosen at a time, read only, as every list page
     setRowAction([this] { EditButtonClick(); });
@@ -41,22 +40,32 @@ void TExpensePage::reload()
     const qint64 selected = selectedExpense();
     Store& store = m_main.dm().store();
     const std::vector<ExpenseRow> rows = ExpensesOf(store, QDate(1, 1, 1), QDate(9999, 12, 31));
+    // The property column says nothing while there is one property: it is
+    // then no column at all, not even for a screen reader.
+    const bool properties = PropertyCount(store) > 1;
+    QStringList captions = {tr("No"), tr("Date"), tr("Payee"), tr("Category"), tr("Amount"), tr("Note"), tr("Receipt")};
+    if (properties)
+        captions.insert(3, tr("Property"));
+    m_table->setColumnCount(int(captions.size()));
+    m_table->setHorizontalHeaderLabels(captions);
     m_table->setRowCount(int(rows.size()));
     int current = rows.empty() ? -1 : int(rows.size()) - 1;
     for (int r = 0; r < int(rows.size()); ++r) {
         const ExpenseRow& e = rows[r];
         const std::optional<CategoryRow> category = FindCategory(store, e.CategoryNo);
-        const QStringList cells = {QString::number(e.xNo),
-                                   ReportDate(e.xDate),
-                                   e.Payee,
-                                   PropertyName(store, e.PropertyNo),
-                                   category ? StoredWords::shown(category->Name) : QString(),
-                                   FormatMoney(e.Amount),
-                                   e.xNote,
-                                   e.Receipt};
+        QStringList cells = {QString::number(e.xNo),
+                             ReportDate(e.xDate),
+                             e.Payee,
+                             category ? StoredWords::shown(category->Name) : QString(),
+                             FormatMoney(e.Amount),
+                             e.xNote,
+                             e.Receipt};
+        if (properties)
+            cells.insert(3, PropertyName(store, e.PropertyNo));
+        const int amount = properties ? 5 : 4;
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
-            if (c == 0 || c == 5)
+            if (c == 0 || c == amount)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             item->setData(Qt::UserRole, e.xNo);
             m_table->setItem(r, c, item);
@@ -64,8 +73,6 @@ void TExpensePage::reload()
         if (e.xNo == selected)
             current = r;
     }
-    // The property column says nothing while there is one property.
-    m_table->setColumnHidden(3, PropertyCount(store) == 1);
     m_table->resizeColumnsToContents();
     if (current >= 0)
         m_table->selectRow(current);
@@ -105,11 +112,18 @@ void TExpensePage::RemoveButtonClick()
 void TExpensePage::ReceiptButtonClick()
 {
     const qint64 xNo = selectedExpense();
-    if (!xNo)
+    if (!xNo) {
+        ShowMsgDlg(tr("Choose the expense whose receipt you want to see."), MsgKind::Information, MsgButtons::Ok);
         return;
+    }
     const QString file = Books::ReceiptPath(m_main.dm().store(), xNo);
     if (file.isEmpty()) {
         ShowMsgDlg(tr("Expense %1 has no receipt.").arg(xNo), MsgKind::Information, MsgButtons::Ok);
+        return;
+    }
+    if (!QFileInfo::exists(file)) {
+        ShowMsgDlg(tr("The receipt of expense %1 is missing: %2 is not there.").arg(QString::number(xNo), file),
+                   MsgKind::Information, MsgButtons::Ok);
         return;
     }
     if (!Messages().openUrl(QUrl::fromLocalFile(file)))

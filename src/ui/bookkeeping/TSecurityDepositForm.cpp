@@ -45,7 +45,7 @@ TSecurityDepositForm::TSecurityDepositForm(TDM& dm, Mode mode, const QString& te
         fields->addWidget(label, row, 0, Qt::AlignTop);
         fields->addWidget(box, row, 1);
     };
-    addRow(tr("&Tenant"), m_tenant->withSearchButton(), m_tenant);
+    addRow(tr("&Tenant"), m_tenant->withSearchButton(TTenantLookup::WithName), m_tenant);
     addRow(tr("&Date"), m_date, m_date);
     QList<QWidget*> order = {m_tenant, m_tenant->searchButton(), m_date};
 
@@ -64,7 +64,7 @@ TSecurityDepositForm::TSecurityDepositForm(TDM& dm, Mode mode, const QString& te
         m_deductions->setTabKeyNavigation(false); // Tab leaves the grid; the arrows walk it
         m_deductions->setMinimumHeight(120);
         addRow(tr("D&eductions"), m_deductions, m_deductions);
-        auto* add = new QPushButton(tr("A&dd Deduction"), body);
+        auto* add = new QPushButton(tr("Add Ded&uction"), body);
         add->setObjectName("AddDeductionButton");
         add->setAutoDefault(false);
         auto* remove = new QPushButton(tr("Re&move Deduction"), body);

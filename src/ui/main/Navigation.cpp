@@ -114,7 +114,7 @@ Opener OpenerOf(Action action)
     case Action::PayBills:
         return [](TMainForm& main) { main.showPage("paybill", [&main] { return new TPayBillPage(main); }); };
     case Action::BankStatement: return OpenModal<TBankImportForm>;
-    case Action::GetTour: return [](TMainForm&) { OpenWebPage(ProductTourPage()); };
+    case Action::GetTour: return [](TMainForm&) { ShowTour(); };
     case Action::HelpHowTo: return [](TMainForm&) { ShowHelpOrSay(HelpRequest::Contents); };
     case Action::HelpContent: return [](TMainForm&) { ShowHelpOrSay(HelpRequest::Contents); };
     case Action::HelpIndex: return [](TMainForm&) { ShowHelpOrSay(HelpRequest::Index); };

@@ -191,11 +191,15 @@ QWidget* TMainForm::makeStatusBar(QWidget* parent)
     row->addStretch(1);
     row->addWidget(link);
 
+    // The time at once; then a tick at each turn of the minute, each timed
+    // anew so that the clock never runs behind.
+    m_clock->setText(ClockText(Clock::now()));
     m_clockTimer = new QTimer(this);
     m_clockTimer->setObjectName("ClockTimer");
-    m_clockTimer->setInterval(60 * 1000);
+    m_clockTimer->setSingleShot(true);
+    m_clockTimer->setTimerType(Qt::PreciseTimer);
     connect(m_clockTimer, &QTimer::timeout, this, &TMainForm::ClockTimerTimer);
-    m_clockTimer->start();
+    m_clockTimer->start(MsecsToNextMinute(QTime::currentTime()));
 
     // One read of the server's list of connections: nothing that grows with the books.
     m_desksTimer = new QTimer(this);
@@ -458,8 +462,14 @@ void TMainForm::refreshDesks()
     m_desks->setText(text);
 }
 
+int TMainForm::MsecsToNextMinute(const QTime& now)
+{
+    return 60000 - now.msecsSinceStartOfDay() % 60000;
+}
+
 void TMainForm::ClockTimerTimer()
 {
+    m_clockTimer->start(MsecsToNextMinute(QTime::currentTime()));
     m_clock->setText(ClockText(Clock::now()));
     if (Clock::today() != m_noticesDay)
         refreshNotices();

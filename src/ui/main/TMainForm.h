@@ -88,8 +88,10 @@ public:
     // Brings the window back (a right password does this; locked stays as it is).
     void ShowMainWindow();
 
-    // The status bar clock: empty until the first tick, then every 60 seconds.
+    // The status bar clock: the time from the start, again at each turn of the minute.
     static QString ClockText(const QDateTime& at);
+    // From `now` to the next turn of the minute (60,000 on the turn itself).
+    static int MsecsToNextMinute(const QTime& now);
     QTimer* clockTimer() const { return m_clockTimer; }
     void ClockTimerTimer();
 

@@ -47,14 +47,14 @@ TBankImportForm::TBankImportForm(TDM& dm, QWidget* parent) : TForm(tr("Bank Stat
     m_file->setObjectName("FileBox");
     m_file->setAccessibleName(tr("Statement file"));
     fileLabel->setBuddy(m_file);
-    QPushButton* choose = button(tr("C&hoose..."), "ChooseButton", body());
+    QPushButton* choose = button(tr("Ch&oose..."), "ChooseButton", body());
     auto* mappingLabel = new QLabel(tr("CSV &mapping:"), body());
     m_mapping = new QComboBox(body());
     m_mapping->setObjectName("MappingBox");
     m_mapping->setAccessibleName(tr("CSV mapping"));
     mappingLabel->setBuddy(m_mapping);
     fillMappings({});
-    QPushButton* mappings = button(tr("Ma&ppings..."), "MappingsButton", body());
+    QPushButton* mappings = button(tr("Mapp&ings..."), "MappingsButton", body());
     QPushButton* read = button(tr("&Read"), "ReadButton", body());
 
     m_lines = new QTableWidget(0, ColumnCount, body());
@@ -94,7 +94,7 @@ TBankImportForm::TBankImportForm(TDM& dm, QWidget* parent) : TForm(tr("Bank Stat
     top->addWidget(read, 1, 2);
     auto* lineRow = new QHBoxLayout;
     lineRow->addWidget(tenantLabel);
-    lineRow->addWidget(m_tenant->withSearchButton(), 1);
+    lineRow->addWidget(m_tenant->withSearchButton(TTenantLookup::WithName), 1);
     lineRow->addWidget(m_skip);
     lineRow->addWidget(m_division);
     auto* buttons = new QHBoxLayout;

@@ -77,7 +77,7 @@ TBankMappingForm::TBankMappingForm(TDM& dm, const QString& selected, const QStri
     m_descColumn = column("DescriptionColumnBox", tr("Description column"));
     m_refColumn = column("ReferenceColumnBox", tr("Reference column"));
     m_sample = named(new QLineEdit(sample, body), "SampleBox", tr("Sample statement"));
-    QPushButton* chooseSample = button(tr("C&hoose..."), "ChooseSampleButton", body);
+    QPushButton* chooseSample = button(tr("Choose..."), "ChooseSampleButton", body);
     m_preview = named(new QTableWidget(body), "PreviewGrid", tr("Preview"));
     m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_preview->verticalHeader()->hide();
@@ -104,7 +104,7 @@ TBankMappingForm::TBankMappingForm(TDM& dm, const QString& selected, const QStri
     row(tr("Descr&iption column:"), m_descColumn);
     row(tr("Refere&nce column:"), m_refColumn);
 
-    auto* listLabel = new QLabel(tr("Ma&ppings:"), body);
+    auto* listLabel = new QLabel(tr("Mappin&gs:"), body);
     listLabel->setBuddy(m_list);
     auto* left = new QVBoxLayout;
     left->addWidget(listLabel);
@@ -120,7 +120,7 @@ TBankMappingForm::TBankMappingForm(TDM& dm, const QString& selected, const QStri
     sampleRow->addWidget(chooseSample);
     QPushButton* add = button(tr("Ne&w"), "NewButton", body);
     QPushButton* save = button(tr("Sa&ve"), "SaveButton", body);
-    QPushButton* remove = button(tr("Dele&te"), "DeleteButton", body);
+    QPushButton* remove = button(tr("&Delete"), "DeleteButton", body);
     QPushButton* close = button(tr("&Close"), "CloseButton", body);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -61,6 +61,11 @@ TPayDivForm::TPayDivForm(PaymentDivision division, QWidget* parent) : TForm(tr("
     const QFontMetrics metrics = m_grid->fontMetrics();
     const QFontMetrics captions = m_grid->horizontalHeader()->fontMetrics();
     m_grid->horizontalHeader()->setSectionResizeMode(TPayDivModel::ColDescription, QHeaderView::Stretch);
+    m_grid->setColumnWidth(
+        TPayDivModel::ColDueDate,
+        std::max(captions.horizontalAdvance(m_model->headerData(TPayDivModel::ColDueDate, Qt::Horizontal).toString()),
+                 metrics.horizontalAdvance("00/00/0000"))
+            + 20);
     for (int c = TPayDivModel::ColAmount; c < TPayDivModel::ColumnCount; ++c) {
         const QString caption = m_model->headerData(c, Qt::Horizontal).toString();
         m_grid->setColumnWidth(
@@ -68,7 +73,7 @@ TPayDivForm::TPayDivForm(PaymentDivision division, QWidget* parent) : TForm(tr("
     }
     // The style sheet sets the captions in bold, which the header learns only when shown.
     m_grid->setColumnWidth(TPayDivModel::ColRMLateFee, m_grid->columnWidth(TPayDivModel::ColRMLateFee) + 24);
-    m_grid->setMinimumWidth(700);
+    m_grid->setMinimumWidth(800);
     m_grid->setMinimumHeight(220);
 
     m_sums = new QLabel(body());

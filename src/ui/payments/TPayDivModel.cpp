@@ -33,11 +33,17 @@ QVariant TPayDivModel::data(const QModelIndex& index, int role) const
             return r.RMLateFee == "Yes" ? Qt::Checked : Qt::Unchecked;
         return {};
     }
-    const Money money[] = {{}, r.Amount, r.LateFee, r.AmtPaid, r.LFPaid};
+    const Money money[] = {{}, {}, r.Amount, r.LateFee, r.AmtPaid, r.LFPaid};
+    const bool isMoney = c != ColDescription && c != ColDueDate;
     switch (role) {
-    case Qt::DisplayRole: return c == ColDescription ? r.BillID : FormatMoney(money[c]);
-    case Qt::EditRole: return c == ColDescription ? QVariant(r.BillID) : QVariant(money[c].toDouble());
-    case Qt::TextAlignmentRole: return c == ColDescription ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        if (c == ColDescription)
+            return r.BillID;
+        if (c == ColDueDate)
+            return r.isDeposit() ? QString() : ReportDate(r.DateDue);
+        return role == Qt::DisplayRole ? QVariant(FormatMoney(money[c])) : QVariant(money[c].toDouble());
+    case Qt::TextAlignmentRole: return isMoney ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     case Qt::ToolTipRole:
         // Two items of one bill are told apart by their due date.
         return r.isDeposit() ? tr("What is left goes to the tenant's deposit")
@@ -48,9 +54,9 @@ QVariant TPayDivModel::data(const QModelIndex& index, int role) const
 
 QVariant TPayDivModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const char* const captions[] = {QT_TR_NOOP("Description"),   QT_TR_NOOP("Amount"),
-                                           QT_TR_NOOP("Late Fee"),      QT_TR_NOOP("Amt Paid"),
-                                           QT_TR_NOOP("Late Fee Paid"), QT_TR_NOOP("Remove Late Fee")};
+    static const char* const captions[] = {
+        QT_TR_NOOP("Description"), QT_TR_NOOP("Due Date"),      QT_TR_NOOP("Amount"),         QT_TR_NOOP("Late Fee"),
+        QT_TR_NOOP("Amt Paid"),    QT_TR_NOOP("Late Fee Paid"), QT_TR_NOOP("Remove Late Fee")};
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < ColumnCount)
         return tr(captions[section]);
     return QAbstractTableModel::headerData(section, orientation, role);

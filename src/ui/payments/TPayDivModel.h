@@ -4,8 +4,8 @@
 #include <QAbstractTableModel>
 
 // A payment division as the review grid shows it: one row per open item and
-// the deposit row, the columns "Description", "Amount", "Late Fee",
-// "Amt Paid", "Late Fee Paid" and "Remove Late Fee". Only the tick can be
+// the deposit row, the columns "Description", "Due Date" (which month's bill
+// it is), "Amount", "Late Fee", "Amt Paid", "Late Fee Paid" and "Remove Late Fee". Only the tick can be
 // changed; ticking it waives the item's fee and moves the late-fee money as
 // RemoveLateFee does. The money does not move back, so a tick that moved a
 // fee stays; a tick that moved nothing can be cleared and the fee is owed
@@ -14,7 +14,7 @@ class TPayDivModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { ColDescription, ColAmount, ColLateFee, ColAmtPaid, ColLFPaid, ColRMLateFee, ColumnCount };
+    enum Column { ColDescription, ColDueDate, ColAmount, ColLateFee, ColAmtPaid, ColLFPaid, ColRMLateFee, ColumnCount };
 
     explicit TPayDivModel(PaymentDivision division, QObject* parent = nullptr);
 

@@ -86,9 +86,8 @@ void TPayWizard::showOwed()
         const int open = int(OpenItemsOf(m_dm.store(), id).size());
         const QString owed = open == 1 ? tr("%1 owes %2 on %3 open bill and holds %4 in deposit. Balance: %5")
                                        : tr("%1 owes %2 on %3 open bills and holds %4 in deposit. Balance: %5");
-        m_owed->setText(owed.arg(id, FormatMoney(position.owes))
-                            .arg(open)
-                            .arg(FormatMoney(position.holds), FormatMoney(position.holds - position.owes)));
+        m_owed->setText(owed.arg(id, FormatMoney(position.owes), QString::number(open), FormatMoney(position.holds),
+                                 FormatMoney(position.holds - position.owes)));
     } catch (const StoreError& e) {
         Messages().showError(e.message());
     }
@@ -203,7 +202,9 @@ bool TPayWizard::checkTenant()
         Messages().showError(e.message());
         return false;
     }
-    if (ShowMsgDlg(tr("Tenant ID does not exist. Do you want to create it?"), MsgKind::Information, MsgButtons::YesNo)
+    // Harmless either way: Yes opens the wizard that creates it.
+    if (ShowMsgDlg(tr("Tenant ID does not exist. Do you want to create it?"), MsgKind::Information, MsgButtons::YesNo,
+                   MsgDefault::Yes)
         == mrYes) {
         // A stored tenant re-reads the shared list the box shows.
         TTenantWizard::Run(m_dm, this, TTenantWizard::Start::NewRow, id);

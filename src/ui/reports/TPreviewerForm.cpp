@@ -167,20 +167,40 @@ TPreviewerForm::TPreviewerForm(ReportPages pages, std::function<CsvTable()> tabl
     for (const auto& [key, action] : keys)
         connect(new QShortcut(key, this), &QShortcut::activated, this, action);
 
-    // Over the main window, at its place and size; the whole first page.
-    if (parent)
+    // Over the main window, at its place and size, or at the size it was
+    // last left at in this run; the first page as wide as the window, so
+    // that its text can be read at once.
+    if (parent) {
         setGeometry(parent->window()->geometry());
-    else
-        resize(900, 700);
-    m_viewer->fitInView();
-    m_wholePage->setChecked(true);
+        if (keptSize().isValid()) {
+            const QPoint centre = geometry().center();
+            resize(keptSize());
+            move(centre - rect().center());
+        }
+    } else {
+        resize(keptSize().isValid() ? keptSize() : QSize(900, 700));
+    }
+    m_openedSize = size();
+    m_viewer->fitToWidth();
+    m_pageWidth->setChecked(true);
     m_viewer->updatePreview();
     showViewerState();
     if (auto* view = m_viewer->findChild<QGraphicsView*>())
         view->setFocus();
 }
 
-TPreviewerForm::~TPreviewerForm() = default;
+TPreviewerForm::~TPreviewerForm()
+{
+    // A size the landlord chose is the size of the next preview.
+    if (size() != m_openedSize)
+        keptSize() = size();
+}
+
+QSize& TPreviewerForm::keptSize()
+{
+    static QSize size;
+    return size;
+}
 
 // The viewer asks for every page at once and keeps what it is given. Only
 // the pages around the one shown are drawn; the others stay blank until the
@@ -362,8 +382,7 @@ void TPreviewerForm::PageEditReturn()
     const int page = m_pageEdit->text().trimmed().toInt(&whole);
     if (!whole) {
         ShowMsgDlg(tr("'%1' is not a page number: type a whole number from 1 to %2")
-                       .arg(m_pageEdit->text().trimmed())
-                       .arg(m_viewer->pageCount()),
+                       .arg(m_pageEdit->text().trimmed(), QString::number(m_viewer->pageCount())),
                    MsgKind::Information, MsgButtons::Ok);
         showViewerState();
         return;

@@ -64,6 +64,8 @@ protected:
     void reject() override;
 
 private:
+    // The size the preview was last left at in this run; invalid before.
+    static QSize& keptSize();
     void paintPages(QPrinter* printer);
     // Shows page `page` (1-based), the nearest page there is.
     void goToPage(int page);
@@ -94,6 +96,7 @@ private:
     QString m_message; // the last thing done (saved, printed), shown after the page
     // The pages drawn in the viewer (1-based); more are drawn as the user
     // comes within DrawnBefore or DrawnAfter pages of the edge.
+    QSize m_openedSize; // as it opened: another was chosen by the landlord
     static constexpr int DrawnBefore = 3;
     static constexpr int DrawnAfter = 6;
     int m_drawnFrom = 1;

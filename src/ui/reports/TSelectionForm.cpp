@@ -107,7 +107,7 @@ void TSelectionForm::addPeriod(QGridLayout* grid, int row)
     m_toYear->lineEdit()->setAccessibleName(tr("To year"));
     auto* from = new QLabel(tr("Period &From"), body());
     from->setBuddy(m_fromMonth);
-    auto* to = new QLabel(tr("T&o"), body());
+    auto* to = new QLabel(tr("To"), body());
     to->setBuddy(m_toMonth);
     grid->addWidget(from, row, 0);
     grid->addWidget(m_fromMonth, row, 1);

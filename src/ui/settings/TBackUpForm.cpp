@@ -221,10 +221,12 @@ void TBackUpForm::BackButtonClick()
 
 void TBackUpForm::MakeBackup()
 {
+    const QString file = QDir::fromNativeSeparators(m_destination->text());
+    BackupManifest made;
     try {
         CheckBackupRequest(m_destination->text(), m_password->text(), m_confirm->text());
         BusyCursor busy;
-        CreateBackup(m_dm.storeFile(), QDir::fromNativeSeparators(m_destination->text()), m_password->text());
+        made = CreateBackup(m_dm.storeFile(), file, m_password->text());
     } catch (const Refusal& e) {
         ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
         return;
@@ -235,7 +237,11 @@ void TBackUpForm::MakeBackup()
         Messages().showError(e.message());
         return;
     }
-    showDone(tr("Backup / Restore Done"), true);
+    // What was done, so the landlord knows what the file holds.
+    showDone(tr("The books are backed up to %1 (%2): %3.")
+                 .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()),
+                      QLocale().formattedDataSize(QFileInfo(file).size()), made.counts()),
+             true);
 }
 
 void TBackUpForm::MakeRestore()
@@ -313,7 +319,8 @@ std::optional<QString> TBackUpForm::askPassword(int attempt)
     }
     // The arrow while the user answers; the hourglass again while the restore goes on.
     QGuiApplication::restoreOverrideCursor();
-    std::optional<QString> answer = Messages().inputPassword(tr("Password Required"), tr("Enter Your Password"));
+    std::optional<QString> answer = Messages().inputPassword(tr("Password Required"),
+                                                             tr("Enter the backup's password"));
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     return answer;
 }

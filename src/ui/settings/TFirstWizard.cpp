@@ -158,10 +158,10 @@ void TFirstWizard::makePages()
     form->addRow(QString(), m_addMe);
     pageLayout(page)->addStretch(1);
 
-    page = makePage("ch3", tr("Do you have Intenet Connection? (Check if Yes)"));
+    page = makePage("ch3", tr("Do you have Internet Connection? (Check if Yes)"));
     m_internet = new QCheckBox(tr("Internet Connection"), page);
     m_internet->setObjectName("InternetCheck");
-    m_internet->setAccessibleName(tr("Do you have Intenet Connection? (Check if Yes)"));
+    m_internet->setAccessibleName(tr("Do you have Internet Connection? (Check if Yes)"));
     pageLayout(page)->addSpacing(6);
     pageLayout(page)->addWidget(m_internet);
     pageLayout(page)->addStretch(1);

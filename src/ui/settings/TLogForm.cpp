@@ -62,6 +62,7 @@ TLogForm::TLogForm(TDM& dm, QWidget* parent) : TForm(tr("Logs"), parent), m_dm(d
                      {"CompName", tr("Comp Name"), chars(20)}});
     if (const int time = log->column("LogTime"); time >= 0) {
         m_grid->setItemDelegateForColumn(time, new LogTimeDelegate(m_grid));
+        log->setShownText(time, [](int, const QVariant& stored) { return LogTimeText(stored); });
         const int needed = m_grid->fontMetrics().horizontalAdvance(LogTimeText("2026-12-31T12:59:59")) + 14;
         m_grid->setColumnWidth(time, std::max(m_grid->columnWidth(time), needed));
     }

@@ -106,6 +106,7 @@ bool TProtectForm::refusedAfter(unsigned failures)
 {
     if (failures < MaxFailures)
         return false;
+    m_password->clear();
     notice(tr("You have failed 3 times; the program will close"));
     emit endProgram();
     return true;
@@ -147,12 +148,14 @@ void TProtectForm::CheckLockPassword()
         emit unlocked();
         return;
     }
+    log(LogStatus::Fail);
+    // The third failure ends the program at once, logged like the others.
+    if (refusedAfter(++m_failedPasswords))
+        return;
     notice(tr("Invalid Password..."));
     // Cleared, so that the next try is typed afresh instead of after the typo.
     m_password->clear();
     m_password->setFocus();
-    log(LogStatus::Fail);
-    ++m_failedPasswords;
 }
 
 void TProtectForm::ShowPasswordReminder()
@@ -171,8 +174,8 @@ void TProtectForm::ShowPasswordReminder()
     if (!answer)
         return;
     if (!AnswerMatches(*user, *answer)) {
-        notice(tr("Invalid Answer"));
-        ++m_failedAnswers;
+        if (!refusedAfter(++m_failedAnswers))
+            notice(tr("Invalid Answer"));
         return;
     }
     // The password is kept only as its hash: the right answer lets the

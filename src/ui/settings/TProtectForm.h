@@ -47,7 +47,7 @@ signals:
     void endProgram();
 
 private:
-    // After three failures of a kind the program ends, saying so.
+    // The third failure of a kind ends the program at once, saying so.
     bool refusedAfter(unsigned failures);
     // The stored lock settings; nullopt (the failure shown) when the books can not be read.
     std::optional<UserRow> storedUser();

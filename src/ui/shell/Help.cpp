@@ -84,14 +84,14 @@ QString HelpPage(HelpRequest request, int context)
     case HelpRequest::Index: return HelpInLanguage(boundFolder + "/index.html");
     case HelpRequest::Topic: break;
     }
-    const QString topic = QString("%1/topic-%2.html").arg(boundFolder).arg(context);
+    const QString topic = QString("%1/topic-%2.html").arg(boundFolder, QString::number(context));
     return QFileInfo::exists(topic) ? topic : contents;
 }
 
-void ShowHelp(HelpRequest request, int context)
+namespace {
+
+void showPage(const QString& page)
 {
-    if (!available)
-        return;
     QWidget* owner = QApplication::activeModalWidget();
     if (!viewer) {
         viewer = new THelpViewer(boundFolder, owner); // deletes itself when closed
@@ -99,7 +99,20 @@ void ShowHelp(HelpRequest request, int context)
     } else {
         ViewerOwner::adopt(owner);
     }
-    viewer->openPage(HelpPage(request, context));
+    viewer->openPage(page);
+}
+
+void sayNoHelp()
+{
+    Messages().showMessage(Words::tr("Failed to launch help file"));
+}
+
+} // namespace
+
+void ShowHelp(HelpRequest request, int context)
+{
+    if (available)
+        showPage(HelpPage(request, context));
 }
 
 void ShowHelpOrSay(HelpRequest request, int context)
@@ -107,7 +120,15 @@ void ShowHelpOrSay(HelpRequest request, int context)
     if (HelpAvailable())
         ShowHelp(request, context);
     else
-        Messages().showMessage(Words::tr("Failed to launch help file"));
+        sayNoHelp();
+}
+
+void ShowTour()
+{
+    if (HelpAvailable())
+        showPage(HelpInLanguage(boundFolder + "/main-window.html"));
+    else
+        sayNoHelp();
 }
 
 THelpViewer* OpenHelpViewer()

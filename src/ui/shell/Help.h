@@ -17,6 +17,9 @@ bool HelpAvailable();
 void ShowHelp(HelpRequest request, int context = 0);
 // For the callers that tell the user: ShowHelp, or "Failed to launch help file".
 void ShowHelpOrSay(HelpRequest request, int context = 0);
+// The tour of the program: the help's page on the main window, where every
+// task starts (or "Failed to launch help file").
+void ShowTour();
 
 // `page` in the language in force where the help has it (the contents and
 // the index have a page per language: contents.de.html), else `page` itself.

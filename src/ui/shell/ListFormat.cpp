@@ -12,16 +12,17 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+#include <functional>
+
 namespace {
+
+QString moneyShown(const QVariant& value);
 
 class MoneyCell : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    QString displayText(const QVariant& value, const QLocale&) const override
-    {
-        return value.isNull() ? QString() : FormatMoney(value.toDouble());
-    }
+    QString displayText(const QVariant& value, const QLocale&) const override { return moneyShown(value); }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
@@ -31,18 +32,31 @@ protected:
     }
 };
 
+QString moneyShown(const QVariant& value)
+{
+    return value.isNull() ? QString() : FormatMoney(value.toDouble());
+}
+
+QString dateShown(const QVariant& value)
+{
+    const QDate date = value.typeId() == QMetaType::QDate ? value.toDate()
+                                                          : QDate::fromString(value.toString().left(10), Qt::ISODate);
+    return date.isValid() ? ReportDate(date) : value.toString();
+}
+
 class DateCell : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    QString displayText(const QVariant& value, const QLocale&) const override
-    {
-        const QDate date = value.typeId() == QMetaType::QDate
-            ? value.toDate()
-            : QDate::fromString(value.toString().left(10), Qt::ISODate);
-        return date.isValid() ? ReportDate(date) : value.toString();
-    }
+    QString displayText(const QVariant& value, const QLocale&) const override { return dateShown(value); }
 };
+
+// A screen reader reads a cell of a window's list as the window shows it.
+void readAsShown(QAbstractItemView* list, int column, const std::function<QString(const QVariant&)>& shown)
+{
+    if (auto* rows = qobject_cast<ReadModel*>(list->model()))
+        rows->setShownText(column, [shown](int, const QVariant& value) { return shown(value); });
+}
 
 class WordCell : public QStyledItemDelegate
 {
@@ -85,6 +99,10 @@ QString LateFeeText(const QModelIndex& fee, int pctColumn)
 void ShowLateFeeColumn(QAbstractItemView* list, int column, int pctColumn)
 {
     list->setItemDelegateForColumn(column, new LateFeeCell(pctColumn, list));
+    if (auto* rows = qobject_cast<ReadModel*>(list->model()))
+        rows->setShownText(column, [rows, column, pctColumn](int row, const QVariant&) {
+            return LateFeeText(rows->index(row, column), pctColumn);
+        });
 }
 
 void FitColumnsToContents(QTableView* view)
@@ -101,16 +119,19 @@ void FitColumnsToContents(QTableView* view)
 void ShowMoneyColumn(QAbstractItemView* list, int column)
 {
     list->setItemDelegateForColumn(column, new MoneyCell(list));
+    readAsShown(list, column, moneyShown);
 }
 
 void ShowDateColumn(QAbstractItemView* list, int column)
 {
     list->setItemDelegateForColumn(column, new DateCell(list));
+    readAsShown(list, column, dateShown);
 }
 
 void ShowWordColumn(QAbstractItemView* list, int column)
 {
     list->setItemDelegateForColumn(column, new WordCell(list));
+    readAsShown(list, column, [](const QVariant& value) { return StoredWordShown(value.toString()); });
 }
 
 QString StoredWordShown(const QString& stored)
@@ -121,16 +142,16 @@ QString StoredWordShown(const QString& stored)
 void ShowListColumns(QTableView* view, std::initializer_list<ListColumn> columns)
 {
     auto* list = qobject_cast<ReadModel*>(view->model());
-    QHeaderView* header = view->horizontalHeader();
-    for (int c = 0; c < list->columnCount(); ++c)
-        view->setColumnHidden(c, true);
-    int position = 0;
+    QStringList names;
+    for (const ListColumn& shown : columns)
+        names << shown.column;
+    // The list's other columns are no columns of the view: not even a
+    // screen reader meets them.
+    list->showColumns(names);
     for (const ListColumn& shown : columns) {
         const int c = list->column(shown.column);
         list->setHeaderData(c, Qt::Horizontal, shown.caption);
-        view->setColumnHidden(c, false);
         view->setColumnWidth(c, shown.width);
-        header->moveSection(header->visualIndex(c), position++);
         if (shown.kind == ListColumn::Money)
             ShowMoneyColumn(view, c);
         else if (shown.kind == ListColumn::Date)

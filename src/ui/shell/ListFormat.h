@@ -10,6 +10,7 @@ class QTableView;
 // The columns of a list over a stored table show their values as the windows
 // do everywhere: money with two decimals and the currency symbol, aligned to
 // the right; dates (stored as ISO text) as the reports print them, 03/15/2024.
+// Over a ReadModel, a screen reader reads them so too.
 void ShowMoneyColumn(QAbstractItemView* list, int column);
 void ShowDateColumn(QAbstractItemView* list, int column);
 // A word the books keep in English (a payment method, a log status, how a
@@ -32,7 +33,8 @@ struct ListColumn
     enum Kind { Text, Money, Date, Word } kind = Text;
 };
 // Shows these columns of the view's list (a ReadModel) in the order given,
-// with their captions, widths and formats; the list's other columns are hidden.
+// with their captions, widths and formats; the list's other columns are no
+// columns of the view. A screen reader reads each cell as it is shown.
 void ShowListColumns(QTableView* view, std::initializer_list<ListColumn> columns);
 // For a short list (bill types, issuers): every time the list is read, each
 // shown column takes the width of its longest value (or its caption).

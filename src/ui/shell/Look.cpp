@@ -1,5 +1,7 @@
 #include "Look.h"
 
+#include "Accessibility.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFont>
@@ -17,6 +19,7 @@ void ApplyLook(QApplication& app)
     QFile sheet(":/style/haverlet.qss");
     if (sheet.open(QIODevice::ReadOnly))
         app.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    MakeReachable(app);
 }
 
 QPixmap Picture(const QString& name)

@@ -9,7 +9,8 @@
 class QApplication;
 
 // The shared look: one style sheet (resources/style/haverlet.qss), the
-// program's font and icon. Windows never paint themselves; they name their
+// program's font and icon, and the ways keyboard users and screen readers
+// reach every window (MakeReachable). Windows never paint themselves; they name their
 // parts (objectName) and the style sheet gives them their colours.
 void ApplyLook(QApplication& app);
 

@@ -35,9 +35,9 @@ MessageService* InstalledMessageService()
     return installed;
 }
 
-int ShowMsgDlg(const QString& text, MsgKind kind, MsgButtons buttons)
+int ShowMsgDlg(const QString& text, MsgKind kind, MsgButtons buttons, MsgDefault answer)
 {
-    return Messages().showMsgDlg(text, kind, buttons);
+    return Messages().showMsgDlg(text, kind, buttons, answer);
 }
 
 void ShowMsgBox(const QString& title, const QString& text)

@@ -11,6 +11,10 @@ enum class MsgKind { Information, Confirmation };
 enum class MsgButtons { YesNo, OkCancel, Ok };
 // The standard dialog results.
 enum MsgResult { mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+// The answer Enter gives to a question: the safe one (No, Cancel), which
+// neither charges, posts, replaces nor takes back anything, unless the caller
+// says the question is harmless either way and Yes (OK) may be the default.
+enum class MsgDefault { Safe, Yes };
 
 // Every question, notice, wait box, standard dialog and hand-over to the
 // desktop goes through this one service. The program installs the windowed
@@ -21,8 +25,9 @@ class MessageService
 public:
     virtual ~MessageService() = default;
 
-    // The program's own modal message dialog; returns an MsgResult.
-    virtual int showMsgDlg(const QString& text, MsgKind kind, MsgButtons buttons) = 0;
+    // The program's own modal message dialog, centred on the window it
+    // answers; returns an MsgResult.
+    virtual int showMsgDlg(const QString& text, MsgKind kind, MsgButtons buttons, MsgDefault answer) = 0;
 
     // The wait box: shown without blocking, its text replaced by a second
     // call while it is up; closing it when hidden does nothing.
@@ -62,7 +67,7 @@ MessageService* SetMessageService(MessageService* service);
 MessageService* InstalledMessageService();
 
 // Shorthands the windows use.
-int ShowMsgDlg(const QString& text, MsgKind kind, MsgButtons buttons);
+int ShowMsgDlg(const QString& text, MsgKind kind, MsgButtons buttons, MsgDefault answer = MsgDefault::Safe);
 void ShowMsgBox(const QString& title, const QString& text);
 void CloseMsgBox();
 

@@ -50,9 +50,9 @@ QLabel* TFastEditor::makeNote(const QString& name)
 void TFastEditor::layOut(QWidget* list, const QString& closeCaption)
 {
     QWidget* body = this->body();
-    m_newSave = button<TRoleButton>("&New", "NewSaveButton", body);
-    m_deleteCancel = button<TRoleButton>("&Delete", "DeleteCancelButton", body);
-    m_help = makeButton("&Help", "HelpButton", body);
+    m_newSave = button<TRoleButton>(tr("&New"), "NewSaveButton", body);
+    m_deleteCancel = button<TRoleButton>(tr("&Delete"), "DeleteCancelButton", body);
+    m_help = makeButton(tr("&Help"), "HelpButton", body);
     m_close = makeButton(closeCaption, "CloseButton", body);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_newSave);
@@ -79,8 +79,8 @@ void TFastEditor::setState(State state, const QString& newNote)
     m_state = state;
     m_note->setText(state == State::New ? newNote : QString());
     const bool shown = state == State::Shown;
-    m_newSave->setRole(shown ? "&New" : "&Save");
-    m_deleteCancel->setRole(shown ? "&Delete" : "&Cancel");
+    m_newSave->setRole(shown ? tr("&New") : tr("&Save"));
+    m_deleteCancel->setRole(shown ? tr("&Delete") : tr("&Cancel"));
 }
 
 void TFastEditor::beginChange()

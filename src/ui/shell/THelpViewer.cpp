@@ -49,7 +49,7 @@ THelpViewer::THelpViewer(const QString& folder, QWidget* parent) : TForm(tr("Hav
     auto* back = new QPushButton(tr("&Back"), body());
     back->setObjectName("BackButton");
     back->setEnabled(false);
-    auto* close = new QPushButton(tr("&Close"), body());
+    auto* close = new QPushButton(tr("C&lose"), body());
     close->setObjectName("CloseButton");
 
     auto* buttons = new QHBoxLayout;

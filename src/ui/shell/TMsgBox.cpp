@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-TMsgBox::TMsgBox(QWidget* parent) : TForm(QString(9, ' ') + tr("Information"), parent)
+TMsgBox::TMsgBox(QWidget* parent) : TForm(tr("Information"), parent)
 {
     setObjectName("MsgBox");
     setModal(false);
@@ -22,7 +22,7 @@ TMsgBox::TMsgBox(QWidget* parent) : TForm(QString(9, ' ') + tr("Information"), p
 
 void TMsgBox::showText(const QString& title, const QString& text)
 {
-    setWindowTitle(QString(11, ' ') + title);
+    setWindowTitle(title);
     m_text->setText(text);
     show();
     raise();

@@ -53,11 +53,10 @@ TMsgDlg::TMsgDlg(QWidget* parent) : TForm(titleOf(MsgKind::Information), parent,
 
 QString TMsgDlg::titleOf(MsgKind kind)
 {
-    // The leading spaces leave room for the icon in the title strip.
-    return QString(10, ' ') + (kind == MsgKind::Confirmation ? tr("Confirmation") : tr("Information"));
+    return kind == MsgKind::Confirmation ? tr("Confirmation") : tr("Information");
 }
 
-void TMsgDlg::setup(const QString& text, MsgKind kind, MsgButtons buttons)
+void TMsgDlg::setup(const QString& text, MsgKind kind, MsgButtons buttons, MsgDefault answer)
 {
     m_buttons = buttons;
     m_text->setText(text);
@@ -84,16 +83,17 @@ void TMsgDlg::setup(const QString& text, MsgKind kind, MsgButtons buttons)
     }
     const bool twoButtons = buttons != MsgButtons::Ok;
     m_left->setVisible(twoButtons);
-    // Enter presses the left button; with only one button shown, that one.
-    m_left->setDefault(twoButtons);
-    m_right->setDefault(!twoButtons);
-    (twoButtons ? m_left : m_right)->setFocus();
+    // Enter presses the default answer's button; with only one button shown, that one.
+    QPushButton* chosen = twoButtons && answer == MsgDefault::Yes ? m_left : m_right;
+    m_left->setDefault(chosen == m_left);
+    m_right->setDefault(chosen == m_right);
+    chosen->setFocus();
     adjustSize();
 }
 
-int TMsgDlg::execute(const QString& text, MsgKind kind, MsgButtons buttons)
+int TMsgDlg::execute(const QString& text, MsgKind kind, MsgButtons buttons, MsgDefault answer)
 {
-    setup(text, kind, buttons);
+    setup(text, kind, buttons, answer);
     return exec();
 }
 

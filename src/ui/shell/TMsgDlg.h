@@ -6,8 +6,10 @@ class QLabel;
 class QPushButton;
 
 // The program's own modal message dialog. Two buttons at the bottom right:
-// the left one is the default (Enter), the right one answers Escape. There
-// is no close button; closing it any other way answers Cancel.
+// Yes (OK) at the left, No (Cancel) at the right, which answers Escape.
+// Enter gives the question's default answer, the right button unless the
+// caller says Yes; a notice has only its OK. There is no close button;
+// closing it any other way answers Cancel.
 class TMsgDlg : public TForm
 {
     Q_OBJECT
@@ -15,9 +17,9 @@ public:
     explicit TMsgDlg(QWidget* parent = nullptr);
 
     // Sets text, title and buttons, shows the dialog modally, returns the answer.
-    int execute(const QString& text, MsgKind kind, MsgButtons buttons);
+    int execute(const QString& text, MsgKind kind, MsgButtons buttons, MsgDefault answer = MsgDefault::Safe);
     // The same set-up without showing (execute does it first).
-    void setup(const QString& text, MsgKind kind, MsgButtons buttons);
+    void setup(const QString& text, MsgKind kind, MsgButtons buttons, MsgDefault answer = MsgDefault::Safe);
 
     static QString titleOf(MsgKind kind);
 

@@ -9,11 +9,14 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 QWidget* owner()
 {
-    return QApplication::activeWindow();
+    return DialogOwner();
 }
 
 std::optional<QString> askText(const QString& caption, const QString& prompt, QLineEdit::EchoMode echo,
@@ -59,14 +62,20 @@ TMsgBox* WidgetMessageService::msgBox()
     return m_box;
 }
 
-int WidgetMessageService::showMsgDlg(const QString& text, MsgKind kind, MsgButtons buttons)
+int WidgetMessageService::showMsgDlg(const QString& text, MsgKind kind, MsgButtons buttons, MsgDefault answer)
 {
-    return msgDlg()->execute(text, kind, buttons);
+    TMsgDlg* dlg = msgDlg();
+    dlg->setup(text, kind, buttons, answer);
+    CentreOn(dlg, DialogOwner(dlg));
+    return dlg->exec();
 }
 
 void WidgetMessageService::showMsgBox(const QString& title, const QString& text)
 {
-    msgBox()->showText(title, text);
+    TMsgBox* box = msgBox();
+    if (!box->isVisible())
+        CentreOn(box, DialogOwner(box));
+    box->showText(title, text);
 }
 
 void WidgetMessageService::closeMsgBox()
@@ -115,4 +124,42 @@ bool WidgetMessageService::choosePrinter(QPrinter& printer)
 bool WidgetMessageService::openUrl(const QUrl& url)
 {
     return QDesktopServices::openUrl(url);
+}
+
+QWidget* DialogOwner(const QWidget* except)
+{
+    const auto usable = [except](QWidget* w) { return w && w != except && w->isVisible(); };
+    if (QWidget* modal = QApplication::activeModalWidget(); usable(modal))
+        return modal;
+    if (QWidget* active = QApplication::activeWindow(); usable(active))
+        return active;
+    // No window is active without a window manager: a modal dialog shown is
+    // on top of the others, else the first window shown.
+    QWidget* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!usable(w) || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip || w->isMinimized())
+            continue;
+        if (w->isModal())
+            return w;
+        if (!shown)
+            shown = w;
+    }
+    return shown;
+}
+
+void CentreOn(QWidget* dialog, const QWidget* owner)
+{
+    dialog->adjustSize();
+    QScreen* screen = owner ? owner->screen() : dialog->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const QPoint centre = owner ? owner->frameGeometry().center() : area.center();
+    QRect placed(QPoint(), dialog->frameGeometry().size());
+    placed.moveCenter(centre);
+    if (area.isValid()) {
+        placed.moveRight(std::min(placed.right(), area.right()));
+        placed.moveBottom(std::min(placed.bottom(), area.bottom()));
+        placed.moveLeft(std::max(placed.left(), area.left()));
+        placed.moveTop(std::max(placed.top(), area.top()));
+    }
+    dialog->move(placed.topLeft());
 }

@@ -3,6 +3,7 @@
 
 #include <QPointer>
 
+class QWidget;
 class TMsgDlg;
 class TMsgBox;
 
@@ -20,7 +21,7 @@ public:
     TMsgDlg* msgDlg();
     TMsgBox* msgBox();
 
-    int showMsgDlg(const QString& text, MsgKind kind, MsgButtons buttons) override;
+    int showMsgDlg(const QString& text, MsgKind kind, MsgButtons buttons, MsgDefault answer) override;
     void showMsgBox(const QString& title, const QString& text) override;
     void closeMsgBox() override;
     void showMessage(const QString& text) override;
@@ -36,3 +37,11 @@ private:
     QPointer<TMsgDlg> m_dlg;
     QPointer<TMsgBox> m_box;
 };
+
+// The window a dialog answers: the modal dialog on top, else the active
+// window, else (where no window manager makes one active) the program's
+// topmost visible window; never `except`. nullptr when none is shown.
+QWidget* DialogOwner(const QWidget* except = nullptr);
+// Moves `dialog` to the centre of `owner`, or of the screen without one,
+// kept on the screen.
+void CentreOn(QWidget* dialog, const QWidget* owner);

@@ -25,9 +25,7 @@ int TPrivateBillModel::appendFresh(const QString& tenantId)
     beginInsertRows({}, row, row);
     Line line;
     line.bill.TenantID = tenantId;
-    line.bill.DateDue = 0; // the grid starts a row without a day
-    line.bill.UsePct = "No";
-    line.bill.OnceLF = "No";
+    line.bill.DateDue = 0; // the grid starts a row without a day; the fee terms are a new bill's
     m_lines.push_back(line);
     endInsertRows();
     return row;

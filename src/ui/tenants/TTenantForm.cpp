@@ -125,7 +125,7 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TFastEditor(tr("Tenant Data
     billsLayout->addWidget(m_grid);
     billsLayout->addLayout(billButtons);
 
-    layOut(bills, tr("&Close"));
+    layOut(bills, tr("C&lose"));
 
     setTabOrder(m_id, m_id->searchButton());
     setTabOrder(m_id->searchButton(), m_firstName);
@@ -317,7 +317,12 @@ void TTenantForm::deleteRow()
 
 void TTenantForm::reject()
 {
-    // The row on screen is abandoned; nothing of a new row was ever written.
+    // A bill row of a stored tenant is stored as it is left, and closing
+    // leaves it: stored after its checks, or the window stays open on it
+    // with the refusal. A new tenant's row is abandoned with the tenant;
+    // nothing of it was ever written.
+    if (!m_grid->keepsInMemory() && !m_grid->commitPending())
+        return;
     m_grid->revertPending();
     m_dm.reread({TDM::Data::Balance});
     TFastEditor::reject();

@@ -28,7 +28,9 @@ public:
     void SwitchEditedTenant();
 
 public slots:
-    // "&Close", the close button and Escape: abandon the row and close.
+    // "C&lose", the close button and Escape: store a stored tenant's bill row
+    // being edited (staying open when it is refused), abandon the rest of the
+    // row and close.
     void reject() override;
 
 protected:

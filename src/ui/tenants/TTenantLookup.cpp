@@ -13,7 +13,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QToolButton>
 #include <algorithm>
@@ -68,8 +71,49 @@ TTenantLookup::TTenantLookup(TDM& dm, bool typing, QWidget* parent) :
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         setTenantId(m_keptId);
         blockSignals(false);
+        fitLongestId();
     });
     setTenantId({});
+    fitLongestId();
+}
+
+void TTenantLookup::fitLongestId()
+{
+    const int column = m_model->column("ID");
+    const QFontMetrics metrics = fontMetrics();
+    m_longestId = QString(6, QChar('0'));
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        if (const QString id = m_model->index(row, column).data().toString();
+            metrics.horizontalAdvance(id) > metrics.horizontalAdvance(m_longestId))
+            m_longestId = id;
+    updateGeometry();
+}
+
+QSize TTenantLookup::minimumSizeHint() const
+{
+    // Measured with the font and style in force when the layout asks.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QFontMetrics metrics = fontMetrics();
+    const QSize text(metrics.horizontalAdvance(m_longestId) + metrics.averageCharWidth(), metrics.height());
+    QSize hint = QComboBox::minimumSizeHint();
+    hint.setWidth(std::max(hint.width(), style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this).width()));
+    return hint;
+}
+
+QSize TTenantLookup::sizeHint() const
+{
+    return QComboBox::sizeHint().expandedTo(minimumSizeHint());
+}
+
+QString TTenantLookup::shownName() const
+{
+    const int row = rowOf(tenantId());
+    if (row < 0)
+        return {};
+    return (m_model->index(row, m_model->column("FirstName")).data().toString().trimmed() + " "
+            + m_model->index(row, m_model->column("LastName")).data().toString().trimmed())
+        .trimmed();
 }
 
 void TTenantLookup::reread()
@@ -183,7 +227,7 @@ void TTenantLookup::openLookup()
     setFocus();
 }
 
-QWidget* TTenantLookup::withSearchButton()
+QWidget* TTenantLookup::withSearchButton(NameShown name)
 {
     auto* row = new QWidget(parentWidget());
     auto* layout = new QHBoxLayout(row);
@@ -198,6 +242,17 @@ QWidget* TTenantLookup::withSearchButton()
     search->setFocusPolicy(Qt::TabFocus);
     connect(search, &QToolButton::clicked, this, &TTenantLookup::openLookup);
     layout->addWidget(search);
+    if (name == WithName) {
+        auto* shown = new QLabel(row);
+        shown->setObjectName("TenantNameLabel");
+        const auto showName = [this, shown] { shown->setText(shownName()); };
+        connect(this, &QComboBox::currentIndexChanged, shown, showName);
+        connect(this, &QComboBox::editTextChanged, shown, showName);
+        connect(m_model, &QAbstractItemModel::modelReset, shown, showName);
+        showName();
+        layout->addSpacing(6);
+        layout->addWidget(shown);
+    }
     layout->addStretch(1);
     QWidget::setTabOrder(this, search);
     return row;

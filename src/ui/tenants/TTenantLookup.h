@@ -37,12 +37,18 @@ public:
     void setTenantId(const QString& id);
     QTableView* table() const { return m_table; }
 
-    // The box with a search button at its right, to put into a layout in its place.
-    QWidget* withSearchButton();
+    // The box with a search button at its right, to put into a layout in its
+    // place; WithName shows the chosen tenant's name after them.
+    enum NameShown { WithoutName, WithName };
+    QWidget* withSearchButton(NameShown name = WithoutName);
     // That button (it follows the box in the tab order); nullptr without one.
     QToolButton* searchButton() const { return m_searchButton; }
     // Opens the "Lookup" dialog; a tenant chosen there is shown and activated.
     void openLookup();
+
+    // Wide enough for the longest ID of the list.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
 
 signals:
     // The box gave the focus to another control of its window, or Enter
@@ -59,6 +65,10 @@ private:
     int rowOf(const QString& id) const;
     // The first row whose ID begins with `prefix`; -1 when none.
     int firstRowFrom(const QString& prefix) const;
+    // Finds the longest ID of the list, which the box is wide enough for.
+    void fitLongestId();
+    // "Ann Lee": the names of the tenant shown; empty when none is.
+    QString shownName() const;
     // A list-only box: moves to the tenant whose ID begins with what was typed.
     bool typeAhead(const QString& text);
     void choose(int row);
@@ -69,6 +79,7 @@ private:
     QToolButton* m_searchButton = nullptr;
     QString m_keptId; // the ID shown while the list is re-read
     QString m_typed;
+    QString m_longestId;
     qint64 m_typedAt = 0;
 };
 

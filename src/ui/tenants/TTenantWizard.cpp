@@ -7,6 +7,7 @@
 #include "TenantStoring.h"
 #include "app/ConflictRetry.h"
 #include "app/TDM.h"
+#include "app/actions/PropertyActions.h"
 #include "app/actions/TenantActions.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/versions/RowVersions.h"
@@ -282,6 +283,9 @@ void TTenantWizard::checkNames()
     const TenantRow row = enteredRow();
     try {
         CheckTenantNames(m_dm.store(), row, rowIsNew());
+        // Asked here, beside the Property box, rather than after the last step.
+        if (rowIsNew())
+            Books::CheckNewTenantPlace(m_dm.store(), row.ID, m_place->place());
     } catch (const Refusal& e) {
         ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
         focusField(e.field());

@@ -377,6 +377,8 @@ private slots:
         assign(&f, "B");
         QCOMPARE(QString("%1 %2").arg(divBy->value()).arg(shared->isChecked()), QString("2 1"));
         QVERIFY(divBy->isVisible());
+        // Counted from the assignments: shown, never typed.
+        QVERIFY(divBy->isReadOnly());
         assign(&f, "A");
         QCOMPARE(listed(&f), (QStringList{"A", "B"}));
         child<QPushButton>(&f, "NewSaveButton")->click();

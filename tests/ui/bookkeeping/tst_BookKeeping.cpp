@@ -19,6 +19,7 @@
 #include "ui/shell/Look.h"
 #include "ui/shell/ModalRun.h"
 #include "ui/shell/Operation.h"
+#include "ui/tenants/TTenantLookup.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,6 +30,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -120,9 +123,9 @@ private slots:
         Clock::setToday({});
     }
 
-    // Add opens an empty new row; OK stores it and starts the next one;
+    // Add opens an empty new row; OK stores it and closes the window;
     // Cancel leaves nothing being entered and the second button reads Close.
-    void issuerWindowStoresOneCompanyAfterAnother()
+    void issuerWindowOkStoresTheCompanyAndCloses()
     {
         TListPage* page = showPage(Action::BillIssuers, "billissuer");
         drive = [](QDialog& window) {
@@ -132,28 +135,36 @@ private slots:
             nameBox(form, "City Water");
             type(&form, "CityEdit", "Springfield");
             click(&form, "OKButton");
-            QCOMPARE(note(&form), QString("New"));
-            QCOMPARE(child<QComboBox>(&form, "CompanyNameBox")->currentText(), QString());
-            QCOMPARE(child<QLineEdit>(&form, "CityEdit")->text(), QString());
+            QVERIFY(!form.isVisible());
+            QCOMPARE(form.result(), int(QDialog::Accepted));
+        };
+        click(page, "AddButton");
+        drive = [](QDialog& window) {
+            auto& form = static_cast<TBillIssuerForm&>(window);
             nameBox(form, "Gas Co");
             click(&form, "OKButton");
+            QVERIFY(!form.isVisible());
+        };
+        click(page, "AddButton");
+        drive = [](QDialog& window) {
+            auto& form = static_cast<TBillIssuerForm&>(window);
+            nameBox(form, "Oil Co");
             click(&form, "CloseCancelButton");
             QCOMPARE(form.state(), TBillIssuerForm::State::Browse);
             QCOMPARE(secondButton(&form), QString("Close"));
             QCOMPARE(note(&form), QString());
-            click(&form, "OKButton"); // nothing being entered: nothing happens
-            click(&form, "CloseCancelButton");
+            click(&form, "OKButton"); // nothing being entered: it only closes
             QVERIFY(!form.isVisible());
         };
         click(page, "AddButton");
-        QCOMPARE(opened, 1);
+        QCOMPARE(opened, 3);
         auto* list = child<QTableView>(page, "List");
         QCOMPARE(list->model()->rowCount(), 2);
         QCOMPARE(t->scalar("SELECT City FROM BillIssuer WHERE CompanyName = 'City Water'").toString(),
                  QString("Springfield"));
         // The page shows its columns only, under their captions.
         auto* issuers = qobject_cast<ReadModel*>(list->model());
-        QVERIFY(list->isColumnHidden(issuers->column("Address1")));
+        QCOMPARE(issuers->column("Address1"), -1); // no column of the page's list at all
         QCOMPARE(list->model()->headerData(issuers->column("ContactPerson"), Qt::Horizontal).toString(),
                  QString("Contact Person"));
         QVERIFY(t->messages.shown.isEmpty());
@@ -203,13 +214,13 @@ private slots:
         t->dm.rereadAll();
         auto* list = child<QTableView>(page, "List");
         list->setCurrentIndex(list->model()->index(1, 0));
-        // Edit shows the company without changing it; OK then does nothing.
+        // Edit shows the company without changing it; OK then stores nothing and closes.
         drive = [](QDialog& window) {
             auto& form = static_cast<TBillIssuerForm&>(window);
             QCOMPARE(child<QComboBox>(&form, "CompanyNameBox")->currentText(), QString("City Water"));
             QCOMPARE(form.state(), TBillIssuerForm::State::Browse);
             click(&form, "OKButton");
-            QCOMPARE(form.state(), TBillIssuerForm::State::Browse);
+            QVERIFY(!form.isVisible());
         };
         emit list->doubleClicked(list->currentIndex());
         QCOMPARE(opened, 1);
@@ -267,7 +278,8 @@ private slots:
         auto* list = child<QTableView>(page, "List");
         QCOMPARE(list->model()->rowCount(), 2);
         auto* payBills = qobject_cast<ReadModel*>(list->model());
-        QVERIFY(list->isColumnHidden(payBills->column("xNo")));
+        QCOMPARE(payBills->column("xNo"), -1); // read, but no column of the list
+        QVERIFY(payBills->value(0, "xNo").isValid());
 
         drive = [&](QDialog& window) {
             auto* bills = child<QComboBox>(&window, "BillIDBox");
@@ -298,7 +310,11 @@ private slots:
             bills->item(1)->setCheckState(Qt::Checked);
             click(&card, "OKButton");
             QCOMPARE(BillTypesIssuedBy(t->store(), "City Water"), std::vector<QString>{"WATER"});
+        }
+        {
+            TBillIssuerForm card(t->dm);
             nameBox(card, "Power Co");
+            auto* bills = child<QListWidget>(&card, "IssuedBillsList");
             QCOMPARE(bills->item(1)->text(), QString("WATER (sent by City Water)"));
             QCOMPARE(bills->item(1)->checkState(), Qt::Unchecked);
             card.openIssuer("City Water");
@@ -478,6 +494,14 @@ private slots:
         QCOMPARE(page->list()->model()->rowCount(), 1);
         click(page, "ReceiptButton");
         QCOMPARE(t->messages.urls, (QList<QUrl>{QUrl::fromLocalFile(kept)}));
+        // What keeps a receipt from opening is said: no desktop program, the file gone.
+        t->messages.browser = false;
+        click(page, "ReceiptButton");
+        QCOMPARE(t->messages.texts("dlg").last(), "No program on this desktop opens " + kept + ".");
+        QFile::remove(kept);
+        click(page, "ReceiptButton");
+        QCOMPARE(t->messages.texts("dlg").last(), "The receipt of expense 1 is missing: " + kept + " is not there.");
+        t->messages.browser = true;
 
         // A refusal keeps the window open and stores nothing.
         drive = [&](QDialog& window) {
@@ -642,6 +666,27 @@ private slots:
 
     // The home page names the tenants who moved out longer ago than the days
     // to return a deposit and still hold one; returning it clears the notice.
+    // The tenant box shows the longest ID whole and the chosen tenant's name beside it.
+    void theTenantBoxFitsTheLongestIdAndNamesTheTenant()
+    {
+        t->tenant("H001-R3", "Ann");
+        t->tenant("H2", "Bob");
+        TSecurityDepositForm form(t->dm, TSecurityDepositForm::Mode::Receive);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* box = child<TTenantLookup>(&form, "TenantBox");
+        box->setTenantId("H001-R3");
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        const QRect text = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                                        box);
+        QVERIFY2(text.width() >= box->fontMetrics().horizontalAdvance("H001-R3"),
+                 qPrintable(QString::number(text.width())));
+        QCOMPARE(child<QLabel>(&form, "TenantNameLabel")->text(), QString("Ann"));
+        box->setTenantId("H2");
+        QCOMPARE(child<QLabel>(&form, "TenantNameLabel")->text(), QString("Bob"));
+    }
+
     void homePageWarnsOfDepositsNotReturnedInTime()
     {
         t->tenant("A1", "Ann");

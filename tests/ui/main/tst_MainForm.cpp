@@ -159,8 +159,11 @@ private slots:
     void homeEntriesAct()
     {
         auto link = [this](const char* name) { return main->homePage()->findChild<THomeEntry*>(name)->link(); };
+        // The tour is the help's page on the main window, where every task starts.
         QTest::mouseClick(link("GetTour"), Qt::LeftButton);
-        QCOMPARE(messages->urls, QList<QUrl>{ProductTourPage()});
+        QVERIFY(OpenHelpViewer());
+        QCOMPARE(OpenHelpViewer()->currentPage(), QString(":/help/main-window.html"));
+        OpenHelpViewer()->close();
 
         QTest::mouseClick(link("HelpHowTo"), Qt::LeftButton);
         QVERIFY(OpenHelpViewer());
@@ -177,12 +180,9 @@ private slots:
         QCOMPARE(messages->shown.size(), 1);
         QCOMPARE(main->currentPageName(), QString("home"));
 
-        // Without a browser the tour says so.
-        messages->browser = false;
+        // Without the help the tour says so too.
         QTest::mouseClick(link("GetTour"), Qt::LeftButton);
-        QCOMPARE(messages->texts("message").last(),
-                 QString("No web browser could be started to open https://haverlet.example.org/tour. "
-                         "Open it in your browser yourself."));
+        QCOMPARE(messages->texts("message"), (QStringList{"Failed to launch help file", "Failed to launch help file"}));
     }
 
     // At its smallest the main window still shows every text of its home page
@@ -569,14 +569,22 @@ private slots:
         QCOMPARE(TMainForm::ClockText(at), text);
     }
 
-    void clockIsEmptyUntilItsFirstTick()
+    // The clock shows the time from the start and ticks at each turn of
+    // the minute, not a minute after the window opened.
+    void clockShowsTheTimeAtOnceAndTicksOnTheMinute()
     {
         auto* clock = main->findChild<QLabel*>("ClockLabel");
-        QVERIFY(clock->text().isEmpty());
-        QVERIFY(main->clockTimer()->isActive());
-        QCOMPARE(main->clockTimer()->interval(), 60000);
-        main->ClockTimerTimer();
         QVERIFY2(clock->text().startsWith("01 Mar 2024, "), qPrintable(clock->text())); // the program's today
+        QVERIFY(main->clockTimer()->isActive());
+        QVERIFY(main->clockTimer()->isSingleShot());
+        QVERIFY(main->clockTimer()->interval() <= 60000);
+        QCOMPARE(TMainForm::MsecsToNextMinute(QTime(10, 15, 30, 250)), 29750);
+        QCOMPARE(TMainForm::MsecsToNextMinute(QTime(10, 15, 59, 999)), 1);
+        QCOMPARE(TMainForm::MsecsToNextMinute(QTime(10, 16)), 60000);
+        clock->clear();
+        main->ClockTimerTimer();
+        QVERIFY(main->clockTimer()->isActive()); // timed again for the next minute
+        QVERIFY2(clock->text().startsWith("01 Mar 2024, "), qPrintable(clock->text()));
         QVERIFY(
             QRegularExpression("^\\d\\d [A-Z][a-z]{2} \\d{4}, \\d\\d:\\d\\d [AP]M$").match(clock->text()).hasMatch());
 

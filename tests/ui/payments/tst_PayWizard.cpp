@@ -158,9 +158,9 @@ private slots:
             QStringList captions;
             for (int c = 0; c < TPayDivModel::ColumnCount; ++c)
                 captions << form.grid()->model()->headerData(c, Qt::Horizontal).toString();
-            QCOMPARE(
-                captions,
-                (QStringList{"Description", "Amount", "Late Fee", "Amt Paid", "Late Fee Paid", "Remove Late Fee"}));
+            QCOMPARE(captions,
+                     (QStringList{"Description", "Due Date", "Amount", "Late Fee", "Amt Paid", "Late Fee Paid",
+                                  "Remove Late Fee"}));
             shown = rowsOf(form.grid());
             // Only the tick can be changed.
             for (int c = 0; c < TPayDivModel::ColumnCount; ++c)
@@ -173,8 +173,8 @@ private slots:
         next(w);
         QCOMPARE(opened, QStringList{"TPayDivForm"});
         QCOMPARE(shown,
-                 (QStringList{"I1 | $100.00 | $10.00 | $100.00 | $10.00 | No",
-                              "I2 | $50.00 | $0.00 | $40.00 | $0.00 | No"}));
+                 (QStringList{"I1 | 01/05/2024 | $100.00 | $10.00 | $100.00 | $10.00 | No",
+                              "I2 | 02/05/2024 | $50.00 | $0.00 | $40.00 | $0.00 | No"}));
 
         QCOMPARE(page(w), QString("DonePage"));
         QVERIFY(!w.BackButton()->isEnabled()); // what is posted is posted
@@ -248,13 +248,15 @@ private slots:
             child<QPushButton>(&form, "PostButton")->click();
         };
         next(w);
-        QCOMPARE(
-            seen,
-            (QStringList{"I1 | $100.00 | $10.00 | $100.00 | $10.00 | No", "I2 | $50.00 | $0.00 | $50.00 | $0.00 | No",
-                         "I1 | $100.00 | $0.00 | $100.00 | $0.00 | Yes", "I2 | $50.00 | $0.00 | $50.00 | $0.00 | No",
-                         "***Deposit*** | $10.00 | $0.00 | $0.00 | $0.00 | -",
-                         "I1 | $100.00 | $0.00 | $100.00 | $0.00 | Yes", "I2 | $50.00 | $0.00 | $50.00 | $0.00 | No",
-                         "***Deposit*** | $10.00 | $0.00 | $0.00 | $0.00 | -"}));
+        QCOMPARE(seen,
+                 (QStringList{"I1 | 01/05/2024 | $100.00 | $10.00 | $100.00 | $10.00 | No",
+                              "I2 | 02/05/2024 | $50.00 | $0.00 | $50.00 | $0.00 | No",
+                              "I1 | 01/05/2024 | $100.00 | $0.00 | $100.00 | $0.00 | Yes",
+                              "I2 | 02/05/2024 | $50.00 | $0.00 | $50.00 | $0.00 | No",
+                              "***Deposit*** |  | $10.00 | $0.00 | $0.00 | $0.00 | -",
+                              "I1 | 01/05/2024 | $100.00 | $0.00 | $100.00 | $0.00 | Yes",
+                              "I2 | 02/05/2024 | $50.00 | $0.00 | $50.00 | $0.00 | No",
+                              "***Deposit*** |  | $10.00 | $0.00 | $0.00 | $0.00 | -"}));
         QCOMPARE((t->messages.texts("dlg") + t->messages.texts("error")).join(";"), QString());
         QCOMPARE(page(w), QString("DonePage"));
         QCOMPARE(t->item(i1).Paid, QString("Yes"));

@@ -250,6 +250,26 @@ private slots:
         QCOMPARE(form.result(), int(QDialog::Accepted));
     }
 
+    // A preview resized by the landlord opens at that size the next time,
+    // over the main window too.
+    void thePreviewKeepsTheSizeItWasLeftAt()
+    {
+        {
+            TPreviewerForm preview(numbered(3), [] { return CsvTable(); });
+            preview.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&preview));
+            preview.resize(640, 520);
+        }
+        TPreviewerForm again(numbered(3), [] { return CsvTable(); });
+        QCOMPARE(again.size(), QSize(640, 520));
+        QWidget main;
+        main.setGeometry(100, 80, 1000, 760);
+        TPreviewerForm over(
+            numbered(3), [] { return CsvTable(); }, &main);
+        QCOMPARE(over.size(), QSize(640, 520));
+        QCOMPARE(over.geometry().center(), main.geometry().center());
+    }
+
     void zoomButtonsAndThePercentageBox()
     {
         TPreviewerForm preview(numbered(150), [] { return CsvTable(); });
@@ -257,7 +277,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         auto* group = child<QToolButton>(&preview, "WholePageButton")->group();
         QVERIFY(group);
-        QCOMPARE(group->checkedButton(), child<QToolButton>(&preview, "WholePageButton"));
+        // It opens as wide as the page, its text readable at once.
+        QCOMPARE(group->checkedButton(), child<QToolButton>(&preview, "PageWidthButton"));
         auto* box = child<QLineEdit>(&preview, "ZoomEdit");
         QCOMPARE(box->text(), QString("%1%").arg(preview.zoomPercent()));
 

@@ -145,7 +145,11 @@ private slots:
         confirm->setText("bkpw");
         next(form);
         QCOMPARE(form.currentPage(), form.fn());
-        QCOMPARE(form.outcomeText(), QString("Backup / Restore Done"));
+        // The end says what was done: the file, its size and what it holds.
+        const QRegularExpression done(
+            "^The books are backed up to " + QRegularExpression::escape(file + ".hvbk")
+            + " \\(\\d+(\\.\\d+)? (bytes|KiB|MiB)\\): \\d+ tenants?, \\d+ items?, \\d+ payments?\\.$");
+        QVERIFY2(done.match(form.outcomeText()).hasMatch(), qPrintable(form.outcomeText()));
         QCOMPARE(form.NextButton()->text(), QString("&Finish"));
         QVERIFY(QFile::exists(file + ".hvbk"));
 
@@ -227,7 +231,8 @@ private slots:
         b.messages.inputs << QString("wrong") << QString("other");
         b.messages.answers << mrOk << mrYes;
         next(form);
-        QCOMPARE(b.messages.texts("password"), (QStringList{"Enter Your Password", "Enter Your Password"}));
+        QCOMPARE(b.messages.texts("password"),
+                 (QStringList{"Enter the backup's password", "Enter the backup's password"}));
         QCOMPARE(b.messages.texts("dlg"),
                  (QStringList{"Please select the source file.",
                               "The password does not open this backup. Please enter it again.",

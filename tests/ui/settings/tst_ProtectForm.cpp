@@ -58,14 +58,15 @@ private slots:
         QTest::newRow("letter case and spaces count") << "Secret"
                                                       << "" << QStringList{"secret", "Secret "} << 0 << false
                                                       << QStringList{"Fail", "Fail"} << QStringList{bad, bad};
-        QTest::newRow("three wrong, then the right one ends")
+        // The third failure ends the program at once, and is logged.
+        QTest::newRow("the third wrong one ends")
             << "Secret"
-            << "" << QStringList{"a", "b", "c", "Secret"} << 0 << true << QStringList{"Fail", "Fail", "Fail"}
-            << QStringList{bad, bad, bad, TooMany};
+            << "" << QStringList{"a", "b", "c"} << 0 << true << QStringList{"Fail", "Fail", "Fail"}
+            << QStringList{bad, bad, TooMany};
         QTest::newRow("failures add up over unlocks")
             << "Secret"
-            << "" << QStringList{"a", "b", "Secret", "c", "Secret"} << 1 << true
-            << QStringList{"Fail", "Fail", "Success", "Fail"} << QStringList{bad, bad, bad, TooMany};
+            << "" << QStringList{"a", "b", "Secret", "c"} << 1 << true << QStringList{"Fail", "Fail", "Success", "Fail"}
+            << QStringList{bad, bad, TooMany};
         // An empty entry is no try: nothing logged, nothing counted.
         QTest::newRow("empty entry, no backup password")
             << "Secret"
@@ -133,9 +134,9 @@ private slots:
             << "Oslo" << Inputs{""} << 1 << false << QStringList{"Invalid Answer"} << "Secret";
         QTest::newRow("cancelled") << "Oslo" << Inputs{std::nullopt, std::nullopt, std::nullopt} << 4 << false
                                    << QStringList{} << "Secret";
-        QTest::newRow("three wrong end at the next click")
-            << "Oslo" << Inputs{"a", "b", "c", "Oslo"} << 4 << true
-            << QStringList{"Invalid Answer", "Invalid Answer", "Invalid Answer", TooMany} << "Secret";
+        QTest::newRow("the third wrong one ends")
+            << "Oslo" << Inputs{"a", "b", "c"} << 3 << true << QStringList{"Invalid Answer", "Invalid Answer", TooMany}
+            << "Secret";
         QTest::newRow("no answer stored")
             << "" << Inputs{} << 1 << false
             << QStringList{"No reminder answer was set, so the password can not be reset"} << "Secret";

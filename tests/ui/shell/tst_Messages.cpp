@@ -16,8 +16,34 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
+#include <functional>
 
 Q_DECLARE_METATYPE(MsgButtons)
+Q_DECLARE_METATYPE(MsgDefault)
+
+namespace {
+
+// Acts on the program's message dialog once it is shown (within its own
+// modal loop): the shown event, no timer.
+class Reacting : public QObject
+{
+public:
+    explicit Reacting(std::function<void(QWidget*)> act) : m_act(std::move(act)) { qApp->installEventFilter(this); }
+    ~Reacting() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == "MsgDlg")
+            QMetaObject::invokeMethod(
+                this, [this, dlg = static_cast<QWidget*>(watched)] { m_act(dlg); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*)> m_act;
+};
+
+} // namespace
 
 class TestMessages : public QObject
 {
@@ -26,30 +52,38 @@ class TestMessages : public QObject
 private slots:
     void initTestCase() { ApplyLook(*qApp); }
 
+    // Enter gives the safe answer unless the caller says Yes may be the default.
     void dialogAnswers_data()
     {
         QTest::addColumn<MsgButtons>("buttons");
+        QTest::addColumn<MsgDefault>("answer");
         QTest::addColumn<int>("key"); // 0: click the button named in `press`
         QTest::addColumn<QString>("press");
         QTest::addColumn<int>("result");
-        QTest::newRow("Yes/No, Escape") << MsgButtons::YesNo << int(Qt::Key_Escape) << "" << int(mrNo);
-        QTest::newRow("Yes/No, Enter") << MsgButtons::YesNo << int(Qt::Key_Return) << "" << int(mrYes);
-        QTest::newRow("Yes/No, Yes") << MsgButtons::YesNo << 0 << "LeftButton" << int(mrYes);
-        QTest::newRow("Yes/No, No") << MsgButtons::YesNo << 0 << "RightButton" << int(mrNo);
-        QTest::newRow("OK, Escape") << MsgButtons::Ok << int(Qt::Key_Escape) << "" << int(mrOk);
-        QTest::newRow("OK, Enter") << MsgButtons::Ok << int(Qt::Key_Return) << "" << int(mrOk);
-        QTest::newRow("OK, OK") << MsgButtons::Ok << 0 << "RightButton" << int(mrOk);
-        QTest::newRow("OK/Cancel, Escape") << MsgButtons::OkCancel << int(Qt::Key_Escape) << "" << int(mrCancel);
-        QTest::newRow("OK/Cancel, OK") << MsgButtons::OkCancel << 0 << "LeftButton" << int(mrOk);
+        const MsgDefault safe = MsgDefault::Safe;
+        QTest::newRow("Yes/No, Escape") << MsgButtons::YesNo << safe << int(Qt::Key_Escape) << "" << int(mrNo);
+        QTest::newRow("Yes/No, Enter") << MsgButtons::YesNo << safe << int(Qt::Key_Return) << "" << int(mrNo);
+        QTest::newRow("Yes/No, Enter, Yes the default")
+            << MsgButtons::YesNo << MsgDefault::Yes << int(Qt::Key_Return) << "" << int(mrYes);
+        QTest::newRow("Yes/No, Yes") << MsgButtons::YesNo << safe << 0 << "LeftButton" << int(mrYes);
+        QTest::newRow("Yes/No, No") << MsgButtons::YesNo << safe << 0 << "RightButton" << int(mrNo);
+        QTest::newRow("OK, Escape") << MsgButtons::Ok << safe << int(Qt::Key_Escape) << "" << int(mrOk);
+        QTest::newRow("OK, Enter") << MsgButtons::Ok << safe << int(Qt::Key_Return) << "" << int(mrOk);
+        QTest::newRow("OK, OK") << MsgButtons::Ok << safe << 0 << "RightButton" << int(mrOk);
+        QTest::newRow("OK/Cancel, Escape")
+            << MsgButtons::OkCancel << safe << int(Qt::Key_Escape) << "" << int(mrCancel);
+        QTest::newRow("OK/Cancel, Enter") << MsgButtons::OkCancel << safe << int(Qt::Key_Return) << "" << int(mrCancel);
+        QTest::newRow("OK/Cancel, OK") << MsgButtons::OkCancel << safe << 0 << "LeftButton" << int(mrOk);
     }
     void dialogAnswers()
     {
         QFETCH(MsgButtons, buttons);
+        QFETCH(MsgDefault, answer);
         QFETCH(int, key);
         QFETCH(QString, press);
         QFETCH(int, result);
         TMsgDlg dlg;
-        dlg.setup("Are you sure to delete this Tenant", MsgKind::Confirmation, buttons);
+        dlg.setup("Are you sure to delete this Tenant", MsgKind::Confirmation, buttons, answer);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         if (key)
@@ -65,13 +99,15 @@ private slots:
         TMsgDlg dlg;
         QVERIFY(!dlg.titleStrip()->button(TTitleStrip::CloseButton)); // no close button
         dlg.setup("Delete?", MsgKind::Confirmation, MsgButtons::YesNo);
-        QCOMPARE(dlg.windowTitle(), QString(10, ' ') + "Confirmation");
+        // The title as a screen reader and the window list read it.
+        QCOMPARE(dlg.windowTitle(), QString("Confirmation"));
         QCOMPARE(dlg.leftButton()->text(), QString("&Yes"));
         QCOMPARE(dlg.rightButton()->text(), QString("&No"));
-        QVERIFY(dlg.leftButton()->isDefault());
+        QVERIFY(dlg.rightButton()->isDefault());
+        QVERIFY(!dlg.leftButton()->isDefault());
 
         dlg.setup("Tenant Data has been deleted", MsgKind::Information, MsgButtons::Ok);
-        QCOMPARE(dlg.windowTitle(), QString(10, ' ') + "Information");
+        QCOMPARE(dlg.windowTitle(), QString("Information"));
         QCOMPARE(dlg.titleStrip()->shownTitle(), QString("Information"));
         dlg.show();
         QVERIFY(!dlg.leftButton()->isVisible());
@@ -82,16 +118,37 @@ private slots:
         QCOMPARE(dlg.result(), int(mrCancel));
     }
 
+    // The program's question opens centred on the window it answers, and
+    // Enter there gives the safe answer.
+    void aQuestionOpensCentredOnItsWindow()
+    {
+        QWidget window;
+        window.setGeometry(260, 180, 420, 360);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        WidgetMessageService service;
+        QRect shownAt;
+        Reacting onShow([&](QWidget* dlg) {
+            shownAt = dlg->frameGeometry();
+            QTest::keyClick(dlg, Qt::Key_Return);
+        });
+        QCOMPARE(service.showMsgDlg("Replace the books?", MsgKind::Confirmation, MsgButtons::YesNo, MsgDefault::Safe),
+                 int(mrNo));
+        QVERIFY(shownAt.isValid());
+        QVERIFY2((shownAt.center() - window.frameGeometry().center()).manhattanLength() <= 2,
+                 qPrintable(QString("at %1,%2").arg(shownAt.center().x()).arg(shownAt.center().y())));
+    }
+
     void waitBox()
     {
         WidgetMessageService service;
         TMsgBox* box = service.msgBox();
-        QCOMPARE(box->windowTitle(), QString(9, ' ') + "Information");
+        QCOMPARE(box->windowTitle(), QString("Information"));
         QVERIFY(!box->isModal());
 
         service.showMsgBox("Please Wait...", "Querying...");
         QVERIFY(box->isVisible());
-        QCOMPARE(box->windowTitle(), QString(11, ' ') + "Please Wait...");
+        QCOMPARE(box->windowTitle(), QString("Please Wait..."));
         QCOMPARE(box->text(), QString("Querying..."));
         service.showMsgBox("Please Wait", "Sending Mail..."); // replaced while shown
         QVERIFY(box->isVisible());

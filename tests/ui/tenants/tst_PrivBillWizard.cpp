@@ -187,11 +187,14 @@ private slots:
         QCOMPARE(days->count(), 28);
         QCOMPARE(days->itemText(0), QString("1"));
         QCOMPARE(days->itemText(27), QString("28"));
-        // A new bill: nothing typed yet, a fixed late fee charged per month.
+        // A new bill: nothing typed yet, the fee terms of every new bill (a
+        // fixed late fee charged per month), as the tenant fast editor's grid
+        // and the command line start one.
         QCOMPARE(field<QLineEdit>("BillNameEdit")->text(), QString());
         QCOMPARE(field<QDoubleSpinBox>("AmountEdit")->value(), 0.0);
         QCOMPARE(days->currentText(), QString());
-        QVERIFY(!field<QCheckBox>("UsePctCheck")->isChecked());
+        QCOMPARE(field<QCheckBox>("UsePctCheck")->isChecked(), PrivateBillRow{}.UsePct == "Yes");
+        QCOMPARE(field<QCheckBox>("OnceLFCheck")->isChecked(), PrivateBillRow{}.OnceLF == "Yes");
         QVERIFY(field<QCheckBox>("OnceLFCheck")->isChecked());
 
         type(field<QLineEdit>("BillNameEdit"), "Fridge");

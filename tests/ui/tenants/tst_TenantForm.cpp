@@ -390,6 +390,21 @@ private slots:
         QCOMPARE(OptionalDateIn(child<QDateEdit>(&wizard, "MoveOutBox")), QDate(2024, 8, 31));
     }
 
+    // A move-in changed in the window re-bills the month already posted:
+    // March's Room (100, due on the 5th) for the 16 days lived, due on the move-in.
+    void aChangedMoveInReBillsItsMonth()
+    {
+        t->tenant("A", "Ann", {"Room"});
+        open();
+        form->openTenant("A");
+        auto* moveIn = child<QDateEdit>(form.get(), "MoveInBox");
+        moveIn->setFocus();
+        moveIn->setDate(QDate(2024, 3, 16));
+        button("NewSaveButton")->click();
+        QCOMPARE(t->messages.texts("dlg"), QStringList{});
+        QCOMPARE(t->scalar("SELECT DateDue || ' ' || Amount FROM baldetail").toString(), QString("2024-03-16 51.61"));
+    }
+
     void switchesBetweenTenants()
     {
         t->tenant("A", "Ann", {"Room"});
@@ -478,6 +493,34 @@ private slots:
         QVERIFY(!form->isVisible());
         QCOMPARE(form->result(), int(QDialog::Rejected));
         QCOMPARE(t->count("tenant") + t->count("privatebill"), 0);
+    }
+
+    // Closing with a stored tenant's bill row still being edited stores it
+    // after its checks, with a new bill's late-fee terms; a refused row keeps
+    // the window open on it.
+    void closingStoresTheBillRowBeingEdited()
+    {
+        t->tenant("A", "Ann");
+        open();
+        form->openTenant("A");
+        QTest::keyClick(grid, Qt::Key_Insert);
+        typeCell(0, TPrivateBillModel::Bill, "Parking");
+        button("CloseButton")->click();
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"Amount must be higher than zero"});
+        QVERIFY(form->isVisible());
+
+        typeCell(0, TPrivateBillModel::Amount, "40");
+        typeCell(0, TPrivateBillModel::DateDue, "5");
+        typeCell(0, TPrivateBillModel::LateFee, "10");
+        button("CloseButton")->click();
+        QVERIFY(!form->isVisible());
+        const std::optional<PrivateBillRow> parking = FindPrivateBill(t->store(), "A", "Parking");
+        QVERIFY(parking);
+        QCOMPARE(parking->Amount, 40_m);
+        QCOMPARE(parking->DateDue, 5);
+        QCOMPARE(parking->Latefee, 10.0);
+        QCOMPARE(parking->OnceLF, PrivateBillRow{}.OnceLF);
+        QCOMPARE(parking->UsePct, PrivateBillRow{}.UsePct);
     }
 
     // A double click is one click: the second click of a double click on

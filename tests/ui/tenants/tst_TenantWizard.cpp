@@ -419,16 +419,18 @@ private slots:
         QCOMPARE(page(w), QString("NotificationPage"));
     }
 
-    // With several properties the names step asks where the tenant lives;
-    // a new tenant without a property is sent back there to choose one, and
-    // an edit that only moves the tenant is stored.
+    // With several properties the names step asks where the tenant lives,
+    // and a new tenant without a property is refused there, beside the box,
+    // not after the last step; an edit that only moves the tenant is stored.
     void asksWhereTheTenantLivesWhereThereAreSeveralProperties()
     {
         const qint64 oak = StoreProperty(t->store(), {0, "Oak Street", ""}).xNo;
         const qint64 room = StoreUnit(t->store(), {0, oak, "Room 2"}).xNo;
         TTenantWizard w(t->dm);
-        toNotificationStep(w);
+        w.startNewTenant("T1");
+        w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
+        type(edit(w, "FirstNameEdit"), "Ann");
         next(w);
         QCOMPARE(t->messages.texts("dlg"), QStringList{"Choose the property of tenant T1"});
         QCOMPARE(page(w), QString("NamesPage"));
