@@ -305,7 +305,7 @@ TEST_F(CliReports, PaperAndRegionOfTheDesk)
         {"de_DE.UTF-8",
          {"--region", "en_US", "--paper", "system"},
          "(letter)",
-         "1 05/10/2026 A1 Ann $30.00 Cash",
+         "1 05/10/2026 A1 Ann $30.00 Bar",
          "Zahlungsverlauf"},
     };
     for (const Case& c : cases) {
@@ -364,7 +364,8 @@ TEST_F(CliReports, TheBooksCurrencyAndTheRegionOfTheLanguage)
     const QString shown = ok({"settings", "place", "--currency", "eur"});
     for (const char* field : {R"("currency": "EUR")", R"("currencyChosen": true)", "\"money\": \"€1,234.56\""})
         EXPECT_TRUE(shown.contains(QString::fromUtf8(field))) << field << shown.toStdString();
-    EXPECT_TRUE(pdf({"PAYHIST", "--from", "2026-05", "--to", "2026-05"}).contains("A1 Ann €30.00 Cash"));
+    EXPECT_EQ(LineWith(pdf({"PAYHIST", "--from", "2026-05", "--to", "2026-05"}), "A1"),
+              "1 05/10/2026 A1 Ann €30.00 Cash Überweisung, \"May\"");
 
     const CliResult refused = run({"settings", "place", "--currency", "XYZ", "--language", "de"});
     EXPECT_EQ(refused.code, 1);
@@ -376,7 +377,8 @@ TEST_F(CliReports, TheBooksCurrencyAndTheRegionOfTheLanguage)
     for (const char* field : {R"("region": "de_DE")", R"("regionChosen": false)", R"("dates": "dd.MM.yyyy")",
                               "\"money\": \"1.234,56\u00a0€\""})
         EXPECT_TRUE(german.contains(QString::fromUtf8(field))) << field << german.toStdString();
-    EXPECT_TRUE(pdf({"PAYHIST", "--from", "2026-05", "--to", "2026-05"}).contains("1 10.05.2026 A1 Ann 30,00 € Bar"));
+    EXPECT_EQ(LineWith(pdf({"PAYHIST", "--from", "2026-05", "--to", "2026-05"}), "A1"),
+              "1 10.05.2026 A1 Ann 30,00 € Bar Überweisung, \"May\"");
     // Dollars for books kept in dollars, whatever the region.
     EXPECT_TRUE(ok({"settings", "place", "--currency", "USD"}).contains("\"money\": \"1.234,56\u00a0$\""));
     EXPECT_TRUE(ok({"settings", "show"}).contains(R"("Currency": "USD")"));

@@ -17,11 +17,11 @@
 #include "ledger/settings/Protection.h"
 #include "ledger/settings/Settings.h"
 #include "ledger/versions/RowVersions.h"
-#include "store/TaxForms.h"
 #include "store/Clock.h"
 #include "store/Schema.h"
 #include "store/SecretHash.h"
 #include "store/Statement.h"
+#include "store/TaxForms.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -313,6 +313,7 @@ TEST(UpgradeEveryVersion, BooksNameTheCurrencyTheyShowedAndCategoriesAGermanLine
         QLocale::setDefault(german ? QLocale("de_DE") : QLocale::c());
         TestBooks books(QDate(2026, 4, 2));
         ASSERT_TRUE(PlaceFixture(books, name));
+        books.store(); // opened, and so upgraded, at that desk
         QLocale::setDefault(saved);
         EXPECT_EQ(books.count(QString("optional WHERE Currency = '%1'").arg(german ? "EUR" : "USD")),
                   books.count("optional"));

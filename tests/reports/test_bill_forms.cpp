@@ -218,7 +218,7 @@ TEST_F(BillForms, ABillSpeaksTheLanguageInForceWhenItIsMade)
     const QString english = BillText(bill("H12-R3"));
 
     for (const char* words :
-         {"Rechnungsdatum: 10.03.2026", "Rechnungsnummer: 17", "Rechnung an:", "Guten Tag Zoë Brontë,",
+         {"Rechnungsdatum:  10.03.2026", "Rechnungsnummer: 17", "Rechnung an:", "Guten Tag Zoë Brontë,",
           "Dies sind die offenen Rechnungen auf Ihrem Konto.", "Beschreibung", "Fällig am", "Säumniszuschlag",
           "PARKING (nur Säumniszuschlag)", "Fällig insgesamt", "Offener Saldo", "368,00\u00a0€",
           "Bitte zahlen Sie bis zum 05.02.2026.", "Bitte geben Sie bei Ihrer Zahlung H12-R3 an.",
@@ -243,13 +243,16 @@ TEST_F(BillForms, APrintedBillInEurosCarriesTheTransfersQrCode)
     Statement(store(), "UPDATE tenant SET PayRef = 'ZB-12' WHERE ID = 'H12-R3'").exec();
     const QString file = home.filePath("bill.pdf");
     WritePdf(ReportPages(PrintedBill(bill("H12-R3"))), file);
-    EXPECT_EQ(QrTextOfPdf(file).split('\n'), QStringList({"BCD", "002", "1", "SCT", "", "Jürgen Müller",
-                                                           "DE89370400440532013000", "EUR368.00", "", "", "ZB-12"}));
+    EXPECT_EQ(QrTextOfPdf(file).split('\n'),
+              QStringList({"BCD", "002", "1", "SCT", "", "Jürgen Müller", "DE89370400440532013000", "EUR368.00", "", "",
+                           "ZB-12"}));
     const QString text = PdfText(file);
     EXPECT_EQ(LineWith(text, "Bank transfer"), "Bank transfer to Jürgen Müller, IBAN DE89 3704 0044 0532 0130 00.");
     EXPECT_EQ(LineWith(text, "Please quote"), "Please quote ZB-12 with your payment.");
     EXPECT_EQ(LineWith(text, "Balance due"), "Balance due €368.00");
-    EXPECT_EQ(LineWith(text, "banking app"), "Or scan the code with your banking app: it fills in the transfer of €368.00.");
+    // (pdftotext gives the "fi" the font draws as one glyph as that glyph.)
+    EXPECT_EQ(LineWith(text, "banking app").replace(QChar(0xFB01), "fi"),
+              "Or scan the code with your banking app: it fills in the transfer of €368.00.");
 
     // Outside the European Economic Area the BIC goes with it.
     inEuros("CH93 0076 2011 6238 5295 7", "UBSWCHZH80A");

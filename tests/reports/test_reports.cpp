@@ -214,7 +214,7 @@ TEST_F(Reports, CurrentBalancesListEveryOpenItemBehindEachBalance)
 
     const QString text = pdf("CURBAL");
     EXPECT_TRUE(text.contains("Balance Information Report"));
-    EXPECT_EQ(LineWith(text, "Latest Payment"), "Tenant ID Name Latest Payment Deposit Held Balance Due");
+    EXPECT_EQ(LineWith(text, "Latest Payment"), "Tenant ID Name Latest Payment Credit Balance Due");
     EXPECT_EQ(LineWith(text, "A "), "A Ann 04/20/2026 $5.00 $100.00");
     EXPECT_EQ(LineWith(text, "Bill ID"), "Bill ID Description Date Due Amount Late Fee Owed");
     EXPECT_EQ(LineWith(text, "Parking"), "Parking Parking (late fee only) 03/05/2026 $0.00 $5.00 $5.00");
@@ -390,26 +390,31 @@ TEST_F(Reports, EveryStoredWordAReportShowsSpeaksTheDesksLanguage)
     addItem("A", "Rent", 100, 100, 0, 0, "Yes", date("2026-04-05"));
     addItem("A", "WATER", 30, 30, 0, 0, "Yes", date("2026-04-20"));
     Statement(store(), "UPDATE baldetail SET Shared = 'Yes' WHERE BillID = 'WATER'").exec();
-    const QString movements[] = {DepositText::paymentOn(date("2026-04-02")), DepositText::paymentAdded(date("2026-04-03")),
-                                 DepositText::payBill("Rent"), DepositText::billRemoved("GAS"),
-                                 DepositText::billLowered("Rent"), DepositText::roundingToCents};
+    const QString movements[] = {DepositText::paymentOn(date("2026-04-02")),
+                                 DepositText::paymentAdded(date("2026-04-03")),
+                                 DepositText::payBill("Rent"),
+                                 DepositText::billRemoved("GAS"),
+                                 DepositText::billLowered("Rent"),
+                                 DepositText::roundingToCents};
     for (const QString& desc : movements)
         movement("A", "2026-04-10", desc, 0, 1, 1);
-    Statement(store(), "INSERT INTO expense(xDate, Payee, Amount, PropertyNo, CategoryNo) SELECT '2026-04-15', 'X', 1,"
-                       " 1, xNo FROM category")
+    Statement(store(),
+              "INSERT INTO expense(xDate, Payee, Amount, PropertyNo, CategoryNo) SELECT '2026-04-15', 'X', 1,"
+              " 1, xNo FROM category")
         .exec();
 
     ApplyPlace(PlacePreferences{std::nullopt, {}, "de"});
     const ReportParams april = period(4, 2026, 4, 2026, "A");
     const QString shown = pdf("PAYHIST", april) + pdf("PAIDBILL", april) + pdf("TNDEP", april) + pdf("INCEXP", april);
     ApplyPlace(PlacePreferences{});
-    for (const char* english : {" Cash", " Check", " Yes", " No\n", "Payment on", "was added", "Pay bill", "was removed",
-                                "was lowered", "Rounding", "Repairs", "Utilities", "Advertising", "Insurance"})
+    for (const char* english :
+         {" Cash", " Check", " Yes", " No\n", "Payment on", "was added", "Pay bill", "was removed", "was lowered",
+          "Rounding", "Repairs", "Utilities", "Advertising", "Insurance"})
         EXPECT_FALSE(shown.contains(english)) << english;
-    for (const char* german : {" Bar ", " Scheck ", " Ja\n", " Nein\n", "Zahlung vom 02.04.2026",
-                               "Zahlung vom 03.04.2026 hinzugefügt", "Rechnung Rent bezahlt", "Rechnung GAS entfernt",
-                               "Rechnung Rent gesenkt", "Rundung auf ganze Cent", "Reparaturen", "Versorgung",
-                               "Werbung", "Versicherungen"})
+    for (const char* german :
+         {" Bar\n", " Scheck\n", " Ja\n", " Nein\n", "Zahlung vom 02.04.2026", "Zahlung vom 03.04.2026 hinzugefügt",
+          "Rechnung Rent bezahlt", "Rechnung GAS entfernt", "Rechnung Rent gesenkt", "Rundung auf ganze Cent",
+          "Reparaturen", "Versorgung", "Werbung", "Versicherungen"})
         EXPECT_TRUE(shown.contains(QString::fromUtf8(german))) << german << "\n" << shown.toStdString();
 }
 

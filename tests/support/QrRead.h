@@ -11,7 +11,10 @@
 inline QString QrTextOfPicture(const QString& png)
 {
     QProcess p;
-    p.start("zbarimg", {"--raw", "-q", png});
+    // The bytes as the code holds them (UTF-8, as its third line says):
+    // zbarimg would otherwise guess their encoding, and take "ü" for a
+    // character of an East Asian one.
+    p.start("zbarimg", {"--raw", "-q", "-Sbinary", png});
     p.waitForFinished(60000);
     QString text = QString::fromUtf8(p.readAllStandardOutput());
     if (text.endsWith('\n')) // zbarimg ends each code with a line break of its own
@@ -24,8 +27,8 @@ inline QString QrTextOfPdf(const QString& pdf, int page = 1)
 {
     const QString stem = QFileInfo(pdf).absoluteDir().filePath(QFileInfo(pdf).completeBaseName() + "-qr");
     QProcess p;
-    p.start("pdftoppm", {"-r", "200", "-png", "-singlefile", "-f", QString::number(page), "-l", QString::number(page),
-                         pdf, stem});
+    p.start("pdftoppm",
+            {"-r", "200", "-png", "-singlefile", "-f", QString::number(page), "-l", QString::number(page), pdf, stem});
     p.waitForFinished(60000);
     return QrTextOfPicture(stem + ".png");
 }

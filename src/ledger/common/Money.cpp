@@ -178,7 +178,9 @@ QString MoneySymbol()
         return symbol;
     key = region.name() + code;
     const std::optional<QLocale> writer = writerOf(code, region);
-    symbol = writer ? writer->currencySymbol() : code;
+    symbol = writer ? writer->currencySymbol() : QString();
+    if (symbol.isEmpty()) // a region that names the code but writes no symbol for it
+        symbol = code;
     // Canadian dollars shown as "$" in the US would read as US dollars.
     if (code != CurrencyOf(region) && symbol == region.currencySymbol())
         symbol = code;
@@ -192,7 +194,7 @@ QString FormatMoney(Money amount)
     QString shown = locale.toCurrencyString(amount.toDouble(), symbol, 2);
     // A symbol of letters ("CHF", "US$") written against the digits needs a space.
     const qsizetype at = shown.indexOf(symbol);
-    if (at >= 0) {
+    if (at >= 0 && !symbol.isEmpty()) {
         const qsizetype after = at + symbol.size();
         if (symbol.back().isLetter() && after < shown.size() && shown[after].isDigit())
             shown.insert(after, QChar(0x00a0));
