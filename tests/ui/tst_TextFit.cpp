@@ -48,8 +48,8 @@ QStringList cutTexts(QWidget* window)
 {
     QStringList cut;
     const auto check = [&](const QWidget* w, const QString& text, double need, double room) {
-        // Half a pixel for rounding of unhinted advances.
-        if (need > room + 0.5)
+        // A pixel for the rounding of widths to whole pixels.
+        if (need > room + 1)
             cut << QString("%1 needs %2 px, has %3").arg(describe(w, text)).arg(need, 0, 'f', 1).arg(room, 0, 'f', 1);
     };
 
@@ -111,8 +111,8 @@ QStringList cutTexts(QWidget* window)
         const QFontMetricsF fm(l->font());
         if (!l->wordWrap()) {
             double widest = 0;
-            for (const QString& line : text.split('\n'))
-                widest = std::max(widest, fm.horizontalAdvance(line));
+            for (const QString& line : text.split('\n')) // a space that ends a line shows nothing
+                widest = std::max(widest, fm.horizontalAdvance(QStringView(line).trimmed().toString()));
             check(l, text, widest, room.width());
         } else {
             const QRectF needed = fm.boundingRect(QRectF(room), Qt::TextWordWrap | int(l->alignment()), text);

@@ -78,6 +78,14 @@ TOptionForm::TOptionForm(TDM& dm, QWidget* parent) : TForm(tr("Settings"), paren
         sideLayout->addWidget(button);
     }
     sideLayout->addStretch(1);
+    // As wide as the widest page button in the language in force.
+    int widest = 0;
+    for (QAbstractButton* button : m_pageButtons->buttons()) {
+        button->ensurePolished();
+        widest = std::max(widest, button->sizeHint().width());
+    }
+    side->setFixedWidth(
+        std::max(130, widest + sideLayout->contentsMargins().left() + sideLayout->contentsMargins().right()));
     // A click, and a screen reader's "toggle" (which checks the button
     // without clicking it), both show the page.
     connect(m_pageButtons, &QButtonGroup::idToggled, this, [this](int id, bool on) {

@@ -12,6 +12,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -148,10 +149,12 @@ void ShowListColumns(QTableView* view, std::initializer_list<ListColumn> columns
     // The list's other columns are no columns of the view: not even a
     // screen reader meets them.
     list->showColumns(names);
+    view->horizontalHeader()->ensurePolished(); // its bold captions are measured in bold
     for (const ListColumn& shown : columns) {
         const int c = list->column(shown.column);
         list->setHeaderData(c, Qt::Horizontal, shown.caption);
-        view->setColumnWidth(c, shown.width);
+        // At least as wide as its caption in the language in force.
+        view->setColumnWidth(c, std::max(shown.width, view->horizontalHeader()->sectionSizeHint(c)));
         if (shown.kind == ListColumn::Money)
             ShowMoneyColumn(view, c);
         else if (shown.kind == ListColumn::Date)
