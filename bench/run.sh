@@ -17,8 +17,10 @@
 # expenses of the whole books, of one property and the form's summary; a bank
 # statement of 2,000 credits matched and posted; on the larger books the same
 # books on a PostgreSQL server against the file (start-up, the tenant page, a
-# payment, payments per second with 1, 2 and 4 writers); and the long random
-# walk over every ledger operation with the books checked after each step.
+# payment, payments per second with 1, 2 and 4 writers); a tenant import of
+# 100,000 rows into new books (and the same file again, unchanged and
+# changed); and the long random walk over every ledger operation with the
+# books checked after each step.
 # Usage: bench/run.sh BIN_DIR. Generated stores are cached in bench/data/.
 set -euo pipefail
 bin=${1:-build/bin}
@@ -141,6 +143,11 @@ for size in "small 2000 12" "large 10000 24"; do
     "$bin/bench_server" "$store" "$bin" "$today"
   fi
 done
+
+# The tenant register read from CSV into new books, then again unchanged and changed.
+echo -n "tenant import : "
+"$bin/bench_tenant_import" "$data/tenant-import" 100000
+rm -rf "$data/tenant-import"
 
 echo -n "ledger walk : "
 "$bin/bench_ledger_walk" 10 3000

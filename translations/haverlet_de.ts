@@ -3321,6 +3321,10 @@ sperren nach</translation>
         <source>Delete record?</source>
         <translation>Eintrag löschen?</translation>
     </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
 </context>
 <context>
     <name>TPrivateBillModel</name>
@@ -3672,10 +3676,6 @@ sperren nach</translation>
     <message>
         <source>Deduction Amount</source>
         <translation>Abzugsbetrag</translation>
-    </message>
-    <message>
-        <source>Deduction Amount %1 is not an amount</source>
-        <translation>Der Betrag des Abzugs %1 ist kein Betrag</translation>
     </message>
     <message>
         <source>Add Ded&amp;uction</source>
@@ -4132,6 +4132,10 @@ sperren nach</translation>
     <message>
         <source>Add %1 and change %2 from %3?</source>
         <translation>%1 hinzufügen und %2 ändern aus %3?</translation>
+    </message>
+    <message>
+        <source>%1 holds no new or changed tenant.</source>
+        <translation>%1 enthält keinen neuen oder geänderten Mieter.</translation>
     </message>
 </context>
 <context>
@@ -6997,6 +7001,26 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1, and a security deposit of %2 is held for the tenant</source>
         <translation>%1, und für den Mieter wird eine Kaution von %2 gehalten</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not an amount</source>
+        <translation>%1 &quot;%2&quot; ist kein Betrag</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; can be read more than one way: type the decimals after &quot;%3&quot;, as in %4</source>
+        <translation>%1 &quot;%2&quot; ist nicht eindeutig: Geben Sie die Nachkommastellen nach &quot;%3&quot; ein, wie in %4</translation>
+    </message>
+    <message>
+        <source>%1 can have no more than four decimals</source>
+        <translation>%1 darf höchstens vier Nachkommastellen haben</translation>
+    </message>
+    <message>
+        <source>Payment reference %1 is the ID of tenant %2</source>
+        <translation>Die Zahlungsreferenz %1 ist die Kennung des Mieters %2</translation>
+    </message>
+    <message>
+        <source>Tenant ID %1 is the payment reference of tenant %2</source>
+        <translation>Die Mieterkennung %1 ist die Zahlungsreferenz des Mieters %2</translation>
     </message>
 </context>
 </TS>

@@ -160,7 +160,8 @@ Money Args::money(const QString& word, const QString& what, const QString& capti
     case ParsedMoney::Ok: return parsed.amount;
     case ParsedMoney::TooManyDecimals: throw Refusal(RefusalText::tooManyDecimals(caption));
     case ParsedMoney::TooLarge: throw Refusal(RefusalText::aboveMoneyLimit(caption));
-    case ParsedMoney::NotANumber: break;
+    case ParsedMoney::NotANumber:
+    case ParsedMoney::Unclear: break;
     }
     number(word, what); // says why it is no number
     throw UsageError(QString("%1: '%2' is not a number").arg(what, word));

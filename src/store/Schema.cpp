@@ -109,7 +109,9 @@ std::vector<TableDef> build()
          {{"tenant_FirstName", {"FirstName"}},
           {"tenant_LastName", {"LastName"}},
           {"tenant_PropertyNo", {"PropertyNo"}},
-          {"tenant_PayRef", {"PayRef"}}}});
+          {"tenant_PayRef", {"PayRef"}},
+          // A payment reference is compared with the other tenants' IDs in any letter case.
+          {"tenant_upper_ID", {"upper(\"ID\")"}}}});
     // The pair (TenantID, BillID) is unique; the index also serves lookups by tenant.
     t.push_back({"privatebill",
                  {text("BillID", 20), text("xDesc", 50), money("Amount"), lateFeeRate("Latefee"), text("UsePct", 3),
@@ -570,7 +572,7 @@ QStringList createStatements(Engine engine)
         for (const IndexDef& i : t.indexes) {
             QStringList ic;
             for (const QString& c : i.columns)
-                ic << name(c);
+                ic << (c.contains('(') ? (server ? serverForm(c) : c) : name(c));
             out << QString("CREATE %1INDEX %2 ON %3 (%4)")
                        .arg(i.unique ? "UNIQUE " : "", name(i.name), name(t.name), ic.join(", "));
         }
@@ -768,6 +770,10 @@ const std::vector<Upgrade>& upgrades()
           "ALTER TABLE \"optional\" ADD COLUMN \"BIC\" TEXT",
           "ALTER TABLE \"category\" ADD COLUMN \"AnlageVLine\" INTEGER", anlageVLinesOfCategories()},
          fixCurrencyShown},
+        // A tenant's payment reference is checked against the other tenants'
+        // IDs in any letter case, by index. (Kept if there: books whose
+        // version was set back to run later steps again.)
+        {24, {"CREATE INDEX IF NOT EXISTS \"tenant_upper_ID\" ON \"tenant\" (upper(\"ID\"))"}},
     };
     return steps;
 }

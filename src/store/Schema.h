@@ -25,7 +25,7 @@ struct ColumnDef
 struct IndexDef
 {
     QString name;
-    QStringList columns;
+    QStringList columns; // a column's name, or an expression of quoted names: upper("ID")
     bool unique = false;
 };
 
@@ -42,7 +42,7 @@ struct TableDef
 namespace Schema {
 
 // Raised with each change of the stored layout; older files are upgraded on opening.
-constexpr int Version = 21;
+constexpr int Version = 24;
 // Marks a SQLite file as a Haverlet store ("HVLT").
 constexpr int ApplicationId = 0x48564C54;
 

@@ -31,12 +31,32 @@ QString writtenTable(const QString& sql)
 
 Statement::Statement(Store& store, const QString& sql) : m_store(store), m_query(store.database())
 {
+    const bool onServer = OnServer(store);
+    if (!onServer) {
+        m_kept = sql;
+        if (std::optional<QSqlQuery> kept = store.takePrepared(sql)) {
+            m_query = std::move(*kept);
+            return;
+        }
+    }
     // The server's driver streams a forward-only result row by row, and
     // drops the rest when the connection runs another statement meanwhile,
     // as the ledger does while it walks rows: there the result comes whole.
-    m_query.setForwardOnly(!OnServer(store));
-    if (!m_query.prepare(OnServer(store) ? serverForm(sql) : sql))
+    m_query.setForwardOnly(!onServer);
+    if (!m_query.prepare(onServer ? serverForm(sql) : sql)) {
+        m_kept.clear();
         store.fail(m_query.lastError());
+    }
+}
+
+Statement::~Statement()
+{
+    // One that failed is not used again; one in use is reset first, so that
+    // it holds no rows (or locks) while kept.
+    if (m_kept.isEmpty() || m_query.lastError().isValid())
+        return;
+    m_query.finish();
+    m_store.keepPrepared(m_kept, std::move(m_query));
 }
 
 Statement& Statement::bind(const QString& placeholder, const QVariant& value)

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <optional>
+#include <utility>
 
 // A prepared statement with named parameters that throws StoreError instead
 // of failing quietly. Prepare once and reuse it inside loops.
@@ -11,6 +12,13 @@ class Statement
 {
 public:
     Statement(Store& store, const QString& sql);
+    // Leaves the prepared statement to the store for its next use.
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    Statement(Statement&& other) noexcept :
+        m_store(other.m_store), m_query(std::move(other.m_query)), m_kept(std::exchange(other.m_kept, {}))
+    {}
 
     Statement& bind(const QString& placeholder, const QVariant& value);
     Statement& bind(const QString& placeholder, const QDate& value) { return bind(placeholder, dateValue(value)); }
@@ -46,6 +54,7 @@ public:
 private:
     Store& m_store;
     QSqlQuery m_query;
+    QString m_kept; // the text it is kept under; empty: not kept
 };
 
 // Whether `table` holds any row, and how many.

@@ -191,6 +191,7 @@ Store::Store(const QString& filePath) :
     try {
         openOrCreate();
     } catch (...) {
+        m_prepared.clear();
         QSqlDatabase::database(m_connection, false).close();
         QSqlDatabase::removeDatabase(m_connection);
         throw;
@@ -199,6 +200,7 @@ Store::Store(const QString& filePath) :
 
 Store::~Store()
 {
+    m_prepared.clear(); // before the connection goes
     {
         const std::lock_guard<std::mutex> lock(serverLock);
         serverStates.erase(this);
@@ -212,6 +214,29 @@ Store::~Store()
         }
     }
     QSqlDatabase::removeDatabase(m_connection);
+}
+
+std::optional<QSqlQuery> Store::takePrepared(const QString& sql)
+{
+    const auto it = m_prepared.find(sql);
+    if (it == m_prepared.end() || it->empty())
+        return std::nullopt;
+    QSqlQuery query = std::move(it->back());
+    it->pop_back();
+    --m_preparedCount;
+    return query;
+}
+
+void Store::keepPrepared(const QString& sql, QSqlQuery query)
+{
+    // Statements made with values in their text would pile up: start again.
+    constexpr int MostKept = 500;
+    if (m_preparedCount >= MostKept) {
+        m_prepared.clear();
+        m_preparedCount = 0;
+    }
+    m_prepared[sql].push_back(std::move(query));
+    ++m_preparedCount;
 }
 
 QString Store::fileIn(const QString& homeFolder)

@@ -2,10 +2,14 @@
 #include "StoreError.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QSqlError;
 
@@ -77,6 +81,12 @@ public:
     // Called once, when damage is first found (the data module tells the windows).
     void setDamageHandler(std::function<void(const QString& message)> handler) { m_onDamage = std::move(handler); }
 
+    // Prepared statements kept for their next use, by their text, in a file
+    // (Statement): the ledger runs the same few statements over and over,
+    // and preparing one costs more than running it. None when none is kept.
+    std::optional<QSqlQuery> takePrepared(const QString& sql);
+    void keepPrepared(const QString& sql, QSqlQuery query);
+
     // Unit-of-work bookkeeping, used by UnitOfWork.
     void begin();
     void commit();
@@ -101,6 +111,8 @@ private:
     bool m_damaged = false;
     QString m_damageMessage;
     std::function<void(const QString&)> m_onDamage;
+    QHash<QString, std::vector<QSqlQuery>> m_prepared;
+    int m_preparedCount = 0;
 };
 
 // While it lives, commits on the store leave the copy into the main file to

@@ -3,6 +3,7 @@
 #include "CliTest.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -17,9 +18,14 @@ protected:
     {
         ASSERT_TRUE(home.isValid());
         ok({"unit", "add", "R1"});
-        ok({"tenant",          "add",           "A",      "--first",         "=Ann", "--last", "Lee, Jr.", "--email",
-            "ann@example.com", "--notify-by",   "e-mail", "--notify-before", "3",    "--html", "yes",      "--move-in",
-            "2024-01-15",      "--payment-ref", "lee-7",  "--unit",          "R1"});
+        ok({"tenant",      "add",        "A",
+            "--first",     "=Ann",       "--last",
+            "Lee, Jr.",    "--email",    "ann@example.com",
+            "--notify-by", "e-mail",     "--notify-before",
+            "3",           "--html",     "yes",
+            "--move-in",   "2024-01-15", "--payment-ref",
+            "lee-7",       "--unit",     "R1",
+            "--move-out",  "2024-06-30"});
         ok({"tenant", "add", "B", "--first", "Bob"});
     }
     QString path(const char* name) const { return home.filePath(name); }
@@ -41,7 +47,13 @@ protected:
     }
 };
 
-const QByteArray header = "ID,FirstName,LastName,Email,NotifyBy,NotifyBefore,SendHTML,Property,Unit,MoveIn,PayRef\r\n";
+const QByteArray header =
+    "ID,FirstName,LastName,Email,NotifyBy,NotifyBefore,SendHTML,Property,Unit,MoveIn,MoveOut,PayRef\r\n";
+
+QJsonObject jsonOf(const QString& out)
+{
+    return QJsonDocument::fromJson(out.toUtf8()).object();
+}
 
 TEST_F(CliTenantCsv, ExportedTenantsReadBackAsTheyWere)
 {
@@ -51,18 +63,38 @@ TEST_F(CliTenantCsv, ExportedTenantsReadBackAsTheyWere)
     const QByteArray file = read(path("tenants.csv"));
     EXPECT_EQ(file,
               header
-                  + "A,'=Ann,\"Lee, Jr.\",ann@example.com,E-mail,3,Yes,My property,R1,2024-01-15,LEE-7\r\n"
-                    "B,Bob,,,,,No,My property,,,\r\n");
+                  + "A,'=Ann,\"Lee, Jr.\",ann@example.com,E-mail,3,Yes,My property,R1,2024-01-15,2024-06-30,LEE-7\r\n"
+                    "B,Bob,,,,,No,My property,,,,\r\n");
 
-    // The file read back changes nothing; a changed cell and a new row do what they say.
+    // The file read back changes nothing, here or in new books; a changed
+    // cell and a new row do what they say, and say what changed.
     const Result same = run({"tenant", "import", path("tenants.csv")});
     ASSERT_EQ(same.code, 0) << same.err.toStdString();
-    EXPECT_EQ(QJsonDocument::fromJson(same.out.toUtf8()).object(), (QJsonObject{{"added", 0}, {"changed", 2}}));
+    EXPECT_EQ(jsonOf(same.out),
+              (QJsonObject{{"added", 0}, {"changed", 0}, {"unchanged", 2}, {"tenants", QJsonArray()}}));
     EXPECT_EQ(exported(), file);
+    QTemporaryDir fresh;
+    const QStringList inFresh = {"--home", fresh.path(), "--today", today};
+    ASSERT_EQ(run(inFresh + QStringList{"unit", "add", "R1"}, true).code, 0);
+    const Result into = run(inFresh + QStringList{"tenant", "import", path("tenants.csv")}, true);
+    ASSERT_EQ(into.code, 0) << into.err.toStdString();
+    ASSERT_EQ(run(inFresh + QStringList{"tenant", "export", path("fresh.csv")}, true).code, 0);
+    EXPECT_EQ(read(path("fresh.csv")), file);
     write(path("more.csv"), "id,email,firstname\nB,bob@example.com,Bob\nC,,Cy\n");
     const Result more = run({"tenant", "import", path("more.csv")});
     ASSERT_EQ(more.code, 0) << more.err.toStdString();
-    EXPECT_EQ(QJsonDocument::fromJson(more.out.toUtf8()).object(), (QJsonObject{{"added", 1}, {"changed", 1}}));
+    EXPECT_EQ(
+        jsonOf(more.out),
+        (QJsonObject{
+            {"added", 1},
+            {"changed", 1},
+            {"unchanged", 0},
+            {"tenants",
+             QJsonArray{
+                 QJsonObject{{"ID", "B"},
+                             {"action", "change"},
+                             {"fields", QJsonObject{{"Email", QJsonObject{{"from", ""}, {"to", "bob@example.com"}}}}}},
+                 QJsonObject{{"ID", "C"}, {"action", "add"}, {"fields", QJsonObject{{"FirstName", "Cy"}}}}}}}));
     EXPECT_EQ(
         scalar("SELECT group_concat(ID || ':' || FirstName || ':' || IFNULL(Email, ''), ' ') FROM tenant").toString(),
         "A:=Ann:ann@example.com B:Bob:bob@example.com C:Cy:");
@@ -103,7 +135,15 @@ TEST_F(CliTenantCsv, ADryRunChecksAndStoresNothing)
     write(path("new.csv"), "ID,FirstName\nC,Cy\nA,Anna\n");
     const Result r = run({"tenant", "import", path("new.csv"), "--dry-run"});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_EQ(QJsonDocument::fromJson(r.out.toUtf8()).object(), (QJsonObject{{"added", 1}, {"changed", 1}}));
+    const QJsonObject said = jsonOf(r.out);
+    EXPECT_EQ(said["added"].toInt(), 1);
+    EXPECT_EQ(said["changed"].toInt(), 1);
+    EXPECT_EQ(said["tenants"].toArray(),
+              (QJsonArray{
+                  QJsonObject{{"ID", "C"}, {"action", "add"}, {"fields", QJsonObject{{"FirstName", "Cy"}}}},
+                  QJsonObject{{"ID", "A"},
+                              {"action", "change"},
+                              {"fields", QJsonObject{{"FirstName", QJsonObject{{"from", "=Ann"}, {"to", "Anna"}}}}}}}));
     EXPECT_EQ(exported(), before);
 }
 

@@ -138,3 +138,92 @@ TEST(Money, TheCurrenciesQtKnows)
     EXPECT_EQ(CurrencyOf(QLocale("de_AT")), "EUR");
     EXPECT_EQ(CurrencyOf(QLocale::c()), "");
 }
+
+// A window's amount, typed in the place's way: the other usual mark only
+// where it can not be a thousands separator, thousands grouped by threes,
+// and a text that could be read two ways refused rather than guessed at.
+TEST(Money, TypedInThePlacesWay)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates), german(QLocale::German, QLocale::Germany),
+        french(QLocale::French, QLocale::France);
+    struct Case
+    {
+        const QLocale& place;
+        const char* text;
+        ParsedMoney::Status status;
+        qint64 cents = 0;
+    };
+    const Case cases[] = {
+        {english, "100.50", ParsedMoney::Ok, 10050},
+        {english, "100,50", ParsedMoney::Ok, 10050}, // never 10,050.00
+        {english, "100,5", ParsedMoney::Ok, 10050},
+        {english, "1,234", ParsedMoney::Ok, 123400},
+        {english, "1,234,567.8", ParsedMoney::Ok, 123456780},
+        {english, " $1,234.50 ", ParsedMoney::Ok, 123450},
+        {english, ".5", ParsedMoney::Ok, 50},
+        {english, "10.500", ParsedMoney::Ok, 1050},
+        {english, "(5.00)", ParsedMoney::Ok, -500},
+        {english, "1.234,5", ParsedMoney::Unclear},
+        {english, "1,234,5", ParsedMoney::Unclear},
+        {english, "12,3456", ParsedMoney::Unclear},
+        {english, "0,123", ParsedMoney::Unclear},
+        {english, "1.2.3", ParsedMoney::Unclear},
+        {english, "1,234.5,6", ParsedMoney::Unclear},
+        {english, "10.005", ParsedMoney::TooManyDecimals},
+        {english, "123456789012", ParsedMoney::TooLarge},
+        {english, "12x.50", ParsedMoney::NotANumber},
+        {english, ",", ParsedMoney::NotANumber},
+        {german, "100,50", ParsedMoney::Ok, 10050},
+        {german, "100.50", ParsedMoney::Ok, 10050}, // never 10.050,00
+        {german, "100.5", ParsedMoney::Ok, 10050},
+        {german, "1.234", ParsedMoney::Ok, 123400},
+        {german, "1.234,5", ParsedMoney::Ok, 123450},
+        {german, "1.234,50 €", ParsedMoney::Ok, 123450},
+        {german, "1,234.50", ParsedMoney::Unclear},
+        {german, "1.2345", ParsedMoney::Unclear},
+        {german, "12.34.567", ParsedMoney::Unclear},
+        {german, "1.234.5", ParsedMoney::Unclear},
+        {french, "1 234,50", ParsedMoney::Ok, 123450},
+        {french, "1\u202f234,50", ParsedMoney::Ok, 123450},
+        {french, "100.50", ParsedMoney::Ok, 10050},
+        {french, "1.234", ParsedMoney::Unclear},
+        {french, "1.234,50", ParsedMoney::Unclear},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place.name().toStdString() + " " + c.text);
+        const ParsedMoney parsed = ParseLocalMoney(QString::fromUtf8(c.text), c.place);
+        EXPECT_EQ(parsed.status, c.status);
+        if (c.status == ParsedMoney::Ok) {
+            EXPECT_EQ(parsed.amount.cents(), c.cents);
+        }
+    }
+}
+
+TEST(Money, ATypedAmountIsRefusedNamingTheText)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates), german(QLocale::German, QLocale::Germany);
+    const auto refusal = [](const QString& text, const QLocale& place) {
+        try {
+            RequireTypedMoney(text, "Payment Amount", place);
+        } catch (const Refusal& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(
+        refusal("1.234,5", english),
+        "Payment Amount \"1.234,5\" can be read more than one way: type the decimals after \".\", as in 1,234.50");
+    EXPECT_EQ(
+        refusal("1,234.5", german),
+        "Payment Amount \"1,234.5\" can be read more than one way: type the decimals after \",\", as in 1.234,50");
+    EXPECT_EQ(refusal("12x", english), "Payment Amount \"12x\" is not an amount");
+    EXPECT_EQ(refusal("10,005", german), "Payment Amount can have no more than two decimals");
+    EXPECT_EQ(refusal("1.000.000.000", german), "Payment Amount can not be more than 999999999.99");
+    EXPECT_EQ(RequireTypedMoney("  ", "Payment Amount", german), ZeroMoney);
+
+    // A late fee keeps up to four decimals, read alike.
+    EXPECT_DOUBLE_EQ(RequireTypedRate("3,3333", "Late Fee", german), 3.3333);
+    EXPECT_DOUBLE_EQ(RequireTypedRate("2.5", "Late Fee", german), 2.5);
+    EXPECT_THROW(RequireTypedRate("2,00005", "Late Fee", german), Refusal);
+    EXPECT_THROW(RequireTypedRate("1.2345", "Late Fee", german), Refusal);
+}

@@ -1,4 +1,5 @@
 #include "LedgerFixture.h"
+#include "ledger/bank/PaymentMatcher.h"
 #include "ledger/bills/BillTypes.h"
 #include "ledger/common/Refusal.h"
 
@@ -30,7 +31,8 @@ TEST_F(Tenants, OneSetOfChecksInOrder)
         {"T1", "Ann", true, "Tenant ID was already taken, try to use another one", "", {}, "No", "ID"},
         {" T1 ", "Ann", true, "Tenant ID was already taken, try to use another one"}, // IDs are trimmed
         {"T1", "Ann", false, nullptr},
-        {"t1", "Ann", true, nullptr}, // letter case makes another tenant
+        // Letter case makes another tenant, but not another payment reference.
+        {"t1", "Ann", true, "Payment reference t1 is the reference of tenant T1", "", {}, "No", "PayRef"},
         {"T2", "Ann", true, "Notify By must be one of E-mail, Printer, Printed", "Fax", {}, "No", "NotifyBy"},
         {"T2", "Ann", true, nullptr, " printed "}, // the list's own spelling is stored
         {"T2", "Ann", true, nullptr, "Printer", 0},
@@ -208,4 +210,71 @@ TEST_F(Tenants, ANewTenantTakesADeletedOnesHistoryOnlyWhenTold)
     EXPECT_FALSE(HasKeptHistory(store(), "T4"));
     StoreTenant(store(), row, true);
     EXPECT_TRUE(TenantExists(store(), "T4"));
+}
+
+// A payment reference is no other tenant's reference or ID, in any letter
+// case, and a tenant's ID no other tenant's reference. Books kept before
+// may hold such a pair ("ab1" and "AB1"): each keeps its reference while it
+// stays, and a statement that quotes it proposes neither.
+TEST_F(Tenants, APaymentReferenceIsNoOtherTenantsInAnyLetterCase)
+{
+    tenant("T02");
+    tenant("ab1");
+    Statement(store(), "UPDATE tenant SET PayRef = 'LEE-7' WHERE ID = 'T02'").exec();
+    struct Case
+    {
+        const char* id;
+        const char* payRef;
+        const char* message; // nullptr: accepted
+    };
+    const Case cases[] = {
+        {"N1", "T02", "Payment reference T02 is the ID of tenant T02"},
+        {"N1", "t02", "Payment reference T02 is the ID of tenant T02"},
+        {"N1", "lee-7", "Payment reference LEE-7 is the reference of tenant T02"},
+        {"N1", "Ab1", "Payment reference AB1 is the reference of tenant ab1"},
+        {"AB1", "", "Payment reference AB1 is the reference of tenant ab1"}, // its ID serves
+        {"Lee-7", "Z9", "Tenant ID Lee-7 is the payment reference of tenant T02"},
+        {"AB1", "Z9", "Tenant ID AB1 is the payment reference of tenant ab1"},
+        {"N1", "", nullptr},
+        {"N1", "Z9", nullptr},
+        {"T02", "t02", nullptr}, // its own ID
+        {"ab1", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " " + c.payRef);
+        TenantRow row;
+        row.ID = c.id;
+        row.FirstName = "Ann";
+        row.PayRef = c.payRef;
+        try {
+            CheckPaymentReference(store(), row);
+            EXPECT_EQ(c.message, nullptr) << "accepted";
+        } catch (const Refusal& e) {
+            EXPECT_EQ(e.message(), c.message);
+            EXPECT_EQ(e.field(), "PayRef");
+        }
+    }
+
+    // A pair kept from before: both keep their references while they stay.
+    Statement(store(), "INSERT INTO tenant(ID, FirstName) VALUES('AB1', 'Old')").exec();
+    Statement(store(), "INSERT INTO balance(TenantID, Balance) VALUES('AB1', 0)").exec();
+    for (const char* id : {"ab1", "AB1"}) {
+        TenantRow row = *FindTenant(store(), id);
+        row.Email = "kept@example.com";
+        EXPECT_NO_THROW(StoreTenant(store(), row, false)) << id;
+    }
+    const PaymentMatcher matcher(store());
+    for (const char* quoted : {"ab1", "AB1", "aB1"}) {
+        StatementLine line;
+        line.amount = Money::fromCents(100);
+        line.reference = quoted;
+        EXPECT_EQ(matcher.match(line).TenantID, "") << quoted;
+        line.reference.clear();
+        line.description = QString("Rent %1").arg(quoted);
+        EXPECT_EQ(matcher.match(line).TenantID, "") << quoted;
+    }
+    StatementLine other;
+    other.amount = Money::fromCents(100);
+    other.reference = "Lee-7";
+    EXPECT_EQ(matcher.match(other).TenantID, "T02");
 }

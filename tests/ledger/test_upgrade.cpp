@@ -482,3 +482,29 @@ TEST(UpgradeEveryVersion, TheLatestPaymentsStayWhenCountedFromThePayments)
         EXPECT_EQ(books.scalar(latest).toString(), before);
     }
 }
+
+// Every kept version's books compare a payment reference with the other
+// tenants' IDs in any letter case, by an index of their own.
+TEST(UpgradeEveryVersion, PaymentReferencesMeetTheIdsInAnyLetterCase)
+{
+    const QStringList fixtures = QDir(HAVERLET_FIXTURES).entryList({"haverlet-v*.db"}, QDir::Files);
+    ASSERT_GE(fixtures.size(), 6);
+    for (const QString& name : fixtures) {
+        SCOPED_TRACE(name.toStdString());
+        TestBooks books(QDate(2026, 4, 2));
+        ASSERT_TRUE(PlaceFixture(books, name));
+        EXPECT_EQ(books.count("sqlite_master WHERE type = 'index' AND name = 'tenant_upper_ID'"), 1);
+        Statement plan(books.store(), "EXPLAIN QUERY PLAN SELECT ID FROM tenant WHERE upper(ID) = upper('x')");
+        plan.exec();
+        ASSERT_TRUE(plan.next());
+        EXPECT_TRUE(plan.text(3).contains("tenant_upper_ID")) << plan.text(3).toStdString();
+        const QString id = books.scalar("SELECT min(ID) FROM tenant").toString();
+        TenantRow row;
+        row.ID = "NEW-REF";
+        row.FirstName = "Ann";
+        row.PayRef = id.toLower();
+        EXPECT_THROW(CheckPaymentReference(books.store(), row), Refusal);
+        row.PayRef = "NO-ONE";
+        EXPECT_NO_THROW(CheckPaymentReference(books.store(), row));
+    }
+}

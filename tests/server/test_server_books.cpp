@@ -172,6 +172,27 @@ TEST_F(ServerBooks, TheVersionBeforeNamesItsCurrency)
     EXPECT_EQ(scalar("SELECT count(*) FROM category WHERE AnlageVLine IS NULL").toInt(), 0);
 }
 
+// Books on a server of the version before gain the index that compares a
+// payment reference with the tenants' IDs in any letter case, and use it.
+TEST_F(ServerBooks, TheVersionBeforeComparesReferencesInAnyLetterCase)
+{
+    tenant("ab1");
+    closeStore();
+    RewindLayout(23, true, [this](const QString& sql) { ServerBooksEnvironment::cluster()->psql(database(), sql); });
+
+    EXPECT_EQ(store().schemaVersion(), Schema::Version);
+    EXPECT_EQ(scalar("SELECT count(*) FROM pg_indexes WHERE indexname = 'tenant_upper_id'").toInt(), 1);
+    TenantRow row;
+    row.ID = "AB1";
+    row.FirstName = "Bo";
+    try {
+        CheckPaymentReference(store(), row);
+        ADD_FAILURE() << "a reference in another letter case was taken";
+    } catch (const Refusal& e) {
+        EXPECT_EQ(e.message(), "Payment reference AB1 is the reference of tenant ab1");
+    }
+}
+
 // A receipt's copy is a file beside books in a file; books on a server have
 // no folder every desk shares, so a receipt is refused there and nothing is
 // stored or copied.

@@ -172,6 +172,40 @@ TEST(RawStatement, WritesInsideTheUnitAndReportsRefusals)
     EXPECT_EQ(read.bind(1, QString("none")).firstNumber(-1), -1);
 }
 
+// A prepared statement the store keeps for its next use: one text run
+// again while an earlier run of it still walks its rows is a statement of
+// its own, and one kept after a walk left half-way starts again at the
+// first row, with the values bound anew.
+TEST(Statement, KeptForItsNextUseAndNeverSharedWhileInUse)
+{
+    QTemporaryDir home;
+    Store store(Store::fileIn(home.path()));
+    store.exec("CREATE TABLE t(k INTEGER)");
+    for (int k = 1; k <= 3; ++k)
+        Statement(store, "INSERT INTO t(k) VALUES(:k)").bind(":k", k).exec();
+    const QString sql = "SELECT k FROM t WHERE k >= :from ORDER BY k";
+    QStringList pairs;
+    Statement outer(store, sql);
+    outer.bind(":from", 1).exec();
+    while (outer.next()) {
+        Statement inner(store, sql);
+        inner.bind(":from", outer.integer(0) + 1).exec();
+        while (inner.next())
+            pairs << QString("%1%2").arg(outer.integer(0)).arg(inner.integer(0));
+    }
+    EXPECT_EQ(pairs, (QStringList{"12", "13", "23"}));
+    {
+        Statement half(store, sql);
+        half.bind(":from", 2).exec();
+        ASSERT_TRUE(half.next());
+    }
+    Statement again(store, sql);
+    again.bind(":from", 1).exec();
+    ASSERT_TRUE(again.next());
+    EXPECT_EQ(again.integer(0), 1);
+    EXPECT_THROW(Statement(store, "SELECT nothing FROM t"), StoreError);
+}
+
 // A COMMIT that SQLite refuses (here a deferred constraint) rolls the unit
 // back and reports it; the connection then takes the next unit.
 TEST(UnitOfWork, ARefusedCommitRollsBackAndLeavesTheConnectionUsable)

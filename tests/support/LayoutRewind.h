@@ -33,6 +33,7 @@ inline QStringList LayoutUndo(int step)
         {21,
          {"ALTER TABLE \"optional\" DROP COLUMN \"Currency\"", "ALTER TABLE \"optional\" DROP COLUMN \"IBAN\"",
           "ALTER TABLE \"optional\" DROP COLUMN \"BIC\"", "ALTER TABLE \"category\" DROP COLUMN \"AnlageVLine\""}},
+        {24, {"DROP INDEX IF EXISTS \"tenant_upper_ID\""}},
     };
     const auto found = undo.find(step);
     return found == undo.end() ? QStringList() : found->second;

@@ -13,7 +13,9 @@ void AddTenant(Store& store, const TenantRow& row, const std::vector<PrivateBill
     UnitOfWork unit(store);
     StoreTenant(store, row, true, bills, takeOver);
     StampRow(store, VersionedTable::Tenant, NormalizedTenant(row).ID);
-    RecalculatePrivateLateFees(store, NormalizedTenant(row).ID);
+    // Only bills entered with it or a history taken over can owe a late fee.
+    if (!bills.empty() || takeOver)
+        RecalculatePrivateLateFees(store, NormalizedTenant(row).ID);
     unit.commit();
 }
 

@@ -11,6 +11,7 @@
 #include "store/UnitOfWork.h"
 #include "store/Words.h"
 
+#include <QDate>
 #include <QFileInfo>
 #include <QHash>
 
@@ -19,7 +20,7 @@ namespace Books {
 namespace {
 
 const QStringList columns = {"ID",       "FirstName", "LastName", "Email",  "NotifyBy", "NotifyBefore",
-                             "SendHTML", "Property",  "Unit",     "MoveIn", "PayRef"};
+                             "SendHTML", "Property",  "Unit",     "MoveIn", "MoveOut",  "PayRef"};
 
 // A text the export wrote with an apostrophe, so that a spreadsheet would
 // not take it for a formula, reads back as it was.
@@ -31,6 +32,25 @@ QString cellText(const QString& written)
     return text;
 }
 
+QString dayText(const QDate& day)
+{
+    return day.isValid() ? day.toString(Qt::ISODate) : QString();
+}
+
+// The fields of a tenant's row as the file writes them, in the file's order.
+std::vector<std::pair<QString, QString>> fieldsOf(const TenantRow& row)
+{
+    return {{"FirstName", row.FirstName},
+            {"LastName", row.LastName},
+            {"Email", row.Email},
+            {"NotifyBy", row.NotifyBy},
+            {"NotifyBefore", row.NotifyBefore ? QString::number(*row.NotifyBefore) : QString()},
+            {"SendHTML", row.SendHTML},
+            {"MoveIn", dayText(row.MoveIn)},
+            {"MoveOut", dayText(row.MoveOut)},
+            {"PayRef", row.PayRef}};
+}
+
 // Where the rows say the tenants live, from the properties and units read
 // once, so that a long file costs no more per row than a short one. A name
 // that is not found (or found twice) is left to PlaceNamed, which refuses it
@@ -40,10 +60,14 @@ class Places
 public:
     explicit Places(Store& store) : m_store(store)
     {
-        for (const PropertyRow& p : Properties(store))
+        for (const PropertyRow& p : Properties(store)) {
             m_properties.insert(p.Name.toLower(), p.xNo);
-        for (const UnitRow& u : Units(store))
+            m_propertyNames.insert(p.xNo, p.Name);
+        }
+        for (const UnitRow& u : Units(store)) {
             m_units[u.Name.toLower()].push_back(u);
+            m_unitNames.insert(u.xNo, u.Name);
+        }
     }
     std::optional<TenantPlace> named(const QString& property, const QString& unit) const
     {
@@ -63,12 +87,35 @@ public:
             return PlaceNamed(m_store, property, unit);
         return PlaceOfUnit(found.front());
     }
+    // The property's and the unit's names, as the register reads them.
+    QString propertyName(const TenantPlace& place) const { return m_propertyNames.value(place.PropertyNo); }
+    QString unitName(const TenantPlace& place) const { return m_unitNames.value(place.UnitNo); }
 
 private:
     Store& m_store;
     QHash<QString, qint64> m_properties;
     QHash<QString, std::vector<UnitRow>> m_units;
+    QHash<qint64, QString> m_propertyNames, m_unitNames;
 };
+
+// What storing `after` (and moving the tenant to `place`) changes of a
+// stored tenant `before`, or of no tenant at all; both as they are stored.
+std::vector<TenantImportChange::Field> differences(const RegisterEntry& before, const TenantRow& after,
+                                                   const std::optional<TenantPlace>& place, const Places& places)
+{
+    std::vector<TenantImportChange::Field> out;
+    const auto was = fieldsOf(NormalizedTenant(before.row)), now = fieldsOf(NormalizedTenant(after));
+    for (std::size_t i = 0; i < was.size(); ++i)
+        if (was[i].second != now[i].second)
+            out.push_back({was[i].first, was[i].second, now[i].second});
+    if (place) {
+        if (const QString name = places.propertyName(*place); name != before.Property)
+            out.push_back({"Property", before.Property, name});
+        if (const QString name = places.unitName(*place); name != before.Unit)
+            out.push_back({"Unit", before.Unit, name});
+    }
+    return out;
+}
 
 } // namespace
 
@@ -85,7 +132,7 @@ int ExportTenants(Store& store, const QString& path)
         const TenantRow& t = e.row;
         table.rows.push_back({t.ID, t.FirstName, t.LastName, t.Email, t.NotifyBy,
                               t.NotifyBefore ? CsvNumber(*t.NotifyBefore) : CsvCell(), t.SendHTML, e.Property, e.Unit,
-                              CsvDate(t.MoveIn), t.PayRef});
+                              CsvDate(t.MoveIn), CsvDate(t.MoveOut), t.PayRef});
     }
     OutputFile out(path);
     out.device().write(table.text());
@@ -125,6 +172,11 @@ TenantImportSummary ImportTenants(Store& store, const QString& path, bool dryRun
     TenantImportSummary summary;
     UnitOfWork unit(store);
     const Places places(store);
+    // The stored tenants, read once: a row is compared with its tenant
+    // without a query of its own.
+    QHash<QString, RegisterEntry> stored;
+    for (RegisterEntry& e : ReadTenantRegister(store))
+        stored.insert(e.row.ID, std::move(e));
     QHash<QString, int> seen; // ID -> line
     for (std::size_t i = 1; i < records.size(); ++i) {
         const CsvRecord& r = records[i];
@@ -168,29 +220,45 @@ TenantImportSummary ImportTenants(Store& store, const QString& path, bool dryRun
             }
             changes.NotifyBefore = days.isEmpty() ? std::optional<int>() : std::optional<int>(n);
         }
-        if (has("MoveIn")) {
-            const QString day = value("MoveIn");
+        for (const auto& [column, into] : {std::pair{"MoveIn", &changes.MoveIn}, {"MoveOut", &changes.MoveOut}}) {
+            if (!has(column))
+                continue;
+            const QString day = value(column);
             const QDate date = QDate::fromString(day, Qt::ISODate);
             if (!day.isEmpty() && !date.isValid()) {
-                refuse("MoveIn", Words::tr("\"%1\" is not a date as YYYY-MM-DD").arg(day));
+                refuse(column, Words::tr("\"%1\" is not a date as YYYY-MM-DD").arg(day));
                 readable = false;
             }
-            changes.MoveIn = date;
+            *into = date;
         }
         if (!readable)
             continue;
         try {
             const std::optional<TenantPlace> place = places.named(value("Property"), value("Unit"));
-            if (TenantExists(store, id.trimmed())) {
+            TenantImportChange change;
+            change.ID = id;
+            if (const auto it = stored.constFind(id); it != stored.cend()) {
+                TenantRow row = it->row;
+                changes.applyTo(row);
+                change.fields = differences(*it, row, place, places);
+                if (change.fields.empty()) {
+                    ++summary.unchanged;
+                    continue;
+                }
                 ChangeTenantAt(store, id, changes, place);
                 ++summary.changed;
             } else {
                 TenantRow row;
                 row.ID = id;
                 changes.applyTo(row);
+                RegisterEntry none;
+                none.row.ID = id;
+                change.fields = differences(none, row, place, places);
+                change.added = true;
                 AddTenantAt(store, row, place);
                 ++summary.added;
             }
+            summary.tenants.push_back(std::move(change));
         } catch (const Refusal& e) {
             refuse(e.field().isEmpty() ? QString("ID") : e.field(), e.message());
         }

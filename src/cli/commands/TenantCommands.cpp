@@ -103,7 +103,16 @@ void tenantSearch(Context& c)
 void tenantImport(Context& c)
 {
     const Books::TenantImportSummary s = Books::ImportTenants(c.store, c.arg(0), c.args.has("dry-run"));
-    PrintJson(c.out, QJsonDocument(QJsonObject{{"added", s.added}, {"changed", s.changed}}));
+    QJsonArray tenants;
+    for (const Books::TenantImportChange& t : s.tenants) {
+        QJsonObject fields;
+        for (const Books::TenantImportChange::Field& f : t.fields)
+            fields.insert(f.name, t.added ? QJsonValue(f.to) : QJsonObject{{"from", f.from}, {"to", f.to}});
+        tenants.append(QJsonObject{{"ID", t.ID}, {"action", t.added ? "add" : "change"}, {"fields", fields}});
+    }
+    PrintJson(c.out,
+              QJsonDocument(QJsonObject{
+                  {"added", s.added}, {"changed", s.changed}, {"unchanged", s.unchanged}, {"tenants", tenants}}));
 }
 
 } // namespace
@@ -152,8 +161,10 @@ std::vector<Command> TenantCommands()
          .maxPositional = 1,
          .run = tenantSearch},
         {.name = "tenant export",
-         .description = "Writes every tenant, in ID order, to a CSV file (UTF-8): ID, FirstName, LastName, Email, "
-                        "NotifyBy, NotifyBefore, SendHTML, Property, Unit, MoveIn, PayRef. Prints how many.",
+         .description =
+             "Writes every tenant, in ID order, to a CSV file (UTF-8): ID, FirstName, LastName, Email, "
+             "NotifyBy, NotifyBefore, SendHTML, Property, Unit, MoveIn, MoveOut, PayRef: every column tenant "
+             "import reads, so that the file imported again changes nothing. Prints how many.",
          .arguments = {argument("FILE", "the CSV file to write", {}, K::File)},
          .minPositional = 1,
          .maxPositional = 1,
@@ -162,10 +173,13 @@ std::vector<Command> TenantCommands()
         {.name = "tenant import",
          .description = "Reads tenants from a CSV file with a header row (the columns of tenant export, in any order; "
                         "ID needed): a row of a new ID adds the tenant, one of a stored ID changes the columns the "
-                        "file has, each with the tenant windows' checks. A file with any bad row changes nothing "
-                        "and is refused naming every bad row and field. Prints {\"added\", \"changed\"}.",
+                        "file has, each with the tenant windows' checks; a row equal to the stored tenant is left "
+                        "alone. A file with any bad row changes nothing and is refused naming every bad row and "
+                        "field. Prints {\"added\", \"changed\", \"unchanged\", \"tenants\"}: the counts, and each "
+                        "tenant added or changed as {\"ID\", \"action\": \"add\" or \"change\", \"fields\"}, the "
+                        "fields of a new tenant with their values, those of a changed one as {\"from\", \"to\"}.",
          .arguments = {argument("FILE", "the CSV file to read")},
-         .options = {flag("dry-run", "only check the file; nothing is stored")},
+         .options = {flag("dry-run", "only check the file and say what it would do; nothing is stored")},
          .minPositional = 1,
          .maxPositional = 1,
          .run = tenantImport},

@@ -65,7 +65,7 @@ PaymentMatcher::PaymentMatcher(Store& store)
     while (q.next()) {
         const QString id = q.text(0);
         const QString reference = q.text(3).trimmed().isEmpty() ? id : q.text(3).trimmed();
-        m_references.insert(reference.toUpper(), id);
+        m_references[reference.toUpper()].append(id);
         const QString first = q.text(1).simplified().toUpper(), last = q.text(2).simplified().toUpper();
         if (!first.isEmpty() && !last.isEmpty() && !first.contains(' ') && !last.contains(' '))
             m_byLastName[last].push_back({id, first});
@@ -93,15 +93,17 @@ PaymentMatch PaymentMatcher::match(const StatementLine& line) const
     // The reference field as a whole first, then any word of the line.
     QSet<QString> byReference;
     QString reference;
-    if (const auto it = m_references.constFind(line.reference.trimmed().toUpper()); it != m_references.cend()) {
-        byReference.insert(*it);
-        reference = it.key();
-    } else
+    const auto add = [&](QHash<QString, QStringList>::const_iterator found) {
+        for (const QString& id : *found)
+            byReference.insert(id);
+        reference = found.key();
+    };
+    if (const auto it = m_references.constFind(line.reference.trimmed().toUpper()); it != m_references.cend())
+        add(it);
+    else
         for (const QString& word : words)
-            if (const auto w = m_references.constFind(word); w != m_references.cend()) {
-                byReference.insert(*w);
-                reference = w.key();
-            }
+            if (const auto w = m_references.constFind(word); w != m_references.cend())
+                add(w);
     if (const QString id = single(byReference); !id.isEmpty())
         return {id, MatchRule::Reference, ConfidenceOf(MatchRule::Reference),
                 Words::tr("Payment reference %1").arg(reference)};

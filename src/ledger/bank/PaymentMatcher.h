@@ -28,7 +28,7 @@ struct PaymentMatch
 };
 
 // Proposes a tenant for each credit of a statement by, in order: the tenant's
-// payment reference in the line; a payer name remembered from an earlier
+// payment reference in the line, in any letter case; a payer name remembered from an earlier
 // import; the tenant's first and last name in the line; an amount equal to
 // the tenant's balance due. A rule that finds two tenants finds none. The
 // tenants, references, payers and balances are read and indexed once, so a
@@ -46,7 +46,9 @@ private:
     {
         QString id, first;
     };
-    QHash<QString, QString> m_references;             // upper-case reference -> tenant
+    // Upper-case reference -> its tenants: two where books kept before
+    // references were unique in any letter case hold "ab1" and "AB1".
+    QHash<QString, QStringList> m_references;
     QHash<QString, QString> m_payers;                 // PayerKey -> tenant
     QHash<QString, std::vector<Person>> m_byLastName; // upper-case last name
     QHash<qint64, std::vector<QString>> m_byDue;      // cents due -> tenants

@@ -85,7 +85,8 @@ constexpr Money max(Money a, Money b)
 // an amount beyond any the ledger could hold.
 struct ParsedMoney
 {
-    enum Status { Ok, NotANumber, TooManyDecimals, TooLarge } status = NotANumber;
+    // Unclear: marks that could be read two ways (LocalNumber).
+    enum Status { Ok, NotANumber, TooManyDecimals, TooLarge, Unclear } status = NotANumber;
     Money amount;
 };
 ParsedMoney ParseMoney(const QString& text);
@@ -107,6 +108,29 @@ const QStringList& KnownCurrencies();
 QString CurrencyCaption(const QString& isoCode);
 // The currency of a region: "EUR" for de_DE; empty for the C locale.
 QString CurrencyOf(const QLocale& region);
+// A number typed in a window, read in the way of `place`: its decimal mark
+// and its thousands separator, the currency symbol and spaces around it
+// allowed. Where a landlord may have typed the other usual mark out of
+// habit ("100.50" in a German place), it is read as a decimal mark only
+// where it can not be a thousands separator: one such mark followed by one
+// or two digits and nothing else. A thousands separator must group by
+// threes ("1.234" in a German place is 1234, "1,234" in an English one too).
+// Anything that could be read two ways is Unclear ("1.234,5" in an English
+// place), never guessed.
+struct LocalNumber
+{
+    enum Status { Ok, NotANumber, Unclear } status = NotANumber;
+    bool negative = false;
+    QString whole;    // the digits before the decimal mark, possibly empty
+    QString fraction; // the digits after it, as typed
+
+    // Near enough for a rate; money is read from the digits (ParseLocalMoney).
+    double toDouble() const;
+};
+LocalNumber ReadLocalNumber(const QString& text, const QLocale& place);
+// Such a text as money: whole cents (zeros after the cents allowed), within
+// what the ledger holds.
+ParsedMoney ParseLocalMoney(const QString& text, const QLocale& place);
 
 // The locale money is shown in: the region in force, or the US where it
 // names no currency (the C locale). Its decimal mark and grouping are the

@@ -3,6 +3,7 @@
 #include "store/Schema.h"
 #include "store/Words.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 void RequireWidth(const QString& table, const QString& column, const QString& value, const QString& caption)
@@ -57,6 +58,17 @@ QString RefusalText::aboveMoneyLimit(const QString& caption)
     return Words::tr("%1 can not be more than %2").arg(caption, MaxMoney.toPlainString());
 }
 
+QString RefusalText::notAnAmount(const QString& caption, const QString& text)
+{
+    return Words::tr("%1 \"%2\" is not an amount").arg(caption, text);
+}
+
+QString RefusalText::unclearNumber(const QString& caption, const QString& text, const QLocale& place)
+{
+    return Words::tr("%1 \"%2\" can be read more than one way: type the decimals after \"%3\", as in %4")
+        .arg(caption, text, place.decimalPoint(), place.toString(1234.5, 'f', 2));
+}
+
 void RequireMoneyLimit(Money value, const QString& caption)
 {
     if (value > MaxMoney)
@@ -70,6 +82,40 @@ Money RequireWholeCents(double value, const QString& caption)
     if (!Money::isWholeCents(value))
         throw Refusal(RefusalText::tooManyDecimals(caption));
     return Money::nearest(value);
+}
+
+Money RequireTypedMoney(const QString& text, const QString& caption, const QLocale& place)
+{
+    if (text.trimmed().isEmpty())
+        return ZeroMoney;
+    const ParsedMoney parsed = ParseLocalMoney(text, place);
+    switch (parsed.status) {
+    case ParsedMoney::Ok: break;
+    case ParsedMoney::TooManyDecimals: throw Refusal(RefusalText::tooManyDecimals(caption));
+    case ParsedMoney::TooLarge: throw Refusal(RefusalText::aboveMoneyLimit(caption));
+    case ParsedMoney::Unclear: throw Refusal(RefusalText::unclearNumber(caption, text.trimmed(), place));
+    case ParsedMoney::NotANumber: throw Refusal(RefusalText::notAnAmount(caption, text.trimmed()));
+    }
+    RequireMoneyLimit(parsed.amount < ZeroMoney ? -parsed.amount : parsed.amount, caption);
+    return parsed.amount;
+}
+
+double RequireTypedRate(const QString& text, const QString& caption, const QLocale& place)
+{
+    if (text.trimmed().isEmpty())
+        return 0;
+    const LocalNumber number = ReadLocalNumber(text, place);
+    if (number.status == LocalNumber::Unclear)
+        throw Refusal(RefusalText::unclearNumber(caption, text.trimmed(), place));
+    if (number.status != LocalNumber::Ok)
+        throw Refusal(RefusalText::notAnAmount(caption, text.trimmed()));
+    // A percentage keeps up to four decimals ("3.3333 %").
+    if (number.fraction.mid(4).contains(QRegularExpression("[1-9]")))
+        throw Refusal(Words::tr("%1 can have no more than four decimals").arg(caption));
+    const double value = number.toDouble();
+    if (std::abs(value) > MaxMoney.toDouble())
+        throw Refusal(RefusalText::aboveMoneyLimit(caption));
+    return value;
 }
 
 void RequireYesNo(const QString& value, const QString& caption, bool allowEmpty)

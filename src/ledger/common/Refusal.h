@@ -32,6 +32,10 @@ QString unknownPayment(qint64 xNo);
 // Money is whole cents, wherever it is typed.
 QString tooManyDecimals(const QString& caption);
 QString aboveMoneyLimit(const QString& caption);
+// A typed text that is no number, or one that could be read two ways in
+// `place` (LocalNumber::Unclear): the refusal names the text.
+QString notAnAmount(const QString& caption, const QString& text);
+QString unclearNumber(const QString& caption, const QString& text, const QLocale& place);
 // A text longer than its column.
 QString tooLong(const QString& caption, int width);
 } // namespace RefusalText
@@ -47,6 +51,13 @@ void RequireMoneyLimit(Money value, const QString& caption);
 // naming the field, when it is not a whole number of cents or is above
 // MaxMoney; otherwise the amount.
 Money RequireWholeCents(double value, const QString& caption);
+// An amount typed in a window, read in the place's way (ParseLocalMoney):
+// refused, naming the field and the text, when it is no amount, unclear,
+// not whole cents or above MaxMoney. An empty text is 0.
+Money RequireTypedMoney(const QString& text, const QString& caption, const QLocale& place = MoneyLocale());
+// A late-fee rate typed in a window, read alike: an amount or a percentage,
+// with up to four decimals. An empty text is 0.
+double RequireTypedRate(const QString& text, const QString& caption, const QLocale& place = MoneyLocale());
 // A late-fee rate: 0 or more and not above MaxMoney; unless `usePct` is
 // "Yes" (a percentage keeps its decimals) it is an amount, in whole cents.
 // The caption is "Late Fee" when none is given.

@@ -9,7 +9,7 @@
 
 namespace {} // namespace
 
-LateFeeCapValue ParseLateFeeCap(const QString& typed)
+LateFeeCapValue ParseLateFeeCap(const QString& typed, const std::optional<QLocale>& place)
 {
     QString text = typed.trimmed();
     LateFeeCapValue cap;
@@ -19,8 +19,18 @@ LateFeeCapValue ParseLateFeeCap(const QString& typed)
         text.chop(1);
         cap.CapPct = "Yes";
     }
+    const QString caption = Words::tr("Late Fee Cap");
     bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    double value = 0;
+    if (place) {
+        const LocalNumber number = ReadLocalNumber(text, *place);
+        if (number.status == LocalNumber::Unclear)
+            throw Refusal(RefusalText::unclearNumber(caption, typed.trimmed(), *place));
+        ok = number.status == LocalNumber::Ok;
+        value = number.toDouble();
+    } else {
+        value = QLocale::c().toDouble(text.trimmed(), &ok);
+    }
     if (!ok || !std::isfinite(value))
         throw Refusal(Words::tr("Late Fee Cap must be an amount, such as 50, or a percentage, such as 10%"));
     cap.LateFeeCap = value;
@@ -28,13 +38,15 @@ LateFeeCapValue ParseLateFeeCap(const QString& typed)
     return cap;
 }
 
-QString LateFeeCapText(std::optional<double> cap, const QString& capPct)
+QString LateFeeCapText(std::optional<double> cap, const QString& capPct, const std::optional<QLocale>& place)
 {
     if (!cap)
         return {};
+    QLocale shown = place.value_or(QLocale::c());
+    shown.setNumberOptions(QLocale::OmitGroupSeparator);
     if (capPct == "Yes")
-        return QLocale::c().toString(*cap, 'g', 12) + '%';
-    return Money::nearest(*cap).toPlainString();
+        return shown.toString(*cap, 'g', 12) + '%';
+    return shown.toString(Money::nearest(*cap).toDouble(), 'f', 2);
 }
 
 void CheckLateFeeLimits(int graceDays, std::optional<double> cap, const QString& capPct)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QLocale>
 #include <QString>
 #include <optional>
 
@@ -13,10 +14,12 @@ struct LateFeeCapValue
 };
 
 // The typed cap; a text that is neither an amount nor a percentage, or one
-// the checks below refuse, is refused.
-LateFeeCapValue ParseLateFeeCap(const QString& text);
-// The cap as it is typed: "", "50.00", "10%".
-QString LateFeeCapText(std::optional<double> cap, const QString& capPct);
+// the checks below refuse, is refused. With a `place`, as a window reads it:
+// in that place's way (ReadLocalNumber); without, as the command line does.
+LateFeeCapValue ParseLateFeeCap(const QString& text, const std::optional<QLocale>& place = std::nullopt);
+// The cap as it is typed: "", "50.00", "10%"; with a `place`, in its way ("50,00").
+QString LateFeeCapText(std::optional<double> cap, const QString& capPct,
+                       const std::optional<QLocale>& place = std::nullopt);
 
 // Grace days from 0 to 365; a cap above zero, in whole cents when an amount,
 // at most 100 when a percentage.

@@ -250,19 +250,38 @@ void CheckPaymentReference(Store& store, const TenantRow& entered)
     RequireWidth("tenant", "PayRef", row.PayRef, Words::tr("Payment reference"));
     if (row.PayRef.contains(' '))
         throw Refusal(Words::tr("Payment reference can not hold spaces"), "PayRef");
-    // Another tenant's own reference (stored in upper case), or the ID of
-    // another tenant without one; both found by index.
     const QString reference = PaymentReferenceOf(row);
-    const QString taken = Statement(store,
-                                    "SELECT ID FROM tenant WHERE ID <> :id AND (PayRef = :upper"
-                                    " OR (ID = :ref AND coalesce(PayRef, '') = '')) LIMIT 1")
-                              .bind(":id", row.ID)
-                              .bind(":upper", reference.toUpper())
-                              .bind(":ref", reference)
-                              .scalar()
-                              .toString();
-    if (!taken.isEmpty())
-        throw Refusal(Words::tr("Payment reference %1 is the reference of tenant %2").arg(reference, taken), "PayRef");
+    // Books kept before references were unique in any letter case may hold
+    // a clash ("ab1" and "AB1"); it is kept while the reference stays.
+    if (const std::optional<TenantRow> stored = FindTenant(store, row.ID);
+        stored && PaymentReferenceOf(NormalizedTenant(*stored)) == reference)
+        return;
+    // Another tenant's own reference (stored in upper case) or its ID, in any
+    // letter case; all found by index.
+    Statement taken(store,
+                    "SELECT ID, PayRef FROM tenant WHERE ID <> :id AND (PayRef = :upper OR upper(ID) = upper(:ref))"
+                    " LIMIT 1");
+    taken.bind(":id", row.ID).bind(":upper", reference.toUpper()).bind(":ref", reference).exec();
+    if (taken.next()) {
+        const QString other = taken.text(0);
+        throw Refusal((taken.text(1) == reference.toUpper() || taken.text(1).isEmpty()
+                           ? Words::tr("Payment reference %1 is the reference of tenant %2")
+                           : Words::tr("Payment reference %1 is the ID of tenant %2"))
+                          .arg(reference, other),
+                      "PayRef");
+    }
+    // With a reference of its own, the tenant's ID must not be another's reference either.
+    if (reference == row.ID)
+        return;
+    const QString quoting = Statement(store,
+                                      "SELECT ID FROM tenant WHERE ID <> :id AND (PayRef = :upper"
+                                      " OR (upper(ID) = upper(:id) AND coalesce(PayRef, '') = '')) LIMIT 1")
+                                .bind(":id", row.ID)
+                                .bind(":upper", row.ID.toUpper())
+                                .scalar()
+                                .toString();
+    if (!quoting.isEmpty())
+        throw Refusal(Words::tr("Tenant ID %1 is the payment reference of tenant %2").arg(row.ID, quoting), "PayRef");
 }
 
 bool HasKeptHistory(Store& store, const QString& id)
@@ -311,7 +330,16 @@ void StoreTenant(Store& store, const TenantRow& entered, bool isNew, const std::
             RecalculatePrivateLateFees(store, row.ID);
         }
     }
-    PostPrivateBills(store, row.ID);
+    // A tenant without private bills has nothing to post (a register read in
+    // adds many such tenants, one after another); one that took over kept
+    // items owes them.
+    if (Statement(store, "SELECT 1 FROM privatebill WHERE TenantID = :id LIMIT 1")
+            .bind(":id", row.ID)
+            .scalar()
+            .isValid())
+        PostPrivateBills(store, row.ID);
+    else if (isNew && takeOver)
+        RecalculateBalances(store, QStringList{row.ID});
     batch.finish();
     unit.commit();
 }

@@ -31,9 +31,13 @@ TableKey tableKey(VersionedTable table)
 // The computer's user, as the log records who unlocked the books.
 QString computerUser()
 {
-    if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_name)
-        return QString::fromLocal8Bit(pw->pw_name);
-    return qEnvironmentVariable("USER");
+    // The same for the whole run: asked once.
+    static const QString user = [] {
+        if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_name)
+            return QString::fromLocal8Bit(pw->pw_name);
+        return qEnvironmentVariable("USER");
+    }();
+    return user;
 }
 
 } // namespace

@@ -6,11 +6,10 @@
 #include "ui/shell/DateBox.h"
 #include "ui/shell/DialogButtons.h"
 #include "ui/shell/MessageService.h"
-#include "ui/shell/MoneyBox.h"
+#include "ui/shell/MoneyEdit.h"
 #include "ui/shell/Operation.h"
 
 #include <QDateEdit>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -42,10 +41,10 @@ TBillEntryEditForm::TBillEntryEditForm(TDM& dm, const BillEntryRow& stored, QWid
     m_bill->setFocusPolicy(Qt::ClickFocus);
     m_bill->setMinimumWidth(200);
     m_bill->setCursorPosition(0);
-    m_amount = MakeMoneyBox("AmountEdit", body(), true);
+    m_amount = new MoneyEdit("AmountEdit", body(), MoneyEdit::Kind::Currency);
     m_amount->setAccessibleName(tr("Amount"));
     m_amount->setFixedWidth(170);
-    ShowMoney(m_amount, stored.Amount);
+    m_amount->setAmount(stored.Amount);
     m_dueDate = datePicker("DueDateEdit", tr("Date Due"), stored.xDueDate, body());
 
     auto* form = new QFormLayout;
@@ -93,7 +92,7 @@ void TBillEntryEditForm::OKButtonClick()
         BusyCursor busy;
         // A refused value keeps the window open, so it can be put right.
         if (!Perform(m_dm, [&](Store& store) {
-                xNo = Books::ReviseBill(store, m_stored.xNo, {MoneyIn(m_amount, tr("Bill Amount")), due, date});
+                xNo = Books::ReviseBill(store, m_stored.xNo, {m_amount->amount(tr("Bill Amount")), due, date});
             }))
             return;
     }

@@ -3,7 +3,7 @@
 #include "ui/shell/TForm.h"
 
 class QDateEdit;
-class QDoubleSpinBox;
+class MoneyEdit;
 class QLineEdit;
 class TDM;
 
@@ -27,6 +27,6 @@ private:
     qint64 m_revised = 0;
     QDateEdit* m_date;
     QLineEdit* m_bill;
-    QDoubleSpinBox* m_amount;
+    MoneyEdit* m_amount;
     QDateEdit* m_dueDate;
 };

@@ -15,7 +15,7 @@
 #include "ui/shell/BusyCursor.h"
 #include "ui/shell/DateBox.h"
 #include "ui/shell/MessageService.h"
-#include "ui/shell/MoneyBox.h"
+#include "ui/shell/MoneyEdit.h"
 #include "ui/shell/Operation.h"
 
 #include <QButtonGroup>
@@ -23,7 +23,6 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -99,7 +98,7 @@ void TBillEntryWizard::makeAmountPage()
 {
     QWidget* page = makePage("AmountPage", tr("Please enter the amount that your tenant(s) owe(s) on this bill"));
     QFormLayout* form = addForm(page);
-    m_amount = MakeMoneyBox("AmountEdit", page, true);
+    m_amount = new MoneyEdit("AmountEdit", page, MoneyEdit::Kind::Currency);
     m_amount->setAccessibleName(tr("Amount"));
     m_amount->setFixedWidth(160);
     form->addRow(tr("Amount :"), m_amount);
@@ -173,7 +172,7 @@ void TBillEntryWizard::startNewEntry()
     m_dueDate->setDate(Clock::today());
     ShowOptionalDate(m_from, {});
     ShowOptionalDate(m_to, {});
-    m_amount->setValue(0);
+    m_amount->setAmount(ZeroMoney);
     m_status->setCurrentIndex(0);
 }
 
@@ -274,7 +273,7 @@ void TBillEntryWizard::storeEntry()
     {
         BusyCursor busy;
         if (!Perform(m_dm, [&](Store& store) {
-                entry.Amount = MoneyIn(m_amount, tr("Bill Amount"));
+                entry.Amount = m_amount->amount(tr("Bill Amount"));
                 xNo = Books::EnterBill(store, entry);
             })) {
             m_amount->setFocus();

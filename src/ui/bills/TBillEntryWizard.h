@@ -4,7 +4,7 @@
 class QChartView;
 class QComboBox;
 class QDateEdit;
-class QDoubleSpinBox;
+class MoneyEdit;
 class QRadioButton;
 class TBillTypeLookup;
 class TDM;
@@ -55,7 +55,7 @@ private:
     QDateEdit* m_dueDate;
     QDateEdit* m_from;
     QDateEdit* m_to;
-    QDoubleSpinBox* m_amount;
+    MoneyEdit* m_amount;
     QComboBox* m_status;
     QRadioButton* m_yes;
     QRadioButton* m_no;

@@ -10,7 +10,7 @@
 #include "ui/shell/Help.h"
 #include "ui/shell/LateFeeLimitBoxes.h"
 #include "ui/shell/MessageService.h"
-#include "ui/shell/MoneyBox.h"
+#include "ui/shell/MoneyEdit.h"
 #include "ui/shell/Operation.h"
 #include "ui/shell/TPropertyChoice.h"
 #include "ui/shell/TextBox.h"
@@ -18,7 +18,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -55,7 +54,7 @@ TBillTypeForm::TBillTypeForm(TDM& dm, QWidget* parent) : TFastEditor(tr("General
     m_desc = new QLineEdit(body);
     m_desc->setObjectName("DescEdit");
     LimitToColumn(m_desc, "billtype", "xDesc", tr("Description"));
-    m_lateFee = MakeMoneyBox("LateFeeEdit", body);
+    m_lateFee = new MoneyEdit("LateFeeEdit", body, MoneyEdit::Kind::Rate);
     m_lateFee->setFixedWidth(120);
     m_usePct = check(tr("Use Percentage"), "UsePctCheck", body);
     m_onceLF = check(tr("Per Month Charge"), "OnceLFCheck", body);
@@ -138,10 +137,7 @@ TBillTypeForm::TBillTypeForm(TDM& dm, QWidget* parent) : TFastEditor(tr("General
     connect(m_code, &TBillTypeLookup::left, this, &TBillTypeForm::SwitchEditedBillType);
     connect(m_code, &QComboBox::activated, this, &TBillTypeForm::SwitchEditedBillType);
     connect(m_desc, &QLineEdit::textEdited, this, &TBillTypeForm::beginChange);
-    connect(m_lateFee, &QDoubleSpinBox::valueChanged, this, [this] {
-        if (m_lateFee->hasFocus())
-            beginChange();
-    });
+    connect(m_lateFee, &QLineEdit::textEdited, this, &TBillTypeForm::beginChange);
     connect(m_grace, &QSpinBox::valueChanged, this, [this] {
         if (m_grace->hasFocus())
             beginChange();
@@ -224,7 +220,7 @@ void TBillTypeForm::showBillType(const BillTypeRow& row, State state, qint64 ver
     m_version = version;
     m_code->setBillType(row.xCode);
     m_desc->setText(row.xDesc);
-    m_lateFee->setValue(row.LateFee.value_or(0));
+    m_lateFee->setRate(row.LateFee.value_or(0));
     m_usePct->setChecked(row.UsePct == "Yes");
     m_onceLF->setChecked(row.OnceLF == "Yes");
     m_shared->setChecked(row.Shared == "Yes");
@@ -302,7 +298,7 @@ void TBillTypeForm::recount()
 void TBillTypeForm::showLimits()
 {
     m_grace->setValue(m_row.GraceDays);
-    m_cap->setText(LateFeeCapText(m_row.LateFeeCap, m_row.CapPct));
+    m_cap->setText(LateFeeCapText(m_row.LateFeeCap, m_row.CapPct, MoneyLocale()));
     m_divide->setCurrentIndex(m_row.ByDays == "Yes" ? 1 : 0);
 }
 
@@ -311,10 +307,11 @@ BillTypeRow TBillTypeForm::enteredRow() const
     BillTypeRow row = m_row;
     row.xCode = state() == State::New ? m_code->billType() : m_row.xCode;
     row.xDesc = m_desc->text();
-    if (m_lateFee->text().isEmpty())
+    // Read strictly when stored (save); a text that is no rate counts as none until then.
+    if (m_lateFee->text().trimmed().isEmpty())
         row.LateFee.reset();
     else
-        row.LateFee = m_lateFee->value();
+        row.LateFee = m_lateFee->typedRate().value_or(0);
     row.UsePct = m_usePct->isChecked() ? "Yes" : "No";
     row.OnceLF = m_onceLF->isChecked() ? "Yes" : "No";
     row.Shared = m_shared->isChecked() ? "Yes" : "No";
@@ -351,8 +348,10 @@ void TBillTypeForm::save()
     const std::optional<qint64> property = m_property->chosen();
     const QString cap = m_cap->text();
     if (!Perform(m_dm, [&](Store& store) {
-            // The cap as typed is refused like any other field, with nothing stored.
-            const LateFeeCapValue typed = ParseLateFeeCap(cap);
+            // The late fee and the cap as typed are refused like any other field, with nothing stored.
+            if (row.LateFee)
+                row.LateFee = m_lateFee->rate(tr("Late Fee"));
+            const LateFeeCapValue typed = ParseLateFeeCap(cap, MoneyLocale());
             row.LateFeeCap = typed.LateFeeCap;
             row.CapPct = typed.CapPct;
             if (isNew)

@@ -4,7 +4,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
+class MoneyEdit;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
@@ -65,7 +65,7 @@ private:
 
     TBillTypeLookup* m_code;
     QLineEdit* m_desc;
-    QDoubleSpinBox* m_lateFee;
+    MoneyEdit* m_lateFee;
     QCheckBox* m_usePct;
     QCheckBox* m_onceLF;
     QCheckBox* m_shared;

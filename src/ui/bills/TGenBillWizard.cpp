@@ -13,7 +13,7 @@
 #include "ui/shell/LateFeeLimitBoxes.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/ModalRun.h"
-#include "ui/shell/MoneyBox.h"
+#include "ui/shell/MoneyEdit.h"
 #include "ui/shell/Operation.h"
 #include "ui/shell/TPropertyChoice.h"
 #include "ui/shell/TextBox.h"
@@ -21,7 +21,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,7 +85,7 @@ void TGenBillWizard::makeLateFeePage()
            "Value'. You may also choose whether to charge late fees by the day or by the month.\n\n"
            "If you want to charge by the day, simply uncheck 'Per Month Charge'."));
     QFormLayout* form = addForm(page);
-    m_lateFee = MakeMoneyBox("LateFeeEdit", page);
+    m_lateFee = new MoneyEdit("LateFeeEdit", page, MoneyEdit::Kind::Rate);
     m_lateFee->setAccessibleName(tr("Late Fee"));
     m_lateFee->setFixedWidth(120);
     form->addRow(tr("Late Fee :"), m_lateFee);
@@ -183,11 +182,11 @@ void TGenBillWizard::showRow()
     m_desc->setText(m_row.xDesc);
     m_delCode->setText(m_row.xCode);
     m_delDesc->setText(m_row.xDesc);
-    m_lateFee->setValue(m_row.LateFee.value_or(0));
+    m_lateFee->setRate(m_row.LateFee.value_or(0));
     m_usePct->setChecked(m_row.UsePct == "Yes");
     m_onceLF->setChecked(m_row.OnceLF == "Yes");
     m_grace->setValue(m_row.GraceDays);
-    m_cap->setText(LateFeeCapText(m_row.LateFeeCap, m_row.CapPct));
+    m_cap->setText(LateFeeCapText(m_row.LateFeeCap, m_row.CapPct, MoneyLocale()));
     m_divide->setCurrentIndex(m_row.ByDays == "Yes" ? 1 : 0);
     m_tenants->showBillType(m_row.xCode, rowIsNew());
     if (m_dm.isOpen())
@@ -216,7 +215,7 @@ BillTypeRow TGenBillWizard::enteredRow() const
     BillTypeRow row = m_row;
     row.xCode = m_code->text();
     row.xDesc = m_desc->text();
-    row.LateFee = m_lateFee->value();
+    row.LateFee = m_lateFee->typedRate().value_or(0); // read strictly on the late-fee step
     row.UsePct = m_usePct->isChecked() ? "Yes" : "No";
     row.OnceLF = m_onceLF->isChecked() ? "Yes" : "No";
     row.ByDays = m_divide->currentIndex() == 1 ? "Yes" : "No";
@@ -239,8 +238,9 @@ void TGenBillWizard::checkLateFee()
     try {
         // The limits as typed: kept with the row once they pass.
         BillTypeRow row = enteredRow();
+        row.LateFee = m_lateFee->rate(tr("Late Fee"));
         row.GraceDays = m_grace->value();
-        const LateFeeCapValue cap = ParseLateFeeCap(m_cap->text());
+        const LateFeeCapValue cap = ParseLateFeeCap(m_cap->text(), MoneyLocale());
         row.LateFeeCap = cap.LateFeeCap;
         row.CapPct = cap.CapPct;
         CheckBillTypeLateFee(row);

@@ -6,7 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
+class MoneyEdit;
 class QLineEdit;
 class QSpinBox;
 class TAssignedTenants;
@@ -68,7 +68,7 @@ private:
     QLineEdit* m_code;
     QLineEdit* m_desc;
     TPropertyChoice* m_property;
-    QDoubleSpinBox* m_lateFee;
+    MoneyEdit* m_lateFee;
     QCheckBox* m_usePct;
     QCheckBox* m_onceLF;
     QSpinBox* m_grace;

@@ -9,12 +9,11 @@
 #include "store/Clock.h"
 #include "ui/shell/DateBox.h"
 #include "ui/shell/MessageService.h"
-#include "ui/shell/MoneyBox.h"
+#include "ui/shell/MoneyEdit.h"
 #include "ui/shell/Operation.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -43,8 +42,8 @@ TExpenseForm::TExpenseForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm(tr("Exp
     if (!m_row.Payee.isEmpty() && m_payee->findText(m_row.Payee) < 0)
         m_payee->addItem(m_row.Payee);
     m_payee->setCurrentIndex(m_payee->findText(m_row.Payee));
-    m_amount = MakeMoneyBox("AmountBox", body);
-    ShowMoney(m_amount, m_row.Amount);
+    m_amount = new MoneyEdit("AmountBox", body);
+    m_amount->setAmount(m_row.Amount);
     m_property = new QComboBox(body);
     m_property->setObjectName("PropertyBox");
     for (const PropertyRow& p : Properties(store))
@@ -119,7 +118,7 @@ ExpenseRow TExpenseForm::enteredRow() const
     ExpenseRow row = m_row;
     row.xDate = m_date->date();
     row.Payee = m_payee->currentText();
-    row.Amount = Money::nearest(m_amount->value());
+    row.Amount = m_amount->typedAmount().value_or(ZeroMoney); // read strictly on OK
     row.PropertyNo = m_property->currentData().toLongLong();
     row.CategoryNo = m_category->currentData().toLongLong();
     row.xNote = m_note->text();
@@ -144,7 +143,7 @@ void TExpenseForm::OKButtonClick()
         return;
     }
     if (Perform(m_dm, [&](Store& store) {
-            row.Amount = MoneyIn(m_amount, tr("Expense Amount"));
+            row.Amount = m_amount->amount(tr("Expense Amount"));
             Books::SaveExpense(store, row, m_receiptFile);
         }))
         accept();

@@ -4,7 +4,7 @@
 
 class QComboBox;
 class QDateEdit;
-class QDoubleSpinBox;
+class MoneyEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,7 +37,7 @@ private:
 
     QDateEdit* m_date;
     QComboBox* m_payee;
-    QDoubleSpinBox* m_amount;
+    MoneyEdit* m_amount;
     QComboBox* m_property;
     QComboBox* m_category;
     QLineEdit* m_note;

@@ -10,13 +10,12 @@
 #include "store/Clock.h"
 #include "ui/shell/DateBox.h"
 #include "ui/shell/LeaveWatch.h"
-#include "ui/shell/MoneyBox.h"
+#include "ui/shell/MoneyEdit.h"
 #include "ui/shell/Operation.h"
 #include "ui/shell/TPropertyChoice.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -93,7 +92,7 @@ TPayBillForm::TPayBillForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm(tr("Pay
     // Room for a company with its address, phone and e-mail on two lines.
     m_issuer->setMinimumHeight(2 * m_issuer->fontMetrics().lineSpacing() + 2);
     m_dateBill = dateBox("DateBillBox", body);
-    m_amount = MakeMoneyBox("AmountBox", body);
+    m_amount = new MoneyEdit("AmountBox", body);
     m_status = listBox("StatusBox", PayBillStatuses(), body);
     m_settled = dateBox("SettledDateBox", body);
     m_payType = listBox("PayTypeBox", PayTypes(), body);
@@ -148,7 +147,7 @@ TPayBillForm::TPayBillForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm(tr("Pay
     WhenLeft(m_status, [this] { StatusExit(); });
     for (QDateEdit* box : {m_date, m_dateBill, m_settled})
         connect(box, &QDateEdit::dateChanged, this, [this] { beginChange(); });
-    connect(m_amount, &QDoubleSpinBox::valueChanged, this, [this] { beginChange(); });
+    connect(m_amount, &QLineEdit::textChanged, this, [this] { beginChange(); });
     for (QComboBox* box : {m_status, m_payType})
         connect(box, &QComboBox::editTextChanged, this, [this] { beginChange(); });
     for (QComboBox* box : {m_category, static_cast<QComboBox*>(m_property)})
@@ -175,7 +174,7 @@ PayBillRow TPayBillForm::enteredRow() const
     PayBillRow row = m_row;
     row.xDate = dateOf(m_date);
     row.DateBill = dateOf(m_dateBill);
-    row.Amount = Money::nearest(m_amount->value()); // refused on OK unless whole cents
+    row.Amount = m_amount->typedAmount().value_or(ZeroMoney); // read strictly on OK
     row.xStatus = m_status->currentText();
     row.SettledDate = dateOf(m_settled);
     row.PayType = m_payType->currentText();
@@ -230,7 +229,7 @@ void TPayBillForm::OKButtonClick()
                                                                                          : std::nullopt;
     const std::optional<qint64> property = m_property->chosen();
     if (Perform(m_dm, [&](Store& store) {
-            row.Amount = MoneyIn(m_amount, tr("Amount"));
+            row.Amount = m_amount->amount(tr("Amount"));
             Books::SavePayBillAt(store, row, chosenCategory, property);
         }))
         accept();
@@ -249,7 +248,7 @@ void TPayBillForm::showRow(const PayBillRow& row)
         m_bill->setCurrentIndex(-1);
     m_issuer->setText(issuerText(row.BillID));
     setDate(m_dateBill, row.DateBill);
-    ShowMoney(m_amount, row.Amount);
+    m_amount->setAmount(row.Amount);
     m_status->setEditText(row.xStatus);
     setDate(m_settled, row.SettledDate);
     m_payType->setEditText(row.PayType);

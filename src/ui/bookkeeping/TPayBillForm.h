@@ -5,7 +5,7 @@
 class QComboBox;
 class QLabel;
 class QDateEdit;
-class QDoubleSpinBox;
+class MoneyEdit;
 class QPushButton;
 class QStandardItemModel;
 class TDM;
@@ -55,7 +55,7 @@ private:
     QLabel* m_issuer;
     QStandardItemModel* m_bills;
     QDateEdit* m_dateBill;
-    QDoubleSpinBox* m_amount;
+    MoneyEdit* m_amount;
     QComboBox* m_status;
     QDateEdit* m_settled;
     QComboBox* m_payType;

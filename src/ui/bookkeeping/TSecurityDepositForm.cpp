@@ -6,19 +6,45 @@
 #include "ledger/common/Refusal.h"
 #include "store/Clock.h"
 #include "ui/shell/DateBox.h"
-#include "ui/shell/MoneyBox.h"
+#include "ui/shell/MoneyEdit.h"
 #include "ui/shell/Operation.h"
 #include "ui/tenants/TTenantLookup.h"
 
 #include <QDateEdit>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
+
+namespace {
+
+// A deduction's amount is typed into a money box, and shown as the place
+// writes it once left.
+class DeductionAmounts : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* edit = new MoneyEdit("DeductionAmountCell", parent);
+        edit->setMinimumWidth(0);
+        edit->setMaximumWidth(QWIDGETSIZE_MAX);
+        return edit;
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        auto* edit = static_cast<MoneyEdit*>(editor);
+        if (const std::optional<Money> typed = edit->typedAmount(); typed && !edit->text().trimmed().isEmpty())
+            edit->setAmount(*typed);
+        model->setData(index, edit->text());
+    }
+};
+
+} // namespace
 
 TSecurityDepositForm::TSecurityDepositForm(TDM& dm, Mode mode, const QString& tenantId, QWidget* parent) :
     TForm(mode == Mode::Receive ? tr("Receive Security Deposit") : tr("Return Security Deposit"), parent),
@@ -50,7 +76,7 @@ TSecurityDepositForm::TSecurityDepositForm(TDM& dm, Mode mode, const QString& te
     QList<QWidget*> order = {m_tenant, m_tenant->searchButton(), m_date};
 
     if (mode == Mode::Receive) {
-        m_amount = MakeMoneyBox("AmountBox", body);
+        m_amount = new MoneyEdit("AmountBox", body);
         m_amount->setAccessibleName(tr("Amount"));
         addRow(tr("&Amount"), m_amount, m_amount);
         order << m_amount;
@@ -62,6 +88,7 @@ TSecurityDepositForm::TSecurityDepositForm(TDM& dm, Mode mode, const QString& te
         m_deductions->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
         m_deductions->verticalHeader()->hide();
         m_deductions->setTabKeyNavigation(false); // Tab leaves the grid; the arrows walk it
+        m_deductions->setItemDelegateForColumn(1, new DeductionAmounts(m_deductions));
         m_deductions->setMinimumHeight(120);
         addRow(tr("D&eductions"), m_deductions, m_deductions);
         auto* add = new QPushButton(tr("Add Ded&uction"), body);
@@ -111,8 +138,8 @@ std::vector<SecurityDeduction> TSecurityDepositForm::deductions() const
     for (int r = 0; r < m_deductions->rowCount(); ++r) {
         const QTableWidgetItem* name = m_deductions->item(r, 0);
         const QTableWidgetItem* amount = m_deductions->item(r, 1);
-        out.push_back(
-            {name ? name->text() : QString(), amount ? ParseMoney(amount->text().trimmed()).amount : ZeroMoney});
+        out.push_back({name ? name->text() : QString(),
+                       amount ? ParseLocalMoney(amount->text(), MoneyLocale()).amount : ZeroMoney});
     }
     return out;
 }
@@ -162,21 +189,13 @@ void TSecurityDepositForm::OKButtonClick()
     const QString tenant = m_tenant->tenantId();
     const bool done = Perform(m_dm, [&](Store& store) {
         if (m_mode == Mode::Receive) {
-            Books::ReceiveSecurityDeposit(store, tenant, MoneyIn(m_amount, tr("Security Deposit Amount")), day);
+            Books::ReceiveSecurityDeposit(store, tenant, m_amount->amount(tr("Security Deposit Amount")), day);
             return;
         }
-        // An amount typed that is no amount of money is refused as the command line refuses it.
-        for (int r = 0; r < m_deductions->rowCount(); ++r) {
-            const QTableWidgetItem* amount = m_deductions->item(r, 1);
-            const QString text = amount ? amount->text().trimmed() : QString();
-            const ParsedMoney parsed = ParseMoney(text);
-            if (parsed.status == ParsedMoney::TooManyDecimals)
-                throw Refusal(RefusalText::tooManyDecimals(tr("Deduction Amount")), "Amount");
-            if (parsed.status == ParsedMoney::TooLarge)
-                throw Refusal(RefusalText::aboveMoneyLimit(tr("Deduction Amount")), "Amount");
-            if (parsed.status != ParsedMoney::Ok && !text.isEmpty())
-                throw Refusal(tr("Deduction Amount %1 is not an amount").arg(text), "Amount");
-        }
+        // An amount typed that is no amount of money is refused as every money box refuses it.
+        for (int r = 0; r < m_deductions->rowCount(); ++r)
+            if (const QTableWidgetItem* amount = m_deductions->item(r, 1))
+                RequireTypedMoney(amount->text(), tr("Deduction Amount"));
         Books::ReturnSecurityDeposit(store, tenant, deductions(), day);
     });
     if (done)

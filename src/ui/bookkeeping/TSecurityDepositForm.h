@@ -3,7 +3,7 @@
 #include "ui/shell/TForm.h"
 
 class QDateEdit;
-class QDoubleSpinBox;
+class MoneyEdit;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -37,7 +37,7 @@ private:
     Mode m_mode;
     TTenantLookup* m_tenant;
     QDateEdit* m_date;
-    QDoubleSpinBox* m_amount = nullptr;
+    MoneyEdit* m_amount = nullptr;
     QTableWidget* m_deductions = nullptr;
     QLabel* m_sums = nullptr;
     QPushButton* m_ok;

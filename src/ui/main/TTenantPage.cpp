@@ -137,6 +137,12 @@ void TTenantPage::ImportButtonClick()
     Books::TenantImportSummary summary;
     if (!Perform(m_main.dm(), [&](Store& s) { summary = Books::ImportTenants(s, file, true); }))
         return;
+    // Rows equal to the stored tenants are no change to ask about.
+    if (summary.added == 0 && summary.changed == 0) {
+        ShowMsgDlg(tr("%1 holds no new or changed tenant.").arg(QFileInfo(file).fileName()), MsgKind::Information,
+                   MsgButtons::Ok);
+        return;
+    }
     const QString question = tr("Add %1 and change %2 from %3?")
                                  .arg(Books::TenantCount(summary.added), Books::TenantCount(summary.changed),
                                       QFileInfo(file).fileName());

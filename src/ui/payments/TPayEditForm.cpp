@@ -9,12 +9,11 @@
 #include "store/StoreError.h"
 #include "ui/shell/DialogButtons.h"
 #include "ui/shell/MessageService.h"
-#include "ui/shell/MoneyBox.h"
+#include "ui/shell/MoneyEdit.h"
 #include "ui/shell/Operation.h"
 #include "ui/shell/TextBox.h"
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -43,12 +42,12 @@ TPayEditForm::TPayEditForm(TDM& dm, const PayEntryRow& stored, QWidget* parent) 
         shown->setReadOnly(true);
         shown->setFocusPolicy(Qt::NoFocus);
     }
-    m_amount = MakeMoneyBox("AmountBox", body(), true);
+    m_amount = new MoneyEdit("AmountBox", body(), MoneyEdit::Kind::Currency);
     m_amount->setAccessibleName(tr("Amount"));
-    ShowMoney(m_amount, m_stored.Amount);
-    m_discount = MakeMoneyBox("DiscountBox", body(), true);
+    m_amount->setAmount(m_stored.Amount);
+    m_discount = new MoneyEdit("DiscountBox", body(), MoneyEdit::Kind::Currency);
     m_discount->setAccessibleName(tr("Discount"));
-    ShowMoney(m_discount, m_stored.Discount);
+    m_discount->setAmount(m_stored.Discount);
     m_checkNo = MakeTextBox("CheckNoEdit", tr("Check No"), 270, body());
     m_checkNo->setText(m_stored.CheckNo);
     LimitToColumn(m_checkNo, "payentry", "CheckNo", tr("Check No"));
@@ -92,15 +91,15 @@ TPayEditForm::TPayEditForm(TDM& dm, const PayEntryRow& stored, QWidget* parent) 
     setTabOrder(m_note, m_ok);
     setTabOrder(m_ok, m_close);
 
-    connect(m_amount, &QDoubleSpinBox::editingFinished, this, &TPayEditForm::AmountExit);
+    connect(m_amount, &QLineEdit::editingFinished, this, &TPayEditForm::AmountExit);
     m_amount->setFocus();
 }
 
 PayEntryRow TPayEditForm::editedPayment() const
 {
     PayEntryRow row = m_stored;
-    row.Amount = MoneyIn(m_amount, tr("Amount"));
-    row.Discount = MoneyIn(m_discount, tr("Discount"));
+    row.Amount = m_amount->amount(tr("Amount"));
+    row.Discount = m_discount->amount(tr("Discount"));
     row.CheckNo = m_checkNo->text();
     if (m_method->currentIndex() >= 0)
         row.Method = m_method->currentData().toString();
@@ -110,11 +109,13 @@ PayEntryRow TPayEditForm::editedPayment() const
 
 void TPayEditForm::AmountExit()
 {
-    if (m_refusing || m_amount->value() > 0)
+    // A text that is no amount is refused in its own words when stored.
+    const std::optional<Money> typed = m_amount->typedAmount();
+    if (m_refusing || !typed || typed->isPositive())
         return;
     m_refusing = true;
     ShowMsgDlg(tr("Amount must be greater than zero"), MsgKind::Information, MsgButtons::Ok);
-    ShowMoney(m_amount, m_stored.Amount);
+    m_amount->setAmount(m_stored.Amount);
     m_amount->setFocus();
     m_amount->selectAll();
     m_refusing = false;
@@ -138,7 +139,7 @@ void TPayEditForm::OKButtonClick()
 
 bool TPayEditForm::isChanged() const
 {
-    return m_amount->value() != m_stored.Amount.toDouble() || m_discount->value() != m_stored.Discount.toDouble()
+    return m_amount->typedAmount() != m_stored.Amount || m_discount->typedAmount() != m_stored.Discount
         || m_checkNo->text() != m_stored.CheckNo
         || (m_method->currentIndex() >= 0 && m_method->currentData().toString() != m_stored.Method)
         || m_note->text() != m_stored.xNote;

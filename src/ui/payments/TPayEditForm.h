@@ -3,7 +3,7 @@
 #include "ui/shell/TForm.h"
 
 class QComboBox;
-class QDoubleSpinBox;
+class MoneyEdit;
 class QLineEdit;
 class QPushButton;
 class TDM;
@@ -41,8 +41,8 @@ private:
     qint64 m_version = 0;
     QLineEdit* m_date;
     QLineEdit* m_tenant;
-    QDoubleSpinBox* m_amount;
-    QDoubleSpinBox* m_discount;
+    MoneyEdit* m_amount;
+    MoneyEdit* m_discount;
     QLineEdit* m_checkNo;
     QComboBox* m_method;
     QLineEdit* m_note;

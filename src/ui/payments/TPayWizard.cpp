@@ -12,7 +12,7 @@
 #include "ui/shell/DateBox.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/ModalRun.h"
-#include "ui/shell/MoneyBox.h"
+#include "ui/shell/MoneyEdit.h"
 #include "ui/shell/Operation.h"
 #include "ui/shell/TextBox.h"
 #include "ui/tenants/TTenantLookup.h"
@@ -20,7 +20,6 @@
 
 #include <QButtonGroup>
 #include <QDateEdit>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,7 +63,7 @@ void TPayWizard::makeAmountStep()
     QFormLayout* form = addForm(page);
     m_date = MakeDateBox("DateBox", tr("Date"), page);
     m_date->setFixedWidth(130);
-    m_amount = MakeMoneyBox("AmountBox", page, true);
+    m_amount = new MoneyEdit("AmountBox", page, MoneyEdit::Kind::Currency);
     m_amount->setAccessibleName(tr("Amount"));
     form->addRow(tr("Date :"), m_date);
     form->addRow(tr("Amount :"), m_amount);
@@ -149,7 +148,7 @@ PayEntryRow TPayWizard::enteredPayment() const
     PayEntryRow row;
     row.TenantID = m_tenant->tenantId();
     row.xDate = m_date->date();
-    row.Amount = Money::nearest(m_amount->value()); // whole cents, checked on the amount step
+    row.Amount = m_amount->typedAmount().value_or(ZeroMoney); // checked on the amount step
     row.Method = m_check->isChecked() ? "Check" : "Cash";
     row.CheckNo = m_check->isChecked() ? m_checkNo->text() : QString();
     row.xNote = m_note->text();
@@ -160,7 +159,7 @@ void TPayWizard::startNewPayment()
 {
     m_tenant->setTenantId({});
     m_date->setDate(Clock::today());
-    m_amount->setValue(0);
+    m_amount->setAmount(ZeroMoney);
     m_cash->setChecked(true);
     m_checkNo->clear();
     m_checkNoRow->setVisible(false);
@@ -184,7 +183,7 @@ void TPayWizard::go(Step step)
     case DoneStep: first = m_yes; break;
     }
     first->setFocus();
-    if (auto* box = qobject_cast<QDoubleSpinBox*>(first))
+    if (auto* box = qobject_cast<QLineEdit*>(first))
         box->selectAll();
 }
 
@@ -229,7 +228,7 @@ bool TPayWizard::refused(const std::function<void()>& check, QWidget* box)
 bool TPayWizard::checkAmount()
 {
     try {
-        CheckPaymentAmount(MoneyIn(m_amount, tr("Payment Amount")));
+        CheckPaymentAmount(m_amount->amount(tr("Payment Amount")));
         return true;
     } catch (const Refusal& e) {
         ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);

@@ -5,7 +5,7 @@
 #include <functional>
 
 class QDateEdit;
-class QDoubleSpinBox;
+class MoneyEdit;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -58,7 +58,7 @@ private:
     qint64 m_posted = 0;
     TTenantLookup* m_tenant;
     QDateEdit* m_date;
-    QDoubleSpinBox* m_amount;
+    MoneyEdit* m_amount;
     QLabel* m_owed;
     QRadioButton* m_cash;
     QRadioButton* m_check;

@@ -10,14 +10,13 @@
 #include "ui/shell/LateFeeLimitBoxes.h"
 #include "ui/shell/MessageService.h"
 #include "ui/shell/ModalRun.h"
-#include "ui/shell/MoneyBox.h"
+#include "ui/shell/MoneyEdit.h"
 #include "ui/shell/Operation.h"
 #include "ui/shell/TBandedHeader.h"
 #include "ui/shell/TextBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -163,7 +162,7 @@ void TPrivBillWizard::buildBillStep()
     m_nameEdit->setObjectName("BillNameEdit");
     LimitToColumn(m_nameEdit, "privatebill", "BillID", tr("Bill Name"));
     m_nameEdit->setFixedWidth(180);
-    m_amountEdit = MakeMoneyBox("AmountEdit", page);
+    m_amountEdit = new MoneyEdit("AmountEdit", page);
     // The day a bill falls due must exist in every month: the list offers 1 to
     // 28; a typed day outside them is refused when Next is pressed.
     m_dayBox = new QComboBox(page);
@@ -206,7 +205,7 @@ void TPrivBillWizard::buildLateFeeStep()
                                 "owed for being late, and by leaving it unchecked you are allowed to charge a fixed "
                                 "amount for tardiness."));
 
-    m_lateFeeEdit = MakeMoneyBox("LateFeeEdit", page);
+    m_lateFeeEdit = new MoneyEdit("LateFeeEdit", page, MoneyEdit::Kind::Rate);
     m_usePct = new QCheckBox(tr("Use Percentage on Late Fee Value"), page);
     m_usePct->setObjectName("UsePctCheck");
     m_onceLF = new QCheckBox(tr("Per Month Charge"), page);
@@ -386,7 +385,7 @@ void TPrivBillWizard::beginEntry(Mode mode, const PrivateBillRow& row)
     m_originalName = mode == Mode::Edit ? row.BillID : QString();
 
     m_nameEdit->setText(row.BillID);
-    ShowMoney(m_amountEdit, row.Amount);
+    m_amountEdit->setAmount(row.Amount);
     // A new bill's day is left for the user to choose.
     m_dayBox->setCurrentIndex(-1);
     m_dayBox->setEditText(mode == Mode::Edit ? QString::number(row.DateDue) : QString());
@@ -398,12 +397,12 @@ void TPrivBillWizard::beginEntry(Mode mode, const PrivateBillRow& row)
                             : FormatMoney(change.Amount));
     m_history->setText(amounts.isEmpty() ? QString() : tr("Amounts: %1").arg(amounts.join(", ")));
     m_history->setVisible(!amounts.isEmpty());
-    m_lateFeeEdit->setValue(row.Latefee);
-    m_lateFeeShown = m_lateFeeEdit->value();
+    m_lateFeeEdit->setRate(row.Latefee);
+    m_lateFeeShown = m_lateFeeEdit->text();
     m_usePct->setChecked(row.UsePct == "Yes");
     m_onceLF->setChecked(row.OnceLF == "Yes");
     m_graceBox->setValue(row.GraceDays);
-    m_capEdit->setText(LateFeeCapText(row.LateFeeCap, row.CapPct));
+    m_capEdit->setText(LateFeeCapText(row.LateFeeCap, row.CapPct, MoneyLocale()));
 
     setFinish(false);
     showPage(BillStep);
@@ -423,12 +422,12 @@ PrivateBillRow TPrivBillWizard::enteredRow() const
     PrivateBillRow row = m_row;
     row.TenantID = m_tenantId;
     row.BillID = m_nameEdit->text().trimmed();
-    row.Amount = MoneyIn(m_amountEdit, tr("Amount"));
+    row.Amount = m_amountEdit->amount(tr("Amount"));
     bool isNumber = false;
     const int day = m_dayBox->currentText().trimmed().toInt(&isNumber);
     row.DateDue = isNumber ? day : 0;
     // A rate left as it was keeps the decimals the box does not show.
-    row.Latefee = m_lateFeeEdit->value() == m_lateFeeShown ? m_row.Latefee : m_lateFeeEdit->value();
+    row.Latefee = m_lateFeeEdit->text() == m_lateFeeShown ? m_row.Latefee : m_lateFeeEdit->rate(tr("Late Fee"));
     row.UsePct = m_usePct->isChecked() ? "Yes" : "No";
     row.OnceLF = m_onceLF->isChecked() ? "Yes" : "No";
     return row;
@@ -438,7 +437,7 @@ PrivateBillRow TPrivBillWizard::enteredRowWithLimits() const
 {
     PrivateBillRow row = enteredRow();
     row.GraceDays = m_graceBox->value();
-    const LateFeeCapValue cap = ParseLateFeeCap(m_capEdit->text());
+    const LateFeeCapValue cap = ParseLateFeeCap(m_capEdit->text(), MoneyLocale());
     row.LateFeeCap = cap.LateFeeCap;
     row.CapPct = cap.CapPct;
     return row;

@@ -6,7 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
+class MoneyEdit;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -81,17 +81,17 @@ private:
     QString m_originalName;
     // What the money boxes showed when the entry began: an untouched box
     // keeps the stored value at its full precision.
-    double m_lateFeeShown = 0;
+    QString m_lateFeeShown;
 
     TTenantLookup* m_tenantBox;
     QLabel* m_listHeading;
     QTableView* m_list;
     QStandardItemModel* m_listModel;
     QLineEdit* m_nameEdit;
-    QDoubleSpinBox* m_amountEdit;
+    MoneyEdit* m_amountEdit;
     QComboBox* m_dayBox;
     QLabel* m_history;
-    QDoubleSpinBox* m_lateFeeEdit;
+    MoneyEdit* m_lateFeeEdit;
     QCheckBox* m_usePct;
     QCheckBox* m_onceLF;
     QSpinBox* m_graceBox;

@@ -5,13 +5,13 @@
 #include "ledger/common/Refusal.h"
 #include "store/StoreError.h"
 #include "ui/shell/MessageService.h"
+#include "ui/shell/MoneyEdit.h"
 #include "ui/shell/Operation.h"
 #include "ui/shell/TBandedHeader.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QIntValidator>
 #include <QKeyEvent>
@@ -37,17 +37,9 @@ public:
     {
         switch (index.column()) {
         case Column::Bill: return new QLineEdit(parent); // a name too long is refused by the ledger
-        case Column::Amount:
-        case Column::LateFee: {
-            auto* spin = new QDoubleSpinBox(parent);
-            spin->setButtonSymbols(QAbstractSpinBox::NoButtons);
-            // An amount takes whole cents only (a third decimal is not typed);
-            // a late fee may be a percentage with its decimals, checked when stored.
-            spin->setDecimals(index.column() == Column::Amount ? 2 : 4);
-            spin->setRange(0, MaxMoney.toDouble());
-            spin->setAlignment(Qt::AlignRight);
-            return spin;
-        }
+        case Column::Amount: return moneyCell(new MoneyEdit("AmountCell", parent));
+        // A late fee may be a percentage with its decimals, checked when stored.
+        case Column::LateFee: return moneyCell(new MoneyEdit("LateFeeCell", parent, MoneyEdit::Kind::Rate));
         case Column::DateDue: {
             auto* days = new QComboBox(parent);
             days->setEditable(true); // chosen from the list, or typed
@@ -64,8 +56,9 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
         const QVariant value = index.data(Qt::EditRole);
-        if (auto* spin = qobject_cast<QDoubleSpinBox*>(editor))
-            spin->setValue(value.toDouble());
+        if (auto* money = qobject_cast<MoneyEdit*>(editor))
+            index.column() == Column::Amount ? money->setAmount(Money::nearest(value.toDouble()))
+                                             : money->setRate(value.toDouble());
         else if (auto* days = qobject_cast<QComboBox*>(editor))
             days->setEditText(value.toInt() > 0 ? value.toString() : QString());
         else if (auto* edit = qobject_cast<QLineEdit*>(editor))
@@ -74,9 +67,18 @@ public:
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
-        if (auto* spin = qobject_cast<QDoubleSpinBox*>(editor)) {
-            spin->interpretText();
-            model->setData(index, spin->value());
+        if (auto* money = qobject_cast<MoneyEdit*>(editor)) {
+            // A text that is no amount leaves the cell as it was, and says why.
+            const QString caption = index.column() == Column::Amount ? TPrivateBillGrid::tr("Amount")
+                                                                     : TPrivateBillGrid::tr("Late Fee");
+            try {
+                model->setData(
+                    index, index.column() == Column::Amount ? money->amount(caption).toDouble() : money->rate(caption));
+            } catch (const Refusal& e) {
+                QMetaObject::invokeMethod(
+                    model, [message = e.message()] { ShowMsgDlg(message, MsgKind::Information, MsgButtons::Ok); },
+                    Qt::QueuedConnection);
+            }
         } else if (auto* days = qobject_cast<QComboBox*>(editor)) {
             model->setData(index, days->currentText().toInt());
         } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
@@ -101,6 +103,14 @@ protected:
     }
 
 private:
+    // As wide as its cell.
+    static QWidget* moneyCell(MoneyEdit* edit)
+    {
+        edit->setMinimumWidth(0);
+        edit->setMaximumWidth(QWIDGETSIZE_MAX);
+        return edit;
+    }
+
     std::function<void()> m_advance;
 };
 

@@ -12,13 +12,13 @@
 #include "ui/shell/DateBox.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/ModalRun.h"
+#include "ui/shell/MoneyEdit.h"
 
 #include <QBarSeries>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,7 +48,7 @@ class TestBillEntryWizard : public QObject
         next(w);
         if (page(w) != "AmountPage")
             return;
-        child<QDoubleSpinBox>(&w, "AmountEdit")->setValue(amount);
+        child<MoneyEdit>(&w, "AmountEdit")->setAmount(Money::nearest(amount));
         child<QComboBox>(&w, "StatusBox")->setCurrentText(status);
         next(w);
     }
@@ -146,7 +146,7 @@ private slots:
         child<QDateEdit>(&w, "ToEdit")->setDate(QDate(2024, 3, 9));
         child<QDateEdit>(&w, "DueDateEdit")->setDate(QDate(2024, 3, 15));
         next(w);
-        child<QDoubleSpinBox>(&w, "AmountEdit")->setValue(90);
+        child<MoneyEdit>(&w, "AmountEdit")->setText("90");
         next(w);
         QCOMPARE(page(w), QString("DonePage"));
         QCOMPARE(t->scalar("SELECT xFrom || ' ' || xTo FROM billentry").toString(), QString("2024-02-10 2024-03-09"));

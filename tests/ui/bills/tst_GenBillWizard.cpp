@@ -9,11 +9,11 @@
 #include "ui/bills/TGenBillWizard.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/ModalRun.h"
+#include "ui/shell/MoneyEdit.h"
 #include "ui/tenants/TTenantLookup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -91,7 +91,7 @@ private slots:
         child<QLineEdit>(&w, "DescEdit")->setText("Water");
         next(w);
         QCOMPARE(page(w), QString("LateFeePage"));
-        child<QDoubleSpinBox>(&w, "LateFeeEdit")->setValue(5);
+        child<MoneyEdit>(&w, "LateFeeEdit")->setText("5");
         child<QCheckBox>(&w, "OnceLFCheck")->setChecked(true);
         child<QSpinBox>(&w, "GraceDaysBox")->setValue(3);
         child<QLineEdit>(&w, "LateFeeCapEdit")->setText("5%5");
@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(desc->text(), QString(40, 'y'));
         next(w);
         QCOMPARE(page(w), QString("LateFeePage"));
-        child<QDoubleSpinBox>(&w, "LateFeeEdit")->setValue(2.005);
+        child<MoneyEdit>(&w, "LateFeeEdit")->setText("2.005");
         next(w);
         QCOMPARE(page(w), QString("LateFeePage"));
         QCOMPARE(t->messages.texts("dlg"),

@@ -18,13 +18,13 @@
 #include "ui/main/TMainForm.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/ModalRun.h"
+#include "ui/shell/MoneyEdit.h"
 #include "ui/shell/Operation.h"
 #include "ui/tenants/TTenantLookup.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -259,7 +259,7 @@ private slots:
             status(form, "UNPAID");
             QVERIFY(!settled(form).isValid());
             status(form, chosen);
-            child<QDoubleSpinBox>(&form, "AmountBox")->setValue(60);
+            child<MoneyEdit>(&form, "AmountBox")->setText("60");
             click(&form, "OKButton");
         };
         click(page, "AddButton");
@@ -479,7 +479,7 @@ private slots:
         drive = [&](QDialog& window) {
             QVERIFY(!child<QComboBox>(&window, "PropertyBox")->isVisible());
             child<QComboBox>(&window, "PayeeBox")->setCurrentIndex(0);
-            child<QDoubleSpinBox>(&window, "AmountBox")->setValue(80);
+            child<MoneyEdit>(&window, "AmountBox")->setText("80");
             auto* categories = child<QComboBox>(&window, "CategoryBox");
             categories->setCurrentIndex(categories->findText("Repairs (line 14)"));
             t->messages.files << pdf;
@@ -506,7 +506,7 @@ private slots:
         // A refusal keeps the window open and stores nothing.
         drive = [&](QDialog& window) {
             child<QComboBox>(&window, "PayeeBox")->setCurrentIndex(0);
-            child<QDoubleSpinBox>(&window, "AmountBox")->setValue(5);
+            child<MoneyEdit>(&window, "AmountBox")->setText("5");
             click(&window, "OKButton");
             QCOMPARE(t->messages.texts("dlg").last(), QString("Choose the category of the expense"));
             QVERIFY(window.isVisible());
@@ -623,7 +623,7 @@ private slots:
         drive = [&](QDialog& window) {
             auto* tenant = child<QComboBox>(&window, "TenantBox");
             tenant->setCurrentIndex(tenant->findText("A1"));
-            child<QDoubleSpinBox>(&window, "AmountBox")->setValue(1000);
+            child<MoneyEdit>(&window, "AmountBox")->setText("1000");
             click(&window, "OKButton");
         };
         click(page, "ReceiveButton");

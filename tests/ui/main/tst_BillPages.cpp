@@ -15,11 +15,11 @@
 #include "ui/shell/ListFormat.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/ModalRun.h"
+#include "ui/shell/MoneyEdit.h"
 #include "ui/shell/TBandedHeader.h"
 #include "ui/shell/TPeriodBar.h"
 
 #include <QDateEdit>
-#include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -152,9 +152,9 @@ private slots:
             QCOMPARE(form->windowTitle(), QString("Bill Entry Editing"));
             QCOMPARE(child<QLineEdit>(form, "BillEdit")->text(), QString("WATER"));
             QVERIFY(child<QLineEdit>(form, "BillEdit")->isReadOnly());
-            QCOMPARE(child<QDoubleSpinBox>(form, "AmountEdit")->value(), 90.0);
+            QCOMPARE(child<MoneyEdit>(form, "AmountEdit")->text(), QString("$90.00"));
             QCOMPARE(child<QDateEdit>(form, "DueDateEdit")->date(), QDate(2024, 3, 15));
-            child<QDoubleSpinBox>(form, "AmountEdit")->setValue(100);
+            child<MoneyEdit>(form, "AmountEdit")->setText("100");
             child<QDateEdit>(form, "DateEdit")->setDate(QDate(2024, 3, 5));
             t->messages.answers << mrYes;
             child<QPushButton>(form, "OKButton")->click();
@@ -170,7 +170,7 @@ private slots:
 
         // "No" closes the window and changes nothing.
         drive = [this](QDialog& window) {
-            child<QDoubleSpinBox>(&window, "AmountEdit")->setValue(5);
+            child<MoneyEdit>(&window, "AmountEdit")->setText("5");
             t->messages.answers << mrNo;
             child<QPushButton>(&window, "OKButton")->click();
             QVERIFY(!window.isVisible());

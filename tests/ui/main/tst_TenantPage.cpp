@@ -223,6 +223,21 @@ private slots:
         QVERIFY(TenantExists(t->store(), "T2"));
         QCOMPARE(FindTenant(t->store(), "T1")->FirstName, QString("Anna"));
         QCOMPARE(list()->model()->rowCount(), 2);
+
+        // Rows equal to the stored tenants are no change: the question counts
+        // the real ones, and a file of none asks nothing.
+        t->messages.clear();
+        t->messages.files << in.fileName();
+        click("ImportButton");
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"in.csv holds no new or changed tenant."});
+        QVERIFY(in.open(QIODevice::WriteOnly));
+        in.write("ID,FirstName\nT2,Bo\nT1,Jo\n");
+        in.close();
+        t->messages.clear();
+        t->messages.files << in.fileName();
+        t->messages.answers << mrNo;
+        click("ImportButton");
+        QCOMPARE(t->messages.texts("dlg"), QStringList{"Add 0 tenants and change 1 tenant from in.csv?"});
     }
 
     void homeEntryTenantsOpensTheWizardAtItsFirstStep()

@@ -15,13 +15,13 @@
 #include "ui/payments/TPayWizard.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/ModalRun.h"
+#include "ui/shell/MoneyEdit.h"
 #include "ui/shell/TPeriodBar.h"
 #include "ui/shell/TTitleStrip.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,7 +88,7 @@ class TestPayHistoryPage : public QObject
         TPayEditForm* form = editForm();
         QVERIFY(form && form->isVisible());
         QVERIFY(!form->isModal());
-        child<QDoubleSpinBox>(form, "AmountBox")->setValue(amount);
+        child<MoneyEdit>(form, "AmountBox")->setAmount(Money::nearest(amount));
         t->messages.answers << mrYes;
         QPointer<TPayEditForm> gone(form);
         child<QPushButton>(form, "OKButton")->click();
@@ -306,12 +306,12 @@ private slots:
         showPage();
         click("EditButton");
         QPointer<TPayEditForm> form = editForm();
-        child<QDoubleSpinBox>(form, "AmountBox")->setValue(30);
+        child<MoneyEdit>(form, "AmountBox")->setText("30");
         child<QLineEdit>(form, "NoteEdit")->setText("Rent and more");
         t->messages.answers << mrNo;
         child<QPushButton>(form, "OKButton")->click();
         QVERIFY(form->isVisible());
-        QCOMPARE(child<QDoubleSpinBox>(form, "AmountBox")->value(), 30.0);
+        QCOMPARE(child<MoneyEdit>(form, "AmountBox")->text(), QString("30"));
         QCOMPARE(child<QLineEdit>(form, "NoteEdit")->text(), QString("Rent and more"));
 
         for (const auto& close : std::initializer_list<std::function<void()>>{
@@ -353,13 +353,13 @@ private slots:
         QCOMPARE(form->windowTitle(), QString("Payment Editing"));
         QCOMPARE(child<QLineEdit>(form, "DateBox")->text(), QString("03/03/2024"));
         QVERIFY(child<QLineEdit>(form, "TenantBox")->isReadOnly());
-        auto* amount = child<QDoubleSpinBox>(form, "AmountBox");
-        amount->setValue(0);
+        auto* amount = child<MoneyEdit>(form, "AmountBox");
+        amount->setText("0");
         emit amount->editingFinished();
         QCOMPARE(t->messages.texts("dlg"), QStringList{"Amount must be greater than zero"});
-        QCOMPARE(amount->value(), 25.0);
+        QCOMPARE(amount->text(), QString("$25.00"));
 
-        child<QDoubleSpinBox>(form, "DiscountBox")->setValue(5);
+        child<MoneyEdit>(form, "DiscountBox")->setText("5");
         child<QComboBox>(form, "MethodBox")->setCurrentText("Check");
         child<QLineEdit>(form, "CheckNoEdit")->setText("77");
         child<QLineEdit>(form, "NoteEdit")->setText("Rent, late");

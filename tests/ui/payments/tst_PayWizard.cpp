@@ -10,13 +10,13 @@
 #include "ui/payments/TPayWizard.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/ModalRun.h"
+#include "ui/shell/MoneyEdit.h"
 #include "ui/shell/TTitleStrip.h"
 #include "ui/tenants/TTenantLookup.h"
 #include "ui/tenants/TTenantWizard.h"
 
 #include <QApplication>
 #include <QDateEdit>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,6 +61,14 @@ Money sumOf(const PaymentDivision& d)
     return sum;
 }
 
+// The place money is shown in, for one test.
+struct PlaceForTest
+{
+    explicit PlaceForTest(const QString& name) { QLocale::setDefault(QLocale(name)); }
+    ~PlaceForTest() { QLocale::setDefault(saved); }
+    const QLocale saved;
+};
+
 } // namespace
 
 class TestPayWizard : public QObject
@@ -74,13 +82,21 @@ class TestPayWizard : public QObject
     std::function<void(TTenantWizard&)> tenantWizard;
     QStringList opened;
 
+    // The amount typed from the keyboard over what the box shows.
+    static void typeAmount(TPayWizard& w, const QString& typed)
+    {
+        auto* box = child<MoneyEdit>(&w, "AmountBox");
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+    }
+
     // A payment entered up to the note step.
-    void enter(TPayWizard& w, const QString& tenant, double amount)
+    void enter(TPayWizard& w, const QString& tenant, const QString& amount)
     {
         child<TTenantLookup>(&w, "TenantBox")->setTenantId(tenant);
         next(w);
         QCOMPARE(page(w), QString("AmountPage"));
-        child<QDoubleSpinBox>(&w, "AmountBox")->setValue(amount);
+        typeAmount(w, amount);
         next(w);
         QCOMPARE(page(w), QString("MethodPage"));
         next(w);
@@ -137,7 +153,7 @@ private slots:
         next(w);
         QVERIFY(w.BackButton()->isVisible());
         child<QDateEdit>(&w, "DateBox")->setDate(TestBooks::date("2024-03-08"));
-        child<QDoubleSpinBox>(&w, "AmountBox")->setValue(150);
+        typeAmount(w, "150");
         next(w);
         QCOMPARE(page(w), QString("MethodPage"));
         QVERIFY(child<QRadioButton>(&w, "CashChoice")->isChecked());
@@ -196,13 +212,13 @@ private slots:
         QCOMPARE(page(w), QString("TenantPage"));
         QVERIFY(!w.BackButton()->isVisible());
         QVERIFY(child<TTenantLookup>(&w, "TenantBox")->tenantId().isEmpty());
-        QCOMPARE(child<QDoubleSpinBox>(&w, "AmountBox")->value(), 0.0);
+        QCOMPARE(child<MoneyEdit>(&w, "AmountBox")->text(), QString("$0.00"));
         QVERIFY(child<QRadioButton>(&w, "CashChoice")->isChecked());
         QVERIFY(child<QLineEdit>(&w, "CheckNoEdit")->text().isEmpty());
         QVERIFY(child<QLineEdit>(&w, "NoteEdit")->text().isEmpty());
 
         // A second payment, then No: Finish closes the wizard.
-        enter(w, "A", 10);
+        enter(w, "A", "10");
         review = [](TPayDivForm& form) { child<QPushButton>(&form, "PostButton")->click(); };
         next(w);
         child<QRadioButton>(&w, "NoChoice")->click();
@@ -223,7 +239,7 @@ private slots:
         const auto [i1, i2] = openItems();
         TPayWizard w(t->dm);
         w.show();
-        enter(w, "A", 160);
+        enter(w, "A", "160");
         QStringList seen;
         review = [&](TPayDivForm& form) {
             QTableView* grid = form.grid();
@@ -284,7 +300,7 @@ private slots:
         const auto [i1, i2] = openItems();
         TPayWizard w(t->dm);
         w.show();
-        enter(w, "A", 150);
+        enter(w, "A", "150");
         child<QLineEdit>(&w, "NoteEdit")->setText("March");
         review = [&](TPayDivForm& form) {
             if (way == "Back")
@@ -332,7 +348,7 @@ private slots:
         child<TTenantLookup>(&w, "TenantBox")->setTenantId("A");
         next(w);
         child<QDateEdit>(&w, "DateBox")->setDate(TestBooks::date("2099-03-10"));
-        child<QDoubleSpinBox>(&w, "AmountBox")->setValue(20);
+        typeAmount(w, "20");
         t->messages.answers << mrNo;
         next(w);
         QCOMPARE(page(w), QString("AmountPage"));
@@ -354,6 +370,57 @@ private slots:
         review = [](TPayDivForm& form) { child<QPushButton>(&form, "PostButton")->click(); };
         next(w);
         QCOMPARE(t->count("payentry WHERE Method = 'Check' AND CheckNo = '1001' AND xDate = '2099-03-10'"), 1);
+    }
+
+    // The amount is read in the place's way: typed with the other usual mark
+    // it is never taken a hundred times too large, and a text that could be
+    // read two ways keeps the wizard on its step, saying so.
+    void theAmountIsReadInThePlacesWay_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal"); // empty: posted as 100.50
+        QTest::newRow("English, a comma before the cents") << "en_US"
+                                                           << "100,50"
+                                                           << "";
+        QTest::newRow("English, a point") << "en_US"
+                                          << "100.50"
+                                          << "";
+        QTest::newRow("German, a point before the cents") << "de_DE"
+                                                          << "100.50"
+                                                          << "";
+        QTest::newRow("German, a comma") << "de_DE"
+                                         << "100,50"
+                                         << "";
+        QTest::newRow("English, unclear") << "en_US"
+                                          << "1.000,5"
+                                          << "Payment Amount \"1.000,5\" can be read more than one way: type the "
+                                             "decimals after \".\", as in 1,234.50";
+    }
+    void theAmountIsReadInThePlacesWay()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        const PlaceForTest inPlace(place);
+        t->tenant("A");
+        TPayWizard w(t->dm);
+        w.show();
+        review = [](TPayDivForm& form) { child<QPushButton>(&form, "PostButton")->click(); };
+        child<TTenantLookup>(&w, "TenantBox")->setTenantId("A");
+        next(w);
+        typeAmount(w, typed);
+        next(w);
+        if (refusal.isEmpty()) {
+            QCOMPARE(page(w), QString("MethodPage"));
+            next(w);
+            next(w);
+            QCOMPARE(page(w), QString("DonePage"));
+        }
+        QCOMPARE(t->messages.texts("dlg"), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        QCOMPARE(t->count("payentry"), refusal.isEmpty() ? 1 : 0);
+        if (refusal.isEmpty())
+            QCOMPARE(t->count("payentry WHERE Amount = 100.5"), 1);
     }
 
     // Each refusal keeps the wizard on its step and writes nothing.

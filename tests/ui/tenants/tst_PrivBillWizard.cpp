@@ -10,12 +10,12 @@
 #include "store/Statement.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"
+#include "ui/shell/MoneyEdit.h"
 #include "ui/shell/TBandedHeader.h"
 #include "ui/tenants/TPrivBillWizard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -191,14 +191,14 @@ private slots:
         // fixed late fee charged per month), as the tenant fast editor's grid
         // and the command line start one.
         QCOMPARE(field<QLineEdit>("BillNameEdit")->text(), QString());
-        QCOMPARE(field<QDoubleSpinBox>("AmountEdit")->value(), 0.0);
+        QCOMPARE(field<MoneyEdit>("AmountEdit")->amount("Amount").toDouble(), 0.0);
         QCOMPARE(days->currentText(), QString());
         QCOMPARE(field<QCheckBox>("UsePctCheck")->isChecked(), PrivateBillRow{}.UsePct == "Yes");
         QCOMPARE(field<QCheckBox>("OnceLFCheck")->isChecked(), PrivateBillRow{}.OnceLF == "Yes");
         QVERIFY(field<QCheckBox>("OnceLFCheck")->isChecked());
 
         type(field<QLineEdit>("BillNameEdit"), "Fridge");
-        type(field<QDoubleSpinBox>("AmountEdit"), "15");
+        type(field<MoneyEdit>("AmountEdit"), "15");
         type(days, "1");
         next();
         page = wizard->currentPage();
@@ -275,11 +275,11 @@ private slots:
         openForA();
         QTest::mouseClick(button("AddButton"), Qt::LeftButton);
         type(field<QLineEdit>("BillNameEdit"), "  Fridge ");
-        type(field<QDoubleSpinBox>("AmountEdit"), "15.75");
+        type(field<MoneyEdit>("AmountEdit"), "15.75");
         type(field<QComboBox>("DueDateBox"), "1");
         next();
         QCOMPARE(wizard->currentIndex(), int(TPrivBillWizard::LateFeeStep));
-        type(field<QDoubleSpinBox>("LateFeeEdit"), "2");
+        type(field<MoneyEdit>("LateFeeEdit"), "2");
         QTest::mouseClick(field<QCheckBox>("OnceLFCheck"), Qt::LeftButton);
         next();
         QCOMPARE(wizard->currentIndex(), int(TPrivBillWizard::DoneStep));
@@ -319,10 +319,10 @@ private slots:
         openForA();
         QTest::mouseClick(button("AddButton"), Qt::LeftButton);
         type(field<QLineEdit>("BillNameEdit"), "Locker");
-        type(field<QDoubleSpinBox>("AmountEdit"), "300");
+        type(field<MoneyEdit>("AmountEdit"), "300");
         type(field<QComboBox>("DueDateBox"), "1");
         next();
-        type(field<QDoubleSpinBox>("LateFeeEdit"), "2");
+        type(field<MoneyEdit>("LateFeeEdit"), "2");
         type(field<QSpinBox>("GraceDaysBox"), "5");
         type(field<QLineEdit>("LateFeeCapEdit"), "ten");
         next();
@@ -372,7 +372,7 @@ private slots:
         openForA();
         QTest::mouseClick(button("AddButton"), Qt::LeftButton);
         type(field<QLineEdit>("BillNameEdit"), "Fridge");
-        type(field<QDoubleSpinBox>("AmountEdit"), "15");
+        type(field<MoneyEdit>("AmountEdit"), "15");
         type(field<QComboBox>("DueDateBox"), "3");
         next();
         next();
@@ -443,14 +443,14 @@ private slots:
         openForA();
         QTest::mouseClick(button(edit ? "EditButton" : "AddButton"), Qt::LeftButton);
         type(field<QLineEdit>("BillNameEdit"), name);
-        type(field<QDoubleSpinBox>("AmountEdit"), amount);
+        type(field<MoneyEdit>("AmountEdit"), amount);
         type(field<QComboBox>("DueDateBox"), day);
         next();
         QCOMPARE(messages->texts("dlg"), QStringList{refusal});
         QCOMPARE(messages->shown[0].buttons, MsgButtons::Ok);
         QCOMPARE(wizard->currentIndex(), int(TPrivBillWizard::BillStep));
         QCOMPARE(field<QLineEdit>("BillNameEdit")->text(), name);
-        QCOMPARE(field<QDoubleSpinBox>("AmountEdit")->value(), amount.toDouble());
+        QCOMPARE(field<MoneyEdit>("AmountEdit")->amount("Amount").toDouble(), amount.toDouble());
         QCOMPARE(field<QComboBox>("DueDateBox")->currentText(), day);
         QCOMPARE(bills(), 3);
         QCOMPARE(FindPrivateBill(store(), "A", "Room")->DateDue, 5);
@@ -467,17 +467,17 @@ private slots:
         openForA();
         QTest::mouseClick(button("AddButton"), Qt::LeftButton);
         type(field<QLineEdit>("BillNameEdit"), "Fridge");
-        type(field<QDoubleSpinBox>("AmountEdit"), "15");
+        type(field<MoneyEdit>("AmountEdit"), "15");
         type(field<QComboBox>("DueDateBox"), "3");
         next();
-        type(field<QDoubleSpinBox>("LateFeeEdit"), "4");
+        type(field<MoneyEdit>("LateFeeEdit"), "4");
         next();
         QCOMPARE(messages->texts("dlg").size(), 1);
         const QStringList lines = messages->texts("dlg").first().split('\n');
         QCOMPARE(lines.first(), QString("Saving Data was failed"));
         QVERIFY2(lines.last().contains("disk full"), qPrintable(lines.last())); // the store's own words
         QCOMPARE(wizard->currentIndex(), int(TPrivBillWizard::LateFeeStep));
-        QCOMPARE(field<QDoubleSpinBox>("LateFeeEdit")->value(), 4.0);
+        QCOMPARE(field<MoneyEdit>("LateFeeEdit")->rate("Late Fee"), 4.0);
         QCOMPARE(bills(), 3);
         QCOMPARE(scalar("select count(*) from baldetail where BillID = 'Fridge'").toInt(), 0);
 
@@ -525,11 +525,11 @@ private slots:
         QCOMPARE(field<QLineEdit>("BillNameEdit")->text(), QString("Room"));
         QCOMPARE(field<QComboBox>("DueDateBox")->currentText(), QString("5"));
         if (!amount.isEmpty())
-            type(field<QDoubleSpinBox>("AmountEdit"), amount);
+            type(field<MoneyEdit>("AmountEdit"), amount);
         type(field<QComboBox>("DueDateBox"), "7");
         next();
-        QCOMPARE(field<QDoubleSpinBox>("LateFeeEdit")->value(), 10.0);
-        type(field<QDoubleSpinBox>("LateFeeEdit"), "3");
+        QCOMPARE(field<MoneyEdit>("LateFeeEdit")->rate("Late Fee"), 10.0);
+        type(field<MoneyEdit>("LateFeeEdit"), "3");
         QTest::mouseClick(field<QCheckBox>("UsePctCheck"), Qt::LeftButton);
         next();
         QCOMPARE(messages->texts("dlg"), notices);
@@ -599,7 +599,7 @@ private slots:
         openForA();
         QTest::mouseClick(button("AddButton"), Qt::LeftButton);
         type(field<QLineEdit>("BillNameEdit"), "Fridge");
-        type(field<QDoubleSpinBox>("AmountEdit"), "15");
+        type(field<MoneyEdit>("AmountEdit"), "15");
         type(field<QComboBox>("DueDateBox"), "3");
         next();
         back();
@@ -616,7 +616,7 @@ private slots:
 
         next();
         QTest::mouseClick(button("EditButton"), Qt::LeftButton);
-        type(field<QDoubleSpinBox>("AmountEdit"), "999");
+        type(field<MoneyEdit>("AmountEdit"), "999");
         next();
         QTest::mouseClick(wizard->CancelButton(), Qt::LeftButton);
         QCOMPARE(wizard->result(), int(QDialog::Rejected));
