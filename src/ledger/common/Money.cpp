@@ -185,160 +185,162 @@ QString CurrencyCaption(const QString& isoCode)
     // The name in the region's language where a region of that language uses it.
     const QString name = writer ? writer->currencySymbol(QLocale::CurrencyDisplayName) : QString();
     return name.isEmpty() ? isoCode : isoCode + " - " + name;
-    LocalNumber ReadLocalNumber(const QString& typed, const QLocale& place)
-    {
-        LocalNumber out;
-        QString text = typed.trimmed();
-        // A sign, in parentheses as negative money is shown, or before the
-        // amount; the currency symbol before or after it.
-        const auto takeSign = [&] {
-            if (text.size() > 1 && text.startsWith('(') && text.endsWith(')')) {
-                text = text.mid(1, text.size() - 2).trimmed();
+}
+
+LocalNumber ReadLocalNumber(const QString& typed, const QLocale& place)
+{
+    LocalNumber out;
+    QString text = typed.trimmed();
+    // A sign, in parentheses as negative money is shown, or before the
+    // amount; the currency symbol before or after it.
+    const auto takeSign = [&] {
+        if (text.size() > 1 && text.startsWith('(') && text.endsWith(')')) {
+            text = text.mid(1, text.size() - 2).trimmed();
+            out.negative = true;
+        }
+        for (const QString& minus : {QString("-"), place.negativeSign()})
+            if (!minus.isEmpty() && text.startsWith(minus)) {
+                text = text.mid(minus.size()).trimmed();
                 out.negative = true;
+                break;
             }
-            for (const QString& minus : {QString("-"), place.negativeSign()})
-                if (!minus.isEmpty() && text.startsWith(minus)) {
-                    text = text.mid(minus.size()).trimmed();
-                    out.negative = true;
-                    break;
-                }
-        };
+    };
+    takeSign();
+    // The place's symbol, or the one of the books' currency as amounts are shown ("CHF 30.00").
+    for (const QString& symbol : {MoneySymbol(), place.currencySymbol()}) {
+        if (symbol.isEmpty())
+            continue;
+        if (text.startsWith(symbol)) {
+            text = text.mid(symbol.size()).trimmed();
+            break;
+        }
+        if (text.endsWith(symbol)) {
+            text.chop(symbol.size());
+            break;
+        }
+    }
+    text = text.trimmed();
+    if (!out.negative)
         takeSign();
-        // The place's symbol, or the one of the books' currency as amounts are shown ("CHF 30.00").
-        for (const QString& symbol : {MoneySymbol(), place.currencySymbol()}) {
-            if (symbol.isEmpty())
-                continue;
-            if (text.startsWith(symbol)) {
-                text = text.mid(symbol.size()).trimmed();
-                break;
-            }
-            if (text.endsWith(symbol)) {
-                text.chop(symbol.size());
-                break;
-            }
-        }
-        text = text.trimmed();
-        if (!out.negative)
-            takeSign();
 
-        // Each character as what it is here: a digit, D the decimal mark, G the
-        // thousands separator (any space where spaces group), O the other mark.
-        const QChar decimal = place.decimalPoint().size() == 1 ? place.decimalPoint().front() : QChar('.');
-        const QChar group = place.groupSeparator().size() == 1 ? place.groupSeparator().front() : QChar(',');
-        const QChar other = decimal == ',' ? '.' : ',';
-        QString marked;
-        for (const QChar c : text) {
-            if (c.isDigit())
-                marked += QChar('0' + c.digitValue());
-            else if (c == decimal)
-                marked += 'D';
-            else if (c == group || (group.isSpace() && c.isSpace()))
-                marked += 'G';
-            else if (c == other)
-                marked += 'O';
-            else
-                return out;
-        }
-        if (!marked.contains(QRegularExpression("\\d")))
+    // Each character as what it is here: a digit, D the decimal mark, G the
+    // thousands separator (any space where spaces group), O the other mark.
+    const QChar decimal = place.decimalPoint().size() == 1 ? place.decimalPoint().front() : QChar('.');
+    const QChar group = place.groupSeparator().size() == 1 ? place.groupSeparator().front() : QChar(',');
+    const QChar other = decimal == ',' ? '.' : ',';
+    QString marked;
+    for (const QChar c : text) {
+        if (c.isDigit())
+            marked += QChar('0' + c.digitValue());
+        else if (c == decimal)
+            marked += 'D';
+        else if (c == group || (group.isSpace() && c.isSpace()))
+            marked += 'G';
+        else if (c == other)
+            marked += 'O';
+        else
             return out;
+    }
+    if (!marked.contains(QRegularExpression("\\d")))
+        return out;
 
-        out.status = LocalNumber::Unclear;
-        const bool groups = marked.contains('G'), others = marked.contains('O');
-        if (marked.count('D') > 1)
+    out.status = LocalNumber::Unclear;
+    const bool groups = marked.contains('G'), others = marked.contains('O');
+    if (marked.count('D') > 1)
+        return out;
+    if (marked.contains('D')) {
+        const QString whole = marked.section('D', 0, 0), fraction = marked.section('D', 1);
+        if (fraction.contains(QRegularExpression("\\D")) || whole.contains('O')
+            || (whole.contains('G') && !groupedByThrees(whole)))
             return out;
-        if (marked.contains('D')) {
-            const QString whole = marked.section('D', 0, 0), fraction = marked.section('D', 1);
-            if (fraction.contains(QRegularExpression("\\D")) || whole.contains('O')
-                || (whole.contains('G') && !groupedByThrees(whole)))
-                return out;
-            out.whole = QString(whole).remove('G');
-            out.fraction = fraction;
-        } else if (groups && others) {
-            return out;
-        } else if (others || (groups && group == other)) {
-            // The other usual mark (as the place's own thousands separator or not).
-            const QChar mark = others ? 'O' : 'G';
-            if (endsInCents(marked, mark)) {
-                out.whole = marked.section(mark, 0, 0);
-                out.fraction = marked.section(mark, 1);
-            } else if (groups && groupedByThrees(marked)) {
-                out.whole = QString(marked).remove('G');
-            } else {
-                return out;
-            }
-        } else if (groups) {
-            if (!groupedByThrees(marked))
-                return out;
+        out.whole = QString(whole).remove('G');
+        out.fraction = fraction;
+    } else if (groups && others) {
+        return out;
+    } else if (others || (groups && group == other)) {
+        // The other usual mark (as the place's own thousands separator or not).
+        const QChar mark = others ? 'O' : 'G';
+        if (endsInCents(marked, mark)) {
+            out.whole = marked.section(mark, 0, 0);
+            out.fraction = marked.section(mark, 1);
+        } else if (groups && groupedByThrees(marked)) {
             out.whole = QString(marked).remove('G');
         } else {
-            out.whole = marked;
+            return out;
         }
-        out.status = LocalNumber::Ok;
-        return out;
+    } else if (groups) {
+        if (!groupedByThrees(marked))
+            return out;
+        out.whole = QString(marked).remove('G');
+    } else {
+        out.whole = marked;
     }
+    out.status = LocalNumber::Ok;
+    return out;
+}
 
-    double LocalNumber::toDouble() const
-    {
-        const double value = QString("%1.%2").arg(whole.isEmpty() ? "0" : whole, fraction + '0').toDouble();
-        return negative ? -value : value;
+double LocalNumber::toDouble() const
+{
+    const double value = QString("%1.%2").arg(whole.isEmpty() ? "0" : whole, fraction + '0').toDouble();
+    return negative ? -value : value;
+}
+
+ParsedMoney ParseLocalMoney(const QString& text, const QLocale& place)
+{
+    const LocalNumber number = ReadLocalNumber(text, place);
+    switch (number.status) {
+    case LocalNumber::Ok: return moneyOf(number.negative, number.whole, number.fraction);
+    case LocalNumber::Unclear: return {ParsedMoney::Unclear, {}};
+    case LocalNumber::NotANumber: break;
     }
+    return {ParsedMoney::NotANumber, {}};
+}
 
-    ParsedMoney ParseLocalMoney(const QString& text, const QLocale& place)
-    {
-        const LocalNumber number = ReadLocalNumber(text, place);
-        switch (number.status) {
-        case LocalNumber::Ok: return moneyOf(number.negative, number.whole, number.fraction);
-        case LocalNumber::Unclear: return {ParsedMoney::Unclear, {}};
-        case LocalNumber::NotANumber: break;
-        }
-        return {ParsedMoney::NotANumber, {}};
-    }
+QLocale MoneyLocale()
+{
+    QLocale locale;
+    if (CurrencyOf(locale).isEmpty()) // the C locale: show dollars the US way
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
 
-    QLocale MoneyLocale()
-    {
-        QLocale locale;
-        if (CurrencyOf(locale).isEmpty()) // the C locale: show dollars the US way
-            locale = QLocale(QLocale::English, QLocale::UnitedStates);
-        return locale;
-    }
-
-    QString MoneySymbol()
-    {
-        const QLocale region = MoneyLocale();
-        const QString code = CurrencyInForce();
-        // Asked for every amount a report shows: found once for the region and currency.
-        thread_local QString key, symbol;
-        if (key == region.name() + code)
-            return symbol;
-        key = region.name() + code;
-        const std::optional<QLocale> writer = writerOf(code, region);
-        symbol = writer ? writer->currencySymbol() : QString();
-        if (symbol.isEmpty()) // a region that names the code but writes no symbol for it
-            symbol = code;
-        // Canadian dollars shown as "$" in the US would read as US dollars.
-        if (code != CurrencyOf(region) && symbol == region.currencySymbol())
-            symbol = code;
+QString MoneySymbol()
+{
+    const QLocale region = MoneyLocale();
+    const QString code = CurrencyInForce();
+    // Asked for every amount a report shows: found once for the region and currency.
+    thread_local QString key, symbol;
+    if (key == region.name() + code)
         return symbol;
-    }
+    key = region.name() + code;
+    const std::optional<QLocale> writer = writerOf(code, region);
+    symbol = writer ? writer->currencySymbol() : QString();
+    if (symbol.isEmpty()) // a region that names the code but writes no symbol for it
+        symbol = code;
+    // Canadian dollars shown as "$" in the US would read as US dollars.
+    if (code != CurrencyOf(region) && symbol == region.currencySymbol())
+        symbol = code;
+    return symbol;
+}
 
-    QString FormatMoney(Money amount)
-    {
-        const QLocale locale = MoneyLocale();
-        const QString symbol = MoneySymbol();
-        QString shown = locale.toCurrencyString(amount.toDouble(), symbol, 2);
-        // A symbol of letters ("CHF", "US$") written against the digits needs a space.
-        const qsizetype at = shown.indexOf(symbol);
-        if (at >= 0 && !symbol.isEmpty()) {
-            const qsizetype after = at + symbol.size();
-            if (symbol.back().isLetter() && after < shown.size() && shown[after].isDigit())
-                shown.insert(after, QChar(0x00a0));
-            else if (symbol.front().isLetter() && at > 0 && shown[at - 1].isDigit())
-                shown.insert(at, QChar(0x00a0));
-        }
-        return shown;
+QString FormatMoney(Money amount)
+{
+    const QLocale locale = MoneyLocale();
+    const QString symbol = MoneySymbol();
+    QString shown = locale.toCurrencyString(amount.toDouble(), symbol, 2);
+    // A symbol of letters ("CHF", "US$") written against the digits needs a space.
+    const qsizetype at = shown.indexOf(symbol);
+    if (at >= 0 && !symbol.isEmpty()) {
+        const qsizetype after = at + symbol.size();
+        if (symbol.back().isLetter() && after < shown.size() && shown[after].isDigit())
+            shown.insert(after, QChar(0x00a0));
+        else if (symbol.front().isLetter() && at > 0 && shown[at - 1].isDigit())
+            shown.insert(at, QChar(0x00a0));
     }
+    return shown;
+}
 
-    QString FormatMoney(double storedAmount)
-    {
-        return FormatMoney(Money::nearest(storedAmount));
-    }
+QString FormatMoney(double storedAmount)
+{
+    return FormatMoney(Money::nearest(storedAmount));
+}
