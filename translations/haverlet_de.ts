@@ -7022,5 +7022,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Tenant ID %1 is the payment reference of tenant %2</source>
         <translation>Die Mieterkennung %1 ist die Zahlungsreferenz des Mieters %2</translation>
     </message>
+    <message>
+        <source>Bill ID</source>
+        <comment>the caption of a report&apos;s column of bill types</comment>
+        <translation>Rechnungsart</translation>
+    </message>
 </context>
 </TS>

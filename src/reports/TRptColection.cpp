@@ -48,7 +48,7 @@ ReportDocument currentBalances(Store& store, const ReportParams& p)
                        {Words::tr("Credit"), 1.6, Right},
                        {Words::tr("Balance Due"), 1.8, Right}},
                       {{"", 1},
-                       {Words::tr("Bill ID"), 1.4},
+                       {Words::tr("Bill ID", "the caption of a report's column of bill types"), 1.4},
                        ReportColumn::wrapping(Words::tr("Description"), 2.6),
                        {Words::tr("Date Due"), 1.4},
                        {Words::tr("Amount"), 1.5, Right},
@@ -120,7 +120,7 @@ ReportDocument billEntries(Store& store, const ReportParams& p)
     ReportDocument doc(Words::tr("Bill Entry"));
     doc.captions << PeriodCaption(p.period);
     doc.columnSets = {{{Words::tr("Date"), 1.6},
-                       {Words::tr("Bill ID"), 2.2},
+                       {Words::tr("Bill ID", "the caption of a report's column of bill types"), 2.2},
                        ReportColumn::wrapping(Words::tr("Description"), 3.8),
                        {Words::tr("Amount"), 2, Right},
                        {Words::tr("Date Due"), 1.6}}};

@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <map>
 
 TEST(ReportPeriod, RunsFromTheFirstDayOfOneMonthToTheLastDayOfAnother)
 {
@@ -416,6 +417,51 @@ TEST_F(Reports, EveryStoredWordAReportShowsSpeaksTheDesksLanguage)
           "Rechnung Rent bezahlt", "Rechnung GAS entfernt", "Rechnung Rent gesenkt", "Rundung auf ganze Cent",
           "Reparaturen", "Versorgung", "Werbung", "Versicherungen"})
         EXPECT_TRUE(shown.contains(QString::fromUtf8(german))) << german << "\n" << shown.toStdString();
+}
+
+// Every report, laid out in German on A4 and in English on Letter, keeps
+// each text within its cell as the report font's metrics measure it: a date
+// or an amount on one line, a caption broken between its words only and no
+// higher than its row, however long the German words; and the German
+// balances take about the pages the English ones take.
+TEST_F(Reports, EveryReportFitsItsCellsInGermanOnA4AndInEnglishOnLetter)
+{
+    tenant("A", "Annemarie-Luise");
+    tenant("B", "Bob");
+    for (int month = 1; month <= 12; ++month) {
+        addItem("A", "Rent", 1250.5, 0, 12.5, 0, "No", QDate(2026, month, 5));
+        addItem("B", "WATER", 31234.25, 10, 1312.5, 0, "No", QDate(2026, month, 20));
+        payment("A", qPrintable(QDate(2026, month, 2).toString(Qt::ISODate)), 1234567.89,
+                "Überweisung für die Miete und die Nebenkosten");
+        movement("A", "2026-04-10", DepositText::paymentAdded(QDate(2026, month, 2)), 0, 100, 100);
+    }
+    setBalance("A", -7503, "2026-12-02");
+    entry("WATER", 1234.56, "2026-04-01", "2026-04-20");
+    Statement(store(),
+              "INSERT INTO expense(xDate, Payee, Amount, PropertyNo, CategoryNo) SELECT '2026-04-15',"
+              " 'Stadtwerke', 123456.78, 1, xNo FROM category")
+        .exec();
+    ReportParams params = period(1, 2026, 12, 2026, "A");
+    params.billId = "WATER";
+    params.year = 2026;
+
+    const struct
+    {
+        const char* language;
+        PaperSize paper;
+    } places[] = {{"de", PaperSize::A4}, {"en", PaperSize::Letter}};
+    std::map<QString, int> balancePages;
+    for (const auto& place : places) {
+        ApplyPlace(PlacePreferences{place.paper, {}, place.language});
+        for (const TRptColection::Report& report : TRptColection::reports()) {
+            const ReportPages pages(reports.Document(store(), report.code, params, QDateTime({2026, 5, 10}, {14, 30})));
+            EXPECT_EQ(pages.cutTexts(), QStringList()) << place.language << ' ' << report.code.toStdString();
+            if (report.code == "CURBAL")
+                balancePages[place.language] = pages.count();
+        }
+    }
+    ApplyPlace(PlacePreferences{});
+    EXPECT_LE(balancePages["de"], balancePages["en"] + 1);
 }
 
 // A spreadsheet keeps the columns' English names in its first row for
