@@ -3242,7 +3242,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>By checking the percentage option, you may charge a percentage of the total amount owed for being late, and by leaving it unchecked you are allowed to charge a fixed amount for tardiness.</source>
-        <translation>Ist die Prozent-Option angekreuzt, berechnen Sie für den Verzug einen Prozentsatz des geschuldeten Betrags; ohne Häkchen berechnen Sie einen festen Betrag.</translation>
+        <translation>Ist „Prozentsatz für den Säumniszuschlag verwenden“ angekreuzt, berechnen Sie für den Verzug einen Prozentsatz des geschuldeten Betrags; ohne Häkchen berechnen Sie einen festen Betrag.</translation>
     </message>
     <message>
         <source>Use Percentage on Late Fee Value</source>
