@@ -7016,11 +7016,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Payment reference %1 is the ID of tenant %2</source>
-        <translation>Die Zahlungsreferenz %1 ist die Kennung des Mieters %2</translation>
+        <translation>Der Verwendungszweck %1 ist die Kennung des Mieters %2</translation>
     </message>
     <message>
         <source>Tenant ID %1 is the payment reference of tenant %2</source>
-        <translation>Die Mieterkennung %1 ist die Zahlungsreferenz des Mieters %2</translation>
+        <translation>Die Mieterkennung %1 ist der Verwendungszweck des Mieters %2</translation>
     </message>
     <message>
         <source>Bill ID</source>
