@@ -3,9 +3,9 @@
 #include "LedgerFixture.h"
 #include "ledger/bills/Posting.h"
 #include "ledger/bookkeeping/BillIssuers.h"
+#include "ledger/common/Refusal.h"
 #include "ledger/expenses/Expenses.h"
 #include "ledger/properties/Properties.h"
-#include "ledger/common/Refusal.h"
 #include "ledger/reports/IncomeStatement.h"
 #include "store/TaxForms.h"
 
@@ -124,12 +124,13 @@ TEST_F(Statements, TheGermanFormsSummaryOfBooksMadeInGermany)
     for (const ScheduleLine& l : ReadAnlageVSummary(store(), {1, 2025, 12, 2025}).lines)
         if (!l.amounts[0].isZero() || l.total)
             shown << QString("%1 %2: %3").arg(l.line).arg(l.caption, FormatMoney(l.amounts[0]));
-    EXPECT_EQ(shown, QStringList({"0 Rents received, without shared costs: $820.00",
-                                  "0 Shared costs charged to the tenants: $60.00", "0 Total income: $880.00",
-                                  "4 Maintenance expenses deducted in full: $500.00",
-                                  "5 Property tax, street cleaning, refuse collection: $300.00",
-                                  "8 Chimney sweeping, building insurance: $240.00", "0 Total expenses: $1,040.00",
-                                  "0 Surplus or (deficit): ($160.00)"}));
+    EXPECT_EQ(
+        shown,
+        QStringList({"0 Rents received, without shared costs: $820.00", "0 Shared costs charged to the tenants: $60.00",
+                     "0 Total income: $880.00", "4 Maintenance expenses deducted in full: $500.00",
+                     "5 Property tax, street cleaning, refuse collection: $300.00",
+                     "8 Chimney sweeping, building insurance: $240.00", "0 Total expenses: $1,040.00",
+                     "0 Surplus or (deficit): ($160.00)"}));
 }
 
 // Books kept with the US form's categories give the German summary too: each

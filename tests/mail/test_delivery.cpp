@@ -186,15 +186,15 @@ TEST_F(Delivery, BillsInEurosByMailCarryTheTransfersQrCode)
     Statement(store, "UPDATE optional SET Currency = 'EUR', IBAN = 'DE89370400440532013000'").exec();
     ApplyBooksCurrency(store);
     MailSender sender(LoadMailSettings(store));
-    const DeliverySummary s = DeliverByMail(store, PlanDelivery(store, DeliveryKind::Email, {}, Clock::today()), sender);
+    const DeliverySummary s = DeliverByMail(store, PlanDelivery(store, DeliveryKind::Email, {}, Clock::today()),
+                                            sender);
     SetBooksCurrency({});
     EXPECT_EQ(s.deliveredIds(), QStringList({"A1", "A3"}));
     const QList<QJsonObject> got = server.messages();
     ASSERT_EQ(got.size(), 2);
-    const QStringList expected[] = {{"BCD", "002", "1", "SCT", "", "Lana Lord", "DE89370400440532013000",
-                                     "EUR565.00", "", "", "A1"},
-                                    {"BCD", "002", "1", "SCT", "", "Lana Lord", "DE89370400440532013000",
-                                     "EUR300.00", "", "", "A3"}};
+    const QStringList expected[] = {
+        {"BCD", "002", "1", "SCT", "", "Lana Lord", "DE89370400440532013000", "EUR565.00", "", "", "A1"},
+        {"BCD", "002", "1", "SCT", "", "Lana Lord", "DE89370400440532013000", "EUR300.00", "", "", "A3"}};
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         const QJsonArray pictures = got[i]["pictures"].toArray();

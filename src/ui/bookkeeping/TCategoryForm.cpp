@@ -96,8 +96,8 @@ void TCategoryForm::showSelected()
     if (const std::optional<CategoryRow> row = FindCategory(m_dm.store(), selectedCategory())) {
         m_name->setText(row->Name);
         m_line->setValue(row->TaxLine);
-        m_germanLine->setCurrentIndex(m_germanLine->findData(
-            row->AnlageVLine ? row->AnlageVLine : AnlageV::LineOfScheduleE(row->TaxLine)));
+        m_germanLine->setCurrentIndex(
+            m_germanLine->findData(row->AnlageVLine ? row->AnlageVLine : AnlageV::LineOfScheduleE(row->TaxLine)));
     }
 }
 

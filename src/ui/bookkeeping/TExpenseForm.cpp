@@ -1,11 +1,11 @@
 #include "TExpenseForm.h"
 
-#include "ledger/reports/IncomeStatement.h"
 #include "BookForms.h"
 #include "app/TDM.h"
 #include "app/actions/ExpenseActions.h"
 #include "ledger/bookkeeping/BillIssuers.h"
 #include "ledger/properties/Properties.h"
+#include "ledger/reports/IncomeStatement.h"
 #include "store/Clock.h"
 #include "ui/shell/DateBox.h"
 #include "ui/shell/MessageService.h"

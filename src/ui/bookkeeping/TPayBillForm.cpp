@@ -1,11 +1,11 @@
 #include "TPayBillForm.h"
 
-#include "ledger/reports/IncomeStatement.h"
 #include "BookForms.h"
 #include "app/TDM.h"
 #include "app/actions/ExpenseActions.h"
 #include "ledger/bookkeeping/BillIssuers.h"
 #include "ledger/common/Money.h"
+#include "ledger/reports/IncomeStatement.h"
 #include "reports/ReportDocument.h"
 #include "store/Clock.h"
 #include "ui/shell/DateBox.h"
