@@ -49,8 +49,10 @@ int main(int argc, char* argv[])
     ReportPages pages(reports.Document(store, code, params, Clock::now()));
     const qint64 layoutMs = timer.restart();
     qsizetype lines = 0;
-    for (const ReportBlock& block : pages.document().blocks)
+    pages.document().forEachBlock(0, [&](qsizetype, const ReportBlock& block) {
         lines += qsizetype(block.lines.size());
+        return true;
+    });
 
     if (preview) {
         TPreviewerForm form(std::move(pages), [] { return CsvTable(); });

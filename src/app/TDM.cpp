@@ -12,6 +12,7 @@
 #include "store/StoreChanges.h"
 #include "store/StoreCheck.h"
 #include "store/StoreError.h"
+#include "store/StoreStamp.h"
 #include "store/Words.h"
 
 #include <QThread>
@@ -94,9 +95,13 @@ void TDM::OpenDataStore()
     CloseDataStore();
     ++m_opening;
     // A backup or a restore cut short is tidied up before the books are read.
-    if (!BooksLocation::isServerAddress(m_storeFile))
+    const bool onServer = BooksLocation::isServerAddress(m_storeFile);
+    if (!onServer)
         RecoverUnfinishedWork(m_storeFile);
+    const bool unchanged = !onServer && StoreStamp::unchangedSinceSound(m_storeFile);
     m_store = std::make_unique<Store>(m_storeFile);
+    if (unchanged)
+        m_store->noteFoundSound();
     m_changes = std::make_unique<StoreChanges>(*m_store);
     m_changes->setCommitted([this] {
         // Told from inside SQLite's commit: the lists are read once it is over.
@@ -167,14 +172,16 @@ void TDM::startQuickCheck()
         return;
     const QString file = m_store->filePath();
     auto result = std::make_shared<StoreCheckResult>();
-    m_check.reset(QThread::create([file, result] {
+    auto checked = std::make_shared<bool>(false);
+    m_check.reset(QThread::create([file, result, checked] {
         try {
             *result = CheckStoreFile(file, CheckDepth::Quick);
+            *checked = true;
         } catch (const StoreError&) {
             // Not checkable (the file went away meanwhile): nothing to report.
         }
     }));
-    connect(m_check.get(), &QThread::finished, this, [this, result, opening = m_opening] {
+    connect(m_check.get(), &QThread::finished, this, [this, result, checked, opening = m_opening] {
         QThread* done = m_check.release();
         done->wait();
         done->deleteLater();
@@ -185,6 +192,8 @@ void TDM::startQuickCheck()
         }
         if (!result->sound && m_store)
             m_store->markDamaged(result->problems.value(0));
+        else if (m_store && *checked)
+            m_store->noteFoundSound(); // closing the books keeps them known sound
         emit quickCheckFinished(result->sound);
     });
     m_check->start(QThread::LowPriority);

@@ -184,11 +184,13 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Sec
             return 0;
         }
         // Opening may already write (an upgrade, the journal mode), so a damaged
-        // file is refused before it is opened.
-        if (command.writes && !books.onServer)
-            RefuseDamagedStore(file);
+        // file is refused before it is opened. Reads are not checked: one that
+        // meets damage says so.
+        const bool sound = command.writes && !books.onServer && RefuseDamagedStore(file);
         const std::unique_ptr<Store> opened = OpenBooks(file, input ? *input : ProcessSecretInput());
         Store& store = *opened;
+        if (sound)
+            store.noteFoundSound();
         try {
             ApplyBooksCurrency(store);
         } catch (const StoreError&) {

@@ -52,6 +52,19 @@ void ReportDocument::addRow(const QStringList& cells, int style)
     addBlock().row(cells, style);
 }
 
+void ReportDocument::forEachBlock(qsizetype from,
+                                  const std::function<bool(qsizetype number, const ReportBlock&)>& take) const
+{
+    const qsizetype held = qsizetype(blocks.size());
+    for (qsizetype i = from; i < held; ++i)
+        if (!take(i, blocks[size_t(i)]))
+            return;
+    if (!blockSource)
+        return;
+    qsizetype number = std::max(from, held);
+    blockSource(number - held, [&](const ReportBlock& block) { return take(number++, block); });
+}
+
 QString ReportDate(const QDate& date)
 {
     return date.isValid() ? DateText::shown(date) : QString();

@@ -25,6 +25,10 @@ class QRectF;
 //     total.row({"Total", "", FormatMoneyParens(sum)}, ReportLine::Bold);
 //     WritePdf(ReportPages(std::move(doc)), "payments.pdf");
 //
+// A report of many lines gives its blocks from a `blockSource` instead, made
+// from its rows as the layout asks for them, so that only the rows are held
+// and each page's lines are made when the page is drawn and freed after it.
+//
 // Other printed pages are made the same way: a tenant's bill sets its own
 // margins and type size (pageLayout.setMargins, fontPoints), puts its
 // salutation in title and captions, and prints a paragraph (the note on
@@ -114,6 +118,11 @@ public:
     std::vector<ReportColumns> columnSets;
     bool pageCaptions = true;
     std::vector<ReportBlock> blocks;
+    // Blocks made on demand, after `blocks`: gives the blocks from number
+    // `from` (0 is its first) in order, each to `take`, until `take` returns
+    // false or they end. It must give the same blocks every time it is asked.
+    using Take = std::function<bool(const ReportBlock&)>;
+    std::function<void(qsizetype from, const Take& take)> blockSource;
     ReportFigure figure; // fills the body of the first page
     ReportFooter footer;
 
@@ -126,6 +135,9 @@ public:
     ReportBlock& addBlock(int keepTogether = 1);
     // A row of its own (a block of one line).
     void addRow(const QStringList& cells, int style = ReportLine::Plain);
+    // Every block from number `from` on (those held, then the source's), in
+    // order, with its number, until `take` returns false.
+    void forEachBlock(qsizetype from, const std::function<bool(qsizetype number, const ReportBlock&)>& take) const;
 };
 
 // Dates as the reports print them: 03/15/2024, or the region's form.

@@ -5,8 +5,10 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
+#include <QSet>
 #include <QTextLayout>
 #include <algorithm>
 #include <mutex>
@@ -21,6 +23,9 @@ constexpr double RowPad = 1.5 * Unit;    // above and below a row's text
 constexpr double RuleHeight = 4 * Unit;  // a single line, with room around it
 constexpr double DoubleGap = 1.6 * Unit; // between the two lines of a double line
 constexpr double Pen = 0.6 * Unit;
+// The measured texts kept at most: the repeated ones (dates, amounts, bill
+// names) are measured again at once, and a long report's memory stays flat.
+constexpr qsizetype MaxMeasured = 1 << 15;
 
 QFont reportFont(double points, bool bold)
 {
@@ -71,6 +76,15 @@ struct ReportPages::Metrics
     // Lines a text wraps onto, by font and width: the same notes and
     // descriptions wrap alike on every row.
     QHash<QString, int> wrapped;
+    // Texts drawn on one line, shaped into glyphs once, by font (the key's
+    // first character) and text, with the ascent of their line.
+    struct Shaped
+    {
+        QList<QGlyphRun> runs;
+        double ascent = 0;
+    };
+    QHash<QString, Shaped> shaped;
+    QSet<QString> seenOnce; // drawn once: shaped only when drawn again
 
     // The width of `text` in the body font `f` (plain or bold).
     double advance(const QFont& f, const QString& text)
@@ -79,6 +93,8 @@ struct ReportPages::Metrics
         auto it = cache.constFind(text);
         if (it != cache.constEnd())
             return *it;
+        if (cache.size() >= MaxMeasured)
+            cache.clear();
         return *cache.insert(text, QFontMetricsF(f).horizontalAdvance(text));
     }
 };
@@ -115,23 +131,40 @@ void collectUndrawable(const QString& text, const QFont& font, QList<char32_t>& 
             found << c;
 }
 
-} // namespace
-
-QList<char32_t> UndrawableCharacters(const ReportDocument& doc)
+// The characters no font draws in the texts every page repeats: title,
+// captions, column captions.
+void collectUndrawableHeadings(const ReportDocument& doc, const QFont& font, QList<char32_t>& found)
 {
-    const QFont font = reportFont(doc.fontPoints, false);
-    QList<char32_t> found;
     collectUndrawable(doc.title, font, found);
     for (const QString& caption : doc.captions)
         collectUndrawable(caption, font, found);
     for (const ReportColumns& set : doc.columnSets)
         for (const ReportColumn& column : set)
             collectUndrawable(column.caption, font, found);
-    for (const ReportBlock& block : doc.blocks)
-        for (const std::vector<ReportLine>* lines : {&block.lines, &block.continuation})
-            for (const ReportLine& line : *lines)
-                for (const QString& cell : line.cells)
-                    collectUndrawable(cell, font, found);
+}
+
+// Every line of a block, its continuation lines too.
+template <class Visit> void forEachLine(const ReportBlock& block, Visit visit)
+{
+    for (const std::vector<ReportLine>* lines : {&block.lines, &block.continuation})
+        for (const ReportLine& line : *lines)
+            visit(line);
+}
+
+} // namespace
+
+QList<char32_t> UndrawableCharacters(const ReportDocument& doc)
+{
+    const QFont font = reportFont(doc.fontPoints, false);
+    QList<char32_t> found;
+    collectUndrawableHeadings(doc, font, found);
+    doc.forEachBlock(0, [&](qsizetype, const ReportBlock& block) {
+        forEachLine(block, [&](const ReportLine& line) {
+            for (const QString& cell : line.cells)
+                collectUndrawable(cell, font, found);
+        });
+        return true;
+    });
     return found;
 }
 
@@ -151,11 +184,6 @@ QString UndrawableNote(const QList<char32_t>& characters)
 ReportPages::ReportPages(ReportDocument document) :
     m_doc(std::make_unique<ReportDocument>(std::move(document))), m(std::make_unique<Metrics>())
 {
-    // Said on every page, so that a name printed as boxes is not taken for
-    // the name.
-    const QList<char32_t> undrawable = UndrawableCharacters(*m_doc);
-    if (!undrawable.isEmpty())
-        m_doc->captions << UndrawableNote(undrawable);
     layOut();
 }
 
@@ -178,9 +206,45 @@ void ReportPages::layOut()
     m->width = area.width() * Unit;
     m->height = area.height() * Unit;
 
-    for (int set = 0; set < int(doc.columnSets.size()); ++set) {
+    // One reading of every line: what each column needs to hold its widest
+    // cell on one line (and its caption where the set's captions are drawn),
+    // and the characters no installed font draws.
+    const size_t sets = doc.columnSets.size();
+    std::vector<std::vector<double>> need(sets);
+    std::vector<bool> captioned(sets, false);
+    for (size_t set = 0; set < sets; ++set)
+        need[set].assign(doc.columnSets[set].size(), 0);
+    if (sets > 0)
+        captioned[0] = doc.pageCaptions;
+    QList<char32_t> undrawable;
+    collectUndrawableHeadings(doc, m->font, undrawable);
+    doc.forEachBlock(0, [&](qsizetype, const ReportBlock& block) {
+        forEachLine(block, [&](const ReportLine& line) {
+            for (const QString& cell : line.cells)
+                collectUndrawable(cell, m->font, undrawable);
+            if (line.columnSet < 0 || size_t(line.columnSet) >= sets)
+                return;
+            if (line.kind == ReportLine::Captions)
+                captioned[size_t(line.columnSet)] = true;
+            if (line.kind != ReportLine::Row)
+                return;
+            const ReportColumns& columns = doc.columnSets[size_t(line.columnSet)];
+            std::vector<double>& needed = need[size_t(line.columnSet)];
+            const QFont& font = line.style & ReportLine::Bold ? m->bold : m->font;
+            for (int c = 0; c < line.cells.size() && c < int(columns.size()); ++c)
+                if (!columns[size_t(c)].tick && !line.cells[c].isEmpty())
+                    needed[size_t(c)] = std::max(needed[size_t(c)], m->advance(font, line.cells[c]) + 2 * CellPad);
+        });
+        return true;
+    });
+    // Said on every page, so that a name printed as boxes is not taken for
+    // the name.
+    if (!undrawable.isEmpty())
+        m_doc->captions << UndrawableNote(undrawable);
+
+    for (size_t set = 0; set < sets; ++set) {
         std::vector<bool> oneLine;
-        std::vector<double> widths = fitColumns(set, oneLine);
+        std::vector<double> widths = fitColumns(int(set), need[set], captioned[set], oneLine);
         m->oneLine.push_back(oneLine);
         std::vector<double> left;
         double x = 0;
@@ -202,87 +266,98 @@ void ReportPages::layOut()
         footer += m->lineSpacing + 2 * Unit;
     m->footerTop = m->height - footer;
 
-    // Pages: a block goes whole onto the page where it fits, else whole onto
-    // the next; only a block longer than a page breaks, after its first lines.
-    m_pages.clear();
-    m_pages.emplace_back();
-    double y = m->bodyTop;
+    // Where each page begins; the pages are laid out again from there when drawn.
+    m_starts.assign(1, PageStart{});
+    walk(
+        0,
+        [this](PageStart start) {
+            m_starts.push_back(start);
+            return true;
+        },
+        [](const ReportLine&, double, double) { return true; });
+}
+
+// A block goes whole onto the page where it fits, else whole onto the next;
+// only a block longer than a page breaks, after its first lines.
+void ReportPages::walk(int first, const std::function<bool(PageStart)>& onPage,
+                       const std::function<bool(const ReportLine&, double, double)>& onLine) const
+{
+    const PageStart from = first > 0 && first < count() ? m_starts[size_t(first)] : PageStart{};
     const double room = m->footerTop - m->bodyTop;
-    auto newPage = [&] {
-        m_pages.emplace_back();
+    double y = m->bodyTop;
+    int onThisPage = 0;
+    auto newPage = [&](qsizetype block, qsizetype line) {
         y = m->bodyTop;
+        onThisPage = 0;
+        return onPage({block, line});
     };
     auto place = [&](const ReportLine& line, double h) {
-        m_pages.back().lines.push_back({&line, y, h});
+        const bool going = onLine(line, y, h);
         y += h;
+        ++onThisPage;
+        return going;
+    };
+    auto placeContinuation = [&](const ReportBlock& block) {
+        for (const ReportLine& again : block.continuation)
+            if (!place(again, lineHeight(again)))
+                return false;
+        return true;
     };
     std::vector<double> heights;
-    for (const ReportBlock& block : doc.blocks) {
+    m_doc->forEachBlock(from.block, [&](qsizetype number, const ReportBlock& block) {
         heights.clear();
         double whole = 0;
         for (const ReportLine& line : block.lines) {
             heights.push_back(lineHeight(line));
             whole += heights.back();
         }
-        if (y + whole > m->footerTop && whole <= room)
-            newPage();
-        if (y + whole <= m->footerTop) {
-            for (size_t i = 0; i < block.lines.size(); ++i)
-                place(block.lines[i], heights[i]);
-            continue;
-        }
-        // Longer than a page: its first lines together, then line by line,
-        // each new page opening with the block's continuation lines.
-        double kept = 0;
-        for (int i = 0; i < std::min<int>(block.keepTogether, int(heights.size())); ++i)
-            kept += heights[i];
-        if (y + kept > m->footerTop && !m_pages.back().lines.empty())
-            newPage();
+        qsizetype i = 0;
         bool placedHere = false;
-        for (size_t i = 0; i < block.lines.size(); ++i) {
-            const bool inKept = int(i) < block.keepTogether;
-            if (!inKept && placedHere && y + heights[i] > m->footerTop) {
-                newPage();
-                for (const ReportLine& again : block.continuation)
-                    place(again, lineHeight(again));
+        if (number == from.block && from.line > 0) {
+            // The page begins part-way through a block longer than a page.
+            if (!placeContinuation(block))
+                return false;
+            i = from.line;
+            placedHere = true;
+        } else {
+            if (y + whole > m->footerTop && whole <= room && !newPage(number, 0))
+                return false;
+            if (y + whole <= m->footerTop) {
+                for (size_t k = 0; k < block.lines.size(); ++k)
+                    if (!place(block.lines[k], heights[k]))
+                        return false;
+                return true;
             }
-            place(block.lines[i], heights[i]);
+            // Longer than a page: its first lines together, then line by line,
+            // each new page opening with the block's continuation lines.
+            double kept = 0;
+            for (int k = 0; k < std::min<int>(block.keepTogether, int(heights.size())); ++k)
+                kept += heights[size_t(k)];
+            if (y + kept > m->footerTop && onThisPage > 0 && !newPage(number, 0))
+                return false;
+        }
+        for (; i < qsizetype(block.lines.size()); ++i) {
+            const bool inKept = i < block.keepTogether;
+            if (!inKept && placedHere && y + heights[size_t(i)] > m->footerTop
+                && !(newPage(number, i) && placeContinuation(block)))
+                return false;
+            if (!place(block.lines[size_t(i)], heights[size_t(i)]))
+                return false;
             placedHere = true;
         }
-    }
+        return true;
+    });
 }
 
-std::vector<double> ReportPages::fitColumns(int set, std::vector<bool>& oneLine) const
+std::vector<double> ReportPages::fitColumns(int set, std::vector<double> need, bool captioned,
+                                            std::vector<bool>& oneLine) const
 {
-    const ReportDocument& doc = *m_doc;
-    const ReportColumns& columns = doc.columnSets[set];
+    const ReportColumns& columns = m_doc->columnSets[size_t(set)];
     const size_t n = columns.size();
     double weights = 0;
     for (const ReportColumn& c : columns)
         weights += c.weight;
 
-    // What each column needs to hold its widest cell on one line, and its
-    // caption where the set's captions are drawn.
-    std::vector<double> need(n, 0);
-    bool captioned = set == 0 && doc.pageCaptions;
-    auto measure = [&](const ReportLine& line) {
-        if (line.columnSet != set)
-            return;
-        if (line.kind == ReportLine::Captions)
-            captioned = true;
-        if (line.kind != ReportLine::Row)
-            return;
-        const QFont& font = line.style & ReportLine::Bold ? m->bold : m->font;
-        for (int c = 0; c < line.cells.size() && c < int(n); ++c)
-            if (!columns[c].tick && !line.cells[c].isEmpty())
-                need[c] = std::max(need[c], m->advance(font, line.cells[c]) + 2 * CellPad);
-    };
-    for (const ReportBlock& block : doc.blocks) {
-        for (const ReportLine& line : block.lines)
-            measure(line);
-        for (const ReportLine& line : block.continuation)
-            measure(line);
-    }
     // A caption takes its whole width where the page has room, else wraps
     // between its words: its widest word is what its column needs at least.
     // A column that does not wrap keeps its widest cell on one line (a date,
@@ -394,7 +469,53 @@ int ReportPages::textLines(const QString& text, const QFont& font, double width,
         ++lines;
     }
     layout.endLayout();
+    if (m->wrapped.size() >= MaxMeasured)
+        m->wrapped.clear();
     return *m->wrapped.insert(key, std::max(1, lines));
+}
+
+// Reports repeat the same dates, amounts, names and headings on every page,
+// and shaping a text into glyphs is much of what drawing it into a PDF file
+// costs: each text is shaped once and its glyphs drawn wherever it appears.
+void ReportPages::drawText(QPainter& p, const QFont& font, const QPointF& baseline, const QString& text) const
+{
+    // Only a PDF file takes glyphs as text; a picture (the preview) would
+    // record them as outlines.
+    if (!p.paintEngine() || p.paintEngine()->type() != QPaintEngine::Pdf) {
+        p.setFont(font);
+        p.drawText(baseline, text);
+        return;
+    }
+    const QChar which = &font == &m->bold ? 'b' : &font == &m->title ? 't' : &font == &m->small ? 's' : 'p';
+    const QString key = which + text;
+    auto it = m->shaped.constFind(key);
+    if (it == m->shaped.constEnd() && !m->seenOnce.contains(key)) {
+        // Most texts of a long report repeat, some never do (a payment's
+        // number): only a text met again is worth keeping shaped.
+        if (m->seenOnce.size() >= MaxMeasured)
+            m->seenOnce.clear();
+        m->seenOnce.insert(key);
+        p.setFont(font);
+        p.drawText(baseline, text);
+        return;
+    }
+    if (it == m->shaped.constEnd()) {
+        // Laid out as QPainter::drawText lays out a line: left to right.
+        QTextLayout layout(text, font);
+        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1e6);
+        layout.endLayout();
+        if (m->shaped.size() >= MaxMeasured)
+            m->shaped.clear();
+        it = m->shaped.insert(key, {layout.glyphRuns(), line.ascent()});
+    }
+    for (const QGlyphRun& run : it->runs)
+        p.drawGlyphRun(baseline - QPointF(0, it->ascent), run);
 }
 
 double ReportPages::lineHeight(const ReportLine& line) const
@@ -438,8 +559,12 @@ void ReportPages::paint(QPainter& p, int index, double deviceDpiX, double device
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(QPen(Qt::black, Pen));
     drawHeader(p, index);
-    for (const Placed& placed : m_pages[index].lines)
-        drawLine(p, placed);
+    walk(
+        index, [](PageStart) { return false; },
+        [&](const ReportLine& line, double top, double height) {
+            drawLine(p, line, top, height);
+            return true;
+        });
     if (index == 0 && m_doc->figure) {
         // The figure draws in points.
         const QRectF area(0, m->bodyTop / Unit, m->width / Unit, (m->footerTop - m->bodyTop) / Unit - 2);
@@ -457,11 +582,11 @@ void ReportPages::drawHeader(QPainter& p, int) const
     const ReportDocument& doc = *m_doc;
     const QFontMetricsF titleMetrics(m->title);
     p.setFont(m->title);
-    p.drawText(QPointF(0, titleMetrics.ascent()), doc.title);
+    drawText(p, m->title, QPointF(0, titleMetrics.ascent()), doc.title);
     double y = titleMetrics.lineSpacing();
     p.setFont(m->font);
     for (const QString& caption : doc.captions) {
-        p.drawText(QPointF(0, y + m->ascent), caption);
+        drawText(p, m->font, QPointF(0, y + m->ascent), caption);
         y += m->lineSpacing;
     }
     y += 6 * Unit;
@@ -479,17 +604,16 @@ void ReportPages::drawHeader(QPainter& p, int) const
     p.drawLine(QPointF(0, y + DoubleGap), QPointF(m->width, y + DoubleGap));
 }
 
-void ReportPages::drawLine(QPainter& p, const Placed& placed) const
+void ReportPages::drawLine(QPainter& p, const ReportLine& line, double top, double height) const
 {
-    const ReportLine& line = *placed.line;
     switch (line.kind) {
     case ReportLine::Rule: {
-        const double y = placed.y + RuleHeight / 2;
+        const double y = top + RuleHeight / 2;
         p.drawLine(QPointF(0, y), QPointF(m->width, y));
         return;
     }
     case ReportLine::DoubleRule: {
-        const double y = placed.y + RuleHeight / 2;
+        const double y = top + RuleHeight / 2;
         p.drawLine(QPointF(0, y), QPointF(m->width, y));
         p.drawLine(QPointF(0, y + DoubleGap), QPointF(m->width, y + DoubleGap));
         return;
@@ -503,9 +627,9 @@ void ReportPages::drawLine(QPainter& p, const Placed& placed) const
             if (firstCaption < 0 && !set[c].caption.isEmpty())
                 firstCaption = c;
         }
-        drawCells(p, line.columnSet, captions, m->bold, placed.y, 0, true);
+        drawCells(p, line.columnSet, captions, m->bold, top, 0, true);
         // A thin line under a sub-list's captions, from its first caption on.
-        const double y = placed.y + placed.height - Pen;
+        const double y = top + height - Pen;
         const double x = firstCaption < 0 ? 0 : columnLeft(line.columnSet, firstCaption);
         p.save();
         p.setPen(QPen(Qt::black, Pen / 2));
@@ -514,7 +638,7 @@ void ReportPages::drawLine(QPainter& p, const Placed& placed) const
         return;
     }
     case ReportLine::Row:
-        drawCells(p, line.columnSet, line.cells, line.style & ReportLine::Bold ? m->bold : m->font, placed.y,
+        drawCells(p, line.columnSet, line.cells, line.style & ReportLine::Bold ? m->bold : m->font, top,
                   line.underlined);
         return;
     case ReportLine::Figure:
@@ -523,7 +647,7 @@ void ReportPages::drawLine(QPainter& p, const Placed& placed) const
         // The figure draws in points.
         p.save();
         p.scale(Unit, Unit);
-        line.figure(p, QRectF(0, placed.y / Unit, m->width / Unit, line.figurePoints));
+        line.figure(p, QRectF(0, top / Unit, m->width / Unit, line.figurePoints));
         p.restore();
         return;
     }
@@ -564,16 +688,20 @@ void ReportPages::drawCells(QPainter& p, int columnSet, const QStringList& cells
         }
         if (text.isEmpty())
             continue;
-        const double advance = m->advance(font, text);
         const Qt::Alignment align = column.tick ? Qt::AlignHCenter : column.align;
+        // A cell of a column wide enough for all its cells is placed at its
+        // left edge without measuring.
+        const bool fits = m->oneLine[size_t(set)][size_t(c)];
+        const bool measured = !fits || (align & (Qt::AlignRight | Qt::AlignHCenter)) || (underlined & (1u << c));
+        const double advance = measured ? m->advance(font, text) : 0;
         double textWidth = advance;
         double x = left;
-        if (advance <= width) {
+        if (fits || advance <= width) {
             if (align & Qt::AlignRight)
                 x = left + width - advance;
             else if (align & Qt::AlignHCenter)
                 x = left + (width - advance) / 2;
-            p.drawText(QPointF(x, textTop + fm.ascent()), text);
+            drawText(p, font, QPointF(x, textTop + fm.ascent()), text);
         } else {
             QTextLayout layout(text, font);
             layout.setTextOption(cellOption(align & Qt::AlignHorizontal_Mask, captions));
@@ -629,20 +757,30 @@ QStringList ReportPages::cutTexts() const
             captions << column.caption;
         return captions;
     };
-    for (int index = 0; index < count(); ++index) {
+    // The pages as they are drawn: laid out again from the first.
+    int page = 1;
+    const auto pageCaptions = [&] {
         if (m_doc->pageCaptions && !m_doc->columnSets.empty())
-            check(index + 1, 0, captionsOf(0), m->bold, captionLines(0) * m->lineSpacing + 2 * RowPad, true);
-        for (const Placed& placed : m_pages[index].lines) {
-            const ReportLine& line = *placed.line;
-            if (line.columnSet >= int(m_doc->columnSets.size()))
-                continue;
+            check(page, 0, captionsOf(0), m->bold, captionLines(0) * m->lineSpacing + 2 * RowPad, true);
+    };
+    pageCaptions();
+    walk(
+        0,
+        [&](PageStart) {
+            ++page;
+            pageCaptions();
+            return true;
+        },
+        [&](const ReportLine& line, double, double height) {
+            if (line.columnSet < 0 || line.columnSet >= int(m_doc->columnSets.size()))
+                return true;
             if (line.kind == ReportLine::Captions)
-                check(index + 1, line.columnSet, captionsOf(line.columnSet), m->bold, placed.height - Pen, true);
+                check(page, line.columnSet, captionsOf(line.columnSet), m->bold, height - Pen, true);
             else if (line.kind == ReportLine::Row)
-                check(index + 1, line.columnSet, line.cells, line.style & ReportLine::Bold ? m->bold : m->font,
-                      placed.height, false);
-        }
-    }
+                check(page, line.columnSet, line.cells, line.style & ReportLine::Bold ? m->bold : m->font, height,
+                      false);
+            return true;
+        });
     return cut;
 }
 
@@ -654,10 +792,10 @@ void ReportPages::drawFooter(QPainter& p, int index) const
     const QFontMetricsF fm(m->font);
     if (footer.printedAt.isValid() || footer.pageNumbers) {
         if (footer.printedAt.isValid())
-            p.drawText(QPointF(0, y + fm.ascent()), ReportMoment(footer.printedAt));
+            drawText(p, m->font, QPointF(0, y + fm.ascent()), ReportMoment(footer.printedAt));
         if (footer.pageNumbers) {
             const QString number = Words::tr("Page %1 of %2").arg(index + 1).arg(count());
-            p.drawText(QPointF(m->width - fm.horizontalAdvance(number), y + fm.ascent()), number);
+            drawText(p, m->font, QPointF(m->width - fm.horizontalAdvance(number), y + fm.ascent()), number);
         }
         y += m->lineSpacing + 2 * Unit;
     }
@@ -665,7 +803,7 @@ void ReportPages::drawFooter(QPainter& p, int index) const
         const QFontMetricsF small(m->small);
         const QString line = GeneratedByLine();
         p.setFont(m->small);
-        p.drawText(QPointF((m->width - small.horizontalAdvance(line)) / 2, y + small.ascent()), line);
+        drawText(p, m->small, QPointF((m->width - small.horizontalAdvance(line)) / 2, y + small.ascent()), line);
     }
 }
 

@@ -21,7 +21,10 @@ enum class PrintOutcome { NotChosen, Printed, Stopped };
 // The layout engine: a ReportDocument laid out on pages once, then drawn
 // page by page on any paged device. Layout works in device-free units (a
 // tenth of a point) with fonts sized in those units, so a preview, a printer
-// and a PDF file break the pages at the same lines.
+// and a PDF file break the pages at the same lines. Only where each page
+// begins is kept: a page is laid out again from there when it is drawn, its
+// lines (from a document's block source, made then) gone once it is, so the
+// memory does not grow with the pages.
 //
 //     ReportPages pages(std::move(doc));
 //     QPdfWriter pdf(&file);
@@ -37,7 +40,7 @@ public:
     ReportPages& operator=(ReportPages&&) noexcept;
 
     const ReportDocument& document() const { return *m_doc; }
-    int count() const { return int(m_pages.size()); }
+    int count() const { return int(m_starts.size()); }
 
     // Draws page `index` (0-based) with the painter's origin at the top left
     // of the printable area, on a device of the given resolution.
@@ -65,22 +68,25 @@ public:
                       const Progress& progress = {}, int from = 0, int to = 0);
 
 private:
-    struct Placed
+    // Where a page begins: at the first line of a block, or part-way through
+    // a block longer than a page, after the block's continuation lines.
+    struct PageStart
     {
-        const ReportLine* line;
-        double y;
-        double height;
-    };
-    struct Page
-    {
-        std::vector<Placed> lines;
+        qsizetype block = 0;
+        qsizetype line = 0;
     };
     struct Metrics;
 
     void layOut();
-    // The widths of a column set's columns (ReportColumn says how they share
-    // the page), and which of them hold every cell on one line.
-    std::vector<double> fitColumns(int set, std::vector<bool>& oneLine) const;
+    // Lays the lines out from the start of page `first` (0-based) on, calling
+    // `onLine` for each line placed with its top and height, and `onPage` as
+    // each later page begins; either returning false ends the walk.
+    void walk(int first, const std::function<bool(PageStart)>& onPage,
+              const std::function<bool(const ReportLine& line, double top, double height)>& onLine) const;
+    // The widths of a column set's columns from what each needs to hold its
+    // widest cell (ReportColumn says how they share the page), and which of
+    // them hold every cell on one line; `captioned`: the set's captions are drawn.
+    std::vector<double> fitColumns(int set, std::vector<double> need, bool captioned, std::vector<bool>& oneLine) const;
     double lineHeight(const ReportLine& line) const;
     int cellLines(const QString& text, const QFont& font, double width) const;
     // The lines `text` takes in `width`; a caption breaks between words only.
@@ -88,7 +94,9 @@ private:
     // The lines the captions of a column set take, the most of any column.
     int captionLines(int set) const;
     void drawHeader(QPainter& p, int index) const;
-    void drawLine(QPainter& p, const Placed& placed) const;
+    void drawLine(QPainter& p, const ReportLine& line, double top, double height) const;
+    // `text` on one line in one of the report's fonts, its baseline's left end at `baseline`.
+    void drawText(QPainter& p, const QFont& font, const QPointF& baseline, const QString& text) const;
     void drawCells(QPainter& p, int columnSet, const QStringList& cells, const QFont& font, double top,
                    quint32 underlined, bool captions = false) const;
     void drawFooter(QPainter& p, int index) const;
@@ -97,5 +105,5 @@ private:
 
     std::unique_ptr<ReportDocument> m_doc;
     std::unique_ptr<Metrics> m;
-    std::vector<Page> m_pages;
+    std::vector<PageStart> m_starts; // one for each page
 };

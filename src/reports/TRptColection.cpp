@@ -16,8 +16,10 @@
 #include "store/Schema.h"
 #include "store/Words.h"
 
+#include <QHash>
 #include <QPageSize>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -34,9 +36,60 @@ Money balanceDue(const TenantBill& t)
     return -t.Balance;
 }
 
-// Each tenant's line with the deposit held and the balance due, and under
-// it every open item behind that balance, fee-only items too: the items'
-// Owed less the deposit is the balance due. The grand totals close it.
+// The texts of the amounts and dates a long report's rows repeat (rents,
+// fees, due days), each made once: its lines are made again for each pass
+// of the layout and for each page drawn.
+class CellTexts
+{
+public:
+    QString money(Money amount)
+    {
+        return made(m_money, amount.cents(), [&] { return FormatMoneyParens(amount); });
+    }
+    QString date(const QDate& day)
+    {
+        return made(m_dates, day.toJulianDay(), [&] { return ReportDate(day); });
+    }
+
+private:
+    template <class Make> static QString made(QHash<qint64, QString>& texts, qint64 key, Make make)
+    {
+        if (const auto it = texts.constFind(key); it != texts.constEnd())
+            return *it;
+        if (texts.size() >= 4096) // a report of many different amounts: no use keeping them all
+            texts.clear();
+        return *texts.insert(key, make());
+    }
+
+    QHash<qint64, QString> m_money, m_dates;
+};
+
+// A tenant's line with the deposit held and the balance due, and under it
+// every open item behind that balance, fee-only items too: the items' Owed
+// less the deposit is the balance due.
+ReportBlock tenantBalanceBlock(const TenantBill& t, CellTexts& texts)
+{
+    ReportBlock block;
+    block.keepTogether = t.lines.empty() ? 1 : 3;
+    block.row({t.TenantID, t.name(), texts.date(t.LatestPayment), texts.money(t.Deposit), texts.money(balanceDue(t))},
+              ReportLine::Bold);
+    if (!t.lines.empty()) {
+        block.captions(1);
+        for (const BillLine& item : t.lines)
+            block.row({"", item.BillID, item.describedInFull(), texts.date(item.DateDue),
+                       texts.money(item.amountOwed()), texts.money(item.feeOwed()), texts.money(item.owed())},
+                      ReportLine::Plain, 1);
+        block.continuation.push_back(
+            {ReportLine::Row, 0, {Words::tr("%1 (continued)").arg(t.TenantID)}, ReportLine::Bold, 0});
+        block.continuation.push_back({ReportLine::Captions, 1, {}, ReportLine::Bold, 0});
+    }
+    block.rule();
+    return block;
+}
+
+// Every tenant's block (tenantBalanceBlock), then the grand totals. The
+// blocks are made from the tenants' rows as the pages are laid out and
+// drawn, so a report of every tenant holds their rows, not their lines.
 ReportDocument currentBalances(Store& store, const ReportParams& p)
 {
     ReportDocument doc(Words::tr("Balance Information Report"));
@@ -55,43 +108,47 @@ ReportDocument currentBalances(Store& store, const ReportParams& p)
                        {Words::tr("Late Fee"), 1.5, Right},
                        {Words::tr("Owed"), 1.6, Right}}};
     Money amounts, fees, owed, deposits, balances;
-    const std::vector<TenantBill> tenants = ReadTenantBills(store, p.propertyNo);
-    for (const TenantBill& t : tenants) {
-        ReportBlock& block = doc.addBlock(t.lines.empty() ? 1 : 3);
-        block.row({t.TenantID, t.name(), ReportDate(t.LatestPayment), money(t.Deposit), money(balanceDue(t))},
-                  ReportLine::Bold);
-        if (!t.lines.empty()) {
-            block.captions(1);
-            for (const BillLine& item : t.lines) {
-                block.row({"", item.BillID, item.describedInFull(), ReportDate(item.DateDue), money(item.amountOwed()),
-                           money(item.feeOwed()), money(item.owed())},
-                          ReportLine::Plain, 1);
-                amounts += item.amountOwed();
-                fees += item.feeOwed();
-                owed += item.owed();
-            }
-            block.continuation.push_back(
-                {ReportLine::Row, 0, {Words::tr("%1 (continued)").arg(t.TenantID)}, ReportLine::Bold, 0});
-            block.continuation.push_back({ReportLine::Captions, 1, {}, ReportLine::Bold, 0});
+    auto tenants = std::make_shared<const std::vector<TenantBill>>(ReadTenantBills(store, p.propertyNo));
+    for (const TenantBill& t : *tenants) {
+        for (const BillLine& item : t.lines) {
+            amounts += item.amountOwed();
+            fees += item.feeOwed();
+            owed += item.owed();
         }
-        block.rule();
         deposits += t.Deposit;
         balances += balanceDue(t);
     }
-    ReportBlock& total = doc.addBlock(3);
+    ReportBlock total;
+    total.keepTogether = 3;
     total.doubleRule();
     total.row({"", Words::tr("Open items"), "", "", money(amounts), money(fees), money(owed)}, ReportLine::Bold, 1);
-    const QString counted = tenants.size() == 1 ? Words::tr("1 tenant") : Words::tr("%1 tenants").arg(tenants.size());
+    const QString counted = tenants->size() == 1 ? Words::tr("1 tenant") : Words::tr("%1 tenants").arg(tenants->size());
     total.row({Words::tr("Total"), counted, "", money(deposits), money(balances)}, ReportLine::Bold);
+    doc.blockSource = [tenants, total, texts = std::make_shared<CellTexts>()](qsizetype from,
+                                                                              const ReportDocument::Take& take) {
+        for (size_t i = size_t(from); i < tenants->size(); ++i)
+            if (!take(tenantBalanceBlock((*tenants)[i], *texts)))
+                return;
+        if (size_t(from) <= tenants->size())
+            take(total);
+    };
     return doc;
 }
 
 // The line and the totals under it stay together.
+ReportBlock totalsBlock(const QStringList& cells)
+{
+    ReportBlock block;
+    block.keepTogether = 2;
+    block.rule();
+    block.row(cells, ReportLine::Bold);
+    return block;
+}
+
 ReportLine& totals(ReportDocument& doc, const QStringList& cells)
 {
-    ReportBlock& block = doc.addBlock(2);
-    block.rule();
-    return block.row(cells, ReportLine::Bold);
+    doc.blocks.push_back(totalsBlock(cells));
+    return doc.blocks.back().lines.back();
 }
 
 ReportDocument paymentHistory(Store& store, const ReportParams& p)
@@ -105,13 +162,25 @@ ReportDocument paymentHistory(Store& store, const ReportParams& p)
                        {Words::tr("Amount"), 1.7, Right},
                        {Words::tr("Method"), 1.1},
                        ReportColumn::wrapping(Words::tr("Note"), 3)}};
+    // A payment's line is made as its page is laid out or drawn.
+    auto payments = std::make_shared<const std::vector<PaymentLine>>(ReadPaymentHistory(store, p.period, p.propertyNo));
     Money total;
-    for (const PaymentLine& r : ReadPaymentHistory(store, p.period, p.propertyNo)) {
-        doc.addRow({QString::number(r.xNo), ReportDate(r.xDate), r.TenantID, r.name, money(r.Amount),
-                    StoredWords::shown(r.Method), r.xNote});
+    for (const PaymentLine& r : *payments)
         total += r.Amount;
-    }
-    totals(doc, {"", "", "", Words::tr("Total"), money(total), "", ""});
+    doc.blockSource = [payments, last = totalsBlock({"", "", "", Words::tr("Total"), money(total), "", ""}),
+                       texts = std::make_shared<CellTexts>()](qsizetype from, const ReportDocument::Take& take) {
+        ReportBlock line;
+        for (size_t i = size_t(from); i < payments->size(); ++i) {
+            const PaymentLine& r = (*payments)[i];
+            line.lines.clear();
+            line.row({QString::number(r.xNo), texts->date(r.xDate), r.TenantID, r.name, texts->money(r.Amount),
+                      StoredWords::shown(r.Method), r.xNote});
+            if (!take(line))
+                return;
+        }
+        if (size_t(from) <= payments->size())
+            take(last);
+    };
     return doc;
 }
 

@@ -137,23 +137,35 @@ std::vector<TableDef> build()
                  {{"billentry_BillID_xDate", {"BillID", "xDate"}},
                   {"billentry_BillID_xDueDate", {"BillID", "xDueDate"}},
                   {"billentry_xDate", {"xDate"}}}});
-    // GraceFrom: for a bill's first month posted after its due day, the day it
-    // was posted; its grace days count from then. Empty otherwise.
+    // GraceFrom: for a bill's first month posted after its due day before
+    // FeeFrom existed, the day it was posted; its grace days count from then.
+    // Empty otherwise.
     // EntryNo: the billentry an item was divided from, so that two entries of
     // one type and due date are told apart; empty for private bills and for
     // items stored before it existed.
+    // FeeFrom: for an item posted after its due day, the day it was posted:
+    // its late fee and grace count from then, not from a day before the bill
+    // existed. Empty for items posted by their due day and for items stored
+    // before it existed, whose fees count from the due day as they always did.
     t.push_back({"baldetail",
                  {autoNumber("xNo"), text("BillID", 20), money("Amount"), text("Shared", 3), date("DateDue"),
                   money("LateFee"), text("Paid", 3), text("TenantID", 20), money("AmtPaid"), money("LFPaid"),
-                  integer("EntryNo"), date("GraceFrom")},
+                  integer("EntryNo"), date("GraceFrom"), date("FeeFrom")},
                  "xNo",
-                 // By tenant with the posting's and the balances' columns, so that the
-                 // posting check and the balance recalculation read this index alone
-                 // (one index by tenant: a new month's items touch every tenant's
-                 // pages); open items by due date (late-fee passes); by bill and due
-                 // date (an entered bill's items).
-                 {{"baldetail_TenantID",
-                   {"TenantID", "BillID", "DateDue", "EntryNo", "Amount", "AmtPaid", "LateFee", "LFPaid"}},
+                 // By tenant with the posting's columns and whether the item is
+                 // paid, so that the posting check reads this index alone and a
+                 // tenant's open items are found without reading the others (one
+                 // index by tenant: a new month's items touch every tenant's pages);
+                 // no money column, so that a late-fee pass rewrites no index. A
+                 // closed item is paid in full and adds nothing to a balance: the few
+                 // that are not (kept from books before whole cents) are indexed with
+                 // their money, for the balances. Open items by due date (late-fee
+                 // passes); by bill and due date (an entered bill's items).
+                 {{"baldetail_TenantID", {"TenantID", "BillID", "DateDue", "EntryNo", "Paid"}},
+                  {"baldetail_ClosedUneven",
+                   {"TenantID", "Amount", "AmtPaid", "LateFee", "LFPaid"},
+                   false,
+                   Schema::ClosedUnevenItems},
                   {"baldetail_Paid", {"Paid", "DateDue"}},
                   {"baldetail_BillID", {"BillID", "DateDue"}}}});
     t.push_back({"balance", {text("TenantID", 20), money("Balance"), date("LatestPayment")}, "TenantID", {}});
@@ -573,8 +585,11 @@ QStringList createStatements(Engine engine)
             QStringList ic;
             for (const QString& c : i.columns)
                 ic << (c.contains('(') ? (server ? serverForm(c) : c) : name(c));
-            out << QString("CREATE %1INDEX %2 ON %3 (%4)")
-                       .arg(i.unique ? "UNIQUE " : "", name(i.name), name(t.name), ic.join(", "));
+            QString index = QString("CREATE %1INDEX %2 ON %3 (%4)")
+                                .arg(i.unique ? "UNIQUE " : "", name(i.name), name(t.name), ic.join(", "));
+            if (!i.where.isEmpty())
+                index += " WHERE " + (server ? serverForm(i.where) : i.where);
+            out << index;
         }
     }
     return out;
@@ -751,6 +766,18 @@ const std::vector<Upgrade>& upgrades()
           "ALTER TABLE \"bankmapping\" ADD COLUMN \"DebitColumn\" INTEGER",
           "ALTER TABLE \"bankmapping\" ADD COLUMN \"Encoding\" TEXT DEFAULT 'UTF-8'"},
          BankLineKeys::keyEarlierLines},
+        // An item posted after its due day remembers the day: its late fee
+        // counts from then (stored items get none, so their fees stay). The
+        // money columns leave the items' index by tenant, which late-fee
+        // passes then no longer rewrite; the few closed items not paid in
+        // full keep theirs in an index of their own, for the balances.
+        {19,
+         {"ALTER TABLE \"baldetail\" ADD COLUMN \"FeeFrom\" TEXT", "DROP INDEX \"baldetail_TenantID\"",
+          "CREATE INDEX \"baldetail_TenantID\" ON \"baldetail\" (\"TenantID\", \"BillID\", \"DateDue\","
+          " \"EntryNo\", \"Paid\")",
+          "CREATE INDEX \"baldetail_ClosedUneven\" ON \"baldetail\" (\"TenantID\", \"Amount\", \"AmtPaid\","
+          " \"LateFee\", \"LFPaid\") WHERE "
+              + QString(Schema::ClosedUnevenItems)}},
         // Payments remember the day they were entered, so that a tenant's
         // latest payment can be found again when one is removed. Stored
         // payments take the latest payment's day for each tenant's newest,

@@ -27,6 +27,7 @@ struct IndexDef
     QString name;
     QStringList columns; // a column's name, or an expression of quoted names: upper("ID")
     bool unique = false;
+    QString where = {}; // a partial index: the rows it holds, names quoted ("Paid" = 'Yes'); empty for all
 };
 
 struct TableDef
@@ -45,6 +46,12 @@ namespace Schema {
 constexpr int Version = 24;
 // Marks a SQLite file as a Haverlet store ("HVLT").
 constexpr int ApplicationId = 0x48564C54;
+// The items the index baldetail_ClosedUneven holds: closed, yet paid other
+// than charged (kept from books before whole cents). A statement that reads
+// that index repeats this condition (its names unquoted, as the ledger's
+// statements name columns on both engines).
+constexpr const char* ClosedUnevenItems =
+    "Paid = 'Yes' AND (coalesce(AmtPaid, 0) <> coalesce(Amount, 0) OR coalesce(LFPaid, 0) <> coalesce(LateFee, 0))";
 
 const std::vector<TableDef>& tables();
 const TableDef& table(const QString& name);

@@ -5,6 +5,7 @@
 #include "Schema.h"
 #include "ServerStore.h"
 #include "Statement.h"
+#include "StoreStamp.h"
 #include "store/Words.h"
 
 #include <QDir>
@@ -205,15 +206,21 @@ Store::~Store()
         const std::lock_guard<std::mutex> lock(serverLock);
         serverStates.erase(this);
     }
+    bool closed = false;
     {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         if (db.isOpen()) {
             if (m_depth > 0)
                 db.rollback();
             db.close();
+            closed = true;
         }
     }
     QSqlDatabase::removeDatabase(m_connection);
+    // Closed, the file holds what was written (unless another connection
+    // keeps a write-ahead log open, which StoreStamp sees).
+    if (closed && m_foundSound && !m_damaged && !BooksLocation::isServerAddress(m_filePath))
+        StoreStamp::keepSound(m_filePath);
 }
 
 std::optional<QSqlQuery> Store::takePrepared(const QString& sql)
@@ -276,6 +283,8 @@ void Store::markDamaged(const QString& detail)
         return;
     m_damaged = true;
     m_damageMessage = DamageText(m_filePath, detail);
+    if (!BooksLocation::isServerAddress(m_filePath))
+        StoreStamp::forget(m_filePath);
     // The engine itself refuses every write from now on, inside a unit of work or not.
     QSqlQuery(database()).exec(OnServer(*this) ? "SET default_transaction_read_only = on" : "PRAGMA query_only = 1");
     if (m_onDamage)

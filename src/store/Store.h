@@ -80,6 +80,10 @@ public:
     void markDamaged(const QString& detail);
     // Called once, when damage is first found (the data module tells the windows).
     void setDamageHandler(std::function<void(const QString& message)> handler) { m_onDamage = std::move(handler); }
+    // The file was sound when this store began with it (found so, or
+    // unchanged since): closing the store keeps it known sound, its own
+    // writes included (StoreStamp), unless damage was found meanwhile.
+    void noteFoundSound() { m_foundSound = true; }
 
     // Prepared statements kept for their next use, by their text, in a file
     // (Statement): the ledger runs the same few statements over and over,
@@ -109,6 +113,7 @@ private:
     int m_depth = 0;
     bool m_failed = false;
     bool m_damaged = false;
+    bool m_foundSound = false;
     QString m_damageMessage;
     std::function<void(const QString&)> m_onDamage;
     QHash<QString, std::vector<QSqlQuery>> m_prepared;

@@ -3,7 +3,10 @@
 #include "Schema.h"
 #include "Store.h"
 #include "StoreError.h"
+#include "StoreStamp.h"
 #include "store/Words.h"
+
+#include <atomic>
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -13,6 +16,8 @@
 namespace {
 
 constexpr int MaxProblems = 20;
+
+std::atomic<int> quickChecks{0};
 
 // A database of its own in memory, gone with the object.
 class MemoryDatabase
@@ -169,20 +174,35 @@ StoreCheckResult CheckStoreFile(const QString& file, CheckDepth depth)
     return result;
 }
 
-void RefuseDamagedStore(const QString& file)
+bool RefuseDamagedStore(const QString& file)
 {
     if (!QFileInfo(file).isFile())
-        return;
+        return true;
+    if (StoreStamp::unchangedSinceSound(file))
+        return true;
+    ++quickChecks;
     StoreCheckResult result;
     try {
         result = CheckStoreFile(file, CheckDepth::Quick);
     } catch (const StoreError& e) {
-        if (e.isDamage())
+        if (e.isDamage()) {
+            StoreStamp::forget(file);
             throw;
-        return;
+        }
+        return false;
     }
-    if (!result.sound && !result.newer) // opening refuses a newer store in its own words
+    if (result.newer) // opening refuses a newer store in its own words
+        return false;
+    if (!result.sound) {
+        StoreStamp::forget(file);
         throw StoreError(DamageText(file, result.problems.first()), true);
+    }
+    return true;
+}
+
+int QuickChecksMade()
+{
+    return quickChecks;
 }
 
 TableLayout StoredLayout(const QSqlDatabase& db, const QString& table)
@@ -195,17 +215,23 @@ TableLayout StoredLayout(const QSqlDatabase& db, const QString& table)
         layout.columns << q.value(1).toString();
     layout.exists = !layout.columns.isEmpty();
     // Only the indexes made by name: those SQLite makes for a key come with the table.
-    std::vector<std::pair<QString, bool>> indexes;
+    struct Index
+    {
+        QString name;
+        bool unique, partial;
+    };
+    std::vector<Index> indexes;
     q.exec(QString("PRAGMA index_list(\"%1\")").arg(table));
     while (q.next())
         if (q.value(3).toString() == "c")
-            indexes.emplace_back(q.value(1).toString(), q.value(2).toInt() == 1);
-    for (const auto& [name, unique] : indexes) {
+            indexes.push_back({q.value(1).toString(), q.value(2).toInt() == 1, q.value(4).toInt() == 1});
+    for (const auto& [name, unique, partial] : indexes) {
         QStringList columns;
         q.exec(QString("PRAGMA index_info(\"%1\")").arg(name));
         while (q.next())
             columns << q.value(2).toString();
-        layout.indexes.insert(name, QString(unique ? "unique (%1)" : "(%1)").arg(columns.join(", ")));
+        layout.indexes.insert(
+            name, QString(unique ? "unique (%1)" : "(%1)").arg(columns.join(", ")) + (partial ? " of some rows" : ""));
     }
     return layout;
 }

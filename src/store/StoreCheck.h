@@ -45,7 +45,12 @@ TableLayout StoredLayout(const QSqlDatabase& db, const QString& table);
 // would leave it, on a copy of its layout alone: the store is not touched.
 QString LayoutDifference(const QSqlDatabase& db);
 
-// Throws the damage StoreError (naming the file, asking for a backup) when a
-// quick check finds the file damaged. A missing file, or one that is no
-// Haverlet store, is left for opening the store to create or refuse.
-void RefuseDamagedStore(const QString& file);
+// Before a command writes: throws the damage StoreError (naming the file,
+// asking for a backup) when a quick check finds the file damaged. The check
+// runs only when the file changed since it was last found sound or left by
+// this program (StoreStamp). Returns whether the file is known sound: found
+// so now, or unchanged since; a missing file, which opening creates, too.
+// A file that is no Haverlet store is left for opening the store to refuse.
+bool RefuseDamagedStore(const QString& file);
+// How many quick checks RefuseDamagedStore made in this process (for tests).
+int QuickChecksMade();

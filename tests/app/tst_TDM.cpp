@@ -9,6 +9,7 @@
 #include "ledger/tenants/Tenants.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
+#include "store/StoreStamp.h"
 #include "store/UnitOfWork.h"
 
 #include <QFile>
@@ -174,6 +175,35 @@ private slots:
         t.ID = "NEW";
         t.FirstName = "Ann";
         QVERIFY_THROWS_EXCEPTION(StoreError, StoreTenant(dm.store(), t, true));
+    }
+
+    // The check the windows run in the background finds the books sound:
+    // closing them then keeps them known sound, the session's own writes
+    // included, so that the next command that writes need not check them.
+    // Damage found forgets it.
+    void aSoundCheckKeepsTheBooksKnownSound()
+    {
+        TestBooks books;
+        tenantsInto(books.storeFile(), 3); // by another hand: not known sound
+        TDM dm(books.storeFile());
+        dm.DataModuleCreate();
+        QSignalSpy checked(&dm, &TDM::quickCheckFinished);
+        dm.startQuickCheck();
+        QVERIFY(checked.wait());
+        QCOMPARE(checked.first().first().toBool(), true);
+        TenantRow t;
+        t.ID = "NEW";
+        t.FirstName = "Ann";
+        StoreTenant(dm.store(), t, true);
+        QVERIFY(!StoreStamp::unchangedSinceSound(books.storeFile()));
+        dm.CloseDataStore();
+        QVERIFY(StoreStamp::unchangedSinceSound(books.storeFile()));
+
+        dm.OpenDataStore();
+        dm.store().markDamaged("a page of the file is garbage");
+        QVERIFY(!QFileInfo::exists(StoreStamp::keptFile(books.storeFile())));
+        dm.CloseDataStore();
+        QVERIFY(!StoreStamp::unchangedSinceSound(books.storeFile()));
     }
 
     // Restore replaces the store file between closing and opening.

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <tuple>
 
 using Cli = CliProcessTest;
 using Result = CliResult;
@@ -107,11 +108,14 @@ TEST_F(Cli, BillsBalancesAndPrivateBillChanges)
 {
     for (const char* id : {"A", "B", "C"})
         ok({"tenant", "add", id, "--first", id, "--notify-before", "3", "--html", "yes"});
-    ok({"private", "add", "A", "Room", "--amount", "300", "--day", "5", "--latefee", "25"});
+    // Posted on 1 May, before their due days.
+    EXPECT_EQ(
+        run({"private", "add", "A", "Room", "--amount", "300", "--day", "5", "--latefee", "25"}, "2026-05-01").code, 0);
     ok({"billtype", "add", "WATER", "--desc", "Water", "--latefee", "2", "--monthly", "no"});
     ok({"billtype", "assign", "WATER", "A", "B", "C"});
     EXPECT_EQ(run({"billtype", "assign", "WATER"}).code, 2);
-    EXPECT_EQ(ok({"bill", "enter", "WATER", "--amount", "90", "--due", "2026-05-08"}).trimmed(), "1");
+    EXPECT_EQ(run({"bill", "enter", "WATER", "--amount", "90", "--due", "2026-05-08"}, "2026-05-01").out.trimmed(),
+              "1");
     // The type with its tenants, and the bills entered this month (or in a period given).
     const QJsonObject water = QJsonDocument::fromJson(ok({"billtype", "show", "WATER"}).toUtf8()).object();
     EXPECT_EQ(water["DivBy"].toDouble(), 3);
@@ -125,9 +129,9 @@ TEST_F(Cli, BillsBalancesAndPrivateBillChanges)
                   .size(),
               0);
 
-    // Water due 8 May: 2 days late at 2 a day, charged by the general pass
-    // after the entry; the room (5 days late, one month's 25) by the private
-    // pass after the bill was added, as the private-bill wizard charges it.
+    // On 10 May: water due 8 May, 2 days late at 2 a day; the room due 5 May,
+    // 5 days late, one month's 25.
+    ok({"recalc"});
     QJsonArray rows = QJsonDocument::fromJson(ok({"balances"}).toUtf8()).array();
     ASSERT_EQ(rows.size(), 3);
     const QJsonObject a = rows[0].toObject();
@@ -181,7 +185,7 @@ TEST_F(Cli, AChangedBillTypeRateChargesItsOpenItemsAtOnce)
     for (const char* code : {"WATER", "GAS"}) {
         ok({"billtype", "add", code, "--desc", code});
         ok({"billtype", "assign", code, "A"});
-        ok({"bill", "enter", code, "--amount", "90", "--due", "2026-05-08"});
+        EXPECT_EQ(run({"bill", "enter", code, "--amount", "90", "--due", "2026-05-08"}, "2026-05-01").code, 0);
     }
     {
         Store store(Store::fileIn(home.path()));
@@ -209,14 +213,13 @@ TEST_F(Cli, GraceDaysAndACapHoldAndBadLimitsAreRefused)
     EXPECT_EQ(shown["GraceDays"].toInt(), 5);
     EXPECT_EQ(shown["LateFeeCap"].toString(), "10%");
     ok({"billtype", "assign", "WATER", "A"});
-    ok({"bill", "enter", "WATER", "--amount", "900", "--due", "2026-05-05"});
+    EXPECT_EQ(run({"bill", "enter", "WATER", "--amount", "900", "--due", "2026-05-05"}, "2026-05-01").code, 0);
     const auto fee = [this] {
         Store store(Store::fileIn(home.path()));
         return Statement(store, "SELECT LateFee FROM baldetail WHERE BillID = 'WATER'").scalar().toDouble();
     };
+    EXPECT_EQ(run({"recalc"}, "2026-05-10").code, 0);
     EXPECT_EQ(fee(), 0) << "5 days late, 5 days of grace";
-    EXPECT_EQ(run({"recalc"}, "2026-05-06").code, 0);
-    EXPECT_EQ(fee(), 0);
     EXPECT_EQ(run({"recalc"}, "2026-05-11").code, 0);
     EXPECT_EQ(fee(), 12) << "6 days of 2, from the due day";
     EXPECT_EQ(run({"recalc"}, "2026-07-01").code, 0);
@@ -354,6 +357,34 @@ TEST_F(Cli, DemoBuildsBooksEndingThisMonth)
     EXPECT_GT(count("baldetail WHERE DateDue >= '2026-05-01'"), 30);
     EXPECT_GT(count("baldetail WHERE DateDue < '2026-04-01'"), 30);
     EXPECT_EQ(run({"demo"}).code, 1); // only into an empty store
+}
+
+// The demo's tenants pay as tenants do: most bills end paid and a few stay
+// open, not nearly all of them; the same seed makes the same books.
+TEST_F(Cli, DemoTenantsPayMostBillsAndASeedMakesTheSameBooks)
+{
+    const QStringList demo{"demo", "--tenants", "150", "--months", "12", "--seed", "7"};
+    const auto books = [](const QString& home) {
+        Store store(Store::fileIn(home));
+        const QString items = Statement(store,
+                                        "SELECT group_concat(TenantID || BillID || DateDue || Amount || AmtPaid"
+                                        " || LateFee || LFPaid || Paid, ';') FROM baldetail")
+                                  .scalar()
+                                  .toString();
+        const QString payments =
+            Statement(store, "SELECT group_concat(TenantID || xDate || Amount, ';') FROM payentry").scalar().toString();
+        const double open =
+            Statement(store, "SELECT 100.0 * sum(Paid = 'No') / count(*) FROM baldetail").scalar().toDouble();
+        return std::tuple{items, payments, open};
+    };
+    ok(demo);
+    const auto [items, payments, open] = books(home.path());
+    EXPECT_GT(open, 1) << "some bills stay open";
+    EXPECT_LT(open, 12) << "most bills are paid";
+    QTemporaryDir other;
+    environment.insert("HAVERLET_HOME", other.path());
+    ok(demo);
+    EXPECT_EQ(books(other.path()), std::tuple(items, payments, open));
 }
 
 // A refused restore leaves the books byte for byte; a right one replaces them,

@@ -39,10 +39,13 @@ protected:
 // amount (1% a day, nine days late); a fee waived before stays waived.
 TEST_F(CliCorrections, ARevisedOverdueBillOwesItsFeesAtOnce)
 {
-    ok({"tenant", "add", "A", "--first", "Ann"});
-    ok({"billtype", "add", "WATER", "--desc", "Water", "--latefee", "1", "--pct", "yes", "--monthly", "no"});
-    ok({"billtype", "assign", "WATER", "A"});
-    ok({"bill", "enter", "WATER", "--amount", "90", "--due", "2026-05-01"});
+    // Entered on its due day, nine days ago: its fee counts from then.
+    const QString due = "2026-05-01";
+    okOn(due, {"tenant", "add", "A", "--first", "Ann"});
+    okOn(due, {"billtype", "add", "WATER", "--desc", "Water", "--latefee", "1", "--pct", "yes", "--monthly", "no"});
+    okOn(due, {"billtype", "assign", "WATER", "A"});
+    okOn(due, {"bill", "enter", "WATER", "--amount", "90", "--due", due});
+    ok({"startup"});
     const QString fee = "SELECT LateFee FROM baldetail WHERE BillID = 'WATER'";
     EXPECT_EQ(scalar(fee).toDouble(), 8.10);
 

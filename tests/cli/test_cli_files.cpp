@@ -108,11 +108,13 @@ protected:
             EXPECT_EQ(p.exitCode(), 0) << args.join(' ').toStdString() << ": " << step->toStdString();
         return p.exitStatus() == QProcess::CrashExit;
     }
-    // Leftovers: the home holds the books and an empty restore folder; the
-    // archive's folder holds the archive alone, if it was made.
+    // Leftovers: the home holds the books (with the stamp of their last
+    // sound state) and an empty restore folder; the archive's folder holds
+    // the archive alone, if it was made.
     void expectNoLeftovers(const QString& archive)
     {
-        QStringList allowed = {"Data", "Data/haverlet.db", "Data/haverlet.db-shm", "Data/haverlet.db-wal", "restore"};
+        QStringList allowed = {"Data",    "Data/haverlet.db",      "Data/haverlet.db-shm", "Data/haverlet.db-wal",
+                               "restore", "Data/haverlet.db.sound"};
         for (const QString& entry : entriesUnder(home.path()))
             EXPECT_TRUE(allowed.contains(entry)) << "left over: " << entry.toStdString();
         for (const QString& entry : entriesUnder(out.path()))

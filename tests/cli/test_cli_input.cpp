@@ -6,8 +6,11 @@
 #include "DamagedStore.h"
 #include "ledger/tenants/Tenants.h"
 #include "store/Schema.h"
+#include "store/StoreCheck.h"
 
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace {
 
@@ -245,6 +248,56 @@ TEST_F(CliInput, DamagedStoreIsNeverWritten)
             EXPECT_TRUE(r.err.contains("restore your books from a backup")) << r.err.toStdString();
             EXPECT_TRUE(bytes() == damaged) << index << " " << words.join(' ').toStdString() << " changed the file";
         }
+    }
+}
+
+// The check before a command writes runs only when the books changed since
+// they were last found sound by another hand than this program's: not
+// after its own writes, never for a read; a change by another program is
+// checked, and damage is refused however the check was left.
+TEST_F(CliInput, BooksAreCheckedBeforeAWriteOnlyWhenAnotherHandChangedThem)
+{
+    const auto otherProgram = [&](const QString& sql) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "other");
+            db.setDatabaseName(file());
+            ASSERT_TRUE(db.open());
+            ASSERT_TRUE(QSqlQuery(db).exec(sql));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("other");
+    };
+    const struct
+    {
+        const char* before; // what another program does first, if anything
+        QStringList words;
+        int checks;
+        int code;
+    } steps[] = {
+        {nullptr, {"tenant", "add", "B", "--first", "Ann"}, 0, 0}, // the set-up's commands left them
+        {nullptr, {"tenant", "add", "C", "--first", "Ann"}, 0, 0},
+        {nullptr, {"balances"}, 0, 0},
+        {"UPDATE tenant SET FirstName = 'Al' WHERE ID = 'A'", {"tenant", "add", "D", "--first", "Ann"}, 1, 0},
+        {nullptr, {"tenant", "add", "E", "--first", "Ann"}, 0, 0},
+        {nullptr, {"tenant", "add", "E", "--first", "Ann"}, 0, 1}, // refused: nothing changes
+        {nullptr, {"tenant", "add", "F", "--first", "Ann"}, 0, 0},
+        {"VACUUM", {"check"}, 0, 0}, // found sound as it stands
+        {nullptr, {"tenant", "add", "G", "--first", "Ann"}, 0, 0},
+        {"damage", {"tenant", "add", "H", "--first", "Ann"}, 1, 1},
+        {nullptr, {"tenant", "add", "H", "--first", "Ann"}, 1, 1},
+    };
+    for (const auto& step : steps) {
+        const QString what = step.words.join(' ');
+        if (step.before && QString(step.before) == "damage")
+            ASSERT_GT(DamagePage(file(), "baldetail_Paid"), 0);
+        else if (step.before)
+            otherProgram(step.before);
+        const int checksBefore = QuickChecksMade();
+        const Result r = run(step.words);
+        EXPECT_EQ(r.code, step.code) << what.toStdString() << ": " << r.err.toStdString();
+        EXPECT_EQ(QuickChecksMade() - checksBefore, step.checks) << what.toStdString();
+        if (step.code == 1 && step.checks == 1)
+            EXPECT_TRUE(r.err.startsWith(QString("The data store %1 is damaged").arg(file()))) << r.err.toStdString();
     }
 }
 

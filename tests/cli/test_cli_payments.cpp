@@ -13,13 +13,17 @@ class CliPayments : public CliTest
 protected:
     CliPayments() : CliTest("2024-03-15") {}
 
-    // Tenant A owes this month's rent of 100 with a late fee of 25, and a
-    // water bill of 40.
+    // Tenant A owes this month's rent of 100, posted on 1 March, with a late
+    // fee of 25, and a water bill of 40.
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
+        const auto onFirst = [this](const QStringList& words) {
+            const Result r = run(QStringList{"--home", home.path(), "--today", "2024-03-01"} + words, true);
+            ASSERT_EQ(r.code, 0) << words.join(' ').toStdString() << ": " << r.err.toStdString();
+        };
         ok({"tenant", "add", "A", "--first", "Ann"});
-        ok({"private", "add", "A", "Rent", "--amount", "100", "--day", "1", "--latefee", "25"});
+        onFirst({"private", "add", "A", "Rent", "--amount", "100", "--day", "1", "--latefee", "25"});
         ok({"billtype", "add", "WATER", "--desc", "Water"});
         ok({"billtype", "assign", "WATER", "A"});
         ok({"bill", "enter", "WATER", "--amount", "40", "--due", "2024-03-02"});

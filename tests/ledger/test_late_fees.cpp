@@ -142,13 +142,15 @@ TEST_F(LateFees, PrivatePassMatchesTheItemsOwnTenantAndWinsOverGeneral)
     tenant("B");
     tenant("C");
     generalType("Room", 1, "No", "Yes");
-    // Each is posted as it is stored: an item due on 1 May.
+    // Each is posted as it is stored, on 10 May: an item due on 1 May, late
+    // from the day it was posted.
     InsertPrivateBill(store(), {"A", "Room", 300_m, 1, 10, "No", "Yes"});
     InsertPrivateBill(store(), {"B", "Room", 300_m, 1, 3, "No", "No"});
     InsertPrivateBill(store(), {"C", "Room", 300_m, 1, 0, "No", "No"});
     const auto itemOf = [&](const char* id) {
         return scalar(QString("SELECT xNo FROM baldetail WHERE TenantID = '%1'").arg(id)).toLongLong();
     };
+    setToday("2026-05-19");
     RecalculateAllLateFees(store());
     EXPECT_EQ(item(itemOf("A")).LateFee, 10); // 9 days, per month
     EXPECT_EQ(item(itemOf("B")).LateFee, 27); // 9 days × 3
@@ -172,10 +174,11 @@ TEST_F(LateFees, APassOverOneTenantOrOneTypeChargesOnlyItsItems)
     tenant("B");
     generalType("WATER", 2, "No", "No");
     generalType("GAS", 1, "No", "No");
-    InsertPrivateBill(store(), {"A", "Room", 300_m, 1, 3, "No", "No"});
+    InsertPrivateBill(store(), {"A", "Room", 300_m, 1, 3, "No", "No"}); // posted 10 May, due 1 May
     InsertPrivateBill(store(), {"B", "Room", 300_m, 1, 3, "No", "No"});
-    const qint64 water = addItem("A", "WATER", 50, 0, 0, 0, "No", date("2026-05-01"));
-    const qint64 gas = addItem("A", "GAS", 50, 0, 0, 0, "No", date("2026-05-01"));
+    const qint64 water = addItem("A", "WATER", 50, 0, 0, 0, "No", date("2026-05-10"));
+    const qint64 gas = addItem("A", "GAS", 50, 0, 0, 0, "No", date("2026-05-10"));
+    setToday("2026-05-19");
     const auto roomOf = [&](const char* id) {
         return scalar(QString("SELECT xNo FROM baldetail WHERE TenantID = '%1' AND BillID = 'Room'").arg(id))
             .toLongLong();
@@ -261,36 +264,52 @@ TEST_F(LateFees, GraceDaysHoldTheFeeOffAndTheCapStopsIt)
     }
 }
 
-// A private bill's limits hold for its items; a bill whose first month is
-// posted after its due day counts its grace from the day it was posted, its
-// later months from their due day. Without grace the first month owes its
-// fee at once, as it always did.
-TEST_F(LateFees, AFirstMonthPostedLateCountsItsGraceFromThePosting)
+// An item posted after its due day owes no fee for the days before it
+// existed: its fee and its grace count from the day it was posted (a new
+// tenant's first rent, a month caught up at start-up), its later months'
+// from their due day. Items stored before keep their rule: the fee from the
+// due day, the grace of a first month from the day it was posted.
+TEST_F(LateFees, AnItemPostedAfterItsDueDayCountsItsFeeFromThePosting)
 {
     tenant("A");
     tenant("B");
     PrivateBillRow graced{"A", "Rent", 900_m, 1, 10, "No", "Yes"};
     graced.GraceDays = 5;
     InsertPrivateBill(store(), graced); // on 10 May, due 1 May
-    InsertPrivateBill(store(), {"B", "Rent", 900_m, 1, 10, "No", "Yes"});
+    InsertPrivateBill(store(), {"B", "Rent", 900_m, 1, 25, "No", "No"});
+    // A's April, stored before: posted on 20 April, its grace from then.
+    const qint64 stored = addItem("A", "Rent", 900, 0, 0, 0, "No", date("2026-04-01"));
+    Statement(store(), "UPDATE baldetail SET GraceFrom = '2026-04-20' WHERE xNo = :x").bind(":x", stored).exec();
     const auto rentOf = [&](const char* id, const char* due) {
         return item(scalar(QString("SELECT xNo FROM baldetail WHERE TenantID = '%1' AND DateDue = '%2'").arg(id, due))
                         .toLongLong());
     };
-    RecalculatePrivateLateFees(store());
-    EXPECT_EQ(rentOf("A", "2026-05-01").LateFee, 0);
-    EXPECT_EQ(rentOf("B", "2026-05-01").LateFee, 10);
-    setToday("2026-05-15");
-    RecalculatePrivateLateFees(store());
-    EXPECT_EQ(rentOf("A", "2026-05-01").LateFee, 0) << "five days from 10 May";
-    setToday("2026-06-06");
-    PostPrivateBills(store(), "A");
-    RecalculatePrivateLateFees(store());
-    EXPECT_EQ(rentOf("A", "2026-05-01").LateFee, 20) << "36 days from the due day: two started months";
-    EXPECT_EQ(rentOf("A", "2026-06-01").LateFee, 0) << "within its grace from 1 June";
-    setToday("2026-06-07");
-    RecalculatePrivateLateFees(store());
-    EXPECT_EQ(rentOf("A", "2026-06-01").LateFee, 10);
+    const struct
+    {
+        const char* today;
+        const char* tenant;
+        const char* due;
+        double fee;
+        const char* why;
+    } cases[] = {
+        {"2026-05-10", "B", "2026-05-01", 0, "posted today: nothing yet, not 9 days of 25"},
+        {"2026-05-10", "A", "2026-04-01", 20, "stored before: two started months from its due day"},
+        {"2026-05-11", "B", "2026-05-01", 25, "one day from the posting"},
+        {"2026-05-15", "A", "2026-05-01", 0, "five grace days from 10 May"},
+        {"2026-05-16", "A", "2026-05-01", 10, "then one started month from 10 May"},
+        {"2026-06-06", "A", "2026-05-01", 10, "27 days from 10 May, not 36 from 1 May"},
+        {"2026-06-07", "A", "2026-06-01", 0, "June posted on 6 June: within its grace from then"},
+        {"2026-06-12", "A", "2026-06-01", 10, "six days after it was posted"},
+        {"2026-07-01", "A", "2026-07-01", 0, "July posted on its due day"},
+        {"2026-07-07", "A", "2026-07-01", 10, "six days after its due day"},
+    };
+    for (const auto& c : cases) {
+        setToday(c.today);
+        // Start-up on that day: the months not yet posted, then the fees.
+        PostPrivateBills(store(), "A");
+        RecalculatePrivateLateFees(store());
+        EXPECT_EQ(rentOf(c.tenant, c.due).LateFee, c.fee) << c.today << " " << c.why;
+    }
 }
 
 TEST(LateFeeLimits, TheCapIsAnAmountOrAPercentageAndBadLimitsAreRefused)

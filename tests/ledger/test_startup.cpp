@@ -28,8 +28,10 @@ TEST_F(Startup, PostsChargesLateFeesAndIsStableOnASecondStart)
     StoreBillType(store(), water, false);
     EnterGeneralBill(store(), {"WATER", 60_m, date("2026-04-30"), ""});
 
+    // A week later. Room, due 3 May, posted 10 May: 7 days × 10 from then;
+    // water, due 30 April, entered 10 May: one started month × 5.
+    setToday("2026-05-17");
     RunStartupRecalculations(store());
-    // Room due 3 May: 7 days × 10; water due 30 April: 10 days, one started month × 5.
     EXPECT_EQ(storedBalance("A"), -400 - 70 - 30 - 5);
     EXPECT_EQ(storedBalance("B"), -30 - 5);
     const QByteArray before = scalar("SELECT group_concat(xNo || LateFee || Amount, ';') FROM baldetail").toByteArray();

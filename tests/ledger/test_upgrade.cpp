@@ -56,7 +56,7 @@ TEST_F(Upgrade, AVersionOneStoreIsUpgradedInPlace)
     EXPECT_EQ(count("pragma_table_info('baldetail') WHERE name = 'EntryNo'"), 1);
     EXPECT_EQ(count("baldetail WHERE EntryNo IS NOT NULL"), 0) << "items stored before carry no entry";
     EXPECT_EQ(count("sqlite_master WHERE name = 'baldetail_Money'"), 0);
-    EXPECT_EQ(count("pragma_index_info('baldetail_TenantID')"), 8);
+    EXPECT_EQ(count("pragma_index_info('baldetail_TenantID')"), 5);
     EXPECT_EQ(count("pragma_index_info('tenantbill_TenantID')"), 1);
     EXPECT_EQ(count("baldetail"), 69);
     EXPECT_EQ(count("billentry"), 8);

@@ -530,9 +530,9 @@ ReportDocument table(int rows, const QString& note = {})
 class Layout : public ::testing::Test
 {
 protected:
-    QString write(ReportDocument doc)
+    QString write(ReportDocument doc, const QString& name = "layout.pdf")
     {
-        const QString file = dir.filePath("layout.pdf");
+        const QString file = dir.filePath(name);
         const ReportPages pages(std::move(doc));
         WritePdf(pages, file);
         EXPECT_EQ(PdfPages(file), pages.count());
@@ -596,6 +596,47 @@ TEST_F(Layout, ABlockStaysWithItsHeading)
     const int second = pageOf(tallFile, QString("part %1").arg(perPage + 9));
     EXPECT_EQ(second, 2);
     EXPECT_TRUE(PdfText(tallFile, 2).contains("TALL HEADING (continued)"));
+}
+
+// Blocks made on demand (a long report's) are laid out and drawn as the same
+// blocks held: the same pages, each opening where it should, also part-way
+// through a block that runs over three pages, its heading again on each.
+TEST_F(Layout, BlocksMadeOnDemandGiveTheSamePagesAsBlocksHeld)
+{
+    std::vector<ReportBlock> blocks;
+    const auto rows = [&](const QString& what) {
+        for (int i = 0; i < 30; ++i)
+            blocks.emplace_back().row({QString::number(i), QString("%1 %2").arg(what).arg(i)});
+    };
+    rows("before");
+    ReportBlock& tall = blocks.emplace_back();
+    tall.keepTogether = 2;
+    tall.row({"", "TALL HEADING"});
+    for (int i = 0; i < 150; ++i)
+        tall.row({"", QString("part %1").arg(i)});
+    tall.continuation.push_back({ReportLine::Row, 0, {"", "TALL HEADING (continued)"}, ReportLine::Bold, 0});
+    rows("after");
+
+    ReportDocument held = table(0);
+    held.blocks = blocks;
+    ReportDocument made = table(0);
+    made.blockSource = [blocks](qsizetype from, const ReportDocument::Take& take) {
+        for (size_t i = size_t(from); i < blocks.size(); ++i)
+            if (!take(blocks[i]))
+                return;
+    };
+    const QString heldFile = write(std::move(held), "held.pdf");
+    const QString madeFile = write(std::move(made), "made.pdf");
+    const int pages = PdfPages(heldFile);
+    ASSERT_GE(pages, 5);
+    EXPECT_EQ(PdfPages(madeFile), pages);
+    for (int page = 1; page <= pages; ++page)
+        EXPECT_EQ(PdfText(madeFile, page), PdfText(heldFile, page)) << page;
+    const int first = pageOf(madeFile, "part 0"), last = pageOf(madeFile, "part 149");
+    EXPECT_GE(last - first, 2);
+    for (int page = first + 1; page <= last; ++page)
+        EXPECT_TRUE(PdfText(madeFile, page).contains("TALL HEADING (continued)")) << page;
+    EXPECT_EQ(pageOf(madeFile, "after 29"), pages);
 }
 
 TEST_F(Layout, ATextTooWideForItsColumnWrapsInsteadOfBeingCut)

@@ -140,9 +140,10 @@ TEST_F(ServerBooks, TheVersionBeforeGainsTheDayPaymentsWereEntered)
     EXPECT_EQ(scalar("SELECT LatestPayment FROM balance").toString(), "2026-05-09");
 }
 
-// Books on a server made before tenants, bill types and payments carried row
-// versions gain them on opening, through the step's server form.
-TEST_F(ServerBooks, TheVersionBeforeGainsRowVersions)
+// Books on a server of an older layout gain, on opening, through the steps'
+// server forms: row versions of tenants, bill types and payments; the day an
+// item's late fee counts from, and the items' indexes by tenant without money.
+TEST_F(ServerBooks, OlderBooksGainTheLaterStepsThroughTheirServerForms)
 {
     tenant("A1");
     closeStore();
@@ -154,6 +155,17 @@ TEST_F(ServerBooks, TheVersionBeforeGainsRowVersions)
                      " ('rowversion', 'changedby', 'changedat') AND table_name IN ('tenant', 'billtype', 'payentry')")
                   .toInt(),
               9);
+    EXPECT_EQ(scalar("SELECT count(*) FROM information_schema.columns WHERE table_name = 'baldetail'"
+                     " AND column_name = 'feefrom'")
+                  .toInt(),
+              1);
+    // The items' index by tenant without money; closed items' money in an index of some rows.
+    EXPECT_EQ(scalar("SELECT count(*) FROM pg_indexes WHERE tablename = 'baldetail' AND ((indexname ="
+                     " 'baldetail_tenantid' AND indexdef LIKE '%(tenantid, billid, datedue, entryno, paid)')"
+                     " OR (indexname = 'baldetail_closeduneven' AND indexdef LIKE"
+                     " '%(tenantid, amount, amtpaid, latefee, lfpaid) WHERE %'))")
+                  .toInt(),
+              2);
 }
 
 // Books on a server made before they named their currency name the one they

@@ -4,6 +4,7 @@
 #include "store/Store.h"
 #include "store/StoreChanges.h"
 #include "store/StoreCheck.h"
+#include "store/StoredMoney.h"
 #include "store/UnitOfWork.h"
 
 #include <QDir>
@@ -68,6 +69,28 @@ TEST(Store, ReopensExistingStoreAndNeverReusesAutoNumbers)
     }
     Store store(file);
     EXPECT_EQ(Statement(store, "INSERT INTO deposit(TenantID) VALUES('A')").exec().lastInsertId(), 3);
+}
+
+// Each money helper takes an expression of several terms whole: a helper
+// that bracketed only its last term would count 1% of what is owed.
+TEST(StoredMoney, EveryHelperTakesAnExpressionWhole)
+{
+    using namespace StoredMoney;
+    QTemporaryDir home;
+    Store store(Store::fileIn(home.path()));
+    Statement(store, "INSERT INTO baldetail(TenantID, Amount, AmtPaid, LateFee, LFPaid) VALUES('A', 500, 120.5, 25, 5)")
+        .exec();
+    Statement(store, "INSERT INTO balance(TenantID, Balance) VALUES('A', 10)").exec();
+    const auto cell = [&](const QString& expression) {
+        return Statement(store, "SELECT " + expression + " FROM baldetail").scalar().toLongLong();
+    };
+    EXPECT_EQ(cell(cents("Amount - AmtPaid + LateFee - LFPaid")), 39950);
+    EXPECT_EQ(cell(centsOr0("Amount - AmtPaid + LateFee - LFPaid")), 39950);
+    EXPECT_EQ(cell(centsOr0("Amount - NULL")), 0);
+    EXPECT_EQ(Statement(store, "SELECT " + fromCents("40000 - 50")).scalar().toDouble(), 399.5);
+    EXPECT_EQ(cell(balanceCents("'A' || ''")), -39950);
+    Statement(store, "UPDATE balance SET " + added("Balance", ":a - :b")).bind(":a", 300).bind(":b", 100).exec();
+    EXPECT_EQ(Statement(store, "SELECT Balance FROM balance").scalar().toDouble(), 12);
 }
 
 TEST(Store, NewPasswordRowIsNotEnabled)

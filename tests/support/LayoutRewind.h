@@ -29,6 +29,11 @@ inline QStringList LayoutUndo(int step)
           "ALTER TABLE \"bankmapping\" DROP COLUMN \"CreditColumn\"",
           "ALTER TABLE \"bankmapping\" DROP COLUMN \"DebitColumn\"",
           "ALTER TABLE \"bankmapping\" DROP COLUMN \"Encoding\""}},
+        {19,
+         {"ALTER TABLE \"baldetail\" DROP COLUMN \"FeeFrom\"", "DROP INDEX \"baldetail_ClosedUneven\"",
+          "DROP INDEX \"baldetail_TenantID\"",
+          "CREATE INDEX \"baldetail_TenantID\" ON \"baldetail\" (\"TenantID\", \"BillID\", \"DateDue\","
+          " \"EntryNo\", \"Amount\", \"AmtPaid\", \"LateFee\", \"LFPaid\")"}},
         {20, {"ALTER TABLE \"payentry\" DROP COLUMN \"PostedOn\""}},
         {21,
          {"ALTER TABLE \"optional\" DROP COLUMN \"Currency\"", "ALTER TABLE \"optional\" DROP COLUMN \"IBAN\"",

@@ -22,6 +22,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <random>
@@ -33,6 +34,9 @@ public:
     LedgerWalk(Store& store, quint32 seed, const QDate& start) : m_store(store), m_random(seed), m_today(start)
     {
         Clock::setToday(m_today);
+        // Items of books kept before the walk: when they were posted is not known.
+        for (const QString& xNo : column("SELECT xNo FROM baldetail"))
+            m_posted.emplace(xNo.toLongLong(), QDate());
     }
 
     // Walks `steps` steps; returns the first fault found (what broke, after
@@ -75,6 +79,8 @@ public:
                 return QString("%1 %2.%3 values are not whole cents").arg(off).arg(table, column);
         }
         if (QString fault = checkItems(); !fault.isEmpty())
+            return fault;
+        if (QString fault = checkFeesStart(); !fault.isEmpty())
             return fault;
         if (QString fault = checkEntries(); !fault.isEmpty())
             return fault;
@@ -360,6 +366,31 @@ private:
         return {};
     }
 
+    // No item owes a late fee for a day before it was posted: a fee counts
+    // from the later of its due day and the day it was posted (an entered
+    // bill's items: the day the bill was entered; other items: the day the
+    // walk first saw them; those of books kept before the walk are not known).
+    QString checkFeesStart()
+    {
+        Statement q(m_store,
+                    "SELECT d.xNo, d.DateDue, d.LateFee, e.xDate FROM baldetail d"
+                    " LEFT JOIN billentry e ON e.xNo = d.EntryNo");
+        q.exec();
+        while (q.next()) {
+            const QDate seen = m_posted.try_emplace(q.integer(0), m_today).first->second;
+            if (!seen.isValid())
+                continue;
+            const QDate posted = q.value(3).isNull() ? seen : q.date(3);
+            const QDate from = std::max(q.date(1), posted);
+            if (centsOf(q, 2) != 0 && m_today <= from)
+                return QString("item %1 owes a late fee of %2 on %3, before its fee counts from %4")
+                    .arg(q.integer(0))
+                    .arg(centsOf(q, 2))
+                    .arg(m_today.toString(Qt::ISODate), from.toString(Qt::ISODate));
+        }
+        return {};
+    }
+
     // Each entry's items: shares that add up to the bill, or each the whole bill.
     QString checkEntries()
     {
@@ -468,4 +499,5 @@ private:
     std::mt19937 m_random;
     QDate m_today;
     std::map<QString, int> m_done;
+    std::map<qint64, QDate> m_posted; // the day each item was first seen
 };

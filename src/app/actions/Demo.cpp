@@ -49,9 +49,32 @@ Money cents(double v)
     return Money::nearest(v);
 }
 
-// How a tenant pays: most pay what they owe, some often late, some only part,
-// some round up so that money collects in their deposit.
-enum class Payer { Reliable, Late, Partial, RoundsUp };
+// How a tenant pays: most pay what they owe within the month (now and then
+// one skips a month), some a month late (what they owed before the month's
+// rent), some only part, some round up so that money collects in their
+// deposit, and a few stop paying altogether at some month. With these
+// shares about one item in twenty is open after one or two years.
+enum class Payer { Reliable, Late, Partial, RoundsUp, Stops };
+
+Payer payerOf(int percentile)
+{
+    if (percentile <= 66)
+        return Payer::Reliable;
+    if (percentile <= 81)
+        return Payer::Late;
+    if (percentile <= 89)
+        return Payer::Partial;
+    if (percentile <= 93)
+        return Payer::RoundsUp;
+    return Payer::Stops;
+}
+
+struct Tenancy
+{
+    QString id;
+    Payer payer;
+    int lastMonthPaid; // a tenant who stops pays no month after this one
+};
 
 } // namespace
 
@@ -74,7 +97,7 @@ DemoSummary BuildDemo(Store& store, const DemoOptions& options)
     // Tenants live in houses of three to eight rooms; each house shares some bills.
     Clock::setToday(firstMonth);
     std::vector<std::vector<QString>> sharers(std::size(generalBills));
-    std::vector<std::pair<QString, Payer>> payers;
+    std::vector<Tenancy> payers;
     const int billTypes = chance(0.5) ? 4 : 3;
     {
         UnitOfWork unit(store);
@@ -120,12 +143,8 @@ DemoSummary BuildDemo(Store& store, const DemoOptions& options)
                 bills.push_back(parking);
             }
             StoreTenant(store, t, true, bills);
-            const int kind = uniform(1, 100);
-            payers.emplace_back(t.ID,
-                                kind <= 65       ? Payer::Reliable
-                                    : kind <= 80 ? Payer::Late
-                                    : kind <= 90 ? Payer::Partial
-                                                 : Payer::RoundsUp);
+            const Payer payer = payerOf(uniform(1, 100));
+            payers.push_back({t.ID, payer, payer == Payer::Stops ? uniform(0, options.months - 1) : options.months});
             for (int b = 0; b < billTypes; ++b)
                 if (houseHas[b])
                     sharers[b].push_back(t.ID);
@@ -157,9 +176,14 @@ DemoSummary BuildDemo(Store& store, const DemoOptions& options)
         UnitOfWork unit(store);
         DeferredBalances batch(store);
         Clock::setToday(month);
+        // What each tenant owed before this month's rent: what a tenant who
+        // pays a month late pays.
+        QHash<QString, Money> owedBefore;
         if (m > 0) {
+            RecalculateAllLateFees(store);
+            for (const auto& [tenant, amount] : OwedByTenant(store))
+                owedBefore.insert(tenant, amount);
             PostAllPrivateBills(store);
-            RecalculateLateFees(store);
         }
         const QDate entryDay = std::min(month.addDays(uniform(7, 11)), realToday);
         Clock::setToday(entryDay);
@@ -181,17 +205,18 @@ DemoSummary BuildDemo(Store& store, const DemoOptions& options)
         QHash<QString, Money> owed;
         for (const auto& [tenant, amount] : OwedByTenant(store))
             owed.insert(tenant, amount);
-        for (const auto& [tenant, payer] : payers) {
-            const Money due = owed.value(tenant);
-            if (!due.isPositive() || chance(payer == Payer::Late ? 0.45 : 0.03))
+        for (const auto& [tenant, payer, lastMonthPaid] : payers) {
+            const Money due = payer == Payer::Late ? min(owed.value(tenant), owedBefore.value(tenant))
+                                                   : owed.value(tenant);
+            if (!due.isPositive() || m > lastMonthPaid || chance(0.02))
                 continue;
             PayEntryRow payment;
             payment.TenantID = tenant;
             payment.xDate = std::min(month.addDays(uniform(14, 24)), realToday);
             payment.Amount = due;
             payment.xNote = "Payment for " + month.toString("MMMM yyyy");
-            if (payer == Payer::Partial && chance(0.6)) {
-                payment.Amount = max(Money::fromCents(1), cents(due.toDouble() * uniform(40, 90) / 100.0));
+            if (payer == Payer::Partial && chance(0.7)) {
+                payment.Amount = max(Money::fromCents(1), cents(due.toDouble() * uniform(50, 90) / 100.0));
                 payment.xNote = "Partial Payment for Rent";
             } else if (payer == Payer::RoundsUp) {
                 payment.Amount = cents(std::ceil(due.toDouble() / 50.0) * 50.0 + 50.0 * uniform(0, 2));

@@ -27,7 +27,8 @@ struct DemoSummary
 // operations, month by month up to the current month: tenants in houses, their
 // rent (and sometimes parking), shared general bills entered and divided every
 // month, private bills posted and late fees charged every month, and the
-// tenants' payments (some late, some partial, some more than they owe, now
-// and then a late fee removed). Refuses a store that has tenants. One unit of
-// work: stopped part-way, it leaves the store as it was.
+// tenants' payments: most pay what they owe within the month, some a month
+// late, some only part, some more than they owe, a few stop paying; now and
+// then a late fee is removed. Deterministic for a seed. Refuses a store that
+// has tenants. One unit of work: stopped part-way, it leaves the store as it was.
 DemoSummary BuildDemo(Store& store, const DemoOptions& options);

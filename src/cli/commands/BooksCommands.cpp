@@ -11,6 +11,7 @@
 #include "store/ServerRoles.h"
 #include "store/Store.h"
 #include "store/StoreCheck.h"
+#include "store/StoreStamp.h"
 #include "store/Words.h"
 
 #include <QFileInfo>
@@ -36,11 +37,17 @@ void checkStore(const QString& home, QTextStream& out, const Args&, const Secret
     const QString file = Store::fileIn(home);
     if (QFileInfo(file).isFile())
         NarrowToOwner(file);
+    const std::optional<StoreStamp> before = StoreStamp::of(file);
     const StoreCheckResult result = CheckStoreFile(file, CheckDepth::Full);
     if (result.newer)
         throw StoreError(Words::tr("The data store %1 was made by a newer version of Haverlet.").arg(file));
-    if (!result.sound)
+    if (!result.sound) {
+        StoreStamp::forget(file);
         throw StoreError(DamageText(file, result.problems.join("; ")), true);
+    }
+    // Found sound as it stood throughout: the next writing command need not check it.
+    if (before && StoreStamp::of(file) == before)
+        StoreStamp::keepSound(file, *before);
     out << Words::tr("The data store %1 is sound.").arg(file) << '\n';
 }
 

@@ -32,8 +32,10 @@ std::vector<Command> DemoCommands()
     using K = ValueKind;
     return {
         {.name = "demo",
-         .description = "Fills empty books with a plausible landlord's books ending this month, payments included, "
-                        "and prints what it made. All in one unit of work: stopped part-way, the books stay empty.",
+         .description = "Fills empty books with a plausible landlord's books ending this month, payments included "
+                        "(most tenants pay what they owe within the month, some late or in part, a few not at all), "
+                        "and prints what it made. The same seed makes the same books. All in one unit of work: "
+                        "stopped part-way, the books stay empty.",
          .options = {option("tenants", "N",
                             QString("how many tenants, 1 to %1 (40 unless given)").arg(DemoOptions::MaxTenants),
                             K::Integer),

@@ -40,7 +40,7 @@ bool HasEntryInMonth(Store& store, const QString& code, const QDate& dueDate)
 }
 
 void DivideGeneralBill(Store& store, const QString& code, Money amount, const QDate& dueDate, qint64 entryNo,
-                       const QDate& from, const QDate& to)
+                       const QDate& entered, const QDate& from, const QDate& to)
 {
     UnitOfWork unit(store);
     // The sharers in tenant-ID order, which hands out the cents left over;
@@ -53,7 +53,7 @@ void DivideGeneralBill(Store& store, const QString& code, Money amount, const QD
     std::vector<int> days; // of the period each sharer lived there
     const BillPeriod period = PeriodOf(dueDate, from, to);
     while (sharers.next()) {
-        items.push_back({sharers.integer(1), {sharers.text(0), code, amount, "No", dueDate, entryNo}});
+        items.push_back({sharers.integer(1), {sharers.text(0), code, amount, "No", dueDate, entryNo, entered}});
         days.push_back(DaysOccupied(period.from, period.to, sharers.date(2), sharers.date(3)));
     }
 
@@ -117,7 +117,7 @@ qint64 RecordGeneralBill(Store& store, const QString& code, Money amount, const 
                            .bind(":to", period.to)
                            .exec()
                            .lastInsertId();
-    DivideGeneralBill(store, code, amount, dueDate, xNo, period.from, period.to);
+    DivideGeneralBill(store, code, amount, dueDate, xNo, entryDate, period.from, period.to);
     LogServerAction(store, LogStatus::BillEntry);
     unit.commit();
     return xNo;

@@ -1,6 +1,7 @@
 #include "Charging.h"
 
 #include "ledger/deposit/Deposit.h"
+#include "store/Clock.h"
 #include "store/StoredMoney.h"
 #include "store/UnitOfWork.h"
 
@@ -9,7 +10,7 @@ ItemCharger::ItemCharger(Store& store) :
     m_deposits(store),
     m_insert(store,
              "INSERT INTO baldetail(BillID, Amount, Shared, DateDue, LateFee, Paid, TenantID, AmtPaid, LFPaid,"
-             " EntryNo, GraceFrom) VALUES(?1, ?2, ?3, ?4, 0, ?5, ?6, ?7, 0, ?8, ?9)"),
+             " EntryNo, FeeFrom) VALUES(?1, ?2, ?3, ?4, 0, ?5, ?6, ?7, 0, ?8, ?9)"),
     m_balance(store, qPrintable("UPDATE balance SET " + StoredMoney::added("Balance", "?1") + " WHERE TenantID = ?2"))
 {}
 
@@ -50,8 +51,9 @@ void ItemCharger::insert(const Charge& item, Money paid)
         m_insert.bind(8, item.EntryNo);
     else
         m_insert.bindNull(8);
-    if (item.GraceFrom.isValid())
-        m_insert.bind(9, item.GraceFrom);
+    const QDate posted = item.Posted.isValid() ? item.Posted : Clock::today();
+    if (posted > item.DateDue)
+        m_insert.bind(9, posted);
     else
         m_insert.bindNull(9);
     m_insert.exec();

@@ -15,7 +15,9 @@ struct Charge
     QString Shared = "No"; // "Yes" for a share of a divided general bill
     QDate DateDue;
     qint64 EntryNo = 0; // the billentry divided, 0 for a private bill
-    QDate GraceFrom;    // a first month posted after its due day: the day of posting
+    // The day it is posted (invalid: today; an entered bill's items: the day
+    // it was entered). Posted after its due day, its late fee counts from then.
+    QDate Posted;
 };
 
 // Writes items and pays each from its tenant's deposit as far as the deposit

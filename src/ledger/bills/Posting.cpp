@@ -87,9 +87,6 @@ void post(Store& store, const Filter& filter)
         QDate month = newest.isValid() ? FirstDayOfMonth(newest).addMonths(1) : thisMonth;
         if (filter.bill && newest.isValid() && month < thisMonth)
             month = thisMonth;
-        // A bill's first month, posted after its due day, owes no fee
-        // before its grace has run from the day it was posted.
-        const bool first = !newest.isValid() || filter.bill;
         // Only the months the tenant lives there; the months of moving in
         // and out for the days lived, a month moved into falling due no
         // earlier than the move.
@@ -115,8 +112,6 @@ void post(Store& store, const Filter& filter)
             d.item.DateDue = DayOfMonth(month.year(), month.month(), int(bills.integer(3)));
             if (moveIn.isValid() && d.item.DateDue < moveIn)
                 d.item.DateDue = moveIn;
-            if (first && d.item.DateDue < today)
-                d.item.GraceFrom = today;
             due.push_back(std::move(d));
         }
     }

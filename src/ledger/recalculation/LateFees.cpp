@@ -20,6 +20,10 @@ struct PassItems
     QString value;
 };
 
+// The day item d's late fee counts from: the day it was posted where that
+// came after its due day (FeeFrom), else its due day.
+const char* const feeStart = "coalesce(d.FeeFrom, d.DateDue)";
+
 // The fee of item d under bill b (rate column `rate`) on :today, in cents. A
 // rate that is an amount is whole cents; a percentage of the item's amount
 // is rounded to the cent, half away from zero (the nudge keeps a half that a
@@ -29,7 +33,7 @@ struct PassItems
 QString feeOf(Engine engine, const char* b, const char* rate)
 {
     using namespace StoredMoney;
-    const QString days = SqlDialect::daysBetween(engine, ":today", "d.DateDue");
+    const QString days = SqlDialect::daysBetween(engine, ":today", feeStart);
     const QString times = QString("(CASE WHEN %1.OnceLF = 'No' THEN %2 ELSE %2 / 30 + 1 END)").arg(b, days);
     const QString rateOf = QString("%1.%2").arg(b, rate);
     const auto percentOrAmount = [&](const QString& usePct, const QString& value, const QString& factor) {
@@ -45,14 +49,16 @@ QString feeOf(Engine engine, const char* b, const char* rate)
         .arg(cap, fee, SqlDialect::least(engine, fee, percentOrAmount(QString("%1.CapPct").arg(b), cap, "1")));
 }
 
-// Whether item d is past its due day and the grace days of bill b: the
-// grace counts from the due day, or from the day a first month was posted
-// when that came later. With no grace days, the day after the due day.
+// Whether item d is past the day its fee counts from and the grace days of
+// bill b. Items stored before FeeFrom existed count their grace from the due
+// day, or from the day a first month was posted when that came later
+// (GraceFrom). With no grace days, the day after.
 QString pastGrace(Engine engine, const char* b)
 {
     return SqlDialect::dateAfter(
         engine, ":today",
-        QString("CASE WHEN coalesce(%1.GraceDays, 0) > 0 AND d.GraceFrom > d.DateDue THEN d.GraceFrom"
+        QString("CASE WHEN d.FeeFrom IS NOT NULL THEN d.FeeFrom"
+                " WHEN coalesce(%1.GraceDays, 0) > 0 AND d.GraceFrom > d.DateDue THEN d.GraceFrom"
                 " ELSE d.DateDue END")
             .arg(b),
         QString("coalesce(%1.GraceDays, 0)").arg(b));
@@ -71,38 +77,45 @@ void runPass(Store& store, int bills, const PassItems& items = {})
                " delta INTEGER, charged INTEGER, closes INTEGER)");
     // A private bill's fee wins over a general bill's of the same BillID, also
     // in a pass over one kind of bill (the other's items stay as they are).
-    // No fee is charged before the due day plus the bill's grace days; then
-    // it counts from the due day as ever, up to the bill's cap.
+    // No fee is charged before the day it counts from plus the bill's grace
+    // days; then it counts from that day, up to the bill's cap.
     // An item whose amount is paid draws no more fee; one whose amount and
     // fee are both paid closes (an item stored open before this rule). What
     // was waived of an item's fee is not charged again, and a fee never drops
     // below what is paid of it.
+    // Each open item's row is made once (MATERIALIZED: neither engine may copy
+    // the fee, and its waiver subquery, into every place that reads it), the
+    // fee only of an item that owes one; only fees that change are written.
     const Engine engine = EngineOf(store);
+    const QString due = QString("CASE WHEN p.rowid IS NOT NULL THEN :private = 1 AND %1"
+                                " ELSE g.rowid IS NOT NULL AND :general = 1 AND %2 END"
+                                " AND %3 < :today AND %4 > %5")
+                            .arg(pastGrace(engine, "p"), pastGrace(engine, "g"), feeStart, centsOr0("d.Amount"),
+                                 centsOr0("d.AmtPaid"));
     const QString fee = SqlDialect::greatest(
         engine,
         QString("CASE WHEN p.rowid IS NOT NULL THEN %1 ELSE %2 END"
                 " - coalesce((SELECT sum(%3) FROM waiver w WHERE w.ItemNo = d.xNo), 0)")
             .arg(feeOf(engine, "p", "Latefee"), feeOf(engine, "g", "LateFee"), cents("w.Amount")),
         centsOr0("d.LFPaid"));
-    Statement collect(
-        store,
-        QString("INSERT INTO fee_change(xno, tenant, fee, delta, charged, closes)"
-                " SELECT xno, tenant, fee, fee - old, CASE WHEN charged THEN 1 ELSE 0 END,"
-                " CASE WHEN closes THEN 1 ELSE 0 END"
-                " FROM (SELECT *, due AND old IS DISTINCT FROM fee AS charged FROM ("
-                "  SELECT d.xNo AS xno, d.TenantID AS tenant, %1 AS old, %2 AS fee,"
-                "   CASE WHEN p.rowid IS NOT NULL THEN :private = 1 AND %3 ELSE g.rowid IS NOT NULL AND :general = 1"
-                "    AND %4 END AND d.DateDue < :today AND %5 > %6 AS due,"
-                "   %5 <= %6 AND %1 <= %7 AS closes"
-                "   FROM baldetail d"
-                "   LEFT JOIN billtype g ON g.xCode = d.BillID AND g.LateFee <> 0"
-                "   LEFT JOIN privatebill p ON p.TenantID = d.TenantID AND p.BillID = d.BillID"
-                "    AND p.Latefee <> 0"
-                "   WHERE d.Paid = 'No'%8) AS items) AS changes"
-                " WHERE closes OR charged")
-            .arg(centsOr0("d.LateFee"), fee, pastGrace(engine, "p"), pastGrace(engine, "g"), centsOr0("d.Amount"),
-                 centsOr0("d.AmtPaid"), centsOr0("d.LFPaid"),
-                 items.column ? QString(" AND d.%1 = :only").arg(items.column) : QString()));
+    Statement collect(store,
+                      QString("WITH items AS MATERIALIZED ("
+                              "  SELECT d.xNo AS xno, d.TenantID AS tenant, %1 AS old, %2 AS due,"
+                              "   CASE WHEN %2 THEN %3 END AS fee, %4 <= %5 AND %1 <= %6 AS closes"
+                              "   FROM baldetail d"
+                              "   LEFT JOIN billtype g ON g.xCode = d.BillID AND g.LateFee <> 0"
+                              "   LEFT JOIN privatebill p ON p.TenantID = d.TenantID AND p.BillID = d.BillID"
+                              "    AND p.Latefee <> 0"
+                              "   WHERE d.Paid = 'No'%7)"
+                              " INSERT INTO fee_change(xno, tenant, fee, delta, charged, closes)"
+                              " SELECT xno, tenant, fee, fee - old, CASE WHEN charged THEN 1 ELSE 0 END,"
+                              "  CASE WHEN closes THEN 1 ELSE 0 END"
+                              " FROM (SELECT xno, tenant, old, fee, closes, due AND old IS DISTINCT FROM fee AS charged"
+                              "  FROM items) AS changes"
+                              " WHERE closes OR charged")
+                          .arg(centsOr0("d.LateFee"), due, fee, centsOr0("d.Amount"), centsOr0("d.AmtPaid"),
+                               centsOr0("d.LFPaid"),
+                               items.column ? QString(" AND d.%1 = :only").arg(items.column) : QString()));
     collect.bind(":today", Clock::today())
         .bind(":general", (bills & General) ? 1 : 0)
         .bind(":private", (bills & Private) ? 1 : 0);

@@ -13,7 +13,6 @@
 #include "ledger/settings/MailSettings.h"
 #include "ledger/tenants/Occupancy.h"
 #include "ledger/tenants/RentChanges.h"
-#include "store/Clock.h"
 #include "store/ServerStore.h"
 #include "store/SqlDialect.h"
 #include "store/Statement.h"
@@ -85,7 +84,6 @@ void settleLeaseDates(Store& store, const TenantRow& before, const TenantRow& ro
                                                            Money::nearest(q.number(8)), q.text(9) != "Yes"});
     }
 
-    const QDate today = Clock::today();
     const auto histories = RentHistories(store, row.ID);
     DepositWriter deposits(store);
     ItemCharger charger(store);
@@ -116,10 +114,8 @@ void settleLeaseDates(Store& store, const TenantRow& before, const TenantRow& ro
                 if (open != items.rend()) {
                     open->amount += target - charged;
                 } else {
-                    Charge raise{row.ID, billId, target - charged, "No", due};
-                    if (due < today)
-                        raise.GraceFrom = today;
-                    charger.charge(raise);
+                    // Posted today: a raise of a month past owes its fee from today.
+                    charger.charge({row.ID, billId, target - charged, "No", due});
                 }
             }
             // A lower amount is taken from the newest items first; what

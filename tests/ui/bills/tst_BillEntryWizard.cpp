@@ -5,6 +5,7 @@
 #include "app/actions/BillActions.h"
 #include "ledger/bills/BillEntries.h"
 #include "ledger/bills/BillTypes.h"
+#include "ledger/recalculation/LateFees.h"
 #include "ui/bills/TBillEntryWizard.h"
 #include "ui/bills/TBillTypeLookup.h"
 #include "ui/bills/TGenBillWizard.h"
@@ -128,9 +129,6 @@ private slots:
         QCOMPARE(t->messages.shown.size(), 0);
     }
 
-    // A bill entered after its due date carries its late fee as it is
-    // stored, as on the command line: leaving the wizard by Cancel leaves no
-    // fee owed to the next start.
     // The due-date step takes the days the bill covers; left empty, the due
     // date's month.
     void storesTheBillsPeriod()
@@ -152,7 +150,10 @@ private slots:
         QCOMPARE(t->scalar("SELECT xFrom || ' ' || xTo FROM billentry").toString(), QString("2024-02-10 2024-03-09"));
     }
 
-    void anOverdueBillIsChargedItsFeeAsItIsEntered()
+    // A bill entered after its due date is late from the day it is entered,
+    // as on the command line, whether or not the wizard is finished: nothing
+    // is owed for the days before, and the fee counts from then.
+    void anOverdueBillIsLateFromTheDayItIsEntered()
     {
         Books::BillTypeChanges rate;
         rate.LateFee = 2.0;
@@ -160,11 +161,13 @@ private slots:
         Books::ChangeBillType(t->store(), "WATER", rate);
         TBillEntryWizard w(t->dm);
         w.show();
-        enter(w, "WATER", QDate(2024, 3, 5), 90); // five days late on 10 March, at 2 a day
+        enter(w, "WATER", QDate(2024, 3, 5), 90); // due five days before 10 March, at 2 a day
         QCOMPARE(page(w), QString("DonePage"));
-        QCOMPARE(t->count("baldetail WHERE BillID = 'WATER' AND LateFee = 10"), 2);
         w.CancelButton()->click();
-        QCOMPARE(t->count("baldetail WHERE BillID = 'WATER' AND LateFee = 10"), 2);
+        QCOMPARE(t->count("baldetail WHERE BillID = 'WATER' AND LateFee = 0 AND FeeFrom = '2024-03-10'"), 2);
+        t->setToday("2024-03-15");
+        RecalculateGeneralLateFees(t->store(), "WATER");
+        QCOMPARE(t->count("baldetail WHERE BillID = 'WATER' AND LateFee = 10"), 2); // five days at 2
     }
 
     void refusalsStayOnTheirStepAndWriteNothing_data()

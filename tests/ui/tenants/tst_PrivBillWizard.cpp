@@ -267,9 +267,9 @@ private slots:
         QCOMPARE(wizard->result(), int(QDialog::Accepted));
     }
 
-    // A bill due on the 1st is posted for this month at once and charged its
-    // late fee (2 a day, 9 days late) as it is stored; "No" on the last step
-    // closes the wizard.
+    // A bill due on the 1st is posted for this month at once, on the 10th: it
+    // owes no late fee for the days before it existed, only from then on;
+    // "No" on the last step closes the wizard.
     void addsABill()
     {
         openForA();
@@ -292,10 +292,10 @@ private slots:
         QCOMPARE(stored->Latefee, 2.0);
         QCOMPARE(stored->UsePct, QString("No"));
         QCOMPARE(stored->OnceLF, QString("No"));
-        QCOMPARE(scalar("select Amount || '|' || DateDue || '|' || LateFee from baldetail"
+        QCOMPARE(scalar("select Amount || '|' || DateDue || '|' || LateFee || '|' || FeeFrom from baldetail"
                         " where TenantID = 'A' and BillID = 'Fridge'")
                      .toString(),
-                 QString("15.75|2024-03-01|18.0"));
+                 QString("15.75|2024-03-01|0.0|2024-03-10"));
 
         QTest::mouseClick(field<QRadioButton>("NoRadio"), Qt::LeftButton);
         QCOMPARE(wizard->NextButton()->text(), QString("&Finish"));
@@ -305,7 +305,7 @@ private slots:
         next();
         QVERIFY(!wizard->isVisible());
         QCOMPARE(wizard->result(), int(QDialog::Accepted));
-        QCOMPARE(scalar("select LateFee from baldetail where BillID = 'Fridge'").toDouble(), 18.0);
+        QCOMPARE(scalar("select LateFee from baldetail where BillID = 'Fridge'").toDouble(), 0.0);
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(messages->shown.isEmpty());
     }
