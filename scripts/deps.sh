@@ -8,6 +8,8 @@ packages=(
   libzip-dev libcurl4-openssl-dev libsodium-dev qtkeychain-qt6-dev libsecret-1-0
   # bank statements in OFX and QFX
   libofx-dev
+  # the EPC QR code on bills, and what reads it back in the tests
+  libqrencode-dev zbar-tools
   libgtest-dev
   # lupdate and lrelease, and Qt's own translations of its standard dialogs
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n

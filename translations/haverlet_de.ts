@@ -67,6 +67,114 @@
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>Advertising</source>
+        <translation>Werbung</translation>
+    </message>
+    <message>
+        <source>Auto and travel</source>
+        <translation>Fahrzeug und Reisen</translation>
+    </message>
+    <message>
+        <source>Cleaning and maintenance</source>
+        <translation>Reinigung und Instandhaltung</translation>
+    </message>
+    <message>
+        <source>Commissions</source>
+        <translation>Provisionen</translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <translation>Versicherungen</translation>
+    </message>
+    <message>
+        <source>Legal and other professional fees</source>
+        <translation>Rechts- und Beratungskosten</translation>
+    </message>
+    <message>
+        <source>Management fees</source>
+        <translation>Verwaltungsgebühren</translation>
+    </message>
+    <message>
+        <source>Mortgage interest paid to banks</source>
+        <translation>Hypothekenzinsen an Banken</translation>
+    </message>
+    <message>
+        <source>Other interest</source>
+        <translation>Sonstige Zinsen</translation>
+    </message>
+    <message>
+        <source>Repairs</source>
+        <translation>Reparaturen</translation>
+    </message>
+    <message>
+        <source>Supplies</source>
+        <translation>Verbrauchsmaterial</translation>
+    </message>
+    <message>
+        <source>Taxes</source>
+        <translation>Steuern</translation>
+    </message>
+    <message>
+        <source>Utilities</source>
+        <translation>Versorgungsleistungen</translation>
+    </message>
+    <message>
+        <source>Depreciation</source>
+        <translation>Absetzung für Abnutzung (AfA)</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Loan interest</source>
+        <translation>Schuldzinsen</translation>
+    </message>
+    <message>
+        <source>Financing costs</source>
+        <translation>Geldbeschaffungskosten</translation>
+    </message>
+    <message>
+        <source>Maintenance and repairs</source>
+        <translation>Erhaltungsaufwendungen</translation>
+    </message>
+    <message>
+        <source>Property tax</source>
+        <translation>Grundsteuer</translation>
+    </message>
+    <message>
+        <source>Street cleaning and refuse collection</source>
+        <translation>Straßenreinigung und Müllabfuhr</translation>
+    </message>
+    <message>
+        <source>Water, drainage and lighting</source>
+        <translation>Wasserversorgung, Entwässerung, Hausbeleuchtung</translation>
+    </message>
+    <message>
+        <source>Heating and hot water</source>
+        <translation>Heizung und Warmwasser</translation>
+    </message>
+    <message>
+        <source>Chimney sweeping</source>
+        <translation>Schornsteinreinigung</translation>
+    </message>
+    <message>
+        <source>Building insurance</source>
+        <translation>Gebäudeversicherungen</translation>
+    </message>
+    <message>
+        <source>Caretaker, stair cleaning and lift</source>
+        <translation>Hauswart, Treppenreinigung, Fahrstuhl</translation>
+    </message>
+    <message>
+        <source>Management costs</source>
+        <translation>Verwaltungskosten</translation>
+    </message>
+    <message>
+        <source>Other costs</source>
+        <translation>Sonstige Werbungskosten</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -673,7 +781,7 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
     <name>TBillEntryEditForm</name>
     <message>
         <source>Bill Entry Editing</source>
-        <translation>Rechnungseintrag bearbeiten</translation>
+        <translation>Erfasste Rechnung bearbeiten</translation>
     </message>
     <message>
         <source>Date</source>
@@ -725,7 +833,7 @@ bearbeiten</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation>Fälligkeitsdatum</translation>
+        <translation>Fälligkeitstag</translation>
     </message>
     <message>
         <source>Status</source>
@@ -745,14 +853,14 @@ bearbeiten</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this bill entry?</source>
-        <translation>Möchten Sie diesen Rechnungseintrag wirklich löschen?</translation>
+        <translation>Möchten Sie diese erfasste Rechnung wirklich löschen?</translation>
     </message>
 </context>
 <context>
     <name>TBillEntryWizard</name>
     <message>
         <source>Bill Entry Wizard</source>
-        <translation>Assistent für Rechnungseinträge</translation>
+        <translation>Assistent für die Rechnungserfassung</translation>
     </message>
     <message>
         <source>Select Bill ID :</source>
@@ -780,11 +888,11 @@ bearbeiten</translation>
     </message>
     <message>
         <source>Please enter the due date for this bill as it appears on the bill itself. It is important that you put the correct date here so that you and your tenants can keep track of what is owed accurately.</source>
-        <translation>Bitte geben Sie das Fälligkeitsdatum so ein, wie es auf der Rechnung selbst steht. Es ist wichtig, dass hier das richtige Datum steht, damit Sie und Ihre Mieter genau nachvollziehen können, was geschuldet wird.</translation>
+        <translation>Bitte geben Sie den Fälligkeitstag so ein, wie er auf der Rechnung selbst steht. Es ist wichtig, dass hier das richtige Datum steht, damit Sie und Ihre Mieter genau nachvollziehen können, was geschuldet wird.</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation>Fälligkeitsdatum</translation>
+        <translation>Fälligkeitstag</translation>
     </message>
     <message>
         <source>From</source>
@@ -993,7 +1101,7 @@ bearbeiten</translation>
     <name>TBillTypeForm</name>
     <message>
         <source>General Bill</source>
-        <translation>Gemeinsame Rechnung</translation>
+        <translation>Nebenkostenrechnung</translation>
     </message>
     <message>
         <source>ID</source>
@@ -1013,11 +1121,11 @@ bearbeiten</translation>
     </message>
     <message>
         <source>Per Month Charge</source>
-        <translation>Monatliche Gebühr</translation>
+        <translation>Zuschlag pro Monat</translation>
     </message>
     <message>
         <source>Shared Bill</source>
-        <translation>Geteilte Rechnung</translation>
+        <translation>Umlage</translation>
     </message>
     <message>
         <source>Divide Bill By</source>
@@ -1037,7 +1145,7 @@ bearbeiten</translation>
     </message>
     <message>
         <source>Late Fee</source>
-        <translation>Säumnisgebühr</translation>
+        <translation>Säumniszuschlag</translation>
     </message>
     <message>
         <source>Every property</source>
@@ -1053,7 +1161,7 @@ bearbeiten</translation>
     </message>
     <message>
         <source>Late Fee Cap</source>
-        <translation>Höchstbetrag der Säumnisgebühr</translation>
+        <translation>Höchstbetrag des Säumniszuschlags</translation>
     </message>
     <message>
         <source>Assign Tenants To This Bill</source>
@@ -1092,7 +1200,7 @@ bearbeiten</translation>
     <name>TBillTypePage</name>
     <message>
         <source>General Bill Types</source>
-        <translation>Arten gemeinsamer Rechnungen</translation>
+        <translation>Nebenkostenarten</translation>
     </message>
     <message>
         <source>Setup your bills for tenant, such as Electric, Water, etc.</source>
@@ -1108,7 +1216,7 @@ bearbeiten</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation>Geteilt</translation>
+        <translation>Umgelegt</translation>
     </message>
     <message>
         <source>Amount</source>
@@ -1124,7 +1232,7 @@ bearbeiten</translation>
     </message>
     <message>
         <source>Late Fee</source>
-        <translation>Säumnisgebühr</translation>
+        <translation>Säumniszuschlag</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -1140,11 +1248,11 @@ bearbeiten</translation>
     </message>
     <message>
         <source>Fast Edi&amp;tor</source>
-        <translation>Sch&amp;nellerfassung</translation>
+        <translation>Sch&amp;nelleingabe</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this general bill type?</source>
-        <translation>Möchten Sie diese Art gemeinsamer Rechnungen wirklich löschen?</translation>
+        <translation>Möchten Sie diese Nebenkostenart wirklich löschen?</translation>
     </message>
 </context>
 <context>
@@ -1212,10 +1320,6 @@ bearbeiten</translation>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
-    <message>
-        <source>%1 (line %2)</source>
-        <translation>%1 (Zeile %2)</translation>
-    </message>
 </context>
 <context>
     <name>TChooseBillForm</name>
@@ -1229,7 +1333,7 @@ bearbeiten</translation>
     </message>
     <message>
         <source>General Bills</source>
-        <translation>Gemeinsame Rechnungen</translation>
+        <translation>Nebenkosten</translation>
     </message>
     <message>
         <source>Use this wizard to add a bill that applies to only one tenant.</source>
@@ -1375,10 +1479,6 @@ bearbeiten</translation>
     <message>
         <source>Expense</source>
         <translation>Ausgabe</translation>
-    </message>
-    <message>
-        <source>%1 (line %2)</source>
-        <translation>%1 (Zeile %2)</translation>
     </message>
     <message>
         <source>None</source>
@@ -1686,7 +1786,7 @@ Ihre persönlichen Daten werden in Haverlet gespeichert und verlassen diesen Rec
     </message>
     <message>
         <source>Check &quot;Enable Protection&quot; if you wish to Enable Password Protection. </source>
-        <translation>Kreuzen Sie „Schutz aktivieren“ an, wenn Sie den Kennwortschutz einschalten möchten. </translation>
+        <translation>Kreuzen Sie „Schutz einschalten“ an, wenn Sie den Kennwortschutz einschalten möchten. </translation>
     </message>
     <message>
         <source>Password</source>
@@ -1742,17 +1842,42 @@ Vielen Dank</translation>
         <source>Do you have Internet Connection? (Check if Yes)</source>
         <translation>Haben Sie eine Internetverbindung? (Ankreuzen, wenn ja)</translation>
     </message>
+    <message>
+        <source>Language, Region and Currency</source>
+        <translation>Sprache, Region und Währung</translation>
+    </message>
+    <message>
+        <source>
+The language of the windows, reports and bills; the region whose forms of dates, money and addresses they show; the currency your books keep their money in.</source>
+        <translation>
+Die Sprache der Fenster, Berichte und Rechnungen; die Region, nach der Datum, Geldbeträge und Anschriften geschrieben werden; die Währung, in der Ihre Bücher geführt werden.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>The language and the region belong to this computer; the currency belongs to the books. All three can be changed later on the Place page of the settings.</source>
+        <translation>Sprache und Region gehören zu diesem Rechner, die Währung gehört zu den Büchern. Alle drei lassen sich später auf der Seite „Ort“ der Einstellungen ändern.</translation>
+    </message>
 </context>
 <context>
     <name>TGenBillWizard</name>
     <message>
         <source>General Bills</source>
-        <translation>Gemeinsame
-Rechnungen</translation>
+        <translation>Nebenkosten</translation>
     </message>
     <message>
         <source>You can add, edit, or delete general bills here. Select an activity and click Next to begin its wizard.</source>
-        <translation>Hier können Sie gemeinsame Rechnungen anlegen, bearbeiten oder löschen. Wählen Sie eine Tätigkeit und klicken Sie auf „Weiter“, um ihren Assistenten zu starten.</translation>
+        <translation>Hier können Sie Nebenkostenrechnungen anlegen, bearbeiten oder löschen. Wählen Sie eine Tätigkeit und klicken Sie auf „Weiter“, um ihren Assistenten zu starten.</translation>
     </message>
     <message>
         <source>Add a Bill</source>
@@ -1768,11 +1893,11 @@ Rechnungen</translation>
     </message>
     <message>
         <source>If you are new to Haverlet and would like to be stepped through the general bill wizard, select Wizard.</source>
-        <translation>Wenn Sie Haverlet zum ersten Mal benutzen und Schritt für Schritt durch die gemeinsamen Rechnungen geführt werden möchten, wählen Sie „Assistent“.</translation>
+        <translation>Wenn Sie Haverlet zum ersten Mal benutzen und Schritt für Schritt durch die Nebenkostenrechnungen geführt werden möchten, wählen Sie „Assistent“.</translation>
     </message>
     <message>
         <source>General Bill data has been saved successfully</source>
-        <translation>Die gemeinsame Rechnung wurde gespeichert</translation>
+        <translation>Die Nebenkostenrechnung wurde gespeichert</translation>
     </message>
     <message>
         <source>Select the Bill ID you wish to modify</source>
@@ -1792,7 +1917,7 @@ Rechnungen</translation>
     </message>
     <message>
         <source>Enter the General Bill ID and Description Below. When finished entering the information, click next.</source>
-        <translation>Geben Sie unten die Rechnungskennung und die Beschreibung der gemeinsamen Rechnung ein. Klicken Sie danach auf „Weiter“.</translation>
+        <translation>Geben Sie unten die Rechnungskennung und die Beschreibung der Nebenkostenrechnung ein. Klicken Sie danach auf „Weiter“.</translation>
     </message>
     <message>
         <source>Bill ID :</source>
@@ -1811,28 +1936,20 @@ Rechnungen</translation>
         <translation>Ob&amp;jekt:</translation>
     </message>
     <message>
-        <source>By default, late fees are assessed on a tenant as a dollar amount; however, if you would like the late fee to be a percentage of the total bill amount, check the box that says &apos;Use Percentage&apos;. You may also choose whether to charge late fees by the day or by the month.
-
-If you want to charge by the day, simply uncheck &apos;Per Month Charge&apos;.</source>
-        <translation>Säumnisgebühren werden gewöhnlich als fester Betrag berechnet; soll die Gebühr ein Prozentsatz des Rechnungsbetrags sein, kreuzen Sie „Prozentsatz verwenden“ an. Sie können außerdem wählen, ob die Säumnisgebühr pro Tag oder pro Monat berechnet wird.
-
-Soll sie pro Tag berechnet werden, entfernen Sie einfach das Häkchen bei „Gebühr pro Monat“.</translation>
-    </message>
-    <message>
         <source>Late Fee</source>
-        <translation>Säumnisgebühr</translation>
+        <translation>Säumniszuschlag</translation>
     </message>
     <message>
         <source>Late Fee :</source>
-        <translation>Säumnisgebühr:</translation>
+        <translation>Säumniszuschlag:</translation>
     </message>
     <message>
         <source>Use Percentage On Late Fee Value</source>
-        <translation>Säumnisgebühr als Prozentsatz</translation>
+        <translation>Säumniszuschlag als Prozentsatz</translation>
     </message>
     <message>
         <source>Per Month Charge</source>
-        <translation>Monatliche Gebühr</translation>
+        <translation>Zuschlag pro Monat</translation>
     </message>
     <message>
         <source>Grace Days :</source>
@@ -1840,7 +1957,7 @@ Soll sie pro Tag berechnet werden, entfernen Sie einfach das Häkchen bei „Geb
     </message>
     <message>
         <source>Late Fee Cap :</source>
-        <translation>Höchstbetrag der Säumnisgebühr:</translation>
+        <translation>Höchstbetrag des Säumniszuschlags:</translation>
     </message>
     <message>
         <source>Assigned Tenants</source>
@@ -1880,7 +1997,7 @@ Soll sie pro Tag berechnet werden, entfernen Sie einfach das Häkchen bei „Geb
     </message>
     <message>
         <source>Are you sure you want to delete this general bill?</source>
-        <translation>Möchten Sie diese gemeinsame Rechnung wirklich löschen?</translation>
+        <translation>Möchten Sie diese Nebenkostenrechnung wirklich löschen?</translation>
     </message>
     <message>
         <source>Bill ID could not be empty</source>
@@ -1889,6 +2006,14 @@ Soll sie pro Tag berechnet werden, entfernen Sie einfach das Häkchen bei „Geb
     <message>
         <source>Do you want to add, edit or delete data again?</source>
         <translation>Möchten Sie weitere Daten anlegen, bearbeiten oder löschen?</translation>
+    </message>
+    <message>
+        <source>By default, late fees are assessed on a tenant as a fixed amount; however, if you would like the late fee to be a percentage of the total bill amount, check the box that says &apos;Use Percentage On Late Fee Value&apos;. You may also choose whether to charge late fees by the day or by the month.
+
+If you want to charge by the day, simply uncheck &apos;Per Month Charge&apos;.</source>
+        <translation>Säumniszuschläge werden einem Mieter gewöhnlich als fester Betrag berechnet; soll der Zuschlag ein Prozentsatz des Rechnungsbetrags sein, kreuzen Sie „Säumniszuschlag als Prozentsatz“ an. Sie können außerdem wählen, ob der Säumniszuschlag pro Tag oder pro Monat berechnet wird.
+
+Soll er pro Tag berechnet werden, entfernen Sie einfach das Häkchen bei „Zuschlag pro Monat“.</translation>
     </message>
 </context>
 <context>
@@ -1954,8 +2079,7 @@ bearbeiten</translation>
     </message>
     <message>
         <source>General Bills</source>
-        <translation>Gemeinsame
-Rechnungen</translation>
+        <translation>Nebenkosten</translation>
     </message>
     <message>
         <source>Contact
@@ -2001,7 +2125,7 @@ kontaktieren</translation>
     </message>
     <message>
         <source>Bill Entry</source>
-        <translation>Erfasste Rechnungen</translation>
+        <translation>Rechnung erfassen</translation>
     </message>
     <message>
         <source>Enter bills into Haverlet.</source>
@@ -2114,7 +2238,7 @@ kontaktieren</translation>
     </message>
     <message>
         <source>%1 on %2</source>
-        <translation>%1 an %2</translation>
+        <translation>%1 am Rechner %2</translation>
     </message>
     <message>
         <source>Also open by %1</source>
@@ -2198,14 +2322,6 @@ kontaktieren</translation>
 <context>
     <name>TOptionForm</name>
     <message>
-        <source>Paper, Region and Language</source>
-        <translation>Papier, Region und Sprache</translation>
-    </message>
-    <message>
-        <source>As the system (%1)</source>
-        <translation>Wie das System (%1)</translation>
-    </message>
-    <message>
         <source>As the region (%1)</source>
         <translation>Wie die Region (%1)</translation>
     </message>
@@ -2220,10 +2336,6 @@ kontaktieren</translation>
     <message>
         <source>Region</source>
         <translation>Region</translation>
-    </message>
-    <message>
-        <source>Reports and bills are printed on the paper size. Dates and the currency symbol in the windows, reports and bills follow the region; money is kept in whole cents whatever the symbol. The language is the one of the windows, messages, reports and bills. All three belong to this computer, not to the books, and windows opened from now on show them; the main window speaks the language when the program starts again.</source>
-        <translation>Berichte und Rechnungen werden im gewählten Papierformat gedruckt. Datumsangaben und das Währungszeichen in den Fenstern, Berichten und Rechnungen folgen der Region; Geldbeträge werden unabhängig vom Zeichen in ganzen Cent geführt. Die Sprache ist die der Fenster, Meldungen, Berichte und Rechnungen. Alle drei gehören zu diesem Computer, nicht zu den Büchern, und gelten für die Fenster, die von nun an geöffnet werden; das Hauptfenster spricht die Sprache nach dem nächsten Start des Programms.</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2399,6 +2511,26 @@ sperren nach</translation>
         <source>The books are chosen when Haverlet starts: haverlet --books with a folder, a file or an office server&apos;s address postgresql://USER@HOST:PORT/DATABASE (or the environment variable HAVERLET_BOOKS). haverlet-cli books copy --to copies books from this computer to a server and back.</source>
         <translation>Die Bücher werden beim Start von Haverlet gewählt: haverlet --books mit einem Ordner, einer Datei oder der Adresse eines Büroservers postgresql://USER@HOST:PORT/DATABASE (oder die Umgebungsvariable HAVERLET_BOOKS). haverlet-cli books copy --to kopiert Bücher von diesem Rechner auf einen Server und zurück.</translation>
     </message>
+    <message>
+        <source>IBAN</source>
+        <translation>IBAN</translation>
+    </message>
+    <message>
+        <source>BIC</source>
+        <translation>BIC</translation>
+    </message>
+    <message>
+        <source>Paper, Region, Language and Currency</source>
+        <translation>Papier, Region, Sprache und Währung</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Reports and bills are printed on the paper size. Dates, numbers, money and addresses in the windows, reports and bills follow the region; a region not chosen follows the language. The language is the one of the windows, messages, reports and bills. These three belong to this computer; the currency belongs to the books, and every computer sharing them shows it. Amounts are never converted. Windows opened from now on show the changes; the main window speaks the language when the program starts again.</source>
+        <translation>Berichte und Rechnungen werden im gewählten Papierformat gedruckt. Datum, Zahlen, Geldbeträge und Anschriften in Fenstern, Berichten und Rechnungen folgen der Region; ist keine Region gewählt, folgt sie der Sprache. Die Sprache gilt für Fenster, Meldungen, Berichte und Rechnungen. Diese drei gehören zu diesem Rechner; die Währung gehört zu den Büchern, und jeder Rechner, der sie mitbenutzt, zeigt sie. Beträge werden nie umgerechnet. Fenster, die Sie von jetzt an öffnen, zeigen die Änderungen; das Hauptfenster spricht die Sprache nach dem nächsten Start.</translation>
+    </message>
 </context>
 <context>
     <name>TPayBillForm</name>
@@ -2440,7 +2572,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>Pay Method</source>
-        <translation>Zahlungsweg</translation>
+        <translation>Zahlungsart</translation>
     </message>
     <message>
         <source>Category</source>
@@ -2457,10 +2589,6 @@ sperren nach</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
-    </message>
-    <message>
-        <source>%1 (line %2)</source>
-        <translation>%1 (Zeile %2)</translation>
     </message>
     <message>
         <source>No company is named as the sender of %1 (Book Keeping &gt; Bill Issuer)</source>
@@ -2491,7 +2619,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>Pay Type</source>
-        <translation>Zahlungsweg</translation>
+        <translation>Zahlungsart</translation>
     </message>
     <message>
         <source>Amount</source>
@@ -2530,7 +2658,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>This is how the payment will be divided. Tick &quot;Remove Late Fee&quot; to waive a bill&apos;s late fee: its money goes to the other bills or to the deposit.</source>
-        <translation>So wird die Zahlung aufgeteilt. Kreuzen Sie „Säumnisgebühr erlassen“ an, um die Säumnisgebühr einer Rechnung zu erlassen: das Geld geht dann an die anderen Rechnungen oder ins Guthaben.</translation>
+        <translation>So wird die Zahlung aufgeteilt. Kreuzen Sie „Säumniszuschlag erlassen“ an, um den Säumniszuschlag einer Rechnung zu erlassen: das Geld geht dann an die anderen Rechnungen oder ins Guthaben.</translation>
     </message>
     <message>
         <source>&amp;Post</source>
@@ -2565,7 +2693,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>Late Fee</source>
-        <translation>Säumnisgebühr</translation>
+        <translation>Säumniszuschlag</translation>
     </message>
     <message>
         <source>Amt Paid</source>
@@ -2573,11 +2701,11 @@ sperren nach</translation>
     </message>
     <message>
         <source>Late Fee Paid</source>
-        <translation>Gebühr bezahlt</translation>
+        <translation>Säumniszuschlag bezahlt</translation>
     </message>
     <message>
         <source>Remove Late Fee</source>
-        <translation>Säumnisgebühr erlassen</translation>
+        <translation>Säumniszuschlag erlassen</translation>
     </message>
     <message>
         <source>Due Date</source>
@@ -2691,7 +2819,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation>Zahlart</translation>
+        <translation>Zahlungsart</translation>
     </message>
     <message>
         <source>Check No</source>
@@ -2734,7 +2862,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>Choose the tenant who made the payment, or type the tenant&apos;s ID. F2 finds a tenant by ID or name.</source>
-        <translation>Wählen Sie den Mieter, der gezahlt hat, oder geben Sie seine Kennung ein. F2 sucht einen Mieter nach Kennung oder Name.</translation>
+        <translation>Wählen Sie den Mieter, der die Zahlung geleistet hat, oder geben Sie seine Kennung ein. F2 sucht einen Mieter nach Kennung oder Name.</translation>
     </message>
     <message>
         <source>Tenant ID</source>
@@ -2762,11 +2890,11 @@ sperren nach</translation>
     </message>
     <message>
         <source>%1 owes %2 on %3 open bill and holds %4 in deposit. Balance: %5</source>
-        <translation>%1 schuldet %2 auf %3 offene Rechnung und hat %4 Guthaben. Saldo: %5</translation>
+        <translation>%1 schuldet %2 aus %3 offenen Rechnung und hat %4 Guthaben. Saldo: %5</translation>
     </message>
     <message>
         <source>%1 owes %2 on %3 open bills and holds %4 in deposit. Balance: %5</source>
-        <translation>%1 schuldet %2 auf %3 offene Rechnungen und hat %4 Guthaben. Saldo: %5</translation>
+        <translation>%1 schuldet %2 aus %3 offenen Rechnungen und hat %4 Guthaben. Saldo: %5</translation>
     </message>
     <message>
         <source>Please Select Payment Method</source>
@@ -3022,7 +3150,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>Late Fee :</source>
-        <translation>Säumnisgebühr:</translation>
+        <translation>Säumniszuschlag:</translation>
     </message>
     <message>
         <source>Grace Days :</source>
@@ -3030,7 +3158,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>Late Fee Cap :</source>
-        <translation>Höchstbetrag der Säumnisgebühr:</translation>
+        <translation>Höchstbetrag des Säumniszuschlags:</translation>
     </message>
     <message>
         <source>Private Bills</source>
@@ -3042,7 +3170,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>Note: This wizard is only for bills that apply to a single tenant in the Haverlet system. If this is not what you want, please use the General Bill Wizard.</source>
-        <translation>Hinweis: Dieser Assistent gilt nur für Rechnungen, die einen einzelnen Mieter betreffen. Ist das nicht gewünscht, verwenden Sie bitte den Assistenten für gemeinsame Rechnungen.</translation>
+        <translation>Hinweis: Dieser Assistent gilt nur für Rechnungen, die einen einzelnen Mieter betreffen. Ist das nicht gewünscht, verwenden Sie bitte den Assistenten für Nebenkostenrechnungen.</translation>
     </message>
     <message>
         <source>Tenant ID : </source>
@@ -3070,7 +3198,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>Late Fee</source>
-        <translation>Säumnisgebühr</translation>
+        <translation>Säumniszuschlag</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -3102,7 +3230,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation>Fälligkeitsdatum</translation>
+        <translation>Fälligkeitstag</translation>
     </message>
     <message>
         <source>Amount History</source>
@@ -3110,19 +3238,19 @@ sperren nach</translation>
     </message>
     <message>
         <source>In Haverlet, you can assess a late fee on a tenant for not paying a bill on time. This can be done in one of two ways.</source>
-        <translation>In Haverlet können Sie einem Mieter eine Säumnisgebühr berechnen, wenn er eine Rechnung nicht rechtzeitig bezahlt. Dafür gibt es zwei Wege.</translation>
+        <translation>In Haverlet können Sie einem Mieter einen Säumniszuschlag berechnen, wenn er eine Rechnung nicht rechtzeitig bezahlt. Dafür gibt es zwei Wege.</translation>
     </message>
     <message>
         <source>By checking the percentage option, you may charge a percentage of the total amount owed for being late, and by leaving it unchecked you are allowed to charge a fixed amount for tardiness.</source>
-        <translation>Ist die Prozent-Option angekreuzt, berechnen Sie für den Verzug einen Prozentsatz des geschuldeten Betrags; ohne Häkchen berechnen Sie einen festen Betrag.</translation>
+        <translation>Ist „Prozentsatz für den Säumniszuschlag verwenden“ angekreuzt, berechnen Sie für den Verzug einen Prozentsatz des geschuldeten Betrags; ohne Häkchen berechnen Sie einen festen Betrag.</translation>
     </message>
     <message>
         <source>Use Percentage on Late Fee Value</source>
-        <translation>Prozentsatz für die Säumnisgebühr verwenden</translation>
+        <translation>Prozentsatz für den Säumniszuschlag verwenden</translation>
     </message>
     <message>
         <source>Per Month Charge</source>
-        <translation>Monatliche Gebühr</translation>
+        <translation>Zuschlag pro Monat</translation>
     </message>
     <message>
         <source>Private Bill data has been saved successfully</source>
@@ -3134,7 +3262,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Nr.</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Tenant ID could not be empty </source>
@@ -3179,7 +3307,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>Late Fee</source>
-        <translation>Säumnisgebühr</translation>
+        <translation>Säumniszuschlag</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -3399,6 +3527,21 @@ sperren nach</translation>
     <message>
         <source>Your password has been changed. Enter the new password to proceed.</source>
         <translation>Ihr Kennwort wurde geändert. Geben Sie das neue Kennwort ein, um fortzufahren.</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordWizard</name>
+    <message>
+        <source>Do you want to use the wizard or the fast editor?</source>
+        <translation>Möchten Sie den Assistenten oder die Schnelleingabe verwenden?</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>Fast Editor</source>
+        <translation>Schnelleingabe</translation>
     </message>
 </context>
 <context>
@@ -3779,7 +3922,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>Payment reference</source>
-        <translation>Zahlungsreferenz</translation>
+        <translation>Verwendungszweck</translation>
     </message>
     <message>
         <source>Use HTML Formatted E-mail</source>
@@ -3803,15 +3946,15 @@ sperren nach</translation>
     </message>
     <message>
         <source>Notify</source>
-        <translation>Benachrichtigen</translation>
+        <translation>Rechnungsversand</translation>
     </message>
     <message>
         <source>Notify Days Before Date Due</source>
-        <translation>Benachrichtigen Tage vor Fälligkeit</translation>
+        <translation>Rechnungsversand: Tage vor dem Fälligkeitstag</translation>
     </message>
     <message>
         <source>Days Before Date Due</source>
-        <translation>Tage vor Fälligkeit</translation>
+        <translation>Tage vor dem Fälligkeitstag</translation>
     </message>
     <message>
         <source>Private Bills</source>
@@ -3924,7 +4067,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>Notify By</source>
-        <translation>Zustellung</translation>
+        <translation>Rechnungsversand</translation>
     </message>
     <message>
         <source>Day Not.</source>
@@ -4089,11 +4232,11 @@ An diese Adresse sendet Haverlet Rechnungen und andere Mitteilungen per E-Mail</
     </message>
     <message>
         <source>Payment &amp;reference (left empty, the Tenant ID serves):</source>
-        <translation>Zahlungs&amp;referenz (leer gelassen gilt die Mieterkennung):</translation>
+        <translation>&amp;Verwendungszweck (leer gelassen gilt die Mieterkennung):</translation>
     </message>
     <message>
         <source>Payment reference</source>
-        <translation>Zahlungsreferenz</translation>
+        <translation>Verwendungszweck</translation>
     </message>
     <message>
         <source>Notification Method.</source>
@@ -4105,23 +4248,23 @@ An diese Adresse sendet Haverlet Rechnungen und andere Mitteilungen per E-Mail</
     </message>
     <message>
         <source>Notify Using</source>
-        <translation>Benachrichtigen per</translation>
+        <translation>Rechnungsversand</translation>
     </message>
     <message>
         <source>Notify Using :</source>
-        <translation>Benachrichtigen per:</translation>
+        <translation>Rechnungsversand:</translation>
     </message>
     <message>
         <source>Notify Days Before Due Date</source>
-        <translation>Benachrichtigen Tage vor Fälligkeit</translation>
+        <translation>Rechnungsversand: Tage vor dem Fälligkeitstag</translation>
     </message>
     <message>
         <source>Days Before Due Date</source>
-        <translation>Tage vor Fälligkeit</translation>
+        <translation>Tage vor dem Fälligkeitstag</translation>
     </message>
     <message>
         <source>Notify :</source>
-        <translation>Benachrichtigen:</translation>
+        <translation>Versand:</translation>
     </message>
     <message>
         <source>Move-in Date :</source>
@@ -4247,11 +4390,11 @@ An diese Adresse sendet Haverlet Rechnungen und andere Mitteilungen per E-Mail</
     </message>
     <message>
         <source>Days after the due day before a late fee is charged</source>
-        <translation>Tage nach dem Fälligkeitstag, bevor eine Säumnisgebühr berechnet wird</translation>
+        <translation>Tage nach dem Fälligkeitstag, bevor ein Säumniszuschlag berechnet wird</translation>
     </message>
     <message>
         <source>Late Fee Cap</source>
-        <translation>Höchstbetrag der Säumnisgebühr</translation>
+        <translation>Höchstbetrag des Säumniszuschlags</translation>
     </message>
     <message>
         <source>none</source>
@@ -4259,7 +4402,7 @@ An diese Adresse sendet Haverlet Rechnungen und andere Mitteilungen per E-Mail</
     </message>
     <message>
         <source>The most the late fee comes to: an amount (50) or a percentage of the bill (10%)</source>
-        <translation>Höchstens so viel beträgt die Säumnisgebühr: ein Betrag (50) oder ein Prozentsatz der Rechnung (10%)</translation>
+        <translation>Höchstens so viel beträgt der Säumniszuschlag: ein Betrag (50) oder ein Prozentsatz der Rechnung (10%)</translation>
     </message>
     <message>
         <source>Please Wait</source>
@@ -4413,7 +4556,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation>Fälligkeitsdatum</translation>
+        <translation>Fälligkeitstag</translation>
     </message>
     <message>
         <source>Date</source>
@@ -4529,7 +4672,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Payment reference %1</source>
-        <translation>Zahlungsreferenz %1</translation>
+        <translation>Verwendungszweck %1</translation>
     </message>
     <message>
         <source>Payer %1 paid for this tenant before</source>
@@ -4569,7 +4712,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Due Date is not a valid date</source>
-        <translation>Das Fälligkeitsdatum ist kein gültiges Datum</translation>
+        <translation>Der Fälligkeitstag ist kein gültiges Datum</translation>
     </message>
     <message>
         <source>Bill Amount must be higher than zero</source>
@@ -4601,7 +4744,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Shared Bill</source>
-        <translation>Geteilte Rechnung</translation>
+        <translation>Umlage</translation>
     </message>
     <message>
         <source>Use Percentage</source>
@@ -4609,7 +4752,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Per Month Charge</source>
-        <translation>Monatliche Gebühr</translation>
+        <translation>Zuschlag pro Monat</translation>
     </message>
     <message>
         <source>By days occupied</source>
@@ -4693,7 +4836,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Bill entry %1 is already paid</source>
-        <translation>Der Rechnungseintrag %1 ist bereits bezahlt</translation>
+        <translation>Die erfasste Rechnung %1 ist bereits bezahlt</translation>
     </message>
     <message>
         <source>Amount must be higher than zero</source>
@@ -4757,7 +4900,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Bill entry %1 does not exist</source>
-        <translation>Den Rechnungseintrag %1 gibt es nicht</translation>
+        <translation>Die erfasste Rechnung %1 gibt es nicht</translation>
     </message>
     <message>
         <source>Payment %1 does not exist</source>
@@ -4781,7 +4924,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Late Fee</source>
-        <translation>Säumnisgebühr</translation>
+        <translation>Säumniszuschlag</translation>
     </message>
     <message>
         <source>%1 can not be below zero</source>
@@ -4933,7 +5076,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Row %1 of the payment division is not a bill; only a bill&apos;s late fee can be removed</source>
-        <translation>Zeile %1 der Zahlungsaufteilung ist keine Rechnung; nur die Säumnisgebühr einer Rechnung lässt sich erlassen</translation>
+        <translation>Zeile %1 der Zahlungsaufteilung ist keine Rechnung; nur der Säumniszuschlag einer Rechnung lässt sich erlassen</translation>
     </message>
     <message>
         <source>The payment division is not valid: %1; divide the payment again</source>
@@ -4957,7 +5100,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>the late fee of %1 is waived, so this payment can not pay it</source>
-        <translation>die Säumnisgebühr von %1 ist erlassen, daher kann diese Zahlung sie nicht begleichen</translation>
+        <translation>der Säumniszuschlag von %1 ist erlassen, daher kann diese Zahlung ihn nicht begleichen</translation>
     </message>
     <message>
         <source>%1 is paid more than it owes, or less than nothing</source>
@@ -4965,7 +5108,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>the late fee of %1 can only be paid whole or not at all</source>
-        <translation>die Säumnisgebühr von %1 lässt sich nur ganz oder gar nicht zahlen</translation>
+        <translation>der Säumniszuschlag von %1 lässt sich nur ganz oder gar nicht zahlen</translation>
     </message>
     <message>
         <source>its rows do not add up to the payment</source>
@@ -4973,7 +5116,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Take back the late fees waived with this payment?</source>
-        <translation>Die mit dieser Zahlung erlassenen Säumnisgebühren zurücknehmen?</translation>
+        <translation>Die mit dieser Zahlung erlassenen Säumniszuschläge zurücknehmen?</translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
@@ -5053,7 +5196,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Late Fee Cap must be an amount, such as 50, or a percentage, such as 10%</source>
-        <translation>Der Höchstbetrag der Säumnisgebühr muss ein Betrag wie 50 oder ein Prozentsatz wie 10% sein</translation>
+        <translation>Der Höchstbetrag des Säumniszuschlags muss ein Betrag wie 50 oder ein Prozentsatz wie 10% sein</translation>
     </message>
     <message>
         <source>Grace Days must be a number of days from 0 to 365</source>
@@ -5061,15 +5204,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Late Fee Cap in percent</source>
-        <translation>Höchstbetrag der Säumnisgebühr in Prozent</translation>
+        <translation>Höchstbetrag des Säumniszuschlags in Prozent</translation>
     </message>
     <message>
         <source>Late Fee Cap must be higher than zero</source>
-        <translation>Der Höchstbetrag der Säumnisgebühr muss größer als null sein</translation>
+        <translation>Der Höchstbetrag des Säumniszuschlags muss größer als null sein</translation>
     </message>
     <message>
         <source>Late Fee Cap can not be more than 100%</source>
-        <translation>Der Höchstbetrag der Säumnisgebühr darf nicht mehr als 100% sein</translation>
+        <translation>Der Höchstbetrag des Säumniszuschlags darf nicht mehr als 100% sein</translation>
     </message>
     <message>
         <source>Advertising</source>
@@ -5229,11 +5372,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>late fee only</source>
-        <translation>nur Säumnisgebühr</translation>
+        <translation>nur Säumniszuschlag</translation>
     </message>
     <message>
         <source>late fee of %1 waived</source>
-        <translation>Säumnisgebühr von %1 erlassen</translation>
+        <translation>Säumniszuschlag von %1 erlassen</translation>
     </message>
     <message>
         <source>SMTP Server</source>
@@ -5365,7 +5508,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Due Date must be a day from 1 to 28, so that the bill falls due in every month</source>
-        <translation>Das Fälligkeitsdatum muss ein Tag von 1 bis 28 sein, damit die Rechnung in jedem Monat fällig wird</translation>
+        <translation>Der Fälligkeitstag muss ein Tag von 1 bis 28 sein, damit die Rechnung in jedem Monat fällig wird</translation>
     </message>
     <message>
         <source>Bill Name</source>
@@ -5373,7 +5516,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Use Percentage on Late Fee Value</source>
-        <translation>Prozentsatz für die Säumnisgebühr verwenden</translation>
+        <translation>Prozentsatz für den Säumniszuschlag verwenden</translation>
     </message>
     <message>
         <source>%1 was already paid; this change will take effect from the next period</source>
@@ -5393,7 +5536,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Notify By must be one of %1</source>
-        <translation>Benachrichtigen per muss eines von %1 sein</translation>
+        <translation>Der Rechnungsversand muss einer von %1 sein</translation>
     </message>
     <message>
         <source>Notify Day must be a whole number from 0 to %1</source>
@@ -5409,15 +5552,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Payment reference</source>
-        <translation>Zahlungsreferenz</translation>
+        <translation>Verwendungszweck</translation>
     </message>
     <message>
         <source>Payment reference can not hold spaces</source>
-        <translation>Die Zahlungsreferenz darf keine Leerzeichen enthalten</translation>
+        <translation>Der Verwendungszweck darf keine Leerzeichen enthalten</translation>
     </message>
     <message>
         <source>Payment reference %1 is the reference of tenant %2</source>
-        <translation>Die Zahlungsreferenz %1 ist die Referenz des Mieters %2</translation>
+        <translation>Der Verwendungszweck %1 ist der des Mieters %2</translation>
     </message>
     <message>
         <source>%1 owes %2 and holds %3 in deposit</source>
@@ -5485,11 +5628,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Notify By is not set</source>
-        <translation>Benachrichtigen per ist nicht gesetzt</translation>
+        <translation>Der Rechnungsversand ist nicht festgelegt</translation>
     </message>
     <message>
         <source>Notify By is %1</source>
-        <translation>Benachrichtigen per ist %1</translation>
+        <translation>Rechnungsversand per %1</translation>
     </message>
     <message>
         <source>No e-mail address</source>
@@ -5885,7 +6028,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Balance due</source>
-        <translation>Zu zahlender Saldo</translation>
+        <translation>Offener Saldo</translation>
     </message>
     <message>
         <source>Please pay by %1.</source>
@@ -5940,10 +6083,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Letzte Zahlung</translation>
     </message>
     <message>
-        <source>Deposit Held</source>
-        <translation>Guthaben</translation>
-    </message>
-    <message>
         <source>Balance Due</source>
         <translation>Offener Saldo</translation>
     </message>
@@ -5973,7 +6112,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation>Zahlart</translation>
+        <translation>Zahlungsart</translation>
     </message>
     <message>
         <source>Bill Entry</source>
@@ -6025,7 +6164,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Fee paid</source>
-        <translation>Gebühr bezahlt</translation>
+        <translation>Zuschlag bezahlt</translation>
     </message>
     <message>
         <source>Fee waived</source>
@@ -6033,7 +6172,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation>Geteilt</translation>
+        <translation>Umgelegt</translation>
     </message>
     <message>
         <source>Income and Expenses</source>
@@ -6049,7 +6188,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Late fees</source>
-        <translation>Säumnisgebühren</translation>
+        <translation>Säumniszuschläge</translation>
     </message>
     <message>
         <source>Total income</source>
@@ -6129,7 +6268,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Credit</source>
-        <translation>Gutschrift</translation>
+        <translation>Guthaben</translation>
     </message>
     <message>
         <source>Property : %1</source>
@@ -6429,7 +6568,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>tenants&apos; bills</source>
-        <translation>Mieterposten</translation>
+        <translation>Rechnungen der Mieter</translation>
     </message>
     <message>
         <source>deposit movements</source>
@@ -6489,7 +6628,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>What the tenants paid in a period, by bill, with the late fees on a line of their own; what you paid out, by category and line of the tax form; and the net, for one property or all.</source>
-        <translation>Was die Mieter in einem Zeitraum gezahlt haben, nach Rechnung, mit den Säumnisgebühren in einer eigenen Zeile; was Sie ausgegeben haben, nach Kategorie und Zeile des Steuerformulars; und das Ergebnis, für ein Objekt oder alle.</translation>
+        <translation>Was die Mieter in einem Zeitraum gezahlt haben, nach Rechnung, mit den Säumniszuschlägen in einer eigenen Zeile; was Sie ausgegeben haben, nach Kategorie und Zeile des Steuerformulars; und das Ergebnis, für ein Objekt oder alle.</translation>
     </message>
     <message>
         <source>The security deposit of one tenant: what was received, each deduction charged to it, and the refund or the amount still owed.</source>
@@ -6497,7 +6636,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Every tenant with the unit, the move-in and move-out, the rent in force this month, the security deposit held, the credit and the balance due, and their totals.</source>
-        <translation>Jeder Mieter mit der Einheit, dem Ein- und Auszug, der in diesem Monat geltenden Miete, der gehaltenen Kaution, dem Guthaben und dem fälligen Saldo, mit ihren Summen.</translation>
+        <translation>Jeder Mieter mit der Einheit, dem Einzug und Auszug, der in diesem Monat geltenden Miete, der gehaltenen Kaution, dem Guthaben und dem offenen Saldo, mit ihren Summen.</translation>
     </message>
     <message>
         <source>The figures of the tax form for rental income, line by line, for each property: rents received, the expenses of each line, their total and the net.</source>
@@ -6509,7 +6648,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>What every tenant owes or has in hand today, with each tenant&apos;s open bills, their late fees and the date of the latest payment.</source>
-        <translation>Was jeder Mieter heute schuldet oder als Guthaben hat, mit den offenen Rechnungen jedes Mieters, ihren Säumnisgebühren und dem Datum der letzten Zahlung.</translation>
+        <translation>Was jeder Mieter heute schuldet oder als Guthaben hat, mit den offenen Rechnungen jedes Mieters, ihren Säumniszuschlägen und dem Datum der letzten Zahlung.</translation>
     </message>
     <message>
         <source>Every payment received in a period, with its date, tenant, amount, method and note, and the total received.</source>
@@ -6521,11 +6660,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The general bills (electricity, water and the like) entered in a period, with their amounts and due dates, and their total.</source>
-        <translation>Die in einem Zeitraum erfassten gemeinsamen Rechnungen (Strom, Wasser und Ähnliches) mit ihren Beträgen und Fälligkeitsdaten und ihrer Summe.</translation>
+        <translation>Die in einem Zeitraum erfassten Nebenkostenrechnungen (Strom, Wasser und Ähnliches) mit ihren Beträgen und Fälligkeitstagen und ihrer Summe.</translation>
     </message>
     <message>
         <source>A bar chart of one general bill over a year, month by month, with its average and total.</source>
-        <translation>Ein Balkendiagramm einer gemeinsamen Rechnung über ein Jahr, Monat für Monat, mit ihrem Durchschnitt und ihrer Summe.</translation>
+        <translation>Ein Balkendiagramm einer Nebenkostenrechnung über ein Jahr, Monat für Monat, mit ihrem Durchschnitt und ihrer Summe.</translation>
     </message>
     <message>
         <source>One tenant&apos;s deposit (credit) movements in a period: money paid in advance and how it was used, with the running balance.</source>
@@ -6537,7 +6676,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The bills of one tenant that fell due in a period, with what was paid of each bill and of its late fee.</source>
-        <translation>Die in einem Zeitraum fällig gewordenen Rechnungen eines Mieters, mit dem, was von jeder Rechnung und ihrer Säumnisgebühr gezahlt wurde.</translation>
+        <translation>Die in einem Zeitraum fällig gewordenen Rechnungen eines Mieters, mit dem, was von jeder Rechnung und ihrem Säumniszuschlag gezahlt wurde.</translation>
     </message>
     <message>
         <source>Another desk has been working on the whole of the books %1 for a long while (a start-up, a copy or a restore). Nothing was saved: please try again in a moment.</source>
@@ -6697,11 +6836,208 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Payment reference %1 is the ID of tenant %2</source>
-        <translation>Die Zahlungsreferenz %1 ist die Kennung des Mieters %2</translation>
+        <translation>Der Verwendungszweck %1 ist die Kennung des Mieters %2</translation>
     </message>
     <message>
         <source>Tenant ID %1 is the payment reference of tenant %2</source>
-        <translation>Die Mieterkennung %1 ist die Zahlungsreferenz des Mieters %2</translation>
+        <translation>Die Mieterkennung %1 ist der Verwendungszweck des Mieters %2</translation>
+    </message>
+    <message>
+        <source>Payment on %1 was added</source>
+        <translation>Zahlung vom %1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Payment on %1 was deleted</source>
+        <translation>Zahlung vom %1 gelöscht</translation>
+    </message>
+    <message>
+        <source>Payment on %1 was reduced (Adjustment)</source>
+        <translation>Zahlung vom %1 gekürzt (Korrektur)</translation>
+    </message>
+    <message>
+        <source>Payment on %1</source>
+        <translation>Zahlung vom %1</translation>
+    </message>
+    <message>
+        <source>Bill : %1 was removed</source>
+        <translation>Rechnung %1 entfernt</translation>
+    </message>
+    <message>
+        <source>Bill : %1 was lowered</source>
+        <translation>Rechnung %1 gesenkt</translation>
+    </message>
+    <message>
+        <source>Pay bill : %1</source>
+        <translation>Rechnung %1 bezahlt</translation>
+    </message>
+    <message>
+        <source>Rounding to whole cents</source>
+        <translation>Rundung auf ganze Cent</translation>
+    </message>
+    <message>
+        <source>Security deposit applied</source>
+        <translation>Kaution verrechnet</translation>
+    </message>
+    <message>
+        <source>The line of the German form must be from %1 to %2</source>
+        <translation>Die Zeile der Anlage V muss von %1 bis %2 reichen</translation>
+    </message>
+    <message>
+        <source>Depreciation of the building</source>
+        <translation>Absetzung für Abnutzung (AfA) des Gebäudes</translation>
+    </message>
+    <message>
+        <source>Interest on loans</source>
+        <translation>Schuldzinsen</translation>
+    </message>
+    <message>
+        <source>Costs of raising finance</source>
+        <translation>Geldbeschaffungskosten</translation>
+    </message>
+    <message>
+        <source>Maintenance expenses deducted in full</source>
+        <translation>Erhaltungsaufwendungen, voll abziehbar</translation>
+    </message>
+    <message>
+        <source>Property tax, street cleaning, refuse collection</source>
+        <translation>Grundsteuer, Straßenreinigung, Müllabfuhr</translation>
+    </message>
+    <message>
+        <source>Water supply, drainage, lighting</source>
+        <translation>Wasserversorgung, Entwässerung, Hausbeleuchtung</translation>
+    </message>
+    <message>
+        <source>Heating, hot water</source>
+        <translation>Heizung, Warmwasser</translation>
+    </message>
+    <message>
+        <source>Chimney sweeping, building insurance</source>
+        <translation>Schornsteinreinigung, Hausversicherungen</translation>
+    </message>
+    <message>
+        <source>Caretaker, stair cleaning, lift</source>
+        <translation>Hauswart, Treppenreinigung, Fahrstuhl</translation>
+    </message>
+    <message>
+        <source>Management costs</source>
+        <translation>Verwaltungskosten</translation>
+    </message>
+    <message>
+        <source>Other expenses</source>
+        <translation>Sonstige Werbungskosten</translation>
+    </message>
+    <message>
+        <source>%1 (line %2)</source>
+        <translation>%1 (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>Rents received, without shared costs</source>
+        <translation>Mieteinnahmen ohne Umlagen</translation>
+    </message>
+    <message>
+        <source>Shared costs charged to the tenants</source>
+        <translation>Umlagen, mit den Mietern abgerechnet</translation>
+    </message>
+    <message>
+        <source>Surplus or (deficit)</source>
+        <translation>Überschuss oder (Verlust)</translation>
+    </message>
+    <message>
+        <source>%1 is not an IBAN: check its letters and digits</source>
+        <translation>%1 ist keine IBAN: Prüfen Sie ihre Buchstaben und Ziffern</translation>
+    </message>
+    <message>
+        <source>%1 is not a BIC: it has 8 or 11 letters and digits</source>
+        <translation>%1 ist keine BIC: Sie hat 8 oder 11 Buchstaben und Ziffern</translation>
+    </message>
+    <message>
+        <source>Give the IBAN of the account the BIC is of</source>
+        <translation>Geben Sie die IBAN des Kontos an, zu dem die BIC gehört</translation>
+    </message>
+    <message>
+        <source>An account outside the European Economic Area needs its BIC</source>
+        <translation>Ein Konto außerhalb des Europäischen Wirtschaftsraums braucht seine BIC</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a currency: give its ISO 4217 code, such as EUR, USD or GBP</source>
+        <translation>„%1“ ist keine Währung: Geben Sie ihren Code nach ISO 4217 an, etwa EUR, USD oder GBP</translation>
+    </message>
+    <message>
+        <source>Bank transfer to %1IBAN %2.</source>
+        <translation>Überweisung an %1IBAN %2.</translation>
+    </message>
+    <message>
+        <source>Bank transfer to %1IBAN %2, BIC %3.</source>
+        <translation>Überweisung an %1IBAN %2, BIC %3.</translation>
+    </message>
+    <message>
+        <source>Or scan the code with your banking app: it fills in the transfer of %1.</source>
+        <translation>Oder scannen Sie den Code mit Ihrer Banking-App: Sie füllt die Überweisung von %1 aus.</translation>
+    </message>
+    <message>
+        <source>The code is attached to this mail (%1).</source>
+        <translation>Der Code hängt dieser E-Mail an (%1).</translation>
+    </message>
+    <message>
+        <source>QR code of the transfer</source>
+        <translation>QR-Code der Überweisung</translation>
+    </message>
+    <message>
+        <source>Bill ID</source>
+        <comment>the caption of a report&apos;s column of bill types</comment>
+        <translation>Rechnungsart</translation>
+    </message>
+    <message>
+        <source>Anlage V summary</source>
+        <translation>Anlage V – Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Security Deposit</source>
+        <translation>Kaution</translation>
+    </message>
+    <message>
+        <source>The figures of the German tax form for rental income (Anlage V), line by line, for each property: rents and shared costs received, the expenses of each line, their total and the surplus.</source>
+        <translation>Die Zahlen der Anlage V (Einkünfte aus Vermietung und Verpachtung), Zeile für Zeile, für jedes Objekt: Mieteinnahmen und Umlagen, die Werbungskosten jeder Zeile, ihre Summe und der Überschuss.</translation>
+    </message>
+    <message>
+        <source>Tenant name</source>
+        <translation>Name des Mieters</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Abschnitt</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>As the system (%1)</source>
+        <translation>Wie das System (%1)</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>As the system and language (%1)</source>
+        <translation>Wie System und Sprache (%1)</translation>
+    </message>
+    <message>
+        <source>As the region (%1)</source>
+        <translation>Wie die Region (%1)</translation>
     </message>
 </context>
 </TS>

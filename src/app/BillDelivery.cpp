@@ -2,6 +2,7 @@
 
 #include "ledger/common/OutputFile.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/common/StoredWords.h"
 #include "ledger/delivery/BillArchive.h"
 #include "ledger/settings/MailSettings.h"
 #include "mail/MailSender.h"
@@ -28,7 +29,7 @@ QString reasonToSkip(const TenantBill& bill, DeliveryKind kind, const QDate& tod
     const bool wanted = kind == DeliveryKind::Email ? bill.NotifyBy == "E-mail" : byPrinter(bill.NotifyBy);
     if (!wanted)
         return bill.NotifyBy.isEmpty() ? Words::tr("Notify By is not set")
-                                       : Words::tr("Notify By is %1").arg(bill.NotifyBy);
+                                       : Words::tr("Notify By is %1").arg(StoredWords::shown(bill.NotifyBy));
     if (kind == DeliveryKind::Email && bill.Email.isEmpty())
         return Words::tr("No e-mail address");
     if (bill.lines.empty())
@@ -137,7 +138,9 @@ MailMessage BillMessage(const TenantBill& bill, const QString& landlordName, con
     m.subject = BillSubject(landlordName, today);
     m.text = BillText(bill);
     if (bill.SendHTML)
-        m.html = BillHtml(bill);
+        m.html = BillHtml(bill, BillPicture::MailPart);
+    if (const QByteArray code = BillQrPng(bill); !code.isEmpty())
+        m.pictures.push_back({BillQrContentId, BillQrFileName, code});
     return m;
 }
 
@@ -181,8 +184,8 @@ void MailDelivery::record(const MailResult& result)
     if (result.sent()) {
         m_summary.delivered.push_back(noteOf(m_bill, {}));
         try {
-            AppendBillArchive(m_store, Clock::now(), m_message.html.isEmpty() ? BillHtml(m_bill) : m_message.html,
-                              m_bill.number);
+            // The archive's copy holds its QR code in the page itself.
+            AppendBillArchive(m_store, Clock::now(), BillHtml(m_bill), m_bill.number);
         } catch (const StoreError& e) {
             // Sent, but the archive takes no more (a full disk): the rest wait.
             m_unsent = Words::tr("Not sent: the sent-bill archive can not be written (%1)").arg(e.message());

@@ -2,6 +2,7 @@
 
 #include "app/actions/RecalculationActions.h"
 #include "backup/Backup.h"
+#include "ledger/common/Money.h"
 #include "ledger/settings/Settings.h"
 #include "store/BooksLocation.h"
 #include "store/Clock.h"
@@ -121,6 +122,13 @@ void TDM::OpenDataStore()
         QMetaObject::invokeMethod(
             this, [this, message] { emit damaged(message); }, Qt::QueuedConnection);
     });
+    // Money is shown in the books' currency from the first list on (the
+    // region's, where damaged books can not say).
+    try {
+        ApplyBooksCurrency(*m_store);
+    } catch (const StoreError&) {
+        SetBooksCurrency({});
+    }
     for (const QPointer<ReadModel>& model : followed())
         model->reread(m_store->database());
     emit storeOpened();
@@ -271,6 +279,14 @@ void TDM::checkOtherWriters()
 void TDM::announce(const QSet<QString>& tables)
 {
     std::optional<StoreError> failure;
+    // The currency may have been changed here or at another desk.
+    if (m_store && (tables.contains("optional") || tables.contains("*"))) {
+        try {
+            ApplyBooksCurrency(*m_store);
+        } catch (const StoreError& e) {
+            failure = e;
+        }
+    }
     for (const QPointer<ReadModel>& model : followed()) {
         if (!model || !m_store || !model->reads(tables))
             continue;

@@ -8,6 +8,7 @@
 #include "backup/Backup.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/settings/Place.h"
+#include "ledger/settings/Settings.h"
 #include "store/BooksLocation.h"
 #include "store/Clock.h"
 #include "store/HomeFolder.h"
@@ -190,6 +191,11 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Sec
         Store& store = *opened;
         if (sound)
             store.noteFoundSound();
+        try {
+            ApplyBooksCurrency(store);
+        } catch (const StoreError&) {
+            // Damaged books: `check` says what is wrong; money shows the region's currency.
+        }
         // On a server another person's unit of work may win over this one's
         // (the server refuses the later of two that would clash): nothing was
         // written, so the command runs again, a few times, before it gives
@@ -200,6 +206,7 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Sec
             printed.clear();
             QTextStream buffered(&printed);
             Context context{store, buffered, err, args, secrets};
+            context.home = homeFolder;
             command.run(context);
             buffered.flush();
             exitCode = context.exitCode;

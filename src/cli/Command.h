@@ -24,6 +24,7 @@ struct Context
     const Args& args;
     const SecretValues& secrets; // by option name; nullopt when not given
     int exitCode = 0;            // a command that printed its result may still end with 1
+    QString home = {};           // the home folder, where the desk's preferences are kept
     const QString& arg(int i) const { return args.positional()[i]; }
 };
 

@@ -1,11 +1,23 @@
 #pragma once
 #include "store/LaterWords.h"
 
+#include <QByteArray>
 #include <QString>
+#include <vector>
 
 // One message to one recipient: the recipient, with its name, is also the
 // "To" header. A message with an HTML body carries the plain text beside it,
 // so a reader that shows no HTML still shows the same bill.
+// A picture that goes with a message (a bill's QR code): shown by the
+// HTML body where it names the content ID ("cid:..."), and attached beside
+// a plain-text body.
+struct MailPicture
+{
+    QString contentId;
+    QString fileName;
+    QByteArray png;
+};
+
 struct MailMessage
 {
     QString to;
@@ -13,6 +25,7 @@ struct MailMessage
     QString text;
     QString html;   // empty: a plain-text message
     QString toName; // the recipient's name in "To"; empty: the address alone
+    std::vector<MailPicture> pictures;
 };
 
 // How a send ended. A message that was not sent is not sent at all: nothing

@@ -145,6 +145,18 @@ QByteArray alternative(const QByteArray& type, const QString& body)
     return textPart(type, body) + "\r\n";
 }
 
+// A PNG picture in base64, in lines of 76 characters, shown in place.
+QByteArray picturePart(const MailPicture& picture)
+{
+    QByteArray part = "Content-Type: image/png; name=\"" + picture.fileName.toLatin1()
+        + "\"\r\nContent-Transfer-Encoding: base64\r\nContent-ID: <" + picture.contentId.toLatin1()
+        + ">\r\nContent-Disposition: inline; filename=\"" + picture.fileName.toLatin1() + "\"\r\n\r\n";
+    const QByteArray encoded = picture.png.toBase64();
+    for (qsizetype at = 0; at < encoded.size(); at += 76)
+        part += encoded.mid(at, 76) + "\r\n";
+    return part;
+}
+
 } // namespace
 
 QByteArray HeaderLine(const QByteArray& name, const QString& value)
@@ -197,12 +209,27 @@ QByteArray ComposeMail(const MailMessage& message, const MailFrom& from, const Q
         "Message-ID: <" + unique + '@' + domain + '>',
         "MIME-Version: 1.0",
     };
-    if (message.html.isEmpty())
-        return headers.join("\r\n") + "\r\n" + textPart("text/plain", message.text);
-
-    // Plain text first, HTML last: a reader shows the last form it can.
+    // The body: the text alone, or text and HTML as alternatives (plain text
+    // first, HTML last: a reader shows the last form it can).
     const QByteArray boundary = "=_" + unique;
-    headers << "Content-Type: multipart/alternative;\r\n boundary=\"" + boundary + '"';
-    return headers.join("\r\n") + "\r\n\r\n--" + boundary + "\r\n" + alternative("text/plain", message.text) + "--"
-        + boundary + "\r\n" + alternative("text/html", message.html) + "--" + boundary + "--\r\n";
+    QByteArray body;
+    if (message.html.isEmpty())
+        body = textPart("text/plain", message.text);
+    else
+        body = "Content-Type: multipart/alternative;\r\n boundary=\"" + boundary + "\"\r\n\r\n--" + boundary + "\r\n"
+            + alternative("text/plain", message.text) + "--" + boundary + "\r\n"
+            + alternative("text/html", message.html) + "--" + boundary + "--\r\n";
+    if (message.pictures.empty())
+        return headers.join("\r\n") + "\r\n" + body;
+
+    // Pictures the HTML shows go with it (multipart/related); beside plain
+    // text they are attached (multipart/mixed).
+    const QByteArray outer = "=_p" + unique;
+    headers << (message.html.isEmpty()
+                    ? "Content-Type: multipart/mixed;\r\n boundary=\"" + outer + '"'
+                    : "Content-Type: multipart/related; type=\"multipart/alternative\";\r\n boundary=\"" + outer + '"');
+    QByteArray out = headers.join("\r\n") + "\r\n\r\n--" + outer + "\r\n" + body + "\r\n";
+    for (const MailPicture& picture : message.pictures)
+        out += "--" + outer + "\r\n" + picturePart(picture) + "\r\n";
+    return out + "--" + outer + "--\r\n";
 }

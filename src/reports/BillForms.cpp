@@ -2,10 +2,12 @@
 
 #include "ledger/common/Money.h"
 #include "ledger/reports/ReportPeriod.h"
+#include "ledger/settings/BankAccount.h"
 #include "store/Words.h"
 
 #include <QLocale>
 #include <QPageSize>
+#include <QPainter>
 #include <QTextBoundaryFinder>
 
 namespace {
@@ -68,10 +70,27 @@ struct BillContent
         if (bill.payBy().isValid())
             closing << Words::tr("Please pay by %1.").arg(ReportDate(bill.payBy()));
         closing << Words::tr("Please quote %1 with your payment.").arg(bill.paymentReference());
+        if (!l.IBAN.isEmpty()) {
+            const QString iban = BankAccount::grouped(BankAccount::normalIban(l.IBAN));
+            const QString holder = l.name.isEmpty() ? QString() : l.name + ", ";
+            closing << (l.BIC.isEmpty() ? Words::tr("Bank transfer to %1IBAN %2.").arg(holder, iban)
+                                        : Words::tr("Bank transfer to %1IBAN %2, BIC %3.").arg(holder, iban, l.BIC));
+        }
+        transfer = BillTransfer(bill);
+        if (transfer)
+            scanLine = Words::tr("Or scan the code with your banking app: it fills in the transfer of %1.")
+                           .arg(money(transfer->amount));
         if (!l.NoteOnBill.trimmed().isEmpty())
             note = l.NoteOnBill.split('\n');
     }
+
+    std::optional<TransferRequest> transfer;
+    QString scanLine; // said above the QR code
 };
+
+// The printed QR code: 30 mm a side, quiet zone included, where banking
+// apps read it well.
+constexpr double QrPoints = 30 / 25.4 * 72;
 
 // Columns of characters as a reader's screen shows them: a letter with its
 // accents is one, a wide (East Asian) character two, whatever its bytes.
@@ -104,6 +123,23 @@ QString html(const QString& text)
 }
 
 } // namespace
+
+std::optional<TransferRequest> BillTransfer(const TenantBill& bill)
+{
+    const Landlord& l = bill.landlord;
+    const Money due = bill.balanceDue();
+    if (CurrencyInForce() != "EUR" || l.IBAN.isEmpty() || l.name.trimmed().isEmpty() || !due.isPositive()
+        || due > Money::fromCents(99999999999))
+        return std::nullopt;
+    return TransferRequest{l.name, BankAccount::normalIban(l.IBAN), BankAccount::normalBic(l.BIC), due,
+                           bill.paymentReference()};
+}
+
+QByteArray BillQrPng(const TenantBill& bill)
+{
+    const std::optional<TransferRequest> transfer = BillTransfer(bill);
+    return transfer ? PngBytes(QrImage(EpcPayload(*transfer))) : QByteArray();
+}
 
 ReportDocument PrintedBill(const TenantBill& bill)
 {
@@ -145,10 +181,17 @@ ReportDocument PrintedBill(const TenantBill& bill)
     for (const auto& [label, amount] : c.totals)
         totals.row({label, "", "", "", "", amount}, ReportLine::Bold);
 
-    ReportBlock& closing = doc.addBlock(int(c.closing.size() + c.note.size()) + 2);
+    ReportBlock& closing = doc.addBlock(int(c.closing.size() + c.note.size()) + 4);
     closing.row({""}, ReportLine::Plain, 2);
     for (const QString& line : c.closing)
         closing.row({line}, ReportLine::Plain, 2);
+    if (c.transfer) {
+        closing.row({c.scanLine}, ReportLine::Plain, 2);
+        const QImage code = QrImage(EpcPayload(*c.transfer), 8);
+        closing.figure(QrPoints, [code](QPainter& painter, const QRectF& area) {
+            painter.drawImage(QRectF(area.left(), area.top(), QrPoints, QrPoints), code);
+        });
+    }
     if (!c.note.isEmpty()) {
         closing.row({""}, ReportLine::Plain, 2);
         for (const QString& line : c.note)
@@ -200,12 +243,14 @@ QString BillText(const TenantBill& bill)
     for (const auto& [label, amount] : c.totals)
         out << label + padded(amount, std::max(1, total - displayWidth(label)), true);
     out << "" << c.closing;
+    if (c.transfer)
+        out << c.scanLine << Words::tr("The code is attached to this mail (%1).").arg(BillQrFileName);
     if (!c.note.isEmpty())
         out << "" << c.note;
     return out.join('\n') + '\n';
 }
 
-QString BillHtml(const TenantBill& bill)
+QString BillHtml(const TenantBill& bill, BillPicture picture)
 {
     const BillContent c(bill);
     QString head;
@@ -237,6 +282,14 @@ QString BillHtml(const TenantBill& bill)
     QStringList closing;
     for (const QString& line : c.closing)
         closing << html(line);
+    if (c.transfer) {
+        const QString source = picture == BillPicture::MailPart
+            ? "cid:" + BillQrContentId
+            : "data:image/png;base64," + QString::fromLatin1(PngBytes(QrImage(EpcPayload(*c.transfer))).toBase64());
+        closing << html(c.scanLine)
+                << QString("<img src=\"%1\" width=\"160\" height=\"160\" alt=\"%2\">")
+                       .arg(source, html(Words::tr("QR code of the transfer")));
+    }
     QString note;
     if (!c.note.isEmpty())
         note = "<p>" + html(c.note.join('\n')).replace('\n', "<br>\n") + "</p>\n";

@@ -49,8 +49,11 @@ using CsvRow = QList<CsvCell>;
 // Every CSV the program writes goes through text().
 struct CsvTable
 {
-    QStringList header;
+    QStringList header; // the columns' English names, which programs read
     std::vector<CsvRow> rows;
+    // The columns' captions in the language in force, as the report prints
+    // them (a spreadsheet shows them under the names); empty: the names.
+    QStringList captions = {};
 
     QByteArray text() const;
 };

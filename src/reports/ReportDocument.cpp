@@ -27,6 +27,14 @@ void ReportBlock::doubleRule()
     lines.push_back({ReportLine::DoubleRule, 0, {}, ReportLine::Plain, 0});
 }
 
+void ReportBlock::figure(double points, const ReportFigure& draw)
+{
+    ReportLine line{ReportLine::Figure};
+    line.figure = draw;
+    line.figurePoints = points;
+    lines.push_back(std::move(line));
+}
+
 ReportDocument::ReportDocument(const QString& title) :
     title(title),
     pageLayout(QPageSize(PageSizeInForce()), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36), QPageLayout::Point)

@@ -57,6 +57,10 @@ struct ReportColumn
 };
 using ReportColumns = std::vector<ReportColumn>;
 
+// A drawing given its area in points: the bill chart, which fills the body
+// of the first page, or a picture in a line of its own (a bill's QR code).
+using ReportFigure = std::function<void(QPainter& painter, const QRectF& area)>;
+
 // One line of the body. A cell too wide for its column wraps onto more lines.
 struct ReportLine
 {
@@ -65,6 +69,7 @@ struct ReportLine
         Captions,   // the captions of `columnSet` (a sub-list's heading)
         Rule,       // a single line across the page
         DoubleRule, // a double line across the page
+        Figure,     // `figure` drawn across the page, `figurePoints` high
     };
     enum Style { Plain = 0, Bold = 1 };
 
@@ -73,6 +78,8 @@ struct ReportLine
     QStringList cells;
     int style = Plain;
     quint32 underlined = 0; // bit n: cell n is underlined (totals)
+    ReportFigure figure = {};
+    double figurePoints = 0;
 };
 
 // Lines kept together where they fit on one page. A block longer than a page
@@ -88,11 +95,9 @@ struct ReportBlock
     void captions(int columnSet);
     void rule();
     void doubleRule();
+    // A line `points` high drawn by `draw`.
+    void figure(double points, const ReportFigure& draw);
 };
-
-// A drawing that fills the body of the first page (the bill chart), given
-// the area in points.
-using ReportFigure = std::function<void(QPainter& painter, const QRectF& area)>;
 
 struct ReportFooter
 {
@@ -118,7 +123,7 @@ public:
     // false or they end. It must give the same blocks every time it is asked.
     using Take = std::function<bool(const ReportBlock&)>;
     std::function<void(qsizetype from, const Take& take)> blockSource;
-    ReportFigure figure;
+    ReportFigure figure; // fills the body of the first page
     ReportFooter footer;
 
     // The paper in force (PageSizeInForce), portrait, half-inch margins unless a report says otherwise.

@@ -37,11 +37,23 @@ QFont reportFont(double points, bool bold)
     return font;
 }
 
-QTextOption cellOption(Qt::Alignment align)
+QTextOption cellOption(Qt::Alignment align, bool caption = false)
 {
     QTextOption option(align | Qt::AlignTop);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // A caption breaks between its words only ("Säumnis-/gebühr" never);
+    // a cell's long word may break anywhere rather than run into the next.
+    option.setWrapMode(caption ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
     return option;
+}
+
+// The widest word of a caption: the least a column needs for it to wrap
+// between its words.
+double widestWord(const QFontMetricsF& fm, const QString& text)
+{
+    double widest = 0;
+    for (const QString& word : text.split(' ', Qt::SkipEmptyParts))
+        widest = std::max(widest, fm.horizontalAdvance(word));
+    return widest;
 }
 
 } // namespace
@@ -247,7 +259,7 @@ void ReportPages::layOut()
     // Title, caption lines, then the column captions between their lines.
     double top = QFontMetricsF(m->title).lineSpacing() + doc.captions.size() * m->lineSpacing + 6 * Unit;
     if (doc.pageCaptions && !doc.columnSets.empty())
-        top += RuleHeight + m->lineSpacing + 2 * RowPad + RuleHeight + DoubleGap;
+        top += RuleHeight + captionLines(0) * m->lineSpacing + 2 * RowPad + RuleHeight + DoubleGap;
     m->bodyTop = top;
     double footer = 4 * Unit + QFontMetricsF(m->small).lineSpacing();
     if (doc.footer.printedAt.isValid() || doc.footer.pageNumbers)
@@ -346,13 +358,18 @@ std::vector<double> ReportPages::fitColumns(int set, std::vector<double> need, b
     for (const ReportColumn& c : columns)
         weights += c.weight;
 
-    std::vector<double> floor(n, 0); // a wrapping column keeps room for its caption
+    // A caption takes its whole width where the page has room, else wraps
+    // between its words: its widest word is what its column needs at least.
+    // A column that does not wrap keeps its widest cell on one line (a date,
+    // an amount); a wrapping one its caption's widest word.
+    const QFontMetricsF boldMetrics(m->bold);
+    std::vector<double> cells = need, hard(n, 0), whole(n, 0);
     for (size_t c = 0; c < n; ++c) {
-        const double caption = captioned && !columns[c].caption.isEmpty()
-            ? m->advance(m->bold, columns[c].caption) + 2 * CellPad
-            : 0;
-        need[c] = std::max(need[c], caption);
-        floor[c] = columns[c].wraps ? std::min(need[c], caption) : need[c];
+        const bool hasCaption = captioned && !columns[c].caption.isEmpty();
+        const double word = hasCaption ? widestWord(boldMetrics, columns[c].caption) + 2 * CellPad : 0;
+        whole[c] = hasCaption ? m->advance(m->bold, columns[c].caption) + 2 * CellPad : 0;
+        hard[c] = columns[c].wraps ? word : std::max(cells[c], word);
+        need[c] = std::max(hard[c], cells[c]);
     }
     auto sum = [](const std::vector<double>& v) {
         double total = 0;
@@ -361,27 +378,27 @@ std::vector<double> ReportPages::fitColumns(int set, std::vector<double> need, b
         return total;
     };
 
-    // Everything fits: each column its need, the room left shared by weight.
-    std::vector<double> widths = need;
+    // Everything fits with whole captions: each column its need, the room
+    // left shared by weight.
+    std::vector<double> widths(n, 0);
+    for (size_t c = 0; c < n; ++c)
+        widths[c] = std::max(need[c], whole[c]);
     oneLine.assign(n, true);
-    const double room = m->width - sum(need);
-    if (room >= 0) {
+    if (const double room = m->width - sum(widths); room >= 0) {
         for (size_t c = 0; c < n; ++c)
             widths[c] += weights > 0 ? room * columns[c].weight / weights : 0;
         return widths;
     }
-    // Too wide: the columns that do not wrap keep their need, and the
-    // wrapping ones share what is left by weight, none given more than it
-    // needs (what it leaves goes to the others); their cells wrap.
-    double left = m->width;
+    // Too wide: every column its least; the wrapping ones then share what is
+    // left by weight, none given more than its cells need (what it leaves
+    // goes to the others); then captions are given their whole width, in
+    // turn, as far as the room goes.
+    widths = hard;
+    double left = m->width - sum(widths);
     std::vector<size_t> wanting;
-    for (size_t c = 0; c < n; ++c) {
-        if (columns[c].wraps) {
-            widths[c] = floor[c];
+    for (size_t c = 0; c < n; ++c)
+        if (columns[c].wraps && widths[c] < need[c])
             wanting.push_back(c);
-        }
-        left -= widths[c];
-    }
     while (left > 0 && !wanting.empty()) {
         double share = 0;
         for (const size_t c : wanting)
@@ -401,26 +418,47 @@ std::vector<double> ReportPages::fitColumns(int set, std::vector<double> need, b
             break; // every one took its whole share
         wanting = std::move(still);
     }
+    for (size_t c = 0; c < n && left > 0; ++c) {
+        const double taken = std::min(left, std::max(0.0, whole[c] - widths[c]));
+        widths[c] += taken;
+        left -= taken;
+    }
     // Not even that fits: everything shrinks alike.
     if (const double excess = sum(widths) - m->width; excess > 0)
         for (double& w : widths)
             w *= m->width / (m->width + excess);
     for (size_t c = 0; c < n; ++c)
-        oneLine[c] = widths[c] >= need[c];
+        oneLine[c] = widths[c] >= cells[c];
     return widths;
 }
 
+int ReportPages::captionLines(int set) const
+{
+    if (set >= int(m_doc->columnSets.size()))
+        return 1;
+    int lines = 1;
+    const ReportColumns& columns = m_doc->columnSets[set];
+    for (int c = 0; c < int(columns.size()); ++c)
+        lines = std::max(lines, textLines(columns[c].caption, m->bold, columnWidth(set, c) - 2 * CellPad, true));
+    return lines;
+}
+
 int ReportPages::cellLines(const QString& text, const QFont& font, double width) const
+{
+    return textLines(text, font, width, false);
+}
+
+int ReportPages::textLines(const QString& text, const QFont& font, double width, bool caption) const
 {
     if (text.isEmpty())
         return 1;
     if (m->advance(font, text) <= width)
         return 1;
-    const QString key = QString::number(font.bold()) + QString::number(width) + '\n' + text;
+    const QString key = QString::number(font.bold()) + QString::number(caption) + QString::number(width) + '\n' + text;
     if (const auto known = m->wrapped.constFind(key); known != m->wrapped.constEnd())
         return *known;
     QTextLayout layout(text, font);
-    layout.setTextOption(cellOption(Qt::AlignLeft));
+    layout.setTextOption(cellOption(Qt::AlignLeft, caption));
     layout.beginLayout();
     int lines = 0;
     while (true) {
@@ -485,7 +523,8 @@ double ReportPages::lineHeight(const ReportLine& line) const
     switch (line.kind) {
     case ReportLine::Rule: return RuleHeight;
     case ReportLine::DoubleRule: return RuleHeight + DoubleGap;
-    case ReportLine::Captions: return m->lineSpacing + 2 * RowPad + Pen;
+    case ReportLine::Captions: return captionLines(line.columnSet) * m->lineSpacing + 2 * RowPad + Pen;
+    case ReportLine::Figure: return line.figurePoints * Unit;
     case ReportLine::Row: break;
     }
     const QFont& font = line.style & ReportLine::Bold ? m->bold : m->font;
@@ -559,8 +598,8 @@ void ReportPages::drawHeader(QPainter& p, int) const
     QStringList captions;
     for (const ReportColumn& c : doc.columnSets[0])
         captions << c.caption;
-    drawCells(p, -1, captions, m->bold, y, 0);
-    y += m->lineSpacing + 2 * RowPad + RuleHeight / 2;
+    drawCells(p, -1, captions, m->bold, y, 0, true);
+    y += captionLines(0) * m->lineSpacing + 2 * RowPad + RuleHeight / 2;
     p.drawLine(QPointF(0, y), QPointF(m->width, y));
     p.drawLine(QPointF(0, y + DoubleGap), QPointF(m->width, y + DoubleGap));
 }
@@ -588,7 +627,7 @@ void ReportPages::drawLine(QPainter& p, const ReportLine& line, double top, doub
             if (firstCaption < 0 && !set[c].caption.isEmpty())
                 firstCaption = c;
         }
-        drawCells(p, line.columnSet, captions, m->bold, top, 0);
+        drawCells(p, line.columnSet, captions, m->bold, top, 0, true);
         // A thin line under a sub-list's captions, from its first caption on.
         const double y = top + height - Pen;
         const double x = firstCaption < 0 ? 0 : columnLeft(line.columnSet, firstCaption);
@@ -602,12 +641,21 @@ void ReportPages::drawLine(QPainter& p, const ReportLine& line, double top, doub
         drawCells(p, line.columnSet, line.cells, line.style & ReportLine::Bold ? m->bold : m->font, top,
                   line.underlined);
         return;
+    case ReportLine::Figure:
+        if (!line.figure)
+            return;
+        // The figure draws in points.
+        p.save();
+        p.scale(Unit, Unit);
+        line.figure(p, QRectF(0, top / Unit, m->width / Unit, line.figurePoints));
+        p.restore();
+        return;
     }
 }
 
 // Cells of one row with `top` at the row's top; set -1 is set 0's page captions.
 void ReportPages::drawCells(QPainter& p, int columnSet, const QStringList& cells, const QFont& font, double top,
-                            quint32 underlined) const
+                            quint32 underlined, bool captions) const
 {
     const bool pageCaptions = columnSet < 0;
     const int set = pageCaptions ? 0 : columnSet;
@@ -656,7 +704,7 @@ void ReportPages::drawCells(QPainter& p, int columnSet, const QStringList& cells
             drawText(p, font, QPointF(x, textTop + fm.ascent()), text);
         } else {
             QTextLayout layout(text, font);
-            layout.setTextOption(cellOption(align & Qt::AlignHorizontal_Mask));
+            layout.setTextOption(cellOption(align & Qt::AlignHorizontal_Mask, captions));
             layout.beginLayout();
             double y = 0;
             textWidth = 0;
@@ -679,6 +727,61 @@ void ReportPages::drawCells(QPainter& p, int columnSet, const QStringList& cells
             p.drawLine(QPointF(x, y), QPointF(x + textWidth, y));
         }
     }
+}
+
+QStringList ReportPages::cutTexts() const
+{
+    QStringList cut;
+    const auto check = [&](int page, int set, const QStringList& cells, const QFont& font, double height,
+                           bool captions) {
+        const ReportColumns& columns = m_doc->columnSets[set];
+        const QFontMetricsF fm(font);
+        for (int c = 0; c < cells.size() && c < int(columns.size()); ++c) {
+            if (cells[c].isEmpty() || (columns[c].tick && !captions))
+                continue;
+            const double width = columnWidth(set, c) - 2 * CellPad;
+            QString why;
+            if (captions && widestWord(fm, cells[c]) > width)
+                why = "a word is wider than its column";
+            else if (!captions && !columns[c].wraps && m->advance(font, cells[c]) > width)
+                why = "it does not fit on one line";
+            else if (textLines(cells[c], font, width, captions) * m->lineSpacing > height - 2 * RowPad + 0.5)
+                why = "its lines are higher than its row";
+            if (!why.isEmpty())
+                cut << QString("page %1: \"%2\": %3").arg(page).arg(cells[c], why);
+        }
+    };
+    const auto captionsOf = [this](int set) {
+        QStringList captions;
+        for (const ReportColumn& column : m_doc->columnSets[set])
+            captions << column.caption;
+        return captions;
+    };
+    // The pages as they are drawn: laid out again from the first.
+    int page = 1;
+    const auto pageCaptions = [&] {
+        if (m_doc->pageCaptions && !m_doc->columnSets.empty())
+            check(page, 0, captionsOf(0), m->bold, captionLines(0) * m->lineSpacing + 2 * RowPad, true);
+    };
+    pageCaptions();
+    walk(
+        0,
+        [&](PageStart) {
+            ++page;
+            pageCaptions();
+            return true;
+        },
+        [&](const ReportLine& line, double, double height) {
+            if (line.columnSet < 0 || line.columnSet >= int(m_doc->columnSets.size()))
+                return true;
+            if (line.kind == ReportLine::Captions)
+                check(page, line.columnSet, captionsOf(line.columnSet), m->bold, height - Pen, true);
+            else if (line.kind == ReportLine::Row)
+                check(page, line.columnSet, line.cells, line.style & ReportLine::Bold ? m->bold : m->font, height,
+                      false);
+            return true;
+        });
+    return cut;
 }
 
 void ReportPages::drawFooter(QPainter& p, int index) const

@@ -46,6 +46,12 @@ public:
     // of the printable area, on a device of the given resolution.
     void paint(QPainter& painter, int index, double deviceDpiX, double deviceDpiY) const;
 
+    // The texts laid out where they do not fit their cells, each said with its
+    // page: a caption whose word is wider than its column, a cell of a column
+    // that does not wrap (a date, an amount) wider than it, a text whose
+    // lines are higher than its row. Empty for a sound layout.
+    QStringList cutTexts() const;
+
     // Called before each page is drawn (page 1-based, page count); returning
     // false stops the printing.
     using Progress = std::function<bool(int page, int count)>;
@@ -83,12 +89,16 @@ private:
     std::vector<double> fitColumns(int set, std::vector<double> need, bool captioned, std::vector<bool>& oneLine) const;
     double lineHeight(const ReportLine& line) const;
     int cellLines(const QString& text, const QFont& font, double width) const;
+    // The lines `text` takes in `width`; a caption breaks between words only.
+    int textLines(const QString& text, const QFont& font, double width, bool caption) const;
+    // The lines the captions of a column set take, the most of any column.
+    int captionLines(int set) const;
     void drawHeader(QPainter& p, int index) const;
     void drawLine(QPainter& p, const ReportLine& line, double top, double height) const;
     // `text` on one line in one of the report's fonts, its baseline's left end at `baseline`.
     void drawText(QPainter& p, const QFont& font, const QPointF& baseline, const QString& text) const;
     void drawCells(QPainter& p, int columnSet, const QStringList& cells, const QFont& font, double top,
-                   quint32 underlined) const;
+                   quint32 underlined, bool captions = false) const;
     void drawFooter(QPainter& p, int index) const;
     double columnLeft(int set, int column) const;
     double columnWidth(int set, int column) const;

@@ -3,6 +3,8 @@
 #include "BillChart.h"
 #include "ledger/common/Money.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/common/StoredWords.h"
+#include "ledger/deposit/Deposit.h"
 #include "ledger/deposit/SecurityDeposits.h"
 #include "ledger/properties/Properties.h"
 #include "ledger/reports/IncomeStatement.h"
@@ -11,10 +13,12 @@
 #include "ledger/reports/TenantBill.h"
 #include "ledger/tenants/Tenants.h"
 #include "store/Clock.h"
+#include "store/Schema.h"
 #include "store/Words.h"
 
 #include <QHash>
 #include <QPageSize>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -94,10 +98,10 @@ ReportDocument currentBalances(Store& store, const ReportParams& p)
     doc.columnSets = {{{Words::tr("Tenant ID"), 1.6},
                        ReportColumn::wrapping(Words::tr("Name"), 3),
                        {Words::tr("Latest Payment"), 1.8},
-                       {Words::tr("Deposit Held"), 1.6, Right},
+                       {Words::tr("Credit"), 1.6, Right},
                        {Words::tr("Balance Due"), 1.8, Right}},
                       {{"", 1},
-                       {Words::tr("Bill ID"), 1.4},
+                       {Words::tr("Bill ID", "the caption of a report's column of bill types"), 1.4},
                        ReportColumn::wrapping(Words::tr("Description"), 2.6),
                        {Words::tr("Date Due"), 1.4},
                        {Words::tr("Amount"), 1.5, Right},
@@ -170,7 +174,7 @@ ReportDocument paymentHistory(Store& store, const ReportParams& p)
             const PaymentLine& r = (*payments)[i];
             line.lines.clear();
             line.row({QString::number(r.xNo), texts->date(r.xDate), r.TenantID, r.name, texts->money(r.Amount),
-                      r.Method, r.xNote});
+                      StoredWords::shown(r.Method), r.xNote});
             if (!take(line))
                 return;
         }
@@ -185,7 +189,7 @@ ReportDocument billEntries(Store& store, const ReportParams& p)
     ReportDocument doc(Words::tr("Bill Entry"));
     doc.captions << PeriodCaption(p.period);
     doc.columnSets = {{{Words::tr("Date"), 1.6},
-                       {Words::tr("Bill ID"), 2.2},
+                       {Words::tr("Bill ID", "the caption of a report's column of bill types"), 2.2},
                        ReportColumn::wrapping(Words::tr("Description"), 3.8),
                        {Words::tr("Amount"), 2, Right},
                        {Words::tr("Date Due"), 1.6}}};
@@ -229,7 +233,8 @@ ReportDocument tenantDeposit(Store& store, const ReportParams& p)
                        {Words::tr("Balance"), 1.8, Right}}};
     Money paidIn, used;
     for (const DepositLine& r : ReadTenantDeposit(store, p.tenantId, p.period)) {
-        doc.addRow({ReportDate(r.xDate), r.xDesc, money(r.Debit), money(r.Credit), money(r.Balance)});
+        doc.addRow(
+            {ReportDate(r.xDate), DepositText::shown(r.xDesc), money(r.Debit), money(r.Credit), money(r.Balance)});
         paidIn += r.Debit;
         used += r.Credit;
     }
@@ -250,7 +255,7 @@ ReportDocument tenantPaidBills(Store& store, const ReportParams& p)
     Money paid, fees, waived;
     for (const PaidBillLine& r : ReadTenantPaidBills(store, p.tenantId, p.period)) {
         doc.addRow({r.BillID, ReportDate(r.DateDue), money(r.AmtPaid), money(r.LFPaid), money(r.FeeWaived),
-                    r.Shared ? "Yes" : "No"});
+                    StoredWords::shown(r.Shared ? "Yes" : "No")});
         paid += r.AmtPaid;
         fees += r.LFPaid;
         waived += r.FeeWaived;
@@ -279,7 +284,7 @@ ReportDocument incomeAndExpenses(Store& store, const ReportParams& p)
     ReportBlock& expenses = doc.addBlock(2);
     expenses.row({"", Words::tr("Expenses")}, ReportLine::Bold);
     for (const ExpenseLine& l : s.expenses)
-        expenses.row({QString::number(l.TaxLine), l.Category, money(l.Amount)});
+        expenses.row({QString::number(l.TaxLine), StoredWords::shown(l.Category), money(l.Amount)});
     totals(doc, {"", Words::tr("Total expenses"), money(s.totalExpenses())});
     ReportBlock& net = doc.addBlock(2);
     net.doubleRule();
@@ -287,11 +292,18 @@ ReportDocument incomeAndExpenses(Store& store, const ReportParams& p)
     return doc;
 }
 
+// The year's tax summary: the US form's, or where the region is in Germany the German one's.
+ScheduleSummary taxSummary(Store& store, const ReportParams& p)
+{
+    return AnlageVInForce() ? ReadAnlageVSummary(store, p.period, p.propertyNo)
+                            : ReadScheduleSummary(store, p.period, p.propertyNo);
+}
+
 // The form's lines down, a column per property across, and their total.
 ReportDocument scheduleSummary(Store& store, const ReportParams& p)
 {
-    const ScheduleSummary s = ReadScheduleSummary(store, p.period, p.propertyNo);
-    ReportDocument doc(Words::tr("Schedule E summary"));
+    const ScheduleSummary s = taxSummary(store, p);
+    ReportDocument doc(AnlageVInForce() ? Words::tr("Anlage V summary") : Words::tr("Schedule E summary"));
     doc.captions << PeriodCaption(p.period);
     ReportColumns columns = {{Words::tr("Line"), 0.8, Right}, ReportColumn::wrapping(Words::tr("Description"), 3.5)};
     for (const QString& name : s.properties)
@@ -300,7 +312,7 @@ ReportDocument scheduleSummary(Store& store, const ReportParams& p)
         columns.push_back({Words::tr("Total"), 1.8, Qt::AlignRight});
     doc.columnSets = {columns};
     for (const ScheduleLine& l : s.lines) {
-        QStringList cells = {QString::number(l.line), l.caption};
+        QStringList cells = {l.line ? QString::number(l.line) : QString(), l.caption};
         Money total;
         for (const Money& m : l.amounts) {
             cells << money(m);
@@ -308,7 +320,7 @@ ReportDocument scheduleSummary(Store& store, const ReportParams& p)
         }
         if (s.properties.size() > 1)
             cells << money(total);
-        if (l.line >= 20) {
+        if (l.total) {
             ReportBlock& block = doc.addBlock(2);
             block.rule();
             block.row(cells, ReportLine::Bold);
@@ -359,14 +371,14 @@ ReportDocument rentRoll(Store& store, const ReportParams& p)
     ReportDocument doc(Words::tr("Rent Roll"));
     // Nine columns: across the page, so that names and units keep to a line.
     doc.pageLayout.setOrientation(QPageLayout::Landscape);
-    doc.captions << Words::tr("Month : %1 %2").arg(QLocale().monthName(month.month())).arg(month.year());
+    doc.captions << Words::tr("Month : %1 %2").arg(MonthName(month.month())).arg(month.year());
     doc.columnSets = {{{Words::tr("Tenant ID"), 1.4},
                        ReportColumn::wrapping(Words::tr("Name"), 2.2),
                        ReportColumn::wrapping(Words::tr("Unit"), 1.8),
                        {Words::tr("Move-in"), 1.4},
                        {Words::tr("Move-out"), 1.4},
                        {Words::tr("Rent"), 1.6, Right},
-                       {Words::tr("Deposit Held"), 1.6, Right},
+                       {Words::tr("Security Deposit"), 1.6, Right},
                        {Words::tr("Credit"), 1.5, Right},
                        {Words::tr("Balance Due"), 1.6, Right}}};
     Money rent, held, credit, due;
@@ -410,6 +422,28 @@ const TRptColection::Report* TRptColection::find(const QString& code)
         if (r.code == code)
             return &r;
     return nullptr;
+}
+
+QString TRptColection::shownTitle(const Report& report)
+{
+    if (report.code == "SCHEDE" && AnlageVInForce())
+        return Words::tr("Anlage V summary");
+    return Words::tr(report.title.toUtf8().constData());
+}
+
+QString TRptColection::galleryWords(const QString& stored)
+{
+    if (AnlageVInForce()) {
+        const auto schedule = std::find_if(Schema::reportRows().begin(), Schema::reportRows().end(),
+                                           [](const Schema::ReportRow& row) { return row.code == "SCHEDE"; });
+        if (stored == schedule->name)
+            return Words::tr("Anlage V summary");
+        if (stored == schedule->description)
+            return Words::tr("The figures of the German tax form for rental income (Anlage V), line by line, for each "
+                             "property: rents and shared costs received, the expenses of each line, their total and "
+                             "the surplus.");
+    }
+    return Words::tr(stored.toUtf8().constData());
 }
 
 void TRptColection::Check(const QString& code, const ReportParams& params) const
@@ -479,7 +513,52 @@ ReportDocument TRptColection::Document(Store& store, const QString& code, const 
     return doc;
 }
 
+namespace {
+
+// The English names of the tables' columns, marked here so that a
+// spreadsheet in another language can give their captions.
+[[maybe_unused]] const char* const columnNames[] = {
+    QT_TRANSLATE_NOOP("Words", "Tenant ID"),      QT_TRANSLATE_NOOP("Words", "Tenant name"),
+    QT_TRANSLATE_NOOP("Words", "Latest Payment"), QT_TRANSLATE_NOOP("Words", "Balance Due"),
+    QT_TRANSLATE_NOOP("Words", "Bill ID"),        QT_TRANSLATE_NOOP("Words", "Description"),
+    QT_TRANSLATE_NOOP("Words", "Date Due"),       QT_TRANSLATE_NOOP("Words", "Amount"),
+    QT_TRANSLATE_NOOP("Words", "Late Fee"),       QT_TRANSLATE_NOOP("Words", "Owed"),
+    QT_TRANSLATE_NOOP("Words", "Fee waived"),     QT_TRANSLATE_NOOP("Words", "No"),
+    QT_TRANSLATE_NOOP("Words", "Date"),           QT_TRANSLATE_NOOP("Words", "Tenant"),
+    QT_TRANSLATE_NOOP("Words", "Method"),         QT_TRANSLATE_NOOP("Words", "Note"),
+    QT_TRANSLATE_NOOP("Words", "Section"),        QT_TRANSLATE_NOOP("Words", "Line"),
+    QT_TRANSLATE_NOOP("Words", "Property"),       QT_TRANSLATE_NOOP("Words", "Unit"),
+    QT_TRANSLATE_NOOP("Words", "Move-in"),        QT_TRANSLATE_NOOP("Words", "Move-out"),
+    QT_TRANSLATE_NOOP("Words", "Rent"),           QT_TRANSLATE_NOOP("Words", "Credit"),
+    QT_TRANSLATE_NOOP("Words", "Year"),           QT_TRANSLATE_NOOP("Words", "Month"),
+    QT_TRANSLATE_NOOP("Words", "Paid in"),        QT_TRANSLATE_NOOP("Words", "Used"),
+    QT_TRANSLATE_NOOP("Words", "Balance"),        QT_TRANSLATE_NOOP("Words", "Bill"),
+    QT_TRANSLATE_NOOP("Words", "Due Date"),       QT_TRANSLATE_NOOP("Words", "Amount paid"),
+    QT_TRANSLATE_NOOP("Words", "Fee paid"),       QT_TRANSLATE_NOOP("Words", "Shared"),
+};
+
+// The captions of a table's columns: each name's translation, and "Deposit
+// Held" as what it holds, the security deposit in the rent roll, the credit
+// (a deposit paid in advance) elsewhere.
+QStringList captionsOf(const QString& code, const QStringList& names)
+{
+    QStringList captions;
+    for (const QString& name : names)
+        captions << (name == "Deposit Held" ? (code == "RENTROLL" ? Words::tr("Security Deposit") : Words::tr("Credit"))
+                                            : Words::tr(name.toUtf8().constData()));
+    return captions;
+}
+
+} // namespace
+
 CsvTable TRptColection::Table(Store& store, const QString& code, const ReportParams& p) const
+{
+    CsvTable t = table(store, code, p);
+    t.captions = captionsOf(code, t.header);
+    return t;
+}
+
+CsvTable TRptColection::table(Store& store, const QString& code, const ReportParams& p) const
 {
     Check(store, code, p);
     CsvTable t;
@@ -516,10 +595,10 @@ CsvTable TRptColection::Table(Store& store, const QString& code, const ReportPar
         for (const ExpenseLine& l : s.expenses)
             t.rows.push_back({"Expense", CsvNumber(l.TaxLine), l.Category, CsvMoney(l.Amount)});
     } else if (code == "SCHEDE") {
-        const ScheduleSummary s = ReadScheduleSummary(store, p.period, p.propertyNo);
+        const ScheduleSummary s = taxSummary(store, p);
         t.header = QStringList{"Line", "Description"} + s.properties;
         for (const ScheduleLine& l : s.lines) {
-            CsvRow row = {CsvNumber(l.line), l.caption};
+            CsvRow row = {l.line ? CsvNumber(l.line) : CsvCell{}, l.caption};
             for (const Money& m : l.amounts)
                 row << CsvMoney(m);
             t.rows.push_back(row);

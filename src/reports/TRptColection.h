@@ -46,6 +46,11 @@ public:
     static const std::vector<Report>& reports();
     // nullptr for a code that is none of them.
     static const Report* find(const QString& code);
+    // A report's title as the desk reads it: in its language, and SCHEDE as
+    // the German form's summary where the region is in Germany.
+    static QString shownTitle(const Report& report);
+    // The same of a name or description the report gallery keeps (in English).
+    static QString galleryWords(const QString& stored);
 
     // Refuses what the selection dialog refuses: a blank tenant or bill
     // type, a period that ends before it begins.
@@ -62,4 +67,8 @@ public:
     // The same report as a table: its detail lines, without totals, a tenant
     // named beside its ID; each column says what it holds (CsvKind).
     CsvTable Table(Store& store, const QString& code, const ReportParams& params) const;
+
+private:
+    // The table's names and rows.
+    CsvTable table(Store& store, const QString& code, const ReportParams& params) const;
 };

@@ -3,6 +3,7 @@
 #include "Csv.h"
 #include "ReportExport.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/settings/Place.h"
 #include "store/Words.h"
 
 #include <QBuffer>
@@ -105,6 +106,13 @@ void writeCell(QXmlStreamWriter& w, const QString& reference, const CsvCell& cel
 
 QByteArray sheet(const CsvTable& table)
 {
+    // Programs read the columns by their English names in row 1; in another
+    // language row 2 gives each column's caption as the report prints it.
+    CsvRow captions;
+    if (CurrentLanguage() != "en")
+        for (qsizetype c = 0; c < table.header.size(); ++c)
+            captions << CsvCell(table.captions.value(c, table.header[c]));
+    const int headerRows = captions.isEmpty() ? 1 : 2;
     return xml([&](QXmlStreamWriter& w) {
         w.writeStartElement("worksheet");
         w.writeDefaultNamespace(MainNs);
@@ -113,8 +121,8 @@ QByteArray sheet(const CsvTable& table)
         w.writeStartElement("sheetView");
         w.writeAttribute("workbookViewId", "0");
         w.writeEmptyElement("pane");
-        w.writeAttribute("ySplit", "1");
-        w.writeAttribute("topLeftCell", "A2");
+        w.writeAttribute("ySplit", QString::number(headerRows));
+        w.writeAttribute("topLeftCell", QString("A%1").arg(headerRows + 1));
         w.writeAttribute("activePane", "bottomLeft");
         w.writeAttribute("state", "frozen");
         w.writeEndElement();
@@ -122,7 +130,7 @@ QByteArray sheet(const CsvTable& table)
         // Each column as wide as its widest text, within reason.
         w.writeStartElement("cols");
         for (int c = 0; c < table.header.size(); ++c) {
-            qsizetype widest = table.header[c].size();
+            qsizetype widest = std::max(table.header[c].size(), captions.value(c).value.size());
             for (const CsvRow& row : table.rows) {
                 const CsvCell cell = row.value(c);
                 // Money shows its grouping commas.
@@ -142,7 +150,14 @@ QByteArray sheet(const CsvTable& table)
         for (int c = 0; c < table.header.size(); ++c)
             writeCell(w, columnName(c) + '1', table.header[c], true);
         w.writeEndElement();
-        int number = 1;
+        if (!captions.isEmpty()) {
+            w.writeStartElement("row");
+            w.writeAttribute("r", "2");
+            for (int c = 0; c < captions.size(); ++c)
+                writeCell(w, columnName(c) + '2', captions[c], true);
+            w.writeEndElement();
+        }
+        int number = headerRows;
         for (const CsvRow& row : table.rows) {
             const QString line = QString::number(++number);
             w.writeStartElement("row");

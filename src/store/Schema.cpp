@@ -5,7 +5,10 @@
 #include "SecretHash.h"
 #include "ServerRoles.h"
 #include "Statement.h"
+#include "TaxForms.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 #include <stdexcept>
 
@@ -211,7 +214,7 @@ std::vector<TableDef> build()
                  {memo("NoteOnBill"), text("MailServer", 50), text("EmailAddress", 50), text("EmailName", 25),
                   text("Address", 50), text("City", 30), text("Zip", 10), text("State", 20), money("avgcost"),
                   text("newversion", 3), text("internet", 3), text("Phone", 20), memo("RSMessage"),
-                  text("FirstName", 20), text("LastName", 20)},
+                  text("FirstName", 20), text("LastName", 20), text("Currency", 3), text("IBAN", 34), text("BIC", 11)},
                  {},
                  {}});
     ColumnDef enabled = text("enabled", 3);
@@ -261,7 +264,12 @@ std::vector<TableDef> build()
     // the payments that were not of an entered bill, each with the name of
     // its receipt's copy in Data/receipts/. A payment of an entered bill
     // (PayBill) carries its category and property too, empty until chosen.
-    t.push_back({"category", {autoNumber("xNo"), text("Name", 50, true), integer("TaxLine")}, "xNo", {}});
+    // AnlageVLine: the line of the German form the category's expenses go on
+    // (store/TaxForms.h), beside TaxLine, the line of the US form.
+    t.push_back({"category",
+                 {autoNumber("xNo"), text("Name", 50, true), integer("TaxLine"), integer("AnlageVLine")},
+                 "xNo",
+                 {}});
     t.push_back({"expense",
                  {autoNumber("xNo"), date("xDate"), text("Payee", 40), money("Amount"), integer("PropertyNo"),
                   integer("CategoryNo"), text("xNote", 50), text("Receipt", 40)},
@@ -408,29 +416,98 @@ QStringList propertySeed()
     return {"INSERT INTO \"property\" (\"xNo\", \"Name\", \"Address\") VALUES (1, 'My property', '')"};
 }
 
-// The expense lines of the tax form for rental income, as categories.
+// The expense lines of the US tax form for rental income, lines 5 to 19, as
+// categories: stored in English, shown in the language of the desk.
+const char* const usCategories[] = {QT_TRANSLATE_NOOP("StoredWords", "Advertising"),
+                                    QT_TRANSLATE_NOOP("StoredWords", "Auto and travel"),
+                                    QT_TRANSLATE_NOOP("StoredWords", "Cleaning and maintenance"),
+                                    QT_TRANSLATE_NOOP("StoredWords", "Commissions"),
+                                    QT_TRANSLATE_NOOP("StoredWords", "Insurance"),
+                                    QT_TRANSLATE_NOOP("StoredWords", "Legal and other professional fees"),
+                                    QT_TRANSLATE_NOOP("StoredWords", "Management fees"),
+                                    QT_TRANSLATE_NOOP("StoredWords", "Mortgage interest paid to banks"),
+                                    QT_TRANSLATE_NOOP("StoredWords", "Other interest"),
+                                    QT_TRANSLATE_NOOP("StoredWords", "Repairs"),
+                                    QT_TRANSLATE_NOOP("StoredWords", "Supplies"),
+                                    QT_TRANSLATE_NOOP("StoredWords", "Taxes"),
+                                    QT_TRANSLATE_NOOP("StoredWords", "Utilities"),
+                                    QT_TRANSLATE_NOOP("StoredWords", "Depreciation"),
+                                    QT_TRANSLATE_NOOP("StoredWords", "Other")};
+
+// The categories of the books before the German form's lines existed.
 QStringList categorySeed()
 {
-    static const char* const names[] = {"Advertising",
-                                        "Auto and travel",
-                                        "Cleaning and maintenance",
-                                        "Commissions",
-                                        "Insurance",
-                                        "Legal and other professional fees",
-                                        "Management fees",
-                                        "Mortgage interest paid to banks",
-                                        "Other interest",
-                                        "Repairs",
-                                        "Supplies",
-                                        "Taxes",
-                                        "Utilities",
-                                        "Depreciation",
-                                        "Other"};
     QStringList out;
     int line = 5;
-    for (const char* name : names)
+    for (const char* name : usCategories)
         out << QString("INSERT INTO \"category\" (\"Name\", \"TaxLine\") VALUES ('%1', %2)").arg(name).arg(line++);
     return out;
+}
+
+struct CategorySeed
+{
+    const char* name;
+    int taxLine;
+    int anlageVLine;
+};
+
+// Books made for a German place start with the expenses of the German form's
+// lines (each on the nearest line of the US form too); the US form's
+// otherwise. The payments of entered bills fall in the first category on
+// line 17 (utilities) until one is chosen: here the water and lighting.
+QStringList newCategories()
+{
+    using namespace AnlageV;
+    std::vector<CategorySeed> seeds;
+    if (QLocale().territory() == QLocale::Germany) {
+        seeds = {{QT_TRANSLATE_NOOP("StoredWords", "Depreciation"), 18, Depreciation},
+                 {QT_TRANSLATE_NOOP("StoredWords", "Loan interest"), 12, LoanInterest},
+                 {QT_TRANSLATE_NOOP("StoredWords", "Financing costs"), 13, FinancingCosts},
+                 {QT_TRANSLATE_NOOP("StoredWords", "Maintenance and repairs"), 14, Maintenance},
+                 {QT_TRANSLATE_NOOP("StoredWords", "Property tax"), 16, PropertyTax},
+                 {QT_TRANSLATE_NOOP("StoredWords", "Street cleaning and refuse collection"), 16, PropertyTax},
+                 {QT_TRANSLATE_NOOP("StoredWords", "Water, drainage and lighting"), 17, Water},
+                 {QT_TRANSLATE_NOOP("StoredWords", "Heating and hot water"), 17, Heating},
+                 {QT_TRANSLATE_NOOP("StoredWords", "Chimney sweeping"), 7, Insurance},
+                 {QT_TRANSLATE_NOOP("StoredWords", "Building insurance"), 9, Insurance},
+                 {QT_TRANSLATE_NOOP("StoredWords", "Caretaker, stair cleaning and lift"), 7, Caretaker},
+                 {QT_TRANSLATE_NOOP("StoredWords", "Management costs"), 11, Management},
+                 {QT_TRANSLATE_NOOP("StoredWords", "Other costs"), 19, OtherCosts}};
+    } else {
+        int line = 5;
+        for (const char* name : usCategories) {
+            seeds.push_back({name, line, LineOfScheduleE(line)});
+            ++line;
+        }
+    }
+    QStringList out;
+    for (const CategorySeed& seed : seeds)
+        out << QString("INSERT INTO \"category\" (\"Name\", \"TaxLine\", \"AnlageVLine\") VALUES ('%1', %2, %3)")
+                   .arg(seed.name)
+                   .arg(seed.taxLine)
+                   .arg(seed.anlageVLine);
+    return out;
+}
+
+// The German form's line of every category kept, from its US line.
+QString anlageVLinesOfCategories()
+{
+    QStringList cases;
+    for (int line = 5; line <= 19; ++line)
+        cases << QString("WHEN %1 THEN %2").arg(line).arg(AnlageV::LineOfScheduleE(line));
+    return QString("UPDATE \"category\" SET \"AnlageVLine\" = CASE \"TaxLine\" %1 ELSE %2 END")
+        .arg(cases.join(' '))
+        .arg(int(AnlageV::OtherCosts));
+}
+
+// The currency books kept before they named one: what the desk upgrading
+// them showed, its region's (dollars where the region names none).
+void fixCurrencyShown(Store& store)
+{
+    QString currency = QLocale().currencySymbol(QLocale::CurrencyIsoCode);
+    if (currency.isEmpty())
+        currency = "USD";
+    Statement(store, "UPDATE optional SET Currency = :currency").bind(":currency", currency).exec();
 }
 
 } // namespace
@@ -712,6 +789,15 @@ const std::vector<Upgrade>& upgrades()
           " FROM \"payentry\" p WHERE p.\"TenantID\" = \"payentry\".\"TenantID\") OR \"payentry\".\"xDate\" >"
           " b.\"LatestPayment\" THEN b.\"LatestPayment\" ELSE \"payentry\".\"xDate\" END FROM \"balance\" b"
           " WHERE b.\"TenantID\" = \"payentry\".\"TenantID\")"}},
+        // The books name their currency (the one they showed until now:
+        // fixCurrencyShown) and the landlord's bank account, for bills a
+        // banking app can pay; each category goes on a line of the German
+        // form too.
+        {21,
+         {"ALTER TABLE \"optional\" ADD COLUMN \"Currency\" TEXT", "ALTER TABLE \"optional\" ADD COLUMN \"IBAN\" TEXT",
+          "ALTER TABLE \"optional\" ADD COLUMN \"BIC\" TEXT",
+          "ALTER TABLE \"category\" ADD COLUMN \"AnlageVLine\" INTEGER", anlageVLinesOfCategories()},
+         fixCurrencyShown},
         // On a server, rights the server enforces: the functions staff write
         // the log and payments' amounts through, and the logins that have
         // rights in the books given them anew. A file has nothing to change.
@@ -762,7 +848,7 @@ QStringList serverObjects()
 
 QStringList seedStatements()
 {
-    return propertySeed() + categorySeed();
+    return propertySeed() + newCategories();
 }
 
 const std::vector<ReportRow>& reportRows()

@@ -52,7 +52,7 @@ TEST_F(CliReports, PdfFilesHoldEveryReportAsText)
     EXPECT_EQ(ok({"report", "CURBAL", "--pdf", file("balances.pdf")}), file("balances.pdf") + ": 1 page\n");
     const QString balances = PdfText(file("balances.pdf"));
     EXPECT_TRUE(balances.contains("Balance Information Report"));
-    EXPECT_EQ(LineWith(balances, "Tenant ID"), "Tenant ID Name Latest Payment Deposit Held Balance Due");
+    EXPECT_EQ(LineWith(balances, "Tenant ID"), "Tenant ID Name Latest Payment Credit Balance Due");
     EXPECT_EQ(LineWith(balances, "A1"), "A1 Ann 05/10/2026 $0.00 $15.00");
     EXPECT_EQ(LineWith(balances, "B2"), "B2 Bob $0.00 $45.00");
     const QString water = "WATER Water, \"hot\" and cold 05/20/2026";
@@ -298,14 +298,14 @@ TEST_F(CliReports, PaperAndRegionOfTheDesk)
     const Case cases[] = {
         {"C.UTF-8", {}, "(letter)", "1 05/10/2026 A1 Ann $30.00 Cash", "Payment History"},
         {"en_US.UTF-8", {}, "(letter)", "1 05/10/2026 A1 Ann $30.00 Cash", "Payment History"},
-        {"de_DE.UTF-8", {}, "(A4)", "1 10.05.2026 A1 Ann 30,00 € Cash", "Zahlungsverlauf"},
-        {"de_DE.UTF-8", {"--paper", "letter"}, "(letter)", "1 10.05.2026 A1 Ann 30,00 € Cash", "Zahlungsverlauf"},
+        {"de_DE.UTF-8", {}, "(A4)", "1 10.05.2026 A1 Ann 30,00 € Bar", "Zahlungsverlauf"},
+        {"de_DE.UTF-8", {"--paper", "letter"}, "(letter)", "1 10.05.2026 A1 Ann 30,00 € Bar", "Zahlungsverlauf"},
         {"C.UTF-8", {"--region", "en_GB"}, "(A4)", "1 10/05/2026 A1 Ann £30.00 Cash", "Payment History"},
         // The region and the language are apart: German words, the United States' forms.
         {"de_DE.UTF-8",
          {"--region", "en_US", "--paper", "system"},
          "(letter)",
-         "1 05/10/2026 A1 Ann $30.00 Cash",
+         "1 05/10/2026 A1 Ann $30.00 Bar",
          "Zahlungsverlauf"},
     };
     for (const Case& c : cases) {
@@ -353,4 +353,44 @@ TEST_F(CliReports, PaperAndRegionOfTheDesk)
     EXPECT_EQ(language.code, 1);
     EXPECT_EQ(language.err, "„fr“ ist keine Sprache, die Haverlet spricht: Geben Sie eine von en, de an\n");
     EXPECT_EQ(ok({"settings", "place"}), shown);
+}
+
+// The currency is the books': chosen on the command line, every desk shows it
+// with its own region's forms; the amounts stay as they are. A region never
+// chosen follows the language chosen; a currency Qt does not know is refused
+// and nothing changes.
+TEST_F(CliReports, TheBooksCurrencyAndTheRegionOfTheLanguage)
+{
+    const QString shown = ok({"settings", "place", "--currency", "eur"});
+    for (const char* field : {R"("currency": "EUR")", R"("currencyChosen": true)", "\"money\": \"€1,234.56\""})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(field))) << field << shown.toStdString();
+    EXPECT_EQ(LineWith(pdf({"PAYHIST", "--from", "2026-05", "--to", "2026-05"}), "A1"),
+              "1 05/10/2026 A1 Ann €30.00 Cash Überweisung, \"May\"");
+
+    const CliResult refused = run({"settings", "place", "--currency", "XYZ", "--language", "de"});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.err, "'XYZ' is not a currency: give its ISO 4217 code, such as EUR, USD or GBP\n");
+    EXPECT_EQ(ok({"settings", "place"}), shown);
+
+    // German on a desk whose system speaks none: Germany's forms, the books' euros.
+    const QString german = ok({"settings", "place", "--language", "de"});
+    for (const char* field : {R"("region": "de_DE")", R"("regionChosen": false)", R"("dates": "dd.MM.yyyy")",
+                              "\"money\": \"1.234,56\u00a0€\""})
+        EXPECT_TRUE(german.contains(QString::fromUtf8(field))) << field << german.toStdString();
+    EXPECT_EQ(LineWith(pdf({"PAYHIST", "--from", "2026-05", "--to", "2026-05"}), "A1"),
+              "1 10.05.2026 A1 Ann 30,00 € Bar Überweisung, \"May\"");
+    // Dollars for books kept in dollars, whatever the region.
+    EXPECT_TRUE(ok({"settings", "place", "--currency", "USD"}).contains("\"money\": \"1.234,56\u00a0$\""));
+    EXPECT_TRUE(ok({"settings", "show"}).contains(R"("Currency": "USD")"));
+}
+
+// The landlord's account, which bills name: its IBAN checked, kept without spaces.
+TEST_F(CliReports, TheLandlordsBankAccount)
+{
+    ok({"settings", "set", "--iban", "de89 3704 0044 0532 0130 00"});
+    EXPECT_TRUE(ok({"settings", "show"}).contains(R"("IBAN": "DE89370400440532013000")"));
+    const CliResult wrong = run({"settings", "set", "--iban", "DE89 3704 0044 0532 0130 01"});
+    EXPECT_EQ(wrong.code, 1);
+    EXPECT_EQ(wrong.err, "DE89 3704 0044 0532 0130 01 is not an IBAN: check its letters and digits\n");
+    EXPECT_TRUE(ok({"settings", "show"}).contains(R"("IBAN": "DE89370400440532013000")"));
 }

@@ -208,8 +208,8 @@ TEST_F(BillEntries, ByDaysOccupiedWeighsTheSharesByTheDaysLived)
     bill.xFrom = date("2026-03-01");
     bill.xTo = date("2026-03-10");
     EXPECT_EQ(enterRefusal(bill),
-              "None of the tenants of GAS lived there from " + DepositText::shortDate(bill.xFrom) + " to "
-                  + DepositText::shortDate(bill.xTo) + ", so the bill cannot be divided by days occupied");
+              "None of the tenants of GAS lived there from 03/01/2026 to 03/10/2026, so the bill cannot be divided by "
+              "days occupied");
     bill.xFrom = date("2026-03-31");
     bill.xTo = date("2026-03-01");
     EXPECT_EQ(enterRefusal(bill), "The bill's period can not end before it begins");

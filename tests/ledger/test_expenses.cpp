@@ -6,6 +6,7 @@
 #include "ledger/common/Refusal.h"
 #include "ledger/expenses/Expenses.h"
 #include "ledger/properties/Properties.h"
+#include "store/TaxForms.h"
 
 #include <functional>
 
@@ -23,7 +24,7 @@ TEST_F(Expenses, BooksStartWithTheFormsLinesAndCategoriesCanBeAddedAndRenamed)
 {
     const std::vector<CategoryRow> all = Categories(store());
     ASSERT_EQ(all.size(), 15u);
-    EXPECT_EQ(all.front(), (CategoryRow{all.front().xNo, "Advertising", 5}));
+    EXPECT_EQ(all.front(), (CategoryRow{all.front().xNo, "Advertising", 5, AnlageV::OtherCosts}));
     EXPECT_EQ(all[9].Name, "Repairs");
     EXPECT_EQ(all.back().TaxLine, 19);
 

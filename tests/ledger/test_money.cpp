@@ -84,20 +84,59 @@ TEST(Money, SharesAddUpToTheBillWithTheCentsLeftToTheFirst)
     }
 }
 
-TEST(Money, TwoDecimalsWithTheLocalesSymbol)
+// Money is shown in the books' currency with the region's forms: its digit
+// grouping, decimal mark, where the symbol stands and how a negative amount
+// reads (in parentheses in the US, with a minus sign in Germany). The
+// amount is never converted. Books that name no currency show the region's,
+// and dollars where the region names none (the C locale).
+TEST(Money, TheBooksCurrencyInTheRegionsForms)
 {
+    struct Case
+    {
+        const char* region;
+        const char* currency; // the books'; empty: none named
+        qint64 cents;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"en_US", "USD", 123450, "$1,234.50"},
+        {"en_US", "USD", -123450, "($1,234.50)"},
+        {"en_US", "", -1, "($0.01)"},
+        {"C", "", 700, "$7.00"},
+        {"de_DE", "EUR", -123450, "-1.234,50\u00a0€"},
+        {"de_DE", "", 123450, "1.234,50\u00a0€"},
+        {"de_DE", "USD", 123450, "1.234,50\u00a0$"},
+        {"en_US", "EUR", 123450, "€1,234.50"},
+        {"en_GB", "EUR", -123450, "(€1,234.50)"},
+        // Dollars of another country would read as the region's own.
+        {"en_US", "CAD", 123450, "CAD\u00a01,234.50"},
+        {"de_CH", "CHF", 123450, "1’234.50\u00a0CHF"},
+        // A code no longer known (typed into the file by hand) is no currency.
+        {"en_GB", "XYZ", 100, "£1.00"},
+    };
     const QLocale saved;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(FormatMoney(Money::fromCents(123450)), "$1,234.50");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.region) + " " + c.currency);
+        QLocale::setDefault(QLocale(c.region));
+        SetBooksCurrency(c.currency);
+        EXPECT_EQ(FormatMoney(Money::fromCents(c.cents)), QString::fromUtf8(c.shown));
+    }
+    SetBooksCurrency({});
+    QLocale::setDefault(saved);
     EXPECT_EQ(FormatMoney(33.333333333333336), "$33.33"); // a stored value, to its cent
-    EXPECT_EQ(FormatMoney(Money::fromCents(-1)), "($0.01)");
-    EXPECT_EQ(FormatMoneyParens(Money::fromCents(-123450)), "($1,234.50)");
-    EXPECT_EQ(FormatMoneyParens(-0.004), "$0.00");
     EXPECT_EQ(Money::fromCents(-5).toPlainString(), "-0.05");
     EXPECT_EQ(Money::fromCents(123450).toPlainString(), "1234.50");
-    QLocale::setDefault(QLocale::c());
-    EXPECT_EQ(FormatMoney(Money::fromCents(700)), "$7.00"); // a locale without a currency of its own
-    QLocale::setDefault(saved);
+}
+
+TEST(Money, TheCurrenciesQtKnows)
+{
+    for (const char* code : {"EUR", "USD", "GBP", "CHF", "JPY", "SEK"})
+        EXPECT_TRUE(IsKnownCurrency(code)) << code;
+    for (const char* code : {"", "eur", "EURO", "XYZ"})
+        EXPECT_FALSE(IsKnownCurrency(code)) << code;
+    EXPECT_TRUE(KnownCurrencies().contains("EUR"));
+    EXPECT_EQ(CurrencyOf(QLocale("de_AT")), "EUR");
+    EXPECT_EQ(CurrencyOf(QLocale::c()), "");
 }
 
 // A window's amount, typed in the place's way: the other usual mark only

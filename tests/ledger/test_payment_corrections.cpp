@@ -52,7 +52,7 @@ TEST_F(PaymentCorrections, WorkedExampleOfALoweredPayment)
     const std::vector<DepositRow> moves = deposits("A");
     ASSERT_EQ(moves.size(), 2u);
     EXPECT_EQ(moves[1].xDesc, DepositText::paymentReduced(PaidOn));
-    EXPECT_EQ(moves[1].xDesc, "Payment on " + DepositText::shortDate(PaidOn) + " was reduced (Adjustment) ");
+    EXPECT_EQ(moves[1].xDesc, "Payment on 2024-03-02 was reduced (Adjustment) ");
     EXPECT_EQ(moves[1].Credit, 30);
     EXPECT_EQ(moves[1].Balance, 0);
     EXPECT_EQ(moves[1].xDate, Today);
@@ -78,7 +78,7 @@ TEST_F(PaymentCorrections, WorkedExampleOfARemovedPayment)
     EXPECT_FALSE(FindPayment(store(), xNo));
     const std::vector<DepositRow> moves = deposits("A");
     ASSERT_EQ(moves.size(), 2u);
-    EXPECT_EQ(moves[1].xDesc, "Payment on " + DepositText::shortDate(PaidOn) + " was deleted ");
+    EXPECT_EQ(moves[1].xDesc, "Payment on 2024-03-02 was deleted ");
     EXPECT_EQ(moves[1].Credit, 40);
     EXPECT_EQ(moves[1].Balance, 0);
     EXPECT_EQ(storedBalance("A"), 40 - 150);
@@ -223,7 +223,7 @@ TEST_F(PaymentCorrections, AnIncreaseIsDividedOverTheOpenItems)
     EXPECT_EQ(item(closed).LFPaid, 0) << "closed items are not divided onto";
     const std::vector<DepositRow> moves = deposits("A");
     ASSERT_EQ(moves.size(), 1u);
-    EXPECT_EQ(moves[0].xDesc, "Payment on " + DepositText::shortDate(PaidOn) + " was added ");
+    EXPECT_EQ(moves[0].xDesc, "Payment on 2024-03-02 was added ");
     EXPECT_EQ(moves[0].Debit, 150 - 110 - 30);
     EXPECT_EQ(storedBalance("A"), definedBalance("A"));
     EXPECT_EQ(Statement(store(), "SELECT LatestPayment FROM balance").scalar().toString(), "");

@@ -248,7 +248,7 @@ TEST_F(Payments, PostingRecordsThePayment)
     const std::vector<DepositRow> moves = deposits("A");
     ASSERT_EQ(moves.size(), 1u);
     // Description and latest payment carry today, not the payment's date.
-    EXPECT_EQ(moves[0].xDesc, "Payment on " + DepositText::shortDate(Today));
+    EXPECT_EQ(moves[0].xDesc, "Payment on 2024-03-15");
     EXPECT_EQ(moves[0].Debit, 30);
     EXPECT_EQ(moves[0].Balance, 30);
     EXPECT_EQ(Statement(store(), "SELECT LatestPayment FROM balance WHERE TenantID = 'A'").scalar().toString(),
@@ -265,11 +265,19 @@ TEST_F(Payments, PostingRecordsThePayment)
     EXPECT_EQ(storedBalance("A"), 30);
 }
 
-TEST_F(Payments, DepositTextUsesTheShortDateFormat)
+// The books keep a deposit movement's date as ISO text, whatever the desk's
+// region; each desk shows it in its own form and language.
+TEST_F(Payments, DepositTextKeepsItsDateWholeAndIsShownInTheRegionsForm)
 {
+    EXPECT_EQ(DepositText::paymentReduced(QDate(2024, 3, 5)), "Payment on 2024-03-05 was reduced (Adjustment) ");
     const QLocale saved;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(DepositText::paymentReduced(QDate(2024, 3, 5)), "Payment on 3/5/24 was reduced (Adjustment) ");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(DepositText::shown(DepositText::paymentReduced(QDate(2024, 3, 5))),
+              "Payment on 05.03.2024 was reduced (Adjustment)");
+    // Written before by a desk in its own short form: shown as written.
+    EXPECT_EQ(DepositText::shown("Payment on 3/5/24 was deleted "), "Payment on 3/5/24 was deleted");
+    EXPECT_EQ(DepositText::shown(DepositText::billRemoved("Rent")), "Bill : Rent was removed");
+    EXPECT_EQ(DepositText::shown("A note typed by hand"), "A note typed by hand");
     QLocale::setDefault(saved);
 }
 

@@ -104,12 +104,9 @@ TEST_F(SecurityDeposits, RefusalsWriteNothing)
         "Deduction Amount of Paint must be higher than zero");
     expectRefused([&] { returned("B2", {{"rent", 10_m}}); }, "A deduction can not be named rent: a bill has that name");
     expectRefused([&] { ReturnSecurityDeposit(store(), "A1", {}, date("2026-04-30")); },
-                  QString("Return Date can not be before the deposit was received (%1)")
-                      .arg(QLocale().toString(date("2026-05-01"), QLocale::ShortFormat)));
+                  "Return Date can not be before the deposit was received (05/01/2026)");
     returned("A1", {});
-    expectRefused([&] { returned("A1", {}); },
-                  QString("The security deposit of A1 was returned on %1")
-                      .arg(QLocale().toString(date("2026-05-10"), QLocale::ShortFormat)));
+    expectRefused([&] { returned("A1", {}); }, "The security deposit of A1 was returned on 05/10/2026");
     // A new deposit after the return is a new one, returned on its own.
     ReceiveSecurityDeposit(store(), "A1", 250_m, date("2026-05-10"));
     EXPECT_EQ(returned("A1", {}).refund, 250_m);

@@ -1,6 +1,8 @@
 // Settings, the first run, the password lock's comparisons and its log.
 #include "LedgerFixture.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/settings/BankAccount.h"
+#include "ledger/settings/Place.h"
 #include "ledger/settings/Protection.h"
 #include "ledger/settings/Settings.h"
 #include "store/SecretHash.h"
@@ -103,6 +105,24 @@ TEST_F(Settings, RefusalsWriteNothing)
          "for TLS from the start, smtp://host:port for STARTTLS"},
         {"a sender that is no address", [](OptionalRow& o, UserRow&, UserSecrets&) { o.EmailAddress = "lee at home"; },
          "Your E-Mail lee at home is not an e-mail address"},
+        {"a currency Qt knows not", [](OptionalRow& o, UserRow&, UserSecrets&) { o.Currency = "EURO"; },
+         "'EURO' is not a currency: give its ISO 4217 code, such as EUR, USD or GBP"},
+        {"an IBAN with a wrong check digit",
+         [](OptionalRow& o, UserRow&, UserSecrets&) { o.IBAN = "DE88 3704 0044 0532 0130 00"; },
+         "DE88 3704 0044 0532 0130 00 is not an IBAN: check its letters and digits"},
+        {"an IBAN a digit short", [](OptionalRow& o, UserRow&, UserSecrets&) { o.IBAN = "DE8937040044053201300"; },
+         "DE89 3704 0044 0532 0130 0 is not an IBAN: check its letters and digits"},
+        {"a BIC of 9 characters",
+         [](OptionalRow& o, UserRow&, UserSecrets&) {
+             o.IBAN = "DE89370400440532013000";
+             o.BIC = "COBADEFFX";
+         },
+         "COBADEFFX is not a BIC: it has 8 or 11 letters and digits"},
+        {"a BIC without an IBAN", [](OptionalRow& o, UserRow&, UserSecrets&) { o.BIC = "COBADEFFXXX"; },
+         "Give the IBAN of the account the BIC is of"},
+        {"a Swiss account without its BIC",
+         [](OptionalRow& o, UserRow&, UserSecrets&) { o.IBAN = "CH93 0076 2011 6238 5295 7"; },
+         "An account outside the European Economic Area needs its BIC"},
     };
     for (const Case& c : cases) {
         OptionalRow o = owner();
@@ -124,6 +144,56 @@ TEST_F(Settings, RefusalsWriteNothing)
     UserRow off;
     SaveSettings(store(), std::nullopt, off, secrets(""));
     EXPECT_EQ(FindUser(store())->enabled, "No");
+}
+
+// The currency and the bank account are kept as the bills name them: the
+// code in capitals, the IBAN and the BIC without spaces.
+TEST_F(Settings, CurrencyAndBankAccountAreKeptInTheirNormalForm)
+{
+    OptionalRow o = owner();
+    o.Currency = "eur";
+    o.IBAN = " de89 3704 0044 0532 0130 00 ";
+    o.BIC = "cobadeff xxx";
+    SaveSettings(store(), o, std::nullopt);
+    const OptionalRow stored = *FindOptional(store());
+    EXPECT_EQ(stored.Currency, "EUR");
+    EXPECT_EQ(stored.IBAN, "DE89370400440532013000");
+    EXPECT_EQ(stored.BIC, "COBADEFFXXX");
+    // Within the European Economic Area the BIC may be left out; outside it
+    // an account with its BIC is taken.
+    o.BIC.clear();
+    SaveSettings(store(), o, std::nullopt);
+    o.IBAN = "CH9300762011623852957";
+    o.BIC = "UBSWCHZH80A";
+    SaveSettings(store(), o, std::nullopt);
+    EXPECT_EQ(FindOptional(store())->IBAN, "CH9300762011623852957");
+    EXPECT_EQ(BankAccount::grouped("CH9300762011623852957"), "CH93 0076 2011 6238 5295 7");
+}
+
+// The landlord's address in the order of the region in force.
+TEST(Addresses, LinesInTheRegionsOrder)
+{
+    struct Case
+    {
+        const char* region;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"C", {"1 Elm Street", "Salem, OR 97301"}},
+        {"en_US", {"1 Elm Street", "Salem, OR 97301"}},
+        {"de_DE", {"1 Elm Street", "97301 Salem", "OR"}},
+        {"en_GB", {"1 Elm Street", "Salem", "OR", "97301"}},
+    };
+    const QLocale saved;
+    for (const Case& c : cases) {
+        QLocale::setDefault(QLocale(c.region));
+        EXPECT_EQ(AddressLines(" 1 Elm Street", "Salem", "OR", "97301 "), c.lines) << c.region;
+    }
+    QLocale::setDefault(QLocale("de_DE"));
+    EXPECT_EQ(AddressLines("Königstraße 1", "Stuttgart", "", "70173"),
+              QStringList({"Königstraße 1", "70173 Stuttgart"}));
+    EXPECT_EQ(AddressLines("", "", "", ""), QStringList());
+    QLocale::setDefault(saved);
 }
 
 // The secrets reach the store as salted hashes only: each save hashes anew,

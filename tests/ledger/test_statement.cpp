@@ -3,9 +3,11 @@
 #include "LedgerFixture.h"
 #include "ledger/bills/Posting.h"
 #include "ledger/bookkeeping/BillIssuers.h"
+#include "ledger/common/Refusal.h"
 #include "ledger/expenses/Expenses.h"
 #include "ledger/properties/Properties.h"
 #include "ledger/reports/IncomeStatement.h"
+#include "store/TaxForms.h"
 
 class Statements : public LedgerTest
 {
@@ -82,4 +84,81 @@ TEST_F(Statements, TheStatementOfTheYearOfTwoProperties)
     EXPECT_EQ(row(17), "Utilities: $0.00 $0.00");
     EXPECT_EQ(row(20), "Total expenses: $850.00 $530.00");
     EXPECT_EQ(row(21), "Income or (loss): $360.00 $670.00");
+}
+
+// Books made in Germany start with the expenses of the German form's lines;
+// with a German region the year's summary is that form's: the rents (late
+// fees with them) and the shared bills charged on, then each expense line
+// and the surplus, per property.
+TEST_F(Statements, TheGermanFormsSummaryOfBooksMadeInGermany)
+{
+    setToday("2025-06-30");
+    const QLocale saved;
+    QLocale::setDefault(QLocale("de_DE"));
+    store(); // made now, for a German place
+    QLocale::setDefault(saved);
+    QStringList names;
+    for (const CategoryRow& c : Categories(store()))
+        names << c.Name;
+    EXPECT_EQ(names.size(), 13);
+    for (const char* name : {"Property tax", "Heating and hot water", "Building insurance", "Maintenance and repairs"})
+        EXPECT_TRUE(names.contains(name)) << name;
+    EXPECT_EQ(FindCategory(store(), DefaultBillCategory(store()))->Name, "Water, drainage and lighting");
+
+    tenant("A", "Ann");
+    billType("WATER", {"A"});
+    addItem("A", "Rent", 800, 800, 20, 20, "Yes", date("2025-03-05"));
+    addItem("A", "WATER", 60, 60, 0, 0, "Yes", date("2025-03-20"));
+    StoreBillIssuer(store(), {"Stadt"});
+    expense("2025-02-15", "Stadt", 300_m, 1, "Property tax");
+    expense("2025-03-01", "Stadt", 40_m, 1, "Chimney sweeping");
+    expense("2025-04-01", "Stadt", 200_m, 1, "Building insurance");
+    expense("2025-05-01", "Stadt", 500_m, 1, "Maintenance and repairs");
+
+    QLocale::setDefault(QLocale("de_DE"));
+    const bool german = AnlageVInForce();
+    QLocale::setDefault(saved);
+    EXPECT_TRUE(german);
+    EXPECT_FALSE(AnlageVInForce());
+    QStringList shown;
+    for (const ScheduleLine& l : ReadAnlageVSummary(store(), {1, 2025, 12, 2025}).lines)
+        if (!l.amounts[0].isZero() || l.total)
+            shown << QString("%1 %2: %3").arg(l.line).arg(l.caption, FormatMoney(l.amounts[0]));
+    EXPECT_EQ(
+        shown,
+        QStringList({"0 Rents received, without shared costs: $820.00", "0 Shared costs charged to the tenants: $60.00",
+                     "0 Total income: $880.00", "4 Maintenance expenses deducted in full: $500.00",
+                     "5 Property tax, street cleaning, refuse collection: $300.00",
+                     "8 Chimney sweeping, building insurance: $240.00", "0 Total expenses: $1,040.00",
+                     "0 Surplus or (deficit): ($160.00)"}));
+}
+
+// Books kept with the US form's categories give the German summary too: each
+// category on the German line its US line leads to, unless one was chosen.
+TEST_F(Statements, UsCategoriesGoOnTheGermanLinesTheirLinesLeadTo)
+{
+    setToday("2025-06-30");
+    StoreBillIssuer(store(), {"Fix-It"});
+    expense("2025-03-10", "Fix-It", 250_m, 1, "Repairs");
+    expense("2025-03-11", "Fix-It", 70_m, 1, "Utilities");
+    CategoryRow own = StoreCategory(store(), {0, "Lift service", 19, AnlageV::Caretaker});
+    expense("2025-03-12", "Fix-It", 30_m, 1, "Lift service");
+    EXPECT_EQ(FindCategory(store(), "Repairs")->AnlageVLine, int(AnlageV::Maintenance));
+    EXPECT_EQ(own.AnlageVLine, int(AnlageV::Caretaker));
+    const ScheduleSummary form = ReadAnlageVSummary(store(), {1, 2025, 12, 2025});
+    const auto amount = [&](int line) {
+        for (const ScheduleLine& l : form.lines)
+            if (l.line == line)
+                return l.amounts[0];
+        return Money();
+    };
+    EXPECT_EQ(amount(AnlageV::Maintenance), 250_m);
+    EXPECT_EQ(amount(AnlageV::Water), 70_m);
+    EXPECT_EQ(amount(AnlageV::Caretaker), 30_m);
+    try {
+        StoreCategory(store(), {0, "Bad", 19, 12});
+        ADD_FAILURE() << "a line the German form lacks was taken";
+    } catch (const Refusal& e) {
+        EXPECT_EQ(e.message(), "The line of the German form must be from 1 to 11");
+    }
 }

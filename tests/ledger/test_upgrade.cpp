@@ -21,6 +21,7 @@
 #include "store/Schema.h"
 #include "store/SecretHash.h"
 #include "store/Statement.h"
+#include "store/TaxForms.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -293,6 +294,37 @@ TEST(UpgradeEveryVersion, EverythingLivesInOneProperty)
         // A tenant added now lives there too.
         books.tenant("NEW1");
         EXPECT_EQ(PlaceOf(books.store(), "NEW1"), (TenantPlace{1, 0})) << fixture;
+    }
+}
+
+// Books kept before they named their currency keep showing the one they
+// showed: the region's in force when they are first opened (dollars for the
+// C locale), and name no bank account. Each expense category goes on the
+// German form's line its US line leads to.
+TEST(UpgradeEveryVersion, BooksNameTheCurrencyTheyShowedAndCategoriesAGermanLine)
+{
+    const QStringList fixtures = QDir(HAVERLET_FIXTURES).entryList({"haverlet-v*.db"}, QDir::Files);
+    ASSERT_GE(fixtures.size(), 6);
+    const QLocale saved;
+    for (const QString& name : fixtures) {
+        SCOPED_TRACE(name.toStdString());
+        // The newest kept books are first opened by a desk in Germany.
+        const bool german = name == "haverlet-v17.db";
+        QLocale::setDefault(german ? QLocale("de_DE") : QLocale::c());
+        TestBooks books(QDate(2026, 4, 2));
+        ASSERT_TRUE(PlaceFixture(books, name));
+        books.store(); // opened, and so upgraded, at that desk
+        QLocale::setDefault(saved);
+        EXPECT_EQ(books.count(QString("optional WHERE Currency = '%1'").arg(german ? "EUR" : "USD")),
+                  books.count("optional"));
+        EXPECT_EQ(books.count("optional WHERE IBAN IS NOT NULL OR BIC IS NOT NULL"), 0);
+        EXPECT_EQ(books.count("category WHERE AnlageVLine IS NULL"), 0);
+        EXPECT_EQ(books.scalar("SELECT AnlageVLine FROM category WHERE Name = 'Repairs'").toInt(),
+                  int(AnlageV::Maintenance));
+        EXPECT_EQ(books.scalar("SELECT AnlageVLine FROM category WHERE Name = 'Utilities'").toInt(),
+                  int(AnlageV::Water));
+        EXPECT_EQ(books.scalar("SELECT AnlageVLine FROM category WHERE Name = 'Advertising'").toInt(),
+                  int(AnlageV::OtherCosts));
     }
 }
 

@@ -3,15 +3,20 @@
 // PDF, and what reaches the sent-bill archive.
 #include "BillBooks.h"
 #include "PdfText.h"
+#include "QrRead.h"
 #include "SmtpServer.h"
 #include "app/BillDelivery.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/delivery/BillArchive.h"
+#include "ledger/settings/Place.h"
+#include "ledger/settings/Settings.h"
 #include "mail/MailSender.h"
 #include "reports/BillForms.h"
 #include "reports/ReportExport.h"
 #include "store/Clock.h"
 
+#include <QFile>
+#include <QJsonArray>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -168,6 +173,46 @@ TEST_F(Delivery, ByMailGoesOnAfterAFailedMessage)
               "\nSkipped (7)\n  Notify By is Printer\n    B1  Di\n  No e-mail address\n    B2  Ed\n"
               "  Nothing due within 5 days\n    B3  Flo\n  No open bills\n    B4  Gus\n    B5  Hal\n"
               "  Notify By is not set\n    B6  Ivy\n  Notify By is Printed\n    B7\n");
+}
+
+// Bills in euros with money due carry the QR code of the transfer: attached
+// beside the plain text, shown by the HTML, kept in the archive's copy; read
+// back from the mail as a banking app reads it. How a tenant gets bills is
+// said in the desk's language where "All Tenants" passes one by.
+TEST_F(Delivery, BillsInEurosByMailCarryTheTransfersQrCode)
+{
+    SmtpServer server({"--reject", "gone@example.com"});
+    setOwner(store, server.address());
+    Statement(store, "UPDATE optional SET Currency = 'EUR', IBAN = 'DE89370400440532013000'").exec();
+    ApplyBooksCurrency(store);
+    MailSender sender(LoadMailSettings(store));
+    const DeliverySummary s = DeliverByMail(store, PlanDelivery(store, DeliveryKind::Email, {}, Clock::today()),
+                                            sender);
+    SetBooksCurrency({});
+    EXPECT_EQ(s.deliveredIds(), QStringList({"A1", "A3"}));
+    const QList<QJsonObject> got = server.messages();
+    ASSERT_EQ(got.size(), 2);
+    const QStringList expected[] = {
+        {"BCD", "002", "1", "SCT", "", "Lana Lord", "DE89370400440532013000", "EUR565.00", "", "", "A1"},
+        {"BCD", "002", "1", "SCT", "", "Lana Lord", "DE89370400440532013000", "EUR300.00", "", "", "A3"}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const QJsonArray pictures = got[i]["pictures"].toArray();
+        ASSERT_EQ(pictures.size(), 1);
+        QFile png(home.filePath(QString("code%1.png").arg(i)));
+        ASSERT_TRUE(png.open(QIODevice::WriteOnly));
+        png.write(QByteArray::fromBase64(pictures[0].toObject()["base64"].toString().toLatin1()));
+        png.close();
+        EXPECT_EQ(QrTextOfPicture(png.fileName()).split('\n'), expected[i]);
+    }
+    EXPECT_TRUE(got[0]["text"].toString().contains("The code is attached to this mail (girocode.png)."));
+    EXPECT_TRUE(got[1]["html"].toString().contains("<img src=\"cid:girocode@haverlet\""));
+    EXPECT_TRUE(ReadBillArchive(store, {}).at(1).Content.contains("<img src=\"data:image/png;base64,"));
+
+    ApplyPlace(PlacePreferences{std::nullopt, {}, "de"});
+    const QStringList skipped = notesOf(PlanDelivery(store, DeliveryKind::Email, {}, Clock::today()).skipped);
+    ApplyPlace(PlacePreferences{});
+    EXPECT_EQ(skipped.first(), "B1: Rechnungsversand per Drucker");
 }
 
 // Every bill would wait for the same server: one failure to connect ends it.

@@ -102,6 +102,38 @@ TEST(MailSender, AnHtmlMessageIsTextAndHtmlAlternatives)
     expectWellFormed(got);
 }
 
+// A picture (a bill's QR code) goes with the HTML that shows it by its content
+// ID, and is attached beside a plain text; either way it arrives whole.
+TEST(MailSender, APictureGoesWithTheHtmlOrBesideThePlainText)
+{
+    SmtpServer server;
+    MailSender sender(settingsFor(server.address()));
+    QByteArray png(3000, '\0');
+    for (int i = 0; i < png.size(); ++i)
+        png[i] = char(i * 7);
+    MailMessage plain = message();
+    plain.pictures = {{"girocode@haverlet", "girocode.png", png}};
+    MailMessage html = plain;
+    html.html = "<p>Dear Ann</p><img src=\"cid:girocode@haverlet\">\n";
+    ASSERT_TRUE(sender.send(plain).sent());
+    ASSERT_TRUE(sender.send(html).sent());
+
+    const QList<QJsonObject> got = server.messages();
+    ASSERT_EQ(got.size(), 2);
+    EXPECT_EQ(got[0]["parts"].toArray(), (QJsonArray{"multipart/mixed", "text/plain", "image/png"}));
+    EXPECT_EQ(got[1]["parts"].toArray(),
+              (QJsonArray{"multipart/related", "multipart/alternative", "text/plain", "text/html", "image/png"}));
+    for (const QJsonObject& m : got) {
+        expectWellFormed(m);
+        EXPECT_EQ(m["text"].toString(), plain.text);
+        const QJsonObject picture = m["pictures"].toArray().first().toObject();
+        EXPECT_EQ(picture["content_id"].toString(), "<girocode@haverlet>");
+        EXPECT_EQ(picture["filename"].toString(), "girocode.png");
+        EXPECT_EQ(QByteArray::fromBase64(picture["base64"].toString().toLatin1()), png);
+    }
+    EXPECT_EQ(got[1]["html"].toString(), html.html);
+}
+
 // Long subjects and names are folded, long lines cut softly, line breaks CRLF;
 // each message reads back as it was written.
 TEST(MailSender, LongAndForeignTextStaysWellFormed)

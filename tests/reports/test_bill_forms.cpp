@@ -5,7 +5,9 @@
 #include "LedgerFixture.h"
 #include "MoneyLiteral.h"
 #include "PdfText.h"
+#include "QrRead.h"
 #include "ledger/settings/Place.h"
+#include "ledger/settings/Settings.h"
 #include "reports/BillForms.h"
 #include "reports/ReportExport.h"
 #include "reports/ReportPages.h"
@@ -42,6 +44,19 @@ protected:
         addTenant(store(), {"B1", "Bob", "", "bob@example.com"}, 60);
         BillBooks::addItem(store(), "B1", "RENT", 40, "2026-03-05");
         AppendDepositMovement(store(), "B1", "Payment", ZeroMoney, 100_m);
+    }
+
+    ~BillForms() override { SetBooksCurrency({}); }
+
+    // The books in euros (as opening them says) with the landlord's account.
+    void inEuros(const QString& iban = "DE89 3704 0044 0532 0130 00", const QString& bic = {})
+    {
+        OptionalRow row = *FindOptional(store());
+        row.Currency = "EUR";
+        row.IBAN = iban;
+        row.BIC = bic;
+        SaveSettings(store(), row, std::nullopt);
+        ApplyBooksCurrency(store());
     }
 
     TenantBill bill(const QString& id)
@@ -191,7 +206,9 @@ TEST_F(BillForms, AskForTheTenantsOwnPaymentReference)
 
 // A bill speaks the language in force when it is made, and the next one made
 // after English is chosen again speaks English: no caption or lead-in is kept
-// from the first bill made. The plain text has every part of the bill.
+// from the first bill made. The plain text has every part of the bill. With
+// no region chosen, German brings Germany's forms of dates, money and
+// addresses.
 TEST_F(BillForms, ABillSpeaksTheLanguageInForceWhenItIsMade)
 {
     ApplyPlace(PlacePreferences{std::nullopt, {}, "de"});
@@ -200,11 +217,12 @@ TEST_F(BillForms, ABillSpeaksTheLanguageInForceWhenItIsMade)
     ApplyPlace(PlacePreferences{});
     const QString english = BillText(bill("H12-R3"));
 
-    for (const char* words : {"Rechnungsdatum:", "Rechnungsnummer: 17", "Rechnung an:", "Guten Tag Zoë Brontë,",
-                              "Dies sind die offenen Rechnungen auf Ihrem Konto.", "Beschreibung", "Fällig am",
-                              "Säumnisgebühr", "PARKING (nur Säumnisgebühr)", "Fällig insgesamt", "Zu zahlender Saldo",
-                              "Bitte zahlen Sie bis zum 02/05/2026.", "Bitte geben Sie bei Ihrer Zahlung H12-R3 an.",
-                              "E-Mail: lana@example.com", "Telefon: 555-0100"})
+    for (const char* words :
+         {"Rechnungsdatum:  10.03.2026", "Rechnungsnummer: 17", "Rechnung an:", "Guten Tag Zoë Brontë,",
+          "Dies sind die offenen Rechnungen auf Ihrem Konto.", "Beschreibung", "Fällig am", "Säumniszuschlag",
+          "PARKING (nur Säumniszuschlag)", "Fällig insgesamt", "Offener Saldo", "368,00\u00a0€",
+          "Bitte zahlen Sie bis zum 05.02.2026.", "Bitte geben Sie bei Ihrer Zahlung H12-R3 an.",
+          "12 High Street\n97301 Salem\nOR\n", "E-Mail: lana@example.com", "Telefon: 555-0100"})
         EXPECT_TRUE(german.contains(QString::fromUtf8(words))) << words << "\n" << german.toStdString();
     EXPECT_EQ(subject, "Ihre Rechnung von Lettings für März 2026");
 
@@ -212,4 +230,71 @@ TEST_F(BillForms, ABillSpeaksTheLanguageInForceWhenItIsMade)
     EXPECT_TRUE(english.contains("These are the bills open on your account."));
     EXPECT_FALSE(english.contains("Beschreibung"));
     EXPECT_EQ(BillSubject("Lettings", QDate(2026, 3, 1)), "Your bill from Lettings for March 2026");
+}
+
+// A printed bill in euros with money due carries the QR code of the transfer
+// a banking app reads (EPC069-12, version 002): read back from the printed
+// page, every field is the bill's. The account and the reference are said in
+// words too.
+TEST_F(BillForms, APrintedBillInEurosCarriesTheTransfersQrCode)
+{
+    inEuros();
+    Statement(store(), "UPDATE optional SET FirstName = 'Jürgen', LastName = 'Müller'").exec();
+    Statement(store(), "UPDATE tenant SET PayRef = 'ZB-12' WHERE ID = 'H12-R3'").exec();
+    const QString file = home.filePath("bill.pdf");
+    WritePdf(ReportPages(PrintedBill(bill("H12-R3"))), file);
+    EXPECT_EQ(QrTextOfPdf(file).split('\n'),
+              QStringList({"BCD", "002", "1", "SCT", "", "Jürgen Müller", "DE89370400440532013000", "EUR368.00", "", "",
+                           "ZB-12"}));
+    const QString text = PdfText(file);
+    EXPECT_EQ(LineWith(text, "Bank transfer"), "Bank transfer to Jürgen Müller, IBAN DE89 3704 0044 0532 0130 00.");
+    EXPECT_EQ(LineWith(text, "Please quote"), "Please quote ZB-12 with your payment.");
+    EXPECT_EQ(LineWith(text, "Balance due"), "Balance due €368.00");
+    // (pdftotext gives the "fi" the font draws as one glyph as that glyph.)
+    EXPECT_EQ(LineWith(text, "banking app").replace(QChar(0xFB01), "fi"),
+              "Or scan the code with your banking app: it fills in the transfer of €368.00.");
+
+    // Outside the European Economic Area the BIC goes with it.
+    inEuros("CH93 0076 2011 6238 5295 7", "UBSWCHZH80A");
+    WritePdf(ReportPages(PrintedBill(bill("H12-R3"))), file);
+    EXPECT_EQ(QrTextOfPdf(file).split('\n').mid(4, 3),
+              QStringList({"UBSWCHZH80A", "Jürgen Müller", "CH9300762011623852957"}));
+}
+
+// No code where nothing is due or the books keep another currency; a bill in
+// dollars asks for the transfer in words, in English too.
+TEST_F(BillForms, NoQrCodeWhereNothingIsDueOrTheMoneyIsNoEuros)
+{
+    inEuros();
+    const QString file = home.filePath("credit.pdf");
+    WritePdf(ReportPages(PrintedBill(bill("B1"))), file);
+    EXPECT_EQ(QrTextOfPdf(file), "") << "B1 holds a credit";
+    EXPECT_FALSE(BillTransfer(bill("B1")));
+
+    Statement(store(), "UPDATE optional SET Currency = 'USD'").exec();
+    ApplyBooksCurrency(store());
+    WritePdf(ReportPages(PrintedBill(bill("H12-R3"))), file);
+    EXPECT_EQ(QrTextOfPdf(file), "");
+    const QString text = PdfText(file);
+    EXPECT_EQ(LineWith(text, "Bank transfer"), "Bank transfer to Lana Lord, IBAN DE89 3704 0044 0532 0130 00.");
+    EXPECT_FALSE(text.contains("banking app"));
+    EXPECT_TRUE(BillText(bill("H12-R3")).contains("Bank transfer to Lana Lord, IBAN DE89 3704 0044 0532 0130 00."));
+    EXPECT_TRUE(BillQrPng(bill("H12-R3")).isEmpty());
+}
+
+// The mailed forms: the plain text says the code is attached, the HTML shows
+// it as the mail's part (cid:) and the archive's copy holds it in the page.
+TEST_F(BillForms, TheMailedBillShowsTheCodeItCarries)
+{
+    inEuros();
+    const TenantBill b = bill("H12-R3");
+    EXPECT_TRUE(BillText(b).contains("The code is attached to this mail (girocode.png)."));
+    EXPECT_TRUE(BillHtml(b, BillPicture::MailPart).contains("<img src=\"cid:girocode@haverlet\""));
+    EXPECT_TRUE(BillHtml(b).contains("<img src=\"data:image/png;base64,"));
+    const QString png = home.filePath("girocode.png");
+    QFile out(png);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(BillQrPng(b));
+    out.close();
+    EXPECT_EQ(QrTextOfPicture(png).split('\n').value(7), "EUR368.00");
 }

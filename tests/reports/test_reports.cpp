@@ -6,6 +6,8 @@
 #include "XlsxRead.h"
 #include "ledger/common/Money.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/deposit/Deposit.h"
+#include "ledger/settings/Place.h"
 #include "reports/ReportExport.h"
 #include "reports/ReportPages.h"
 #include "reports/TRptColection.h"
@@ -16,6 +18,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <map>
 
 TEST(ReportPeriod, RunsFromTheFirstDayOfOneMonthToTheLastDayOfAnother)
 {
@@ -212,7 +215,7 @@ TEST_F(Reports, CurrentBalancesListEveryOpenItemBehindEachBalance)
 
     const QString text = pdf("CURBAL");
     EXPECT_TRUE(text.contains("Balance Information Report"));
-    EXPECT_EQ(LineWith(text, "Latest Payment"), "Tenant ID Name Latest Payment Deposit Held Balance Due");
+    EXPECT_EQ(LineWith(text, "Latest Payment"), "Tenant ID Name Latest Payment Credit Balance Due");
     EXPECT_EQ(LineWith(text, "A "), "A Ann 04/20/2026 $5.00 $100.00");
     EXPECT_EQ(LineWith(text, "Bill ID"), "Bill ID Description Date Due Amount Late Fee Owed");
     EXPECT_EQ(LineWith(text, "Parking"), "Parking Parking (late fee only) 03/05/2026 $0.00 $5.00 $5.00");
@@ -372,6 +375,123 @@ TEST_F(Reports, TenantReportsKeepToTheirTenantAndPeriod)
     EXPECT_EQ(LineWith(paid, "WATER"), "WATER 04/20/2026 $0.00 $0.00 $0.00 Yes");
     EXPECT_EQ(LineWith(paid, "Rent"), "Rent 04/05/2026 $100.00 $10.00 $0.00 No");
     EXPECT_EQ(LineWith(paid, "Total"), "Total $100.00 $10.00 $0.00");
+}
+
+// The words the books keep in English are shown in the language of the desk
+// wherever a report shows them: payment methods, yes and no, the expense
+// categories the books start with, the deposit movements the ledger writes
+// (their dates in the region's form), how a tenant gets bills. None is left
+// in English in a German report, and each is shown as the translation says.
+TEST_F(Reports, EveryStoredWordAReportShowsSpeaksTheDesksLanguage)
+{
+    tenant("A", "Ann");
+    const qint64 check = payment("A", "2026-04-02", 20);
+    Statement(store(), "UPDATE payentry SET Method = 'Check' WHERE xNo = :no").bind(":no", check).exec();
+    payment("A", "2026-04-03", 30);
+    addItem("A", "Rent", 100, 100, 0, 0, "Yes", date("2026-04-05"));
+    addItem("A", "WATER", 30, 30, 0, 0, "Yes", date("2026-04-20"));
+    Statement(store(), "UPDATE baldetail SET Shared = 'Yes' WHERE BillID = 'WATER'").exec();
+    const QString movements[] = {DepositText::paymentOn(date("2026-04-02")),
+                                 DepositText::paymentAdded(date("2026-04-03")),
+                                 DepositText::payBill("Rent"),
+                                 DepositText::billRemoved("GAS"),
+                                 DepositText::billLowered("Rent"),
+                                 DepositText::roundingToCents};
+    for (const QString& desc : movements)
+        movement("A", "2026-04-10", desc, 0, 1, 1);
+    Statement(store(),
+              "INSERT INTO expense(xDate, Payee, Amount, PropertyNo, CategoryNo) SELECT '2026-04-15', 'X', 1,"
+              " 1, xNo FROM category")
+        .exec();
+
+    ApplyPlace(PlacePreferences{std::nullopt, {}, "de"});
+    const ReportParams april = period(4, 2026, 4, 2026, "A");
+    const QString shown = pdf("PAYHIST", april) + pdf("PAIDBILL", april) + pdf("TNDEP", april) + pdf("INCEXP", april);
+    ApplyPlace(PlacePreferences{});
+    for (const char* english :
+         {" Cash", " Check", " Yes", " No\n", "Payment on", "was added", "Pay bill", "was removed", "was lowered",
+          "Rounding", "Repairs", "Utilities", "Advertising", "Insurance"})
+        EXPECT_FALSE(shown.contains(english)) << english;
+    for (const char* german :
+         {" Bar\n", " Scheck\n", " Ja\n", " Nein\n", "Zahlung vom 02.04.2026", "Zahlung vom 03.04.2026 hinzugefügt",
+          "Rechnung Rent bezahlt", "Rechnung GAS entfernt", "Rechnung Rent gesenkt", "Rundung auf ganze Cent",
+          "Reparaturen", "Versorgung", "Werbung", "Versicherungen"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(german))) << german << "\n" << shown.toStdString();
+}
+
+// Every report, laid out in German on A4 and in English on Letter, keeps
+// each text within its cell as the report font's metrics measure it: a date
+// or an amount on one line, a caption broken between its words only and no
+// higher than its row, however long the German words; and the German
+// balances take about the pages the English ones take.
+TEST_F(Reports, EveryReportFitsItsCellsInGermanOnA4AndInEnglishOnLetter)
+{
+    tenant("A", "Annemarie-Luise");
+    tenant("B", "Bob");
+    for (int month = 1; month <= 12; ++month) {
+        addItem("A", "Rent", 1250.5, 0, 12.5, 0, "No", QDate(2026, month, 5));
+        addItem("B", "WATER", 31234.25, 10, 1312.5, 0, "No", QDate(2026, month, 20));
+        payment("A", qPrintable(QDate(2026, month, 2).toString(Qt::ISODate)), 1234567.89,
+                "Überweisung für die Miete und die Nebenkosten");
+        movement("A", "2026-04-10", DepositText::paymentAdded(QDate(2026, month, 2)), 0, 100, 100);
+    }
+    setBalance("A", -7503, "2026-12-02");
+    entry("WATER", 1234.56, "2026-04-01", "2026-04-20");
+    Statement(store(),
+              "INSERT INTO expense(xDate, Payee, Amount, PropertyNo, CategoryNo) SELECT '2026-04-15',"
+              " 'Stadtwerke', 123456.78, 1, xNo FROM category")
+        .exec();
+    ReportParams params = period(1, 2026, 12, 2026, "A");
+    params.billId = "WATER";
+    params.year = 2026;
+
+    const struct
+    {
+        const char* language;
+        PaperSize paper;
+    } places[] = {{"de", PaperSize::A4}, {"en", PaperSize::Letter}};
+    std::map<QString, int> balancePages;
+    for (const auto& place : places) {
+        ApplyPlace(PlacePreferences{place.paper, {}, place.language});
+        for (const TRptColection::Report& report : TRptColection::reports()) {
+            const ReportPages pages(reports.Document(store(), report.code, params, QDateTime({2026, 5, 10}, {14, 30})));
+            EXPECT_EQ(pages.cutTexts(), QStringList()) << place.language << ' ' << report.code.toStdString();
+            if (report.code == "CURBAL")
+                balancePages[place.language] = pages.count();
+        }
+    }
+    ApplyPlace(PlacePreferences{});
+    EXPECT_LE(balancePages["de"], balancePages["en"] + 1);
+}
+
+// A spreadsheet keeps the columns' English names in its first row for
+// programs; in another language its second row gives the captions the report
+// prints, the security deposit and the credit told apart.
+TEST_F(Reports, ASpreadsheetInGermanCarriesTheCaptionsUnderTheNames)
+{
+    tenant("A", "Ann");
+    const CsvTable table = reports.Table(store(), "RENTROLL", {});
+    const QString file = home.filePath("roll.xlsx");
+    ApplyPlace(PlacePreferences{std::nullopt, {}, "de"});
+    WriteXlsx(reports.Table(store(), "RENTROLL", {}), TRptColection::shownTitle(*TRptColection::find("RENTROLL")),
+              file);
+    ApplyPlace(PlacePreferences{});
+    const QJsonObject book = ReadXlsx(file);
+    EXPECT_EQ(book["sheet"].toString(), "Mieterliste");
+    const QJsonArray rows = book["rows"].toArray();
+    ASSERT_EQ(rows.size(), 3);
+    const auto row = [&](int r) {
+        QStringList cells;
+        for (const QJsonValue& cell : rows[r].toArray())
+            cells << cell.toObject()["value"].toString();
+        return cells;
+    };
+    EXPECT_EQ(row(0), table.header);
+    EXPECT_EQ(row(1).mid(6), QStringList({"Miete", "Kaution", "Guthaben", "Offener Saldo"}));
+    EXPECT_EQ(row(2).value(0), "A");
+    // In English the names are the captions: one header row.
+    WriteXlsx(table, "Rent Roll", file);
+    EXPECT_EQ(ReadXlsx(file)["rows"].toArray().size(), 2);
 }
 
 TEST_F(Reports, RefusesWhatTheSelectionRefuses)

@@ -8,12 +8,14 @@
 #include "ledger/common/Refusal.h"
 #include "ledger/deposit/Balances.h"
 #include "ledger/lists/ListQueries.h"
+#include "ledger/settings/Settings.h"
 #include "ledger/tenants/Tenants.h"
 #include "store/BooksCopy.h"
 #include "store/Schema.h"
 #include "store/ServerRoles.h"
 #include "store/ServerStore.h"
 #include "store/StoreChanges.h"
+#include "store/TaxForms.h"
 #include "store/UnitOfWork.h"
 
 #include <QCoreApplication>
@@ -165,6 +167,22 @@ TEST_F(ServerBooks, OlderBooksGainTheLaterStepsThroughTheirServerForms)
                      " '%(tenantid, amount, amtpaid, latefee, lfpaid) WHERE %'))")
                   .toInt(),
               2);
+}
+
+// Books on a server made before they named their currency name the one they
+// showed, and each category gains its line of the German form, through the
+// step's server form.
+TEST_F(ServerBooks, TheVersionBeforeNamesItsCurrency)
+{
+    SaveSettings(store(), OptionalRow{}, std::nullopt);
+    closeStore();
+    RewindLayout(20, true, [this](const QString& sql) { ServerBooksEnvironment::cluster()->psql(database(), sql); });
+
+    EXPECT_EQ(store().schemaVersion(), Schema::Version);
+    EXPECT_EQ(scalar("SELECT Currency FROM optional").toString(), "USD");
+    EXPECT_EQ(scalar("SELECT count(*) FROM optional WHERE IBAN IS NULL AND BIC IS NULL").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT AnlageVLine FROM category WHERE Name = 'Repairs'").toInt(), int(AnlageV::Maintenance));
+    EXPECT_EQ(scalar("SELECT count(*) FROM category WHERE AnlageVLine IS NULL").toInt(), 0);
 }
 
 // Books on a server of the version before gain the index that compares a

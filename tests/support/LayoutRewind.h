@@ -35,6 +35,9 @@ inline QStringList LayoutUndo(int step)
           "CREATE INDEX \"baldetail_TenantID\" ON \"baldetail\" (\"TenantID\", \"BillID\", \"DateDue\","
           " \"EntryNo\", \"Amount\", \"AmtPaid\", \"LateFee\", \"LFPaid\")"}},
         {20, {"ALTER TABLE \"payentry\" DROP COLUMN \"PostedOn\""}},
+        {21,
+         {"ALTER TABLE \"optional\" DROP COLUMN \"Currency\"", "ALTER TABLE \"optional\" DROP COLUMN \"IBAN\"",
+          "ALTER TABLE \"optional\" DROP COLUMN \"BIC\"", "ALTER TABLE \"category\" DROP COLUMN \"AnlageVLine\""}},
         {24, {"DROP INDEX IF EXISTS \"tenant_upper_ID\""}},
     };
     const auto found = undo.find(step);

@@ -4,7 +4,8 @@ Prints "PORT n" once it listens and writes one JSON line per event to --out:
   {"event": "connection"}                   a new connection's first EHLO/HELO
   {"event": "auth", "tls": bool}            a login attempt
   {"event": "message", "from", "to", "tls", "headers": {...}, "content_type",
-   "text", "html", "parts": [content types], "form": {...}} a message taken
+   "text", "html", "parts": [content types], "pictures": [{"content_id",
+   "filename", "base64"}], "form": {...}} a message taken
 "form" is what Python's email package finds wrong with the message as it came:
   "defects" (the parser's defects of every part), "longest_header_line",
   "longest_body_line", "bare_lf" (a line break that is not CRLF),
@@ -17,6 +18,7 @@ once a message's content is sent), --refuse-starttls (offer STARTTLS, then
 refuse it; with --tls).
 """
 import argparse
+import base64
 import asyncio
 import json
 import logging
@@ -98,6 +100,9 @@ class Recorder:
             "html": lines_of(html),
             "html_type": content_type(html),
             "parts": [p.get_content_type() for p in message.walk()],
+            "pictures": [{"content_id": p.get("Content-ID", ""), "filename": p.get_filename() or "",
+                          "base64": base64.b64encode(p.get_content()).decode("ascii")}
+                         for p in message.walk() if p.get_content_maintype() == "image"],
             "form": form_of(envelope.original_content, message),
         })
         return "250 Message accepted for delivery"

@@ -20,6 +20,9 @@ std::optional<MailSettings> SaveSettings(Store& store, const SettingsToSave& set
     if (settings.mail)
         stored = StoreMailSettings(store, *settings.mail, settings.smtpPassword);
     unit.commit();
+    // Money is shown in a currency chosen from now on.
+    if (settings.optional)
+        SetBooksCurrency(settings.optional->Currency);
     return stored;
 }
 
@@ -27,6 +30,7 @@ void FinishFirstRun(Store& store, const OptionalRow& optional, const UserRow& us
                     const UserSecrets& secrets, const LogOrigin& origin)
 {
     ::FinishFirstRun(store, optional, user, addMeAsTenant, secrets, origin);
+    SetBooksCurrency(optional.Currency);
 }
 
 void ResetLockPassword(Store& store, const QString& answer, const QString& password, const QString& confirmation,

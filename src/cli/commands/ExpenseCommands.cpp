@@ -85,13 +85,15 @@ void categoryList(Context& c)
 {
     QJsonArray rows;
     for (const CategoryRow& r : Categories(c.store))
-        rows.append(QJsonObject{{"xNo", r.xNo}, {"Name", r.Name}, {"TaxLine", r.TaxLine}});
+        rows.append(
+            QJsonObject{{"xNo", r.xNo}, {"Name", r.Name}, {"TaxLine", r.TaxLine}, {"AnlageVLine", r.AnlageVLine}});
     PrintJson(c.out, QJsonDocument(rows));
 }
 
 void categoryAdd(Context& c)
 {
-    CategoryRow row{0, c.arg(0), c.args.optInteger("line").value_or(LastTaxLine)};
+    CategoryRow row{0, c.arg(0), c.args.optInteger("line").value_or(LastTaxLine),
+                    c.args.optInteger("anlage-v").value_or(0)};
     Books::SaveCategory(c.store, row);
 }
 
@@ -99,12 +101,22 @@ void categoryRename(Context& c)
 {
     CategoryRow row = CategoryNamed(c.store, c.arg(0));
     row.Name = c.arg(1);
-    if (const std::optional<int> line = c.args.optInteger("line"))
+    if (const std::optional<int> line = c.args.optInteger("line")) {
         row.TaxLine = *line;
+        row.AnlageVLine = 0; // follows the new line unless given
+    }
+    if (const std::optional<int> line = c.args.optInteger("anlage-v"))
+        row.AnlageVLine = *line;
     Books::SaveCategory(c.store, row);
 }
 
-const OptionDef lineOption = option("line", "N", "its line of the tax form, 5 to 19", K::Integer);
+const std::vector<OptionDef> lineOptions = {
+    option("line", "N", "its line of the US tax form, 5 to 19", K::Integer),
+    option("anlage-v", "N",
+           "its line of the German form: 1 depreciation, 2 interest, 3 costs of finance, 4 maintenance, 5 property "
+           "tax, 6 water, 7 heating, 8 insurance, 9 caretaker, 10 management, 11 other; unless given, the one the US "
+           "line leads to",
+           K::Integer)};
 
 } // namespace
 
@@ -143,14 +155,14 @@ std::vector<Command> ExpenseCommands()
          .writes = false},
         {.name = "category list",
          .description = "Prints the expense categories by tax line as a JSON array of {\"xNo\", \"Name\", "
-                        "\"TaxLine\"}.",
+                        "\"TaxLine\", \"AnlageVLine\"} (the line of the US form, and of the German form).",
          .run = categoryList,
          .writes = false},
         {.name = "category add",
          .description = "Adds an expense category on a line of the tax form (19, other, unless given). A name "
                         "another category has, in any letter case, is refused.",
          .arguments = {argument("NAME", "the category's name")},
-         .options = {lineOption},
+         .options = lineOptions,
          .minPositional = 1,
          .maxPositional = 1,
          .run = categoryAdd},
@@ -158,7 +170,7 @@ std::vector<Command> ExpenseCommands()
          .description = "Renames a category, or with --line moves it to another line of the form.",
          .arguments = {argument("NAME", "the category's name, in any letter case", "Category Name can not be empty"),
                        argument("NEW", "its new name")},
-         .options = {lineOption},
+         .options = lineOptions,
          .minPositional = 2,
          .maxPositional = 2,
          .run = categoryRename},

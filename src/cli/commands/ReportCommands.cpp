@@ -100,7 +100,7 @@ void report(Context& c)
         if (c.args.has("csv"))
             WriteCsv(table, file);
         else
-            WriteXlsx(table, report.title, file);
+            WriteXlsx(table, TRptColection::shownTitle(report), file);
         c.out << Words::tr("%1: %2 rows").arg(file, QString::number(table.rows.size())) << '\n';
     } else {
         const ReportPages pages(reports.Document(c.store, report.code, params, Clock::now()));

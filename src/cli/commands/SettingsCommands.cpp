@@ -35,7 +35,11 @@ const std::vector<SettingOption<OptionalRow>> optionalOptions = {
     {option("server", "S", "the mail server, host or host:port"), "MailServer", &OptionalRow::MailServer},
     {option("email", "S", "the owner's mail address, which bills come from"), "EmailAddress",
      &OptionalRow::EmailAddress},
-    {option("note", "S", "the message printed on every bill"), "NoteOnBill", &OptionalRow::NoteOnBill}};
+    {option("note", "S", "the message printed on every bill"), "NoteOnBill", &OptionalRow::NoteOnBill},
+    {option("iban", "S", "the IBAN of the account bills ask tenants to pay into; empty: none"), "IBAN",
+     &OptionalRow::IBAN},
+    {option("bic", "S", "the BIC of that account (needed outside the European Economic Area)"), "BIC",
+     &OptionalRow::BIC}};
 const std::vector<SettingOption<UserRow>> userOptions = {
     {option("question", "S", "the reminder's question"), "passquestion", &UserRow::passquestion},
     {option("protect", "yes|no", "ask for the password at start", K::YesNo), "enabled", &UserRow::enabled}};
@@ -101,6 +105,7 @@ void settingsShow(Context& c)
         for (const auto& option : optionalOptions)
             row[option.column] = (*o).*option.field;
         row["internet"] = o->internet;
+        row["Currency"] = o->Currency;
         result["optional"] = row;
     } else {
         result["optional"] = QJsonValue();
@@ -167,33 +172,52 @@ void settingsMail(Context& c)
 const std::vector<OptionDef> placeOptions = {
     option("paper", "letter|a4|system", "the paper of reports and bills; system: the region's"),
     option("region", "NAME|system",
-           "the locale whose dates and currency symbol are shown, e.g. en_GB; system: the "
-           "system's"),
+           "the locale whose forms of dates, money and addresses are shown, e.g. en_GB; system: the "
+           "system's, or the language's main region where the system speaks another language"),
     option("language", "CODE|system",
            "the language of windows, messages, reports and bills: en or de; system: the "
-           "system's")};
+           "system's"),
+    option("currency", "CODE", "the currency of the books, an ISO 4217 code such as EUR, USD or GBP")};
 
-// The desk's paper and region: changes what was given, then prints what is in force.
-void settingsPlace(const QString& home, QTextStream& out, const Args& a, const SecretValues&)
+// The desk's paper, region and language, and the books' currency: changes
+// what was given, then prints what is in force.
+void settingsPlace(Context& c)
 {
-    PlacePreferences place = ReadPlace(home);
+    const Args& a = c.args;
+    PlacePreferences place = ReadPlace(c.home);
     if (a.has("paper"))
         place.paper = a.text("paper") == "system" ? std::nullopt : PaperNamed(a.text("paper"));
     if (a.has("region"))
         place.region = a.text("region") == "system" ? QString() : RegionNamed(a.text("region")).name();
     if (a.has("language"))
         place.language = a.text("language") == "system" ? QString() : LanguageNamed(a.text("language"));
-    if (anyGiven(a, placeOptions)) {
-        WritePlace(home, place);
+    std::optional<OptionalRow> books = FindOptional(c.store);
+    if (a.has("currency")) {
+        OptionalRow row = books.value_or(OptionalRow{});
+        row.Currency = a.text("currency").trimmed().toUpper();
+        // Checked before the desk's preferences change, so a refusal changes nothing.
+        CheckOptional(row);
+        books = row;
+    }
+    if (a.has("paper") || a.has("region") || a.has("language")) {
+        WritePlace(c.home, place);
         ApplyPlace(place);
     }
-    PrintJson(out,
+    if (a.has("currency")) {
+        Books::SettingsToSave save;
+        save.optional = books;
+        Books::SaveSettings(c.store, save, {CurrentUserName(), ComputerName()});
+    }
+    const bool currencyChosen = books && IsKnownCurrency(books->Currency);
+    PrintJson(c.out,
               QJsonDocument(QJsonObject{{"paper", PaperName(CurrentPaper())},
                                         {"paperChosen", place.paper.has_value()},
                                         {"region", QLocale().name()},
                                         {"regionChosen", !place.region.isEmpty()},
                                         {"language", CurrentLanguage()},
                                         {"languageChosen", !place.language.isEmpty()},
+                                        {"currency", CurrencyInForce()},
+                                        {"currencyChosen", currencyChosen},
                                         {"dates", DateText::format()},
                                         {"money", FormatMoney(Money::fromCents(123456))}}));
 }
@@ -235,18 +259,19 @@ std::vector<Command> SettingsCommands()
              },
          .secrets = smtpPassword},
         {.name = "settings place",
-         .description = "Sets the paper reports and bills are printed on, the region whose dates and currency "
-                        "symbol the windows, reports and bills show, and the language the program speaks, for this "
-                        "desk (the home folder), not the books; only the options given change. Prints what is in "
-                        "force as JSON: {\"paper\", \"paperChosen\", \"region\", \"regionChosen\", "
-                        "\"language\", \"languageChosen\", \"dates\", \"money\"}.",
+         .description = "Sets the paper reports and bills are printed on, the region whose forms of dates, money "
+                        "and addresses the windows, reports and bills show, and the language the program speaks, "
+                        "for this desk (the home folder's preferences), and the currency of the books, which every "
+                        "desk sharing them shows (amounts are never converted); only the options given change. A "
+                        "region never chosen follows the language chosen. Prints what is in force as JSON: "
+                        "{\"paper\", \"paperChosen\", \"region\", \"regionChosen\", \"language\", "
+                        "\"languageChosen\", \"currency\", \"currencyChosen\", \"dates\", \"money\"}.",
          .options = placeOptions,
-         .runOnHome = settingsPlace,
+         .run = settingsPlace,
          .usage =
              [](const Args& a) {
                  if (a.has("paper") && a.text("paper") != "system" && !PaperNamed(a.text("paper")))
                      throw UsageError(QString("--paper takes letter, a4 or system, not '%1'").arg(a.text("paper")));
-             },
-         .writes = false},
+             }},
     };
 }

@@ -69,7 +69,7 @@ void DivideGeneralBill(Store& store, const QString& code, Money amount, const QD
         if (byDays && std::all_of(days.begin(), days.end(), [](int d) { return d == 0; }))
             throw Refusal(Words::tr("None of the tenants of %1 lived there from %2 to %3, so the bill cannot be "
                                     "divided by days occupied")
-                              .arg(code, DepositText::shortDate(period.from), DepositText::shortDate(period.to)));
+                              .arg(code, DateText::shown(period.from), DateText::shown(period.to)));
         // DivBy is the number of sharers (every assignment recounts it).
         const std::vector<Money> shares = byDays ? SplitByWeights(amount, days) : amount.split(int(divBy));
         for (size_t i = 0; i < items.size(); ++i) {

@@ -72,6 +72,17 @@ QString DateText::shownWithTime(const QDateTime& moment)
     return locale.toString(moment, format() + ' ' + locale.timeFormat(QLocale::ShortFormat));
 }
 
+QString DateText::withMonthName(const QDateTime& moment, bool seconds, const QString& separator)
+{
+    const QLocale locale;
+    if (usForms(locale))
+        return QLocale::c().toString(moment, "dd MMM yyyy'" + separator + "'hh:mm" + (seconds ? ":ss" : "") + " AP");
+    QString time = locale.timeFormat(QLocale::ShortFormat);
+    if (seconds)
+        time.replace("mm", "mm:ss");
+    return locale.toString(moment, "dd MMM yyyy'" + separator + "'" + time);
+}
+
 QString DateText::distant(const QString& caption, const QDate& day)
 {
     return Words::tr("%1 %2 is more than a year from today").arg(caption, shown(day));

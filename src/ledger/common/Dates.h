@@ -28,6 +28,12 @@ QString format();
 QString shown(const QDate& day);
 // The same with the time of day: "03/15/2024 02:30 PM".
 QString shownWithTime(const QDateTime& moment);
+// A moment with the month named, as the clock and the password log show
+// it: "05 Mar 2004, 02:15 PM" in the United States forms, else in the
+// region's words and time ("05 März 2004, 14:15" in Germany); with the
+// seconds where `seconds` ("... 02:15:09 PM"). `separator` stands between
+// the day and the time.
+QString withMonthName(const QDateTime& moment, bool seconds = false, const QString& separator = ", ");
 // "Due Date 01/01/1800 is more than a year from today"
 QString distant(const QString& caption, const QDate& day);
 // The windows' question.

@@ -1,6 +1,7 @@
 #include "Money.h"
 
 #include <QLocale>
+#include <QMultiHash>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -102,6 +103,90 @@ ParsedMoney ParseMoney(const QString& text)
     return {ParsedMoney::Ok, Money::nearest(value)};
 }
 
+namespace {
+
+QString booksCurrency;
+
+// Every currency Qt knows, with the regions that use it.
+const QMultiHash<QString, QLocale>& currencyRegions()
+{
+    static const QMultiHash<QString, QLocale> regions = [] {
+        QMultiHash<QString, QLocale> out;
+        for (const QLocale& locale :
+             QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+            const QString code = locale.currencySymbol(QLocale::CurrencyIsoCode);
+            if (!code.isEmpty())
+                out.insert(code, locale);
+        }
+        return out;
+    }();
+    return regions;
+}
+
+// The region that writes `isoCode` best for a reader of `region`: the region
+// itself where it is the currency's; else a region of the same language;
+// else one that is its language's main region (the US for dollars).
+std::optional<QLocale> writerOf(const QString& isoCode, const QLocale& region)
+{
+    if (CurrencyOf(region) == isoCode)
+        return region;
+    const QList<QLocale> users = currencyRegions().values(isoCode);
+    std::optional<QLocale> found;
+    for (const QLocale& user : users)
+        if (user.language() == region.language() && (!found || user.name() < found->name()))
+            found = user;
+    if (!found)
+        for (const QLocale& user : users)
+            if (QLocale(user.language()).territory() == user.territory() && (!found || user.name() < found->name()))
+                found = user;
+    if (!found && !users.isEmpty())
+        found = users.front();
+    return found;
+}
+
+} // namespace
+
+void SetBooksCurrency(const QString& isoCode)
+{
+    booksCurrency = isoCode.trimmed().toUpper();
+}
+
+QString CurrencyOf(const QLocale& region)
+{
+    return region.currencySymbol(QLocale::CurrencyIsoCode);
+}
+
+QString CurrencyInForce()
+{
+    if (IsKnownCurrency(booksCurrency))
+        return booksCurrency;
+    const QString regions = CurrencyOf(QLocale());
+    return regions.isEmpty() ? QString("USD") : regions;
+}
+
+bool IsKnownCurrency(const QString& isoCode)
+{
+    return !isoCode.isEmpty() && currencyRegions().contains(isoCode);
+}
+
+const QStringList& KnownCurrencies()
+{
+    static const QStringList codes = [] {
+        QStringList out = currencyRegions().uniqueKeys();
+        out.sort();
+        return out;
+    }();
+    return codes;
+}
+
+QString CurrencyCaption(const QString& isoCode)
+{
+    const std::optional<QLocale> writer = writerOf(isoCode, MoneyLocale());
+    // The name in the region's language where a region of that language uses it.
+    const QString name = writer ? writer->currencySymbol(QLocale::CurrencyDisplayName) : QString();
+    return name.isEmpty() ? isoCode : isoCode + " - " + name;
+}
+
 LocalNumber ReadLocalNumber(const QString& typed, const QLocale& place)
 {
     LocalNumber out;
@@ -121,11 +206,19 @@ LocalNumber ReadLocalNumber(const QString& typed, const QLocale& place)
             }
     };
     takeSign();
-    const QString symbol = place.currencySymbol();
-    if (!symbol.isEmpty() && text.startsWith(symbol))
-        text = text.mid(symbol.size()).trimmed();
-    else if (!symbol.isEmpty() && text.endsWith(symbol))
-        text.chop(symbol.size());
+    // The place's symbol, or the one of the books' currency as amounts are shown ("CHF 30.00").
+    for (const QString& symbol : {MoneySymbol(), place.currencySymbol()}) {
+        if (symbol.isEmpty())
+            continue;
+        if (text.startsWith(symbol)) {
+            text = text.mid(symbol.size()).trimmed();
+            break;
+        }
+        if (text.endsWith(symbol)) {
+            text.chop(symbol.size());
+            break;
+        }
+    }
     text = text.trimmed();
     if (!out.negative)
         takeSign();
@@ -206,29 +299,48 @@ ParsedMoney ParseLocalMoney(const QString& text, const QLocale& place)
 QLocale MoneyLocale()
 {
     QLocale locale;
-    if (locale.currencySymbol().isEmpty()) // the C locale: show dollars the US way
+    if (CurrencyOf(locale).isEmpty()) // the C locale: show dollars the US way
         locale = QLocale(QLocale::English, QLocale::UnitedStates);
     return locale;
+}
+
+QString MoneySymbol()
+{
+    const QLocale region = MoneyLocale();
+    const QString code = CurrencyInForce();
+    // Asked for every amount a report shows: found once for the region and currency.
+    thread_local QString key, symbol;
+    if (key == region.name() + code)
+        return symbol;
+    key = region.name() + code;
+    const std::optional<QLocale> writer = writerOf(code, region);
+    symbol = writer ? writer->currencySymbol() : QString();
+    if (symbol.isEmpty()) // a region that names the code but writes no symbol for it
+        symbol = code;
+    // Canadian dollars shown as "$" in the US would read as US dollars.
+    if (code != CurrencyOf(region) && symbol == region.currencySymbol())
+        symbol = code;
+    return symbol;
 }
 
 QString FormatMoney(Money amount)
 {
     const QLocale locale = MoneyLocale();
-    return locale.toCurrencyString(amount.toDouble(), locale.currencySymbol(), 2);
-}
-
-QString FormatMoneyParens(Money amount)
-{
-    const QString shown = FormatMoney(amount.isNegative() ? -amount : amount);
-    return amount.isNegative() ? '(' + shown + ')' : shown;
+    const QString symbol = MoneySymbol();
+    QString shown = locale.toCurrencyString(amount.toDouble(), symbol, 2);
+    // A symbol of letters ("CHF", "US$") written against the digits needs a space.
+    const qsizetype at = shown.indexOf(symbol);
+    if (at >= 0 && !symbol.isEmpty()) {
+        const qsizetype after = at + symbol.size();
+        if (symbol.back().isLetter() && after < shown.size() && shown[after].isDigit())
+            shown.insert(after, QChar(0x00a0));
+        else if (symbol.front().isLetter() && at > 0 && shown[at - 1].isDigit())
+            shown.insert(at, QChar(0x00a0));
+    }
+    return shown;
 }
 
 QString FormatMoney(double storedAmount)
 {
     return FormatMoney(Money::nearest(storedAmount));
-}
-
-QString FormatMoneyParens(double storedAmount)
-{
-    return FormatMoneyParens(Money::nearest(storedAmount));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <compare>
 #include <optional>
@@ -90,6 +91,23 @@ struct ParsedMoney
 };
 ParsedMoney ParseMoney(const QString& text);
 
+// The currency the books keep their money in, as an ISO 4217 code ("EUR"),
+// set when the books are opened and when it is changed; empty while the
+// books name none (the region's currency is shown then). The amounts are
+// never converted: only the symbol follows.
+void SetBooksCurrency(const QString& isoCode);
+// The currency in force: the books', else the region's, else US dollars
+// (the C locale names none).
+QString CurrencyInForce();
+// Whether Qt knows `isoCode` as a currency of some region, and the codes
+// it knows, sorted.
+bool IsKnownCurrency(const QString& isoCode);
+const QStringList& KnownCurrencies();
+// "EUR - Euro", as a list of currencies shows one (the name in the
+// language of the region in force where it has one).
+QString CurrencyCaption(const QString& isoCode);
+// The currency of a region: "EUR" for de_DE; empty for the C locale.
+QString CurrencyOf(const QLocale& region);
 // A number typed in a window, read in the way of `place`: its decimal mark
 // and its thousands separator, the currency symbol and spaces around it
 // allowed. Where a landlord may have typed the other usual mark out of
@@ -114,17 +132,28 @@ LocalNumber ReadLocalNumber(const QString& text, const QLocale& place);
 // what the ledger holds.
 ParsedMoney ParseLocalMoney(const QString& text, const QLocale& place);
 
-// The locale money is shown in: the user's, or the US where it names no
-// currency (the C locale).
+// The locale money is shown in: the region in force, or the US where it
+// names no currency (the C locale). Its decimal mark and grouping are the
+// ones amounts are shown and typed with.
 QLocale MoneyLocale();
+// The symbol of the currency in force as the region writes it: "€", "$";
+// the ISO code where the symbol would read as the region's own currency
+// (Canadian dollars in the US: "CAD").
+QString MoneySymbol();
 
-// Money as the windows and reports show it: two decimals, grouped digits and
-// the currency symbol of the user's locale (dollars where the locale has none).
-// Negative amounts follow the locale (in the US, in parentheses).
+// Money as the windows, reports and bills show it: two decimals, grouped
+// digits and the symbol of the currency in force, in the region's forms.
+// Negative amounts follow the region too (in the US in parentheses, in
+// Germany with a minus sign).
 QString FormatMoney(Money amount);
-// The reports' form of the same format, "$#,0.00;($#,0.00)": a negative
-// amount in parentheses whatever the locale.
-QString FormatMoneyParens(Money amount);
 // The same for a value read from a REAL column, brought to its cent first.
 QString FormatMoney(double storedAmount);
-QString FormatMoneyParens(double storedAmount);
+// The reports' name of the same format, kept for their callers.
+inline QString FormatMoneyParens(Money amount)
+{
+    return FormatMoney(amount);
+}
+inline QString FormatMoneyParens(double storedAmount)
+{
+    return FormatMoney(storedAmount);
+}

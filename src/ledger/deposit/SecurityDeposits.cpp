@@ -2,6 +2,7 @@
 
 #include "ledger/bills/BillTypes.h"
 #include "ledger/bills/Charging.h"
+#include "ledger/common/Dates.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/deposit/Balances.h"
 #include "ledger/deposit/DepositWriter.h"
@@ -181,10 +182,10 @@ SecurityDeposit ReturnSecurityDeposit(Store& store, const QString& tenant,
         throw Refusal(Words::tr("Tenant %1 holds no security deposit").arg(tenantId));
     if (before->returned)
         throw Refusal(Words::tr("The security deposit of %1 was returned on %2")
-                          .arg(tenantId, QLocale().toString(before->returnedOn, QLocale::ShortFormat)));
+                          .arg(tenantId, DateText::shown(before->returnedOn)));
     if (day < before->received)
         throw Refusal(Words::tr("Return Date can not be before the deposit was received (%1)")
-                          .arg(QLocale().toString(before->received, QLocale::ShortFormat)),
+                          .arg(DateText::shown(before->received)),
                       "xDate");
     Money total;
     for (const SecurityDeduction& d : deductions) {

@@ -5,6 +5,7 @@
 #include "ledger/properties/Properties.h"
 #include "store/Statement.h"
 #include "store/StoredMoney.h"
+#include "store/TaxForms.h"
 #include "store/UnitOfWork.h"
 #include "store/Words.h"
 
@@ -22,7 +23,7 @@ ExpenseRow expenseFrom(const Statement& q)
 
 CategoryRow categoryFrom(const Statement& q)
 {
-    return {q.integer(0), q.text(1), int(q.integer(2))};
+    return {q.integer(0), q.text(1), int(q.integer(2)), int(q.integer(3))};
 }
 
 const QStringList receiptKinds = {"pdf", "png", "jpg", "jpeg", "gif", "bmp", "tif", "tiff", "webp"};
@@ -36,7 +37,7 @@ QVariant orNull(qint64 number)
 
 std::vector<CategoryRow> Categories(Store& store)
 {
-    Statement q(store, "SELECT xNo, Name, TaxLine FROM category ORDER BY TaxLine, lower(Name), xNo");
+    Statement q(store, "SELECT xNo, Name, TaxLine, AnlageVLine FROM category ORDER BY TaxLine, lower(Name), xNo");
     q.exec();
     std::vector<CategoryRow> rows;
     while (q.next())
@@ -55,7 +56,7 @@ std::optional<CategoryRow> FindCategory(Store& store, const QString& name)
 
 std::optional<CategoryRow> FindCategory(Store& store, qint64 xNo)
 {
-    Statement q(store, "SELECT xNo, Name, TaxLine FROM category WHERE xNo = :no");
+    Statement q(store, "SELECT xNo, Name, TaxLine, AnlageVLine FROM category WHERE xNo = :no");
     q.bind(":no", xNo).exec();
     if (!q.next())
         return std::nullopt;
@@ -78,21 +79,30 @@ CategoryRow StoreCategory(Store& store, const CategoryRow& entered)
     RequireWidth("category", "Name", row.Name, Words::tr("Category Name"));
     if (row.TaxLine < FirstTaxLine || row.TaxLine > LastTaxLine)
         throw Refusal(Words::tr("Tax Line must be a line from %1 to %2").arg(FirstTaxLine).arg(LastTaxLine), "TaxLine");
+    if (!row.AnlageVLine)
+        row.AnlageVLine = AnlageV::LineOfScheduleE(row.TaxLine);
+    if (row.AnlageVLine < AnlageV::FirstLine || row.AnlageVLine > AnlageV::LastLine)
+        throw Refusal(Words::tr("The line of the German form must be from %1 to %2")
+                          .arg(AnlageV::FirstLine)
+                          .arg(AnlageV::LastLine),
+                      "AnlageVLine");
     UnitOfWork unit(store);
     if (row.xNo && !FindCategory(store, row.xNo))
         throw Refusal(Words::tr("Category %1 does not exist").arg(row.xNo));
     if (const std::optional<CategoryRow> same = FindCategory(store, row.Name); same && same->xNo != row.xNo)
         throw Refusal(Words::tr("A category named %1 already exists").arg(same->Name), "Name");
     if (row.xNo)
-        Statement(store, "UPDATE category SET Name = :name, TaxLine = :line WHERE xNo = :no")
+        Statement(store, "UPDATE category SET Name = :name, TaxLine = :line, AnlageVLine = :de WHERE xNo = :no")
             .bind(":name", row.Name)
             .bind(":line", row.TaxLine)
+            .bind(":de", row.AnlageVLine)
             .bind(":no", row.xNo)
             .exec();
     else
-        row.xNo = Statement(store, "INSERT INTO category(Name, TaxLine) VALUES(:name, :line)")
+        row.xNo = Statement(store, "INSERT INTO category(Name, TaxLine, AnlageVLine) VALUES(:name, :line, :de)")
                       .bind(":name", row.Name)
                       .bind(":line", row.TaxLine)
+                      .bind(":de", row.AnlageVLine)
                       .exec()
                       .lastInsertId();
     unit.commit();

@@ -15,8 +15,10 @@ class Store;
 struct CategoryRow
 {
     qint64 xNo = 0;
-    QString Name;
+    QString Name; // as stored; the names the books start with are English (StoredWords::shown)
     int TaxLine = 0;
+    // The line of the German form (store/TaxForms.h); 0: the one TaxLine leads to.
+    int AnlageVLine = 0;
 
     bool operator==(const CategoryRow&) const = default;
 };
@@ -31,7 +33,8 @@ std::optional<CategoryRow> FindCategory(Store& store, qint64 xNo);
 CategoryRow CategoryNamed(Store& store, const QString& name);
 // A new category (xNo 0) or a renamed one, or one moved to another line.
 // Refuses an empty name, a name another category has, and a line outside
-// the form's expense lines.
+// the forms' expense lines; an AnlageVLine of 0 is stored as the German
+// line TaxLine leads to.
 CategoryRow StoreCategory(Store& store, const CategoryRow& row);
 // The category that payments of entered bills (electricity, water and the
 // like) fall in until one is chosen: the one on line 17.

@@ -1,11 +1,14 @@
 #include "IncomeStatement.h"
 
+#include "ledger/common/StoredWords.h"
 #include "ledger/expenses/Expenses.h"
 #include "ledger/properties/Properties.h"
 #include "store/Statement.h"
 #include "store/StoredMoney.h"
+#include "store/TaxForms.h"
 #include "store/Words.h"
 
+#include <QLocale>
 #include <map>
 
 namespace {
@@ -64,6 +67,7 @@ struct PropertyIncome
     QString Description;
     qint64 paid = 0; // cents
     qint64 fees = 0;
+    bool shared = false;
 };
 
 // One pass over the items, along the index by tenant that holds every column
@@ -72,7 +76,8 @@ std::vector<PropertyIncome> readIncome(Store& store, const ReportPeriod& period)
 {
     Statement q(store,
                 "SELECT " + PropertyOfTenantSql("t")
-                    + " AS prop, g.BillID, max(bt.xDesc), sum(g.paid), sum(g.fees) FROM (SELECT TenantID, BillID, sum("
+                    + " AS prop, g.BillID, max(bt.xDesc), sum(g.paid), sum(g.fees),"
+                      " max(CASE WHEN bt.xCode IS NULL THEN 0 ELSE 1 END) FROM (SELECT TenantID, BillID, sum("
                     + centsOr0("AmtPaid") + ") AS paid, sum(" + centsOr0("LFPaid")
                     + ") AS fees FROM baldetail WHERE DateDue >= :d1 AND DateDue <= :d2 GROUP BY TenantID, BillID) g"
                       " LEFT JOIN tenant t ON t.ID = g.TenantID LEFT JOIN billtype bt ON bt.xCode = g.BillID"
@@ -80,7 +85,7 @@ std::vector<PropertyIncome> readIncome(Store& store, const ReportPeriod& period)
     q.bind(":d1", period.start()).bind(":d2", period.end()).exec();
     std::vector<PropertyIncome> rows;
     while (q.next())
-        rows.push_back({q.integer(0), q.text(1), q.text(2), q.integer(3), q.integer(4)});
+        rows.push_back({q.integer(0), q.text(1), q.text(2), q.integer(3), q.integer(4), q.integer(5) == 1});
     return rows;
 }
 
@@ -97,7 +102,7 @@ void addIncome(IncomeAndExpenses& out, const std::vector<PropertyIncome>& rows, 
         if (!out.income.empty() && out.income.back().BillID == r.BillID)
             out.income.back().Amount += Money::fromCents(r.paid);
         else
-            out.income.push_back({r.BillID, r.Description, Money::fromCents(r.paid)});
+            out.income.push_back({r.BillID, r.Description, Money::fromCents(r.paid), r.shared});
     }
 }
 
@@ -121,7 +126,7 @@ void addExpenses(Store& store, IncomeAndExpenses& out, const ReportPeriod& perio
     const QString property = QString("coalesce(pb.PropertyNo, bt.PropertyNo, %1)").arg(onlyProperty);
     Statement expenses(
         store,
-        "SELECT c.TaxLine, c.Name, sum(x.cents) FROM ("
+        "SELECT c.TaxLine, c.Name, sum(x.cents), c.AnlageVLine FROM ("
         " SELECT CategoryNo AS cat, "
             + centsOr0("Amount")
             + " AS cents FROM expense WHERE xDate >= :d1 AND xDate <= :d2 AND (:p = 0 OR PropertyNo = :p)"
@@ -133,42 +138,136 @@ void addExpenses(Store& store, IncomeAndExpenses& out, const ReportPeriod& perio
             + property + " = :p)) x JOIN category c ON c.xNo = x.cat GROUP BY c.xNo ORDER BY c.TaxLine, lower(c.Name)");
     expenses.bind(":d1", period.start()).bind(":d2", period.end()).bind(":p", propertyNo).exec();
     while (expenses.next())
-        out.expenses.push_back({int(expenses.integer(0)), expenses.text(1), Money::fromCents(expenses.integer(2))});
+        out.expenses.push_back({int(expenses.integer(0)), expenses.text(1), Money::fromCents(expenses.integer(2)),
+                                int(expenses.integer(3))});
+}
+
+} // namespace
+
+namespace {
+
+// The statement of each property (or of the one asked for), and a line of
+// the summary made of each.
+class PerProperty
+{
+public:
+    PerProperty(Store& store, const ReportPeriod& period, qint64 propertyNo)
+    {
+        // The items are read once for every property.
+        const std::vector<PropertyIncome> income = readIncome(store, period);
+        for (const PropertyRow& p : Properties(store)) {
+            if (propertyNo && p.xNo != propertyNo)
+                continue;
+            out.properties << p.Name;
+            IncomeAndExpenses s;
+            addIncome(s, income, p.xNo);
+            addExpenses(store, s, period, p.xNo);
+            m_each.push_back(std::move(s));
+        }
+    }
+
+    template <class AmountOf>
+    void line(int number, const QString& caption, const AmountOf& amountOf, bool total = false)
+    {
+        ScheduleLine l{number, caption, {}, total};
+        for (const IncomeAndExpenses& s : m_each)
+            l.amounts.push_back(amountOf(s));
+        out.lines.push_back(std::move(l));
+    }
+
+    ScheduleSummary out;
+
+private:
+    std::vector<IncomeAndExpenses> m_each;
+};
+
+} // namespace
+
+QString AnlageVLineCaption(int line)
+{
+    static const char* const captions[] = {
+        QT_TRANSLATE_NOOP("Words", "Depreciation of the building"),
+        QT_TRANSLATE_NOOP("Words", "Interest on loans"),
+        QT_TRANSLATE_NOOP("Words", "Costs of raising finance"),
+        QT_TRANSLATE_NOOP("Words", "Maintenance expenses deducted in full"),
+        QT_TRANSLATE_NOOP("Words", "Property tax, street cleaning, refuse collection"),
+        QT_TRANSLATE_NOOP("Words", "Water supply, drainage, lighting"),
+        QT_TRANSLATE_NOOP("Words", "Heating, hot water"),
+        QT_TRANSLATE_NOOP("Words", "Chimney sweeping, building insurance"),
+        QT_TRANSLATE_NOOP("Words", "Caretaker, stair cleaning, lift"),
+        QT_TRANSLATE_NOOP("Words", "Management costs"),
+        QT_TRANSLATE_NOOP("Words", "Other expenses")};
+    return line >= AnlageV::FirstLine && line <= AnlageV::LastLine ? Words::tr(captions[line - AnlageV::FirstLine])
+                                                                   : QString();
+}
+
+QString CategoryCaption(const CategoryRow& category)
+{
+    const QString name = StoredWords::shown(category.Name);
+    if (!AnlageVInForce())
+        return Words::tr("%1 (line %2)").arg(name, QString::number(category.TaxLine));
+    const int line = category.AnlageVLine ? category.AnlageVLine : AnlageV::LineOfScheduleE(category.TaxLine);
+    return QString("%1 – %2").arg(name, AnlageVLineCaption(line));
+}
+
+namespace {
+
+Money incomeOf(const IncomeAndExpenses& s, bool shared)
+{
+    Money sum = shared ? ZeroMoney : s.lateFees;
+    for (const IncomeLine& l : s.income)
+        if (l.shared == shared)
+            sum += l.Amount;
+    return sum;
 }
 
 } // namespace
 
 ScheduleSummary ReadScheduleSummary(Store& store, const ReportPeriod& period, qint64 propertyNo)
 {
-    ScheduleSummary out;
-    // The items are read once for every property.
-    const std::vector<PropertyIncome> income = readIncome(store, period);
-    std::vector<IncomeAndExpenses> each;
-    for (const PropertyRow& p : Properties(store)) {
-        if (propertyNo && p.xNo != propertyNo)
-            continue;
-        out.properties << p.Name;
-        IncomeAndExpenses s;
-        addIncome(s, income, p.xNo);
-        addExpenses(store, s, period, p.xNo);
-        each.push_back(std::move(s));
-    }
-    const auto line = [&](int number, const QString& caption, const auto& amountOf) {
-        ScheduleLine l{number, caption, {}};
-        for (const IncomeAndExpenses& s : each)
-            l.amounts.push_back(amountOf(s));
-        out.lines.push_back(std::move(l));
-    };
-    line(3, Words::tr("Rents received"), [](const IncomeAndExpenses& s) { return s.totalIncome(); });
+    PerProperty summary(store, period, propertyNo);
+    summary.line(3, Words::tr("Rents received"), [](const IncomeAndExpenses& s) { return s.totalIncome(); });
     for (int n = FirstTaxLine; n <= LastTaxLine; ++n)
-        line(n, lineCaption(n), [n](const IncomeAndExpenses& s) {
+        summary.line(n, lineCaption(n), [n](const IncomeAndExpenses& s) {
             Money sum;
             for (const ExpenseLine& e : s.expenses)
                 if (e.TaxLine == n)
                     sum += e.Amount;
             return sum;
         });
-    line(20, Words::tr("Total expenses"), [](const IncomeAndExpenses& s) { return s.totalExpenses(); });
-    line(21, Words::tr("Income or (loss)"), [](const IncomeAndExpenses& s) { return s.net(); });
-    return out;
+    summary.line(
+        20, Words::tr("Total expenses"), [](const IncomeAndExpenses& s) { return s.totalExpenses(); }, true);
+    summary.line(
+        21, Words::tr("Income or (loss)"), [](const IncomeAndExpenses& s) { return s.net(); }, true);
+    return summary.out;
+}
+
+ScheduleSummary ReadAnlageVSummary(Store& store, const ReportPeriod& period, qint64 propertyNo)
+{
+    PerProperty summary(store, period, propertyNo);
+    summary.line(0, Words::tr("Rents received, without shared costs"),
+                 [](const IncomeAndExpenses& s) { return incomeOf(s, false); });
+    summary.line(0, Words::tr("Shared costs charged to the tenants"),
+                 [](const IncomeAndExpenses& s) { return incomeOf(s, true); });
+    summary.line(
+        0, Words::tr("Total income"), [](const IncomeAndExpenses& s) { return s.totalIncome(); }, true);
+    for (int n = AnlageV::FirstLine; n <= AnlageV::LastLine; ++n)
+        summary.line(n, AnlageVLineCaption(n), [n](const IncomeAndExpenses& s) {
+            Money sum;
+            // A category without a line of its own goes where its US line leads.
+            for (const ExpenseLine& e : s.expenses)
+                if ((e.AnlageVLine ? e.AnlageVLine : AnlageV::LineOfScheduleE(e.TaxLine)) == n)
+                    sum += e.Amount;
+            return sum;
+        });
+    summary.line(
+        0, Words::tr("Total expenses"), [](const IncomeAndExpenses& s) { return s.totalExpenses(); }, true);
+    summary.line(
+        0, Words::tr("Surplus or (deficit)"), [](const IncomeAndExpenses& s) { return s.net(); }, true);
+    return summary.out;
+}
+
+bool AnlageVInForce()
+{
+    return QLocale().territory() == QLocale::Germany;
 }

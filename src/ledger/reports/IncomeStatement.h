@@ -25,12 +25,14 @@ struct IncomeLine
     QString BillID;
     QString Description; // the bill type's; empty for a private bill
     Money Amount;
+    bool shared = false; // of a general bill type (charged on to the tenants), not a private bill
 };
 struct ExpenseLine
 {
     int TaxLine = 0;
-    QString Category;
+    QString Category; // as stored (StoredWords::shown shows it)
     Money Amount;
+    int AnlageVLine = 0; // the line of the German form (store/TaxForms.h)
 };
 struct IncomeAndExpenses
 {
@@ -49,9 +51,10 @@ IncomeAndExpenses ReadIncomeAndExpenses(Store& store, const ReportPeriod& period
 // the categories on each line, 20 their total, 21 the net.
 struct ScheduleLine
 {
-    int line = 0;
+    int line = 0; // the form's line; 0 for a line the program numbers not
     QString caption;
     std::vector<Money> amounts; // one per property, in the order of `properties`
+    bool total = false;         // a sum of the lines above it
 };
 struct ScheduleSummary
 {
@@ -59,3 +62,19 @@ struct ScheduleSummary
     std::vector<ScheduleLine> lines;
 };
 ScheduleSummary ReadScheduleSummary(Store& store, const ReportPeriod& period, qint64 propertyNo = 0);
+
+// The same figures by the lines of the German form (Anlage V), for a
+// landlord in Germany: the rents (with the late fees paid on them), the
+// shared bills charged on to the tenants (Umlagen), their total; the
+// expenses of each of the form's expense lines (store/TaxForms.h, its number
+// in `line`), their total, and the surplus.
+ScheduleSummary ReadAnlageVSummary(Store& store, const ReportPeriod& period, qint64 propertyNo = 0);
+// Whether the year's tax summary is the German form's: the region in force is in Germany.
+bool AnlageVInForce();
+// The caption of a line of the German form's expenses (store/TaxForms.h), in the desk's language.
+QString AnlageVLineCaption(int line);
+// A category as the windows list it: its name in the desk's language and its
+// line of the form in force: "Repairs (line 14)", or under a German region
+// its line of the German form ("Reparaturen – Erhaltungsaufwendungen").
+struct CategoryRow;
+QString CategoryCaption(const CategoryRow& category);

@@ -3,6 +3,7 @@
 #include "ledger/common/Money.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/properties/Properties.h"
+#include "ledger/settings/Place.h"
 #include "store/Statement.h"
 #include "store/Words.h"
 
@@ -16,25 +17,21 @@ Landlord readLandlord(Store& store)
     Landlord l;
     Statement q(store,
                 "SELECT FirstName, LastName, EmailName, Address, City, State, Zip, EmailAddress, Phone,"
-                " NoteOnBill FROM optional LIMIT 1");
+                " NoteOnBill, IBAN, BIC FROM optional LIMIT 1");
     q.exec();
     if (!q.next())
         return l;
     l.name = TenantName(q.text(0), q.text(1));
     if (l.name.isEmpty())
         l.name = q.text(2).trimmed();
-    const QString street = q.text(3).trimmed();
-    const QString city = q.text(4).trimmed();
-    const QString stateZip = (q.text(5).trimmed() + ' ' + q.text(6).trimmed()).trimmed();
-    if (!street.isEmpty())
-        l.address << street;
-    if (!city.isEmpty() || !stateZip.isEmpty())
-        l.address << (city.isEmpty() || stateZip.isEmpty() ? city + stateZip : city + ", " + stateZip);
+    l.address = AddressLines(q.text(3), q.text(4), q.text(5), q.text(6));
     if (!q.text(7).trimmed().isEmpty())
         l.contact << Words::tr("E-mail: %1").arg(q.text(7).trimmed());
     if (!q.text(8).trimmed().isEmpty())
         l.contact << Words::tr("Phone: %1").arg(q.text(8).trimmed());
     l.NoteOnBill = q.text(9);
+    l.IBAN = q.text(10).trimmed();
+    l.BIC = q.text(11).trimmed();
     return l;
 }
 

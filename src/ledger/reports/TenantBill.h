@@ -42,9 +42,11 @@ struct BillLine
 struct Landlord
 {
     QString name;        // first and last name, else the mail sender's name
-    QStringList address; // the street; then city, state and zip
+    QStringList address; // its lines in the region's order (AddressLines)
     QStringList contact; // "E-mail: ...", "Phone: ...", where stored
     QString NoteOnBill;
+    QString IBAN; // the account bills ask tenants to pay into; empty: none
+    QString BIC;
 };
 
 // A tenant's account as a bill shows it: the tenant's open items, what the

@@ -196,14 +196,23 @@ void WritePlace(const QString& homeFolder, const PlacePreferences& place)
         throw StoreError(Words::tr("Cannot write the preferences in %1").arg(preferencesFile(homeFolder)));
 }
 
-void ApplyPlace(const PlacePreferences& place)
+QLocale RegionInForce(const PlacePreferences& place)
 {
     // A region stored by an older program or edited by hand that is no longer
-    // known leaves the system's locale in force rather than stopping the program.
-    const QLocale region = KnownRegion(place.region).value_or(QLocale::system());
-    QLocale::setDefault(region);
+    // known counts as none chosen rather than stopping the program.
+    if (const std::optional<QLocale> chosen = KnownRegion(place.region))
+        return *chosen;
+    // A language no longer spoken leaves the system's.
+    const QString language = SpokenLanguageNamed(place.language).value_or(SystemLanguage());
+    if (language == SystemLanguage())
+        return QLocale::system();
+    return QLocale(language); // the language's main region: de_DE for German
+}
+
+void ApplyPlace(const PlacePreferences& place)
+{
+    QLocale::setDefault(RegionInForce(place));
     chosenPaper = place.paper;
-    // A language no longer spoken, as the region above, leaves the system's.
     speak(SpokenLanguageNamed(place.language).value_or(SystemLanguage()));
 }
 
@@ -215,4 +224,23 @@ void ApplyPlace(const QString& homeFolder)
 PaperSize CurrentPaper()
 {
     return chosenPaper.value_or(PaperOf(QLocale()));
+}
+
+QStringList AddressLines(const QString& street, const QString& city, const QString& state, const QString& zip)
+{
+    const QString s = street.trimmed(), c = city.trimmed(), st = state.trimmed(), z = zip.trimmed();
+    const auto joined = [](const QString& a, const QString& separator, const QString& b) {
+        return a.isEmpty() || b.isEmpty() ? a + b : a + separator + b;
+    };
+    QStringList lines = {s};
+    const QLocale region;
+    switch (region.language() == QLocale::C ? QLocale::UnitedStates : region.territory()) {
+    case QLocale::UnitedStates:
+    case QLocale::Canada:
+    case QLocale::Australia: lines << joined(c, ", ", joined(st, " ", z)); break;
+    case QLocale::UnitedKingdom: lines << c << st << z; break;
+    default: lines << joined(z, " ", c) << st; break;
+    }
+    lines.removeAll(QString());
+    return lines;
 }

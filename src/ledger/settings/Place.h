@@ -1,15 +1,18 @@
 #pragma once
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
-// The paper reports and bills are printed on, the region whose dates and
-// currency symbol the windows, reports and bills show, and the language the
-// program speaks. All three belong to the desk
-// (the home folder's preferences.ini), not to the books: two people sharing
-// books may print on different paper. None is set until chosen; until then
-// the system's locale decides.
+// The paper reports and bills are printed on, the region whose forms of
+// dates, numbers, money and addresses the windows, reports and bills show,
+// and the language the program speaks. All three belong to the desk (the
+// home folder's preferences.ini), not to the books: two people sharing books
+// may print on different paper. None is set until chosen; until then the
+// system's locale decides (a region, where no region is chosen, follows the
+// language chosen: RegionInForce). The currency belongs to the books
+// (optional.Currency, Money.h).
 enum class PaperSize { Letter, A4 };
 
 struct PlacePreferences
@@ -62,6 +65,11 @@ PlacePreferences ReadPlace(const QString& homeFolder);
 // Keeps them. Refusal for an unknown region, StoreError when the file cannot be written.
 void WritePlace(const QString& homeFolder, const PlacePreferences& place);
 
+// The region a desk's preferences put in force: the one chosen; else the
+// system's where the system speaks the language in force; else that
+// language's main region (German chosen on a desk in the US: Germany).
+QLocale RegionInForce(const PlacePreferences& place);
+
 // Makes the preferences of `homeFolder` the ones in force in this run: the
 // region becomes the default locale (dates and money follow it), the paper
 // the one reports and bills are laid out on, and the language the one of the
@@ -70,3 +78,10 @@ void ApplyPlace(const QString& homeFolder);
 void ApplyPlace(const PlacePreferences& place);
 // The paper in force: the chosen one, else the region's.
 PaperSize CurrentPaper();
+
+// An address in the order of the region in force, one line each, empty
+// parts left out: in the US, Canada and Australia (and the C locale)
+// "Springfield, IL 62704"; in Britain the postcode on a line of its own
+// under the town; elsewhere the postcode before the town ("70173 Stuttgart"),
+// a state on a line of its own below.
+QStringList AddressLines(const QString& street, const QString& city, const QString& state, const QString& zip);

@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include "ledger/common/Refusal.h"
+#include "ledger/settings/BankAccount.h"
 #include "ledger/settings/MailSettings.h"
 #include "ledger/settings/Protection.h"
 #include "ledger/tenants/Tenants.h"
@@ -22,10 +23,12 @@ void writeOptional(Store& store, const OptionalRow& row)
                 TableHasRows(store, "optional")
                     ? "UPDATE optional SET NoteOnBill = :note, MailServer = :server, EmailAddress = :email,"
                       " EmailName = :name, Address = :address, City = :city, Zip = :zip, State = :state,"
-                      " internet = :internet, FirstName = :first, LastName = :last"
+                      " internet = :internet, FirstName = :first, LastName = :last, Currency = :currency,"
+                      " IBAN = :iban, BIC = :bic"
                     : "INSERT INTO optional(NoteOnBill, MailServer, EmailAddress, EmailName, Address, City, Zip,"
-                      " State, internet, FirstName, LastName, avgcost) VALUES(:note, :server, :email, :name,"
-                      " :address, :city, :zip, :state, :internet, :first, :last, 0)");
+                      " State, internet, FirstName, LastName, Currency, IBAN, BIC, avgcost) VALUES(:note, :server,"
+                      " :email, :name, :address, :city, :zip, :state, :internet, :first, :last, :currency, :iban,"
+                      " :bic, 0)");
     q.bind(":note", row.NoteOnBill)
         .bind(":server", row.MailServer)
         .bind(":email", row.EmailAddress)
@@ -37,6 +40,9 @@ void writeOptional(Store& store, const OptionalRow& row)
         .bind(":internet", row.internet)
         .bind(":first", row.FirstName)
         .bind(":last", row.LastName)
+        .bind(":currency", row.Currency.trimmed().toUpper())
+        .bind(":iban", BankAccount::normalIban(row.IBAN))
+        .bind(":bic", BankAccount::normalBic(row.BIC))
         .exec();
 }
 
@@ -91,12 +97,12 @@ std::optional<OptionalRow> FindOptional(Store& store)
 {
     Statement q(store,
                 "SELECT NoteOnBill, MailServer, EmailAddress, EmailName, Address, City, Zip, State, internet,"
-                " FirstName, LastName FROM optional LIMIT 1");
+                " FirstName, LastName, Currency, IBAN, BIC FROM optional LIMIT 1");
     q.exec();
     if (!q.next())
         return std::nullopt;
-    return OptionalRow{q.text(0), q.text(1), q.text(2), q.text(3), q.text(4), q.text(5),
-                       q.text(6), q.text(7), q.text(8), q.text(9), q.text(10)};
+    return OptionalRow{q.text(0), q.text(1), q.text(2), q.text(3),  q.text(4),  q.text(5),  q.text(6),
+                       q.text(7), q.text(8), q.text(9), q.text(10), q.text(11), q.text(12), q.text(13)};
 }
 
 QString ReferralServiceNote(Store& store)
@@ -137,6 +143,17 @@ void CheckOptional(const OptionalRow& row)
                           "NoteOnBill");
     // A server or sender that mail could never go out with is refused here already.
     CheckMailSettings({row.MailServer, row.EmailAddress, row.EmailName, {}, {}});
+    const QString currency = row.Currency.trimmed().toUpper();
+    if (!currency.isEmpty() && !IsKnownCurrency(currency))
+        throw Refusal(
+            Words::tr("'%1' is not a currency: give its ISO 4217 code, such as EUR, USD or GBP").arg(row.Currency),
+            "Currency");
+    BankAccount::check(BankAccount::normalIban(row.IBAN), BankAccount::normalBic(row.BIC));
+}
+
+void ApplyBooksCurrency(Store& store)
+{
+    SetBooksCurrency(Statement(store, "SELECT Currency FROM optional LIMIT 1").scalar().toString());
 }
 
 void CheckUser(const UserRow& row, const UserSecrets& secrets)

@@ -20,6 +20,11 @@ struct OptionalRow
     QString internet = "No";
     QString FirstName;
     QString LastName;
+    // The books' currency (ISO 4217); empty: the region's (Money.h).
+    QString Currency;
+    // The landlord's bank account, which bills name (BankAccount.h); empty: none.
+    QString IBAN;
+    QString BIC;
 
     bool operator==(const OptionalRow&) const = default;
 };
@@ -71,7 +76,8 @@ QString ReferralServiceNote(Store& store);
 constexpr int MaxLockMinutes = 35791;
 
 // The checks of the settings window, the first-run wizard and the command
-// line: field widths (of the secrets as typed), yes/no values, a reminder
+// line: field widths (of the secrets as typed), yes/no values, a currency
+// Qt knows, a bank account with a right IBAN (BankAccount::check), a reminder
 // answer only with its question, the idle-lock delay, and protection only
 // with a password (an empty password would let anyone in).
 void CheckOptional(const OptionalRow& row);
@@ -91,6 +97,10 @@ void SaveSettings(Store& store, const std::optional<OptionalRow>& optional, cons
 // Refuses a wrong answer ("Invalid Answer") before anything else.
 void ResetLockPassword(Store& store, const QString& answer, const QString& password, const QString& confirmation,
                        const LogOrigin& origin);
+
+// The currency of the books (empty while they name none) is the one money
+// is shown in from now on, in this run (SetBooksCurrency).
+void ApplyBooksCurrency(Store& store);
 
 // The first-run wizard's check of its names step.
 void CheckFirstRunNames(const QString& firstName, const QString& lastName);

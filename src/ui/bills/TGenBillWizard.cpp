@@ -80,9 +80,9 @@ void TGenBillWizard::makeLateFeePage()
 {
     QWidget* page = makePage(
         "LateFeePage", {},
-        tr("By default, late fees are assessed on a tenant as a dollar amount; however, if you would like the late "
-           "fee to be a percentage of the total bill amount, check the box that says 'Use Percentage'. You may also "
-           "choose whether to charge late fees by the day or by the month.\n\n"
+        tr("By default, late fees are assessed on a tenant as a fixed amount; however, if you would like the late "
+           "fee to be a percentage of the total bill amount, check the box that says 'Use Percentage On Late Fee "
+           "Value'. You may also choose whether to charge late fees by the day or by the month.\n\n"
            "If you want to charge by the day, simply uncheck 'Per Month Charge'."));
     QFormLayout* form = addForm(page);
     m_lateFee = new MoneyEdit("LateFeeEdit", page, MoneyEdit::Kind::Rate);

@@ -3,9 +3,12 @@
 #include "BookForms.h"
 #include "app/TDM.h"
 #include "app/actions/ExpenseActions.h"
+#include "ledger/reports/IncomeStatement.h"
+#include "store/TaxForms.h"
 #include "ui/shell/Operation.h"
 #include "ui/shell/TextBox.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,9 +43,18 @@ TCategoryForm::TCategoryForm(TDM& dm, QWidget* parent) : TForm(tr("Categories"),
     auto* nameLabel = new QLabel(tr("Na&me"), body);
     nameLabel->setBuddy(m_name);
     fields->addRow(nameLabel, m_name);
+    m_germanLine = new QComboBox(body);
+    m_germanLine->setObjectName("AnlageVLineBox");
+    m_germanLine->setAccessibleName(tr("Line"));
+    for (int line = AnlageV::FirstLine; line <= AnlageV::LastLine; ++line)
+        m_germanLine->addItem(AnlageVLineCaption(line), line);
+    m_germanLine->setCurrentIndex(m_germanLine->findData(int(AnlageV::OtherCosts)));
+    const bool german = AnlageVInForce();
+    QWidget* line = german ? static_cast<QWidget*>(m_germanLine) : m_line;
+    (german ? static_cast<QWidget*>(m_line) : m_germanLine)->hide();
     auto* lineLabel = new QLabel(tr("&Line"), body);
-    lineLabel->setBuddy(m_line);
-    fields->addRow(lineLabel, m_line);
+    lineLabel->setBuddy(line);
+    fields->addRow(lineLabel, line);
 
     m_add = new QPushButton(tr("&Add"), body);
     m_add->setObjectName("AddButton");
@@ -65,7 +77,7 @@ void TCategoryForm::reload(qint64 selected)
     if (!m_dm.isOpen())
         return;
     for (const CategoryRow& c : Categories(m_dm.store())) {
-        auto* item = new QListWidgetItem(tr("%1 (line %2)").arg(c.Name, QString::number(c.TaxLine)), m_list);
+        auto* item = new QListWidgetItem(CategoryCaption(c), m_list);
         item->setData(Qt::UserRole, c.xNo);
         if (c.xNo == selected)
             m_list->setCurrentItem(item);
@@ -84,6 +96,8 @@ void TCategoryForm::showSelected()
     if (const std::optional<CategoryRow> row = FindCategory(m_dm.store(), selectedCategory())) {
         m_name->setText(row->Name);
         m_line->setValue(row->TaxLine);
+        m_germanLine->setCurrentIndex(
+            m_germanLine->findData(row->AnlageVLine ? row->AnlageVLine : AnlageV::LineOfScheduleE(row->TaxLine)));
     }
 }
 
@@ -92,6 +106,15 @@ void TCategoryForm::save(bool asNew)
     CategoryRow row{asNew ? 0 : selectedCategory(), m_name->text(), m_line->value()};
     if (!asNew && !row.xNo)
         return;
+    // The line of the form in force is the one chosen; the other form's line
+    // stays as stored (a new category's follows its US line).
+    const std::optional<CategoryRow> before = asNew ? std::nullopt : FindCategory(m_dm.store(), row.xNo);
+    if (AnlageVInForce()) {
+        row.TaxLine = before ? before->TaxLine : LastTaxLine;
+        row.AnlageVLine = m_germanLine->currentData().toInt();
+    } else if (before && before->TaxLine == row.TaxLine) {
+        row.AnlageVLine = before->AnlageVLine;
+    }
     CategoryRow stored;
     if (Perform(m_dm, [&](Store& store) { stored = Books::SaveCategory(store, row); }))
         reload(stored.xNo);

@@ -1,6 +1,7 @@
 #pragma once
 #include "ui/shell/TForm.h"
 
+class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -8,9 +9,10 @@ class QSpinBox;
 class TDM;
 
 // "Categories": the categories of expense, each with its line of the tax
-// form. "&Add" stores the name and line typed as a new category; "Re&name"
-// gives the selected one that name and line. Both go through the same checks
-// as the command line's category add and rename, and the list is read again.
+// form in force (the US form's, or under a German region the German form's).
+// "&Add" stores the name and line typed as a new category; "Re&name" gives
+// the selected one that name and line. Both go through the same checks as
+// the command line's category add and rename, and the list is read again.
 class TCategoryForm : public TForm
 {
     Q_OBJECT
@@ -26,7 +28,8 @@ private:
     TDM& m_dm;
     QListWidget* m_list;
     QLineEdit* m_name;
-    QSpinBox* m_line;
+    QSpinBox* m_line;        // the US form's line
+    QComboBox* m_germanLine; // the German form's, shown in its place under a German region
     QPushButton* m_add;
     QPushButton* m_rename;
     QPushButton* m_close;

@@ -5,6 +5,7 @@
 #include "app/actions/ExpenseActions.h"
 #include "ledger/bookkeeping/BillIssuers.h"
 #include "ledger/properties/Properties.h"
+#include "ledger/reports/IncomeStatement.h"
 #include "store/Clock.h"
 #include "ui/shell/DateBox.h"
 #include "ui/shell/MessageService.h"
@@ -51,7 +52,7 @@ TExpenseForm::TExpenseForm(TDM& dm, QWidget* parent, qint64 xNo) : TForm(tr("Exp
     m_category = new QComboBox(body);
     m_category->setObjectName("CategoryBox");
     for (const CategoryRow& c : Categories(store))
-        m_category->addItem(tr("%1 (line %2)").arg(c.Name, QString::number(c.TaxLine)), c.xNo);
+        m_category->addItem(CategoryCaption(c), c.xNo);
     m_category->setCurrentIndex(m_row.CategoryNo ? m_category->findData(m_row.CategoryNo) : -1);
     m_note = new QLineEdit(m_row.xNote, body);
     m_note->setObjectName("NoteEdit");

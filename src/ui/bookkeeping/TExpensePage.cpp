@@ -4,6 +4,7 @@
 #include "TExpenseForm.h"
 #include "app/TDM.h"
 #include "app/actions/ExpenseActions.h"
+#include "ledger/common/StoredWords.h"
 #include "ledger/properties/Properties.h"
 #include "reports/ReportDocument.h"
 #include "ui/main/TMainForm.h"
@@ -55,7 +56,7 @@ void TExpensePage::reload()
         QStringList cells = {QString::number(e.xNo),
                              ReportDate(e.xDate),
                              e.Payee,
-                             category ? category->Name : QString(),
+                             category ? StoredWords::shown(category->Name) : QString(),
                              FormatMoney(e.Amount),
                              e.xNote,
                              e.Receipt};

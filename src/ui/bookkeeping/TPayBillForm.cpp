@@ -5,6 +5,7 @@
 #include "app/actions/ExpenseActions.h"
 #include "ledger/bookkeeping/BillIssuers.h"
 #include "ledger/common/Money.h"
+#include "ledger/reports/IncomeStatement.h"
 #include "reports/ReportDocument.h"
 #include "store/Clock.h"
 #include "ui/shell/DateBox.h"
@@ -264,7 +265,7 @@ void TPayBillForm::showPlace()
     // A payment without a category of its own counts under the default one; the box says so.
     const qint64 category = place.CategoryNo ? place.CategoryNo : DefaultBillCategory(store);
     for (const CategoryRow& c : Categories(store))
-        m_category->addItem(tr("%1 (line %2)").arg(c.Name, QString::number(c.TaxLine)), c.xNo);
+        m_category->addItem(CategoryCaption(c), c.xNo);
     m_category->setCurrentIndex(m_category->findData(category));
     m_categoryShown = category;
     m_property->refill(store, place.PropertyNo);

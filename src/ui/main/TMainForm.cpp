@@ -9,6 +9,7 @@
 #include "app/TDM.h"
 #include "app/Workstation.h"
 #include "app/actions/RecalculationActions.h"
+#include "ledger/common/Dates.h"
 #include "ledger/deposit/SecurityDeposits.h"
 #include "ledger/reports/RentRoll.h"
 #include "store/Clock.h"
@@ -400,7 +401,7 @@ QSystemTrayIcon* TMainForm::trayIcon() const
 
 QString TMainForm::ClockText(const QDateTime& at)
 {
-    return QLocale::c().toString(at, "dd MMM yyyy, hh:mm AP");
+    return DateText::withMonthName(at);
 }
 
 void TMainForm::refreshNotices()
@@ -416,7 +417,7 @@ void TMainForm::refreshNotices()
                 for (const SecurityDeposit& d : overdue)
                     names << tr("%1%2 (moved out %3)")
                                  .arg(d.TenantID, d.name.isEmpty() ? QString() : " " + d.name,
-                                      QLocale().toString(d.MoveOut, QLocale::ShortFormat));
+                                      DateText::shown(d.MoveOut));
                 lines << tr("Security deposits not returned within %1 days: %2")
                              .arg(DepositReturnDays(store))
                              .arg(names.join(", "));
@@ -427,7 +428,7 @@ void TMainForm::refreshNotices()
                 for (const LeaseEnding& l : ending)
                     names << tr("%1%2 (moves out %3)")
                                  .arg(l.TenantID, l.name.isEmpty() ? QString() : " " + l.name,
-                                      QLocale().toString(l.MoveOut, QLocale::ShortFormat));
+                                      DateText::shown(l.MoveOut));
                 lines << tr("Leases ending within %1 days: %2").arg(LeaseEndingDays).arg(names.join(", "));
             }
         } catch (const StoreError&) {

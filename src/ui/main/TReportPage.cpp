@@ -2,6 +2,7 @@
 
 #include "TMainForm.h"
 #include "app/TDM.h"
+#include "reports/TRptColection.h"
 #include "store/Words.h"
 #include "ui/reports/RunReport.h"
 #include "ui/shell/Help.h"
@@ -18,7 +19,8 @@ namespace {
 
 // The gallery's rows as the desk reads them: the books keep each report's
 // name and description in English; shown, they speak the language in force
-// (a text the translation does not know is shown as stored).
+// (a text the translation does not know is shown as stored), the year's tax
+// summary as the form of the region in force.
 class ReportWords : public QIdentityProxyModel
 {
 public:
@@ -33,7 +35,7 @@ public:
         const QVariant stored = QIdentityProxyModel::data(index, role);
         if ((role != Qt::DisplayRole && role != Qt::AccessibleTextRole) || !m_columns.contains(index.column()))
             return stored;
-        return Words::tr(stored.toString().toUtf8().constData());
+        return TRptColection::galleryWords(stored.toString());
     }
 
 private:

@@ -73,7 +73,12 @@ TPayDivForm::TPayDivForm(PaymentDivision division, QWidget* parent) : TForm(tr("
     }
     // The style sheet sets the captions in bold, which the header learns only when shown.
     m_grid->setColumnWidth(TPayDivModel::ColRMLateFee, m_grid->columnWidth(TPayDivModel::ColRMLateFee) + 24);
-    m_grid->setMinimumWidth(800);
+    // Room for the description beside the other columns, however wide their captions are.
+    int others = 0;
+    for (int c = 0; c < TPayDivModel::ColumnCount; ++c)
+        if (c != TPayDivModel::ColDescription)
+            others += m_grid->columnWidth(c);
+    m_grid->setMinimumWidth(std::max(800, others + 200));
     m_grid->setMinimumHeight(220);
 
     m_sums = new QLabel(body());

@@ -1,13 +1,18 @@
 #include "SettingsFields.h"
 
+#include "ledger/common/Money.h"
+#include "ledger/settings/Place.h"
 #include "store/Words.h"
 #include "ui/shell/TextBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QMap>
 #include <QSignalBlocker>
+#include <algorithm>
 
 QLineEdit* SettingEdit(const QString& objectName, const QString& caption, const QString& table, const QString& column,
                        int width, QWidget* parent)
@@ -89,4 +94,70 @@ QFormLayout* SettingsForm()
     form->setHorizontalSpacing(10);
     form->setVerticalSpacing(6);
     return form;
+}
+
+QComboBox* RegionBox(QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName("RegionBox");
+    box->setAccessibleName(Words::tr("Region"));
+    box->addItem(QString(), QString()); // named by NameUnchosenPlace
+    // Every locale Qt knows, once, by its caption; typing the first letters finds one.
+    QMap<QString, QString> regions;
+    for (const QLocale& locale :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory))
+        if (KnownRegion(locale.name()))
+            regions.insert(RegionCaption(locale), locale.name());
+    for (auto it = regions.cbegin(); it != regions.cend(); ++it)
+        box->addItem(it.key(), it.value());
+    box->setMaxVisibleItems(20);
+    return box;
+}
+
+QComboBox* LanguageBox(QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName("LanguageBox");
+    box->setAccessibleName(Words::tr("Language"));
+    box->addItem(Words::tr("As the system (%1)").arg(LanguageCaption(SystemLanguage())), QString());
+    for (const SpokenLanguage& language : SpokenLanguages())
+        box->addItem(language.name, language.code);
+    return box;
+}
+
+QComboBox* CurrencyBox(QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName("CurrencyBox");
+    box->setAccessibleName(Words::tr("Currency"));
+    box->addItem(QString(), QString()); // named by NameUnchosenPlace
+    for (const QString& code : KnownCurrencies())
+        box->addItem(CurrencyCaption(code), code);
+    box->setMaxVisibleItems(20);
+    return box;
+}
+
+QLocale RegionChosenIn(const QComboBox* region, const QComboBox* language)
+{
+    return RegionInForce({std::nullopt, region->currentData().toString(), language->currentData().toString()});
+}
+
+void NameUnchosenPlace(QComboBox* region, QComboBox* language, QComboBox* currency)
+{
+    const QLocale unchosen = RegionInForce({std::nullopt, QString(), language->currentData().toString()});
+    region->setItemText(0, Words::tr("As the system and language (%1)").arg(RegionCaption(unchosen)));
+    if (!currency)
+        return;
+    const QString code = CurrencyOf(RegionChosenIn(region, language));
+    currency->setItemText(0, Words::tr("As the region (%1)").arg(code.isEmpty() ? QString("USD") : code));
+}
+
+void SelectData(QComboBox* box, const QString& value)
+{
+    box->setCurrentIndex(std::max(0, box->findData(value)));
+}
+
+QString DeskFolderOf(const QString& storeFile)
+{
+    return QFileInfo(QFileInfo(storeFile).absolutePath()).absolutePath();
 }

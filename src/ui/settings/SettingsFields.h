@@ -1,4 +1,5 @@
 #pragma once
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -33,3 +34,21 @@ QCheckBox* ProtectionTick(QWidget* parent);
 QString YesNoOf(const QCheckBox* tick);
 // A form of caption : field rows, captions to the left.
 QFormLayout* SettingsForm();
+
+// The choices of the place, which the settings window's Place page and the
+// first-run wizard both show: the desk's region (first item: none chosen)
+// and language (first item: the system's), and the books' currency (first
+// item: none named, the region's).
+QComboBox* RegionBox(QWidget* parent);
+QComboBox* LanguageBox(QWidget* parent);
+QComboBox* CurrencyBox(QWidget* parent);
+// Names the first items by what they stand for under the other choices: the
+// region the language leads to where none is chosen, that region's currency.
+void NameUnchosenPlace(QComboBox* region, QComboBox* language, QComboBox* currency);
+// The region the boxes put in force (RegionInForce).
+QLocale RegionChosenIn(const QComboBox* region, const QComboBox* language);
+// Selects the item of `box` whose data is `value`, else the first.
+void SelectData(QComboBox* box, const QString& value);
+
+// The folder of the desk's preferences for books kept in <home>/Data/.
+QString DeskFolderOf(const QString& storeFile);

@@ -5,6 +5,7 @@
 #include "app/TDM.h"
 #include "app/Workstation.h"
 #include "app/actions/SettingsActions.h"
+#include "ledger/common/Money.h"
 #include "ledger/common/Refusal.h"
 #include "store/BooksLocation.h"
 #include "store/Store.h"
@@ -211,6 +212,48 @@ void TFirstWizard::makePages()
     page = makePage("ch7", tr("You have completed the Initial Setup."), tr("\nThank you"));
     line(tr("Enjoy!"), page);
     pageLayout(page)->addStretch(1);
+
+    // Shown right after ch1, made last: the steps are numbered by their pages.
+    page = makePage("chPlace", tr("Language, Region and Currency"),
+                    tr("\nThe language of the windows, reports and bills; the region whose forms of dates, money and "
+                       "addresses they show; the currency your books keep their money in."));
+    QFormLayout* place = formOn(page);
+    place->addRow(tr("Language"), m_language = LanguageBox(page));
+    place->addRow(tr("Region"), m_region = RegionBox(page));
+    place->addRow(tr("Currency"), m_currency = CurrencyBox(page));
+    for (QWidget* box :
+         {static_cast<QWidget*>(m_language), static_cast<QWidget*>(m_region), static_cast<QWidget*>(m_currency)})
+        if (auto* label = qobject_cast<QLabel*>(place->labelForField(box)))
+            label->setBuddy(box);
+    connect(m_region, &QComboBox::activated, this, [this] { m_regionPicked = true; });
+    connect(m_currency, &QComboBox::activated, this, [this] { m_currencyPicked = true; });
+    // A language suggests its region (German: Germany) where the system's is
+    // another language's; a region suggests its currency.
+    const auto suggestCurrency = [this] {
+        NameUnchosenPlace(m_region, m_language, nullptr);
+        if (!m_currencyPicked && m_currency->isEnabled()) {
+            const QString code = CurrencyOf(RegionChosenIn(m_region, m_language));
+            SelectData(m_currency, code.isEmpty() ? QString("USD") : code);
+        }
+    };
+    const auto suggestRegion = [this, suggestCurrency] {
+        if (!m_regionPicked) {
+            const QLocale region = RegionInForce({std::nullopt, QString(), m_language->currentData().toString()});
+            SelectData(m_region, region.name() == QLocale::system().name() ? QString() : region.name());
+        }
+        suggestCurrency();
+    };
+    connect(m_language, &QComboBox::currentIndexChanged, this, suggestRegion);
+    connect(m_region, &QComboBox::currentIndexChanged, this, suggestCurrency);
+    suggestRegion();
+    auto* note = new QLabel(tr("The language and the region belong to this computer; the currency belongs to the "
+                               "books. All three can be changed later on the Place page of the settings."),
+                            page);
+    note->setObjectName("PlaceNote");
+    note->setWordWrap(true);
+    pageLayout(page)->addSpacing(8);
+    pageLayout(page)->addWidget(note);
+    pageLayout(page)->addStretch(1);
 }
 
 bool TFirstWizard::internet() const
@@ -227,6 +270,8 @@ void TFirstWizard::go(Step step)
     // of books is left as it is unless changed.
     if (step == ch1)
         NextButton()->setFocus();
+    else if (step == chPlace)
+        m_language->setFocus();
     else if (QWidget* first = currentPage()->findChild<QLineEdit*>())
         first->setFocus();
     else if (step == ch6)
@@ -243,16 +288,21 @@ void TFirstWizard::NextButtonClick()
             if (m_onServer->isChecked()) {
                 if (!connectToServer())
                     break;
-                // Books another desk has set up already: nothing more to ask.
-                if (FindOptional(*m_serverBooks)) {
-                    ShowMsgDlg(tr("The books on the office server are set up already: Haverlet opens them."),
-                               MsgKind::Information, MsgButtons::Ok);
-                    accept();
-                    break;
-                }
             } else if (m_serverBooks) {
                 m_serverBooks.reset();
                 readStoredUser();
+            }
+            showBooksCurrency();
+            go(chPlace);
+            break;
+        case chPlace:
+            // Books another desk has set up already: nothing more to ask.
+            if (m_serverBooks && FindOptional(*m_serverBooks)) {
+                ShowMsgDlg(tr("The books on the office server are set up already: Haverlet opens them."),
+                           MsgKind::Information, MsgButtons::Ok);
+                savePlace();
+                accept();
+                break;
             }
             go(ch2);
             break;
@@ -281,7 +331,8 @@ void TFirstWizard::BackButtonClick()
 {
     switch (step()) {
     case ch1: break;
-    case ch2: go(ch1); break;
+    case chPlace: go(ch1); break;
+    case ch2: go(chPlace); break;
     case ch3: go(ch2); break;
     case ch4: go(ch3); break;
     case ch5: go(internet() ? ch4 : ch3); break;
@@ -303,7 +354,40 @@ OptionalRow TFirstWizard::enteredOptional() const
     row.MailServer = m_server->text();
     row.EmailAddress = m_email->text();
     row.NoteOnBill = m_note->toPlainText();
+    row.Currency = m_currency->currentData().toString();
     return row;
+}
+
+PlacePreferences TFirstWizard::enteredPlace() const
+{
+    PlacePreferences place = ReadPlace(DeskFolderOf(m_dm.storeFile()));
+    place.language = m_language->currentData().toString();
+    place.region = m_region->currentData().toString();
+    return place;
+}
+
+bool TFirstWizard::savePlace()
+{
+    try {
+        const PlacePreferences place = enteredPlace();
+        WritePlace(DeskFolderOf(m_dm.storeFile()), place);
+        ApplyPlace(place);
+        return true;
+    } catch (const StoreError& e) {
+        Messages().showError(e.message());
+    } catch (const Refusal& e) {
+        Messages().showError(e.message());
+    }
+    return false;
+}
+
+void TFirstWizard::showBooksCurrency()
+{
+    // Books set up at another desk keep their currency; new books take the one chosen here.
+    const std::optional<OptionalRow> stored = m_serverBooks ? FindOptional(*m_serverBooks) : std::nullopt;
+    m_currency->setEnabled(!stored);
+    if (stored)
+        SelectData(m_currency, IsKnownCurrency(stored->Currency) ? stored->Currency : QString());
 }
 
 UserRow TFirstWizard::enteredUser() const
@@ -330,6 +414,7 @@ void TFirstWizard::FinishFirstRun()
                 Books::FinishFirstRun(*m_serverBooks, enteredOptional(), enteredUser(), addMe, enteredSecrets(),
                                       {CurrentUserName(), ComputerName()});
             });
+            savePlace();
             accept();
             return;
         } catch (const Refusal& e) {
@@ -341,6 +426,7 @@ void TFirstWizard::FinishFirstRun()
                    Books::FinishFirstRun(store, enteredOptional(), enteredUser(), addMe, enteredSecrets(),
                                          {CurrentUserName(), ComputerName()});
                })) {
+        savePlace();
         accept();
         return;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "ledger/settings/Place.h"
 #include "ledger/settings/Settings.h"
 #include "ui/shell/TWizardFrame.h"
 
@@ -12,12 +13,15 @@ class QRadioButton;
 class Store;
 class TDM;
 
-// "Welcome to Haverlet": the first settings of a new installation in seven
-// steps, ch1 to ch7: the owner's name and address (and whether to enter the
-// owner as a tenant), the Internet connection, the mail server and address,
-// the password protection with its reminder, the note on bills. Nothing is
-// stored before Finish; closing it any other way leaves the books as they
-// were, and the wizard comes again at the next start.
+// "Welcome to Haverlet": the first settings of a new installation in eight
+// steps: where the books are (ch1); the language, the region and the books'
+// currency (chPlace: choosing a language suggests its region, a region its
+// currency); the owner's name and address (and whether to enter the owner as
+// a tenant), the Internet connection, the mail server and address, the
+// password protection with its reminder, the note on bills (ch2 to ch7).
+// Nothing is stored before Finish; closing it any other way leaves the books
+// and the desk's preferences as they were, and the wizard comes again at the
+// next start.
 //
 // Its first step asks where the books are: "Books on this computer" (the
 // books opened) or "Books on the office server", whose address is checked by
@@ -28,7 +32,8 @@ class TFirstWizard : public TWizardFrame
 {
     Q_OBJECT
 public:
-    enum Step { ch1, ch2, ch3, ch4, ch5, ch6, ch7 };
+    // chPlace (the language, region and currency) comes right after ch1.
+    enum Step { ch1, ch2, ch3, ch4, ch5, ch6, ch7, chPlace };
 
     // Reads the stored `user` row, if any; throws StoreError.
     explicit TFirstWizard(TDM& dm, QWidget* parent = nullptr);
@@ -45,6 +50,8 @@ public:
     void FinishFirstRun();
 
     OptionalRow enteredOptional() const;
+    // The desk's preferences with the language and region chosen.
+    PlacePreferences enteredPlace() const;
     UserRow enteredUser() const;
     // The passwords and the answer typed (nullopt: a stored one stays).
     UserSecrets enteredSecrets() const;
@@ -63,6 +70,12 @@ private:
     // The books the steps write into.
     Store& books();
     void readStoredUser();
+    // Keeps the language and region chosen for this desk; false when the
+    // preferences can not be written (said in words).
+    bool savePlace();
+    // The currency box shows the currency of books set up at another desk,
+    // which the wizard does not change; else it takes a choice.
+    void showBooksCurrency();
 
     TDM& m_dm;
     UserRow m_storedUser;
@@ -71,6 +84,14 @@ private:
     QRadioButton* m_onComputer = nullptr;
     QRadioButton* m_onServer = nullptr;
     QLineEdit* m_serverAddress = nullptr;
+
+    QComboBox* m_language = nullptr;
+    QComboBox* m_region = nullptr;
+    QComboBox* m_currency = nullptr;
+    // Whether the landlord picked the region or the currency: a language (or
+    // a region) chosen after that no longer suggests one.
+    bool m_regionPicked = false;
+    bool m_currencyPicked = false;
 
     QLineEdit* m_firstName = nullptr;
     QLineEdit* m_lastName = nullptr;

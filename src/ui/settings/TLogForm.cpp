@@ -2,6 +2,7 @@
 
 #include "app/TDM.h"
 #include "app/actions/SettingsActions.h"
+#include "ledger/common/Dates.h"
 #include "ledger/lists/ListQueries.h"
 #include "ledger/settings/Protection.h"
 #include "ui/shell/ListFormat.h"
@@ -96,7 +97,7 @@ TLogForm::TLogForm(TDM& dm, QWidget* parent) : TForm(tr("Logs"), parent), m_dm(d
 QString TLogForm::LogTimeText(const QVariant& stored)
 {
     const QDateTime at = QDateTime::fromString(stored.toString(), Qt::ISODate);
-    return at.isValid() ? QLocale::c().toString(at, "dd MMM yyyy  hh:mm:ss AP") : stored.toString();
+    return at.isValid() ? DateText::withMonthName(at, true, "  ") : stored.toString();
 }
 
 void TLogForm::DeleteLogEntry()

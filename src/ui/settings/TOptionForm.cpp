@@ -7,6 +7,7 @@
 #include "app/actions/SettingsActions.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/deposit/SecurityDeposits.h"
+#include "ledger/settings/BankAccount.h"
 #include "store/BooksLocation.h"
 #include "store/StoreError.h"
 #include "ui/shell/Help.h"
@@ -14,6 +15,7 @@
 #include "ui/shell/ModalRun.h"
 #include "ui/shell/Operation.h"
 #include "ui/shell/TWizardFrame.h"
+#include "ui/shell/TextBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -76,6 +78,14 @@ TOptionForm::TOptionForm(TDM& dm, QWidget* parent) : TForm(tr("Settings"), paren
         sideLayout->addWidget(button);
     }
     sideLayout->addStretch(1);
+    // As wide as the widest page button in the language in force.
+    int widest = 0;
+    for (QAbstractButton* button : m_pageButtons->buttons()) {
+        button->ensurePolished();
+        widest = std::max(widest, button->sizeHint().width());
+    }
+    side->setFixedWidth(
+        std::max(130, widest + sideLayout->contentsMargins().left() + sideLayout->contentsMargins().right()));
     // A click, and a screen reader's "toggle" (which checks the button
     // without clicking it), both show the page.
     connect(m_pageButtons, &QButtonGroup::idToggled, this, [this](int id, bool on) {
@@ -126,9 +136,10 @@ TOptionForm::TOptionForm(TDM& dm, QWidget* parent) : TForm(tr("Settings"), paren
     QList<QWidget*> order;
     for (QAbstractButton* button : m_pageButtons->buttons())
         order << button;
-    order << m_name << m_address << m_city << m_state << m_zip << m_server << m_email << m_smtpUser << m_smtpPassword
-          << m_password << m_backupPassword << m_question << m_answer << m_protect << m_minutes << m_note
-          << m_depositDays << m_paper << m_region << m_language << m_books << m_help << m_ok << m_cancel;
+    order << m_name << m_address << m_city << m_state << m_zip << m_iban << m_bic << m_server << m_email << m_smtpUser
+          << m_smtpPassword << m_password << m_backupPassword << m_question << m_answer << m_protect << m_minutes
+          << m_note << m_depositDays << m_paper << m_region << m_language << m_currency << m_books << m_help << m_ok
+          << m_cancel;
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -148,6 +159,10 @@ QWidget* TOptionForm::makeIdentificationPage()
     form->addRow(tr("City"), m_city = SettingEdit("CityEdit", tr("City"), "optional", "City", 200, page));
     form->addRow(tr("State"), m_state = SettingEdit("StateEdit", tr("State"), "optional", "State", 160, page));
     form->addRow(tr("Zip"), m_zip = SettingEdit("ZipEdit", tr("Zip"), "optional", "Zip", 100, page));
+    // The account bills ask tenants to pay into; the IBAN is typed with its spaces, as printed.
+    form->addRow(tr("IBAN"), m_iban = MakeTextBox("IBANEdit", tr("IBAN"), 300, page));
+    m_iban->setMaxLength(42);
+    form->addRow(tr("BIC"), m_bic = SettingEdit("BICEdit", tr("BIC"), "optional", "BIC", 120, page));
     TWizardFrame::pageLayout(page)->addLayout(form);
     TWizardFrame::pageLayout(page)->addStretch(1);
     return page;
@@ -248,55 +263,44 @@ QWidget* TOptionForm::makeMessagesPage()
 
 QWidget* TOptionForm::makePlacePage()
 {
-    QWidget* page = pageWithHeading("PlacePage", tr("Paper, Region and Language"), m_pages);
+    QWidget* page = pageWithHeading("PlacePage", tr("Paper, Region, Language and Currency"), m_pages);
     m_paper = new QComboBox(page);
     m_paper->setObjectName("PaperSizeBox");
     m_paper->setAccessibleName(tr("Paper size"));
     m_paper->addItem(QString(), QString()); // "As the region (...)": named by the region chosen
     m_paper->addItem(tr("Letter"), PaperName(PaperSize::Letter));
     m_paper->addItem(tr("A4"), PaperName(PaperSize::A4));
-    m_region = new QComboBox(page);
-    m_region->setObjectName("RegionBox");
-    m_region->setAccessibleName(tr("Region"));
-    m_region->addItem(tr("As the system (%1)").arg(RegionCaption(QLocale::system())), QString());
-    // Every locale Qt knows, once, by its caption; typing the first letters finds one.
-    QMap<QString, QString> regions;
-    for (const QLocale& locale :
-         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory))
-        if (KnownRegion(locale.name()))
-            regions.insert(RegionCaption(locale), locale.name());
-    for (auto it = regions.cbegin(); it != regions.cend(); ++it)
-        m_region->addItem(it.key(), it.value());
-    m_region->setMaxVisibleItems(20);
-    // The paper "as the region" names the paper of the region chosen.
-    auto nameRegionPaper = [this] {
-        const QString name = m_region->currentData().toString();
-        const QLocale region = name.isEmpty() ? QLocale::system() : QLocale(name);
-        m_paper->setItemText(0,
-                             tr("As the region (%1)").arg(PaperOf(region) == PaperSize::A4 ? tr("A4") : tr("Letter")));
+    m_region = RegionBox(page);
+    m_language = LanguageBox(page);
+    m_currency = CurrencyBox(page);
+    // The first items name what they stand for: the paper and currency of
+    // the region chosen, the region a language leads to.
+    auto nameUnchosen = [this] {
+        NameUnchosenPlace(m_region, m_language, m_currency);
+        m_paper->setItemText(
+            0,
+            tr("As the region (%1)")
+                .arg(PaperOf(RegionChosenIn(m_region, m_language)) == PaperSize::A4 ? tr("A4") : tr("Letter")));
     };
-    connect(m_region, &QComboBox::currentIndexChanged, this, nameRegionPaper);
-    nameRegionPaper();
-    m_language = new QComboBox(page);
-    m_language->setObjectName("LanguageBox");
-    m_language->setAccessibleName(tr("Language"));
-    m_language->addItem(tr("As the system (%1)").arg(LanguageCaption(SystemLanguage())), QString());
-    for (const SpokenLanguage& language : SpokenLanguages())
-        m_language->addItem(language.name, language.code);
+    connect(m_region, &QComboBox::currentIndexChanged, this, nameUnchosen);
+    connect(m_language, &QComboBox::currentIndexChanged, this, nameUnchosen);
+    nameUnchosen();
 
     auto* form = new QFormLayout;
     form->addRow(tr("Paper size"), m_paper);
     form->addRow(tr("Region"), m_region);
     form->addRow(tr("Language"), m_language);
-    for (QWidget* box :
-         {static_cast<QWidget*>(m_paper), static_cast<QWidget*>(m_region), static_cast<QWidget*>(m_language)})
+    form->addRow(tr("Currency"), m_currency);
+    for (QWidget* box : {static_cast<QWidget*>(m_paper), static_cast<QWidget*>(m_region),
+                         static_cast<QWidget*>(m_language), static_cast<QWidget*>(m_currency)})
         if (auto* label = qobject_cast<QLabel*>(form->labelForField(box)))
             label->setBuddy(box);
-    auto* note = new QLabel(tr("Reports and bills are printed on the paper size. Dates and the currency symbol in the "
-                               "windows, reports and bills follow the region; money is kept in whole cents whatever "
-                               "the symbol. The language is the one of the windows, messages, reports and bills. "
-                               "All three belong to this computer, not to the books, and windows opened from now on "
-                               "show them; the main window speaks the language when the program starts again."),
+    auto* note = new QLabel(tr("Reports and bills are printed on the paper size. Dates, numbers, money and addresses "
+                               "in the windows, reports and bills follow the region; a region not chosen follows the "
+                               "language. The language is the one of the windows, messages, reports and bills. These "
+                               "three belong to this computer; the currency belongs to the books, and every computer "
+                               "sharing them shows it. Amounts are never converted. Windows opened from now on show "
+                               "the changes; the main window speaks the language when the program starts again."),
                             page);
     note->setObjectName("PlaceNote");
     note->setWordWrap(true);
@@ -342,9 +346,12 @@ void TOptionForm::load()
     m_storedPlace = ReadPlace(homeFolder());
     m_paper->setCurrentIndex(
         std::max(0, m_paper->findData(m_storedPlace.paper ? PaperName(*m_storedPlace.paper) : QString())));
-    m_region->setCurrentIndex(std::max(0, m_region->findData(m_storedPlace.region)));
-    m_language->setCurrentIndex(std::max(0, m_language->findData(m_storedPlace.language)));
+    SelectData(m_region, m_storedPlace.region);
+    SelectData(m_language, m_storedPlace.language);
     const OptionalRow o = m_storedOptional.value_or(OptionalRow{});
+    SelectData(m_currency, o.Currency);
+    m_iban->setText(BankAccount::grouped(o.IBAN));
+    m_bic->setText(o.BIC);
     const UserRow u = m_storedUser.value_or(UserRow{});
     m_name->setText(o.EmailName);
     m_address->setText(o.Address);
@@ -402,6 +409,10 @@ OptionalRow TOptionForm::enteredOptional() const
     row.MailServer = m_server->text();
     row.EmailAddress = m_email->text();
     row.NoteOnBill = m_note->toPlainText();
+    row.Currency = m_currency->currentData().toString();
+    // Stored without spaces: as stored, an untouched account is no change.
+    row.IBAN = BankAccount::normalIban(m_iban->text());
+    row.BIC = BankAccount::normalBic(m_bic->text());
     return row;
 }
 
@@ -425,7 +436,7 @@ PlacePreferences TOptionForm::enteredPlace() const
 QString TOptionForm::homeFolder() const
 {
     // The books are <home>/Data/haverlet.db; the preferences sit in <home>.
-    return QFileInfo(QFileInfo(m_dm.storeFile()).absolutePath()).absolutePath();
+    return DeskFolderOf(m_dm.storeFile());
 }
 
 bool TOptionForm::savePlace(const PlacePreferences& place)
@@ -509,14 +520,22 @@ void TOptionForm::SaveSettings()
 
 void TOptionForm::focusField(const QString& field)
 {
-    const std::tuple<const char*, Page, QWidget*> boxes[] = {
-        {"EmailName", Identification, m_name},    {"Address", Identification, m_address},
-        {"City", Identification, m_city},         {"State", Identification, m_state},
-        {"Zip", Identification, m_zip},           {"MailServer", Email, m_server},
-        {"EmailAddress", Email, m_email},         {"SmtpUser", Email, m_smtpUser},
-        {"firstpass", Protection, m_password},    {"secondpass", Protection, m_backupPassword},
-        {"passquestion", Protection, m_question}, {"passkey", Protection, m_answer},
-        {"LockTrayIcon", Protection, m_minutes}};
+    const std::tuple<const char*, Page, QWidget*> boxes[] = {{"EmailName", Identification, m_name},
+                                                             {"Address", Identification, m_address},
+                                                             {"City", Identification, m_city},
+                                                             {"State", Identification, m_state},
+                                                             {"Zip", Identification, m_zip},
+                                                             {"IBAN", Identification, m_iban},
+                                                             {"BIC", Identification, m_bic},
+                                                             {"Currency", Place, m_currency},
+                                                             {"MailServer", Email, m_server},
+                                                             {"EmailAddress", Email, m_email},
+                                                             {"SmtpUser", Email, m_smtpUser},
+                                                             {"firstpass", Protection, m_password},
+                                                             {"secondpass", Protection, m_backupPassword},
+                                                             {"passquestion", Protection, m_question},
+                                                             {"passkey", Protection, m_answer},
+                                                             {"LockTrayIcon", Protection, m_minutes}};
     for (const auto& [name, page, box] : boxes) {
         if (field != name)
             continue;

@@ -77,6 +77,8 @@ private:
     QLineEdit* m_city = nullptr;
     QLineEdit* m_state = nullptr;
     QLineEdit* m_zip = nullptr;
+    QLineEdit* m_iban = nullptr;
+    QLineEdit* m_bic = nullptr;
     QLineEdit* m_server = nullptr;
     QLineEdit* m_email = nullptr;
     QLineEdit* m_smtpUser = nullptr;
@@ -96,6 +98,7 @@ private:
     QComboBox* m_paper = nullptr;
     QComboBox* m_region = nullptr;
     QComboBox* m_language = nullptr;
+    QComboBox* m_currency = nullptr; // the books', stored with the owner's row
     QLineEdit* m_books = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;

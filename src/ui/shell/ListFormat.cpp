@@ -2,6 +2,7 @@
 
 #include "app/ReadModel.h"
 #include "ledger/common/Money.h"
+#include "ledger/common/StoredWords.h"
 #include "reports/ReportDocument.h"
 
 #include <QAbstractItemView>
@@ -11,6 +12,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -56,19 +58,6 @@ void readAsShown(QAbstractItemView* list, int column, const std::function<QStrin
     if (auto* rows = qobject_cast<ReadModel*>(list->model()))
         rows->setShownText(column, [shown](int, const QVariant& value) { return shown(value); });
 }
-
-// The stored words the lists and boxes show, marked here for translation in a
-// context of their own (a stored "No" is not the "No" of a number column).
-[[maybe_unused]] const char* const storedWords[] = {
-    QT_TRANSLATE_NOOP("StoredWords", "Cash"),      QT_TRANSLATE_NOOP("StoredWords", "Check"),
-    QT_TRANSLATE_NOOP("StoredWords", "E-mail"),    QT_TRANSLATE_NOOP("StoredWords", "Printer"),
-    QT_TRANSLATE_NOOP("StoredWords", "Printed"),   QT_TRANSLATE_NOOP("StoredWords", "Success"),
-    QT_TRANSLATE_NOOP("StoredWords", "Fail"),      QT_TRANSLATE_NOOP("StoredWords", "Changed"),
-    QT_TRANSLATE_NOOP("StoredWords", "Reset"),     QT_TRANSLATE_NOOP("StoredWords", "Payment"),
-    QT_TRANSLATE_NOOP("StoredWords", "Pay. edit"), QT_TRANSLATE_NOOP("StoredWords", "Pay. del."),
-    QT_TRANSLATE_NOOP("StoredWords", "Bill"),      QT_TRANSLATE_NOOP("StoredWords", "Bill del."),
-    QT_TRANSLATE_NOOP("StoredWords", "Yes"),       QT_TRANSLATE_NOOP("StoredWords", "No"),
-};
 
 class WordCell : public QStyledItemDelegate
 {
@@ -148,7 +137,7 @@ void ShowWordColumn(QAbstractItemView* list, int column)
 
 QString StoredWordShown(const QString& stored)
 {
-    return stored.isEmpty() ? stored : QCoreApplication::translate("StoredWords", stored.toUtf8().constData());
+    return StoredWords::shown(stored);
 }
 
 void ShowListColumns(QTableView* view, std::initializer_list<ListColumn> columns)
@@ -160,10 +149,12 @@ void ShowListColumns(QTableView* view, std::initializer_list<ListColumn> columns
     // The list's other columns are no columns of the view: not even a
     // screen reader meets them.
     list->showColumns(names);
+    view->horizontalHeader()->ensurePolished(); // its bold captions are measured in bold
     for (const ListColumn& shown : columns) {
         const int c = list->column(shown.column);
         list->setHeaderData(c, Qt::Horizontal, shown.caption);
-        view->setColumnWidth(c, shown.width);
+        // At least as wide as its caption in the language in force.
+        view->setColumnWidth(c, std::max(shown.width, view->horizontalHeader()->sectionSizeHint(c)));
         if (shown.kind == ListColumn::Money)
             ShowMoneyColumn(view, c);
         else if (shown.kind == ListColumn::Date)

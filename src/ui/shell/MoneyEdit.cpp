@@ -16,8 +16,10 @@ public:
     {
         const QLocale place = MoneyLocale();
         QString rest = text;
-        if (!place.currencySymbol().isEmpty())
-            rest.remove(place.currencySymbol());
+        // The symbol the box shows (the books' currency), and the place's own.
+        for (const QString& symbol : {MoneySymbol(), place.currencySymbol()})
+            if (!symbol.isEmpty())
+                rest.remove(symbol);
         for (const QChar c : rest)
             if (!c.isDigit() && c != '.' && c != ',' && !c.isSpace() && !place.groupSeparator().contains(c)
                 && !place.decimalPoint().contains(c))

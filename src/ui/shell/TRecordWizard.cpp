@@ -36,10 +36,10 @@ void TRecordWizard::makeChoicePage(const QString& heading, const QString& text, 
 
 void TRecordWizard::makeMethodPage(const QString& text)
 {
-    QWidget* page = makePage("MethodPage", "Do you want to use the wizard or the fast editor?", text);
+    QWidget* page = makePage("MethodPage", tr("Do you want to use the wizard or the fast editor?"), text);
     auto* group = new QButtonGroup(page);
-    m_wizardChoice = addChoice("Wizard", "WizardChoice", group, page);
-    m_fastChoice = addChoice("Fast Editor", "FastEditorChoice", group, page);
+    m_wizardChoice = addChoice(tr("Wizard"), "WizardChoice", group, page);
+    m_fastChoice = addChoice(tr("Fast Editor"), "FastEditorChoice", group, page);
     m_wizardChoice->setChecked(true);
     pageLayout(page)->addStretch(1);
 }

@@ -712,8 +712,7 @@ private slots:
         changes.MoveOut = QDate(2026, 6, 30);
         QVERIFY(Perform(t->dm, [&](Store& store) { Books::ChangeTenant(store, "B2", changes); }));
         QCOMPARE(main->homePage()->notices()->text(),
-                 QString("Leases ending within 60 days: B2 Bob (moves out %1)")
-                     .arg(QLocale().toString(QDate(2026, 6, 30), QLocale::ShortFormat)));
+                 QString("Leases ending within 60 days: B2 Bob (moves out 06/30/2026)"));
     }
 };
 

@@ -16,6 +16,7 @@
 #include "ui/shell/Look.h"
 #include "ui/tenants/TTenantForm.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -180,6 +181,10 @@ private slots:
 
             address->setText(office);
             w.NextButton()->click();
+            // The desk's language and region, and the currency of the new books.
+            QCOMPARE(w.currentPage()->objectName(), QString("chPlace"));
+            QVERIFY(child<QComboBox>(&w, "CurrencyBox")->isEnabled());
+            w.NextButton()->click();
             QCOMPARE(w.currentPage()->objectName(), QString("ch2"));
             QCOMPARE(w.chosenBooks(), BooksLocation::parse(office).text());
             child<QLineEdit>(&w, "FirstNameEdit")->setText("Lee");
@@ -201,6 +206,11 @@ private slots:
         again.show();
         child<QRadioButton>(&again, "BooksOnServer")->click();
         child<QLineEdit>(&again, "ServerAddressEdit")->setText(office);
+        again.NextButton()->click();
+        // This desk still chooses its language and region; the books keep their currency.
+        QCOMPARE(again.currentPage()->objectName(), QString("chPlace"));
+        QVERIFY(!child<QComboBox>(&again, "CurrencyBox")->isEnabled());
+        QVERIFY(t->messages.texts("dlg").isEmpty());
         again.NextButton()->click();
         QCOMPARE(t->messages.texts("dlg"),
                  QStringList{"The books on the office server are set up already: Haverlet opens them."});

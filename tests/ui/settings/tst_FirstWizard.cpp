@@ -1,7 +1,9 @@
 // The first-run wizard: its steps both ways, with and without the Internet,
 // the checks of its steps, and Finish with and without the owner as a tenant.
 #include "SettingsBooks.h"
+#include "ledger/settings/Place.h"
 #include "ledger/tenants/Tenants.h"
+#include "ui/settings/SettingsFields.h"
 #include "ui/settings/TFirstWizard.h"
 #include "ui/shell/TTitleStrip.h"
 
@@ -33,9 +35,10 @@ QLineEdit* edit(TFirstWizard& w, const char* name)
     return child<QLineEdit>(&w, name);
 }
 
-// On ch3 with the owner's names typed.
+// On ch3 with the owner's names typed (the place left as it is).
 void toInternetStep(TFirstWizard& w, const QString& first = "Lee", const QString& last = "Ray")
 {
+    next(w);
     next(w);
     type(edit(w, "FirstNameEdit"), first);
     type(edit(w, "LastNameEdit"), last);
@@ -66,9 +69,13 @@ private slots:
         QCOMPARE(page(w), QString("ch1"));
         QVERIFY(!w.BackButton()->isVisible());
         next(w);
+        QCOMPARE(page(w), QString("chPlace"));
+        next(w);
         QCOMPARE(page(w), QString("ch2"));
         QVERIFY(w.BackButton()->isVisible());
         QVERIFY(child<QCheckBox>(&w, "AddMeCheck")->isChecked());
+        back(w);
+        QCOMPARE(page(w), QString("chPlace"));
         back(w);
         QCOMPARE(page(w), QString("ch1"));
         QVERIFY(!w.BackButton()->isVisible());
@@ -172,6 +179,7 @@ private slots:
         TFirstWizard w(t->dm);
         w.show();
         next(w);
+        next(w);
         type(edit(w, "FirstNameEdit"), "Lee");
         type(edit(w, "LastNameEdit"), "Ray");
         type(edit(w, "CityEdit"), "Leeds");
@@ -210,6 +218,47 @@ private slots:
         if (addMe)
             QCOMPARE(FindTenant(t->store(), "Lee")->Email, QString("lee@example.com"));
         QCOMPARE(t->dm.LookTenant()->rowCount(), addMe ? 1 : 0); // the shared lists were re-read
+    }
+
+    // German chosen as the language suggests Germany as the region and euros
+    // as the books' currency; a region the landlord picks stays whatever
+    // language follows, and suggests its own currency. Finish keeps the
+    // language and region for this desk and the currency in the books.
+    void theLanguageSuggestsTheRegionAndTheRegionTheCurrency()
+    {
+        TFirstWizard w(t->dm);
+        w.show();
+        next(w);
+        QCOMPARE(page(w), QString("chPlace"));
+        auto* language = child<QComboBox>(&w, "LanguageBox");
+        auto* region = child<QComboBox>(&w, "RegionBox");
+        auto* currency = child<QComboBox>(&w, "CurrencyBox");
+        QCOMPARE(region->currentData().toString(), QString()); // the system's, which speaks English
+        QCOMPARE(currency->currentData().toString(), QString("USD"));
+        language->setCurrentIndex(language->findData("de"));
+        QCOMPARE(region->currentData().toString(), QString("de_DE"));
+        QCOMPARE(currency->currentData().toString(), QString("EUR"));
+        // Picked by the landlord: Austria stays, German or not.
+        region->setCurrentIndex(region->findData("de_AT"));
+        emit region->activated(region->currentIndex());
+        language->setCurrentIndex(language->findData("en"));
+        QCOMPARE(region->currentData().toString(), QString("de_AT"));
+        language->setCurrentIndex(language->findData("de"));
+        QCOMPARE(currency->currentData().toString(), QString("EUR"));
+        for (int i = 0; i < 2; ++i)
+            next(w);
+        type(edit(w, "FirstNameEdit"), "Lee");
+        type(edit(w, "LastNameEdit"), "Ray");
+        for (int i = 0; i < 5; ++i)
+            next(w);
+        QCOMPARE(page(w), QString("ch7"));
+        next(w); // Finish
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QCOMPARE(FindOptional(t->store())->Currency, QString("EUR"));
+        const PlacePreferences kept = ReadPlace(DeskFolderOf(t->dm.storeFile()));
+        ApplyPlace(PlacePreferences{});
+        QCOMPARE(kept.language, QString("de"));
+        QCOMPARE(kept.region, QString("de_AT"));
     }
 
     // The owner's tenant ID is taken: the store's refusal, nothing stored,

@@ -120,12 +120,15 @@ private slots:
         auto* paper = child<QComboBox>(&w, "PaperSizeBox");
         auto* region = child<QComboBox>(&w, "RegionBox");
         QCOMPARE(paper->currentText(), QString("As the region (Letter)")); // the tests' C locale
-        QCOMPARE(region->currentText(), QString("As the system (C (the United States forms))"));
+        QCOMPARE(region->currentText(), QString("As the system and language (C (the United States forms))"));
+        auto* currency = child<QComboBox>(&w, "CurrencyBox");
+        QCOMPARE(currency->currentText(), QString("As the region (USD)"));
         auto* language = child<QComboBox>(&w, "LanguageBox");
         QCOMPARE(language->currentText(), QString("As the system (English)"));
         region->setCurrentIndex(region->findData("de_DE"));
         QCOMPARE(region->currentText(), QString("German (Germany) - de_DE"));
         QCOMPARE(paper->itemText(0), QString("As the region (A4)"));
+        QCOMPARE(currency->itemText(0), QString("As the region (EUR)"));
         language->setCurrentIndex(language->findText("Deutsch"));
         child<QPushButton>(&w, "OKButton")->click();
         QCOMPARE(w.result(), int(QDialog::Accepted));
@@ -144,6 +147,37 @@ private slots:
         child<QPushButton>(&again, "CancelButton")->click();
         QCOMPARE(ReadPlace(home).paper, std::nullopt);
         ApplyPlace(PlacePreferences{}); // the system's again for the tests that follow
+    }
+
+    // The currency belongs to the books and the bank account to the owner's
+    // details: both kept in the books on OK, the IBAN as bills print it; a
+    // wrong IBAN is refused in the box it was typed in.
+    void currencyAndBankAccountAreKeptInTheBooks()
+    {
+        SaveSettings(t->store(), owner(), std::nullopt);
+        TOptionForm w(t->dm);
+        type(edit(w, "IBANEdit"), "DE89 3704 0044 0532 0130 01");
+        child<QPushButton>(&w, "PlaceButton")->click();
+        auto* currency = child<QComboBox>(&w, "CurrencyBox");
+        currency->setCurrentIndex(currency->findData("CHF"));
+        child<QPushButton>(&w, "OKButton")->click();
+        QCOMPARE(t->messages.texts("dlg").last(),
+                 QString("DE89 3704 0044 0532 0130 01 is not an IBAN: check its letters and digits"));
+        QCOMPARE(w.currentPage(), TOptionForm::Identification);
+        QCOMPARE(w.focusWidget(), edit(w, "IBANEdit"));
+        QCOMPARE(FindOptional(t->store())->Currency, QString());
+
+        type(edit(w, "IBANEdit"), "de89 3704 0044 0532 0130 00");
+        child<QPushButton>(&w, "OKButton")->click();
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        const OptionalRow stored = *FindOptional(t->store());
+        QCOMPARE(stored.Currency, QString("CHF"));
+        QCOMPARE(stored.IBAN, QString("DE89370400440532013000"));
+        QCOMPARE(FormatMoney(Money::fromCents(3000)), QString("CHF\u00a030.00"));
+        TOptionForm again(t->dm);
+        QCOMPARE(edit(again, "IBANEdit")->text(), QString("DE89 3704 0044 0532 0130 00"));
+        QCOMPARE(child<QComboBox>(&again, "CurrencyBox")->currentData().toString(), QString("CHF"));
+        SetBooksCurrency({});
     }
 
     // The Books page says where the books are: their file here, reached by
