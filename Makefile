@@ -7,7 +7,7 @@ CMAKE_FLAGS += -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 endif
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test run bench clean install package format format-check
+.PHONY: deps configure build test test-fast run bench clean install package format format-check
 
 deps:
 	@scripts/deps.sh
@@ -22,6 +22,10 @@ build: configure
 
 test: deps build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# A developer's loop: the tests that need no server, program run, build or tool of their own.
+test-fast: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -L fast
 
 run: deps build
 	$(BUILD_DIR)/bin/haverlet
