@@ -16,8 +16,8 @@
 class QThread;
 class StoreChanges;
 
-// The data module: the one place windows reach the books. It owns the store
-// and the shared read-only lists that windows show. After each committed unit
+// The data module: the books' session of the windows (they reach the books
+// through its store()) and the hub of the read-only lists windows share. After each committed unit
 // of work it tells which tables changed (tablesChanged), and every list it
 // follows that reads one of them is read again, so every open window shows
 // the change; a window's own list is followed alike (follow). A write by

@@ -114,11 +114,6 @@ QString ReceiptPath(Store& store, qint64 xNo)
     return ReceiptFolder(store) + "/" + row->Receipt;
 }
 
-void PlacePayBill(Store& store, qint64 payBillNo, const PayBillPlace& place)
-{
-    SetPayBillPlace(store, payBillNo, place);
-}
-
 qint64 SavePayBillAt(Store& store, const PayBillRow& row, std::optional<qint64> categoryNo,
                      std::optional<qint64> propertyNo)
 {

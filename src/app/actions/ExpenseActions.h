@@ -25,8 +25,6 @@ void AttachReceipt(Store& store, qint64 xNo, const QString& receiptFile);
 // The receipt's kept copy, for the desktop's viewer; empty when there is none.
 QString ReceiptPath(Store& store, qint64 xNo);
 
-// The category (and property) a payment of an entered bill counts under.
-void PlacePayBill(Store& store, qint64 payBillNo, const PayBillPlace& place);
 // A payment of an entered bill stored (SavePayBill) with, where given, the
 // category and the property it counts under. Returns its xNo.
 qint64 SavePayBillAt(Store& store, const PayBillRow& row, std::optional<qint64> categoryNo,

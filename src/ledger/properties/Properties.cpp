@@ -330,11 +330,6 @@ QStringList TenantsOfProperty(Store& store, qint64 propertyNo)
     return column(store, "SELECT ID FROM tenant WHERE PropertyNo = :no ORDER BY ID", propertyNo);
 }
 
-QStringList TenantsOfUnit(Store& store, qint64 unitNo)
-{
-    return column(store, "SELECT ID FROM tenant WHERE UnitNo = :no ORDER BY ID", unitNo);
-}
-
 QString PropertyOfTenantSql(const QString& alias)
 {
     return QString("coalesce(%1.PropertyNo, (SELECT min(xNo) FROM property HAVING count(*) = 1))").arg(alias);

@@ -83,9 +83,8 @@ QString PropertyName(Store& store, qint64 xNo);
 // as a whole; none when both are empty.
 std::optional<TenantPlace> PlaceNamed(Store& store, const QString& propertyName, const QString& unitName);
 
-// The IDs of the tenants living in a property, or in a unit, in ID order.
+// The IDs of the tenants living in a property, in ID order.
 QStringList TenantsOfProperty(Store& store, qint64 propertyNo);
-QStringList TenantsOfUnit(Store& store, qint64 unitNo);
 // Every placed tenant's ID by its property and by its unit, in ID order,
 // read in one pass (for lists of every property and unit).
 struct TenantsPlaced

@@ -8,7 +8,7 @@
 
 class Store;
 
-// The rows of the six reports, read from the store with parameters. Each
+// The rows of the reports, read from the store with parameters. Each
 // read is one pass over what it lists, in the order the report prints it.
 
 // "CURBAL" reads every tenant's account with ReadTenantBills (TenantBill.h).

@@ -331,12 +331,6 @@ void TMainForm::ShowMainWindow()
     activateWindow();
 }
 
-void TMainForm::ReCalculate1Click()
-{
-    if (!storeProblem())
-        m_tray->recalculateClicked();
-}
-
 bool TMainForm::recalcWaiting() const
 {
     return m_tray->recalculateWaiting();

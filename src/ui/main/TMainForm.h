@@ -69,7 +69,6 @@ public:
     // Tray menu entries (see TrayIcon).
     void ShowHaverlet1Click();
     // Waits while a window is modal or mail is being sent, and then runs.
-    void ReCalculate1Click();
     bool recalcWaiting() const;
     void Exit1Click();
 
