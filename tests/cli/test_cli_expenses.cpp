@@ -19,17 +19,20 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
 } // namespace
 
 TEST_F(Cli, ExpensesKeepTheirReceiptsAndTheirCategories)
 {
     ok({"issuer", "add", "Fix-It"});
     const QString pdf = home.filePath("invoice.PDF");
-    {
-        QFile f(pdf);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("%PDF-1.4 receipt");
-    }
+    writeFile(pdf, "%PDF-1.4 receipt");
     const QString text = home.filePath("notes.txt");
     QFile(text).open(QIODevice::WriteOnly);
 
@@ -116,11 +119,7 @@ TEST_F(Cli, AReceiptThatCanNotBeKeptStoresNoExpense)
 {
     ok({"issuer", "add", "Fix-It"});
     const QString pdf = home.filePath("invoice.pdf");
-    {
-        QFile f(pdf);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("%PDF-1.4 receipt");
-    }
+    writeFile(pdf, "%PDF-1.4 receipt");
     ASSERT_TRUE(QDir().mkpath(home.filePath("Data/receipts/1.pdf/in the way")));
     const QStringList add = {"expense", "add",        "--payee", "Fix-It",    "--amount",
                              "80",      "--category", "Repairs", "--receipt", pdf};

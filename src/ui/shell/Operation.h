@@ -29,10 +29,10 @@ enum class Rerun {
 // refusal as a notice (Information, OK) with the ledger's own words, a store
 // failure in the error box. On success every list over a table it changed is
 // read again before it returns (TDM::announceChanges), so every open window
-// shows the change. Returns how it ended: a re-read that
-// fails afterwards is reported, but the change stands. On books on a server,
-// an operation that loses to another person's change at the same moment runs
-// again (ConflictRetry), so it must start afresh each time, and ask nothing.
+// shows the change. Returns how it ended: a re-read that fails afterwards is
+// reported, but the change stands. On books on a server, an operation that
+// loses to another person's change at the same moment runs again
+// (ConflictRetry), so it must start afresh each time, and ask nothing.
 //
 //     if (Perform(m_dm, [&](Store& s) { Books::AddTenant(s, row); }).done())
 //         showPage(m_done);
