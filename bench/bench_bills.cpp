@@ -5,8 +5,8 @@
 //   archive: 2,000 bills archived in this month, then the time the sent-bill
 //         archive window takes to open on them and show its first rows.
 // Usage: bench_bills send STORE_FILE HOST:PORT | bench_bills archive STORE_FILE
-#include "app/BillDelivery.h"
 #include "app/TDM.h"
+#include "app/actions/DeliveryActions.h"
 #include "ledger/delivery/BillArchive.h"
 #include "ledger/settings/MailSettings.h"
 #include "mail/MailSender.h"
@@ -48,7 +48,7 @@ int send(const QString& storeFile, const QString& server)
     const qint64 readMs = timer.restart();
 
     MailSender sender(LoadMailSettings(store));
-    const DeliverySummary s = DeliverByMail(store, plan, sender);
+    const DeliverySummary s = Books::DeliverByMail(store, plan, sender);
     const qint64 sendMs = timer.elapsed();
     std::printf("%lld bills read in %lld ms; %lld delivered, %lld failed in %.2f s (%.0f per s) over %ld "
                 "connection(s)  peak %ld MiB\n",

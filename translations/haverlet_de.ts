@@ -7039,5 +7039,17 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>As the region (%1)</source>
         <translation>Wie die Region (%1)</translation>
     </message>
+    <message>
+        <source>%1. The bills stay in the sent-bill archive all the same, since it can not be changed: %2</source>
+        <translation>%1. Die Rechnungen bleiben trotzdem im Archiv der versandten Rechnungen, da es nicht geändert werden kann: %2</translation>
+    </message>
+    <message>
+        <source>The receipt can not be kept as %1: %2</source>
+        <translation>Der Beleg kann nicht als %1 abgelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The SMTP password in the desktop&apos;s secret store is the new one all the same: enter it again on the Email page of Settings</source>
+        <translation>Im Schlüsselbund des Arbeitsplatzes steht trotzdem das neue SMTP-Kennwort: Geben Sie es auf der Seite E-Mail der Einstellungen erneut ein</translation>
+    </message>
 </context>
 </TS>

@@ -19,8 +19,22 @@ std::chrono::milliseconds pauseBefore(int attempt)
     return std::chrono::milliseconds(1 + QRandomGenerator::global()->bounded(most));
 }
 
+namespace {
+thread_local int depth = 0;
+}
+
+bool running()
+{
+    return depth > 0;
+}
+
 void run(Store& store, const std::function<void()>& action)
 {
+    ++depth;
+    const struct Leave
+    {
+        ~Leave() { --depth; }
+    } leave;
     for (int attempt = 1;; ++attempt) {
         try {
             action();

@@ -20,6 +20,10 @@ constexpr int Attempts = 5;
 // each time (what it prints or shows waits until it has succeeded).
 void run(Store& store, const std::function<void()>& action);
 
+// Whether an action that may run again is running on this thread: a
+// question asked now could be asked twice, so questions come before it.
+bool running();
+
 // The pause before attempt `attempt` + 1.
 std::chrono::milliseconds pauseBefore(int attempt);
 

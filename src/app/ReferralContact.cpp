@@ -1,7 +1,7 @@
 #include "ReferralContact.h"
 
 #include "Product.h"
-#include "app/MailLogin.h"
+#include "app/actions/MailSettingsActions.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/settings/Settings.h"
 #include "store/Words.h"
@@ -30,7 +30,7 @@ ReferralOwner ReadReferralOwner(Store& store)
 
 MailSettings ReferralMailSettings(Store& store)
 {
-    MailSettings settings = LoadMailSettingsToSend(store);
+    MailSettings settings = Books::LoadMailSettingsToSend(store);
     RequireMailSettings(settings);
     return settings;
 }

@@ -6,13 +6,15 @@
 #include "SecretSearch.h"
 #include "SmtpServer.h"
 #include "TestBooks.h"
-#include "app/MailLogin.h"
 #include "app/SecretStore.h"
 #include "app/ServerPassword.h"
+#include "app/actions/MailSettingsActions.h"
+#include "app/actions/SettingsActions.h"
 #include "backup/Backup.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/settings/Settings.h"
 #include "store/BooksLocation.h"
+#include "store/StoreError.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -146,10 +148,10 @@ TEST_F(Keychain, NoSecretInClearAnywhereInTheBooks)
     lock.enabled = "Yes";
     lock.passquestion = "City of Birth";
     SaveSettings(books.store(), std::nullopt, lock, {secrets[0], secrets[1], secrets[2]});
-    const MailSettings stored = StoreMailSettings(books.store(), Login, secrets[3]);
+    const MailSettings stored = Books::StoreMailSettings(books.store(), Login, secrets[3]);
     EXPECT_TRUE(stored.PasswordInKeychain);
-    EXPECT_FALSE(SmtpPasswordInBooks(books.store()));
-    EXPECT_EQ(LoadMailSettingsToSend(books.store()).SmtpPassword, secrets[3]);
+    EXPECT_FALSE(Books::SmtpPasswordInBooks(books.store()));
+    EXPECT_EQ(Books::LoadMailSettingsToSend(books.store()).SmtpPassword, secrets[3]);
     const QString archive = books.home.filePath("books.hvbk");
     CreateBackup(books.store(), archive, "pw");
     books.closeStore();
@@ -161,7 +163,7 @@ TEST_F(Keychain, NoSecretInClearAnywhereInTheBooks)
     TestBooks elsewhere;
     ASSERT_TRUE(RestoreBackup(elsewhere.home.path(), archive, [](int) { return QString("pw"); }).restored());
     try {
-        LoadMailSettingsToSend(elsewhere.store());
+        Books::LoadMailSettingsToSend(elsewhere.store());
         ADD_FAILURE() << "sent without a password";
     } catch (const Refusal& e) {
         EXPECT_EQ(e.message(),
@@ -177,19 +179,44 @@ TEST_F(Keychain, APasswordKeptInTheBooksMovesIntoTheSecretStore)
     QDir().mkpath(QFileInfo(books.storeFile()).path());
     ASSERT_TRUE(QFile::copy(HAVERLET_STORE_FIXTURES "/haverlet-v4.db", books.storeFile()));
     QFile::setPermissions(books.storeFile(), QFile::ReadOwner | QFile::WriteOwner);
-    EXPECT_TRUE(SmtpPasswordInBooks(books.store()));
-    EXPECT_TRUE(MoveSmtpPasswordToSecretStore(books.store()));
-    EXPECT_FALSE(MoveSmtpPasswordToSecretStore(books.store())); // nothing left to move
-    EXPECT_EQ(LoadMailSettingsToSend(books.store()).SmtpPassword, "mailpw4");
+    EXPECT_TRUE(Books::SmtpPasswordInBooks(books.store()));
+    EXPECT_TRUE(Books::MoveSmtpPasswordToSecretStore(books.store()));
+    EXPECT_FALSE(Books::MoveSmtpPasswordToSecretStore(books.store())); // nothing left to move
+    EXPECT_EQ(Books::LoadMailSettingsToSend(books.store()).SmtpPassword, "mailpw4");
 
     // Removing the login lets go of the stored password too.
     MailSettings none = LoadMailSettings(books.store());
     none.SmtpUser.clear();
-    const MailSettings stored = StoreMailSettings(books.store(), none, std::nullopt);
+    const MailSettings stored = Books::StoreMailSettings(books.store(), none, std::nullopt);
     EXPECT_FALSE(stored.PasswordInKeychain);
     EXPECT_EQ(LoadMailSettings(books.store()), stored);
     books.closeStore();
     EXPECT_EQ(SecretsIn(BooksBytes(books.home.path()), {"mailpw4"}), QStringList{});
+}
+
+// Mail settings that the books refuse to take leave the secret store as it
+// was: the former password where there was one, no entry where there was
+// none; the books then still log in with what they hold.
+TEST_F(Keychain, SettingsThatFailToCommitPutTheSecretBack)
+{
+    const auto refuseSmtpLogins = [&] {
+        books.store().exec(
+            "CREATE TRIGGER full BEFORE INSERT ON smtpauth BEGIN SELECT RAISE(FAIL, 'disk is full'); END");
+    };
+    refuseSmtpLogins();
+    EXPECT_THROW(Books::StoreMailSettings(books.store(), Login, QString("first-pw")), StoreError);
+    // The books' entry, named by their file.
+    const QString key = "smtp-password:" + QFileInfo(books.storeFile()).canonicalFilePath();
+    EXPECT_EQ(SecretStore::read(key).outcome, SecretStore::Outcome::NotFound);
+
+    books.store().exec("DROP TRIGGER full");
+    Books::StoreMailSettings(books.store(), Login, QString("first-pw"));
+    refuseSmtpLogins();
+    Books::SettingsToSave changed;
+    changed.mail = Login;
+    changed.smtpPassword = QString("second-pw");
+    EXPECT_THROW(Books::SaveSettings(books.store(), changed, {}), StoreError);
+    EXPECT_EQ(Books::LoadMailSettingsToSend(books.store()).SmtpPassword, "first-pw");
 }
 
 // The command line stores the password in the secret store without a note,

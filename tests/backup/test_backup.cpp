@@ -3,9 +3,9 @@
 // set-aside files of restore/.
 #include "LedgerFixture.h"
 #include "SecretSearch.h"
-#include "app/MailLogin.h"
 #include "app/actions/Demo.h"
 #include "app/actions/ExpenseActions.h"
+#include "app/actions/MailSettingsActions.h"
 #include "backup/Backup.h"
 #include "backup/BackupArchive.h"
 #include "backup/Manifest.h"
@@ -569,8 +569,8 @@ TEST_F(Backup, NoSecretInClearInTheBooksOrTheirBackup)
     UserRow user = FindUser(store()).value_or(UserRow{});
     user.passquestion = "City of Birth"; // the answer goes with its question
     SaveSettings(store(), std::nullopt, user, {lockSecrets[0], lockSecrets[1], lockSecrets[2]});
-    StoreMailSettings(store(), {"localhost:2525", "lee@example.com", "Lee", "lee", {}}, QString("mail-Word-7"));
-    EXPECT_TRUE(SmtpPasswordInBooks(store()));
+    Books::StoreMailSettings(store(), {"localhost:2525", "lee@example.com", "Lee", "lee", {}}, QString("mail-Word-7"));
+    EXPECT_TRUE(Books::SmtpPasswordInBooks(store()));
     CreateBackup(store(), archive, "pw");
     closeStore();
 

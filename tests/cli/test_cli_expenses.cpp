@@ -2,6 +2,7 @@
 // their receipts kept owner-only beside the books, and the year's statement.
 #include "CliProcessTest.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,17 +19,20 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
 } // namespace
 
 TEST_F(Cli, ExpensesKeepTheirReceiptsAndTheirCategories)
 {
     ok({"issuer", "add", "Fix-It"});
     const QString pdf = home.filePath("invoice.PDF");
-    {
-        QFile f(pdf);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("%PDF-1.4 receipt");
-    }
+    writeFile(pdf, "%PDF-1.4 receipt");
     const QString text = home.filePath("notes.txt");
     QFile(text).open(QIODevice::WriteOnly);
 
@@ -107,4 +111,25 @@ TEST_F(Cli, ExpensesKeepTheirReceiptsAndTheirCategories)
     EXPECT_EQ(payments[0].toObject()["Category"].toString(), "Utilities");
     EXPECT_EQ(payments[1].toObject()["Category"].toString(), "Repairs");
     EXPECT_EQ(run({"paybill", "edit", "1", "--category", "Pets"}).err.trimmed(), "Category Pets does not exist");
+}
+
+// A receipt that can not take its name (a folder in the way) stores nothing:
+// the books never name a file that is not there.
+TEST_F(Cli, AReceiptThatCanNotBeKeptStoresNoExpense)
+{
+    ok({"issuer", "add", "Fix-It"});
+    const QString pdf = home.filePath("invoice.pdf");
+    writeFile(pdf, "%PDF-1.4 receipt");
+    ASSERT_TRUE(QDir().mkpath(home.filePath("Data/receipts/1.pdf/in the way")));
+    const QStringList add = {"expense", "add",        "--payee", "Fix-It",    "--amount",
+                             "80",      "--category", "Repairs", "--receipt", pdf};
+    const CliResult r = run(add);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.startsWith("The receipt can not be kept as ")) << r.err.toStdString();
+    EXPECT_EQ(count("expense"), 0);
+    EXPECT_EQ(QDir(home.filePath("Data/receipts")).entryList(QDir::Files), QStringList{});
+
+    ASSERT_TRUE(QDir(home.filePath("Data/receipts/1.pdf")).removeRecursively());
+    EXPECT_EQ(ok(add), "1\n");
+    EXPECT_EQ(readAll(home.filePath("Data/receipts/1.pdf")), readAll(pdf));
 }

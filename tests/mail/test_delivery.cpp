@@ -5,7 +5,7 @@
 #include "PdfText.h"
 #include "QrRead.h"
 #include "SmtpServer.h"
-#include "app/BillDelivery.h"
+#include "app/actions/DeliveryActions.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/delivery/BillArchive.h"
 #include "ledger/settings/Place.h"
@@ -15,10 +15,13 @@
 #include "reports/ReportExport.h"
 #include "store/Clock.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QSqlDriver>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 inline void PrintTo(const QString& text, std::ostream* os)
 {
@@ -86,32 +89,32 @@ QStringList notesOf(const std::vector<DeliveryNote>& notes)
 TEST_F(Delivery, AllTenantsCoversTheKindWithSomethingDue)
 {
     setOwner(store, "127.0.0.1:25");
-    const DeliveryPlan mail = PlanDelivery(store, DeliveryKind::Email, {}, Clock::today());
+    const DeliveryPlan mail = Books::PlanDelivery(store, DeliveryKind::Email, {}, Clock::today());
     EXPECT_EQ(idsOf(mail.bills), QStringList({"A1", "A2", "A3"}));
     EXPECT_EQ(notesOf(mail.skipped),
               QStringList({"B1: Notify By is Printer", "B2: No e-mail address", "B3: Nothing due within 5 days",
                            "B4: No open bills", "B5: No open bills", "B6: Notify By is not set",
                            "B7: Notify By is Printed"}));
 
-    const DeliveryPlan print = PlanDelivery(store, DeliveryKind::Print, {}, Clock::today());
+    const DeliveryPlan print = Books::PlanDelivery(store, DeliveryKind::Print, {}, Clock::today());
     EXPECT_EQ(idsOf(print.bills), QStringList({"B1", "B7"}));
 
     // One tenant chosen from the list, whatever the tenant's settings.
-    EXPECT_EQ(idsOf(PlanDelivery(store, DeliveryKind::Email, "B3", Clock::today()).bills), QStringList{"B3"});
-    EXPECT_EQ(idsOf(PlanDelivery(store, DeliveryKind::Print, "A1", Clock::today()).bills), QStringList{"A1"});
-    EXPECT_THROW(PlanDelivery(store, DeliveryKind::Email, "B2", Clock::today()), Refusal);
-    EXPECT_THROW(PlanDelivery(store, DeliveryKind::Email, "ZZ", Clock::today()), Refusal);
+    EXPECT_EQ(idsOf(Books::PlanDelivery(store, DeliveryKind::Email, "B3", Clock::today()).bills), QStringList{"B3"});
+    EXPECT_EQ(idsOf(Books::PlanDelivery(store, DeliveryKind::Print, "A1", Clock::today()).bills), QStringList{"A1"});
+    EXPECT_THROW(Books::PlanDelivery(store, DeliveryKind::Email, "B2", Clock::today()), Refusal);
+    EXPECT_THROW(Books::PlanDelivery(store, DeliveryKind::Email, "ZZ", Clock::today()), Refusal);
 }
 
 TEST_F(Delivery, MailNeedsTheMailSettings)
 {
     try {
-        PlanDelivery(store, DeliveryKind::Email, {}, Clock::today());
+        Books::PlanDelivery(store, DeliveryKind::Email, {}, Clock::today());
         ADD_FAILURE();
     } catch (const Refusal& e) {
         EXPECT_EQ(e.message(), "Enter your SMTP Server and Your E-Mail in Settings before sending mail");
     }
-    EXPECT_NO_THROW(PlanDelivery(store, DeliveryKind::Print, {}, Clock::today()));
+    EXPECT_NO_THROW(Books::PlanDelivery(store, DeliveryKind::Print, {}, Clock::today()));
 }
 
 // A rejected recipient in the middle: the others are delivered over the one
@@ -120,9 +123,9 @@ TEST_F(Delivery, ByMailGoesOnAfterAFailedMessage)
 {
     SmtpServer server({"--reject", "gone@example.com"});
     setOwner(store, server.address(), "Please pay by the 5th.\nThank you.");
-    const DeliveryPlan plan = PlanDelivery(store, DeliveryKind::Email, {}, Clock::today());
+    const DeliveryPlan plan = Books::PlanDelivery(store, DeliveryKind::Email, {}, Clock::today());
     MailSender sender(LoadMailSettings(store));
-    const DeliverySummary s = DeliverByMail(store, plan, sender);
+    const DeliverySummary s = Books::DeliverByMail(store, plan, sender);
 
     EXPECT_EQ(s.deliveredIds(), QStringList({"A1", "A3"}));
     EXPECT_EQ(notesOf(s.failed),
@@ -186,8 +189,8 @@ TEST_F(Delivery, BillsInEurosByMailCarryTheTransfersQrCode)
     Statement(store, "UPDATE optional SET Currency = 'EUR', IBAN = 'DE89370400440532013000'").exec();
     ApplyBooksCurrency(store);
     MailSender sender(LoadMailSettings(store));
-    const DeliverySummary s = DeliverByMail(store, PlanDelivery(store, DeliveryKind::Email, {}, Clock::today()),
-                                            sender);
+    const DeliverySummary s = Books::DeliverByMail(
+        store, Books::PlanDelivery(store, DeliveryKind::Email, {}, Clock::today()), sender);
     SetBooksCurrency({});
     EXPECT_EQ(s.deliveredIds(), QStringList({"A1", "A3"}));
     const QList<QJsonObject> got = server.messages();
@@ -210,7 +213,7 @@ TEST_F(Delivery, BillsInEurosByMailCarryTheTransfersQrCode)
     EXPECT_TRUE(ReadBillArchive(store, {}).at(1).Content.contains("<img src=\"data:image/png;base64,"));
 
     ApplyPlace(PlacePreferences{std::nullopt, {}, "de"});
-    const QStringList skipped = notesOf(PlanDelivery(store, DeliveryKind::Email, {}, Clock::today()).skipped);
+    const QStringList skipped = notesOf(Books::PlanDelivery(store, DeliveryKind::Email, {}, Clock::today()).skipped);
     ApplyPlace(PlacePreferences{});
     EXPECT_EQ(skipped.first(), "B1: Rechnungsversand per Drucker");
 }
@@ -219,9 +222,9 @@ TEST_F(Delivery, BillsInEurosByMailCarryTheTransfersQrCode)
 TEST_F(Delivery, NoConnectionSendsNothingAndArchivesNothing)
 {
     setOwner(store, QString("127.0.0.1:%1").arg(SmtpServer::closedPort()));
-    const DeliveryPlan plan = PlanDelivery(store, DeliveryKind::Email, {}, Clock::today());
+    const DeliveryPlan plan = Books::PlanDelivery(store, DeliveryKind::Email, {}, Clock::today());
     MailSender sender(LoadMailSettings(store));
-    const DeliverySummary s = DeliverByMail(store, plan, sender);
+    const DeliverySummary s = Books::DeliverByMail(store, plan, sender);
     EXPECT_TRUE(s.noConnection);
     EXPECT_TRUE(s.delivered.empty());
     ASSERT_EQ(s.failed.size(), 3u);
@@ -239,10 +242,10 @@ TEST_F(Delivery, ByMailStopsAtTheFirstTimeOut)
 {
     SmtpServer server({"--hang-data"});
     setOwner(store, server.address());
-    const DeliveryPlan plan = PlanDelivery(store, DeliveryKind::Email, {}, Clock::today());
+    const DeliveryPlan plan = Books::PlanDelivery(store, DeliveryKind::Email, {}, Clock::today());
     MailSender sender(LoadMailSettings(store));
     sender.setTimeLimit(std::chrono::milliseconds(1000));
-    const DeliverySummary s = DeliverByMail(store, plan, sender);
+    const DeliverySummary s = Books::DeliverByMail(store, plan, sender);
     EXPECT_TRUE(s.noConnection);
     EXPECT_TRUE(s.delivered.empty());
     EXPECT_EQ(notesOf(s.failed),
@@ -260,15 +263,15 @@ TEST_F(Delivery, ByPrintIsOneJobArchivedWhenPrinted)
     setOwner(store, "127.0.0.1:25", "Thank you.\nPay by the 5th.");
     QTemporaryDir out;
     const QString pdf = out.filePath("bills.pdf");
-    const DeliveryPlan plan = PlanDelivery(store, DeliveryKind::Print, {}, Clock::today());
+    const DeliveryPlan plan = Books::PlanDelivery(store, DeliveryKind::Print, {}, Clock::today());
 
-    const DeliverySummary cancelled = DeliverByPrint(
+    const DeliverySummary cancelled = Books::DeliverByPrint(
         store, plan, [](const std::vector<const ReportPages*>&) { return PrintOutcome::NotChosen; });
     EXPECT_TRUE(cancelled.cancelled);
     EXPECT_EQ(count(store, "BillArchive"), 0);
 
     int jobs = 0;
-    const DeliverySummary s = DeliverByPrint(store, plan, [&](const std::vector<const ReportPages*>& job) {
+    const DeliverySummary s = Books::DeliverByPrint(store, plan, [&](const std::vector<const ReportPages*>& job) {
         ++jobs;
         WritePdf(job, pdf);
         return PrintOutcome::Printed;
@@ -296,6 +299,37 @@ TEST_F(Delivery, ByPrintIsOneJobArchivedWhenPrinted)
               "    B2  Ed\n    B3  Flo\n    B4  Gus\n    B5  Hal\n  Notify By is not set\n    B6  Ivy\n");
 }
 
+// Printed bills archived whose PDF file then can not take its name (a folder
+// came in the way), from an archive that can not let go of them: every bill
+// is reported not delivered, and that the archive keeps them all the same.
+TEST_F(Delivery, ToPdfSaysWhenTheArchiveCanNotTakeTheBillsBack)
+{
+    setOwner(store, "127.0.0.1:25");
+    QTemporaryDir out;
+    const QString pdf = out.filePath("bills.pdf");
+    const DeliveryPlan plan = Books::PlanDelivery(store, DeliveryKind::Print, {}, Clock::today());
+    sqlite3* db = *static_cast<sqlite3* const*>(store.database().driver()->handle().constData());
+    const auto inTheWay = [](sqlite3_context* context, int, sqlite3_value**) {
+        QDir().mkpath(*static_cast<const QString*>(sqlite3_user_data(context)) + "/in the way");
+    };
+    ASSERT_EQ(sqlite3_create_function(db, "in_the_way", 0, SQLITE_UTF8, const_cast<QString*>(&pdf), inTheWay, nullptr,
+                                      nullptr),
+              SQLITE_OK);
+    store.exec("CREATE TEMP TRIGGER archived AFTER INSERT ON BillArchive BEGIN SELECT in_the_way(); END");
+    store.exec("CREATE TEMP TRIGGER stuck BEFORE DELETE ON BillArchive BEGIN SELECT RAISE(FAIL, 'disk is full'); "
+               "END");
+
+    const DeliverySummary s = Books::DeliverToPdf(store, plan, pdf);
+    EXPECT_TRUE(s.delivered.empty());
+    ASSERT_EQ(s.failed.size(), 2u);
+    EXPECT_TRUE(s.failed[0].reason.startsWith("Could not write " + pdf + ": ")) << s.failed[0].reason.toStdString();
+    EXPECT_TRUE(s.failed[0].reason.contains(
+        ". The bills stay in the sent-bill archive all the same, since it can not be changed: "))
+        << s.failed[0].reason.toStdString();
+    EXPECT_TRUE(s.failed[0].reason.contains("disk is full")) << s.failed[0].reason.toStdString();
+    EXPECT_EQ(count(store, "BillArchive"), 2);
+}
+
 // Printed bills into a PDF file: the file is whole before the bills are
 // archived, and takes its name only once they are; when the archive fails,
 // nothing is archived, the file there stays as it was, and every bill is
@@ -310,9 +344,9 @@ TEST_F(Delivery, ToPdfKeepsNeitherFileNorArchiveWhenEitherFails)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("last month's bills");
     }
-    const DeliveryPlan plan = PlanDelivery(store, DeliveryKind::Print, {}, Clock::today());
+    const DeliveryPlan plan = Books::PlanDelivery(store, DeliveryKind::Print, {}, Clock::today());
     store.exec("CREATE TRIGGER full BEFORE INSERT ON BillArchive BEGIN SELECT RAISE(FAIL, 'disk is full'); END");
-    const DeliverySummary failed = DeliverToPdf(store, plan, pdf);
+    const DeliverySummary failed = Books::DeliverToPdf(store, plan, pdf);
     EXPECT_TRUE(failed.delivered.empty());
     ASSERT_EQ(failed.failed.size(), 2u);
     EXPECT_TRUE(failed.failed[0].reason.startsWith("Not written, since the sent-bill archive can not be written: "))
@@ -324,7 +358,7 @@ TEST_F(Delivery, ToPdfKeepsNeitherFileNorArchiveWhenEitherFails)
     EXPECT_EQ(old.readAll(), "last month's bills");
 
     store.exec("DROP TRIGGER full");
-    const DeliverySummary s = DeliverToPdf(store, plan, pdf);
+    const DeliverySummary s = Books::DeliverToPdf(store, plan, pdf);
     EXPECT_EQ(s.deliveredIds(), QStringList({"B1", "B7"}));
     EXPECT_EQ(PdfPages(pdf), 2);
     EXPECT_EQ(QFile::permissions(pdf), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);

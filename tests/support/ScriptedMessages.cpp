@@ -1,12 +1,26 @@
 #include "ScriptedMessages.h"
 
+#include "app/ConflictRetry.h"
+
 #include <QPrinter>
+#include <cstdio>
+#include <cstdlib>
 
 ScriptedMessages::ScriptedMessages() : m_before(SetMessageService(this)) {}
 
 ScriptedMessages::~ScriptedMessages()
 {
     SetMessageService(m_before);
+}
+
+void ScriptedMessages::requireNoRetry(const QString& what)
+{
+    // A unit of work that may run again must not ask: it would ask twice,
+    // or act on an answer given to books that changed meanwhile.
+    if (!ConflictRetry::running())
+        return;
+    std::fprintf(stderr, "asked inside a unit of work that may run again: %s\n", qPrintable(what));
+    std::abort();
 }
 
 QStringList ScriptedMessages::texts(const QString& what) const
@@ -31,6 +45,7 @@ void ScriptedMessages::clear()
 
 int ScriptedMessages::showMsgDlg(const QString& text, MsgKind kind, MsgButtons buttons, MsgDefault answer)
 {
+    requireNoRetry(text);
     shown << Shown{"dlg", text, kind, buttons, answer};
     if (!answers.isEmpty())
         return answers.dequeue();
@@ -54,23 +69,27 @@ void ScriptedMessages::closeMsgBox()
 
 void ScriptedMessages::showMessage(const QString& text)
 {
+    requireNoRetry(text);
     shown << Shown{"message", text};
 }
 
 void ScriptedMessages::showError(const QString& text)
 {
+    requireNoRetry(text);
     shown << Shown{"error", text};
 }
 
 std::optional<QString> ScriptedMessages::inputQuery(const QString& caption, const QString& prompt,
                                                     const QString& initial)
 {
+    requireNoRetry(prompt);
     shown << Shown{"input", prompt};
     return nextInput();
 }
 
 std::optional<QString> ScriptedMessages::inputPassword(const QString&, const QString& prompt)
 {
+    requireNoRetry(prompt);
     shown << Shown{"password", prompt};
     return nextInput();
 }
@@ -86,6 +105,7 @@ std::optional<QString> ScriptedMessages::nextInput()
 
 QString ScriptedMessages::openFileName(const QString& caption, const QString& folder, const QString&)
 {
+    requireNoRetry(caption);
     shown << Shown{"open", caption};
     folders << folder;
     return files.isEmpty() ? QString() : files.dequeue();
@@ -93,6 +113,7 @@ QString ScriptedMessages::openFileName(const QString& caption, const QString& fo
 
 QString ScriptedMessages::saveFileName(const QString& caption, const QString& folder, const QString&)
 {
+    requireNoRetry(caption);
     shown << Shown{"save", caption};
     folders << folder;
     return files.isEmpty() ? QString() : files.dequeue();
@@ -100,6 +121,7 @@ QString ScriptedMessages::saveFileName(const QString& caption, const QString& fo
 
 bool ScriptedMessages::choosePrinter(QPrinter& printer)
 {
+    requireNoRetry(QString("print"));
     shown << Shown{"print", printer.docName()};
     if (printFiles.isEmpty())
         return false;
@@ -110,6 +132,7 @@ bool ScriptedMessages::choosePrinter(QPrinter& printer)
 
 bool ScriptedMessages::openUrl(const QUrl& url)
 {
+    requireNoRetry(url.toString());
     urls << url;
     return browser;
 }

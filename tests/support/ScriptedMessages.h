@@ -9,7 +9,8 @@
 // The message service of GUI tests: installs itself for its lifetime,
 // answers questions from queues and records everything that was shown.
 // A question with no queued answer gets the Escape answer (No, Cancel, OK)
-// and is counted in unanswered.
+// and is counted in unanswered. Anything shown while a unit of work that may
+// run again is running (ConflictRetry) stops the test.
 class ScriptedMessages : public MessageService
 {
 public:
@@ -59,6 +60,8 @@ public:
 
 private:
     std::optional<QString> nextInput();
+    // Stops the test where a question or notice is shown inside ConflictRetry.
+    static void requireNoRetry(const QString& what);
 
     MessageService* m_before;
 };

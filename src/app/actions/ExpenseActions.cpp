@@ -28,7 +28,8 @@ QString copyAside(const QString& folder, const QString& name, const QString& fil
 }
 
 // Writes the receipt's name within the caller's unit of work and puts the
-// copy in place once that unit is committed by `commit`.
+// copy in place before that unit is committed by `commit`: a copy that can
+// not be put in place stores nothing, so the books never name a missing file.
 void attach(Store& store, qint64 xNo, const QString& file, const std::function<void()>& commit)
 {
     const std::optional<ExpenseRow> before = FindExpense(store, xNo);
@@ -39,16 +40,28 @@ void attach(Store& store, qint64 xNo, const QString& file, const std::function<v
         name = ReceiptName(xNo, file);
         aside = copyAside(folder, name, file);
     }
+    const QString placed = folder + "/" + name;
+    // A receipt of the same kind is replaced in place; any other copy there
+    // is one a failed store left, and goes again if this one fails too.
+    const bool replaces = before && before->Receipt == name && !name.isEmpty();
+    bool moved = false;
     try {
         SetExpenseReceipt(store, xNo, name);
+        if (!aside.isEmpty()) {
+            if (!MoveReplacing(aside, placed))
+                throw Refusal(
+                    Words::tr("The receipt can not be kept as %1: %2").arg(ShownPath(placed), LastSystemError()),
+                    "Receipt");
+            moved = true;
+        }
         commit();
     } catch (...) {
         if (!aside.isEmpty())
             QFile::remove(aside);
+        if (moved && !replaces)
+            QFile::remove(placed);
         throw;
     }
-    if (!aside.isEmpty() && !MoveReplacing(aside, folder + "/" + name))
-        QFile::remove(aside);
     // A receipt of another kind (a picture replacing a PDF) leaves no stale copy.
     if (before && !before->Receipt.isEmpty() && before->Receipt != name)
         QFile::remove(folder + "/" + before->Receipt);

@@ -1,6 +1,6 @@
 #include "SettingsActions.h"
 
-#include "app/MailLogin.h"
+#include "app/actions/MailSettingsActions.h"
 #include "ledger/deposit/SecurityDeposits.h"
 #include "ledger/settings/Protection.h"
 #include "store/UnitOfWork.h"
@@ -18,8 +18,9 @@ std::optional<MailSettings> SaveSettings(Store& store, const SettingsToSave& set
         ::SaveSettings(store, settings.optional, settings.user, settings.secrets, origin);
     std::optional<MailSettings> stored;
     if (settings.mail)
-        stored = StoreMailSettings(store, *settings.mail, settings.smtpPassword);
-    unit.commit();
+        stored = StoreMailSettings(store, *settings.mail, settings.smtpPassword, [&] { unit.commit(); });
+    else
+        unit.commit();
     // Money is shown in a currency chosen from now on.
     if (settings.optional)
         SetBooksCurrency(settings.optional->Currency);

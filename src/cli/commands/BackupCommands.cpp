@@ -1,8 +1,7 @@
 // Backups of the books and their restore: backup create and restore.
 #include "cli/Command.h"
 
-#include "app/actions/RecalculationActions.h"
-#include "backup/Backup.h"
+#include "app/actions/BackupActions.h"
 #include "ledger/common/Refusal.h"
 #include "store/Store.h"
 #include "store/Words.h"
@@ -22,31 +21,35 @@ void backupCreate(Context& c)
     c.out << QFileInfo(c.arg(0)).absoluteFilePath() << ": " << made.counts() << '\n';
 }
 
-// One password, tried once: a wrong one fails the restore. The restored books
-// are brought up to date as at start-up.
-void backupRestore(const QString& home, QTextStream& out, const Args& args, const SecretValues& secrets)
+// One password, tried once: a wrong one fails the restore.
+PasswordProvider givenPassword(const SecretValues& secrets)
 {
     const QString password = secrets.value("password").value_or(QString());
-    const RestoreResult result = RestoreBackup(home, args.positional()[0], [&](int attempt) {
-        return attempt == 0 ? std::optional<QString>(password) : std::nullopt;
-    });
+    return [password](int attempt) { return attempt == 0 ? std::optional<QString>(password) : std::nullopt; };
+}
+
+void printRestored(QTextStream& out, const RestoreResult& result)
+{
     if (!result.restored())
         throw Refusal(result.message);
-    Store store(Store::fileIn(home));
-    Books::RunStartup(store);
     out << Words::tr("restored %1 of %2")
                .arg(result.manifest.counts(), result.manifest.created.toLocalTime().toString("yyyy-MM-dd hh:mm"))
         << '\n';
+}
+
+// The books of the home folder are replaced without a question.
+void backupRestore(const QString& home, QTextStream& out, const Args& args, const SecretValues& secrets)
+{
+    printRestored(out, Books::RestoreBooks(Store::fileIn(home), args.positional()[0], givenPassword(secrets)));
 }
 
 // Onto books on a server: books that hold anything are replaced only with
 // --replace, and only by an owner.
 void backupRestoreOnServer(Context& c)
 {
-    const QString password = c.secrets.value("password").value_or(QString());
     QString refused;
-    const RestoreResult result = RestoreBackupOnto(
-        c.store, c.arg(0), [&](int attempt) { return attempt == 0 ? std::optional<QString>(password) : std::nullopt; },
+    const RestoreResult result = Books::RestoreBooks(
+        c.store.filePath(), c.arg(0), givenPassword(c.secrets),
         [&](const BackupManifest& present, const BackupManifest& backup) {
             if (c.args.has("replace"))
                 return true;
@@ -57,12 +60,7 @@ void backupRestoreOnServer(Context& c)
         });
     if (result.outcome == RestoreOutcome::Declined)
         throw Refusal(refused);
-    if (!result.restored())
-        throw Refusal(result.message);
-    Books::RunStartup(c.store);
-    c.out << Words::tr("restored %1 of %2")
-                 .arg(result.manifest.counts(), result.manifest.created.toLocalTime().toString("yyyy-MM-dd hh:mm"))
-          << '\n';
+    printRestored(c.out, result);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // Tenants' bills delivered by mail or on paper: bills send.
 #include "cli/Command.h"
 
-#include "app/BillDelivery.h"
-#include "app/MailLogin.h"
+#include "app/actions/DeliveryActions.h"
+#include "app/actions/MailSettingsActions.h"
 #include "mail/MailSender.h"
 #include "store/Clock.h"
 
@@ -52,13 +52,13 @@ QJsonArray notesJson(const std::vector<DeliveryNote>& notes)
 void billsSend(Context& c)
 {
     const DeliveryKind kind = deliveryKind(c.args);
-    const DeliveryPlan plan = PlanDelivery(c.store, kind, c.args.text("tenant"), Clock::today());
+    const DeliveryPlan plan = Books::PlanDelivery(c.store, kind, c.args.text("tenant"), Clock::today());
     DeliverySummary summary;
     if (kind == DeliveryKind::Email) {
-        MailSender sender(LoadMailSettingsToSend(c.store));
-        summary = DeliverByMail(c.store, plan, sender);
+        MailSender sender(Books::LoadMailSettingsToSend(c.store));
+        summary = Books::DeliverByMail(c.store, plan, sender);
     } else {
-        summary = DeliverToPdf(c.store, plan, c.args.text("pdf"));
+        summary = Books::DeliverToPdf(c.store, plan, c.args.text("pdf"));
     }
     QJsonObject result;
     result["delivered"] = QJsonArray::fromStringList(summary.deliveredIds());

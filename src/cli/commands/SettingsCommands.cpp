@@ -1,8 +1,8 @@
 // The settings: settings show, set and mail.
 #include "cli/Command.h"
 
-#include "app/MailLogin.h"
 #include "app/Workstation.h"
+#include "app/actions/MailSettingsActions.h"
 #include "app/actions/SettingsActions.h"
 #include "ledger/common/Dates.h"
 #include "ledger/deposit/SecurityDeposits.h"
@@ -92,7 +92,7 @@ bool anyGiven(const Args& a, const std::vector<OptionDef>& options)
 // Said on standard error, so the printed result stays as it is.
 void noteSmtpPasswordInBooks(Context& c)
 {
-    if (SmtpPasswordInBooks(c.store))
+    if (Books::SmtpPasswordInBooks(c.store))
         c.err << Words::tr("Note: %1 (no secret store answers)").arg(MailLoginText::KeptInBooks) << '\n';
 }
 

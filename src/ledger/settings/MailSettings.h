@@ -14,7 +14,7 @@ struct MailSettings
     QString SmtpUser;     // empty: the server is used without a login
     // In clear: to send with, or kept in the books where no secret store
     // answers; empty in the books while the desktop's secret store keeps it
-    // (app/MailLogin.h).
+    // (app/actions/MailSettingsActions.h).
     QString SmtpPassword;
     bool PasswordInKeychain = false;
 
@@ -36,7 +36,7 @@ void CheckMailSettings(const MailSettings& settings);
 // caller's): the server, address and name in the owner's row of `optional`
 // (made when missing), the login in `smtpauth` (the password only when it is
 // not kept in the secret store). The other columns of `optional` stay as they
-// are. app/MailLogin.h decides where the password goes.
+// are. app/actions/MailSettingsActions.h decides where the password goes.
 void SaveMailSettings(Store& store, const MailSettings& settings);
 
 // Refuses settings that can not send yet: no server or no sender address.

@@ -149,7 +149,7 @@ bool TAssignedTenants::discardNew()
     m_isNew = false;
     if (added.empty())
         return true;
-    return Perform(m_dm, [&](Store& store) { Books::DiscardNewBillTypes(store, added); });
+    return Perform(m_dm, [&](Store& store) { Books::DiscardNewBillTypes(store, added); }).done();
 }
 
 Books::TypeState TAssignedTenants::typeState() const
@@ -172,8 +172,9 @@ void TAssignedTenants::AddButtonClick()
         return;
     const QString text = m_tenant->tenantId();
     std::vector<QString> added;
-    const bool done = Perform(m_dm,
-                              [&](Store& store) { added = Books::AssignTenants(store, m_code, {text}, typeState()); });
+    const bool done = Perform(m_dm, [&](Store& store) {
+                          added = Books::AssignTenants(store, m_code, {text}, typeState());
+                      }).done();
     if (!done) {
         m_tenant->setFocus();
         return;
@@ -193,7 +194,7 @@ void TAssignedTenants::AddAllButtonClick()
     std::vector<QString> ids;
     {
         BusyCursor busy;
-        if (!Perform(m_dm, [&](Store& store) { ids = Books::AssignAllTenants(store, m_code, typeState()); }))
+        if (!Perform(m_dm, [&](Store& store) { ids = Books::AssignAllTenants(store, m_code, typeState()); }).done())
             return;
     }
     if (ids.empty())
@@ -210,7 +211,7 @@ void TAssignedTenants::RemoveButtonClick()
         return;
     const int row = current.row();
     const QString id = m_model->value(row, "TenantID").toString();
-    if (!Perform(m_dm, [&](Store& store) { Books::UnassignTenant(store, m_code, id, typeState()); }))
+    if (!Perform(m_dm, [&](Store& store) { Books::UnassignTenant(store, m_code, id, typeState()); }).done())
         return;
     if (auto it = m_added.find(m_code); it != m_added.end())
         it->second.erase(std::remove(it->second.begin(), it->second.end(), id), it->second.end());

@@ -132,7 +132,7 @@ void TBillArcForm::storeTicks(int except)
     for (auto it = unsaved.cbegin(); it != unsaved.cend(); ++it) {
         if (it.key() == kept)
             continue;
-        if (Perform(m_dm, [&](Store& store) { Books::TickArchivedBill(store, it.key(), it.value()); }))
+        if (Perform(m_dm, [&](Store& store) { Books::TickArchivedBill(store, it.key(), it.value()); }).done())
             m_model->markSaved(it.key());
     }
 }

@@ -273,9 +273,9 @@ void TBillEntryWizard::storeEntry()
     {
         BusyCursor busy;
         if (!Perform(m_dm, [&](Store& store) {
-                entry.Amount = m_amount->amount(tr("Bill Amount"));
-                xNo = Books::EnterBill(store, entry);
-            })) {
+                 entry.Amount = m_amount->amount(tr("Bill Amount"));
+                 xNo = Books::EnterBill(store, entry);
+             }).done()) {
             m_amount->setFocus();
             return;
         }

@@ -348,20 +348,20 @@ void TBillTypeForm::save()
     const std::optional<qint64> property = m_property->chosen();
     const QString cap = m_cap->text();
     if (!Perform(m_dm, [&](Store& store) {
-            // The late fee and the cap as typed are refused like any other field, with nothing stored.
-            if (row.LateFee)
-                row.LateFee = m_lateFee->rate(tr("Late Fee"));
-            const LateFeeCapValue typed = ParseLateFeeCap(cap, MoneyLocale());
-            row.LateFeeCap = typed.LateFeeCap;
-            row.CapPct = typed.CapPct;
-            if (isNew)
-                Books::AddBillTypeAt(store, row, property);
-            else {
-                Books::BillTypeChanges changes = Books::BillTypeChanges::of(row);
-                changes.Version = m_version;
-                Books::ChangeBillTypeAt(store, row.xCode, changes, property);
-            }
-        }))
+             // The late fee and the cap as typed are refused like any other field, with nothing stored.
+             if (row.LateFee)
+                 row.LateFee = m_lateFee->rate(tr("Late Fee"));
+             const LateFeeCapValue typed = ParseLateFeeCap(cap, MoneyLocale());
+             row.LateFeeCap = typed.LateFeeCap;
+             row.CapPct = typed.CapPct;
+             if (isNew)
+                 Books::AddBillTypeAt(store, row, property);
+             else {
+                 Books::BillTypeChanges changes = Books::BillTypeChanges::of(row);
+                 changes.Version = m_version;
+                 Books::ChangeBillTypeAt(store, row.xCode, changes, property);
+             }
+         }).done())
         return;
     m_tenants->stored();
     rowSaved(row.xCode);
@@ -374,7 +374,7 @@ void TBillTypeForm::deleteRow()
     if (ShowMsgDlg(tr("Are you sure you want to delete this bill?"), MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)
         return;
     const QString code = m_row.xCode;
-    if (!Perform(m_dm, [&](Store& store) { Books::RemoveBillType(store, code); }))
+    if (!Perform(m_dm, [&](Store& store) { Books::RemoveBillType(store, code); }).done())
         return;
     rowDeleted();
 }

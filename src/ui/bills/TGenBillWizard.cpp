@@ -320,15 +320,15 @@ void TGenBillWizard::storeRow()
         // The type and the late fees it changes, as one unit of work.
         qint64 version = m_version;
         if (!Perform(m_dm, [&](Store& store) {
-                if (isNew) {
-                    Books::AddBillTypeAt(store, row, property);
-                    version = ReadRowStamp(store, VersionedTable::BillType, row.xCode.trimmed()).version;
-                } else {
-                    Books::BillTypeChanges changes = Books::BillTypeChanges::of(row);
-                    changes.Version = m_version;
-                    version = Books::ChangeBillTypeAt(store, row.xCode, changes, property);
-                }
-            }))
+                 if (isNew) {
+                     Books::AddBillTypeAt(store, row, property);
+                     version = ReadRowStamp(store, VersionedTable::BillType, row.xCode.trimmed()).version;
+                 } else {
+                     Books::BillTypeChanges changes = Books::BillTypeChanges::of(row);
+                     changes.Version = m_version;
+                     version = Books::ChangeBillTypeAt(store, row.xCode, changes, property);
+                 }
+             }).done())
             return;
         m_version = version;
     }
@@ -340,6 +340,6 @@ void TGenBillWizard::storeRow()
 void TGenBillWizard::deleteRow()
 {
     const QString code = m_delCode->text();
-    if (Perform(m_dm, [&](Store& store) { Books::RemoveBillType(store, code); }))
+    if (Perform(m_dm, [&](Store& store) { Books::RemoveBillType(store, code); }).done())
         accept();
 }

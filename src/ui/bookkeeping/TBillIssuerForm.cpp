@@ -157,7 +157,7 @@ void TBillIssuerForm::OKButtonClick()
         const BillIssuerRow row = enteredRow();
         const QString storedName = m_state == State::Edit ? m_loaded.CompanyName : QString();
         const std::vector<QString> bills = tickedBills();
-        if (!Perform(m_dm, [&](Store& store) { Books::SaveBillIssuer(store, row, storedName, bills); }))
+        if (!Perform(m_dm, [&](Store& store) { Books::SaveBillIssuer(store, row, storedName, bills); }).done())
             return; // the row stays open as entered
     }
     accept();

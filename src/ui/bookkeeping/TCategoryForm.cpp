@@ -116,7 +116,7 @@ void TCategoryForm::save(bool asNew)
         row.AnlageVLine = before->AnlageVLine;
     }
     CategoryRow stored;
-    if (Perform(m_dm, [&](Store& store) { stored = Books::SaveCategory(store, row); }))
+    if (Perform(m_dm, [&](Store& store) { stored = Books::SaveCategory(store, row); }).done())
         reload(stored.xNo);
     else
         m_name->setFocus();

@@ -145,6 +145,6 @@ void TExpenseForm::OKButtonClick()
     if (Perform(m_dm, [&](Store& store) {
             row.Amount = m_amount->amount(tr("Expense Amount"));
             Books::SaveExpense(store, row, m_receiptFile);
-        }))
+        }).done())
         accept();
 }

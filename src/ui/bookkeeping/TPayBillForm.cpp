@@ -231,7 +231,7 @@ void TPayBillForm::OKButtonClick()
     if (Perform(m_dm, [&](Store& store) {
             row.Amount = m_amount->amount(tr("Amount"));
             Books::SavePayBillAt(store, row, chosenCategory, property);
-        }))
+        }).done())
         accept();
 }
 

@@ -188,16 +188,17 @@ void TSecurityDepositForm::OKButtonClick()
     }
     const QString tenant = m_tenant->tenantId();
     const bool done = Perform(m_dm, [&](Store& store) {
-        if (m_mode == Mode::Receive) {
-            Books::ReceiveSecurityDeposit(store, tenant, m_amount->amount(tr("Security Deposit Amount")), day);
-            return;
-        }
-        // An amount typed that is no amount of money is refused as every money box refuses it.
-        for (int r = 0; r < m_deductions->rowCount(); ++r)
-            if (const QTableWidgetItem* amount = m_deductions->item(r, 1))
-                RequireTypedMoney(amount->text(), tr("Deduction Amount"));
-        Books::ReturnSecurityDeposit(store, tenant, deductions(), day);
-    });
+                          if (m_mode == Mode::Receive) {
+                              Books::ReceiveSecurityDeposit(store, tenant,
+                                                            m_amount->amount(tr("Security Deposit Amount")), day);
+                              return;
+                          }
+                          // An amount typed that is no amount of money is refused as every money box refuses it.
+                          for (int r = 0; r < m_deductions->rowCount(); ++r)
+                              if (const QTableWidgetItem* amount = m_deductions->item(r, 1))
+                                  RequireTypedMoney(amount->text(), tr("Deduction Amount"));
+                          Books::ReturnSecurityDeposit(store, tenant, deductions(), day);
+                      }).done();
     if (done)
         accept();
 }

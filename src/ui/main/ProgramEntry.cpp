@@ -2,9 +2,9 @@
 
 #include "Navigation.h"
 #include "TMainForm.h"
-#include "app/MailLogin.h"
 #include "app/ServerPassword.h"
 #include "app/TDM.h"
+#include "app/actions/MailSettingsActions.h"
 #include "store/BooksLocation.h"
 #include "store/StoreError.h"
 #include "store/Words.h"
@@ -120,7 +120,7 @@ void ProgramEntry::start()
     // once one answers; until then it stays where it is, and Settings says so.
     if (m_dm->isOpen() && !m_dm->isDamaged()) {
         try {
-            MoveSmtpPasswordToSecretStore(m_dm->store());
+            Books::MoveSmtpPasswordToSecretStore(m_dm->store());
         } catch (const std::exception&) {
             // left in the books: sending still works
         }

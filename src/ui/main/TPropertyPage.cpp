@@ -77,7 +77,7 @@ qint64 TPropertyPage::selectedUnit() const
 bool TPropertyPage::perform(const std::function<void(Store&)>& operation)
 {
     // Where tenants live shows on the tenant lists too.
-    const bool done = Perform(m_main.dm(), operation);
+    const bool done = Perform(m_main.dm(), operation).done();
     reload();
     return done;
 }

@@ -121,7 +121,7 @@ void TTenantPage::ExportButtonClick()
     if (!AskToWriteFile(file))
         return;
     int count = 0;
-    if (Perform(m_main.dm(), [&](Store& s) { count = Books::ExportTenants(s, file); }))
+    if (Perform(m_main.dm(), [&](Store& s) { count = Books::ExportTenants(s, file); }).done())
         ShowMsgDlg(tr("%1 written to %2.").arg(Books::TenantCount(count), QFileInfo(file).fileName()),
                    MsgKind::Information, MsgButtons::Ok);
 }
@@ -135,7 +135,7 @@ void TTenantPage::ImportButtonClick()
         return;
     RememberExportFolder(file);
     Books::TenantImportSummary summary;
-    if (!Perform(m_main.dm(), [&](Store& s) { summary = Books::ImportTenants(s, file, true); }))
+    if (!Perform(m_main.dm(), [&](Store& s) { summary = Books::ImportTenants(s, file, true); }).done())
         return;
     // Rows equal to the stored tenants are no change to ask about.
     if (summary.added == 0 && summary.changed == 0) {

@@ -186,15 +186,15 @@ void TBankImportForm::ReadButtonClick()
 {
     BankStatement statement;
     if (!Perform(m_dm, [&](Store& store) {
-            statement = Books::ReadBankStatement(store, m_file->text().trimmed(), {}, m_mapping->currentText());
-        }))
+             statement = Books::ReadBankStatement(store, m_file->text().trimmed(), {}, m_mapping->currentText());
+         }).done())
         return;
     // Asked before anything is proposed, as the payment wizard asks of a date.
     if (const QString distant = Books::DistantDates(statement); !distant.isEmpty()
         && ShowMsgDlg(distant + '\n' + tr("Use these dates?"), MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)
         return;
     std::vector<Books::ProposedPayment> proposals;
-    if (!Perform(m_dm, [&](Store& store) { proposals = Books::ProposeBankPayments(store, statement); }))
+    if (!Perform(m_dm, [&](Store& store) { proposals = Books::ProposeBankPayments(store, statement); }).done())
         return;
     // What the command line posts unasked is ticked; the landlord ticks the rest.
     Books::ChooseBankLines(proposals, DefaultMinConfidence);

@@ -305,7 +305,7 @@ void TBankMappingForm::SaveButtonClick()
                 Books::AddCsvMapping(store, m);
             else
                 Books::ChangeCsvMapping(store, stored, m);
-        }))
+        }).done())
         reload(m.Name.trimmed());
     else
         m_name->setFocus();
@@ -317,7 +317,7 @@ void TBankMappingForm::DeleteButtonClick()
         || ShowMsgDlg(tr("Delete the mapping %1?").arg(m_stored), MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)
         return;
     const QString name = m_stored;
-    if (Perform(m_dm, [&](Store& store) { Books::RemoveCsvMapping(store, name); })) {
+    if (Perform(m_dm, [&](Store& store) { Books::RemoveCsvMapping(store, name); }).done()) {
         reload({});
         NewButtonClick();
     }

@@ -131,7 +131,7 @@ void TPayEditForm::OKButtonClick()
             Books::PaymentChanges changes = Books::PaymentChanges::of(editedPayment());
             changes.Version = m_version;
             Books::ChangePayment(store, m_stored.xNo, changes, waived);
-        })) {
+        }).done()) {
         m_saved = true;
         accept();
     }

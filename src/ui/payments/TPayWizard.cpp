@@ -244,13 +244,8 @@ bool TPayWizard::dividePayment()
     PaymentDivision division;
     {
         BusyCursor busy;
-        bool divided = false;
         // The same checks as the command line, before anything is shown.
-        Perform(m_dm, [&](Store& store) {
-            division = Books::DividePayment(store, payment);
-            divided = true;
-        });
-        if (!divided)
+        if (!Perform(m_dm, [&](Store& store) { division = Books::DividePayment(store, payment); }).done())
             return false;
     }
     TPayDivForm review(std::move(division), this);
@@ -259,7 +254,8 @@ bool TPayWizard::dividePayment()
         return false;
     BusyCursor busy;
     return Perform(m_dm,
-                   [&](Store& store) { m_posted = Books::Pay(store, payment, {.reviewed = review.division()}).xNo; });
+                   [&](Store& store) { m_posted = Books::Pay(store, payment, {.reviewed = review.division()}).xNo; })
+        .done();
 }
 
 void TPayWizard::NextButtonClick()

@@ -37,7 +37,9 @@ bool ProduceReport(TDM& dm, const TRptColection& reports, const QString& code, c
     std::optional<ReportPages> pages;
     {
         BusyCursor busy;
-        if (!Perform(dm, [&](Store& store) { pages.emplace(reports.Document(store, code, params, Clock::now())); }))
+        if (!Perform(dm, [&](Store& store) {
+                 pages.emplace(reports.Document(store, code, params, Clock::now()));
+             }).done())
             return false;
     }
     if (device == ReportDevice::Printer) {

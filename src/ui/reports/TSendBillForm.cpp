@@ -2,8 +2,8 @@
 
 #include "RunReport.h"
 #include "TDeliverySummaryForm.h"
-#include "app/MailLogin.h"
 #include "app/TDM.h"
+#include "app/actions/MailSettingsActions.h"
 #include "ledger/settings/MailSettings.h"
 #include "mail/MailSender.h"
 #include "store/Clock.h"
@@ -134,19 +134,20 @@ void TSendBillForm::Deliver(const QString& tenantId)
     m_summary = {};
     std::optional<DeliveryPlan> plan;
     std::optional<MailSettings> settings;
-    const bool ran = Perform(m_dm, [&](Store& store) {
-        plan = PlanDelivery(store, kind(), tenantId, Clock::today());
-        if (plan->kind == DeliveryKind::Print) {
-            m_summary = DeliverByPrint(
-                store, *plan, [](const std::vector<const ReportPages*>& job) { return PrintReport(job, {}, true); });
-            return;
-        }
-        settings = LoadMailSettingsToSend(store);
-    });
-    if (!ran)
+    if (!Perform(m_dm, [&](Store& store) {
+             plan = Books::PlanDelivery(store, kind(), tenantId, Clock::today());
+             if (plan->kind == DeliveryKind::Email)
+                 settings = Books::LoadMailSettingsToSend(store);
+         }).done())
         return;
     if (!settings) {
-        delivered(tenantId);
+        // The print dialog and the printing run once: run again after a
+        // clash with another desk, the bills would print twice.
+        const auto print = [](const std::vector<const ReportPages*>& job) { return PrintReport(job, {}, true); };
+        if (Perform(
+                m_dm, [&](Store& store) { m_summary = Books::DeliverByPrint(store, *plan, print); }, Rerun::Never)
+                .done())
+            delivered(tenantId);
         return;
     }
     // The window waits for the delivery's end without a loop of its own; it

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/BillDelivery.h"
+#include "app/actions/DeliveryActions.h"
 #include "ui/shell/TWizardFrame.h"
 
 #include <memory>

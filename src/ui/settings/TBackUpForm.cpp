@@ -1,11 +1,11 @@
 #include "TBackUpForm.h"
 
 #include "app/TDM.h"
+#include "app/actions/BackupActions.h"
 #include "backup/Backup.h"
 #include "backup/Manifest.h"
 #include "ledger/common/Dates.h"
 #include "ledger/common/Refusal.h"
-#include "store/BooksLocation.h"
 #include "store/Store.h"
 #include "store/StoreError.h"
 #include "ui/shell/BusyCursor.h"
@@ -246,24 +246,15 @@ void TBackUpForm::MakeBackup()
 
 void TBackUpForm::MakeRestore()
 {
-    const QString home = QDir::cleanPath(QFileInfo(m_dm.storeFile()).absolutePath() + "/..");
     RestoreResult result;
     try {
         BusyCursor busy;
-        const QString source = QDir::fromNativeSeparators(m_source->text());
-        const auto password = [this](int attempt) { return askPassword(attempt); };
-        // Books on a server take the backup's rows, on a connection of the
-        // restore's own (the window keeps the books closed); books that hold
+        // The window keeps the books closed meanwhile; books that hold
         // anything are replaced only when the question says so.
-        if (BooksLocation::parse(m_dm.storeFile()).onServer) {
-            Store target(m_dm.storeFile());
-            result = RestoreBackupOnto(
-                target, source, password,
-                [this](const BackupManifest&, const BackupManifest& backup) { return confirmReplace(backup); });
-        } else {
-            result = RestoreBackup(home, source, password,
-                                   [this](const BackupManifest& backup) { return confirmReplace(backup); });
-        }
+        result = Books::RestoreBooks(
+            m_dm.storeFile(), QDir::fromNativeSeparators(m_source->text()),
+            [this](int attempt) { return askPassword(attempt); },
+            [this](const BackupManifest&, const BackupManifest& backup) { return confirmReplace(backup); });
     } catch (const Refusal& e) {
         ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
         return;
@@ -350,11 +341,8 @@ void TBackUpForm::reopenStore()
         return;
     m_reopened = true;
     try {
-        // Restored books are brought up to date as at start-up.
-        if (m_restored)
-            m_dm.DataModuleCreate();
-        else
-            m_dm.OpenDataStore();
+        // Restored books were brought up to date as at start-up by the restore.
+        m_dm.OpenDataStore();
     } catch (const std::exception& e) {
         // Books that could not be opened before need not be reported again.
         if (m_wasOpen || m_restored)

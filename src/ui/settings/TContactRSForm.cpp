@@ -1,7 +1,7 @@
 #include "TContactRSForm.h"
 
-#include "app/MailLogin.h"
 #include "app/TDM.h"
+#include "app/actions/MailSettingsActions.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/settings/MailSettings.h"
 #include "mail/MailSender.h"
@@ -222,7 +222,7 @@ void TContactRSForm::BackButtonClick()
 void TContactRSForm::send(const MailMessage& message, const QString& connectFailed, const QString& sentText)
 {
     std::optional<MailSettings> settings;
-    if (!Perform(m_dm, [&](Store& store) { settings = ReferralMailSettings(store); }))
+    if (!Perform(m_dm, [&](Store& store) { settings = ReferralMailSettings(store); }).done())
         return;
     // A failure leaves the window on its page with everything entered, to send again.
     SendMailMessage(*settings, message, this, connectFailed, [this, sentText](const MailResult& result) {

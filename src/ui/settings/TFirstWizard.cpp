@@ -1,7 +1,6 @@
 #include "TFirstWizard.h"
 
 #include "SettingsFields.h"
-#include "app/ConflictRetry.h"
 #include "app/TDM.h"
 #include "app/Workstation.h"
 #include "app/actions/SettingsActions.h"
@@ -406,26 +405,13 @@ UserSecrets TFirstWizard::enteredSecrets() const
 void TFirstWizard::FinishFirstRun()
 {
     const bool addMe = m_addMe->isChecked();
-    if (m_serverBooks) {
-        // Into the server's books, which the program opens next: the lists
-        // of the books on this computer are not theirs to re-read.
-        try {
-            ConflictRetry::run(*m_serverBooks, [&] {
-                Books::FinishFirstRun(*m_serverBooks, enteredOptional(), enteredUser(), addMe, enteredSecrets(),
-                                      {CurrentUserName(), ComputerName()});
-            });
-            savePlace();
-            accept();
-            return;
-        } catch (const Refusal& e) {
-            ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
-        } catch (const StoreError& e) {
-            Messages().showError(e.message());
-        }
-    } else if (Perform(m_dm, [&](Store& store) {
-                   Books::FinishFirstRun(store, enteredOptional(), enteredUser(), addMe, enteredSecrets(),
-                                         {CurrentUserName(), ComputerName()});
-               })) {
+    const auto finish = [&](Store& store) {
+        Books::FinishFirstRun(store, enteredOptional(), enteredUser(), addMe, enteredSecrets(),
+                              {CurrentUserName(), ComputerName()});
+    };
+    // Into the server's books, which the program opens next: the lists of
+    // the books on this computer are not theirs to re-read.
+    if ((m_serverBooks ? Perform(*m_serverBooks, finish) : Perform(m_dm, finish)).done()) {
         savePlace();
         accept();
         return;

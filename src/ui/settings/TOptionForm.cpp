@@ -1,9 +1,9 @@
 #include "TOptionForm.h"
 
 #include "SettingsFields.h"
-#include "app/MailLogin.h"
 #include "app/TDM.h"
 #include "app/Workstation.h"
+#include "app/actions/MailSettingsActions.h"
 #include "app/actions/SettingsActions.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/deposit/SecurityDeposits.h"
@@ -491,7 +491,7 @@ void TOptionForm::SaveSettings()
         if (changedUser)
             CheckUser(*changedUser, secrets);
         if (loginChanged)
-            CheckMailSettings(MailSettingsWith(m_storedMail, mail, smtpPassword));
+            CheckMailSettings(Books::MailSettingsWith(m_storedMail, mail, smtpPassword));
     } catch (const Refusal& e) {
         ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
         focusField(e.field());
@@ -508,9 +508,9 @@ void TOptionForm::SaveSettings()
         save.smtpPassword = smtpPassword;
     }
     if (!Perform(m_dm, [&](Store& store) {
-            const std::optional<MailSettings> stored = Books::SaveSettings(store, save, origin);
-            passwordInBooks = stored && !stored->SmtpPassword.isEmpty();
-        }))
+             const std::optional<MailSettings> stored = Books::SaveSettings(store, save, origin);
+             passwordInBooks = stored && !stored->SmtpPassword.isEmpty();
+         }).done())
         return;
     // Said once, when a new password had to stay in the books.
     if (smtpPassword && passwordInBooks)

@@ -193,18 +193,12 @@ void TProtectForm::ResetPassword(const QString& answer)
         const std::optional<QString> confirmation = Messages().inputPassword(tr("New Password"), tr("Enter it again"));
         if (!confirmation)
             return;
-        bool refused = false;
-        const bool changed = Perform(m_dm, [&](Store& store) {
-            try {
-                Books::ResetLockPassword(store, answer, *password, *confirmation, {m_userName, m_computerName});
-            } catch (const Refusal&) {
-                refused = true;
-                throw;
-            }
+        const Outcome outcome = Perform(m_dm, [&](Store& store) {
+            Books::ResetLockPassword(store, answer, *password, *confirmation, {m_userName, m_computerName});
         });
-        if (refused)
+        if (outcome.kind == Outcome::Refused)
             continue; // said why: the two passwords once more
-        if (!changed)
+        if (!outcome.done())
             return;
         notice(tr("Your password has been changed. Enter the new password to proceed."));
         m_password->setFocus();

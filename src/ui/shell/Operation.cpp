@@ -6,20 +6,36 @@
 #include "store/StoreError.h"
 #include "store/Words.h"
 
-bool Perform(TDM& dm, const std::function<void(Store&)>& operation)
+Outcome Perform(Store& store, const std::function<void(Store&)>& operation, Rerun rerun)
 {
     try {
-        Store& store = dm.store();
-        ConflictRetry::run(store, [&] { operation(store); });
+        if (rerun == Rerun::OnClash)
+            ConflictRetry::run(store, [&] { operation(store); });
+        else
+            operation(store);
     } catch (const Refusal& e) {
         ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
-        return false;
+        return {Outcome::Refused, e.message(), e.field()};
     } catch (const StoreError& e) {
         Messages().showError(e.message());
-        return false;
+        return {Outcome::Failed, e.message()};
     }
-    announceStored(dm);
-    return true;
+    return {};
+}
+
+Outcome Perform(TDM& dm, const std::function<void(Store&)>& operation, Rerun rerun)
+{
+    Outcome outcome;
+    try {
+        outcome = Perform(dm.store(), operation, rerun);
+    } catch (const StoreError& e) {
+        // The books could not be reached at all.
+        Messages().showError(e.message());
+        return {Outcome::Failed, e.message()};
+    }
+    if (outcome.done())
+        announceStored(dm);
+    return outcome;
 }
 
 void announceStored(TDM& dm)

@@ -445,7 +445,7 @@ PrivateBillRow TPrivBillWizard::enteredRowWithLimits() const
 
 bool TPrivBillWizard::billNext()
 {
-    if (!Perform(m_dm, [&](Store& s) { CheckPrivateBill(s, enteredRow(), m_originalName); }))
+    if (!Perform(m_dm, [&](Store& s) { CheckPrivateBill(s, enteredRow(), m_originalName); }).done())
         return false;
     showPage(LateFeeStep);
     m_lateFeeEdit->setFocus();

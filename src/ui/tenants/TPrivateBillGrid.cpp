@@ -220,18 +220,18 @@ bool TPrivateBillGrid::commitRow(int row)
         for (int r = 0; r < m_model->rowCount(); ++r)
             if (r != row && m_model->line(r).origin == Origin::Kept)
                 others.push_back(m_model->line(r).bill);
-        if (!Perform(m_dm, [&](Store& store) { CheckKeptPrivateBill(store, line.bill, others); }))
+        if (!Perform(m_dm, [&](Store& store) { CheckKeptPrivateBill(store, line.bill, others); }).done())
             return false;
         line.origin = Origin::Kept;
     } else {
         QString notice;
         // A new bill is posted for this month as it is stored.
         const bool written = line.origin == Origin::Fresh
-            ? Perform(m_dm, [&](Store& store) { Books::AddPrivateBill(store, line.bill); })
+            ? Perform(m_dm, [&](Store& store) { Books::AddPrivateBill(store, line.bill); }).done()
             : Perform(m_dm, [&](Store& store) {
                   notice = Books::ChangePrivateBill(store, m_tenantId, line.storedName,
                                                     Books::PrivateBillChanges::of(line.bill));
-              });
+              }).done();
         if (!written)
             return false;
         if (!notice.isEmpty())
@@ -291,7 +291,7 @@ void TPrivateBillGrid::deleteCurrentRow(bool ask)
         return;
     const TPrivateBillModel::Line line = m_model->line(row);
     if (line.origin == TPrivateBillModel::Origin::Stored
-        && !Perform(m_dm, [&](Store& store) { Books::RemovePrivateBill(store, m_tenantId, line.storedName); }))
+        && !Perform(m_dm, [&](Store& store) { Books::RemovePrivateBill(store, m_tenantId, line.storedName); }).done())
         return;
     dropLine(row);
 }

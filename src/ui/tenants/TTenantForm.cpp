@@ -294,11 +294,11 @@ void TTenantForm::save()
     const bool isNew = state() == State::New;
     const std::vector<PrivateBillRow> bills = isNew ? m_grid->keptBills() : std::vector<PrivateBillRow>{};
     const std::optional<TenantPlace> place = m_place->place();
-    bool agreed = true;
     qint64 version = m_version;
-    const bool stored = Perform(
-        m_dm, [&](Store& store) { agreed = StoreTenantAsking(store, row, isNew, bills, place, &version); });
-    if (stored && agreed)
+    const auto perform = [this](const std::function<void(Store&)>& operation) {
+        return Perform(m_dm, operation).done();
+    };
+    if (StoreTenantAsking(perform, row, isNew, bills, place, &version))
         rowSaved(row.ID);
 }
 
@@ -310,7 +310,7 @@ void TTenantForm::deleteRow()
                          TenantCaption(m_loaded.ID, m_loaded.FirstName, m_loaded.LastName)))
         return;
     const QString id = m_loaded.ID;
-    if (!Perform(m_dm, [&](Store& store) { Books::RemoveTenant(store, id, true); }))
+    if (!Perform(m_dm, [&](Store& store) { Books::RemoveTenant(store, id, true); }).done())
         return;
     rowDeleted();
 }

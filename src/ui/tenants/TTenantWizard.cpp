@@ -354,11 +354,12 @@ void TTenantWizard::storeRow()
     // Opened on a stored tenant and nothing changed: there is nothing to store.
     if (rowIsNew() || rowWasPicked() || moved || !sameRow(row, m_loaded)) {
         try {
-            bool agreed = true;
             Store& store = m_dm.store();
-            ConflictRetry::run(store,
-                               [&] { agreed = StoreTenantAsking(store, row, rowIsNew(), {}, place, &m_version); });
-            if (!agreed)
+            const auto retried = [&](const std::function<void(Store&)>& operation) {
+                ConflictRetry::run(store, [&] { operation(store); });
+                return true;
+            };
+            if (!StoreTenantAsking(retried, row, rowIsNew(), {}, place, &m_version))
                 return;
         } catch (const Refusal& e) {
             ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
@@ -384,7 +385,7 @@ void TTenantWizard::deleteRow()
     // The page asked already; a tenant who owes or holds money is asked about again.
     if (!AskDeleteTenant(m_dm.store(), id, {}, {}))
         return;
-    if (!Perform(m_dm, [&](Store& store) { Books::RemoveTenant(store, id, true); }))
+    if (!Perform(m_dm, [&](Store& store) { Books::RemoveTenant(store, id, true); }).done())
         return;
     ShowMsgDlg(tr("Tenant Data has been deleted"), MsgKind::Confirmation, MsgButtons::Ok);
     accept();

@@ -5,11 +5,14 @@
 #include "store/StoreError.h"
 #include "ui/shell/MessageService.h"
 
-bool StoreTenantAsking(Store& store, const TenantRow& row, bool isNew, const std::vector<PrivateBillRow>& newBills,
-                       const std::optional<TenantPlace>& place, qint64* version)
+namespace {
+
+// One attempt, in the caller's unit of work. A new tenant under an ID with
+// kept history that `takeOver` does not hand over stores nothing and
+// returns false.
+bool storeOnce(Store& store, const TenantRow& row, bool isNew, const std::vector<PrivateBillRow>& newBills,
+               const std::optional<TenantPlace>& place, qint64* version, bool takeOver)
 {
-    // The ledger's own checks come first: the question is asked only of a
-    // row that could be stored.
     if (!isNew) {
         Books::TenantChanges changes = Books::TenantChanges::of(row);
         if (version)
@@ -20,18 +23,34 @@ bool StoreTenantAsking(Store& store, const TenantRow& row, bool isNew, const std
         return true;
     }
     try {
-        Books::AddTenantAt(store, row, place, newBills);
-        if (version)
-            *version = ReadRowStamp(store, VersionedTable::Tenant, NormalizedTenant(row).ID).version;
-        return true;
-    } catch (const KeptHistoryRefusal& e) {
-        if (ShowMsgDlg(TenantText::takeOverQuestion(e.id()), MsgKind::Confirmation, MsgButtons::YesNo) != mrYes)
-            return false;
+        Books::AddTenantAt(store, row, place, newBills, takeOver);
+    } catch (const KeptHistoryRefusal&) {
+        if (takeOver)
+            throw;
+        return false;
     }
-    Books::AddTenantAt(store, row, place, newBills, true);
     if (version)
         *version = ReadRowStamp(store, VersionedTable::Tenant, NormalizedTenant(row).ID).version;
     return true;
+}
+
+} // namespace
+
+bool StoreTenantAsking(const TenantRun& run, const TenantRow& row, bool isNew,
+                       const std::vector<PrivateBillRow>& newBills, const std::optional<TenantPlace>& place,
+                       qint64* version)
+{
+    // The ledger's own checks come first: the question is asked only of a
+    // row that could be stored, once that unit of work is over.
+    bool stored = false;
+    if (!run([&](Store& store) { stored = storeOnce(store, row, isNew, newBills, place, version, false); }))
+        return false;
+    if (stored)
+        return true;
+    if (ShowMsgDlg(TenantText::takeOverQuestion(NormalizedTenant(row).ID), MsgKind::Confirmation, MsgButtons::YesNo)
+        != mrYes)
+        return false;
+    return run([&](Store& store) { storeOnce(store, row, isNew, newBills, place, version, true); });
 }
 
 bool AskDeleteTenant(Store& store, const QString& id, const QString& question, const QString& what)

@@ -710,7 +710,7 @@ private slots:
         t->tenant("B2", "Bob");
         Books::TenantChanges changes;
         changes.MoveOut = QDate(2026, 6, 30);
-        QVERIFY(Perform(t->dm, [&](Store& store) { Books::ChangeTenant(store, "B2", changes); }));
+        QVERIFY(Perform(t->dm, [&](Store& store) { Books::ChangeTenant(store, "B2", changes); }).done());
         QCOMPARE(main->homePage()->notices()->text(),
                  QString("Leases ending within 60 days: B2 Bob (moves out 06/30/2026)"));
     }

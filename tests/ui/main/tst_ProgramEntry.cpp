@@ -238,7 +238,7 @@ private slots:
         TenantRow tenant;
         tenant.ID = "T1";
         tenant.FirstName = "Ann";
-        QVERIFY(!Perform(entry.dm(), [&](Store& store) { StoreTenant(store, tenant, true); }));
+        QVERIFY(!Perform(entry.dm(), [&](Store& store) { StoreTenant(store, tenant, true); }).done());
         QVERIFY(messages.texts("error").last().contains("restore your books from a backup"));
     }
 

@@ -40,14 +40,14 @@ struct Summaries
 };
 
 // Two tenants notified by mail with rent overdue, one by printer.
-struct Books
+struct DeliveryBooks
 {
     ScriptedMessages messages;
     Summaries summaries;
     TestBooks books;
     TDM dm{books.storeFile()};
 
-    explicit Books(const QString& server = "127.0.0.1:25")
+    explicit DeliveryBooks(const QString& server = "127.0.0.1:25")
     {
         Clock::setToday(QDate(2026, 3, 10));
         dm.DataModuleCreate();
@@ -60,7 +60,7 @@ struct Books
         addItem(dm.store(), "P1", "RENT", 300, "2026-03-01");
         dm.rereadAll();
     }
-    ~Books() { Clock::setToday({}); }
+    ~DeliveryBooks() { Clock::setToday({}); }
     qint64 archived() { return count(dm.store(), "BillArchive"); }
 };
 
@@ -102,7 +102,7 @@ class TestSendBillForm : public QObject
 private slots:
     void pagesGoForwardAndBack()
     {
-        Books b;
+        DeliveryBooks b;
         TSendBillForm form(b.dm);
         form.show();
         QCOMPARE(form.currentPage(), form.kindPage());
@@ -131,7 +131,7 @@ private slots:
     // "All Tenants" skips the tenant page; the last page asks to go again.
     void allTenantsSkipsTheListAndTheLastPageFinishes()
     {
-        Books b;
+        DeliveryBooks b;
         QTemporaryDir out;
         b.messages.printFiles << out.filePath("bills.pdf");
         TSendBillForm form(b.dm);
@@ -166,7 +166,7 @@ private slots:
     void mailToTheChosenTenantWithTheWaitBox()
     {
         SmtpServer server;
-        Books b(server.address());
+        DeliveryBooks b(server.address());
         TSendBillForm form(b.dm);
         form.show();
         chooseTenant(form, "P1"); // notified by printer, sent by mail as chosen
@@ -183,7 +183,7 @@ private slots:
     void aFailedMailStaysOnTheTenantPage()
     {
         SmtpServer server({"--reject", "gone@example.com"});
-        Books b(server.address());
+        DeliveryBooks b(server.address());
         TSendBillForm form(b.dm);
         form.show();
         chooseTenant(form, "A2");
@@ -210,7 +210,7 @@ private slots:
     void closingDuringAMailDeliveryCancelsIt()
     {
         SmtpServer server({"--hang"});
-        Books b(server.address());
+        DeliveryBooks b(server.address());
         auto form = std::make_unique<TSendBillForm>(b.dm);
         form->show();
         chooseTenant(*form, "A1");
@@ -232,7 +232,7 @@ private slots:
     void mailToAllEndsWithTheSummary()
     {
         SmtpServer server({"--reject", "gone@example.com"});
-        Books b(server.address());
+        DeliveryBooks b(server.address());
         QTemporaryDir out;
         const QString saved = out.filePath("delivered"); // ".txt" is added
         b.messages.files << saved;
@@ -263,7 +263,7 @@ private slots:
     // No printer chosen: nothing is delivered and the page stays.
     void aClosedPrintDialogDeliversNothing()
     {
-        Books b;
+        DeliveryBooks b;
         TSendBillForm form(b.dm);
         form.show();
         chooseTenant(form, "A1", true);
@@ -275,7 +275,7 @@ private slots:
 
     void mailWithoutSettingsIsRefused()
     {
-        Books b("");
+        DeliveryBooks b("");
         TSendBillForm form(b.dm);
         form.show();
         chooseTenant(form, "A1");

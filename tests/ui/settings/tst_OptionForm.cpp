@@ -1,7 +1,7 @@
 // The settings window: its pages, Cancel and OK, a refusal, and the idle
 // lock following the stored delay at once.
 #include "SettingsBooks.h"
-#include "app/MailLogin.h"
+#include "app/actions/MailSettingsActions.h"
 #include "ledger/common/Money.h"
 #include "ledger/deposit/SecurityDeposits.h"
 #include "ledger/settings/MailSettings.h"
@@ -293,8 +293,8 @@ private slots:
     // Clearing the user clears the login: no password is left behind to be refused.
     void clearingTheSmtpUserClearsTheLogin()
     {
-        StoreMailSettings(t->store(), {"smtp.example.net", "lee@example.com", "Lee Ray", "lee", {}},
-                          QString("mail-secret"));
+        Books::StoreMailSettings(t->store(), {"smtp.example.net", "lee@example.com", "Lee Ray", "lee", {}},
+                                 QString("mail-secret"));
         TOptionForm w(t->dm);
         w.show();
         child<QPushButton>(&w, "EmailButton")->click();
@@ -314,7 +314,8 @@ private slots:
     void secretBoxesChangeOnlyWhatIsTyped()
     {
         SaveSettings(t->store(), owner(), lock(), {"Secret", "Spare", "Oslo"});
-        StoreMailSettings(t->store(), {"smtp.example.net", "lee@example.com", "Lee Ray", "lee", {}}, QString("mail-1"));
+        Books::StoreMailSettings(t->store(), {"smtp.example.net", "lee@example.com", "Lee Ray", "lee", {}},
+                                 QString("mail-1"));
         DeleteAllLogEntries(t->store());
         const UserRow before = *FindUser(t->store());
         {

@@ -2,8 +2,10 @@
 // refusals and store failures through them.
 #include "ScriptedMessages.h"
 #include "TenantBooks.h"
+#include "app/ConflictRetry.h"
 #include "app/TDM.h"
 #include "ledger/common/Refusal.h"
+#include "store/ServerStore.h"
 #include "store/Statement.h"
 #include "store/StoreError.h"
 #include "ui/shell/Look.h"
@@ -172,11 +174,15 @@ private slots:
         TDM dm(books.storeFile());
 
         // While the store is closed, the failure goes to the error box.
-        QVERIFY(!Perform(dm, [](Store&) {}));
+        QCOMPARE(Perform(dm, [](Store&) {}).kind, Outcome::Failed);
         QCOMPARE(messages.texts("error").size(), 1);
 
         dm.OpenDataStore();
-        QVERIFY(!Perform(dm, [](Store&) { throw Refusal("Payment Amount must be higher than zero"); }));
+        const Outcome refused = Perform(
+            dm, [](Store&) { throw Refusal("Payment Amount must be higher than zero", "Amount"); });
+        QCOMPARE(refused.kind, Outcome::Refused);
+        QCOMPARE(refused.message, QString("Payment Amount must be higher than zero"));
+        QCOMPARE(refused.field, QString("Amount"));
         QCOMPARE(messages.shown.last().what, QString("dlg"));
         QCOMPARE(messages.shown.last().text, QString("Payment Amount must be higher than zero"));
         QCOMPARE(messages.shown.last().kind, MsgKind::Information);
@@ -184,7 +190,7 @@ private slots:
 
         // Success re-reads the lists over the tables the operation changed.
         QCOMPARE(dm.Balance()->rowCount(), 0);
-        QVERIFY(Perform(dm, [](Store& s) { s.exec("insert into balance(TenantID, Balance) values('A', 0)"); }));
+        QVERIFY(Perform(dm, [](Store& s) { s.exec("insert into balance(TenantID, Balance) values('A', 0)"); }).done());
         QCOMPARE(dm.Balance()->rowCount(), 1);
 
         // A list that cannot be read again after the write is reported; the
@@ -192,12 +198,27 @@ private slots:
         ReadModel broken("select * from balance, nosuchtable");
         dm.follow(&broken);
         messages.clear();
-        QVERIFY(Perform(dm, [](Store& s) { s.exec("insert into balance(TenantID, Balance) values('B', 0)"); }));
+        QVERIFY(Perform(dm, [](Store& s) { s.exec("insert into balance(TenantID, Balance) values('B', 0)"); }).done());
         QCOMPARE(messages.texts("error").size(), 1);
         QVERIFY2(messages.texts("error").first().startsWith("The change was saved, but the lists could not be read"),
                  qPrintable(messages.texts("error").first()));
         QCOMPARE(Statement(dm.store(), "select count(*) from balance").scalar().toInt(), 2);
         QCOMPARE(dm.Balance()->rowCount(), 2);
+
+        // An operation that lost to another desk runs again, unless it may
+        // not (it asks or prints); either way a clash that stays fails it.
+        for (const auto& [rerun, runs] : {std::pair{Rerun::OnClash, ConflictRetry::Attempts}, {Rerun::Never, 1}}) {
+            int ran = 0;
+            const Outcome clashed = Perform(
+                dm,
+                [&](Store&) {
+                    ++ran;
+                    throw ConflictError("could not serialize access");
+                },
+                rerun);
+            QCOMPARE(clashed.kind, Outcome::Failed);
+            QCOMPARE(ran, runs);
+        }
     }
 };
 

@@ -1,8 +1,9 @@
-#include "MailLogin.h"
+#include "MailSettingsActions.h"
 
-#include "SecretStore.h"
+#include "app/SecretStore.h"
 #include "ledger/common/Refusal.h"
 #include "store/Store.h"
+#include "store/StoreError.h"
 #include "store/UnitOfWork.h"
 #include "store/Words.h"
 
@@ -18,16 +19,63 @@ QString keyOf(const Store& store)
     return "smtp-password:" + (canonical.isEmpty() ? file.absoluteFilePath() : canonical);
 }
 
-// Where a password given in clear ends up: the secret store when it takes it.
-void placePassword(Store& store, MailSettings& s)
+// A password put in the secret store before the unit of work that stores
+// the settings is committed: when that unit fails, the entry is put back as
+// it was, so the secret store and the books never disagree unseen.
+class PlacedPassword
 {
-    if (s.SmtpPassword.isEmpty() || SecretStore::write(keyOf(store), s.SmtpPassword) != SecretStore::Outcome::Done)
-        return;
-    s.SmtpPassword.clear();
-    s.PasswordInKeychain = true;
-}
+public:
+    // The secret store takes a password given in clear when it can.
+    void place(Store& store, MailSettings& s)
+    {
+        if (s.SmtpPassword.isEmpty())
+            return;
+        const QString key = keyOf(store);
+        const SecretStore::ReadResult before = SecretStore::read(key);
+        if (SecretStore::write(key, s.SmtpPassword) != SecretStore::Outcome::Done)
+            return;
+        m_key = key;
+        m_before = before;
+        s.SmtpPassword.clear();
+        s.PasswordInKeychain = true;
+    }
+
+    // Rethrows the failure being handled, once the entry is back as it was;
+    // one that can not be put back is added to the failure's words.
+    [[noreturn]] void failed() const
+    {
+        if (m_key.isEmpty() || putBack())
+            throw;
+        const QString stuck = Words::tr("The SMTP password in the desktop's secret store is the new one all the same: "
+                                        "enter it again on the Email page of Settings");
+        try {
+            throw;
+        } catch (const Refusal& e) {
+            throw Refusal(e.message() + "\n" + stuck, e.field());
+        } catch (const StoreError& e) {
+            throw StoreError(e.message() + "\n" + stuck);
+        }
+    }
+
+private:
+    bool putBack() const
+    {
+        switch (m_before.outcome) {
+        case SecretStore::Outcome::Done:
+            return SecretStore::write(m_key, m_before.secret) == SecretStore::Outcome::Done;
+        case SecretStore::Outcome::NotFound:
+        case SecretStore::Outcome::Unavailable: return SecretStore::remove(m_key) != SecretStore::Outcome::Unavailable;
+        }
+        return false;
+    }
+
+    QString m_key;
+    SecretStore::ReadResult m_before;
+};
 
 } // namespace
+
+namespace Books {
 
 MailSettings MailSettingsWith(const MailSettings& stored, const MailSettings& entered,
                               const std::optional<QString>& password)
@@ -44,16 +92,26 @@ MailSettings MailSettingsWith(const MailSettings& stored, const MailSettings& en
 
 MailSettings StoreMailSettings(Store& store, const MailSettings& settings, const std::optional<QString>& password)
 {
+    UnitOfWork unit(store);
+    return StoreMailSettings(store, settings, password, [&] { unit.commit(); });
+}
+
+MailSettings StoreMailSettings(Store& store, const MailSettings& settings, const std::optional<QString>& password,
+                               const std::function<void()>& commit)
+{
     const MailSettings stored = LoadMailSettings(store);
     MailSettings s = MailSettingsWith(stored, settings, password);
     // Refused before the secret store is touched.
     CheckMailSettings(s);
-    if (!s.PasswordInKeychain)
-        placePassword(store, s);
-
-    UnitOfWork unit(store);
-    SaveMailSettings(store, s);
-    unit.commit();
+    PlacedPassword placed;
+    try {
+        if (!s.PasswordInKeychain)
+            placed.place(store, s);
+        SaveMailSettings(store, s);
+        commit();
+    } catch (...) {
+        placed.failed();
+    }
     // The secret store lets go of a password the books no longer use.
     if (stored.PasswordInKeychain && !s.PasswordInKeychain)
         SecretStore::remove(keyOf(store));
@@ -90,3 +148,5 @@ bool MoveSmtpPasswordToSecretStore(Store& store)
     // Storing the settings as they are moves the password where it can.
     return !stored.SmtpPassword.isEmpty() && StoreMailSettings(store, stored, std::nullopt).PasswordInKeychain;
 }
+
+} // namespace Books

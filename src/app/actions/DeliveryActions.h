@@ -17,9 +17,9 @@ class Store;
 // Delivery of tenants' bills, by e-mail or on paper: the send-bills wizard
 // and `haverlet-cli bills send` run the same steps.
 //
-//     const DeliveryPlan plan = PlanDelivery(store, DeliveryKind::Email, {}, Clock::today());
-//     MailSender sender(LoadMailSettings(store));
-//     const DeliverySummary summary = DeliverByMail(store, plan, sender);
+//     const DeliveryPlan plan = Books::PlanDelivery(store, DeliveryKind::Email, {}, Clock::today());
+//     MailSender sender(Books::LoadMailSettingsToSend(store));
+//     const DeliverySummary summary = Books::DeliverByMail(store, plan, sender);
 enum class DeliveryKind { Email, Print };
 
 // One tenant's result: a bill that went (with its number), or why not.
@@ -61,10 +61,12 @@ struct DeliveryPlan
     std::vector<DeliveryNote> skipped;
     QString landlordName; // for the e-mail's subject
 };
+namespace Books {
 DeliveryPlan PlanDelivery(Store& store, DeliveryKind kind, const QString& tenantId, const QDate& today);
 
 // The e-mail of one bill: to the tenant's address and name, as HTML when SendHTML.
 MailMessage BillMessage(const TenantBill& bill, const QString& landlordName, const QDate& today);
+} // namespace Books
 
 // E-mails every bill of the plan over the sender's one connection, each
 // numbered (the sent-bill archive's next number) and dated today, and
@@ -107,10 +109,12 @@ private:
     MailMessage m_message;
 };
 
+using PrintJob = std::function<PrintOutcome(const std::vector<const ReportPages*>& bills)>;
+
+namespace Books {
+
 // A MailDelivery run on this thread.
 DeliverySummary DeliverByMail(Store& store, const DeliveryPlan& plan, MailSender& sender);
-
-using PrintJob = std::function<PrintOutcome(const std::vector<const ReportPages*>& bills)>;
 
 // Prints every bill of the plan as one job through `print` (the printer after
 // its dialog), each numbered and dated as by mail, and archives them all in
@@ -122,3 +126,5 @@ DeliverySummary DeliverByPrint(Store& store, const DeliveryPlan& plan, const Pri
 // disk before the bills are archived, and it takes its name only once they
 // are; a failure of either leaves neither.
 DeliverySummary DeliverToPdf(Store& store, const DeliveryPlan& plan, const QString& file);
+
+} // namespace Books

@@ -3,6 +3,7 @@
 #include "store/LaterWords.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class Store;
@@ -16,12 +17,19 @@ namespace MailLoginText {
 inline const LaterWords KeptInBooks{QT_TRANSLATE_NOOP("Words", "the SMTP password is kept in the books file")};
 } // namespace MailLoginText
 
-// Stores the mail settings with the checks of SaveMailSettings, in the
-// caller's unit of work or one of its own. `password`: nullopt keeps the
-// stored one (an empty SMTP user removes the whole login); a text replaces
-// it, empty for none. A password kept in the books moves to the secret store
-// whenever one answers. Returns the settings as stored.
+namespace Books {
+
+// Stores the mail settings with the checks of SaveMailSettings, in a unit
+// of work of its own. `password`: nullopt keeps the stored one (an empty
+// SMTP user removes the whole login); a text replaces it, empty for none. A
+// password kept in the books moves to the secret store whenever one answers;
+// a unit of work that fails puts the secret store's entry back as it was, or
+// says in the failure's words that it could not. Returns the settings as
+// stored.
 MailSettings StoreMailSettings(Store& store, const MailSettings& settings, const std::optional<QString>& password);
+// The same within the caller's unit of work, which `commit` commits.
+MailSettings StoreMailSettings(Store& store, const MailSettings& settings, const std::optional<QString>& password,
+                               const std::function<void()>& commit);
 
 // What StoreMailSettings stores before the secret store is asked: the
 // settings entered with the password given, or with the stored password
@@ -41,3 +49,5 @@ bool SmtpPasswordInBooks(Store& store);
 // answered, keep in clear goes to the secret store when one answers now.
 // Returns whether it moved.
 bool MoveSmtpPasswordToSecretStore(Store& store);
+
+} // namespace Books

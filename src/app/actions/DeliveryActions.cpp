@@ -1,4 +1,4 @@
-#include "BillDelivery.h"
+#include "DeliveryActions.h"
 
 #include "ledger/common/OutputFile.h"
 #include "ledger/common/Refusal.h"
@@ -102,6 +102,8 @@ QString DeliverySummary::text() const
     return out.join('\n') + '\n';
 }
 
+namespace Books {
+
 DeliveryPlan PlanDelivery(Store& store, DeliveryKind kind, const QString& tenantId, const QDate& today)
 {
     DeliveryPlan plan;
@@ -144,6 +146,8 @@ MailMessage BillMessage(const TenantBill& bill, const QString& landlordName, con
     return m;
 }
 
+} // namespace Books
+
 MailDelivery::MailDelivery(Store& store, DeliveryPlan plan, MailSender& sender, QObject* parent) :
     QObject(parent), m_store(store), m_plan(std::move(plan)), m_sender(sender)
 {
@@ -173,7 +177,7 @@ std::optional<MailMessage> MailDelivery::next()
             continue;
         }
         m_bill.billDate = Clock::today();
-        m_message = BillMessage(m_bill, m_plan.landlordName, m_bill.billDate);
+        m_message = Books::BillMessage(m_bill, m_plan.landlordName, m_bill.billDate);
         return m_message;
     }
     return std::nullopt;
@@ -224,10 +228,14 @@ void MailDelivery::sendNext()
         emit finished(m_summary);
 }
 
+namespace Books {
+
 DeliverySummary DeliverByMail(Store& store, const DeliveryPlan& plan, MailSender& sender)
 {
     return MailDelivery(store, plan, sender).run();
 }
+
+} // namespace Books
 
 namespace {
 
@@ -287,8 +295,12 @@ DeliverySummary deliverPrinted(Store& store, const DeliveryPlan& plan, const Pri
                 for (qint64 xNo : kept)
                     DeleteArchivedBill(store, xNo);
                 unit.commit();
-            } catch (const StoreError&) {
-                // the failure to write is what the user needs to know
+            } catch (const StoreError& stuck) {
+                // The archive then lists bills that did not go: said, so they can be removed there.
+                return allFailed(
+                    Words::tr("%1. The bills stay in the sent-bill archive all the same, since it can not be "
+                              "changed: %2")
+                        .arg(e.message(), stuck.message()));
             }
             return allFailed(e.message());
         }
@@ -299,6 +311,8 @@ DeliverySummary deliverPrinted(Store& store, const DeliveryPlan& plan, const Pri
 }
 
 } // namespace
+
+namespace Books {
 
 DeliverySummary DeliverByPrint(Store& store, const DeliveryPlan& plan, const PrintJob& print)
 {
@@ -319,3 +333,5 @@ DeliverySummary DeliverToPdf(Store& store, const DeliveryPlan& plan, const QStri
         },
         Words::tr("Not written, since the sent-bill archive can not be written: %1"), [&] { out->commit(); });
 }
+
+} // namespace Books
