@@ -1789,36 +1789,8 @@ Ihre persönlichen Daten werden in Haverlet gespeichert und verlassen diesen Rec
         <translation>Kreuzen Sie „Schutz einschalten“ an, wenn Sie den Kennwortschutz einschalten möchten. </translation>
     </message>
     <message>
-        <source>Password</source>
-        <translation>Kennwort</translation>
-    </message>
-    <message>
-        <source>Backup Password</source>
-        <translation>Kennwort der Sicherung</translation>
-    </message>
-    <message>
         <source>Password Reminder Setup</source>
         <translation>Kennwort-Erinnerung einrichten</translation>
-    </message>
-    <message>
-        <source>Password Question</source>
-        <translation>Kennwortfrage</translation>
-    </message>
-    <message>
-        <source>Mother&apos;s Maiden Name</source>
-        <translation>Geburtsname der Mutter</translation>
-    </message>
-    <message>
-        <source>City of Birth</source>
-        <translation>Geburtsort</translation>
-    </message>
-    <message>
-        <source>Most Desirable Vacation Place</source>
-        <translation>Liebstes Urlaubsziel</translation>
-    </message>
-    <message>
-        <source>Your Answer</source>
-        <translation>Ihre Antwort</translation>
     </message>
     <message>
         <source>Please Enter Memo on Bill. This memo will be included on Tenant&apos;s Bill</source>
@@ -2420,34 +2392,6 @@ kontaktieren</translation>
     <message>
         <source>Note: %1</source>
         <translation>Hinweis: %1</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Kennwort</translation>
-    </message>
-    <message>
-        <source>Backup Password</source>
-        <translation>Kennwort der Sicherung</translation>
-    </message>
-    <message>
-        <source>Password Question</source>
-        <translation>Kennwortfrage</translation>
-    </message>
-    <message>
-        <source>Mother&apos;s Maiden Name</source>
-        <translation>Geburtsname der Mutter</translation>
-    </message>
-    <message>
-        <source>City of Birth</source>
-        <translation>Geburtsort</translation>
-    </message>
-    <message>
-        <source>Most Desirable Vacation Place</source>
-        <translation>Liebstes Urlaubsziel</translation>
-    </message>
-    <message>
-        <source>Your Answer</source>
-        <translation>Ihre Antwort</translation>
     </message>
     <message>
         <source>Lock this Application 
@@ -7038,6 +6982,18 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>As the region (%1)</source>
         <translation>Wie die Region (%1)</translation>
+    </message>
+    <message>
+        <source>Mother&apos;s Maiden Name</source>
+        <translation>Geburtsname der Mutter</translation>
+    </message>
+    <message>
+        <source>City of Birth</source>
+        <translation>Geburtsort</translation>
+    </message>
+    <message>
+        <source>Most Desirable Vacation Place</source>
+        <translation>Liebstes Urlaubsziel</translation>
     </message>
 </context>
 </TS>
