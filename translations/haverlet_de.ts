@@ -308,14 +308,6 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
 %1</translation>
     </message>
     <message>
-        <source>%1 tenant</source>
-        <translation>%1 Mieter</translation>
-    </message>
-    <message>
-        <source>%1 tenants</source>
-        <translation>%1 Mieter</translation>
-    </message>
-    <message>
         <source>the books of today (%1)</source>
         <translation>die heutigen Bücher (%1)</translation>
     </message>
@@ -2245,16 +2237,19 @@ kontaktieren</translation>
         <translation>%1%2 (ausgezogen am %3)</translation>
     </message>
     <message>
-        <source>Security deposits not returned within %1 days: %2</source>
-        <translation>Nicht binnen %1 Tagen zurückgezahlte Kautionen: %2</translation>
-    </message>
-    <message>
         <source>%1%2 (moves out %3)</source>
         <translation>%1%2 (zieht aus am %3)</translation>
     </message>
     <message>
         <source>Leases ending within %1 days: %2</source>
         <translation>Mietverhältnisse, die binnen %1 Tagen enden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Security deposits not returned within %n day(s): %1</source>
+        <translation>
+            <numerusform>Nicht binnen %n Tag zurückgezahlte Kautionen: %1</numerusform>
+            <numerusform>Nicht binnen %n Tagen zurückgezahlte Kautionen: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2833,14 +2828,6 @@ sperren nach</translation>
         <translation>Betrag:</translation>
     </message>
     <message>
-        <source>%1 owes %2 on %3 open bill and holds %4 in deposit. Balance: %5</source>
-        <translation>%1 schuldet %2 aus %3 offenen Rechnung und hat %4 Guthaben. Saldo: %5</translation>
-    </message>
-    <message>
-        <source>%1 owes %2 on %3 open bills and holds %4 in deposit. Balance: %5</source>
-        <translation>%1 schuldet %2 aus %3 offenen Rechnungen und hat %4 Guthaben. Saldo: %5</translation>
-    </message>
-    <message>
         <source>Please Select Payment Method</source>
         <translation>Bitte wählen Sie die Zahlungsart</translation>
     </message>
@@ -2899,6 +2886,13 @@ sperren nach</translation>
     <message>
         <source>Payment Date</source>
         <translation>Zahlungsdatum</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 owes %2 on %n open bill(s) and holds %3 in deposit. Balance: %4</source>
+        <translation>
+            <numerusform>%1 schuldet %2 aus %n offenen Rechnung und hat %3 Guthaben. Saldo: %4</numerusform>
+            <numerusform>%1 schuldet %2 aus %n offenen Rechnungen und hat %3 Guthaben. Saldo: %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4467,10 +4461,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>%1 holds no statement lines after its %2 header lines</source>
-        <translation>%1 enthält nach den %2 Kopfzeilen keine Buchungszeilen</translation>
-    </message>
-    <message>
         <source>%1, line 1: not an OFX file (no OFX header)</source>
         <translation>%1, Zeile 1: keine OFX-Datei (kein OFX-Kopf)</translation>
     </message>
@@ -5099,14 +5089,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>%1 ist das einzige Objekt: Die Bücher behalten mindestens eines</translation>
     </message>
     <message>
-        <source>%1 is the home of tenant %2: move them to another property first</source>
-        <translation>In %1 wohnt Mieter %2: Ziehen Sie ihn zuerst in ein anderes Objekt um</translation>
-    </message>
-    <message>
-        <source>%1 is the home of tenants %2: move them to another property first</source>
-        <translation>In %1 wohnen die Mieter %2: Ziehen Sie sie zuerst in ein anderes Objekt um</translation>
-    </message>
-    <message>
         <source>Bill types of %1 (%2) must first go to another property</source>
         <translation>Die Rechnungsarten von %1 (%2) müssen zuerst zu einem anderen Objekt wechseln</translation>
     </message>
@@ -5125,14 +5107,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 already has a unit named %2</source>
         <translation>%1 hat bereits eine Einheit namens %2</translation>
-    </message>
-    <message>
-        <source>%1 of %2 is the home of tenant %3: move them first</source>
-        <translation>In %1 von %2 wohnt Mieter %3: Ziehen Sie ihn zuerst um</translation>
-    </message>
-    <message>
-        <source>%1 of %2 is the home of tenants %3: move them first</source>
-        <translation>In %1 von %2 wohnen die Mieter %3: Ziehen Sie sie zuerst um</translation>
     </message>
     <message>
         <source>%1 has no such unit</source>
@@ -5539,14 +5513,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Tabelle konnte nicht erstellt werden: %1</translation>
     </message>
     <message>
-        <source>%1 tenant</source>
-        <translation>%1 Mieter</translation>
-    </message>
-    <message>
-        <source>%1 tenants</source>
-        <translation>%1 Mieter</translation>
-    </message>
-    <message>
         <source>%1, line %2: unknown column &quot;%3&quot;</source>
         <translation>%1, Zeile %2: unbekannte Spalte „%3“</translation>
     </message>
@@ -5585,14 +5551,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>No open bills</source>
         <translation>Keine offenen Rechnungen</translation>
-    </message>
-    <message>
-        <source>Nothing due within %1 day</source>
-        <translation>Nichts fällig innerhalb von %1 Tag</translation>
-    </message>
-    <message>
-        <source>Nothing due within %1 days</source>
-        <translation>Nichts fällig innerhalb von %1 Tagen</translation>
     </message>
     <message>
         <source>(bill %1)</source>
@@ -5681,22 +5639,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
-    </message>
-    <message>
-        <source>%1 item</source>
-        <translation>%1 Posten</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 Posten</translation>
-    </message>
-    <message>
-        <source>%1 payment</source>
-        <translation>%1 Zahlung</translation>
-    </message>
-    <message>
-        <source>%1 payments</source>
-        <translation>%1 Zahlungen</translation>
     </message>
     <message>
         <source>The folder %1 can not be used</source>
@@ -5795,10 +5737,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>In %1 kann kein Vermerk der Sicherung geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>%1 columns, the mapping reads column %2</source>
-        <translation>%1 Spalten, die Zuordnung liest Spalte %2</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a date as %2</source>
         <translation>„%1“ ist kein Datum der Form %2</translation>
     </message>
@@ -5815,14 +5753,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Bücher auf dem Server %1 wurden %2-mal hintereinander im selben Moment von anderen geändert. Nichts wurde gespeichert: Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>%1 archived bill deleted</source>
-        <translation>%1 abgelegte Rechnung gelöscht</translation>
-    </message>
-    <message>
-        <source>%1 archived bills deleted</source>
-        <translation>%1 abgelegte Rechnungen gelöscht</translation>
-    </message>
-    <message>
         <source>restored %1 of %2</source>
         <translation>wiederhergestellt: %1 vom %2</translation>
     </message>
@@ -5835,16 +5765,8 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Der Datenbestand %1 ist in Ordnung.</translation>
     </message>
     <message>
-        <source>%1 tenants, %2 items, %3 bill entries, %4 payments</source>
-        <translation>%1 Mieter, %2 Posten, %3 Rechnungseinträge, %4 Zahlungen</translation>
-    </message>
-    <message>
         <source>%1 log entries deleted</source>
         <translation>%1 Protokolleinträge gelöscht</translation>
-    </message>
-    <message>
-        <source>%1: %2 rows</source>
-        <translation>%1: %2 Zeilen</translation>
     </message>
     <message>
         <source>Note: %1 (no secret store answers)</source>
@@ -6037,10 +5959,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Open items</source>
         <translation>Offene Posten</translation>
-    </message>
-    <message>
-        <source>1 tenant</source>
-        <translation>1 Mieter</translation>
     </message>
     <message>
         <source>Total</source>
@@ -6983,6 +6901,76 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>As the region (%1)</source>
         <translation>Wie die Region (%1)</translation>
     </message>
+    <message numerus="yes">
+        <source>%n tenant(s)</source>
+        <translation>
+            <numerusform>%n Mieter</numerusform>
+            <numerusform>%n Mieter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing due within %n day(s)</source>
+        <translation>
+            <numerusform>Nichts fällig innerhalb von %n Tag</numerusform>
+            <numerusform>Nichts fällig innerhalb von %n Tagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n Posten</numerusform>
+            <numerusform>%n Posten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n payment(s)</source>
+        <translation>
+            <numerusform>%n Zahlung</numerusform>
+            <numerusform>%n Zahlungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n column(s), the mapping reads column %1</source>
+        <translation>
+            <numerusform>%n Spalte, die Zuordnung liest Spalte %1</numerusform>
+            <numerusform>%n Spalten, die Zuordnung liest Spalte %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds no statement lines after its %n header line(s)</source>
+        <translation>
+            <numerusform>%1 enthält nach %n Kopfzeile keine Buchungszeilen</numerusform>
+            <numerusform>%1 enthält nach den %n Kopfzeilen keine Buchungszeilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n archived bill(s) deleted</source>
+        <translation>
+            <numerusform>%n abgelegte Rechnung gelöscht</numerusform>
+            <numerusform>%n abgelegte Rechnungen gelöscht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n row(s)</source>
+        <translation>
+            <numerusform>%1: %n Zeile</numerusform>
+            <numerusform>%1: %n Zeilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n page(s)</source>
+        <translation>
+            <numerusform>%1: %n Seite</numerusform>
+            <numerusform>%1: %n Seiten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 is the home of tenant(s) %3: move them first</source>
+        <translation>
+            <numerusform>In %1 von %2 wohnt Mieter %3: Ziehen Sie ihn zuerst um</numerusform>
+            <numerusform>In %1 von %2 wohnen die Mieter %3: Ziehen Sie sie zuerst um</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Mother&apos;s Maiden Name</source>
         <translation>Geburtsname der Mutter</translation>
@@ -6994,6 +6982,24 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Most Desirable Vacation Place</source>
         <translation>Liebstes Urlaubsziel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is the home of tenant(s) %2: move them to another property first</source>
+        <translation>
+            <numerusform>In %1 wohnt Mieter %2: Ziehen Sie ihn zuerst in ein anderes Objekt um</numerusform>
+            <numerusform>In %1 wohnen die Mieter %2: Ziehen Sie sie zuerst in ein anderes Objekt um</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bill entry(ies)</source>
+        <translation>
+            <numerusform>%n erfasste Rechnung</numerusform>
+            <numerusform>%n erfasste Rechnungen</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
