@@ -13,9 +13,8 @@ const QString Application = "Haverlet";
 QString BackupManifest::counts() const
 {
     return Words::tr("%1, %2, %3")
-        .arg((tenants == 1 ? Words::tr("%1 tenant") : Words::tr("%1 tenants")).arg(tenants),
-             (items == 1 ? Words::tr("%1 item") : Words::tr("%1 items")).arg(items),
-             (payments == 1 ? Words::tr("%1 payment") : Words::tr("%1 payments")).arg(payments));
+        .arg(Words::tr("%n tenant(s)", nullptr, int(tenants)), Words::tr("%n item(s)", nullptr, int(items)),
+             Words::tr("%n payment(s)", nullptr, int(payments)));
 }
 
 QByteArray ManifestBytes(const BackupManifest& m)

@@ -39,8 +39,9 @@ public:
         if (amount.isEmpty() && credit.isEmpty() && debit.isEmpty())
             return;
         if (r.fields.size() < m_needed)
-            return fault(r.line,
-                         Words::tr("%1 columns, the mapping reads column %2").arg(r.fields.size()).arg(m_needed));
+            return fault(
+                r.line,
+                Words::tr("%n column(s), the mapping reads column %1", nullptr, int(r.fields.size())).arg(m_needed));
         StatementLine s;
         s.line = r.line;
         s.date = ReadMappedDate(column(m.DateColumn), m.DateFormat);
@@ -77,7 +78,8 @@ public:
     {
         m_faults.refuseAny();
         if (m_statement.lines.empty())
-            throw Refusal(Words::tr("%1 holds no statement lines after its %2 header lines").arg(m_name).arg(skipped));
+            throw Refusal(
+                Words::tr("%1 holds no statement lines after its %n header line(s)", nullptr, skipped).arg(m_name));
         m_statement.format = "csv";
         m_statement.fileHash = fileHash;
         return std::move(m_statement);

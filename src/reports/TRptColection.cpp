@@ -122,7 +122,7 @@ ReportDocument currentBalances(Store& store, const ReportParams& p)
     total.keepTogether = 3;
     total.doubleRule();
     total.row({"", Words::tr("Open items"), "", "", money(amounts), money(fees), money(owed)}, ReportLine::Bold, 1);
-    const QString counted = tenants->size() == 1 ? Words::tr("1 tenant") : Words::tr("%1 tenants").arg(tenants->size());
+    const QString counted = Words::tr("%n tenant(s)", nullptr, int(tenants->size()));
     total.row({Words::tr("Total"), counted, "", money(deposits), money(balances)}, ReportLine::Bold);
     doc.blockSource = [tenants, total, texts = std::make_shared<CellTexts>()](qsizetype from,
                                                                               const ReportDocument::Take& take) {
@@ -392,7 +392,7 @@ ReportDocument rentRoll(Store& store, const ReportParams& p)
         credit += l.credit;
         due += l.balanceDue;
     }
-    const QString counted = lines.size() == 1 ? Words::tr("1 tenant") : Words::tr("%1 tenants").arg(lines.size());
+    const QString counted = Words::tr("%n tenant(s)", nullptr, int(lines.size()));
     totals(doc, {Words::tr("Total"), counted, "", "", "", money(rent), money(held), money(credit), money(due)});
     return doc;
 }

@@ -1,25 +1,13 @@
 #include "RawStatement.h"
 
 #include "ServerStore.h"
+#include "SqliteHandle.h"
 #include "Statement.h"
 #include "Store.h"
 
 #include <QRegularExpression>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <sqlite3.h>
-
-namespace {
-
-sqlite3* handleOf(Store& store)
-{
-    const QVariant handle = store.database().driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
-
-} // namespace
 
 RawStatement::RawStatement(Store& store, const char* sql) : m_store(store)
 {
@@ -28,7 +16,7 @@ RawStatement::RawStatement(Store& store, const char* sql) : m_store(store)
         m_server = std::make_unique<Statement>(store, QString::fromUtf8(sql).replace(numbered, ":p\\1"));
         return;
     }
-    sqlite3* db = handleOf(store);
+    sqlite3* db = SqliteHandleOf(store);
     if (!db) // the store is SQLite's, opened through the query layer's SQLite driver
         store.fail(QSqlError("The data store is not open through SQLite", {}, QSqlError::ConnectionError));
     check(sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &m_statement, nullptr));
@@ -53,7 +41,7 @@ void RawStatement::check(int rc)
 {
     if (rc == SQLITE_OK || rc == SQLITE_DONE)
         return;
-    sqlite3* db = handleOf(m_store);
+    sqlite3* db = SqliteHandleOf(m_store);
     const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
     if (m_statement)
         sqlite3_reset(m_statement);

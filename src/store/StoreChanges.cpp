@@ -2,24 +2,13 @@
 
 #include "ServerSession.h"
 #include "ServerStore.h"
+#include "SqliteHandle.h"
 #include "Statement.h"
 #include "Store.h"
 
 #include <QSqlDriver>
 #include <sqlite3.h>
 #include <utility>
-
-namespace {
-
-sqlite3* handleOf(Store& store)
-{
-    const QVariant handle = store.database().driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
-
-} // namespace
 
 StoreChanges::StoreChanges(Store& store) : m_store(store)
 {
@@ -56,7 +45,7 @@ StoreChanges::StoreChanges(Store& store) : m_store(store)
         }
         return;
     }
-    sqlite3* db = handleOf(store);
+    sqlite3* db = SqliteHandleOf(store);
     m_handle = db;
     if (!db)
         return;

@@ -302,7 +302,7 @@ TEST_F(StatementFiles, RefusesBadFilesNamingTheLineAndTheValue)
          "latin.csv, line 2: the text is not UTF-8, the mapping's encoding"},
         {"euro.csv", "Datum;Name;Zweck;Haben;Soll\n03.04.26;Ann;\x80;5,00;\n", twoColumns("ISO-8859-1"),
          "euro.csv, line 2: the text is not ISO-8859-1, the mapping's encoding"},
-        {"d.csv", "Date,Amount,Payer\n\n", comma, "d.csv holds no statement lines after its 1 header lines"},
+        {"d.csv", "Date,Amount,Payer\n\n", comma, "d.csv holds no statement lines after its 1 header line"},
         {"e.csv", "Date,Amount,Payer\n2026-04-03,5.00,Ann\n", std::nullopt,
          "A CSV statement needs a mapping: give its name"},
         {"f.txt", "", comma, "Can not tell the format of f.txt: give ofx or csv"},

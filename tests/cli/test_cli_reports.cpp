@@ -228,7 +228,7 @@ TEST_F(CliReports, TheRentRollOfThisMonth)
 TEST_F(CliReports, SpreadsheetsKeepNumbersAndDates)
 {
     EXPECT_EQ(ok({"report", "PAYHIST", "--from", "2026-05", "--to", "2026-05", "--xlsx", file("payments.xlsx")}),
-              file("payments.xlsx") + ": 1 rows\n");
+              file("payments.xlsx") + ": 1 row\n");
     const QJsonObject book = ReadXlsx(file("payments.xlsx"));
     EXPECT_EQ(book["sheet"].toString(), "Payment History");
     const QJsonArray rows = book["rows"].toArray();

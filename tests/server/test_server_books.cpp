@@ -379,10 +379,6 @@ TEST_F(ServerBooks, AListLongerThanAPageIsReadWhole)
 
 TEST_F(ServerBooks, AnotherDesksChangesAreAnnounced)
 {
-    int argc = 1;
-    char name[] = "test_server_books";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
     StoreChanges changes(store());
     int told = 0;
     changes.setCommitted([&] { ++told; });

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every text marked for translation in the sources has its translation in
-# each .ts file of the tree: lupdate, run on a copy, finds no text that is new
-# or unfinished. Usage: complete.sh LUPDATE SOURCE_DIR TS_FILE...
+# each .ts file of the tree (haverlet_en.ts: every text that counts has its
+# English forms): lupdate, run on a copy, finds no text that is new or
+# unfinished. Usage: complete.sh LUPDATE SOURCE_DIR TS_FILE...
 set -euo pipefail
 lupdate=$1
 sources=$2
@@ -12,7 +13,10 @@ status=0
 for ts in "$@"; do
   copy="$work/$(basename "$ts")"
   cp "$ts" "$copy"
-  "$lupdate" -silent -locations none -no-obsolete -extensions cpp,h "$sources" -ts "$copy"
+  # The program's own English holds only the forms of the texts that count.
+  only=()
+  [ "$(basename "$ts")" = haverlet_en.ts ] && only=(-pluralonly)
+  "$lupdate" -silent -locations none -no-obsolete -extensions cpp,h "$sources" "${only[@]}" -ts "$copy"
   # An entry without a translation, shown with its source text.
   missing=$(python3 - "$copy" <<'PY'
 import sys, xml.etree.ElementTree as ET
@@ -20,7 +24,9 @@ for context in ET.parse(sys.argv[1]).getroot().iter('context'):
     name = context.findtext('name')
     for message in context.iter('message'):
         t = message.find('translation')
-        if t is None or t.get('type') in ('unfinished', 'vanished', 'obsolete') or not (t.text or '').strip():
+        # A text that counts has one form per plural of the language, each filled in.
+        forms = [t.text] if t is None or message.get('numerus') != 'yes' else [f.text for f in t.iter('numerusform')]
+        if t is None or t.get('type') in ('unfinished', 'vanished', 'obsolete') or not all((f or '').strip() for f in forms) or not forms:
             print(f"{name}: {message.findtext('source')!r}")
 PY
 )

@@ -38,7 +38,8 @@ for context in ET.parse(ts_file).getroot().iter('context'):
         if translation is None or translation.get('type') in ('vanished', 'obsolete'):
             continue
         source = message.findtext('source') or ''
-        german = (translation.text or '').replace('&', '').lower()
+        # A text that counts has a form per plural: each one keeps the terms.
+        germans = [f.text or '' for f in translation.iter('numerusform')] or [translation.text or '']
         rest = source.replace('&', '')
         for term, forms, exempt in terms:
             pattern = re.compile(r"\b" + re.escape(term) + r"(?:s|'s|s')?\b", re.IGNORECASE)
@@ -47,7 +48,8 @@ for context in ET.parse(ts_file).getroot().iter('context'):
             rest = pattern.sub(' ', rest)
             if name in exempt or source in exempt:
                 continue
-            if not any(f.lower() in german for f in forms):
-                print(f'{name}: {source!r} -> {translation.text!r}: "{term}" is "{" / ".join(forms)}"')
-                failures += 1
+            for german in germans:
+                if not any(f.lower() in german.replace('&', '').lower() for f in forms):
+                    print(f'{name}: {source!r} -> {german!r}: "{term}" is "{" / ".join(forms)}"')
+                    failures += 1
 sys.exit(1 if failures else 0)

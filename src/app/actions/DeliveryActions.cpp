@@ -35,9 +35,7 @@ QString reasonToSkip(const TenantBill& bill, DeliveryKind kind, const QDate& tod
     if (bill.lines.empty())
         return Words::tr("No open bills");
     if (!bill.hasItemDueBy(today))
-        return (bill.NotifyBefore == 1 ? Words::tr("Nothing due within %1 day")
-                                       : Words::tr("Nothing due within %1 days"))
-            .arg(bill.NotifyBefore);
+        return Words::tr("Nothing due within %n day(s)", nullptr, bill.NotifyBefore);
     return {};
 }
 

@@ -121,7 +121,7 @@ std::vector<TenantImportChange::Field> differences(const RegisterEntry& before, 
 
 QString TenantCount(int n)
 {
-    return (n == 1 ? Words::tr("%1 tenant") : Words::tr("%1 tenants")).arg(n);
+    return Words::tr("%n tenant(s)", nullptr, n);
 }
 
 int ExportTenants(Store& store, const QString& path)

@@ -42,9 +42,7 @@ void archiveDelete(Context& c)
         throw UsageError("archive delete needs XNO, or a period (--from, --to, --checked)");
     const int deleted = byPeriod ? Books::RemoveArchivedBills(c.store, archivePeriod(c.args), c.args.has("checked"))
                                  : Books::RemoveArchivedBill(c.store, XNoArg(c));
-    c.out
-        << (deleted == 1 ? Words::tr("%1 archived bill deleted") : Words::tr("%1 archived bills deleted")).arg(deleted)
-        << '\n';
+    c.out << Words::tr("%n archived bill(s) deleted", nullptr, deleted) << '\n';
 }
 
 const std::vector<OptionDef> period = {option("from", "DATE", "from the start of this day", K::Date),

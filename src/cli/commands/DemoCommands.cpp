@@ -17,11 +17,10 @@ void demo(Context& c)
     if (options.months < 1 || options.months > DemoOptions::MaxMonths)
         throw UsageError(QString("--months must be from 1 to %1").arg(DemoOptions::MaxMonths));
     const DemoSummary s = BuildDemo(c.store, options);
-    c.out << Words::tr("%1 tenants, %2 items, %3 bill entries, %4 payments")
-                 .arg(s.tenants)
-                 .arg(s.items)
-                 .arg(s.entries)
-                 .arg(s.payments)
+    c.out << Words::tr("%1, %2, %3, %4")
+                 .arg(Words::tr("%n tenant(s)", nullptr, s.tenants), Words::tr("%n item(s)", nullptr, int(s.items)),
+                      Words::tr("%n bill entry(ies)", nullptr, int(s.entries)),
+                      Words::tr("%n payment(s)", nullptr, int(s.payments)))
           << '\n';
 }
 

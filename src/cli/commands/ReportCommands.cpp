@@ -101,11 +101,11 @@ void report(Context& c)
             WriteCsv(table, file);
         else
             WriteXlsx(table, TRptColection::shownTitle(report), file);
-        c.out << Words::tr("%1: %2 rows").arg(file, QString::number(table.rows.size())) << '\n';
+        c.out << Words::tr("%1: %n row(s)", nullptr, int(table.rows.size())).arg(file) << '\n';
     } else {
         const ReportPages pages(reports.Document(c.store, report.code, params, Clock::now()));
         WritePdf(pages, c.args.text("pdf"));
-        c.out << c.args.text("pdf") << ": " << pages.count() << (pages.count() == 1 ? " page\n" : " pages\n");
+        c.out << Words::tr("%1: %n page(s)", nullptr, int(pages.count())).arg(c.args.text("pdf")) << '\n';
     }
 }
 

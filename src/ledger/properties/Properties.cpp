@@ -183,9 +183,8 @@ void DeleteProperty(Store& store, qint64 xNo)
     // Deleting the house must not leave its tenants or bill types nowhere.
     if (const QStringList tenants = column(store, "SELECT ID FROM tenant WHERE PropertyNo = :no ORDER BY ID", xNo);
         !tenants.isEmpty())
-        throw Refusal((tenants.size() == 1
-                           ? Words::tr("%1 is the home of tenant %2: move them to another property first")
-                           : Words::tr("%1 is the home of tenants %2: move them to another property first"))
+        throw Refusal(Words::tr("%1 is the home of tenant(s) %2: move them to another property first", nullptr,
+                                int(tenants.size()))
                           .arg(row->Name, someOf(tenants)));
     if (const QStringList types = column(store, "SELECT xCode FROM billtype WHERE PropertyNo = :no ORDER BY xCode",
                                          xNo);
@@ -253,8 +252,7 @@ void DeleteUnit(Store& store, qint64 xNo)
         throw Refusal(Words::tr("Unit %1 does not exist").arg(xNo));
     if (const QStringList tenants = column(store, "SELECT ID FROM tenant WHERE UnitNo = :no ORDER BY ID", xNo);
         !tenants.isEmpty())
-        throw Refusal((tenants.size() == 1 ? Words::tr("%1 of %2 is the home of tenant %3: move them first")
-                                           : Words::tr("%1 of %2 is the home of tenants %3: move them first"))
+        throw Refusal(Words::tr("%1 of %2 is the home of tenant(s) %3: move them first", nullptr, int(tenants.size()))
                           .arg(row->Name, PropertyName(store, row->PropertyNo), someOf(tenants)));
     Statement(store, "DELETE FROM unit WHERE xNo = :no").bind(":no", xNo).exec();
     unit.commit();

@@ -34,7 +34,8 @@ void speak(const QString& language)
             QCoreApplication::removeTranslator(translator->get());
             translator->reset();
         }
-    // English is the texts as written; a translation needs an application to hang on.
+    // English is the texts as written (their plural forms are in force from
+    // the start: EnglishPlurals.cpp); a translation needs an application to hang on.
     if (language == "en" || !QCoreApplication::instance())
         return;
     auto load = [](std::unique_ptr<QTranslator>& slot, const QString& file, const QString& folder) {

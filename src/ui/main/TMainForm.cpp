@@ -412,8 +412,7 @@ void TMainForm::refreshNotices()
                     names << tr("%1%2 (moved out %3)")
                                  .arg(d.TenantID, d.name.isEmpty() ? QString() : " " + d.name,
                                       DateText::shown(d.MoveOut));
-                lines << tr("Security deposits not returned within %1 days: %2")
-                             .arg(DepositReturnDays(store))
+                lines << tr("Security deposits not returned within %n day(s): %1", "", DepositReturnDays(store))
                              .arg(names.join(", "));
             }
             const std::vector<LeaseEnding> ending = LeasesEnding(store, m_noticesDay);

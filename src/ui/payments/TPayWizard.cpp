@@ -83,9 +83,8 @@ void TPayWizard::showOwed()
     try {
         const TenantPosition position = PositionOf(m_dm.store(), id);
         const int open = int(OpenItemsOf(m_dm.store(), id).size());
-        const QString owed = open == 1 ? tr("%1 owes %2 on %3 open bill and holds %4 in deposit. Balance: %5")
-                                       : tr("%1 owes %2 on %3 open bills and holds %4 in deposit. Balance: %5");
-        m_owed->setText(owed.arg(id, FormatMoney(position.owes), QString::number(open), FormatMoney(position.holds),
+        m_owed->setText(tr("%1 owes %2 on %n open bill(s) and holds %3 in deposit. Balance: %4", "", open)
+                            .arg(id, FormatMoney(position.owes), FormatMoney(position.holds),
                                  FormatMoney(position.holds - position.owes)));
     } catch (const StoreError& e) {
         Messages().showError(e.message());

@@ -2,6 +2,7 @@
 
 #include "ledger/common/Money.h"
 #include "ledger/settings/Place.h"
+#include "ledger/settings/Settings.h"
 #include "store/Words.h"
 #include "ui/shell/TextBox.h"
 
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QSignalBlocker>
@@ -57,14 +59,33 @@ std::optional<QString> EnteredSecret(const QLineEdit* edit)
     return edit->text();
 }
 
-QComboBox* QuestionBox(const QString& objectName, const QString& caption, const QStringList& questions, QWidget* parent)
+QString YesNoOf(const QCheckBox* tick)
+{
+    return tick->isChecked() ? "Yes" : "No";
+}
+
+QFormLayout* SettingsForm()
+{
+    auto* form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    form->setHorizontalSpacing(10);
+    form->setVerticalSpacing(6);
+    return form;
+}
+
+namespace {
+
+// The reminder's question: one of a few or typed.
+QComboBox* QuestionBox(const QString& caption, QWidget* parent)
 {
     auto* box = new QComboBox(parent);
-    box->setObjectName(objectName);
+    box->setObjectName("PasswordQuestionBox");
     box->setAccessibleName(caption);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(questions);
+    box->addItems(
+        {Words::tr("Mother's Maiden Name"), Words::tr("City of Birth"), Words::tr("Most Desirable Vacation Place")});
     box->setCurrentIndex(-1);
     // Screen readers name the typing part of the box too.
     box->lineEdit()->setAccessibleName(caption);
@@ -81,19 +102,52 @@ QCheckBox* ProtectionTick(QWidget* parent)
     return tick;
 }
 
-QString YesNoOf(const QCheckBox* tick)
+} // namespace
+
+ProtectionFields ProtectionFields::addTo(QFormLayout* form, QWidget* page, Tick tick, const QString& reminderHeading)
 {
-    return tick->isChecked() ? "Yes" : "No";
+    ProtectionFields f;
+    f.protect = ProtectionTick(page);
+    if (tick == Tick::First)
+        form->addRow(QString(), f.protect);
+    form->addRow(Words::tr("Password"),
+                 f.password = SecretEdit("PasswordEdit", Words::tr("Password"), "user", "firstpass", 200, page));
+    form->addRow(Words::tr("Backup Password"),
+                 f.backupPassword = SecretEdit("BackupPasswordEdit", Words::tr("Backup Password"), "user", "secondpass",
+                                               200, page));
+    for (QLineEdit* secret : {f.password, f.backupPassword})
+        secret->setEchoMode(QLineEdit::Password);
+    if (!reminderHeading.isEmpty()) {
+        auto* heading = new QLabel(reminderHeading, page);
+        heading->setObjectName("SubHeading");
+        form->addRow(heading);
+    }
+    form->addRow(Words::tr("Password Question"), f.question = QuestionBox(Words::tr("Password Question"), page));
+    form->addRow(Words::tr("Your Answer"),
+                 f.answer = SecretEdit("AnswerEdit", Words::tr("Your Answer"), "user", "passkey", 200, page));
+    if (tick == Tick::Last)
+        form->addRow(QString(), f.protect);
+    return f;
 }
 
-QFormLayout* SettingsForm()
+void ProtectionFields::show(const UserRow& stored) const
 {
-    auto* form = new QFormLayout;
-    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    form->setHorizontalSpacing(10);
-    form->setVerticalSpacing(6);
-    return form;
+    protect->setChecked(stored.enabled == "Yes");
+    ShowSecretKept(password, !stored.firstpass.isEmpty());
+    ShowSecretKept(backupPassword, !stored.secondpass.isEmpty());
+    question->setEditText(stored.passquestion);
+    ShowSecretKept(answer, !stored.passkey.isEmpty());
+}
+
+void ProtectionFields::enterInto(UserRow& row) const
+{
+    row.enabled = YesNoOf(protect);
+    row.passquestion = question->currentText();
+}
+
+UserSecrets ProtectionFields::enteredSecrets() const
+{
+    return {EnteredSecret(password), EnteredSecret(backupPassword), EnteredSecret(answer)};
 }
 
 QComboBox* RegionBox(QWidget* parent)

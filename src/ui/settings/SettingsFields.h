@@ -9,6 +9,8 @@ class QComboBox;
 class QFormLayout;
 class QLineEdit;
 class QWidget;
+struct UserRow;
+struct UserSecrets;
 
 // The fields the settings window and the first-run wizard both show.
 
@@ -26,12 +28,32 @@ QLineEdit* SecretEdit(const QString& objectName, const QString& caption, const Q
 void ShowSecretKept(QLineEdit* edit, bool kept);
 // What was typed into the box since ShowSecretKept; nullopt keeps the stored one.
 std::optional<QString> EnteredSecret(const QLineEdit* edit);
-// The reminder question: a drop-down of `questions` that also takes typed text.
-QComboBox* QuestionBox(const QString& objectName, const QString& caption, const QStringList& questions,
-                       QWidget* parent);
-// "Enable Protection": ticked is "Yes", unticked "No".
-QCheckBox* ProtectionTick(QWidget* parent);
+// A tick as stored: ticked is "Yes", unticked "No".
 QString YesNoOf(const QCheckBox* tick);
+
+// The password lock's fields, which the settings window's Protection page and
+// the first-run wizard's protection step both show.
+struct ProtectionFields
+{
+    QCheckBox* protect = nullptr; // "Enable Protection"
+    // The secrets: shown as kept or not, never as stored.
+    QLineEdit* password = nullptr;
+    QLineEdit* backupPassword = nullptr;
+    // The reminder: a question, chosen or typed, and its answer (a secret too).
+    QComboBox* question = nullptr;
+    QLineEdit* answer = nullptr;
+
+    // Where the tick goes: before the passwords (the first-run step is about
+    // it) or after the reminder.
+    enum class Tick { First, Last };
+    // Adds the rows to `form`; a `reminderHeading` heads the reminder's rows.
+    static ProtectionFields addTo(QFormLayout* form, QWidget* page, Tick tick, const QString& reminderHeading = {});
+
+    void show(const UserRow& stored) const;
+    // `row` with the tick and the question as entered.
+    void enterInto(UserRow& row) const;
+    UserSecrets enteredSecrets() const;
+};
 // A form of caption : field rows, captions to the left.
 QFormLayout* SettingsForm();
 

@@ -2,6 +2,7 @@
 
 #include "app/TDM.h"
 #include "app/actions/BackupActions.h"
+#include "app/actions/TenantCsvActions.h"
 #include "backup/Backup.h"
 #include "backup/Manifest.h"
 #include "ledger/common/Dates.h"
@@ -281,13 +282,13 @@ void TBackUpForm::MakeRestore()
 
 bool TBackUpForm::confirmReplace(const BackupManifest& backup)
 {
-    const auto tenants = [](qint64 n) { return QString(n == 1 ? tr("%1 tenant") : tr("%1 tenants")).arg(n); };
-    const QString present = m_currentTenants ? tr("the books of today (%1)").arg(tenants(*m_currentTenants))
-                                             : tr("the books of today");
+    const QString present = m_currentTenants
+        ? tr("the books of today (%1)").arg(Books::TenantCount(int(*m_currentTenants)))
+        : tr("the books of today");
     QGuiApplication::restoreOverrideCursor();
     const bool yes = ShowMsgDlg(tr("Replace %1 with the backup of %2 (%3)?")
                                     .arg(present, DateText::shown(backup.created.toLocalTime().date()),
-                                         tenants(backup.tenants)),
+                                         Books::TenantCount(int(backup.tenants))),
                                 MsgKind::Confirmation, MsgButtons::YesNo)
         == mrYes;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);

@@ -61,11 +61,7 @@ void TFirstWizard::readStoredUser()
     // A `user` row stored before (by the command line, or the settings
     // window while the wizard was left unfinished) is what the steps edit.
     m_storedUser = FindUser(books()).value_or(UserRow{});
-    m_protect->setChecked(m_storedUser.enabled == "Yes");
-    ShowSecretKept(m_password, !m_storedUser.firstpass.isEmpty());
-    ShowSecretKept(m_backupPassword, !m_storedUser.secondpass.isEmpty());
-    m_question->setEditText(m_storedUser.passquestion);
-    ShowSecretKept(m_answer, !m_storedUser.passkey.isEmpty());
+    m_protection.show(m_storedUser);
 }
 
 Store& TFirstWizard::books()
@@ -180,24 +176,8 @@ void TFirstWizard::makePages()
 
     page = makePage("ch5", tr("Haverlet Password Protection Setup "),
                     tr("Check \"Enable Protection\" if you wish to Enable Password Protection. "));
-    form = formOn(page);
-    form->addRow(QString(), m_protect = ProtectionTick(page));
-    form->addRow(tr("Password"),
-                 m_password = SecretEdit("PasswordEdit", tr("Password"), "user", "firstpass", 200, page));
-    form->addRow(
-        tr("Backup Password"),
-        m_backupPassword = SecretEdit("BackupPasswordEdit", tr("Backup Password"), "user", "secondpass", 200, page));
-    for (QLineEdit* secret : {m_password, m_backupPassword})
-        secret->setEchoMode(QLineEdit::Password);
-    auto* reminder = new QLabel(tr("Password Reminder Setup"), page);
-    reminder->setObjectName("SubHeading");
-    form->addRow(reminder);
-    form->addRow(tr("Password Question"),
-                 m_question = QuestionBox(
-                     "PasswordQuestionBox", tr("Password Question"),
-                     {tr("Mother's Maiden Name"), tr("City of Birth"), tr("Most Desirable Vacation Place")}, page));
-    form->addRow(tr("Your Answer"),
-                 m_answer = SecretEdit("AnswerEdit", tr("Your Answer"), "user", "passkey", 200, page));
+    m_protection = ProtectionFields::addTo(formOn(page), page, ProtectionFields::Tick::First,
+                                           tr("Password Reminder Setup"));
     pageLayout(page)->addStretch(1);
 
     page = makePage("ch6", tr("Please Enter Memo on Bill. This memo will be included on Tenant's Bill"));
@@ -392,14 +372,13 @@ void TFirstWizard::showBooksCurrency()
 UserRow TFirstWizard::enteredUser() const
 {
     UserRow row = m_storedUser;
-    row.enabled = YesNoOf(m_protect);
-    row.passquestion = m_question->currentText();
+    m_protection.enterInto(row);
     return row;
 }
 
 UserSecrets TFirstWizard::enteredSecrets() const
 {
-    return {EnteredSecret(m_password), EnteredSecret(m_backupPassword), EnteredSecret(m_answer)};
+    return m_protection.enteredSecrets();
 }
 
 void TFirstWizard::FinishFirstRun()

@@ -1,4 +1,5 @@
 #pragma once
+#include "SettingsFields.h"
 #include "ledger/settings/Place.h"
 #include "ledger/settings/Settings.h"
 #include "ui/shell/TWizardFrame.h"
@@ -103,10 +104,6 @@ private:
     QCheckBox* m_internet = nullptr;
     QLineEdit* m_server = nullptr;
     QLineEdit* m_email = nullptr;
-    QCheckBox* m_protect = nullptr;
-    QLineEdit* m_password = nullptr;
-    QLineEdit* m_backupPassword = nullptr;
-    QComboBox* m_question = nullptr;
-    QLineEdit* m_answer = nullptr;
+    ProtectionFields m_protection;
     QPlainTextEdit* m_note = nullptr;
 };

@@ -137,9 +137,9 @@ TOptionForm::TOptionForm(TDM& dm, QWidget* parent) : TForm(tr("Settings"), paren
     for (QAbstractButton* button : m_pageButtons->buttons())
         order << button;
     order << m_name << m_address << m_city << m_state << m_zip << m_iban << m_bic << m_server << m_email << m_smtpUser
-          << m_smtpPassword << m_password << m_backupPassword << m_question << m_answer << m_protect << m_minutes
-          << m_note << m_depositDays << m_paper << m_region << m_language << m_currency << m_books << m_help << m_ok
-          << m_cancel;
+          << m_smtpPassword << m_protection.password << m_protection.backupPassword << m_protection.question
+          << m_protection.answer << m_protection.protect << m_minutes << m_note << m_depositDays << m_paper << m_region
+          << m_language << m_currency << m_books << m_help << m_ok << m_cancel;
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -197,20 +197,7 @@ QWidget* TOptionForm::makeProtectionPage()
 {
     QWidget* page = pageWithHeading("ProtectionPage", tr("Protection"), m_pages);
     QFormLayout* form = SettingsForm();
-    form->addRow(tr("Password"),
-                 m_password = SecretEdit("PasswordEdit", tr("Password"), "user", "firstpass", 200, page));
-    form->addRow(
-        tr("Backup Password"),
-        m_backupPassword = SecretEdit("BackupPasswordEdit", tr("Backup Password"), "user", "secondpass", 200, page));
-    for (QLineEdit* secret : {m_password, m_backupPassword})
-        secret->setEchoMode(QLineEdit::Password);
-    form->addRow(tr("Password Question"),
-                 m_question = QuestionBox(
-                     "PasswordQuestionBox", tr("Password Question"),
-                     {tr("Mother's Maiden Name"), tr("City of Birth"), tr("Most Desirable Vacation Place")}, page));
-    form->addRow(tr("Your Answer"),
-                 m_answer = SecretEdit("AnswerEdit", tr("Your Answer"), "user", "passkey", 200, page));
-    form->addRow(QString(), m_protect = ProtectionTick(page));
+    m_protection = ProtectionFields::addTo(form, page, ProtectionFields::Tick::Last);
 
     // "Lock this Application when in tray icon after [ ] Minutes"
     auto* lockLabel = new QLabel(tr("Lock this Application \nwhen in tray icon after"), page);
@@ -365,11 +352,7 @@ void TOptionForm::load()
     ShowSecretKept(m_smtpPassword, !m_storedMail.SmtpPassword.isEmpty() || m_storedMail.PasswordInKeychain);
     m_smtpPasswordNote->setVisible(!m_storedMail.SmtpPassword.isEmpty());
     m_note->setPlainText(o.NoteOnBill);
-    ShowSecretKept(m_password, !u.firstpass.isEmpty());
-    ShowSecretKept(m_backupPassword, !u.secondpass.isEmpty());
-    m_question->setEditText(u.passquestion);
-    ShowSecretKept(m_answer, !u.passkey.isEmpty());
-    m_protect->setChecked(u.enabled == "Yes");
+    m_protection.show(u);
     m_minutes->setText(u.LockTrayIcon ? QString::number(*u.LockTrayIcon) : QString());
     m_storedDepositDays = DepositReturnDays(m_dm.store());
     m_depositDays->setValue(m_storedDepositDays);
@@ -419,8 +402,7 @@ OptionalRow TOptionForm::enteredOptional() const
 UserRow TOptionForm::enteredUser() const
 {
     UserRow row = m_storedUser.value_or(UserRow{});
-    row.passquestion = m_question->currentText();
-    row.enabled = YesNoOf(m_protect);
+    m_protection.enterInto(row);
     bool isNumber = false;
     const int minutes = m_minutes->text().toInt(&isNumber);
     row.LockTrayIcon = isNumber ? std::optional<int>(minutes) : std::nullopt;
@@ -457,7 +439,7 @@ bool TOptionForm::savePlace(const PlacePreferences& place)
 
 UserSecrets TOptionForm::enteredSecrets() const
 {
-    return {EnteredSecret(m_password), EnteredSecret(m_backupPassword), EnteredSecret(m_answer)};
+    return m_protection.enteredSecrets();
 }
 
 void TOptionForm::SaveSettings()
@@ -531,10 +513,10 @@ void TOptionForm::focusField(const QString& field)
                                                              {"MailServer", Email, m_server},
                                                              {"EmailAddress", Email, m_email},
                                                              {"SmtpUser", Email, m_smtpUser},
-                                                             {"firstpass", Protection, m_password},
-                                                             {"secondpass", Protection, m_backupPassword},
-                                                             {"passquestion", Protection, m_question},
-                                                             {"passkey", Protection, m_answer},
+                                                             {"firstpass", Protection, m_protection.password},
+                                                             {"secondpass", Protection, m_protection.backupPassword},
+                                                             {"passquestion", Protection, m_protection.question},
+                                                             {"passkey", Protection, m_protection.answer},
                                                              {"LockTrayIcon", Protection, m_minutes}};
     for (const auto& [name, page, box] : boxes) {
         if (field != name)

@@ -1,4 +1,5 @@
 #pragma once
+#include "SettingsFields.h"
 #include "ledger/settings/MailSettings.h"
 #include "ledger/settings/Place.h"
 #include "ledger/settings/Settings.h"
@@ -85,11 +86,7 @@ private:
     QLineEdit* m_smtpPassword = nullptr;
     QLabel* m_smtpPasswordNote = nullptr;
     MailSettings m_storedMail;
-    QLineEdit* m_password = nullptr;
-    QLineEdit* m_backupPassword = nullptr;
-    QComboBox* m_question = nullptr;
-    QLineEdit* m_answer = nullptr;
-    QCheckBox* m_protect = nullptr;
+    ProtectionFields m_protection;
     QLineEdit* m_minutes = nullptr;
     QPlainTextEdit* m_note = nullptr;
     QSpinBox* m_depositDays = nullptr; // the days to return a security deposit

@@ -4,6 +4,7 @@
 #include "TPlaceBoxes.h"
 #include "TPrivateBillGrid.h"
 #include "TTenantLookup.h"
+#include "TenantBoxes.h"
 #include "TenantStoring.h"
 #include "app/TDM.h"
 #include "app/actions/TenantActions.h"
@@ -49,59 +50,59 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TFastEditor(tr("Tenant Data
     m_id->lineEdit()->setAccessibleName(tr("Tenant ID"));
     m_id->setFixedWidth(170);
     QLabel* note = makeNote("NewTenantNote");
-    m_firstName = lineEdit("FirstNameEdit", body);
-    m_lastName = lineEdit("LastNameEdit", body);
-    m_email = lineEdit("EmailEdit", body);
-    LimitToColumn(m_firstName, "tenant", "FirstName", tr("First Name"));
-    LimitToColumn(m_lastName, "tenant", "LastName", tr("Last Name"));
-    LimitToColumn(m_email, "tenant", "Email", tr("Email"));
-    m_payRef = lineEdit("PayRefEdit", body);
-    LimitToColumn(m_payRef, "tenant", "PayRef", tr("Payment reference"));
-    m_notifyBy = new TNotifyByBox(body);
-    m_notifyBy->setObjectName("NotifyByBox");
-    m_notifyBy->setFixedWidth(110);
-    m_sendHtml = new QCheckBox(tr("Use HTML Formatted E-mail"), body);
-    m_sendHtml->setObjectName("SendHTMLCheck");
-    m_notifyBefore = lineEdit("NotifyBeforeEdit", body);
-    m_notifyBefore->setMaxLength(4);
-    m_notifyBefore->setValidator(new QIntValidator(0, 9999, m_notifyBefore));
-    m_notifyBefore->setFixedWidth(50);
+    m_boxes.firstName = lineEdit("FirstNameEdit", body);
+    m_boxes.lastName = lineEdit("LastNameEdit", body);
+    m_boxes.email = lineEdit("EmailEdit", body);
+    LimitToColumn(m_boxes.firstName, "tenant", "FirstName", tr("First Name"));
+    LimitToColumn(m_boxes.lastName, "tenant", "LastName", tr("Last Name"));
+    LimitToColumn(m_boxes.email, "tenant", "Email", tr("Email"));
+    m_boxes.payRef = lineEdit("PayRefEdit", body);
+    LimitToColumn(m_boxes.payRef, "tenant", "PayRef", tr("Payment reference"));
+    m_boxes.notifyBy = new TNotifyByBox(body);
+    m_boxes.notifyBy->setObjectName("NotifyByBox");
+    m_boxes.notifyBy->setFixedWidth(110);
+    m_boxes.sendHtml = new QCheckBox(tr("Use HTML Formatted E-mail"), body);
+    m_boxes.sendHtml->setObjectName("SendHTMLCheck");
+    m_boxes.notifyBefore = lineEdit("NotifyBeforeEdit", body);
+    m_boxes.notifyBefore->setMaxLength(4);
+    m_boxes.notifyBefore->setValidator(new QIntValidator(0, 9999, m_boxes.notifyBefore));
+    m_boxes.notifyBefore->setFixedWidth(50);
     // When the tenant lives here: private bills are charged for those days.
-    m_moveIn = MakeOptionalDateBox("MoveInBox", tr("Move-in Date"), body);
-    m_moveOut = MakeOptionalDateBox("MoveOutBox", tr("Move-out Date"), body);
+    m_boxes.moveIn = MakeOptionalDateBox("MoveInBox", tr("Move-in Date"), body);
+    m_boxes.moveOut = MakeOptionalDateBox("MoveOutBox", tr("Move-out Date"), body);
 
     QGridLayout* fields = fieldGrid();
     addCaption(tr("Tenant ID"), 0, m_id);
     fields->addWidget(m_id->withSearchButton(), 0, 1);
     fields->addWidget(note, 0, 2, 1, 2);
-    addCaption(tr("First Name"), 1, m_firstName);
-    fields->addWidget(m_firstName, 1, 1);
-    addCaption(tr("Last Name"), 2, m_lastName);
-    fields->addWidget(m_lastName, 2, 1);
+    addCaption(tr("First Name"), 1, m_boxes.firstName);
+    fields->addWidget(m_boxes.firstName, 1, 1);
+    addCaption(tr("Last Name"), 2, m_boxes.lastName);
+    fields->addWidget(m_boxes.lastName, 2, 1);
     // What the tenant quotes with a bank transfer; empty, its ID serves.
     auto* reference = new QLabel(tr("Payment Ref."), body);
-    reference->setBuddy(m_payRef);
-    m_payRef->setAccessibleName(tr("Payment reference"));
+    reference->setBuddy(m_boxes.payRef);
+    m_boxes.payRef->setAccessibleName(tr("Payment reference"));
     fields->addWidget(reference, 2, 2);
-    fields->addWidget(m_payRef, 2, 3);
-    addCaption(tr("Email"), 3, m_email);
-    fields->addWidget(m_email, 3, 1, 1, 3);
-    addCaption(tr("Notification By"), 4, m_notifyBy);
-    m_notifyBy->setAccessibleName(tr("Notification By"));
-    fields->addWidget(m_notifyBy, 4, 1, Qt::AlignLeft);
-    fields->addWidget(m_sendHtml, 4, 2, 1, 2);
-    addCaption(tr("Notify"), 5, m_notifyBefore);
-    m_notifyBefore->setAccessibleName(tr("Notify Days Before Date Due"));
+    fields->addWidget(m_boxes.payRef, 2, 3);
+    addCaption(tr("Email"), 3, m_boxes.email);
+    fields->addWidget(m_boxes.email, 3, 1, 1, 3);
+    addCaption(tr("Notification By"), 4, m_boxes.notifyBy);
+    m_boxes.notifyBy->setAccessibleName(tr("Notification By"));
+    fields->addWidget(m_boxes.notifyBy, 4, 1, Qt::AlignLeft);
+    fields->addWidget(m_boxes.sendHtml, 4, 2, 1, 2);
+    addCaption(tr("Notify"), 5, m_boxes.notifyBefore);
+    m_boxes.notifyBefore->setAccessibleName(tr("Notify Days Before Date Due"));
     auto* days = new QHBoxLayout;
     days->setSpacing(8);
-    days->addWidget(m_notifyBefore);
+    days->addWidget(m_boxes.notifyBefore);
     days->addWidget(new QLabel(tr("Days Before Date Due"), body));
     days->addStretch(1);
     fields->addLayout(days, 5, 1, 1, 3);
-    addCaption(tr("Move-in Date"), 6, m_moveIn);
-    fields->addWidget(m_moveIn, 6, 1, Qt::AlignLeft);
-    addCaption(tr("Move-out Date"), 7, m_moveOut);
-    fields->addWidget(m_moveOut, 7, 1, Qt::AlignLeft);
+    addCaption(tr("Move-in Date"), 6, m_boxes.moveIn);
+    fields->addWidget(m_boxes.moveIn, 6, 1, Qt::AlignLeft);
+    addCaption(tr("Move-out Date"), 7, m_boxes.moveOut);
+    fields->addWidget(m_boxes.moveOut, 7, 1, Qt::AlignLeft);
     m_place = new TPlaceBoxes(body);
     fields->addWidget(m_place, 8, 0, 1, 4);
 
@@ -128,16 +129,16 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TFastEditor(tr("Tenant Data
     layOut(bills, tr("C&lose"));
 
     setTabOrder(m_id, m_id->searchButton());
-    setTabOrder(m_id->searchButton(), m_firstName);
-    setTabOrder(m_firstName, m_lastName);
-    setTabOrder(m_lastName, m_payRef);
-    setTabOrder(m_payRef, m_email);
-    setTabOrder(m_email, m_notifyBy);
-    setTabOrder(m_notifyBy, m_sendHtml);
-    setTabOrder(m_sendHtml, m_notifyBefore);
-    setTabOrder(m_notifyBefore, m_moveIn);
-    setTabOrder(m_moveIn, m_moveOut);
-    setTabOrder(m_moveOut, m_place->propertyBox());
+    setTabOrder(m_id->searchButton(), m_boxes.firstName);
+    setTabOrder(m_boxes.firstName, m_boxes.lastName);
+    setTabOrder(m_boxes.lastName, m_boxes.payRef);
+    setTabOrder(m_boxes.payRef, m_boxes.email);
+    setTabOrder(m_boxes.email, m_boxes.notifyBy);
+    setTabOrder(m_boxes.notifyBy, m_boxes.sendHtml);
+    setTabOrder(m_boxes.sendHtml, m_boxes.notifyBefore);
+    setTabOrder(m_boxes.notifyBefore, m_boxes.moveIn);
+    setTabOrder(m_boxes.moveIn, m_boxes.moveOut);
+    setTabOrder(m_boxes.moveOut, m_place->propertyBox());
     setTabOrder(m_place->propertyBox(), m_place->unitBox());
     setTabOrder(m_place->unitBox(), m_grid);
     setTabOrder(m_grid, m_addBill);
@@ -149,12 +150,12 @@ TTenantForm::TTenantForm(TDM& dm, QWidget* parent) : TFastEditor(tr("Tenant Data
     connect(m_id, &TTenantLookup::left, this, &TTenantForm::SwitchEditedTenant);
     connect(m_id, &QComboBox::activated, this, &TTenantForm::SwitchEditedTenant);
     connect(m_id, &QComboBox::editTextChanged, m_grid, &TPrivateBillGrid::setTenantId);
-    for (QLineEdit* edit : {m_firstName, m_lastName, m_email, m_payRef, m_notifyBefore})
+    for (QLineEdit* edit : {m_boxes.firstName, m_boxes.lastName, m_boxes.email, m_boxes.payRef, m_boxes.notifyBefore})
         connect(edit, &QLineEdit::textEdited, this, &TTenantForm::beginChange);
-    connect(m_notifyBy, &QComboBox::activated, this, &TTenantForm::beginChange);
-    connect(m_sendHtml, &QCheckBox::clicked, this, &TTenantForm::beginChange);
+    connect(m_boxes.notifyBy, &QComboBox::activated, this, &TTenantForm::beginChange);
+    connect(m_boxes.sendHtml, &QCheckBox::clicked, this, &TTenantForm::beginChange);
     connect(m_place, &TPlaceBoxes::edited, this, &TTenantForm::beginChange);
-    for (QDateEdit* box : {m_moveIn, m_moveOut})
+    for (QDateEdit* box : {m_boxes.moveIn, m_boxes.moveOut})
         connect(box, &QDateEdit::dateChanged, this, [this, box] {
             if (box->hasFocus()) // showing a tenant sets the dates too
                 beginChange();
@@ -193,15 +194,7 @@ void TTenantForm::startNewRow(const QString& id)
     keepRowBefore();
     m_loaded = TenantRow{};
     m_id->setTenantId(id);
-    m_firstName->clear();
-    m_lastName->clear();
-    m_email->clear();
-    m_payRef->clear();
-    m_notifyBy->setValue({});
-    m_sendHtml->setChecked(false);
-    m_notifyBefore->clear();
-    ShowOptionalDate(m_moveIn, {});
-    ShowOptionalDate(m_moveOut, {});
+    ShowTenantIn(m_boxes, TenantRow{});
     if (m_dm.isOpen())
         m_place->refill(m_dm.store());
     m_grid->showNewTenant(id);
@@ -213,15 +206,7 @@ void TTenantForm::showTenant(const TenantRow& row, State state, qint64 version)
     m_loaded = row;
     m_version = version;
     m_id->setTenantId(row.ID);
-    m_firstName->setText(row.FirstName);
-    m_lastName->setText(row.LastName);
-    m_email->setText(row.Email);
-    m_payRef->setText(row.PayRef);
-    m_notifyBy->setValue(row.NotifyBy);
-    m_sendHtml->setChecked(row.SendHTML == "Yes");
-    m_notifyBefore->setText(row.NotifyBefore ? QString::number(*row.NotifyBefore) : QString());
-    ShowOptionalDate(m_moveIn, row.MoveIn);
-    ShowOptionalDate(m_moveOut, row.MoveOut);
+    ShowTenantIn(m_boxes, row);
     m_place->refill(m_dm.store(), PlaceOf(m_dm.store(), row.ID));
     m_grid->showStoredTenant(row.ID);
     setState(state);
@@ -255,21 +240,8 @@ QWidget* TTenantForm::keyBox() const
 
 TenantRow TTenantForm::enteredRow() const
 {
-    TenantRow row;
-    row.ID = m_id->tenantId();
-    row.FirstName = m_firstName->text();
-    row.LastName = m_lastName->text();
-    row.Email = m_email->text();
-    row.PayRef = m_payRef->text();
-    row.NotifyBy = m_notifyBy->value();
-    if (!m_notifyBefore->text().isEmpty())
-        row.NotifyBefore = m_notifyBefore->text().toInt();
-    row.SendHTML = m_sendHtml->isChecked()                     ? "Yes"
-        : m_loaded.SendHTML.isEmpty() && state() != State::New ? QString()
-                                                               : "No";
-    row.MoveIn = OptionalDateIn(m_moveIn);
-    row.MoveOut = OptionalDateIn(m_moveOut);
-    return row;
+    // A new tenant unticked says "No"; a stored one without the tick keeps its empty value.
+    return TenantRowIn(m_boxes, m_id->tenantId(), m_loaded.SendHTML.isEmpty() && state() != State::New);
 }
 
 void TTenantForm::HelpButtonClick()

@@ -1,13 +1,10 @@
 #pragma once
+#include "TenantBoxes.h"
 #include "ledger/tenants/Tenants.h"
 #include "ui/shell/TFastEditor.h"
 
-class QCheckBox;
-class QDateEdit;
-class QLineEdit;
 class QPushButton;
 class TDM;
-class TNotifyByBox;
 class TPlaceBoxes;
 class TPrivateBillGrid;
 class TTenantLookup;
@@ -58,15 +55,7 @@ private:
     qint64 m_version = 0;
 
     TTenantLookup* m_id;
-    QLineEdit* m_firstName;
-    QLineEdit* m_lastName;
-    QLineEdit* m_email;
-    QLineEdit* m_payRef;
-    TNotifyByBox* m_notifyBy;
-    QCheckBox* m_sendHtml;
-    QLineEdit* m_notifyBefore;
-    QDateEdit* m_moveIn;
-    QDateEdit* m_moveOut;
+    TenantBoxes m_boxes;
     TPlaceBoxes* m_place;
     TPrivateBillGrid* m_grid;
     QPushButton* m_addBill;

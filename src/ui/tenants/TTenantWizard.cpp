@@ -4,6 +4,7 @@
 #include "TPlaceBoxes.h"
 #include "TTenantForm.h"
 #include "TTenantLookup.h"
+#include "TenantBoxes.h"
 #include "TenantStoring.h"
 #include "app/ConflictRetry.h"
 #include "app/TDM.h"
@@ -80,16 +81,16 @@ void TTenantWizard::makeNamesPage()
                                 "throughout Haverlet to refer to this tenant."));
     QFormLayout* form = addForm(page);
     form->addRow(tr("Tenant Code/ID :"), m_id = lineEdit("IDEdit", 160, page));
-    form->addRow(tr("First Name :"), m_firstName = lineEdit("FirstNameEdit", 200, page));
-    form->addRow(tr("Last Name :"), m_lastName = lineEdit("LastNameEdit", 200, page));
+    form->addRow(tr("First Name :"), m_boxes.firstName = lineEdit("FirstNameEdit", 200, page));
+    form->addRow(tr("Last Name :"), m_boxes.lastName = lineEdit("LastNameEdit", 200, page));
     LimitToColumn(m_id, "tenant", "ID", tr("Tenant ID"));
-    LimitToColumn(m_firstName, "tenant", "FirstName", tr("First Name"));
-    LimitToColumn(m_lastName, "tenant", "LastName", tr("Last Name"));
+    LimitToColumn(m_boxes.firstName, "tenant", "FirstName", tr("First Name"));
+    LimitToColumn(m_boxes.lastName, "tenant", "LastName", tr("Last Name"));
     m_place = new TPlaceBoxes(page);
     pageLayout(page)->addSpacing(6);
     pageLayout(page)->addWidget(m_place);
     pageLayout(page)->addStretch(1);
-    setRowStep(page, {m_id, m_firstName}, [this] { checkNames(); });
+    setRowStep(page, {m_id, m_boxes.firstName}, [this] { checkNames(); });
 }
 
 void TTenantWizard::makeEmailPage()
@@ -98,10 +99,10 @@ void TTenantWizard::makeEmailPage()
                              tr("(i.e. jsmith@example.com)\n"
                                 "Haverlet will use this e-mail address for sending e-mail notification of bills "
                                 "and other information"));
-    m_email = lineEdit("EmailEdit", 300, page);
-    m_email->setAccessibleName(tr("Email Address"));
-    LimitToColumn(m_email, "tenant", "Email", tr("Email"));
-    pageLayout(page)->addWidget(m_email);
+    m_boxes.email = lineEdit("EmailEdit", 300, page);
+    m_boxes.email->setAccessibleName(tr("Email Address"));
+    LimitToColumn(m_boxes.email, "tenant", "Email", tr("Email"));
+    pageLayout(page)->addWidget(m_boxes.email);
     auto* html = new QLabel(tr("Some e-mail programs support the use of special formatting codes in e-mail messages "
                                "so that users can receive e-mail that resembles full webpages. Check this box if "
                                "your tenant can receive HTML formatted e-mail"),
@@ -110,22 +111,22 @@ void TTenantWizard::makeEmailPage()
     html->setWordWrap(true);
     pageLayout(page)->addSpacing(8);
     pageLayout(page)->addWidget(html);
-    m_sendHtml = new QCheckBox(tr("Use HTML Formatted E-mail"), page);
-    m_sendHtml->setObjectName("SendHTMLCheck");
+    m_boxes.sendHtml = new QCheckBox(tr("Use HTML Formatted E-mail"), page);
+    m_boxes.sendHtml->setObjectName("SendHTMLCheck");
     // What the tenant quotes with a bank transfer: the bills ask for it and
     // a bank statement's lines are matched by it.
     auto* reference = new QLabel(tr("Payment &reference (left empty, the Tenant ID serves):"), page);
     reference->setObjectName("PageText");
-    m_payRef = lineEdit("PayRefEdit", 200, page);
-    m_payRef->setAccessibleName(tr("Payment reference"));
-    LimitToColumn(m_payRef, "tenant", "PayRef", tr("Payment reference"));
-    reference->setBuddy(m_payRef);
-    pageLayout(page)->addWidget(m_sendHtml);
+    m_boxes.payRef = lineEdit("PayRefEdit", 200, page);
+    m_boxes.payRef->setAccessibleName(tr("Payment reference"));
+    LimitToColumn(m_boxes.payRef, "tenant", "PayRef", tr("Payment reference"));
+    reference->setBuddy(m_boxes.payRef);
+    pageLayout(page)->addWidget(m_boxes.sendHtml);
     pageLayout(page)->addSpacing(8);
     pageLayout(page)->addWidget(reference);
-    pageLayout(page)->addWidget(m_payRef);
+    pageLayout(page)->addWidget(m_boxes.payRef);
     pageLayout(page)->addStretch(1);
-    setRowStep(page, {m_email}, [this] { checkEmail(); });
+    setRowStep(page, {m_boxes.email}, [this] { checkEmail(); });
 }
 
 void TTenantWizard::makeNotificationPage()
@@ -134,27 +135,27 @@ void TTenantWizard::makeNotificationPage()
                              tr("Please select the method by which the tenant would like to receive any Haverlet "
                                 "notifications."));
     QFormLayout* form = addForm(page);
-    m_notifyBy = new TNotifyByBox(page);
-    m_notifyBy->setObjectName("NotifyByBox");
-    m_notifyBy->setFixedWidth(120);
-    m_notifyBy->setAccessibleName(tr("Notify Using"));
-    form->addRow(tr("Notify Using :"), m_notifyBy);
+    m_boxes.notifyBy = new TNotifyByBox(page);
+    m_boxes.notifyBy->setObjectName("NotifyByBox");
+    m_boxes.notifyBy->setFixedWidth(120);
+    m_boxes.notifyBy->setAccessibleName(tr("Notify Using"));
+    form->addRow(tr("Notify Using :"), m_boxes.notifyBy);
 
-    m_notifyBefore = lineEdit("NotifyBeforeEdit", 50, page);
-    m_notifyBefore->setMaxLength(4);
-    m_notifyBefore->setAccessibleName(tr("Notify Days Before Due Date"));
-    m_notifyBefore->setValidator(new QIntValidator(0, 9999, m_notifyBefore));
+    m_boxes.notifyBefore = lineEdit("NotifyBeforeEdit", 50, page);
+    m_boxes.notifyBefore->setMaxLength(4);
+    m_boxes.notifyBefore->setAccessibleName(tr("Notify Days Before Due Date"));
+    m_boxes.notifyBefore->setValidator(new QIntValidator(0, 9999, m_boxes.notifyBefore));
     auto* days = new QHBoxLayout;
     days->setSpacing(8);
-    days->addWidget(m_notifyBefore);
+    days->addWidget(m_boxes.notifyBefore);
     days->addWidget(new QLabel(tr("Days Before Due Date"), page));
     days->addStretch(1);
     form->addRow(tr("Notify :"), days);
     // When the tenant lives here: private bills are charged for those days.
-    form->addRow(tr("Move-in Date :"), m_moveIn = MakeOptionalDateBox("MoveInBox", tr("Move-in Date"), page));
-    form->addRow(tr("Move-out Date :"), m_moveOut = MakeOptionalDateBox("MoveOutBox", tr("Move-out Date"), page));
+    form->addRow(tr("Move-in Date :"), m_boxes.moveIn = MakeOptionalDateBox("MoveInBox", tr("Move-in Date"), page));
+    form->addRow(tr("Move-out Date :"), m_boxes.moveOut = MakeOptionalDateBox("MoveOutBox", tr("Move-out Date"), page));
     pageLayout(page)->addStretch(1);
-    setRowStep(page, {m_notifyBy}, [this] { storeRow(); });
+    setRowStep(page, {m_boxes.notifyBy}, [this] { storeRow(); });
 }
 
 void TTenantWizard::makeDeleteStep()
@@ -196,15 +197,7 @@ void TTenantWizard::startNewRow(const QString& id)
     m_id->setReadOnly(false);
     if (m_dm.isOpen())
         m_place->refill(m_dm.store());
-    m_firstName->clear();
-    m_lastName->clear();
-    m_email->clear();
-    m_payRef->clear();
-    m_sendHtml->setChecked(false);
-    m_notifyBy->setValue({});
-    m_notifyBefore->clear();
-    ShowOptionalDate(m_moveIn, {});
-    ShowOptionalDate(m_moveOut, {});
+    ShowTenantIn(m_boxes, TenantRow{});
 }
 
 bool TTenantWizard::loadRow(const QString& id)
@@ -222,15 +215,7 @@ bool TTenantWizard::loadRow(const QString& id)
     m_id->setText(row->ID);
     m_id->setReadOnly(true);
     m_place->refill(m_dm.store(), m_loadedPlace);
-    m_firstName->setText(row->FirstName);
-    m_lastName->setText(row->LastName);
-    m_email->setText(row->Email);
-    m_payRef->setText(row->PayRef);
-    m_sendHtml->setChecked(row->SendHTML == "Yes");
-    m_notifyBy->setValue(row->NotifyBy);
-    m_notifyBefore->setText(row->NotifyBefore ? QString::number(*row->NotifyBefore) : QString());
-    ShowOptionalDate(m_moveIn, row->MoveIn);
-    ShowOptionalDate(m_moveOut, row->MoveOut);
+    ShowTenantIn(m_boxes, *row);
     m_delId->setText(row->ID);
     m_delFirstName->setText(row->FirstName);
     m_delLastName->setText(row->LastName);
@@ -250,20 +235,7 @@ void TTenantWizard::setPicked(const QString& id)
 
 TenantRow TTenantWizard::enteredRow() const
 {
-    TenantRow row;
-    row.ID = m_id->text();
-    row.FirstName = m_firstName->text();
-    row.LastName = m_lastName->text();
-    row.Email = m_email->text();
-    row.PayRef = m_payRef->text();
-    row.NotifyBy = m_notifyBy->value();
-    if (!m_notifyBefore->text().isEmpty())
-        row.NotifyBefore = m_notifyBefore->text().toInt();
-    // A tenant stored without the tick keeps its empty value until it is ticked.
-    row.SendHTML = m_sendHtml->isChecked() ? "Yes" : m_loaded.SendHTML.isEmpty() ? QString() : "No";
-    row.MoveIn = OptionalDateIn(m_moveIn);
-    row.MoveOut = OptionalDateIn(m_moveOut);
-    return row;
+    return TenantRowIn(m_boxes, m_id->text(), m_loaded.SendHTML.isEmpty());
 }
 
 std::optional<QString> TTenantWizard::pickedRow(bool load)
@@ -300,20 +272,20 @@ void TTenantWizard::checkNames()
 void TTenantWizard::checkEmail()
 {
     // An address stored before it was checked is kept while it is not changed.
-    const QString email = m_email->text();
+    const QString email = m_boxes.email->text();
     if (rowIsNew() || email.trimmed() != m_loaded.Email)
         try {
             CheckTenantEmail(email);
         } catch (const Refusal& e) {
             ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
-            m_email->setFocus();
+            m_boxes.email->setFocus();
             return;
         }
     try {
         CheckPaymentReference(m_dm.store(), enteredRow());
     } catch (const Refusal& e) {
         ShowMsgDlg(e.message(), MsgKind::Information, MsgButtons::Ok);
-        m_payRef->setFocus();
+        m_boxes.payRef->setFocus();
         return;
     } catch (const StoreError& e) {
         Messages().showError(e.message());
@@ -327,16 +299,16 @@ void TTenantWizard::focusField(const QString& field)
     // A field of an earlier step (a too long address found when storing)
     // takes the user back to that step.
     const std::tuple<const char*, Step, QWidget*> boxes[] = {{"ID", Names, m_id},
-                                                             {"FirstName", Names, m_firstName},
-                                                             {"LastName", Names, m_lastName},
+                                                             {"FirstName", Names, m_boxes.firstName},
+                                                             {"LastName", Names, m_boxes.lastName},
                                                              {"Property", Names, m_place->boxOf("Property")},
                                                              {"Unit", Names, m_place->boxOf("Unit")},
-                                                             {"Email", Email, m_email},
-                                                             {"SendHTML", Email, m_sendHtml},
-                                                             {"PayRef", Email, m_payRef},
-                                                             {"NotifyBy", Notification, m_notifyBy},
-                                                             {"NotifyBefore", Notification, m_notifyBefore},
-                                                             {"MoveOut", Notification, m_moveOut}};
+                                                             {"Email", Email, m_boxes.email},
+                                                             {"SendHTML", Email, m_boxes.sendHtml},
+                                                             {"PayRef", Email, m_boxes.payRef},
+                                                             {"NotifyBy", Notification, m_boxes.notifyBy},
+                                                             {"NotifyBefore", Notification, m_boxes.notifyBefore},
+                                                             {"MoveOut", Notification, m_boxes.moveOut}};
     for (const auto& [name, step, box] : boxes) {
         if (field != name)
             continue;

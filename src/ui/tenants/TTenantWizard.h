@@ -1,15 +1,13 @@
 #pragma once
+#include "TenantBoxes.h"
 #include "ledger/properties/Properties.h"
 #include "ledger/tenants/Tenants.h"
 #include "ui/shell/TRecordWizard.h"
 
 #include <optional>
 
-class QCheckBox;
-class QDateEdit;
 class QLineEdit;
 class TDM;
-class TNotifyByBox;
 class TPlaceBoxes;
 class TTenantLookup;
 
@@ -66,16 +64,8 @@ private:
 
     TTenantLookup* m_pick;
     QLineEdit* m_id;
-    QLineEdit* m_firstName;
-    QLineEdit* m_lastName;
+    TenantBoxes m_boxes;
     TPlaceBoxes* m_place;
-    QLineEdit* m_email;
-    QCheckBox* m_sendHtml;
-    QLineEdit* m_payRef;
-    TNotifyByBox* m_notifyBy;
-    QLineEdit* m_notifyBefore;
-    QDateEdit* m_moveIn;
-    QDateEdit* m_moveOut;
     QLineEdit* m_delId;
     QLineEdit* m_delFirstName;
     QLineEdit* m_delLastName;

@@ -1,0 +1,29 @@
+#pragma once
+#include "ledger/tenants/Tenants.h"
+
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class TNotifyByBox;
+
+// The boxes of a tenant's own fields, which the tenant wizard and the fast
+// editor both show.
+struct TenantBoxes
+{
+    QLineEdit* firstName = nullptr;
+    QLineEdit* lastName = nullptr;
+    QLineEdit* email = nullptr;
+    QLineEdit* payRef = nullptr;
+    TNotifyByBox* notifyBy = nullptr;
+    QLineEdit* notifyBefore = nullptr;
+    QCheckBox* sendHtml = nullptr;
+    QDateEdit* moveIn = nullptr;
+    QDateEdit* moveOut = nullptr;
+};
+
+// Shows `row` in the boxes; TenantRow{} empties them.
+void ShowTenantIn(const TenantBoxes& boxes, const TenantRow& row);
+
+// The tenant the boxes hold under `id`. `htmlUnset`: the tenant as stored has
+// no "send as HTML" value, and an unticked box keeps it so until it is ticked.
+TenantRow TenantRowIn(const TenantBoxes& boxes, const QString& id, bool htmlUnset);
