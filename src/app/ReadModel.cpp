@@ -183,8 +183,11 @@ void ReadModel::reread(const QSqlDatabase& db)
     }
     beginResetModel();
     m_rows = std::move(rows);
-    m_more = more;
+    // A view told of the new rows may ask for more at once: those would
+    // arrive in the middle of the notice. It asks again as it lays them out.
+    m_more = false;
     endResetModel();
+    m_more = more;
 }
 
 int ReadModel::rowCount(const QModelIndex& parent) const

@@ -37,8 +37,9 @@ private slots:
         tenants.showColumns({"LastName", "ID"});
         QCOMPARE(tenants.columnCount(), 2);
         books.tenant("T9999");
-        tenants.reread();
-        QCOMPARE(tenants.rowCount(), ReadModel::PageSize + 4);
+        tenants.reread(); // as many rows as it held, the new one to fetch
+        QCOMPARE(tenants.rowCount(), ReadModel::PageSize + 3);
+        QVERIFY(tenants.canFetchMore());
         tenants.setList(Lists::TenantsOf(7)); // a property nobody lives in
         QCOMPARE(tenants.rowCount(), 0);
         tenants.release();
