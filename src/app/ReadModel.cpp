@@ -2,26 +2,21 @@
 
 #include "store/Store.h"
 #include "store/StoreError.h"
+#include "store/TableWatch.h"
 
-#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <algorithm>
 #include <limits>
 
-ReadModel::ReadModel(const QString& statement, QObject* parent) : QAbstractTableModel(parent), m_statement(statement) {}
-
-ReadModel::ReadModel(const QStringList& columns, const QString& rest, QObject* parent) :
-    QAbstractTableModel(parent), m_columns(columns), m_fixedColumns(true)
-{
-    m_statement = "select " + columns.join(", ") + " " + rest;
-}
-
-ReadModel::ReadModel(const ListQuery& list, QObject* parent) : ReadModel(list.columns, list.rest, parent)
-{
-    m_values = list.values;
-}
+ReadModel::ReadModel(const ListQuery& list, QObject* parent) :
+    QAbstractTableModel(parent),
+    m_columns(list.columns),
+    m_reads(list.reads),
+    m_statement("select " + list.columns.join(", ") + " " + list.rest),
+    m_values(list.values)
+{}
 
 int ReadModel::field(const QString& name) const
 {
@@ -105,28 +100,14 @@ bool ReadModel::reads(const QSet<QString>& tables) const
 {
     if (tables.contains("*"))
         return true;
-    // The tables named after "from" and "join": the lists read whole tables by name.
-    static const QRegularExpression named("\\b(?:from|join)\\s+([A-Za-z_][A-Za-z0-9_]*)",
-                                          QRegularExpression::CaseInsensitiveOption);
-    for (auto it = named.globalMatch(m_statement); it.hasNext();)
-        if (tables.contains(it.next().captured(1).toLower()))
-            return true;
-    return false;
+    return std::any_of(m_reads.begin(), m_reads.end(), [&](const QString& table) { return tables.contains(table); });
 }
 
-void ReadModel::setRest(const QString& rest, const QVariantMap& values)
+void ReadModel::setList(const ListQuery& list)
 {
-    const QStringList columns = m_columns;
-    setStatement("select " + columns.join(", ") + " " + rest, values);
-    m_columns = columns;
-    m_fixedColumns = true;
-}
-
-void ReadModel::setStatement(const QString& statement, const QVariantMap& values)
-{
-    m_fixedColumns = false; // the statement names its own columns
-    m_statement = statement;
-    m_values = values;
+    m_statement = "select " + m_columns.join(", ") + " " + list.rest;
+    m_reads = list.reads;
+    m_values = list.values;
     if (!m_connection.isEmpty())
         reread();
 }
@@ -134,13 +115,20 @@ void ReadModel::setStatement(const QString& statement, const QVariantMap& values
 QSqlError ReadModel::read(int offset, int limit, std::vector<QVariantList>& rows, bool& more)
 {
     more = false;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
     query.setForwardOnly(true);
     // A page asks for one row beyond it, to know whether more follow.
     const bool paged = limit >= 0;
     const bool part = paged || offset > 0;
-    if (!query.prepare(part ? m_statement + " limit :readLimit offset :readOffset" : m_statement))
+    bool prepared = false;
+    const TableWatch::Tables tables = TableWatch::of(db, [&] {
+        prepared = query.prepare(part ? m_statement + " limit :readLimit offset :readOffset" : m_statement);
+    });
+    if (!prepared)
         return query.lastError();
+    if (db.driverName() == "QSQLITE")
+        TableWatch::checkReads(m_statement, m_reads, tables.read);
     for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
         query.bindValue(it.key(), it.value());
     if (part) {
@@ -151,13 +139,6 @@ QSqlError ReadModel::read(int offset, int limit, std::vector<QVariantList>& rows
     }
     if (!query.exec())
         return query.lastError();
-    if (!m_fixedColumns) {
-        const QSqlRecord names = query.record();
-        m_columns.clear();
-        for (int c = 0; c < names.count(); ++c)
-            m_columns << names.fieldName(c);
-        placeShownColumns();
-    }
     const int columns = int(m_columns.size());
     while (query.next()) {
         if (paged && int(rows.size()) == limit) {
@@ -202,8 +183,11 @@ void ReadModel::reread(const QSqlDatabase& db)
     }
     beginResetModel();
     m_rows = std::move(rows);
-    m_more = more;
+    // A view told of the new rows may ask for more at once: those would
+    // arrive in the middle of the notice. It asks again as it lays them out.
+    m_more = false;
     endResetModel();
+    m_more = more;
 }
 
 int ReadModel::rowCount(const QModelIndex& parent) const

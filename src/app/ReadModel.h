@@ -25,10 +25,8 @@ class ReadModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    explicit ReadModel(const QString& statement, QObject* parent = nullptr);
-    // "select <columns> <rest>": the columns stay as named whatever the table holds.
-    ReadModel(const QStringList& columns, const QString& rest, QObject* parent = nullptr);
-    // One of the ledger's lists (ledger/lists/ListQueries.h).
+    // One of the ledger's lists (ledger/lists/ListQueries.h): "select <columns>
+    // <rest>", the columns staying as named whatever the table holds.
     explicit ReadModel(const ListQuery& list, QObject* parent = nullptr);
 
     // The position of a named column (known before the list is first read); -1 when it has none,
@@ -53,16 +51,12 @@ public:
     void setWholeList(bool whole);
 
     const QString& statement() const { return m_statement; }
-    // Whether the statement reads one of `tables` (lower case; "*": any).
+    // Whether the list reads one of `tables` (lower case; "*": any), as its
+    // ListQuery declares.
     bool reads(const QSet<QString>& tables) const;
-    // A list page may narrow its list (a period, a tenant); the new statement
-    // is kept for every later re-read. Values bind to the named parameters.
-    void setStatement(const QString& statement, const QVariantMap& values = {});
-    // The same for a list with fixed columns, which it keeps: `rest` follows
-    // them ("from payentry where xDate between :from and :to").
-    void setRest(const QString& rest, const QVariantMap& values = {});
-    // Narrows the list to another of the ledger's lists with the same columns.
-    void setList(const ListQuery& list) { setRest(list.rest, list.values); }
+    // A list page may narrow its list (a period, a tenant) to another of the
+    // ledger's lists with the same columns; it is kept for every later re-read.
+    void setList(const ListQuery& list);
 
     // Runs the statement again on `db` (the last one given when `db` is
     // invalid), reading as many rows as the list held (at least a page).
@@ -110,8 +104,8 @@ private:
     int fieldAt(int column) const;
     void placeShownColumns();
 
-    QStringList m_columns; // fixed columns, or those the statement named when read
-    bool m_fixedColumns = false;
+    QStringList m_columns;
+    QStringList m_reads;
     QStringList m_shownNames;                                                // empty: every column, as read
     std::vector<int> m_shown;                                                // their fields
     std::map<int, std::function<QString(int, const QVariant&)>> m_shownText; // by model column

@@ -48,7 +48,7 @@ void keyEarlierLines(Store& store)
     while (read.next())
         keys.emplace_back(read.integer(0),
                           read.text(1).isEmpty() ? earlierCsv(read.date(2), read.text(3)) : earlierOfx(read.text(1)));
-    Statement write(store, "UPDATE bankline SET LineKey = :key WHERE xNo = :no");
+    Statement write(store, "UPDATE bankline SET LineKey = :key WHERE xNo = :no", Writes{"bankline"});
     for (const auto& [no, key] : keys)
         write.bind(":key", key).bind(":no", no).exec();
 }

@@ -153,7 +153,8 @@ void copyTable(Store& from, Store& to, const TableDef& table)
     }
     Statement write(
         to,
-        QString("INSERT INTO %1 (%2) VALUES (%3)").arg(nameIn(to, table.name), target.join(", "), values.join(", ")));
+        QString("INSERT INTO %1 (%2) VALUES (%3)").arg(nameIn(to, table.name), target.join(", "), values.join(", ")),
+        Writes(table.name));
     while (read.next()) {
         for (int i = 0; i < values.size(); ++i)
             write.bind(values[i], read.value(i));
@@ -260,7 +261,7 @@ BooksCopyResult copyInto(Store& from, Store& target)
     // The new books' own first rows (the first property, the categories,
     // the reports) give way to those copied.
     for (const TableDef& table : Schema::tables())
-        Statement(target, "DELETE FROM " + nameIn(target, table.name)).exec();
+        Statement(target, "DELETE FROM " + nameIn(target, table.name), Writes(table.name)).exec();
     for (const TableDef& table : Schema::tables())
         copyTable(from, target, table);
     ResetServerKeys(target);

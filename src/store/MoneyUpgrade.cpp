@@ -72,7 +72,8 @@ void roundItems(Store& store)
 void roundDeposits(Store& store)
 {
     Statement rows(store, "SELECT xNo, TenantID, Debit, Credit, Balance FROM deposit ORDER BY TenantID, xNo");
-    Statement write(store, "UPDATE deposit SET Debit = :db, Credit = :cr, Balance = :bal WHERE xNo = :xno");
+    Statement write(store, "UPDATE deposit SET Debit = :db, Credit = :cr, Balance = :bal WHERE xNo = :xno",
+                    Writes{"deposit"});
     rows.exec();
     QString tenant;
     qint64 balance = 0;
@@ -126,7 +127,8 @@ void correctPositions(Store& store)
 
     Statement insert(store,
                      "INSERT INTO deposit(TenantID, xDate, xDesc, Credit, Debit, Balance)"
-                     " VALUES(:id, :dt, :des, :cr, :db, :bal)");
+                     " VALUES(:id, :dt, :des, :cr, :db, :bal)",
+                     Writes{"deposit"});
     for (const Gap& gap : gaps) {
         const qint64 credit = gap.cents < 0 ? std::min(-gap.cents, gap.held) : 0;
         const qint64 debit = gap.cents > 0 ? gap.cents : 0;
@@ -145,7 +147,8 @@ void correctPositions(Store& store)
                         "SELECT xNo, AmtPaid, LFPaid FROM baldetail WHERE TenantID = :id"
                         " AND (AmtPaid > 0 OR LFPaid > 0) ORDER BY xNo DESC");
         items.bind(":id", gap.tenant).exec();
-        Statement lower(store, "UPDATE baldetail SET AmtPaid = :amt, LFPaid = :lf, Paid = 'No' WHERE xNo = :xno");
+        Statement lower(store, "UPDATE baldetail SET AmtPaid = :amt, LFPaid = :lf, Paid = 'No' WHERE xNo = :xno",
+                        Writes{"baldetail"});
         while (rest > 0 && items.next()) {
             qint64 paid = std::llround(items.number(1) * 100);
             qint64 feePaid = std::llround(items.number(2) * 100);

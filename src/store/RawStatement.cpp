@@ -4,22 +4,28 @@
 #include "SqliteHandle.h"
 #include "Statement.h"
 #include "Store.h"
+#include "TableWatch.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
 #include <sqlite3.h>
 
-RawStatement::RawStatement(Store& store, const char* sql) : m_store(store)
+RawStatement::RawStatement(Store& store, const char* sql, const Writes& writes) : m_store(store)
 {
     if (OnServer(store)) {
         static const QRegularExpression numbered("\\?(\\d+)");
-        m_server = std::make_unique<Statement>(store, QString::fromUtf8(sql).replace(numbered, ":p\\1"));
+        m_server = std::make_unique<Statement>(store, QString::fromUtf8(sql).replace(numbered, ":p\\1"), writes);
         return;
     }
     sqlite3* db = SqliteHandleOf(store);
     if (!db) // the store is SQLite's, opened through the query layer's SQLite driver
         store.fail(QSqlError("The data store is not open through SQLite", {}, QSqlError::ConnectionError));
-    check(sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &m_statement, nullptr));
+    int rc = SQLITE_OK;
+    const TableWatch::Tables tables = TableWatch::of(store.database(), [&] {
+        rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &m_statement, nullptr);
+    });
+    check(rc);
+    TableWatch::checkWrites(store, QString::fromUtf8(sql), writes, tables.written);
 }
 
 RawStatement::~RawStatement()

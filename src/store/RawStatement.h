@@ -1,4 +1,6 @@
 #pragma once
+#include "Writes.h"
+
 #include <QDate>
 #include <QString>
 #include <memory>
@@ -17,7 +19,7 @@ struct sqlite3_stmt;
 class RawStatement
 {
 public:
-    RawStatement(Store& store, const char* sql);
+    RawStatement(Store& store, const char* sql, const Writes& writes = {});
     ~RawStatement();
     RawStatement(const RawStatement&) = delete;
     RawStatement& operator=(const RawStatement&) = delete;

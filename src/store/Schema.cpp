@@ -376,8 +376,8 @@ void hashStoredSecrets(Store& store)
     std::vector<Row> rows;
     while (read.next())
         rows.push_back({read.integer(0), {read.text(1), read.text(2), read.text(3)}});
-    Statement write(store,
-                    "UPDATE user SET firstpass = :first, secondpass = :second, passkey = :key WHERE rowid = :id");
+    Statement write(store, "UPDATE user SET firstpass = :first, secondpass = :second, passkey = :key WHERE rowid = :id",
+                    Writes{"user"});
     for (Row& row : rows) {
         for (QString& secret : row.secrets)
             if (!secret.isEmpty() && !SecretHash::isHash(secret))
@@ -507,7 +507,7 @@ void fixCurrencyShown(Store& store)
     QString currency = QLocale().currencySymbol(QLocale::CurrencyIsoCode);
     if (currency.isEmpty())
         currency = "USD";
-    Statement(store, "UPDATE optional SET Currency = :currency").bind(":currency", currency).exec();
+    Statement(store, "UPDATE optional SET Currency = :currency", Writes{"optional"}).bind(":currency", currency).exec();
 }
 
 } // namespace

@@ -175,6 +175,14 @@ int ServerRows::rowsAffected() const
     return m_result ? QByteArray(PQcmdTuples(m_result)).toInt() : 0;
 }
 
+bool ServerRows::wrote() const
+{
+    if (!m_result)
+        return false;
+    const QByteArray command = QByteArray(PQcmdStatus(m_result)).split(' ').value(0);
+    return command == "INSERT" || command == "UPDATE" || command == "DELETE" || command == "MERGE";
+}
+
 std::unique_ptr<ServerSession> ServerSession::of(const QSqlDatabase& db)
 {
     const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();

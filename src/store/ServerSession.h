@@ -31,6 +31,9 @@ public:
     // the column's type.
     QVariant value(int row, int column) const;
     int rowsAffected() const;
+    // Whether the server says the statement wrote rows of a table (its
+    // command was an INSERT, UPDATE, DELETE or MERGE, also after a WITH).
+    bool wrote() const;
 
 private:
     pg_result* m_result;

@@ -31,6 +31,11 @@ public:
 // that others can be told.
 void NoteWritten(Store& store, const QString& table);
 void SetServerCommitted(Store& store, std::function<void(const QStringList& tables)> committed);
+// A statement that wrote without declaring its tables (Writes): its text is
+// kept for the tests that run every use case; on a server every list is
+// then read again ("*").
+void NoteUndeclaredWrite(Store& store, const QString& sql);
+QStringList UndeclaredWrites(const Store& store);
 
 // On a server: each identity key goes on after the highest key stored, once
 // rows were written with keys of their own (the seed, a copy of books).

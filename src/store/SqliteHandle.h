@@ -1,5 +1,6 @@
 #pragma once
 
+class QSqlDatabase;
 class Store;
 struct sqlite3;
 
@@ -7,3 +8,4 @@ struct sqlite3;
 // offer (prepared statements kept across runs, change hooks); null when the
 // store is not a file opened through the SQLite driver.
 sqlite3* SqliteHandleOf(Store& store);
+sqlite3* SqliteHandleOf(const QSqlDatabase& database);

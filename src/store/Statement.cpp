@@ -3,6 +3,7 @@
 #include "Schema.h"
 #include "ServerRoles.h"
 #include "ServerStore.h"
+#include "TableWatch.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -17,19 +18,10 @@ QString serverForm(const QString& sql)
     return QString(sql).remove(indexedBy);
 }
 
-// The table a write changes; empty for a read.
-QString writtenTable(const QString& sql)
-{
-    static const QRegularExpression write(
-        "^\\s*(?:INSERT\\s+(?:OR\\s+\\w+\\s+)?INTO|UPDATE|DELETE\\s+FROM)\\s+\"?(\\w+)",
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = write.match(sql);
-    return m.hasMatch() ? m.captured(1) : QString();
-}
-
 } // namespace
 
-Statement::Statement(Store& store, const QString& sql) : m_store(store), m_sql(sql)
+Statement::Statement(Store& store, const QString& sql, const Writes& writes) :
+    m_store(store), m_sql(sql), m_writes(writes.tables)
 {
     if (OnServer(store)) {
         m_form = ServerForm::of(serverForm(sql));
@@ -43,10 +35,13 @@ Statement::Statement(Store& store, const QString& sql) : m_store(store), m_sql(s
     }
     m_query.emplace(store.database());
     m_query->setForwardOnly(true);
-    if (!m_query->prepare(sql)) {
+    bool prepared = false;
+    const TableWatch::Tables tables = TableWatch::of(store.database(), [&] { prepared = m_query->prepare(sql); });
+    if (!prepared) {
         m_kept.clear();
         store.fail(m_query->lastError());
     }
+    TableWatch::checkWrites(store, sql, writes, tables.written);
 }
 
 Statement::~Statement()
@@ -95,8 +90,7 @@ Statement& Statement::exec()
 {
     if (!m_query) {
         runOnServer();
-        if (const QString table = writtenTable(m_sql); !table.isEmpty())
-            NoteWritten(m_store, table);
+        noteWritten(m_rows.wrote());
         return *this;
     }
     if (!m_query->exec())
@@ -114,8 +108,15 @@ void Statement::queue()
     m_store.server()->queue(m_form.sql, m_values, error);
     if (error.type() != QSqlError::NoError)
         m_store.fail(error);
-    if (const QString table = writtenTable(m_sql); !table.isEmpty())
+    noteWritten(true); // only writes are queued
+}
+
+void Statement::noteWritten(bool wrote)
+{
+    for (const QString& table : m_writes)
         NoteWritten(m_store, table);
+    if (m_writes.isEmpty() && wrote)
+        NoteUndeclaredWrite(m_store, m_sql);
 }
 
 bool Statement::next()

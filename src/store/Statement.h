@@ -1,6 +1,7 @@
 #pragma once
 #include "ServerSession.h"
 #include "Store.h"
+#include "Writes.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -15,7 +16,8 @@
 class Statement
 {
 public:
-    Statement(Store& store, const QString& sql);
+    // A statement that writes declares the tables it writes (Writes).
+    Statement(Store& store, const QString& sql, const Writes& writes = {});
     // Leaves the prepared statement to the store for its next use.
     ~Statement();
     Statement(const Statement&) = delete;
@@ -23,6 +25,7 @@ public:
     Statement(Statement&& other) noexcept :
         m_store(other.m_store),
         m_sql(std::move(other.m_sql)),
+        m_writes(std::move(other.m_writes)),
         m_query(std::exchange(other.m_query, std::nullopt)),
         m_kept(std::exchange(other.m_kept, {})),
         m_form(std::move(other.m_form)),
@@ -70,9 +73,11 @@ public:
 
 private:
     void runOnServer();
+    void noteWritten(bool wrote);
 
     Store& m_store;
     QString m_sql;
+    QStringList m_writes;
     std::optional<QSqlQuery> m_query; // on a file
     QString m_kept;                   // on a file: the text it is kept under; empty: not kept
     // On a server: the text as the server reads it, the values by number,

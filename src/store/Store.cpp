@@ -78,6 +78,7 @@ struct ServerState
 {
     QStringList written;
     std::function<void(const QStringList&)> committed;
+    QStringList undeclared;
 };
 std::mutex serverLock;
 std::unordered_map<const Store*, ServerState> serverStates;
@@ -98,7 +99,8 @@ void createServer(Store& store, bool leaveOpen)
             store.exec(statement);
         for (const QString& statement : Schema::seedStatements())
             store.exec(Schema::serverForm(statement));
-        Statement insert(store, "INSERT INTO report(ReportCode, ReportName, Description) VALUES(:c, :n, :d)");
+        Statement insert(store, "INSERT INTO report(ReportCode, ReportName, Description) VALUES(:c, :n, :d)",
+                         Writes{"report"});
         for (const Schema::ReportRow& r : Schema::reportRows())
             insert.bind(":c", r.code).bind(":n", r.name).bind(":d", r.description).exec();
         ResetServerKeys(store);
@@ -671,10 +673,34 @@ Engine EngineOf(const Store& store)
 
 void NoteWritten(Store& store, const QString& table)
 {
-    QStringList& written = stateOf(store).written;
+    ServerState& state = stateOf(store);
     const QString name = table.toLower();
-    if (!written.contains(name))
-        written << name;
+    if (!state.written.contains(name))
+        state.written << name;
+    // A write outside a unit of work was committed as it ran: told at once.
+    if (store.server() && !store.inTransaction()) {
+        const QStringList written = std::exchange(state.written, {});
+        QSqlError error;
+        store.server()->run("SELECT pg_notify('haverlet_changes', $1)", {written.join(',')}, error);
+        if (error.type() != QSqlError::NoError)
+            store.fail(error);
+        if (state.committed)
+            state.committed(written);
+    }
+}
+
+void NoteUndeclaredWrite(Store& store, const QString& sql)
+{
+    QStringList& undeclared = stateOf(store).undeclared;
+    if (!undeclared.contains(sql))
+        undeclared << sql;
+    if (OnServer(store))
+        NoteWritten(store, "*");
+}
+
+QStringList UndeclaredWrites(const Store& store)
+{
+    return stateOf(store).undeclared;
 }
 
 void SetServerCommitted(Store& store, std::function<void(const QStringList&)> committed)

@@ -5,6 +5,7 @@
 #include "SqliteHandle.h"
 #include "Statement.h"
 #include "Store.h"
+#include "TableWatch.h"
 
 #include <QSqlDriver>
 #include <sqlite3.h>
@@ -52,7 +53,7 @@ StoreChanges::StoreChanges(Store& store) : m_store(store)
     sqlite3_update_hook(db, &StoreChanges::onUpdate, this);
     sqlite3_commit_hook(db, &StoreChanges::onCommit, this);
     sqlite3_rollback_hook(db, &StoreChanges::onRollback, this);
-    sqlite3_set_authorizer(db, &StoreChanges::onAuthorize, this);
+    TableWatch::setDeletesRowByRow(store, true);
     m_dataVersion = dataVersion();
 }
 
@@ -67,7 +68,7 @@ StoreChanges::~StoreChanges()
         sqlite3_update_hook(db, nullptr, nullptr);
         sqlite3_commit_hook(db, nullptr, nullptr);
         sqlite3_rollback_hook(db, nullptr, nullptr);
-        sqlite3_set_authorizer(db, nullptr, nullptr);
+        TableWatch::setDeletesRowByRow(m_store, false);
     }
 }
 
@@ -99,22 +100,6 @@ void StoreChanges::onRollback(void* self)
     auto* changes = static_cast<StoreChanges*>(self);
     changes->m_pending.clear();
     changes->m_lastTable.clear();
-}
-
-int StoreChanges::onAuthorize(void* self, int action, const char* table, const char*, const char*, const char*)
-{
-    auto* changes = static_cast<StoreChanges*>(self);
-    const int previous = std::exchange(changes->m_lastAction, action);
-    // "DELETE FROM t" without a condition empties the table in one step,
-    // unseen by the update hook; told to ignore the action, SQLite deletes
-    // row by row instead, and the statement still runs as written. Dropping
-    // a table asks about deleting it right after the drop itself: there
-    // the same answer would keep the table, so it is let be.
-    const bool dropping = previous == SQLITE_DROP_TABLE || previous == SQLITE_DROP_TEMP_TABLE
-        || previous == SQLITE_DROP_VIEW || previous == SQLITE_DROP_TEMP_VIEW;
-    if (action == SQLITE_DELETE && !dropping && table && qstrncmp(table, "sqlite_", 7) != 0)
-        return SQLITE_IGNORE;
-    return SQLITE_OK;
 }
 
 QSet<QString> StoreChanges::takeCommitted()

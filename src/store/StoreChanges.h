@@ -38,14 +38,12 @@ private:
     static void onUpdate(void* self, int operation, const char* database, const char* table, long long row);
     static int onCommit(void* self);
     static void onRollback(void* self);
-    static int onAuthorize(void* self, int action, const char*, const char*, const char*, const char*);
     long long dataVersion();
 
     Store& m_store;
     void* m_handle = nullptr;
     QSet<QString> m_pending;   // of the unit of work under way
     QByteArray m_lastTable;    // the table of the row written last
-    int m_lastAction = 0;      // what SQLite last asked the authorizer about
     QSet<QString> m_committed; // not yet taken
     std::function<void()> m_onCommitted;
     long long m_dataVersion = 0;

@@ -60,7 +60,6 @@ private slots:
         QCOMPARE(dm.Balance()->record(0).value("tenantID").toString(), QString("A1"));
         QCOMPARE(dm.Balance()->record(0).value("balance").toDouble(), -500.0);
         QCOMPARE(dm.LookTenant()->rowCount(), 1);
-        QCOMPARE(dm.Report()->rowCount(), 10);
     }
 
     void aFileThatIsNoStoreIsRefusedAndLeftAlone()
@@ -217,8 +216,8 @@ private slots:
         dm.CloseDataStore();
         QCOMPARE(closed.count(), 1);
         QVERIFY(!dm.isOpen());
-        QCOMPARE(dm.Report()->rowCount(), 0);
-        dm.reread({TDM::Data::Report}); // harmless while closed
+        QCOMPARE(dm.Balance()->rowCount(), 0);
+        dm.reread({TDM::Data::Balance}); // harmless while closed
 
         QTemporaryDir other;
         {
@@ -234,6 +233,66 @@ private slots:
         QCOMPARE(dm.LookTenant()->rowCount(), 1);
         QCOMPARE(dm.LookTenant()->record(0).value("ID").toString(), QString("FROM-BACKUP"));
         QCOMPARE(dm.LookTenant()->headerData(0, Qt::Horizontal).toString(), QString("Tenant ID"));
+    }
+
+    // What a unit of work wrote is told once it commits, never before and
+    // never when it rolls back: each list over a table written is read again,
+    // the others are left alone. Another program's write is found when
+    // looked for, and then every list is read again.
+    void changesAreToldAfterTheCommitOnly()
+    {
+        TestBooks books;
+        TDM dm(books.storeFile());
+        dm.DataModuleCreate();
+        QSignalSpy told(&dm, &TDM::tablesChanged);
+        QSignalSpy tenantsRead(dm.LookTenant(), &QAbstractItemModel::modelReset);
+        QSignalSpy typesRead(dm.LookBillType(), &QAbstractItemModel::modelReset);
+        const auto addTenant = [&](const char* id) {
+            TenantRow t;
+            t.ID = id;
+            t.FirstName = "Ann";
+            StoreTenant(dm.store(), t, true);
+        };
+
+        {
+            UnitOfWork unit(dm.store());
+            addTenant("A1");
+            dm.announceChanges();
+            QCOMPARE(told.count(), 0); // not committed yet
+            unit.commit();
+        }
+        QCoreApplication::processEvents(); // the commit's own announcement
+        QCOMPARE(told.count(), 1);
+        QVERIFY(told.at(0).at(0).value<QSet<QString>>().contains("tenant"));
+        QCOMPARE(tenantsRead.count(), 1);
+        QCOMPARE(dm.LookTenant()->rowCount(), 1);
+        QCOMPARE(typesRead.count(), 0);
+        dm.announceChanges();
+        QCOMPARE(told.count(), 1); // told once
+
+        {
+            UnitOfWork unit(dm.store());
+            addTenant("A2");
+        } // rolled back
+        QCoreApplication::processEvents();
+        dm.announceChanges();
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(dm.LookTenant()->rowCount(), 1);
+
+        dm.checkOtherWriters();
+        QCOMPARE(told.count(), 1); // nobody else wrote
+        {
+            Store other(books.storeFile());
+            TenantRow t;
+            t.ID = "B1";
+            t.FirstName = "Bob";
+            StoreTenant(other, t, true);
+        }
+        dm.checkOtherWriters();
+        QCOMPARE(told.count(), 2);
+        QCOMPARE(told.at(1).at(0).value<QSet<QString>>(), QSet<QString>{"*"});
+        QCOMPARE(dm.LookTenant()->rowCount(), 2);
+        QCOMPARE(typesRead.count(), 1);
     }
 
     // The backup window can leave the data module closed when the books it

@@ -1,5 +1,6 @@
 #include "store/RawStatement.h"
 #include "store/Schema.h"
+#include "store/ServerStore.h"
 #include "store/Statement.h"
 #include "store/Store.h"
 #include "store/StoreChanges.h"
@@ -12,6 +13,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <sys/stat.h>
 
 namespace {
@@ -475,4 +477,27 @@ TEST(StoreChanges, TellsTheTablesOfCommittedWorkAndWritesElsewhere)
     EXPECT_TRUE(changes.writtenElsewhere());
     EXPECT_FALSE(changes.writtenElsewhere());
     EXPECT_TRUE(changes.takeCommitted().isEmpty());
+}
+
+// A write declares its tables, and SQLite holds the declaration against what
+// the statement writes, whatever its text: a wrong one is a fault found the
+// first time the statement runs; one left out is noted for the tests that run
+// every use case.
+TEST(DeclaredWrites, AreHeldAgainstWhatTheStatementWrites)
+{
+    QTemporaryDir home;
+    Store store(Store::fileIn(home.path()));
+    const QString hidden = "WITH c AS (SELECT 'A1' AS id) UPDATE balance SET Balance = 0"
+                           " WHERE TenantID IN (SELECT id FROM c)";
+    EXPECT_NO_THROW(Statement(store, hidden, Writes{"balance"}).exec());
+    EXPECT_NO_THROW(RawStatement(store, "INSERT INTO log(Status) VALUES(?1)", Writes{"log"}).bind(1, "x").exec());
+    EXPECT_THROW(Statement(store, hidden + " AND 1 = 1", Writes{"tenant"}), std::logic_error);
+    EXPECT_THROW(Statement(store, "INSERT INTO log(Status) SELECT ID FROM tenant", Writes{"log", "tenant"}),
+                 std::logic_error);
+    EXPECT_THROW(RawStatement(store, "DELETE FROM log", Writes{"tenant"}), std::logic_error);
+    EXPECT_TRUE(UndeclaredWrites(store).isEmpty());
+
+    Statement(store, "DELETE FROM log WHERE Status = 'x'").exec();
+    Statement(store, "SELECT count(*) FROM log").exec(); // a read declares nothing
+    EXPECT_EQ(UndeclaredWrites(store), QStringList{"DELETE FROM log WHERE Status = 'x'"});
 }

@@ -77,7 +77,8 @@ void RecordImportedLine(Store& store, const StatementLine& line, const QString& 
 {
     Statement(store,
               "INSERT INTO bankline (TransactionID, xDate, Amount, Payer, TenantID, PayNo, Imported, Account, LineKey,"
-              " FileHash) VALUES (:id, :date, :amount, :payer, :tenant, :pay, :now, :account, :key, :file)")
+              " FileHash) VALUES (:id, :date, :amount, :payer, :tenant, :pay, :now, :account, :key, :file)",
+              Writes{"bankline"})
         .bind(":id", line.transactionId)
         .bind(":date", line.date)
         .bind(":amount", line.amount.toDouble())
@@ -108,7 +109,8 @@ void RememberPayer(Store& store, const QString& payer, const QString& tenantId)
         return;
     Statement(store,
               "INSERT INTO bankpayer (Payer, TenantID) VALUES (:payer, :tenant)"
-              " ON CONFLICT (Payer) DO UPDATE SET TenantID = excluded.TenantID")
+              " ON CONFLICT (Payer) DO UPDATE SET TenantID = excluded.TenantID",
+              Writes{"bankpayer"})
         .bind(":payer", key)
         .bind(":tenant", tenantId)
         .exec();

@@ -158,7 +158,8 @@ void InsertCsvMapping(Store& store, const CsvMapping& mapping)
                 "INSERT INTO bankmapping (Name, Delimiter, DecimalComma, DateFormat, SkipLines, DateColumn,"
                 " AmountColumn, PayerColumn, DescColumn, RefColumn, CreditColumn, DebitColumn, Encoding)"
                 " VALUES (:name, :delimiter, :comma, :format, :skip, :date, :amount, :payer, :desc, :ref,"
-                " :credit, :debit, :encoding)");
+                " :credit, :debit, :encoding)",
+                Writes{"bankmapping"});
     bindMapping(q, mapping).exec();
 }
 
@@ -175,7 +176,8 @@ void UpdateCsvMapping(Store& store, const QString& name, const CsvMapping& mappi
                 "UPDATE bankmapping SET Name = :name, Delimiter = :delimiter, DecimalComma = :comma,"
                 " DateFormat = :format, SkipLines = :skip, DateColumn = :date, AmountColumn = :amount,"
                 " PayerColumn = :payer, DescColumn = :desc, RefColumn = :ref, CreditColumn = :credit,"
-                " DebitColumn = :debit, Encoding = :encoding WHERE Name = :old");
+                " DebitColumn = :debit, Encoding = :encoding WHERE Name = :old",
+                Writes{"bankmapping"});
     bindMapping(q, mapping).bind(":old", stored->Name).exec();
 }
 
@@ -183,5 +185,7 @@ void DeleteCsvMapping(Store& store, const QString& name)
 {
     if (!FindCsvMapping(store, name))
         throw Refusal(CsvMappingText::unknown(name.trimmed()));
-    Statement(store, "DELETE FROM bankmapping WHERE lower(Name) = lower(:name)").bind(":name", name.trimmed()).exec();
+    Statement(store, "DELETE FROM bankmapping WHERE lower(Name) = lower(:name)", Writes{"bankmapping"})
+        .bind(":name", name.trimmed())
+        .exec();
 }

@@ -105,7 +105,8 @@ qint64 RecordGeneralBill(Store& store, const QString& code, Money amount, const 
     // The row first, so that every item divided from it carries its number.
     const qint64 xNo = Statement(store,
                                  "INSERT INTO billentry(BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus, xFrom,"
-                                 " xTo) VALUES(:id, :amt, :xdd, :xdt, :xmonth, :xyear, :st, :from, :to)")
+                                 " xTo) VALUES(:id, :amt, :xdd, :xdt, :xmonth, :xyear, :st, :from, :to)",
+                                 Writes{"billentry"})
                            .bind(":id", code)
                            .bind(":amt", amount.toDouble())
                            .bind(":xdd", dueDate)

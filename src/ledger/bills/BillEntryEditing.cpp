@@ -87,18 +87,19 @@ void RemoveBillEntry(Store& store, qint64 entryNo)
     DepositWriter deposits(store);
     for (const Refund& r : refunds)
         deposits.append(r.tenant, DepositText::billRemoved(entry->BillID), ZeroMoney, r.paid);
-    Statement erase(store, "DELETE FROM baldetail WHERE " + items);
+    Statement erase(store, "DELETE FROM baldetail WHERE " + items, Writes{"baldetail"});
     erase.bind(":id", entry->BillID).bind(":dd", entry->xDueDate);
     if (linked)
         erase.bind(":x", entryNo);
     erase.exec();
     if (linked)
-        Statement(store, "DELETE FROM billentry WHERE xNo = :x").bind(":x", entryNo).exec();
+        Statement(store, "DELETE FROM billentry WHERE xNo = :x", Writes{"billentry"}).bind(":x", entryNo).exec();
     else
         Statement(store,
                   "DELETE FROM billentry WHERE BillID = :id AND xDueDate = :dd AND NOT EXISTS"
                   " (SELECT 1 FROM baldetail d WHERE d.BillID = billentry.BillID"
-                  "  AND d.DateDue = billentry.xDueDate AND d.EntryNo = billentry.xNo)")
+                  "  AND d.DateDue = billentry.xDueDate AND d.EntryNo = billentry.xNo)",
+                  Writes{"billentry"})
             .bind(":id", entry->BillID)
             .bind(":dd", entry->xDueDate)
             .exec();
@@ -158,7 +159,8 @@ qint64 ReviseBillEntry(Store& store, const BillEntryRow& stored, Money amount, c
         store,
         "UPDATE waiver SET ItemNo = (SELECT d.xNo FROM baldetail d WHERE d.EntryNo = :x AND d.TenantID = :t),"
         " DateDue = :dd WHERE xNo = :w AND EXISTS"
-        " (SELECT 1 FROM baldetail d WHERE d.EntryNo = :x AND d.TenantID = :t)");
+        " (SELECT 1 FROM baldetail d WHERE d.EntryNo = :x AND d.TenantID = :t)",
+        Writes{"waiver"});
     for (const Waived& w : waived)
         move.bind(":x", xNo).bind(":t", w.tenant).bind(":dd", dueDate).bind(":w", w.xNo).exec();
     // The landlord's payments of the bill are payments of its revision.

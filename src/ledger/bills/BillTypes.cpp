@@ -21,7 +21,8 @@ void recountStored(Store& store, const QString& code)
 {
     Statement(store,
               "UPDATE billtype SET DivBy = c.n, Shared = CASE WHEN c.n < 2 THEN 'No' ELSE 'Yes' END"
-              " FROM (SELECT count(*) AS n FROM tenantbill WHERE BillID = :id) c WHERE xCode = :id")
+              " FROM (SELECT count(*) AS n FROM tenantbill WHERE BillID = :id) c WHERE xCode = :id",
+              Writes{"billtype"})
         .bind(":id", code)
         .exec();
 }
@@ -168,7 +169,8 @@ void StoreBillType(Store& store, BillTypeRow& row, bool isNew)
                       " :cap, :cappct, :bydays)"
                     : "UPDATE billtype SET xDesc = :desc, Shared = :shr, LateFee = :lf, UsePct = :pct,"
                       " DivBy = :div, IRT = :irt, OnceLF = :once, GraceDays = :grace, LateFeeCap = :cap,"
-                      " CapPct = :cappct, ByDays = :bydays WHERE xCode = :id")
+                      " CapPct = :cappct, ByDays = :bydays WHERE xCode = :id",
+              Writes{"billtype"})
         .bind(":id", row.xCode)
         .bind(":desc", row.xDesc)
         .bind(":shr", row.Shared)
@@ -195,7 +197,8 @@ bool AssignTenant(Store& store, const QString& code, const QString& tenantText)
     if (!TenantExists(store, tenantText))
         throw Refusal(RefusalText::unknownTenant(tenantText));
     const bool added = Statement(store,
-                                 "INSERT INTO tenantbill(BillID, TenantID) VALUES(:id, :tid) ON CONFLICT DO NOTHING")
+                                 "INSERT INTO tenantbill(BillID, TenantID) VALUES(:id, :tid) ON CONFLICT DO NOTHING",
+                                 Writes{"tenantbill"})
                            .bind(":id", code)
                            .bind(":tid", tenantText)
                            .exec()
@@ -220,7 +223,8 @@ int AssignAllTenants(Store& store, const QString& code, std::vector<QString>* ad
     const int count = Statement(
                           store,
                           "INSERT INTO tenantbill(BillID, TenantID)"
-                          " SELECT CAST(:id AS TEXT), ID FROM tenant WHERE true ORDER BY ID ON CONFLICT DO NOTHING")
+                          " SELECT CAST(:id AS TEXT), ID FROM tenant WHERE true ORDER BY ID ON CONFLICT DO NOTHING",
+                          Writes{"tenantbill"})
                           .bind(":id", code)
                           .exec()
                           .rowsAffected();
@@ -233,7 +237,8 @@ void UnassignTenant(Store& store, const QString& code, const QString& tenantId)
 {
     UnitOfWork unit(store);
     // An assignment kept from a deleted tenant (or a typo of old) is removed like any other.
-    const int removed = Statement(store, "DELETE FROM tenantbill WHERE BillID = :id AND TenantID = :tid")
+    const int removed = Statement(store, "DELETE FROM tenantbill WHERE BillID = :id AND TenantID = :tid",
+                                  Writes{"tenantbill"})
                             .bind(":id", code)
                             .bind(":tid", tenantId)
                             .exec()
@@ -256,7 +261,7 @@ void DiscardNewBillType(Store& store, const QString& code, const std::vector<QSt
         return;
     UnitOfWork unit(store);
     if (!BillTypeExists(store, code)) {
-        Statement remove(store, "DELETE FROM tenantbill WHERE BillID = :id AND TenantID = :tid");
+        Statement remove(store, "DELETE FROM tenantbill WHERE BillID = :id AND TenantID = :tid", Writes{"tenantbill"});
         for (const QString& tenant : added)
             remove.bind(":id", code).bind(":tid", tenant).exec();
     }
@@ -268,8 +273,8 @@ void DeleteBillType(Store& store, const QString& code)
     UnitOfWork unit(store);
     if (!BillTypeExists(store, code))
         throw Refusal(RefusalText::unknownBillType(code));
-    Statement(store, "DELETE FROM tenantbill WHERE BillID = :id").bind(":id", code).exec();
-    Statement(store, "DELETE FROM BillTypeIssuer WHERE xCode = :id").bind(":id", code).exec();
-    Statement(store, "DELETE FROM billtype WHERE xCode = :id").bind(":id", code).exec();
+    Statement(store, "DELETE FROM tenantbill WHERE BillID = :id", Writes{"tenantbill"}).bind(":id", code).exec();
+    Statement(store, "DELETE FROM BillTypeIssuer WHERE xCode = :id", Writes{"BillTypeIssuer"}).bind(":id", code).exec();
+    Statement(store, "DELETE FROM billtype WHERE xCode = :id", Writes{"billtype"}).bind(":id", code).exec();
     unit.commit();
 }

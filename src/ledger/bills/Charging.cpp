@@ -10,8 +10,10 @@ ItemCharger::ItemCharger(Store& store) :
     m_deposits(store),
     m_insert(store,
              "INSERT INTO baldetail(BillID, Amount, Shared, DateDue, LateFee, Paid, TenantID, AmtPaid, LFPaid,"
-             " EntryNo, FeeFrom) VALUES(?1, ?2, ?3, ?4, 0, ?5, ?6, ?7, 0, ?8, ?9)"),
-    m_balance(store, qPrintable("UPDATE balance SET " + StoredMoney::added("Balance", "?1") + " WHERE TenantID = ?2"))
+             " EntryNo, FeeFrom) VALUES(?1, ?2, ?3, ?4, 0, ?5, ?6, ?7, 0, ?8, ?9)",
+             Writes{"baldetail"}),
+    m_balance(store, qPrintable("UPDATE balance SET " + StoredMoney::added("Balance", "?1") + " WHERE TenantID = ?2"),
+              Writes{"balance"})
 {}
 
 void ItemCharger::charge(const Charge& item)

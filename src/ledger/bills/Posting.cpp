@@ -116,7 +116,8 @@ void post(Store& store, const Filter& filter)
         }
     }
     chargeTenant(charger, tenant, due);
-    Statement current(store, "UPDATE privatebill SET Amount = :amt WHERE TenantID = :id AND BillID = :bid");
+    Statement current(store, "UPDATE privatebill SET Amount = :amt WHERE TenantID = :id AND BillID = :bid",
+                      Writes{"privatebill"});
     for (const auto& [bill, amount] : changed)
         current.bind(":amt", amount.toDouble()).bind(":id", bill.first).bind(":bid", bill.second).exec();
     // Each charge moved the stored balance; one tenant's posting also

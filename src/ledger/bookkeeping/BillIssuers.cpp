@@ -103,14 +103,16 @@ BillIssuerRow StoreBillIssuer(Store& store, const BillIssuerRow& entered, const 
                                 .arg(columns)
                           : QString("UPDATE BillIssuer SET CompanyName = :c0, Address1 = :c1, Address2 = :c2,"
                                     " City = :c3, Zip = :c4, State = :c5, Phone = :c6, Fax = :c7, Email = :c8,"
-                                    " ContactPerson = :c9, URL = :c10 WHERE CompanyName = :stored"));
+                                    " ContactPerson = :c9, URL = :c10 WHERE CompanyName = :stored"),
+                    Writes{"BillIssuer"});
     for (int i = 0; i < int(std::size(fields)); ++i)
         write.bind(QString(":c%1").arg(i), row.*fields[i].member);
     if (!isNew)
         write.bind(":stored", storedName);
     write.exec();
     if (!isNew && storedName != row.CompanyName)
-        Statement(store, "UPDATE BillTypeIssuer SET CompanyName = :n WHERE CompanyName = :stored")
+        Statement(store, "UPDATE BillTypeIssuer SET CompanyName = :n WHERE CompanyName = :stored",
+                  Writes{"BillTypeIssuer"})
             .bind(":n", row.CompanyName)
             .bind(":stored", storedName)
             .exec();
@@ -128,11 +130,14 @@ BillIssuerRow StoreBillIssuer(Store& store, const BillIssuerRow& entered, const 
             if (std::find(codes.begin(), codes.end(), stored.toString()) == codes.end())
                 codes.push_back(stored.toString());
         }
-        Statement(store, "DELETE FROM BillTypeIssuer WHERE CompanyName = :n").bind(":n", row.CompanyName).exec();
+        Statement(store, "DELETE FROM BillTypeIssuer WHERE CompanyName = :n", Writes{"BillTypeIssuer"})
+            .bind(":n", row.CompanyName)
+            .exec();
         for (const QString& code : codes)
             Statement(store,
                       "INSERT INTO BillTypeIssuer(xCode, CompanyName) VALUES(:c, :n)"
-                      " ON CONFLICT(xCode) DO UPDATE SET CompanyName = excluded.CompanyName")
+                      " ON CONFLICT(xCode) DO UPDATE SET CompanyName = excluded.CompanyName",
+                      Writes{"BillTypeIssuer"})
                 .bind(":c", code)
                 .bind(":n", row.CompanyName)
                 .exec();
@@ -147,8 +152,12 @@ void DeleteBillIssuer(Store& store, const QString& name)
     const std::optional<BillIssuerRow> row = FindBillIssuer(store, name);
     if (!row)
         throw Refusal(Words::tr("Bill issuer %1 does not exist").arg(name.trimmed()));
-    Statement(store, "DELETE FROM BillIssuer WHERE CompanyName = :n").bind(":n", row->CompanyName).exec();
-    Statement(store, "DELETE FROM BillTypeIssuer WHERE CompanyName = :n").bind(":n", row->CompanyName).exec();
+    Statement(store, "DELETE FROM BillIssuer WHERE CompanyName = :n", Writes{"BillIssuer"})
+        .bind(":n", row->CompanyName)
+        .exec();
+    Statement(store, "DELETE FROM BillTypeIssuer WHERE CompanyName = :n", Writes{"BillTypeIssuer"})
+        .bind(":n", row->CompanyName)
+        .exec();
     unit.commit();
 }
 

@@ -72,7 +72,7 @@ PayBillRow checked(Store& store, const PayBillRow& entered, const std::optional<
 
 void setEntryStatus(Store& store, qint64 entryNo)
 {
-    Statement(store, "UPDATE billentry SET xStatus = :s WHERE xNo = :xno")
+    Statement(store, "UPDATE billentry SET xStatus = :s WHERE xNo = :xno", Writes{"billentry"})
         .bind(":s", EntryStatusFromPayments(store, entryNo))
         .bind(":xno", entryNo)
         .exec();
@@ -159,7 +159,8 @@ qint64 SavePayBill(Store& store, const PayBillRow& entered)
                                      " SettledDate = :sd, PayType = :t, BillID = :b, EntryNo = :e"
                                      " WHERE xNo = :x")
                            : QString("INSERT INTO PayBill(xDate, DateBill, Amount, xStatus, SettledDate, PayType,"
-                                     " BillID, EntryNo) VALUES(:d, :db, :a, :s, :sd, :t, :b, :e)"));
+                                     " BillID, EntryNo) VALUES(:d, :db, :a, :s, :sd, :t, :b, :e)"),
+                    Writes{"PayBill"});
     write.bind(":d", row.xDate)
         .bind(":db", row.DateBill)
         .bind(":a", row.Amount.toDouble())
@@ -191,7 +192,7 @@ void RemovePayBill(Store& store, qint64 xNo)
     const std::optional<PayBillRow> stored = FindPayBill(store, xNo);
     if (!stored)
         throw Refusal(Words::tr("Bill payment %1 does not exist").arg(xNo));
-    Statement(store, "DELETE FROM PayBill WHERE xNo = :x").bind(":x", xNo).exec();
+    Statement(store, "DELETE FROM PayBill WHERE xNo = :x", Writes{"PayBill"}).bind(":x", xNo).exec();
     if (stored->EntryNo)
         setEntryStatus(store, *stored->EntryNo);
     unit.commit();
@@ -213,7 +214,7 @@ QString EntryStatusFromPayments(Store& store, qint64 entryNo)
 
 void MovePayBills(Store& store, qint64 fromEntry, qint64 toEntry)
 {
-    Statement(store, "UPDATE PayBill SET EntryNo = :to WHERE EntryNo = :from")
+    Statement(store, "UPDATE PayBill SET EntryNo = :to WHERE EntryNo = :from", Writes{"PayBill"})
         .bind(":to", toEntry)
         .bind(":from", fromEntry)
         .exec();

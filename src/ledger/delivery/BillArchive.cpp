@@ -42,7 +42,8 @@ qint64 AppendBillArchive(Store& store, const QDateTime& delivered, const QString
 
 qint64 AppendBillArchive(Store& store, const QDateTime& delivered, const QString& content, qint64 number)
 {
-    return Statement(store, "INSERT INTO BillArchive(xNo, xDate, Content, Checked) VALUES(:n, :d, :c, 0)")
+    return Statement(store, "INSERT INTO BillArchive(xNo, xDate, Content, Checked) VALUES(:n, :d, :c, 0)",
+                     Writes{"BillArchive"})
         .bind(":n", number)
         .bind(":d", momentText(delivered))
         .bind(":c", content)
@@ -101,7 +102,7 @@ ArchivedBill FindArchivedBill(Store& store, qint64 xNo)
 void SetArchiveChecked(Store& store, qint64 xNo, bool checked)
 {
     UnitOfWork unit(store);
-    if (Statement(store, "UPDATE BillArchive SET Checked = :c WHERE xNo = :n")
+    if (Statement(store, "UPDATE BillArchive SET Checked = :c WHERE xNo = :n", Writes{"BillArchive"})
             .bind(":c", checked ? 1 : 0)
             .bind(":n", xNo)
             .exec()
@@ -114,8 +115,10 @@ void SetArchiveChecked(Store& store, qint64 xNo, bool checked)
 int DeleteArchivedBill(Store& store, qint64 xNo)
 {
     UnitOfWork unit(store);
-    const int deleted =
-        Statement(store, "DELETE FROM BillArchive WHERE xNo = :n").bind(":n", xNo).exec().rowsAffected();
+    const int deleted = Statement(store, "DELETE FROM BillArchive WHERE xNo = :n", Writes{"BillArchive"})
+                            .bind(":n", xNo)
+                            .exec()
+                            .rowsAffected();
     if (deleted == 0)
         throw Refusal(unknownRow(xNo));
     unit.commit();
@@ -126,7 +129,8 @@ int DeleteArchivePeriod(Store& store, const ArchivePeriod& period, bool checkedO
 {
     UnitOfWork unit(store);
     Statement q(store,
-                QString("DELETE FROM BillArchive%1%2").arg(periodCondition, checkedOnly ? " AND Checked <> 0" : ""));
+                QString("DELETE FROM BillArchive%1%2").arg(periodCondition, checkedOnly ? " AND Checked <> 0" : ""),
+                Writes{"BillArchive"});
     const int deleted = bindPeriod(q, period).exec().rowsAffected();
     unit.commit();
     return deleted;

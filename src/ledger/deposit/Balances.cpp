@@ -46,7 +46,8 @@ void recalculate(Store& store, const QString& which, const QVariant& ids)
                          + " AS bal FROM tenant t WHERE 1 = 1" + where("t.ID")
                          + ") UPDATE balance SET Balance = c.bal FROM c"
                            " WHERE balance.TenantID = c.id AND balance.Balance IS DISTINCT FROM c.bal"
-                         + where("balance.TenantID"));
+                         + where("balance.TenantID"),
+                     Writes{"balance"});
     if (ids.isValid())
         update.bind(":ids", ids);
     update.exec();
@@ -108,7 +109,8 @@ void RecalculateLatestPayments(Store& store, const QStringList& tenantIds)
         std::tie(which, value) = tenantCondition(store, tenantIds);
     Statement update(store,
                      "UPDATE balance SET LatestPayment = " + latest + " WHERE LatestPayment IS DISTINCT FROM " + latest
-                         + (which.isEmpty() ? QString() : " AND " + which.arg("TenantID")));
+                         + (which.isEmpty() ? QString() : " AND " + which.arg("TenantID")),
+                     Writes{"balance"});
     if (value.isValid())
         update.bind(":ids", value);
     update.exec();

@@ -8,7 +8,8 @@ DepositWriter::DepositWriter(Store& store) :
     m_balance(store, "SELECT Balance FROM deposit WHERE TenantID = ?1 ORDER BY xNo DESC LIMIT 1"),
     m_insert(store,
              "INSERT INTO deposit(TenantID, xDate, xDesc, Credit, Debit, Balance) "
-             "VALUES(:id, :dt, :des, :cr, :db, :bal)")
+             "VALUES(:id, :dt, :des, :cr, :db, :bal)",
+             Writes{"deposit"})
 {}
 
 Money DepositWriter::balance(const QString& tenantId)

@@ -91,7 +91,8 @@ void insertMove(Store& store, const QString& tenantId, const QDate& day, const Q
 {
     Statement(store,
               "INSERT INTO secdeposit(TenantID, xDate, Kind, xDesc, Amount, ItemNo)"
-              " VALUES(:t, :d, :k, :x, :a, :i)")
+              " VALUES(:t, :d, :k, :x, :a, :i)",
+              Writes{"secdeposit"})
         .bind(":t", tenantId)
         .bind(":d", day)
         .bind(":k", kind)
@@ -233,8 +234,10 @@ void SetDepositReturnDays(Store& store, int days)
 {
     CheckDepositReturnDays(days);
     UnitOfWork unit(store);
-    Statement(store, "DELETE FROM leaseterms").exec();
-    Statement(store, "INSERT INTO leaseterms(DepositReturnDays) VALUES(:d)").bind(":d", days).exec();
+    Statement(store, "DELETE FROM leaseterms", Writes{"leaseterms"}).exec();
+    Statement(store, "INSERT INTO leaseterms(DepositReturnDays) VALUES(:d)", Writes{"leaseterms"})
+        .bind(":d", days)
+        .exec();
     unit.commit();
 }
 

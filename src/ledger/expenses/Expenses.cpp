@@ -92,14 +92,16 @@ CategoryRow StoreCategory(Store& store, const CategoryRow& entered)
     if (const std::optional<CategoryRow> same = FindCategory(store, row.Name); same && same->xNo != row.xNo)
         throw Refusal(Words::tr("A category named %1 already exists").arg(same->Name), "Name");
     if (row.xNo)
-        Statement(store, "UPDATE category SET Name = :name, TaxLine = :line, AnlageVLine = :de WHERE xNo = :no")
+        Statement(store, "UPDATE category SET Name = :name, TaxLine = :line, AnlageVLine = :de WHERE xNo = :no",
+                  Writes{"category"})
             .bind(":name", row.Name)
             .bind(":line", row.TaxLine)
             .bind(":de", row.AnlageVLine)
             .bind(":no", row.xNo)
             .exec();
     else
-        row.xNo = Statement(store, "INSERT INTO category(Name, TaxLine, AnlageVLine) VALUES(:name, :line, :de)")
+        row.xNo = Statement(store, "INSERT INTO category(Name, TaxLine, AnlageVLine) VALUES(:name, :line, :de)",
+                            Writes{"category"})
                       .bind(":name", row.Name)
                       .bind(":line", row.TaxLine)
                       .bind(":de", row.AnlageVLine)
@@ -184,7 +186,8 @@ qint64 StoreExpense(Store& store, const ExpenseRow& entered)
                     xNo ? "UPDATE expense SET xDate = :d, Payee = :payee, Amount = :amount, PropertyNo = :p,"
                           " CategoryNo = :c, xNote = :note WHERE xNo = :no"
                         : "INSERT INTO expense(xDate, Payee, Amount, PropertyNo, CategoryNo, xNote, Receipt)"
-                          " VALUES(:d, :payee, :amount, :p, :c, :note, '')");
+                          " VALUES(:d, :payee, :amount, :p, :c, :note, '')",
+                    Writes{"expense"});
     write.bind(":d", row.xDate)
         .bind(":payee", row.Payee)
         .bind(":amount", row.Amount.toDouble())
@@ -205,7 +208,7 @@ void DeleteExpense(Store& store, qint64 xNo)
     UnitOfWork unit(store);
     if (!FindExpense(store, xNo))
         throw Refusal(Words::tr("Expense %1 does not exist").arg(xNo));
-    Statement(store, "DELETE FROM expense WHERE xNo = :no").bind(":no", xNo).exec();
+    Statement(store, "DELETE FROM expense WHERE xNo = :no", Writes{"expense"}).bind(":no", xNo).exec();
     unit.commit();
 }
 
@@ -230,7 +233,10 @@ QString ReceiptName(qint64 xNo, const QString& file)
 
 void SetExpenseReceipt(Store& store, qint64 xNo, const QString& name)
 {
-    Statement(store, "UPDATE expense SET Receipt = :r WHERE xNo = :no").bind(":r", name).bind(":no", xNo).exec();
+    Statement(store, "UPDATE expense SET Receipt = :r WHERE xNo = :no", Writes{"expense"})
+        .bind(":r", name)
+        .bind(":no", xNo)
+        .exec();
 }
 
 PayBillPlace PlaceOfPayBill(Store& store, qint64 payBillNo)
@@ -251,7 +257,7 @@ void SetPayBillPlace(Store& store, qint64 payBillNo, const PayBillPlace& place)
         throw Refusal(Words::tr("Category %1 does not exist").arg(place.CategoryNo), "Category");
     if (place.PropertyNo && !FindProperty(store, place.PropertyNo))
         throw Refusal(Words::tr("Property %1 does not exist").arg(place.PropertyNo), "Property");
-    Statement(store, "UPDATE PayBill SET CategoryNo = :c, PropertyNo = :p WHERE xNo = :no")
+    Statement(store, "UPDATE PayBill SET CategoryNo = :c, PropertyNo = :p WHERE xNo = :no", Writes{"PayBill"})
         .bind(":c", orNull(place.CategoryNo))
         .bind(":p", orNull(place.PropertyNo))
         .bind(":no", payBillNo)

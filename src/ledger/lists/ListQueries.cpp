@@ -29,24 +29,29 @@ namespace Lists {
 
 ListQuery Tenants()
 {
-    return {tenantColumns, "from tenant order by ID", {}};
+    return {.columns = tenantColumns, .reads = {"tenant"}, .rest = "from tenant order by ID"};
 }
 
 ListQuery TenantsOf(qint64 propertyNo)
 {
     if (!propertyNo)
         return Tenants();
-    return {tenantColumns, "from tenant where PropertyNo = :p order by ID", {{":p", propertyNo}}};
+    return {.columns = tenantColumns,
+            .reads = {"tenant"},
+            .rest = "from tenant where PropertyNo = :p order by ID",
+            .values = {{":p", propertyNo}}};
 }
 
 ListQuery TenantChoices()
 {
-    return {{"ID", "FirstName", "LastName"}, "from tenant order by ID", {}};
+    return {.columns = {"ID", "FirstName", "LastName"}, .reads = {"tenant"}, .rest = "from tenant order by ID"};
 }
 
 ListQuery BillTypes()
 {
-    return {{"xCode", "xDesc", "Shared", "LateFee", "UsePct", "OnceLF", "DivBy"}, "from billtype order by xCode", {}};
+    return {.columns = {"xCode", "xDesc", "Shared", "LateFee", "UsePct", "OnceLF", "DivBy"},
+            .reads = {"billtype"},
+            .rest = "from billtype order by xCode"};
 }
 
 ListQuery BillTypesOf(qint64 propertyNo)
@@ -61,96 +66,98 @@ ListQuery BillTypesOf(qint64 propertyNo)
 
 ListQuery BillTypeChoices()
 {
-    return {{"xCode", "xDesc"}, "from billtype order by xCode", {}};
+    return {.columns = {"xCode", "xDesc"}, .reads = {"billtype"}, .rest = "from billtype order by xCode"};
 }
 
 ListQuery Balances()
 {
-    return {{"TenantID", "Balance", "LatestPayment"}, "from balance", {}};
+    return {.columns = {"TenantID", "Balance", "LatestPayment"}, .reads = {"balance"}, .rest = "from balance"};
 }
 
 ListQuery Payments()
 {
-    return {paymentColumns, "from payentry", {}};
+    return {.columns = paymentColumns, .reads = {"payentry"}, .rest = "from payentry"};
 }
 
 ListQuery PaymentsOf(const QDate& from, const QDate& to, const ListOrder& order, qint64 propertyNo)
 {
     QVariantMap values = period(from, to);
+    QStringList reads{"payentry"};
     QString narrowed;
     if (propertyNo) {
         narrowed = " and TenantID in (select ID from tenant where PropertyNo = :p)";
         values[":p"] = propertyNo;
+        reads << "tenant";
     }
-    return {paymentColumns,
-            "from payentry where xDate >= :d1 and xDate <= :d2" + narrowed + orderBy(paymentColumns, order, "xDate"),
-            values};
+    return {.columns = paymentColumns,
+            .reads = reads,
+            .rest = "from payentry where xDate >= :d1 and xDate <= :d2" + narrowed
+                + orderBy(paymentColumns, order, "xDate"),
+            .values = values};
 }
 
 ListQuery BillEntries()
 {
-    return {billEntryColumns, "from billentry", {}};
+    return {.columns = billEntryColumns, .reads = {"billentry"}, .rest = "from billentry"};
 }
 
 ListQuery BillEntriesOf(const QDate& from, const QDate& to)
 {
-    return {billEntryColumns, "from billentry where xDate >= :d1 and xDate <= :d2 order by xNo", period(from, to)};
-}
-
-ListQuery Optional()
-{
-    return {{"NoteOnBill", "MailServer", "EmailAddress", "EmailName", "Address", "City", "Zip", "State", "avgcost",
-             "newversion", "internet", "Phone", "RSMessage", "FirstName", "LastName"},
-            "from optional",
-            {}};
-}
-
-// The hashes of the passwords and the answer stay in the store. The name is
-// quoted: unquoted, a server reads `user` as the name of the login role.
-ListQuery User()
-{
-    return {{"enabled", "passquestion", "tgl", "LockTrayIcon"}, "from \"user\"", {}};
+    return {.columns = billEntryColumns,
+            .reads = {"billentry"},
+            .rest = "from billentry where xDate >= :d1 and xDate <= :d2 order by xNo",
+            .values = period(from, to)};
 }
 
 ListQuery Log()
 {
-    return {{"XNo", "LogTime", "CompUser", "Status", "CompName"}, "from log order by XNo", {}};
+    return {.columns = {"XNo", "LogTime", "CompUser", "Status", "CompName"},
+            .reads = {"log"},
+            .rest = "from log order by XNo"};
 }
 
 ListQuery Reports()
 {
-    return {{"ReportCode", "ReportName", "Description"}, "from report", {}};
+    return {.columns = {"ReportCode", "ReportName", "Description"}, .reads = {"report"}, .rest = "from report"};
 }
 
 ListQuery BillArchive()
 {
-    return {{"xNo", "xDate", "Content", "Checked"}, "from BillArchive order by xNo", {}};
+    return {.columns = {"xNo", "xDate", "Content", "Checked"},
+            .reads = {"billarchive"},
+            .rest = "from BillArchive order by xNo"};
 }
 
 ListQuery BillArchiveOf(const ArchivePeriod& period)
 {
     const auto [from, until] = ArchivePeriodBounds(period);
-    return {BillArchive().columns, ArchivePeriodRest(), {{":from", from}, {":until", until}}};
+    ListQuery list = BillArchive();
+    list.rest = ArchivePeriodRest();
+    list.values = {{":from", from}, {":until", until}};
+    return list;
 }
 
 ListQuery BillIssuers()
 {
-    return {{"CompanyName", "Address1", "Address2", "City", "Zip", "State", "Phone", "Fax", "Email", "ContactPerson",
-             "URL"},
-            "from BillIssuer order by CompanyName",
-            {}};
+    return {.columns = {"CompanyName", "Address1", "Address2", "City", "Zip", "State", "Phone", "Fax", "Email",
+                        "ContactPerson", "URL"},
+            .reads = {"billissuer"},
+            .rest = "from BillIssuer order by CompanyName"};
 }
 
 ListQuery PayBills()
 {
-    return {{"xNo", "xDate", "DateBill", "Amount", "xStatus", "SettledDate", "PayType", "BillID"},
-            "from PayBill order by xNo",
-            {}};
+    return {.columns = {"xNo", "xDate", "DateBill", "Amount", "xStatus", "SettledDate", "PayType", "BillID"},
+            .reads = {"paybill"},
+            .rest = "from PayBill order by xNo"};
 }
 
 ListQuery AssignedTenants(const QString& code)
 {
-    return {{"TenantID"}, "from tenantbill where BillID = :id order by rowid", {{":id", code}}};
+    return {.columns = {"TenantID"},
+            .reads = {"tenantbill"},
+            .rest = "from tenantbill where BillID = :id order by rowid",
+            .values = {{":id", code}}};
 }
 
 } // namespace Lists

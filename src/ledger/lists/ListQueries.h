@@ -6,12 +6,15 @@
 struct ArchivePeriod;
 
 // The statement of a list a window shows through a read-only list model: the
-// columns it names, what follows them ("from ... where ... order by ..."),
-// and the values of its named parameters. Windows write no SQL: every list
-// they show is one of these.
+// columns it names, the tables it reads, what follows the columns ("from ...
+// where ... order by ...") and the values of its named parameters. Windows
+// write no SQL: every list they show is one of these.
 struct ListQuery
 {
     QStringList columns;
+    // Lower case. The list is read again when one of them changes; on a file
+    // SQLite checks the declaration as it reads the list.
+    QStringList reads;
     QString rest;
     QVariantMap values;
 };
@@ -43,8 +46,6 @@ ListQuery PaymentsOf(const QDate& from, const QDate& to, const ListOrder& order 
 // Every entered bill, and those entered in a period (by entry date).
 ListQuery BillEntries();
 ListQuery BillEntriesOf(const QDate& from, const QDate& to);
-ListQuery Optional(); // the owner's details and mail settings (one row)
-ListQuery User();     // the lock and idle-lock settings, without the hashes
 ListQuery Log();
 ListQuery Reports();
 // The sent-bill archive, and the bills of a period, oldest first.
@@ -56,3 +57,14 @@ ListQuery PayBills();
 ListQuery AssignedTenants(const QString& code);
 
 } // namespace Lists
+
+// The pages that draw their rows from the ledger's reads rather than from one
+// of the lists above declare the tables those reads read: each page reads
+// again when one of them changed.
+namespace PageReads {
+
+inline const QStringList Expenses{"expense", "category", "property"};
+inline const QStringList Properties{"property", "unit", "tenant"};
+inline const QStringList SecurityDeposits{"secdeposit", "tenant", "baldetail"};
+
+} // namespace PageReads

@@ -40,7 +40,8 @@ ItemPayment PayItem(Money outstanding, Money outstandingFee, Money& money)
 }
 
 PaidItemWriter::PaidItemWriter(Store& store) :
-    m_update(store, "UPDATE baldetail SET AmtPaid = :amt, LFPaid = :lf, Paid = :pd WHERE xNo = :xno")
+    m_update(store, "UPDATE baldetail SET AmtPaid = :amt, LFPaid = :lf, Paid = :pd WHERE xNo = :xno",
+             Writes{"baldetail"})
 {}
 
 void PaidItemWriter::write(const OpenItem& item)

@@ -18,7 +18,8 @@ namespace {
 
 void adjustBalance(Store& store, const QString& tenantId, Money difference)
 {
-    Statement(store, "UPDATE balance SET " + StoredMoney::added("Balance", ":d") + " WHERE TenantID = :id")
+    Statement(store, "UPDATE balance SET " + StoredMoney::added("Balance", ":d") + " WHERE TenantID = :id",
+              Writes{"balance"})
         .bind(":d", difference.cents())
         .bind(":id", tenantId)
         .exec();
@@ -81,7 +82,8 @@ Money takeBack(Store& store, const QString& tenantId, Money amount, const QStrin
         item.changed = true;
     }
 
-    Statement write(store, "UPDATE baldetail SET AmtPaid = :amt, LFPaid = :lf, Paid = 'No' WHERE xNo = :xno");
+    Statement write(store, "UPDATE baldetail SET AmtPaid = :amt, LFPaid = :lf, Paid = 'No' WHERE xNo = :xno",
+                    Writes{"baldetail"});
     for (const Item& item : items)
         if (item.changed)
             write.bind(":amt", item.AmtPaid.toDouble())
@@ -168,20 +170,19 @@ void UpdatePayment(Store& store, const PayEntryRow& changed, Waived waived)
     if (OnServer(store)) {
         // The amounts through the server's function, which logs the change
         // in the person's name (office staff may not change them otherwise).
-        Statement(store, "SELECT haverlet_change_payment(:xno, :amt, :disc, :pc, :utc)")
+        Statement(store, "SELECT haverlet_change_payment(:xno, :amt, :disc, :pc, :utc)", Writes{"payentry", "log"})
             .bind(":xno", changed.xNo)
             .bind(":amt", changed.Amount.toDouble())
             .bind(":disc", changed.Discount.toDouble())
             .bind(":pc", ThisComputer())
             .bind(":utc", UtcOffsetSeconds())
             .exec();
-        NoteWritten(store, "payentry");
-        NoteWritten(store, "log");
     }
     Statement(store,
               OnServer(store) ? "UPDATE payentry SET CheckNo = :chk, Method = :mtd, xNote = :nt WHERE xNo = :xno"
                               : "UPDATE payentry SET Amount = :amt, Discount = :disc, CheckNo = :chk, Method = :mtd,"
-                                " xNote = :nt WHERE xNo = :xno")
+                                " xNote = :nt WHERE xNo = :xno",
+              Writes{"payentry"})
         .bind(":amt", changed.Amount.toDouble())
         .bind(":disc", changed.Discount.toDouble())
         .bind(":chk", changed.CheckNo)
@@ -200,7 +201,7 @@ void RemovePayment(Store& store, qint64 xNo, Waived waived)
         throw Refusal(RefusalText::unknownPayment(xNo));
     if (waived == Waived::TakeBack)
         TakeBackWaivers(store, xNo);
-    Statement(store, "DELETE FROM payentry WHERE xNo = :xno").bind(":xno", xNo).exec();
+    Statement(store, "DELETE FROM payentry WHERE xNo = :xno", Writes{"payentry"}).bind(":xno", xNo).exec();
     const Money value = payment->Amount + payment->Discount;
     if (value.isPositive()) {
         const Money taken = takeBack(store, payment->TenantID, value, DepositText::paymentDeleted(payment->xDate));

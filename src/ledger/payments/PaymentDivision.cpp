@@ -181,7 +181,8 @@ qint64 post(Store& store, const PayEntryRow& payment, const PaymentDivision& div
     const QDate today = Clock::today();
     const qint64 xNo = Statement(store,
                                  "INSERT INTO payentry(Amount, xNote, TenantID, Method, Discount, xDate, CheckNo,"
-                                 " PostedOn) VALUES(:amt, :nt, :id, :mtd, 0, :dt, :chk, :today) RETURNING xNo")
+                                 " PostedOn) VALUES(:amt, :nt, :id, :mtd, 0, :dt, :chk, :today) RETURNING xNo",
+                                 Writes{"payentry"})
                            .bind(":amt", payment.Amount.toDouble())
                            .bind(":nt", payment.xNote)
                            .bind(":id", payment.TenantID)
@@ -213,7 +214,7 @@ qint64 post(Store& store, const PayEntryRow& payment, const PaymentDivision& div
             items.emplace(store);
         items->write(item);
     }
-    Statement(store, "UPDATE balance SET LatestPayment = :lp WHERE TenantID = :id")
+    Statement(store, "UPDATE balance SET LatestPayment = :lp WHERE TenantID = :id", Writes{"balance"})
         .bind(":lp", today)
         .bind(":id", payment.TenantID)
         .exec();

@@ -43,13 +43,14 @@ Money WaiveLateFee(Store& store, const QString& tenantId, const OpenItem& item, 
     if (!waived.isPositive())
         return ZeroMoney;
     UnitOfWork unit(store);
-    Statement(store, "UPDATE baldetail SET LateFee = :lf WHERE xNo = :xno")
+    Statement(store, "UPDATE baldetail SET LateFee = :lf WHERE xNo = :xno", Writes{"baldetail"})
         .bind(":lf", item.LFPaid.toDouble())
         .bind(":xno", item.xNo)
         .exec();
     Statement(store,
               "INSERT INTO waiver(TenantID, xDate, Amount, ItemNo, BillID, DateDue, PayNo)"
-              " VALUES(:id, :dt, :amt, :item, :bid, :dd, :pay)")
+              " VALUES(:id, :dt, :amt, :item, :bid, :dd, :pay)",
+              Writes{"waiver"})
         .bind(":id", tenantId)
         .bind(":dt", Clock::today())
         .bind(":amt", waived.toDouble())
@@ -77,10 +78,11 @@ void TakeBackWaivers(Store& store, qint64 payNo)
                   + StoredMoney::added("LateFee",
                                        "(SELECT sum(" + StoredMoney::cents("w.Amount")
                                            + ") FROM waiver w WHERE w.PayNo = :p AND w.ItemNo = baldetail.xNo)")
-                  + ", Paid = 'No' WHERE xNo IN (SELECT ItemNo FROM waiver WHERE PayNo = :p)")
+                  + ", Paid = 'No' WHERE xNo IN (SELECT ItemNo FROM waiver WHERE PayNo = :p)",
+              Writes{"baldetail"})
         .bind(":p", payNo)
         .exec();
-    Statement(store, "DELETE FROM waiver WHERE PayNo = :p").bind(":p", payNo).exec();
+    Statement(store, "DELETE FROM waiver WHERE PayNo = :p", Writes{"waiver"}).bind(":p", payNo).exec();
     tenants.removeDuplicates();
     RecalculateBalances(store, tenants);
     unit.commit();

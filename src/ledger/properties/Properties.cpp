@@ -156,13 +156,13 @@ PropertyRow StoreProperty(Store& store, const PropertyRow& entered)
     if (const std::optional<PropertyRow> same = FindProperty(store, row.Name); same && same->xNo != row.xNo)
         throw Refusal(Words::tr("A property named %1 already exists").arg(same->Name), "Name");
     if (row.xNo) {
-        Statement(store, "UPDATE property SET Name = :name, Address = :address WHERE xNo = :no")
+        Statement(store, "UPDATE property SET Name = :name, Address = :address WHERE xNo = :no", Writes{"property"})
             .bind(":name", row.Name)
             .bind(":address", row.Address)
             .bind(":no", row.xNo)
             .exec();
     } else {
-        row.xNo = Statement(store, "INSERT INTO property(Name, Address) VALUES(:name, :address)")
+        row.xNo = Statement(store, "INSERT INTO property(Name, Address) VALUES(:name, :address)", Writes{"property"})
                       .bind(":name", row.Name)
                       .bind(":address", row.Address)
                       .exec()
@@ -202,8 +202,8 @@ void DeleteProperty(Store& store, qint64 xNo)
         !paid.isEmpty())
         throw Refusal(Words::tr("Payments of entered bills of %1 (%2) must first go to another property")
                           .arg(row->Name, someOf(paid)));
-    Statement(store, "DELETE FROM unit WHERE PropertyNo = :no").bind(":no", xNo).exec();
-    Statement(store, "DELETE FROM property WHERE xNo = :no").bind(":no", xNo).exec();
+    Statement(store, "DELETE FROM unit WHERE PropertyNo = :no", Writes{"unit"}).bind(":no", xNo).exec();
+    Statement(store, "DELETE FROM property WHERE xNo = :no", Writes{"property"}).bind(":no", xNo).exec();
     unit.commit();
 }
 
@@ -229,12 +229,12 @@ UnitRow StoreUnit(Store& store, const UnitRow& entered)
         if (other.xNo != row.xNo && other.Name.compare(row.Name, Qt::CaseInsensitive) == 0)
             throw Refusal(Words::tr("%1 already has a unit named %2").arg(property, other.Name), "Name");
     if (row.xNo) {
-        Statement(store, "UPDATE unit SET Name = :name WHERE xNo = :no")
+        Statement(store, "UPDATE unit SET Name = :name WHERE xNo = :no", Writes{"unit"})
             .bind(":name", row.Name)
             .bind(":no", row.xNo)
             .exec();
     } else {
-        row.xNo = Statement(store, "INSERT INTO unit(PropertyNo, Name) VALUES(:property, :name)")
+        row.xNo = Statement(store, "INSERT INTO unit(PropertyNo, Name) VALUES(:property, :name)", Writes{"unit"})
                       .bind(":property", row.PropertyNo)
                       .bind(":name", row.Name)
                       .exec()
@@ -254,7 +254,7 @@ void DeleteUnit(Store& store, qint64 xNo)
         !tenants.isEmpty())
         throw Refusal(Words::tr("%1 of %2 is the home of tenant(s) %3: move them first", nullptr, int(tenants.size()))
                           .arg(row->Name, PropertyName(store, row->PropertyNo), someOf(tenants)));
-    Statement(store, "DELETE FROM unit WHERE xNo = :no").bind(":no", xNo).exec();
+    Statement(store, "DELETE FROM unit WHERE xNo = :no", Writes{"unit"}).bind(":no", xNo).exec();
     unit.commit();
 }
 
@@ -284,7 +284,7 @@ void PlaceTenant(Store& store, const QString& tenantId, const TenantPlace& place
         if (!home || home->PropertyNo != place.PropertyNo)
             throw Refusal(Words::tr("%1 has no such unit").arg(PropertyName(store, place.PropertyNo)), "Unit");
     }
-    Statement(store, "UPDATE tenant SET PropertyNo = :property, UnitNo = :unit WHERE ID = :id")
+    Statement(store, "UPDATE tenant SET PropertyNo = :property, UnitNo = :unit WHERE ID = :id", Writes{"tenant"})
         .bind(":property", place.PropertyNo)
         .bind(":unit", place.UnitNo ? QVariant(place.UnitNo) : QVariant(QMetaType::fromType<qint64>()))
         .bind(":id", tenantId)
@@ -307,7 +307,7 @@ void SetBillTypeProperty(Store& store, const QString& code, qint64 propertyNo)
         throw Refusal(RefusalText::unknownBillType(code));
     if (propertyNo && !FindProperty(store, propertyNo))
         throw Refusal(Words::tr("Property %1 does not exist").arg(propertyNo), "Property");
-    Statement(store, "UPDATE billtype SET PropertyNo = :property WHERE xCode = :code")
+    Statement(store, "UPDATE billtype SET PropertyNo = :property WHERE xCode = :code", Writes{"billtype"})
         .bind(":property", propertyNo ? QVariant(propertyNo) : QVariant(QMetaType::fromType<qint64>()))
         .bind(":code", code)
         .exec();

@@ -115,7 +115,8 @@ void runPass(Store& store, int bills, const PassItems& items = {})
                               " WHERE closes OR charged")
                           .arg(centsOr0("d.LateFee"), due, fee, centsOr0("d.Amount"), centsOr0("d.AmtPaid"),
                                centsOr0("d.LFPaid"),
-                               items.column ? QString(" AND d.%1 = :only").arg(items.column) : QString()));
+                               items.column ? QString(" AND d.%1 = :only").arg(items.column) : QString()),
+                      Writes{"fee_change"});
     collect.bind(":today", Clock::today())
         .bind(":general", (bills & General) ? 1 : 0)
         .bind(":private", (bills & Private) ? 1 : 0);
@@ -126,19 +127,22 @@ void runPass(Store& store, int bills, const PassItems& items = {})
     // item); fees and closings apart, so that each touches only its own indexes.
     Statement(store,
               "UPDATE baldetail SET LateFee = (SELECT fee / 100.0 FROM fee_change c WHERE c.xno = baldetail.xNo)"
-              " WHERE xNo IN (SELECT xno FROM fee_change WHERE charged = 1)")
+              " WHERE xNo IN (SELECT xno FROM fee_change WHERE charged = 1)",
+              Writes{"baldetail"})
         .exec();
-    Statement(store, "UPDATE baldetail SET Paid = 'Yes' WHERE xNo IN (SELECT xno FROM fee_change WHERE closes = 1)")
+    Statement(store, "UPDATE baldetail SET Paid = 'Yes' WHERE xNo IN (SELECT xno FROM fee_change WHERE closes = 1)",
+              Writes{"baldetail"})
         .exec();
     // A fee is a charge: the stored balance moves by each change, as it does
     // by each posted item, without reading every item of the tenant again.
     Statement(store,
               "UPDATE balance SET " + added("Balance", "-c.delta")
                   + " FROM (SELECT tenant, sum(delta) AS delta FROM fee_change WHERE charged = 1 GROUP BY tenant"
-                    ") c WHERE balance.TenantID = c.tenant")
+                    ") c WHERE balance.TenantID = c.tenant",
+              Writes{"balance"})
         .exec();
     // Empty again for the next pass (a unit rolled back takes its rows along).
-    Statement(store, "DELETE FROM fee_change").exec();
+    Statement(store, "DELETE FROM fee_change", Writes{"fee_change"}).exec();
     unit.commit();
 }
 

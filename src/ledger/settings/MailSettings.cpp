@@ -102,15 +102,17 @@ void SaveMailSettings(Store& store, const MailSettings& s)
               TableHasRows(store, "optional")
                   ? "UPDATE optional SET MailServer = :server, EmailAddress = :email, EmailName = :name"
                   : "INSERT INTO optional(MailServer, EmailAddress, EmailName, avgcost)"
-                    " VALUES(:server, :email, :name, 0)")
+                    " VALUES(:server, :email, :name, 0)",
+              Writes{"optional"})
         .bind(":server", s.MailServer.trimmed())
         .bind(":email", s.EmailAddress)
         .bind(":name", s.EmailName)
         .exec();
-    Statement(store, "DELETE FROM smtpauth").exec();
+    Statement(store, "DELETE FROM smtpauth", Writes{"smtpauth"}).exec();
     if (!s.SmtpUser.isEmpty())
         Statement(store,
-                  "INSERT INTO smtpauth(SmtpUser, SmtpPassword, PasswordInKeychain) VALUES(:user, :password, :kept)")
+                  "INSERT INTO smtpauth(SmtpUser, SmtpPassword, PasswordInKeychain) VALUES(:user, :password, :kept)",
+                  Writes{"smtpauth"})
             .bind(":user", s.SmtpUser)
             .bind(":password", s.PasswordInKeychain ? QVariant() : QVariant(s.SmtpPassword))
             .bind(":kept", s.PasswordInKeychain ? "Yes" : "No")

@@ -36,15 +36,14 @@ int UtcOffsetSeconds()
 void AppendLogEntry(Store& store, const QString& status, const QString& compUser, const QString& compName)
 {
     if (OnServer(store)) {
-        Statement(store, "SELECT haverlet_log(:s, :c, :utc)")
+        Statement(store, "SELECT haverlet_log(:s, :c, :utc)", Writes{"log"})
             .bind(":s", status)
             .bind(":c", compName)
             .bind(":utc", UtcOffsetSeconds())
             .exec();
-        NoteWritten(store, "log");
         return;
     }
-    Statement(store, "INSERT INTO log(LogTime, CompUser, Status, CompName) VALUES(:t, :u, :s, :c)")
+    Statement(store, "INSERT INTO log(LogTime, CompUser, Status, CompName) VALUES(:t, :u, :s, :c)", Writes{"log"})
         .bind(":t", Clock::now().toString(Qt::ISODate))
         .bind(":u", compUser.left(Schema::width("log", "CompUser")))
         .bind(":s", status)
@@ -71,7 +70,7 @@ std::vector<LogRow> LogEntries(Store& store)
 void DeleteLogEntry(Store& store, qint64 xNo)
 {
     UnitOfWork unit(store);
-    Statement q(store, "DELETE FROM log WHERE XNo = :x");
+    Statement q(store, "DELETE FROM log WHERE XNo = :x", Writes{"log"});
     if (q.bind(":x", xNo).exec().rowsAffected() == 0)
         throw Refusal(Words::tr("Log entry %1 does not exist").arg(xNo));
     unit.commit();
@@ -80,7 +79,7 @@ void DeleteLogEntry(Store& store, qint64 xNo)
 int DeleteAllLogEntries(Store& store)
 {
     UnitOfWork unit(store);
-    const int deleted = Statement(store, "DELETE FROM log").exec().rowsAffected();
+    const int deleted = Statement(store, "DELETE FROM log", Writes{"log"}).exec().rowsAffected();
     unit.commit();
     return deleted;
 }

@@ -28,7 +28,8 @@ void writeOptional(Store& store, const OptionalRow& row)
                     : "INSERT INTO optional(NoteOnBill, MailServer, EmailAddress, EmailName, Address, City, Zip,"
                       " State, internet, FirstName, LastName, Currency, IBAN, BIC, avgcost) VALUES(:note, :server,"
                       " :email, :name, :address, :city, :zip, :state, :internet, :first, :last, :currency, :iban,"
-                      " :bic, 0)");
+                      " :bic, 0)",
+                Writes{"optional"});
     q.bind(":note", row.NoteOnBill)
         .bind(":server", row.MailServer)
         .bind(":email", row.EmailAddress)
@@ -57,7 +58,8 @@ void writeUser(Store& store, const UserRow& row)
                     ? "UPDATE \"user\" SET firstpass = :first, secondpass = :second, enabled = :enabled,"
                       " passquestion = :question, passkey = :key, tgl = :tgl, LockTrayIcon = :minutes"
                     : "INSERT INTO \"user\"(firstpass, secondpass, enabled, passquestion, passkey, tgl,"
-                      " LockTrayIcon) VALUES(:first, :second, :enabled, :question, :key, :tgl, :minutes)");
+                      " LockTrayIcon) VALUES(:first, :second, :enabled, :question, :key, :tgl, :minutes)",
+                Writes{"user"});
     q.bind(":first", row.firstpass)
         .bind(":second", row.secondpass)
         .bind(":enabled", row.enabled)

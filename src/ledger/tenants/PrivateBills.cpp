@@ -42,7 +42,7 @@ bool billExists(Store& store, const QString& tenantId, const QString& billId)
 // Binds every column of the row (and, for an update, the stored name).
 void writeRow(Store& store, const PrivateBillRow& row, const QString& sql, const QString& originalName = {})
 {
-    Statement q(store, sql);
+    Statement q(store, sql, Writes{"privatebill"});
     if (!originalName.isEmpty())
         q.bind(":old", originalName);
     q.bind(":id", row.TenantID)
@@ -180,10 +180,15 @@ QString UpdatePrivateBill(Store& store, const QString& originalName, const Priva
     // this month's item still counts as posted.
     // Its amounts' history goes along too.
     if (row.BillID != originalName)
-        for (const char* sql :
-             {"UPDATE baldetail SET BillID = :bid WHERE TenantID = :id AND BillID = :old AND EntryNo IS NULL",
-              "UPDATE rentchange SET BillID = :bid WHERE TenantID = :id AND BillID = :old"})
-            Statement(store, sql).bind(":bid", row.BillID).bind(":id", row.TenantID).bind(":old", originalName).exec();
+        for (const auto& [sql, table] :
+             {std::pair{"UPDATE baldetail SET BillID = :bid WHERE TenantID = :id AND BillID = :old AND EntryNo IS NULL",
+                        "baldetail"},
+              std::pair{"UPDATE rentchange SET BillID = :bid WHERE TenantID = :id AND BillID = :old", "rentchange"}})
+            Statement(store, sql, Writes{table})
+                .bind(":bid", row.BillID)
+                .bind(":id", row.TenantID)
+                .bind(":old", originalName)
+                .exec();
     QString message;
     if (stored->Amount != row.Amount) {
         // A bill whose amounts have a history takes the new one from this month.
@@ -236,12 +241,13 @@ QString ChangePrivateBillAmount(Store& store, const QString& tenantId, const QSt
 
     Statement(store,
               "UPDATE baldetail SET Amount = :amt WHERE TenantID = :id AND BillID = :bid AND Paid = 'No'"
-              " AND EntryNo IS NULL")
+              " AND EntryNo IS NULL",
+              Writes{"baldetail"})
         .bind(":id", tenantId)
         .bind(":bid", billId)
         .bind(":amt", newAmount.toDouble())
         .exec();
-    Statement close(store, "UPDATE baldetail SET AmtPaid = :amt, Paid = :pd WHERE xNo = :xno");
+    Statement close(store, "UPDATE baldetail SET AmtPaid = :amt, Paid = :pd WHERE xNo = :xno", Writes{"baldetail"});
     DepositWriter deposits(store);
     for (const Covered& c : covered) {
         close.bind(":amt", newAmount.toDouble()).bind(":pd", c.feeLeft ? "No" : "Yes").bind(":xno", c.xNo).exec();
@@ -257,8 +263,10 @@ void DeletePrivateBill(Store& store, const QString& tenantId, const QString& bil
 {
     UnitOfWork unit(store);
     requireBill(store, tenantId, billId);
-    for (const char* sql : {"DELETE FROM privatebill WHERE TenantID = :id AND BillID = :bid",
-                            "DELETE FROM rentchange WHERE TenantID = :id AND BillID = :bid"})
-        Statement(store, sql).bind(":id", tenantId).bind(":bid", billId).exec();
+    for (const char* table : {"privatebill", "rentchange"})
+        Statement(store, QString("DELETE FROM %1 WHERE TenantID = :id AND BillID = :bid").arg(table), Writes{table})
+            .bind(":id", tenantId)
+            .bind(":bid", billId)
+            .exec();
     unit.commit();
 }

@@ -55,20 +55,23 @@ void ChangeRentFrom(Store& store, const QString& tenantId, const QString& billId
     if (RentHistory(store, tenantId, billId).empty())
         Statement(store,
                   "INSERT INTO rentchange(TenantID, BillID, xFrom, Amount, xDate)"
-                  " VALUES(:id, :bid, NULL, :amt, :today)")
+                  " VALUES(:id, :bid, NULL, :amt, :today)",
+                  Writes{"rentchange"})
             .bind(":id", tenantId)
             .bind(":bid", billId)
             .bind(":amt", bill->Amount.toDouble())
             .bind(":today", Clock::today())
             .exec();
-    Statement(store, "DELETE FROM rentchange WHERE TenantID = :id AND BillID = :bid AND xFrom = :from")
+    Statement(store, "DELETE FROM rentchange WHERE TenantID = :id AND BillID = :bid AND xFrom = :from",
+              Writes{"rentchange"})
         .bind(":id", tenantId)
         .bind(":bid", billId)
         .bind(":from", month)
         .exec();
     Statement(store,
               "INSERT INTO rentchange(TenantID, BillID, xFrom, Amount, xDate)"
-              " VALUES(:id, :bid, :from, :amt, :today)")
+              " VALUES(:id, :bid, :from, :amt, :today)",
+              Writes{"rentchange"})
         .bind(":id", tenantId)
         .bind(":bid", billId)
         .bind(":from", month)
@@ -76,7 +79,8 @@ void ChangeRentFrom(Store& store, const QString& tenantId, const QString& billId
         .bind(":today", Clock::today())
         .exec();
     const Money now = AmountInForce(RentHistory(store, tenantId, billId), FirstDayOfMonth(Clock::today()), amount);
-    Statement(store, "UPDATE privatebill SET Amount = :amt WHERE TenantID = :id AND BillID = :bid")
+    Statement(store, "UPDATE privatebill SET Amount = :amt WHERE TenantID = :id AND BillID = :bid",
+              Writes{"privatebill"})
         .bind(":id", tenantId)
         .bind(":bid", billId)
         .bind(":amt", now.toDouble())

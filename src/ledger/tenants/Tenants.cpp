@@ -27,7 +27,7 @@ namespace {
 
 void writeRow(Store& store, const TenantRow& row, const char* sql)
 {
-    Statement(store, sql)
+    Statement(store, sql, Writes{"tenant"})
         .bind(":id", row.ID)
         .bind(":fn", row.FirstName)
         .bind(":ln", row.LastName)
@@ -87,9 +87,10 @@ void settleLeaseDates(Store& store, const TenantRow& before, const TenantRow& ro
     const auto histories = RentHistories(store, row.ID);
     DepositWriter deposits(store);
     ItemCharger charger(store);
-    Statement remove(store, "DELETE FROM baldetail WHERE xNo = :xno");
+    Statement remove(store, "DELETE FROM baldetail WHERE xNo = :xno", Writes{"baldetail"});
     Statement write(store,
-                    "UPDATE baldetail SET Amount = :amt, AmtPaid = :paid, Paid = :pd, DateDue = :due WHERE xNo = :xno");
+                    "UPDATE baldetail SET Amount = :amt, AmtPaid = :paid, Paid = :pd, DateDue = :due WHERE xNo = :xno",
+                    Writes{"baldetail"});
     for (auto& [billId, bill] : bills) {
         const QDate first = bill.months.begin()->first, newest = bill.months.rbegin()->first;
         const auto history = histories.find({row.ID, billId});
@@ -305,7 +306,9 @@ void StoreTenant(Store& store, const TenantRow& entered, bool isNew, const std::
         throw KeptHistoryRefusal(row.ID);
 
     if (isNew) {
-        Statement(store, "INSERT INTO balance(TenantID, Balance) VALUES(:id, 0)").bind(":id", row.ID).exec();
+        Statement(store, "INSERT INTO balance(TenantID, Balance) VALUES(:id, 0)", Writes{"balance"})
+            .bind(":id", row.ID)
+            .exec();
         writeRow(store, row,
                  // Where the books hold one property, every tenant lives there.
                  "INSERT INTO tenant(ID, FirstName, LastName, Email, NotifyBy, NotifyBefore, SendHTML, MoveIn,"
@@ -412,8 +415,10 @@ void DeleteTenant(Store& store, const QString& id)
     // Every later bill of the tenant's types is divided among the others.
     for (const QString& code : AssignedTypesOf(store, id))
         UnassignTenant(store, code, id);
-    for (const char* sql : {"DELETE FROM balance WHERE TenantID = :id", "DELETE FROM privatebill WHERE TenantID = :id",
-                            "DELETE FROM rentchange WHERE TenantID = :id", "DELETE FROM tenant WHERE ID = :id"})
-        Statement(store, sql).bind(":id", id).exec();
+    for (const auto& [table, key] : {std::pair{"balance", "TenantID"}, std::pair{"privatebill", "TenantID"},
+                                     std::pair{"rentchange", "TenantID"}, std::pair{"tenant", "ID"}})
+        Statement(store, QString("DELETE FROM %1 WHERE %2 = :id").arg(table, key), Writes{table})
+            .bind(":id", id)
+            .exec();
     unit.commit();
 }

@@ -64,7 +64,7 @@ qint64 StampRow(Store& store, VersionedTable table, const QVariant& key, std::op
                       .arg(t.table, by, t.key);
     if (expected)
         sql += " AND COALESCE(RowVersion, 0) = :v";
-    Statement update(store, sql);
+    Statement update(store, sql, Writes(t.table));
     update.bind(":at", Clock::now().toString(Qt::ISODate)).bind(":k", key);
     if (!OnServer(store))
         update.bind(":by", computerUser().left(Schema::width(t.table, "ChangedBy")));

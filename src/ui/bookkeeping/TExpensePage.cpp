@@ -32,11 +32,18 @@ TExpensePage::TExpensePage(TMainForm& main, QWidget* parent) :
         RunModal(window);
         reload(); // a renamed category shows under its new name
     });
+    // The list follows the books, also what another desk or program wrote.
+    connect(&main.dm(), &TDM::tablesChanged, this, [this](const QSet<QString>& tables) {
+        if (TDM::touches(tables, PageReads::Expenses))
+            reload();
+    });
     reload();
 }
 
 void TExpensePage::reload()
 {
+    if (!m_main.dm().isOpen())
+        return;
     const qint64 selected = selectedExpense();
     Store& store = m_main.dm().store();
     const std::vector<ExpenseRow> rows = ExpensesOf(store, QDate(1, 1, 1), QDate(9999, 12, 31));

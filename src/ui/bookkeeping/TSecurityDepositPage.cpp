@@ -30,7 +30,7 @@ TSecurityDepositPage::TSecurityDepositPage(TMainForm& main, QWidget* parent) :
     addButton(tr("&Statement"), "StatementButton", [this] { StatementButtonClick(); });
     // The list follows the books: a deposit, a tenant or a bill paid changes it.
     connect(&main.dm(), &TDM::tablesChanged, this, [this](const QSet<QString>& tables) {
-        if (TDM::touches(tables, {"secdeposit", "tenant", "baldetail"}))
+        if (TDM::touches(tables, PageReads::SecurityDeposits))
             reload();
     });
     reload();

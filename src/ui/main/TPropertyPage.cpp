@@ -30,11 +30,18 @@ TPropertyPage::TPropertyPage(TMainForm& main, QWidget* parent) :
     addButton(tr("&Edit"), "EditButton", [this] { EditClick(); });
     addButton(tr("&Remove"), "RemoveButton", [this] { RemoveClick(); });
     setRowAction([this] { EditClick(); });
+    // The tree follows the books, also what another desk or program wrote.
+    connect(&main.dm(), &TDM::tablesChanged, this, [this](const QSet<QString>& tables) {
+        if (TDM::touches(tables, PageReads::Properties))
+            reload();
+    });
     reload();
 }
 
 void TPropertyPage::reload()
 {
+    if (!m_main.dm().isOpen())
+        return;
     const qint64 property = selectedProperty();
     const qint64 unit = selectedUnit();
     Store& store = m_main.dm().store();

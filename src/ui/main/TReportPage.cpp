@@ -99,7 +99,7 @@ private:
 TReportPage::TReportPage(TMainForm& main, QWidget* parent) :
     TListPage(tr("Report Gallery"), tr("Reports and information."), parent), m_main(main)
 {
-    ReadModel* reports = main.dm().Report();
+    ReadModel* reports = m_reportList = main.dm().ownList(Lists::Reports(), this);
     const QSqlRecord record = reports->record();
     m_list = new QListView;
     const int name = std::max(0, record.indexOf("ReportName"));
@@ -134,7 +134,7 @@ QString TReportPage::selectedReport() const
     const QModelIndex current = m_list->currentIndex();
     if (!current.isValid())
         return {};
-    const int code = std::max(0, m_main.dm().Report()->record().indexOf("ReportCode"));
+    const int code = std::max(0, m_reportList->record().indexOf("ReportCode"));
     return current.sibling(current.row(), code).data().toString();
 }
 

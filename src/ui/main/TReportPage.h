@@ -3,6 +3,7 @@
 #include "reports/TRptColection.h"
 
 class QListView;
+class ReadModel;
 class TMainForm;
 
 // The main window's page "report", the report gallery: the rows of the
@@ -27,4 +28,5 @@ private:
     TMainForm& m_main;
     TRptColection m_reports;
     QListView* m_list;
+    ReadModel* m_reportList; // the stored reports' codes, names and descriptions
 };

@@ -111,7 +111,7 @@ private slots:
         main.show();
         TReportPage* page = showGallery(main);
         QAbstractItemModel* model = child<QListView>(page, "List")->model();
-        const int description = t->dm.Report()->record().indexOf("Description");
+        const int description = int(Lists::Reports().columns.indexOf("Description"));
         QCOMPARE(model->index(0, 1).data().toString(), QString("Aktuelle Salden"));
         QVERIFY(model->index(0, description).data().toString().startsWith("Was jeder Mieter heute schuldet"));
         QCOMPARE(model->index(9, 1).data().toString(), QString("Mieterliste"));

@@ -195,7 +195,7 @@ private slots:
 
         // A list that cannot be read again after the write is reported; the
         // write stands and is not reported as failed.
-        ReadModel broken("select * from balance, nosuchtable");
+        ReadModel broken({.columns = {"TenantID"}, .reads = {"balance"}, .rest = "from balance, nosuchtable"});
         dm.follow(&broken);
         messages.clear();
         QVERIFY(Perform(dm, [](Store& s) { s.exec("insert into balance(TenantID, Balance) values('B', 0)"); }).done());
