@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QSqlError>
+#include <QSqlRecord>
 
 namespace {
 
@@ -138,6 +139,11 @@ QVariant Statement::value(int i) const
 int Statement::rowsAffected() const
 {
     return m_query ? m_query->numRowsAffected() : m_rows.rowsAffected();
+}
+
+int Statement::columnCount() const
+{
+    return m_query ? m_query->record().count() : m_rows.columns();
 }
 
 qint64 Statement::lastInsertId() const

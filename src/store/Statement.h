@@ -61,6 +61,8 @@ public:
     qint64 integer(int i) const { return value(i).toLongLong(); }
     QDate date(int i) const { return dateFrom(value(i)); }
     int rowsAffected() const;
+    // The number of columns of the rows read.
+    int columnCount() const;
     // The key the last insert gave (a statement of its own on a server:
     // where it counts, write INSERT ... RETURNING and read the row instead).
     qint64 lastInsertId() const;
