@@ -72,6 +72,23 @@ Statement& Statement::bind(const QString& placeholder, const QVariant& value)
     return *this;
 }
 
+// The money columns are REAL on a file and NUMERIC on a server, both holding
+// whole cents: bound as the double nearest the amount, read back to the cent.
+Statement& Statement::bind(const QString& placeholder, Money value)
+{
+    return bind(placeholder, QVariant(double(value.cents()) / 100));
+}
+
+Statement& Statement::bind(const QString& placeholder, const std::optional<Money>& value)
+{
+    return value ? bind(placeholder, *value) : bind(placeholder, QVariant(QMetaType::fromType<double>()));
+}
+
+Money Statement::money(int i) const
+{
+    return Money::nearest(value(i).toDouble());
+}
+
 void Statement::runOnServer()
 {
     QSqlError error;

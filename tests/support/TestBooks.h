@@ -127,9 +127,8 @@ public:
         while (q.next()) {
             QStringList columns;
             for (int c = 0; c < q.columnCount(); ++c)
-                columns << (std::find(money.begin(), money.end(), c) != money.end()
-                                ? Money::nearest(q.number(c)).toPlainString()
-                                : q.text(c));
+                columns << (std::find(money.begin(), money.end(), c) != money.end() ? q.money(c).toPlainString()
+                                                                                    : q.text(c));
             rows << columns.join(' ');
         }
         return rows;
@@ -262,7 +261,7 @@ public:
         Money balance = DepositBalance(store(), tenant);
         while (q.next())
             for (int c = 0; c < 4; ++c)
-                balance += c % 2 == 0 ? Money::nearest(q.number(c)) : -Money::nearest(q.number(c));
+                balance += c % 2 == 0 ? q.money(c) : -q.money(c);
         return balance.toDouble();
     }
 

@@ -107,7 +107,7 @@ qint64 RecordGeneralBill(Store& store, const QString& code, Money amount, const 
                                  "INSERT INTO billentry(BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus, xFrom,"
                                  " xTo) VALUES(:id, :amt, :xdd, :xdt, :xmonth, :xyear, :st, :from, :to)")
                            .bind(":id", code)
-                           .bind(":amt", amount.toDouble())
+                           .bind(":amt", amount)
                            .bind(":xdd", dueDate)
                            .bind(":xdt", entryDate)
                            .bind(":xmonth", dueDate.month())
