@@ -82,16 +82,17 @@ void roundDeposits(Store& store)
             tenant = rows.text(1);
             balance = 0;
         }
-        const qint64 debit = std::llround(rows.number(2) * 100);
-        qint64 credit = std::llround(rows.number(3) * 100);
+        const qint64 debit = rows.money(2).cents();
+        qint64 credit = rows.money(3).cents();
         if (credit > balance + debit)
             credit = std::max<qint64>(balance + debit, 0);
         balance += debit - credit;
+        // The stored values as they are, not to the cent: only a row that changes is written.
         if (double(debit) / 100 != rows.number(2) || double(credit) / 100 != rows.number(3)
             || double(balance) / 100 != rows.number(4))
-            write.bind(":db", double(debit) / 100)
-                .bind(":cr", double(credit) / 100)
-                .bind(":bal", double(balance) / 100)
+            write.bind(":db", Money::fromCents(debit))
+                .bind(":cr", Money::fromCents(credit))
+                .bind(":bal", Money::fromCents(balance))
                 .bind(":xno", rows.integer(0))
                 .exec();
     }
@@ -136,9 +137,9 @@ void correctPositions(Store& store)
             insert.bind(":id", gap.tenant)
                 .bind(":dt", Clock::today())
                 .bind(":des", RoundingToCentsText)
-                .bind(":cr", double(credit) / 100)
-                .bind(":db", double(debit) / 100)
-                .bind(":bal", double(gap.held + debit - credit) / 100)
+                .bind(":cr", Money::fromCents(credit))
+                .bind(":db", Money::fromCents(debit))
+                .bind(":bal", Money::fromCents(gap.held + debit - credit))
                 .exec();
         qint64 rest = gap.cents < 0 ? -gap.cents - credit : 0;
         if (rest == 0)
@@ -150,16 +151,16 @@ void correctPositions(Store& store)
         Statement lower(store, "UPDATE baldetail SET AmtPaid = :amt, LFPaid = :lf, Paid = 'No' WHERE xNo = :xno",
                         Writes{"baldetail"});
         while (rest > 0 && items.next()) {
-            qint64 paid = std::llround(items.number(1) * 100);
-            qint64 feePaid = std::llround(items.number(2) * 100);
+            qint64 paid = items.money(1).cents();
+            qint64 feePaid = items.money(2).cents();
             const qint64 fromPaid = std::min(paid, rest);
             paid -= fromPaid;
             rest -= fromPaid;
             const qint64 fromFee = std::min(feePaid, rest);
             feePaid -= fromFee;
             rest -= fromFee;
-            lower.bind(":amt", double(paid) / 100)
-                .bind(":lf", double(feePaid) / 100)
+            lower.bind(":amt", Money::fromCents(paid))
+                .bind(":lf", Money::fromCents(feePaid))
                 .bind(":xno", items.integer(0))
                 .exec();
         }

@@ -77,6 +77,11 @@ RawStatement& RawStatement::bind(int position, double value)
     return *this;
 }
 
+RawStatement& RawStatement::bind(int position, Money value)
+{
+    return bind(position, double(value.cents()) / 100);
+}
+
 RawStatement& RawStatement::bind(int position, qint64 value)
 {
     if (m_server) {
@@ -114,16 +119,16 @@ void RawStatement::exec()
     sqlite3_reset(m_statement);
 }
 
-double RawStatement::firstNumber(double fallback)
+Money RawStatement::firstMoney(Money fallback)
 {
     if (m_server) {
-        const QVariant v = m_server->scalar();
-        return v.isValid() ? v.toDouble() : fallback;
+        m_server->exec();
+        return m_server->next() ? m_server->money(0) : fallback;
     }
     const int rc = sqlite3_step(m_statement);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         check(rc);
-    const double value = rc == SQLITE_ROW ? sqlite3_column_double(m_statement, 0) : fallback;
+    const Money value = rc == SQLITE_ROW ? Money::nearest(sqlite3_column_double(m_statement, 0)) : fallback;
     sqlite3_reset(m_statement);
     return value;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "Money.h"
 #include "Writes.h"
 
 #include <QDate>
@@ -27,13 +28,14 @@ public:
     RawStatement& bind(int position, const QString& value);
     RawStatement& bind(int position, double value);
     RawStatement& bind(int position, qint64 value);
+    RawStatement& bind(int position, Money value);        // as Statement binds money
     RawStatement& bind(int position, const QDate& value); // ISO text; empty when invalid
     RawStatement& bindNull(int position);
     // Runs a write to its end (on a server: queued, see above).
     void exec();
-    // Runs a read: the first column of its first row as a number, `fallback`
+    // Runs a read: the first column of its first row as money, `fallback`
     // when there is no row (a stored NULL reads as 0).
-    double firstNumber(double fallback);
+    Money firstMoney(Money fallback);
 
 private:
     void check(int rc);

@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 #include <QSqlError>
+#include <QSqlRecord>
 
 namespace {
 
@@ -64,6 +65,23 @@ Statement& Statement::bind(const QString& placeholder, const QVariant& value)
     }
     m_query->bindValue(placeholder, value);
     return *this;
+}
+
+// The money columns are REAL on a file and NUMERIC on a server, both holding
+// whole cents: bound as the double nearest the amount, read back to the cent.
+Statement& Statement::bind(const QString& placeholder, Money value)
+{
+    return bind(placeholder, QVariant(double(value.cents()) / 100));
+}
+
+Statement& Statement::bind(const QString& placeholder, const std::optional<Money>& value)
+{
+    return value ? bind(placeholder, *value) : bind(placeholder, QVariant(QMetaType::fromType<double>()));
+}
+
+Money Statement::money(int i) const
+{
+    return Money::nearest(value(i).toDouble());
 }
 
 void Statement::runOnServer()
@@ -139,6 +157,11 @@ QVariant Statement::value(int i) const
 int Statement::rowsAffected() const
 {
     return m_query ? m_query->numRowsAffected() : m_rows.rowsAffected();
+}
+
+int Statement::columnCount() const
+{
+    return m_query ? m_query->record().count() : m_rows.columns();
 }
 
 qint64 Statement::lastInsertId() const

@@ -1,4 +1,5 @@
 #pragma once
+#include "Money.h"
 #include "ServerSession.h"
 #include "Store.h"
 #include "Writes.h"
@@ -42,6 +43,9 @@ public:
         return bind(placeholder, QVariant(QString::fromUtf8(value)));
     }
     Statement& bind(const QString& placeholder, double value) { return bind(placeholder, QVariant(value)); }
+    // Money as its column keeps it; an empty optional binds NULL.
+    Statement& bind(const QString& placeholder, Money value);
+    Statement& bind(const QString& placeholder, const std::optional<Money>& value);
     Statement& bind(const QString& placeholder, int value) { return bind(placeholder, QVariant(value)); }
     Statement& bind(const QString& placeholder, qint64 value) { return bind(placeholder, QVariant(value)); }
     // An empty optional binds NULL.
@@ -62,8 +66,12 @@ public:
     QString text(int i) const { return value(i).toString(); }
     double number(int i) const { return value(i).toDouble(); }
     qint64 integer(int i) const { return value(i).toLongLong(); }
+    // A money column (or a sum of them); NULL reads as zero.
+    Money money(int i) const;
     QDate date(int i) const { return dateFrom(value(i)); }
     int rowsAffected() const;
+    // The number of columns of the rows read.
+    int columnCount() const;
     // The key the last insert gave (a statement of its own on a server:
     // where it counts, write INSERT ... RETURNING and read the row instead).
     qint64 lastInsertId() const;

@@ -1,5 +1,6 @@
 #include "LedgerFixture.h"
 #include "ledger/bills/BillEntries.h"
+#include "ledger/bills/BillEntryEditing.h"
 #include "ledger/bills/BillTypes.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/deposit/Deposit.h"
@@ -64,10 +65,11 @@ TEST_F(BillEntries, DivisionWorkedExample)
         EXPECT_EQ(storedBalance(e.tenant), e.balanceBefore - 30) << e.tenant;
     }
     EXPECT_EQ(count("deposit WHERE xDesc = 'Pay bill : WATER'"), 2);
-    EXPECT_EQ(scalar("SELECT XMonth || '/' || XYear || '/' || xDate || '/' || Amount FROM billentry WHERE xNo = "
-                     + QString::number(xNo))
-                  .toString(),
-              "3/2026/2026-05-10/90.0");
+    const BillEntryRow entry = *FindBillEntry(store(), xNo);
+    EXPECT_EQ(entry.XMonth, 3);
+    EXPECT_EQ(entry.XYear, 2026);
+    EXPECT_EQ(entry.xDate, date("2026-05-10"));
+    EXPECT_EQ(entry.Amount, 90_m);
 }
 
 // 100 among three: rounded down to the cent, the cent left over to the first
@@ -78,9 +80,8 @@ TEST_F(BillEntries, SharesAreWholeCentsAndUnsharedTypesChargeEveryoneInFull)
         tenant(id);
     billType("POWER", {"C", "A", "B"});
     EnterGeneralBill(store(), {"POWER", 100_m, date("2026-05-20"), ""});
-    EXPECT_EQ(scalar("SELECT group_concat(TenantID || ' ' || Amount, ', ') FROM (SELECT * FROM baldetail ORDER BY xNo)")
-                  .toString(),
-              "C 33.33, A 33.34, B 33.33");
+    EXPECT_EQ(rowsOf("SELECT TenantID, Amount FROM baldetail ORDER BY xNo", {1}),
+              (QStringList{"C 33.33", "A 33.34", "B 33.33"}));
 
     billType("CLEAN", {"A", "B"});
     Statement(store(), "UPDATE billtype SET Shared = 'No' WHERE xCode = 'CLEAN'").exec();
@@ -142,10 +143,8 @@ TEST_F(BillEntries, WaterWorkedExample)
     deposit("C", 10);
     billType("WATER", {"A", "B", "C"});
     EnterGeneralBill(store(), {"WATER", 90_m, date("2026-03-15"), ""});
-    EXPECT_EQ(scalar("SELECT group_concat(TenantID || ' ' || Amount || ' ' || AmtPaid || ' ' || Paid, ', ') FROM"
-                     " (SELECT * FROM baldetail ORDER BY TenantID)")
-                  .toString(),
-              "A 30.0 30.0 Yes, B 30.0 0.0 No, C 30.0 10.0 No");
+    EXPECT_EQ(rowsOf("SELECT TenantID, Amount, AmtPaid, Paid FROM baldetail ORDER BY TenantID", {1, 2}),
+              (QStringList{"A 30.00 30.00 Yes", "B 30.00 0.00 No", "C 30.00 10.00 No"}));
     EXPECT_EQ(DepositBalance(store(), "A"), 20_m);
     EXPECT_EQ(DepositBalance(store(), "C"), 0_m);
     for (const char* id : {"A", "B", "C"})
@@ -184,21 +183,16 @@ TEST_F(BillEntries, ByDaysOccupiedWeighsTheSharesByTheDaysLived)
     bill.xFrom = date("2026-03-01");
     bill.xTo = date("2026-03-31");
     const qint64 xNo = EnterGeneralBill(store(), bill);
-    EXPECT_EQ(scalar("SELECT group_concat(TenantID || ' ' || Amount, ', ') FROM (SELECT * FROM baldetail"
-                     " WHERE EntryNo = "
-                     + QString::number(xNo) + " ORDER BY TenantID)")
-                  .toString(),
-              "A 65.96, B 34.04");
-    EXPECT_EQ(scalar("SELECT xFrom || ' ' || xTo FROM billentry").toString(), "2026-03-01 2026-03-31");
+    const auto shares = [this](qint64 entry) {
+        return rowsOf(QString("SELECT TenantID, Amount FROM baldetail WHERE EntryNo = %1 ORDER BY TenantID").arg(entry),
+                      {1});
+    };
+    EXPECT_EQ(shares(xNo), (QStringList{"A 65.96", "B 34.04"}));
+    EXPECT_EQ(rowsOf("SELECT xFrom, xTo FROM billentry"), QStringList{"2026-03-01 2026-03-31"});
 
     // Without a period, the due date's month: February, C there until the 20th.
     const qint64 feb = EnterGeneralBill(store(), {"WATER", 28_m, date("2026-02-15"), ""});
-    EXPECT_EQ(scalar("SELECT group_concat(TenantID || ' ' || Amount, ', ') FROM (SELECT * FROM baldetail"
-                     " WHERE EntryNo = "
-                     + QString::number(feb) + " ORDER BY TenantID)")
-                  .toString(),
-              "A 16.34, C 11.66")
-        << "28 and 20 days; B moved in later";
+    EXPECT_EQ(shares(feb), (QStringList{"A 16.34", "C 11.66"})) << "28 and 20 days; B moved in later";
 
     billType("GAS", {"B", "C"});
     type = *FindBillType(store(), "GAS");

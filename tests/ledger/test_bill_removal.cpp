@@ -149,16 +149,14 @@ TEST_F(BillRemoval, EntriesOfOneTypeAndDueDateAreToldApart)
     RemoveBillEntry(store(), first);
     EXPECT_FALSE(FindBillEntry(store(), first));
     EXPECT_TRUE(FindBillEntry(store(), second));
-    EXPECT_EQ(Statement(store(), "SELECT group_concat(Amount) FROM baldetail").scalar().toString(), "45.0,45.0");
+    EXPECT_EQ(rowsOf("SELECT Amount FROM baldetail", {0}), (QStringList{"45.00", "45.00"}));
     ASSERT_EQ(deposits("A").size(), 1u);
     EXPECT_EQ(deposits("A")[0].Debit, 30);
 
     const qint64 revised = ReviseBillEntry(store(), *FindBillEntry(store(), second), 100_m, due, Today);
     EXPECT_EQ(count("billentry"), 1);
-    EXPECT_EQ(Statement(store(), "SELECT group_concat(Amount || '/' || AmtPaid || '/' || EntryNo) FROM baldetail")
-                  .scalar()
-                  .toString(),
-              QString("50.0/30.0/%1,50.0/0.0/%1").arg(revised));
+    EXPECT_EQ(rowsOf("SELECT Amount, AmtPaid, EntryNo FROM baldetail ORDER BY TenantID", {0, 1}),
+              (QStringList{QString("50.00 30.00 %1").arg(revised), QString("50.00 0.00 %1").arg(revised)}));
     for (const QString t : {"A", "B"})
         EXPECT_EQ(storedBalance(t), definedBalance(t)) << t.toStdString();
 }
@@ -220,7 +218,7 @@ TEST_F(BillRemoval, ARevisionDividesAmongTheTenantsAssignedNowWithoutFormerLateF
     const QDate entered(2024, 3, 2);
     const qint64 revised = ReviseBillEntry(store(), *FindBillEntry(store(), entry), 90_m, QDate(2024, 3, 1), entered);
     EXPECT_EQ(itemsOf("WATER"), 3);
-    EXPECT_EQ(Statement(store(), "SELECT total(LateFee) FROM baldetail").scalar().toDouble(), 0);
+    EXPECT_EQ(count("baldetail WHERE LateFee <> 0"), 0);
     EXPECT_EQ(Statement(store(), "SELECT min(Amount) FROM baldetail").scalar().toDouble(), 30);
     EXPECT_EQ(FindBillEntry(store(), revised)->xDate, entered);
     EXPECT_EQ(FindBillEntry(store(), revised)->xStatus, "");

@@ -51,11 +51,10 @@ protected:
         return row;
     }
     // The rows of PayBill and billentry as text, to show that nothing was written.
-    QString books()
+    QStringList books()
     {
-        return scalar("SELECT (SELECT group_concat(xNo || xStatus || Amount || ifnull(SettledDate, '-') || EntryNo)"
-                      " FROM PayBill) || '|' || (SELECT group_concat(xNo || xStatus) FROM billentry)")
-            .toString();
+        return rowsOf("SELECT xNo, xStatus, Amount, SettledDate, EntryNo FROM PayBill ORDER BY xNo", {2})
+            + rowsOf("SELECT xNo, xStatus FROM billentry ORDER BY xNo");
     }
 };
 
@@ -120,7 +119,7 @@ TEST_F(BookKeeping, SavingAnUnchangedPaymentWritesNothing)
     const qint64 bill = addEntry("ELEC", 120, "UNPAID");
     const qint64 xNo = SavePayBill(store(), payment(bill, "PARTIAL"));
     Statement(store(), "UPDATE billentry SET xStatus = 'UNPAID'").exec();
-    const QString before = books();
+    const QStringList before = books();
     EXPECT_EQ(SavePayBill(store(), *FindPayBill(store(), xNo)), xNo);
     EXPECT_EQ(books(), before);
 }
@@ -130,7 +129,7 @@ TEST_F(BookKeeping, RefusedPaymentsNameTheFieldAndWriteNothing)
     const qint64 bill = addEntry("ELEC", 120, "UNPAID");
     const qint64 paid = addEntry("GAS", 50, "PAID");
     SavePayBill(store(), payment(bill, "PARTIAL"));
-    const QString before = books();
+    const QStringList before = books();
 
     struct Case
     {
@@ -307,6 +306,5 @@ TEST_F(BookKeeping, ABillTypeNamesTheCompanyThatSendsIt)
     DeleteBillType(store(), "ELEC");
     DeleteBillIssuer(store(), "City Water");
     EXPECT_FALSE(IssuerOfBillType(store(), "WATER"));
-    EXPECT_EQ(scalar("SELECT group_concat(xCode || '=' || CompanyName) FROM BillTypeIssuer").toString(),
-              "GAS=Power & Light");
+    EXPECT_EQ(rowsOf("SELECT xCode, CompanyName FROM BillTypeIssuer"), QStringList{"GAS Power & Light"});
 }

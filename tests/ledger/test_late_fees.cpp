@@ -321,8 +321,9 @@ TEST(LateFeeLimits, TheCapIsAnAmountOrAPercentageAndBadLimitsAreRefused)
         const char* pct;
         const char* shownBack;
     } good[] = {
-        {"", std::nullopt, "No", ""},  {"  ", std::nullopt, "No", ""}, {"50", 50, "No", "50.00"},
-        {"12.5", 12.5, "No", "12.50"}, {"10%", 10, "Yes", "10%"},      {" 7.5 % ", 7.5, "Yes", "7.5%"},
+        {"", std::nullopt, "No", ""},          {"  ", std::nullopt, "No", ""}, {"50", 50, "No", "50.00"},
+        {"12.5", 12.5, "No", "12.50"},         {"10%", 10, "Yes", "10%"},      {" 7.5 % ", 7.5, "Yes", "7.5%"},
+        {"3.3333%", 3.3333, "Yes", "3.3333%"},
     };
     for (const auto& c : good) {
         const LateFeeCapValue cap = ParseLateFeeCap(c.typed);
@@ -341,6 +342,7 @@ TEST(LateFeeLimits, TheCapIsAnAmountOrAPercentageAndBadLimitsAreRefused)
         {"-5%", "Late Fee Cap must be higher than zero"},
         {"150%", "Late Fee Cap can not be more than 100%"},
         {"10.005", "Late Fee Cap can have no more than two decimals"},
+        {"3.33333%", "Late Fee Cap can have no more than four decimals"},
     };
     for (const auto& c : bad) {
         try {

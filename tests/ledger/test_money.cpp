@@ -1,6 +1,7 @@
 // Money in whole cents: typed text to cents, shares that add up to the
 // bill, and the one form money is shown in.
 #include "ledger/common/Money.h"
+#include "ledger/common/Rate.h"
 #include "ledger/common/Refusal.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,10 @@ TEST(Money, TypedTextIsReadToTheCentOrSaysWhyNot)
         {"1e-3", ParsedMoney::TooManyDecimals, 0},
         {"999999999.99", ParsedMoney::Ok, 99999999999},
         {"123456789012", ParsedMoney::TooLarge, 0},
+        // One ceiling for every amount, typed in digits or otherwise.
+        {"1000000000", ParsedMoney::TooLarge, 0},
+        {"-1000000000.00", ParsedMoney::TooLarge, 0},
+        {"1e9", ParsedMoney::TooLarge, 0},
         {"abc", ParsedMoney::NotANumber, 0},
         {"", ParsedMoney::NotANumber, 0},
         {"1.2.3", ParsedMoney::NotANumber, 0},
@@ -226,4 +231,36 @@ TEST(Money, ATypedAmountIsRefusedNamingTheText)
     EXPECT_DOUBLE_EQ(RequireTypedRate("2.5", "Late Fee", german), 2.5);
     EXPECT_THROW(RequireTypedRate("2,00005", "Late Fee", german), Refusal);
     EXPECT_THROW(RequireTypedRate("1.2345", "Late Fee", german), Refusal);
+}
+
+// A percentage is exact to four decimals: read from its digits, shown with
+// the decimals it has, and a stored one with more is refused.
+TEST(Rate, ExactToFourDecimals)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates), german(QLocale::German, QLocale::Germany);
+    const struct
+    {
+        const QLocale& place;
+        const char* text;
+        ParsedRate::Status status;
+        qint64 units;
+        const char* shown;
+    } cases[] = {
+        {english, "3.3333", ParsedRate::Ok, 33333, "3.3333"},     {english, "10", ParsedRate::Ok, 100000, "10"},
+        {english, "0.1000", ParsedRate::Ok, 1000, "0.1"},         {german, "2,5", ParsedRate::Ok, 25000, "2,5"},
+        {english, "3.33335", ParsedRate::TooManyDecimals, 0, ""}, {english, "1.234,5", ParsedRate::Unclear, 0, ""},
+        {english, "ten", ParsedRate::NotANumber, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ParsedRate parsed = ParseLocalRate(c.text, c.place);
+        EXPECT_EQ(parsed.status, c.status);
+        if (c.status == ParsedRate::Ok) {
+            EXPECT_EQ(parsed.rate.units(), c.units);
+            EXPECT_EQ(parsed.rate.toString(c.place), c.shown);
+            EXPECT_EQ(Rate::nearest(parsed.rate.toDouble()), parsed.rate);
+        }
+    }
+    EXPECT_NO_THROW(RequireLateFee(3.3333, "Yes"));
+    EXPECT_THROW(RequireLateFee(3.33333, "Yes"), Refusal);
 }

@@ -63,9 +63,8 @@ TEST_F(Posting, WorkedExample)
     bill("A", "P", 40, 20);
     PostPrivateBills(store(), "A");
     EXPECT_EQ(items("A"), (QStringList{"R 2026-05-05 300 No", "P 2026-05-20 0 No"}));
-    EXPECT_EQ(
-        scalar("SELECT xDesc || '/' || Credit || '/' || Balance FROM deposit ORDER BY xNo DESC LIMIT 1").toString(),
-        "Pay bill : R/300.0/0.0");
+    EXPECT_EQ(rowsOf("SELECT xDesc, Credit, Balance FROM deposit ORDER BY xNo DESC LIMIT 1", {1, 2}),
+              QStringList{"Pay bill : R 300.00 0.00"});
     EXPECT_EQ(storedBalance("A"), -240);
 
     setToday("2026-05-31");
@@ -113,9 +112,8 @@ TEST_F(Posting, ABillStartsInTheMonthItIsFirstPosted)
     PostPrivateBills(store(), "A");
     EXPECT_EQ(count("baldetail WHERE BillID = 'Parking'"), 2);
     EXPECT_EQ(scalar("SELECT max(DateDue) FROM baldetail WHERE BillID = 'Parking'").toString(), "2026-05-20");
-    EXPECT_EQ(
-        scalar("SELECT group_concat(DateDue) FROM baldetail WHERE BillID = 'WATER' AND EntryNo IS NULL").toString(),
-        "2026-05-03");
+    EXPECT_EQ(rowsOf("SELECT DateDue FROM baldetail WHERE BillID = 'WATER' AND EntryNo IS NULL"),
+              QStringList{"2026-05-03"});
 }
 
 TEST_F(Posting, DepositEqualToTheAmountClosesTheItemAndZeroAmountsAreClosedToo)
@@ -203,8 +201,8 @@ TEST_F(Posting, AMoveInMonthIsChargedForTheDaysLived)
     PostPrivateBills(store(), "A");
     setToday("2026-07-02");
     PostPrivateBills(store(), "A");
-    EXPECT_EQ(scalar("SELECT group_concat(DateDue || ' ' || Amount, ', ') FROM baldetail").toString(),
-              "2026-06-20 330.0, 2026-07-01 900.0");
+    EXPECT_EQ(rowsOf("SELECT DateDue, Amount FROM baldetail ORDER BY xNo", {1}),
+              (QStringList{"2026-06-20 330.00", "2026-07-01 900.00"}));
 }
 
 // A move-out cuts the month moved out of to the days lived and takes back
@@ -224,13 +222,10 @@ TEST_F(Posting, AMoveOutCutsItsMonthAndTakesBackLaterMonths)
     TenantRow row = *FindTenant(store(), "A");
     row.MoveOut = date("2026-03-10");
     StoreTenant(store(), row, false);
-    EXPECT_EQ(scalar("SELECT group_concat(DateDue || ' ' || Amount || ' ' || AmtPaid || ' ' || Paid) FROM baldetail")
-                  .toString(),
-              "2026-03-01 322.58 322.58 Yes");
+    EXPECT_EQ(rows("A"), QStringList{"2026-03-01 322.58 322.58 Yes"});
     EXPECT_EQ(DepositBalance(store(), "A"), Money::fromCents(117742)); // 1,500 less 322.58
-    EXPECT_EQ(
-        scalar("SELECT group_concat(xDesc || ' ' || Debit, ', ') FROM deposit WHERE Debit > 0 AND xNo > 1").toString(),
-        "Bill : Rent was lowered 677.42, Bill : Rent was removed 500.0");
+    EXPECT_EQ(rowsOf("SELECT xDesc, Debit FROM deposit WHERE Debit > 0 AND xNo > 1 ORDER BY xNo", {1}),
+              (QStringList{"Bill : Rent was lowered 677.42", "Bill : Rent was removed 500.00"}));
     EXPECT_DOUBLE_EQ(storedBalance("A"), definedBalance("A"));
     setToday("2026-05-10");
     PostPrivateBills(store(), "A");
@@ -326,12 +321,13 @@ TEST_F(Posting, ARentChangeHoldsFromItsMonthInTheCatchUp)
     EXPECT_EQ(FindPrivateBill(store(), "A", "Rent")->Amount, 900_m) << "July is still to come";
     setToday("2026-07-02");
     PostPrivateBills(store(), "A");
-    const QString posted = "SELECT group_concat(DateDue || ' ' || Amount, ', ') FROM baldetail";
-    EXPECT_EQ(scalar(posted).toString(), "2026-05-01 900.0, 2026-06-01 900.0, 2026-07-01 1000.0");
+    const QStringList posted{"2026-05-01 900.00", "2026-06-01 900.00", "2026-07-01 1000.00"};
+    const QString items = "SELECT DateDue, Amount FROM baldetail ORDER BY DateDue";
+    EXPECT_EQ(rowsOf(items, {1}), posted);
     EXPECT_EQ(FindPrivateBill(store(), "A", "Rent")->Amount, 1000_m);
 
     ChangeRentFrom(store(), "A", "Rent", 950_m, date("2026-06-01"));
-    EXPECT_EQ(scalar(posted).toString(), "2026-05-01 900.0, 2026-06-01 900.0, 2026-07-01 1000.0");
+    EXPECT_EQ(rowsOf(items, {1}), posted);
     QStringList history;
     for (const RentChangeRow& change : RentHistory(store(), "A", "Rent"))
         history << change.xFrom.toString(Qt::ISODate) + " " + change.Amount.toPlainString();

@@ -25,22 +25,19 @@ protected:
     }
     void expectRefused(const std::function<void()>& action, const QString& message)
     {
-        const QString before = scalar("SELECT (SELECT group_concat(xNo || Name) FROM property) || '|' ||"
-                                      " (SELECT group_concat(xNo || Name) FROM unit) || '|' ||"
-                                      " (SELECT group_concat(ID || PropertyNo || ifnull(UnitNo, '-')) FROM tenant)")
-                                   .toString();
+        const auto books = [this] {
+            return rowsOf("SELECT xNo, Name FROM property ORDER BY xNo")
+                + rowsOf("SELECT xNo, Name FROM unit ORDER BY xNo")
+                + rowsOf("SELECT ID, PropertyNo, UnitNo FROM tenant ORDER BY ID");
+        };
+        const QStringList before = books();
         try {
             action();
             ADD_FAILURE() << "not refused: " << message.toStdString();
         } catch (const Refusal& r) {
             EXPECT_EQ(r.message(), message);
         }
-        EXPECT_EQ(scalar("SELECT (SELECT group_concat(xNo || Name) FROM property) || '|' ||"
-                         " (SELECT group_concat(xNo || Name) FROM unit) || '|' ||"
-                         " (SELECT group_concat(ID || PropertyNo || ifnull(UnitNo, '-')) FROM tenant)")
-                      .toString(),
-                  before)
-            << message.toStdString();
+        EXPECT_EQ(books(), before) << message.toStdString();
     }
     qint64 oak = 0, flat1 = 0;
 };

@@ -34,8 +34,9 @@ TEST_F(Startup, PostsChargesLateFeesAndIsStableOnASecondStart)
     RunStartupRecalculations(store());
     EXPECT_EQ(storedBalance("A"), -400 - 70 - 30 - 5);
     EXPECT_EQ(storedBalance("B"), -30 - 5);
-    const QByteArray before = scalar("SELECT group_concat(xNo || LateFee || Amount, ';') FROM baldetail").toByteArray();
+    const QString items = "SELECT xNo, LateFee, Amount FROM baldetail ORDER BY xNo";
+    const QStringList before = rowsOf(items, {1, 2});
     RunStartupRecalculations(store());
-    EXPECT_EQ(scalar("SELECT group_concat(xNo || LateFee || Amount, ';') FROM baldetail").toByteArray(), before);
+    EXPECT_EQ(rowsOf(items, {1, 2}), before);
     EXPECT_EQ(storedBalance("A"), -505);
 }

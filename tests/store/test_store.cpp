@@ -190,11 +190,11 @@ TEST(RawStatement, WritesInsideTheUnitAndReportsRefusals)
     } // the refusal leaves the unit to roll back
     EXPECT_EQ(Statement(store, "SELECT count(*) FROM t").scalar().toInt(), 0);
 
-    insert.bind(1, QString("Zoë")).bind(2, 2.5).bind(3, QDate(2026, 2, 28)).bindNull(4).exec();
+    insert.bind(1, QString("Zoë")).bind(2, Money::fromCents(250)).bind(3, QDate(2026, 2, 28)).bindNull(4).exec();
     EXPECT_EQ(Statement(store, "SELECT d FROM t WHERE k = 'Zoë'").scalar().toString(), "2026-02-28");
     EXPECT_TRUE(Statement(store, "SELECT n FROM t").scalar().isNull());
-    EXPECT_EQ(read.bind(1, QString("Zoë")).firstNumber(-1), 2.5);
-    EXPECT_EQ(read.bind(1, QString("none")).firstNumber(-1), -1);
+    EXPECT_EQ(read.bind(1, QString("Zoë")).firstMoney(-Money::fromCents(1)), Money::fromCents(250));
+    EXPECT_EQ(read.bind(1, QString("none")).firstMoney(-Money::fromCents(1)), -Money::fromCents(1));
 }
 
 // A prepared statement the store keeps for its next use: one text run

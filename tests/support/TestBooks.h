@@ -17,7 +17,9 @@
 #include "store/Statement.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -114,6 +116,23 @@ public:
 
     QVariant scalar(const QString& sql) { return Statement(store(), sql).scalar(); }
     double number(const QString& sql) { return scalar(sql).toDouble(); }
+    // The rows of `sql`, each its columns joined by a space, the columns
+    // numbered in `money` as amounts ("30.00"): the same text on a file and
+    // on a server, whatever either engine makes of a number in text.
+    QStringList rowsOf(const QString& sql, std::initializer_list<int> money = {})
+    {
+        Statement q(store(), sql);
+        q.exec();
+        QStringList rows;
+        while (q.next()) {
+            QStringList columns;
+            for (int c = 0; c < q.columnCount(); ++c)
+                columns << (std::find(money.begin(), money.end(), c) != money.end() ? q.money(c).toPlainString()
+                                                                                    : q.text(c));
+            rows << columns.join(' ');
+        }
+        return rows;
+    }
     // count("baldetail WHERE Paid = 'No'")
     qint64 count(const QString& tableAndWhere) { return scalar("SELECT count(*) FROM " + tableAndWhere).toLongLong(); }
 
@@ -242,7 +261,7 @@ public:
         Money balance = DepositBalance(store(), tenant);
         while (q.next())
             for (int c = 0; c < 4; ++c)
-                balance += c % 2 == 0 ? Money::nearest(q.number(c)) : -Money::nearest(q.number(c));
+                balance += c % 2 == 0 ? q.money(c) : -q.money(c);
         return balance.toDouble();
     }
 

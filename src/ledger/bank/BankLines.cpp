@@ -52,7 +52,7 @@ ImportedLine ImportedLines::find(const StatementLine& line, const QString& fileH
     ImportedLine found;
     while (q.next()) {
         using Kind = ImportedLine::Kind;
-        const bool sameAmount = Money::nearest(q.number(3)) == line.amount;
+        const bool sameAmount = q.money(3) == line.amount;
         Kind kind;
         if (q.text(0) == line.key)
             kind = ofx || q.text(1) == fileHash ? Kind::Imported : Kind::Possibly;
@@ -81,7 +81,7 @@ void RecordImportedLine(Store& store, const StatementLine& line, const QString& 
               Writes{"bankline"})
         .bind(":id", line.transactionId)
         .bind(":date", line.date)
-        .bind(":amount", line.amount.toDouble())
+        .bind(":amount", line.amount)
         .bind(":payer", PayerKey(line))
         .bind(":tenant", tenantId)
         .bind(":pay", payNo)

@@ -108,7 +108,7 @@ qint64 RecordGeneralBill(Store& store, const QString& code, Money amount, const 
                                  " xTo) VALUES(:id, :amt, :xdd, :xdt, :xmonth, :xyear, :st, :from, :to)",
                                  Writes{"billentry"})
                            .bind(":id", code)
-                           .bind(":amt", amount.toDouble())
+                           .bind(":amt", amount)
                            .bind(":xdd", dueDate)
                            .bind(":xdt", entryDate)
                            .bind(":xmonth", dueDate.month())

@@ -17,8 +17,7 @@ const char* const BillEntryColumns = "xNo, BillID, Amount, xDueDate, xDate, XMon
 
 BillEntryRow BillEntryRowFrom(const Statement& q)
 {
-    return {q.integer(0), q.text(1),         Money::nearest(q.number(2)), q.date(3),
-            q.date(4),    int(q.integer(5)), int(q.integer(6)),           q.text(7)};
+    return {q.integer(0), q.text(1), q.money(2), q.date(3), q.date(4), int(q.integer(5)), int(q.integer(6)), q.text(7)};
 }
 
 std::optional<BillEntryRow> FindBillEntry(Store& store, qint64 xNo)
@@ -79,7 +78,7 @@ void RemoveBillEntry(Store& store, qint64 entryNo)
     read.exec();
     while (read.next()) {
         tenants << read.text(0);
-        const Money paid = Money::nearest(read.number(1)) + Money::nearest(read.number(2));
+        const Money paid = read.money(1) + read.money(2);
         if (paid.isPositive())
             refunds.push_back({read.text(0), paid});
     }

@@ -43,12 +43,12 @@ void ItemCharger::charge(const QString& tenantId, const std::vector<Charge>& ite
 void ItemCharger::insert(const Charge& item, Money paid)
 {
     m_insert.bind(1, item.BillID)
-        .bind(2, item.Amount.toDouble())
+        .bind(2, item.Amount)
         .bind(3, item.Shared)
         .bind(4, item.DateDue)
         .bind(5, QString(paid == item.Amount ? "Yes" : "No"))
         .bind(6, item.TenantID)
-        .bind(7, paid.toDouble());
+        .bind(7, paid);
     if (item.EntryNo > 0)
         m_insert.bind(8, item.EntryNo);
     else

@@ -91,7 +91,7 @@ void post(Store& store, const Filter& filter)
         // and out for the days lived, a month moved into falling due no
         // earlier than the move.
         const QDate moveIn = bills.date(6), moveOut = bills.date(7);
-        const Money billAmount = Money::nearest(bills.number(2));
+        const Money billAmount = bills.money(2);
         const auto history = histories.find({tenant, bills.text(1)});
         if (history != histories.end()) {
             const Money now = AmountInForce(history->second, thisMonth, billAmount);
@@ -119,7 +119,7 @@ void post(Store& store, const Filter& filter)
     Statement current(store, "UPDATE privatebill SET Amount = :amt WHERE TenantID = :id AND BillID = :bid",
                       Writes{"privatebill"});
     for (const auto& [bill, amount] : changed)
-        current.bind(":amt", amount.toDouble()).bind(":id", bill.first).bind(":bid", bill.second).exec();
+        current.bind(":amt", amount).bind(":id", bill.first).bind(":bid", bill.second).exec();
     // Each charge moved the stored balance; one tenant's posting also
     // recalculates it from its items, which costs little.
     if (filter.tenant)

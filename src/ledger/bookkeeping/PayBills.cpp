@@ -19,7 +19,7 @@ PayBillRow rowFrom(const Statement& q)
     row.xNo = q.integer(0);
     row.xDate = q.date(1);
     row.DateBill = q.date(2);
-    row.Amount = Money::nearest(q.number(3));
+    row.Amount = q.money(3);
     row.xStatus = q.text(4);
     row.SettledDate = q.date(5);
     row.PayType = q.text(6);
@@ -163,7 +163,7 @@ qint64 SavePayBill(Store& store, const PayBillRow& entered)
                     Writes{"PayBill"});
     write.bind(":d", row.xDate)
         .bind(":db", row.DateBill)
-        .bind(":a", row.Amount.toDouble())
+        .bind(":a", row.Amount)
         .bind(":s", row.xStatus)
         .bind(":sd", row.SettledDate)
         .bind(":t", row.PayType)

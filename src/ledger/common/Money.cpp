@@ -7,49 +7,6 @@
 
 namespace {
 
-// Far beyond any amount the ledger takes, and still well within where a
-// double holds every cent.
-constexpr double LargestExact = 1e11;
-
-} // namespace
-
-Money Money::nearest(double amount)
-{
-    // std::llround rounds half away from zero.
-    return fromCents(std::llround(amount * 100));
-}
-
-bool Money::isWholeCents(double amount)
-{
-    if (!std::isfinite(amount) || std::abs(amount) >= LargestExact)
-        return false;
-    const double cents = amount * 100;
-    // A typed 10.01 is the double 10.0099999999999997868: off by far less
-    // than the tenth of a cent that a third decimal adds.
-    return std::abs(cents - std::round(cents)) < 1e-9 + 1e-14 * std::abs(cents);
-}
-
-QString Money::toPlainString() const
-{
-    const qint64 whole = m_cents / 100;
-    const int rest = int(std::abs(m_cents % 100));
-    return QString("%1%2.%3").arg(m_cents < 0 ? "-" : "").arg(std::abs(whole)).arg(rest, 2, 10, QChar('0'));
-}
-
-std::vector<Money> Money::split(int parts) const
-{
-    std::vector<Money> shares;
-    if (parts < 1)
-        return shares;
-    const qint64 each = m_cents / parts;
-    const qint64 left = m_cents - each * parts;
-    for (int i = 0; i < parts; ++i)
-        shares.push_back(fromCents(each + (i < left ? 1 : 0)));
-    return shares;
-}
-
-namespace {
-
 // Money read from its digits, so that no decimal is lost on the way.
 ParsedMoney moneyOf(bool negative, QString whole, const QString& fraction)
 {
@@ -57,9 +14,12 @@ ParsedMoney moneyOf(bool negative, QString whole, const QString& fraction)
         whole.remove(0, 1);
     if (fraction.mid(2).contains(QRegularExpression("[1-9]")))
         return {ParsedMoney::TooManyDecimals, {}};
-    if (whole.size() > 11)
+    // The digit count first, so that the cents below cannot overflow.
+    if (whole.size() > 15)
         return {ParsedMoney::TooLarge, {}};
     const qint64 cents = whole.toLongLong() * 100 + fraction.left(2).leftJustified(2, '0').toLongLong();
+    if (cents > MaxMoney.cents())
+        return {ParsedMoney::TooLarge, {}};
     return {ParsedMoney::Ok, Money::fromCents(negative ? -cents : cents)};
 }
 
@@ -96,7 +56,7 @@ ParsedMoney ParseMoney(const QString& text)
     const double value = QLocale::c().toDouble(text.trimmed(), &ok); // "1e3" and the like
     if (!ok || !std::isfinite(value))
         return {ParsedMoney::NotANumber, {}};
-    if (std::abs(value) >= LargestExact)
+    if (std::abs(value) > MaxMoney.toDouble())
         return {ParsedMoney::TooLarge, {}};
     if (!Money::isWholeCents(value))
         return {ParsedMoney::TooManyDecimals, {}};

@@ -1,4 +1,6 @@
 #pragma once
+#include "store/Money.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -7,82 +9,10 @@
 #include <optional>
 #include <vector>
 
-// An amount of money in whole cents. There is no conversion from double but
-// the explicit ones below: money is made exact where it enters (typed text,
-// a stored column) and stays exact, so parts always add up to their whole.
-// The store's columns are REAL and hold whole cents (cents / 100 exactly as
-// a double can say it); nearest() brings such a value back once, at the read.
-class Money
-{
-public:
-    constexpr Money() = default;
-    static constexpr Money fromCents(qint64 cents)
-    {
-        Money m;
-        m.m_cents = cents;
-        return m;
-    }
-    // The nearest cent of a value read from a REAL column or computed in
-    // floating point; half a cent goes away from zero.
-    static Money nearest(double amount);
-    // Whether `amount` says a whole number of cents (allowing for the
-    // representation error of a double, not for a third decimal).
-    static bool isWholeCents(double amount);
-
-    constexpr qint64 cents() const { return m_cents; }
-    // For the store's REAL columns, JSON and charts.
-    double toDouble() const { return double(m_cents) / 100; }
-    // "1234.50", "-0.05": a point and two decimals, no grouping, no symbol.
-    QString toPlainString() const;
-
-    constexpr bool isZero() const { return m_cents == 0; }
-    constexpr bool isPositive() const { return m_cents > 0; }
-    constexpr bool isNegative() const { return m_cents < 0; }
-
-    constexpr Money operator-() const { return fromCents(-m_cents); }
-    constexpr Money operator+(Money o) const { return fromCents(m_cents + o.m_cents); }
-    constexpr Money operator-(Money o) const { return fromCents(m_cents - o.m_cents); }
-    constexpr Money operator*(qint64 n) const { return fromCents(m_cents * n); }
-    Money& operator+=(Money o)
-    {
-        m_cents += o.m_cents;
-        return *this;
-    }
-    Money& operator-=(Money o)
-    {
-        m_cents -= o.m_cents;
-        return *this;
-    }
-    constexpr auto operator<=>(const Money&) const = default;
-
-    // The amount in `parts` shares that add up to it: each share rounded
-    // down to the cent, the cents left over one each to the first shares
-    // (100.00 in 3: 33.34, 33.33, 33.33). `parts` is at least 1; the amount
-    // is not negative.
-    std::vector<Money> split(int parts) const;
-
-private:
-    qint64 m_cents = 0;
-};
-
-inline constexpr Money ZeroMoney{};
-// The largest amount of money the ledger takes: far above any landlord's
-// bill, and far below where sums of such amounts could overflow.
-inline constexpr Money MaxMoney = Money::fromCents(99999999999);
-
-constexpr Money min(Money a, Money b)
-{
-    return a < b ? a : b;
-}
-constexpr Money max(Money a, Money b)
-{
-    return a < b ? b : a;
-}
-
 // Text typed as an amount ("1234.5", "-3", "10.500", "1e3"), read in the C
 // locale. More than two decimals that are not zeros ("10.005") is no amount
 // of money, and says so apart from a text that is no number at all; so does
-// an amount beyond any the ledger could hold.
+// an amount beyond MaxMoney either way.
 struct ParsedMoney
 {
     // Unclear: marks that could be read two ways (LocalNumber).

@@ -1,5 +1,6 @@
 #include "Refusal.h"
 
+#include "Rate.h"
 #include "store/Schema.h"
 #include "store/Words.h"
 
@@ -58,6 +59,11 @@ QString RefusalText::aboveMoneyLimit(const QString& caption)
     return Words::tr("%1 can not be more than %2").arg(caption, MaxMoney.toPlainString());
 }
 
+QString RefusalText::tooManyRateDecimals(const QString& caption)
+{
+    return Words::tr("%1 can have no more than four decimals").arg(caption);
+}
+
 QString RefusalText::notAnAmount(const QString& caption, const QString& text)
 {
     return Words::tr("%1 \"%2\" is not an amount").arg(caption, text);
@@ -104,15 +110,14 @@ double RequireTypedRate(const QString& text, const QString& caption, const QLoca
 {
     if (text.trimmed().isEmpty())
         return 0;
-    const LocalNumber number = ReadLocalNumber(text, place);
-    if (number.status == LocalNumber::Unclear)
-        throw Refusal(RefusalText::unclearNumber(caption, text.trimmed(), place));
-    if (number.status != LocalNumber::Ok)
-        throw Refusal(RefusalText::notAnAmount(caption, text.trimmed()));
-    // A percentage keeps up to four decimals ("3.3333 %").
-    if (number.fraction.mid(4).contains(QRegularExpression("[1-9]")))
-        throw Refusal(Words::tr("%1 can have no more than four decimals").arg(caption));
-    const double value = number.toDouble();
+    const ParsedRate parsed = ParseLocalRate(text, place);
+    switch (parsed.status) {
+    case ParsedRate::Ok: break;
+    case ParsedRate::TooManyDecimals: throw Refusal(RefusalText::tooManyRateDecimals(caption));
+    case ParsedRate::Unclear: throw Refusal(RefusalText::unclearNumber(caption, text.trimmed(), place));
+    case ParsedRate::NotANumber: throw Refusal(RefusalText::notAnAmount(caption, text.trimmed()));
+    }
+    const double value = parsed.rate.toDouble();
     if (std::abs(value) > MaxMoney.toDouble())
         throw Refusal(RefusalText::aboveMoneyLimit(caption));
     return value;
@@ -134,4 +139,6 @@ void RequireLateFee(double value, const QString& usePct, const QString& givenCap
         throw Refusal(RefusalText::aboveMoneyLimit(caption));
     if (usePct != "Yes")
         RequireWholeCents(value, caption);
+    else if (!Rate::isExact(value))
+        throw Refusal(RefusalText::tooManyRateDecimals(caption));
 }

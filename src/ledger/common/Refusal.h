@@ -32,6 +32,8 @@ QString unknownPayment(qint64 xNo);
 // Money is whole cents, wherever it is typed.
 QString tooManyDecimals(const QString& caption);
 QString aboveMoneyLimit(const QString& caption);
+// A percentage is exact to four decimals (Rate).
+QString tooManyRateDecimals(const QString& caption);
 // A typed text that is no number, or one that could be read two ways in
 // `place` (LocalNumber::Unclear): the refusal names the text.
 QString notAnAmount(const QString& caption, const QString& text);

@@ -151,6 +151,6 @@ std::vector<BalanceRow> StoredBalances(Store& store)
     q.exec();
     std::vector<BalanceRow> rows;
     while (q.next())
-        rows.push_back({q.text(0), Money::nearest(q.number(1)), q.date(2)});
+        rows.push_back({q.text(0), q.money(1), q.date(2)});
     return rows;
 }

@@ -14,7 +14,7 @@ DepositWriter::DepositWriter(Store& store) :
 
 Money DepositWriter::balance(const QString& tenantId)
 {
-    return Money::nearest(m_balance.bind(1, tenantId).firstNumber(0.0));
+    return m_balance.bind(1, tenantId).firstMoney(ZeroMoney);
 }
 
 void DepositWriter::insert(const QString& tenantId, const QString& description, Money credit, Money debit,
@@ -23,9 +23,9 @@ void DepositWriter::insert(const QString& tenantId, const QString& description, 
     m_insert.bind(":id", tenantId)
         .bind(":dt", Clock::today())
         .bind(":des", description)
-        .bind(":cr", credit.toDouble())
-        .bind(":db", debit.toDouble())
-        .bind(":bal", (previousBalance + debit - credit).toDouble())
+        .bind(":cr", credit)
+        .bind(":db", debit)
+        .bind(":bal", previousBalance + debit - credit)
         .exec();
 }
 

@@ -53,7 +53,7 @@ std::vector<SecurityDeposit> readDeposits(Store& store, const QString& where, co
         }
         SecurityDeposit& d = out.back();
         const QString kind = q.text(2);
-        const Money amount = Money::nearest(q.number(4));
+        const Money amount = q.money(4);
         if (kind == Received) {
             if (d.returned) { // a new deposit after a return
                 const QDate moveOut = d.MoveOut;
@@ -68,7 +68,7 @@ std::vector<SecurityDeposit> readDeposits(Store& store, const QString& where, co
             d.receivedAmount += amount;
         } else if (kind == Deduction) {
             d.deductions.push_back({q.text(3), amount});
-            d.owed += Money::nearest(q.number(5));
+            d.owed += q.money(5);
         } else if (kind == Refund) {
             d.returned = true;
             d.returnedOn = q.date(1);
@@ -97,7 +97,7 @@ void insertMove(Store& store, const QString& tenantId, const QDate& day, const Q
         .bind(":d", day)
         .bind(":k", kind)
         .bind(":x", desc)
-        .bind(":a", amount.toDouble())
+        .bind(":a", amount)
         .bind(":i", itemNo ? QVariant(itemNo) : QVariant(QMetaType::fromType<qint64>()))
         .exec();
 }

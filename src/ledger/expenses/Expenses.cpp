@@ -17,8 +17,7 @@ const char* const expenseColumns = "xNo, xDate, Payee, Amount, PropertyNo, Categ
 
 ExpenseRow expenseFrom(const Statement& q)
 {
-    return {q.integer(0), q.date(1),    q.text(2), Money::nearest(q.number(3)),
-            q.integer(4), q.integer(5), q.text(6), q.text(7)};
+    return {q.integer(0), q.date(1), q.text(2), q.money(3), q.integer(4), q.integer(5), q.text(6), q.text(7)};
 }
 
 CategoryRow categoryFrom(const Statement& q)
@@ -190,7 +189,7 @@ qint64 StoreExpense(Store& store, const ExpenseRow& entered)
                     Writes{"expense"});
     write.bind(":d", row.xDate)
         .bind(":payee", row.Payee)
-        .bind(":amount", row.Amount.toDouble())
+        .bind(":amount", row.Amount)
         .bind(":p", row.PropertyNo)
         .bind(":c", row.CategoryNo)
         .bind(":note", row.xNote);

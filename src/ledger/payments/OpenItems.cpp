@@ -9,13 +9,7 @@ std::vector<OpenItem> OpenItemsOf(Store& store, const QString& tenantId)
     q.bind(":id", tenantId).exec();
     std::vector<OpenItem> items;
     while (q.next()) {
-        OpenItem item{q.integer(0),
-                      q.text(1),
-                      Money::nearest(q.number(2)),
-                      Money::nearest(q.number(3)),
-                      Money::nearest(q.number(4)),
-                      Money::nearest(q.number(5)),
-                      q.date(6)};
+        OpenItem item{q.integer(0), q.text(1), q.money(2), q.money(3), q.money(4), q.money(5), q.date(6)};
         if (item.outstanding().isPositive() || item.outstandingFee().isPositive())
             items.push_back(item);
     }
@@ -47,8 +41,8 @@ PaidItemWriter::PaidItemWriter(Store& store) :
 void PaidItemWriter::write(const OpenItem& item)
 {
     const bool closes = !item.outstanding().isPositive() && !item.outstandingFee().isPositive();
-    m_update.bind(":amt", item.AmtPaid.toDouble())
-        .bind(":lf", item.LFPaid.toDouble())
+    m_update.bind(":amt", item.AmtPaid)
+        .bind(":lf", item.LFPaid)
         .bind(":pd", closes ? "Yes" : "No")
         .bind(":xno", item.xNo)
         .exec();

@@ -53,8 +53,7 @@ Money takeBack(Store& store, const QString& tenantId, Money amount, const QStrin
     Statement read(store, "SELECT xNo, Paid, AmtPaid, LFPaid FROM baldetail WHERE TenantID = :id ORDER BY xNo DESC");
     read.bind(":id", tenantId).exec();
     while (read.next())
-        items.push_back(
-            {read.integer(0), read.text(1) == "Yes", Money::nearest(read.number(2)), Money::nearest(read.number(3))});
+        items.push_back({read.integer(0), read.text(1) == "Yes", read.money(2), read.money(3)});
 
     for (Item& item : items) {
         if (!rest.isPositive())
@@ -86,10 +85,7 @@ Money takeBack(Store& store, const QString& tenantId, Money amount, const QStrin
                     Writes{"baldetail"});
     for (const Item& item : items)
         if (item.changed)
-            write.bind(":amt", item.AmtPaid.toDouble())
-                .bind(":lf", item.LFPaid.toDouble())
-                .bind(":xno", item.xNo)
-                .exec();
+            write.bind(":amt", item.AmtPaid).bind(":lf", item.LFPaid).bind(":xno", item.xNo).exec();
     return amount - rest;
 }
 
@@ -103,8 +99,7 @@ std::optional<PayEntryRow> FindPayment(Store& store, qint64 xNo)
     q.bind(":xno", xNo).exec();
     if (!q.next())
         return std::nullopt;
-    return PayEntryRow{q.integer(0), q.text(1), q.date(2), Money::nearest(q.number(3)), Money::nearest(q.number(4)),
-                       q.text(5),    q.text(6), q.text(7)};
+    return PayEntryRow{q.integer(0), q.text(1), q.date(2), q.money(3), q.money(4), q.text(5), q.text(6), q.text(7)};
 }
 
 void IncreasePayment(Store& store, const QString& tenantId, const QDate& paymentDate, Money increase)
@@ -172,8 +167,8 @@ void UpdatePayment(Store& store, const PayEntryRow& changed, Waived waived)
         // in the person's name (office staff may not change them otherwise).
         Statement(store, "SELECT haverlet_change_payment(:xno, :amt, :disc, :pc, :utc)", Writes{"payentry", "log"})
             .bind(":xno", changed.xNo)
-            .bind(":amt", changed.Amount.toDouble())
-            .bind(":disc", changed.Discount.toDouble())
+            .bind(":amt", changed.Amount)
+            .bind(":disc", changed.Discount)
             .bind(":pc", ThisComputer())
             .bind(":utc", UtcOffsetSeconds())
             .exec();
@@ -183,8 +178,8 @@ void UpdatePayment(Store& store, const PayEntryRow& changed, Waived waived)
                               : "UPDATE payentry SET Amount = :amt, Discount = :disc, CheckNo = :chk, Method = :mtd,"
                                 " xNote = :nt WHERE xNo = :xno",
               Writes{"payentry"})
-        .bind(":amt", changed.Amount.toDouble())
-        .bind(":disc", changed.Discount.toDouble())
+        .bind(":amt", changed.Amount)
+        .bind(":disc", changed.Discount)
         .bind(":chk", changed.CheckNo)
         .bind(":mtd", changed.Method)
         .bind(":nt", changed.xNote)

@@ -183,7 +183,7 @@ qint64 post(Store& store, const PayEntryRow& payment, const PaymentDivision& div
                                  "INSERT INTO payentry(Amount, xNote, TenantID, Method, Discount, xDate, CheckNo,"
                                  " PostedOn) VALUES(:amt, :nt, :id, :mtd, 0, :dt, :chk, :today) RETURNING xNo",
                                  Writes{"payentry"})
-                           .bind(":amt", payment.Amount.toDouble())
+                           .bind(":amt", payment.Amount)
                            .bind(":nt", payment.xNote)
                            .bind(":id", payment.TenantID)
                            .bind(":mtd", payment.Method)

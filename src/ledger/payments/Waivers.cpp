@@ -14,8 +14,7 @@ const char* const columns = "xNo, TenantID, xDate, Amount, ItemNo, BillID, DateD
 
 WaiverRow read(const Statement& q)
 {
-    return {q.integer(0), q.text(1), q.date(2), Money::nearest(q.number(3)),
-            q.integer(4), q.text(5), q.date(6), q.integer(7)};
+    return {q.integer(0), q.text(1), q.date(2), q.money(3), q.integer(4), q.text(5), q.date(6), q.integer(7)};
 }
 
 } // namespace
@@ -44,7 +43,7 @@ Money WaiveLateFee(Store& store, const QString& tenantId, const OpenItem& item, 
         return ZeroMoney;
     UnitOfWork unit(store);
     Statement(store, "UPDATE baldetail SET LateFee = :lf WHERE xNo = :xno", Writes{"baldetail"})
-        .bind(":lf", item.LFPaid.toDouble())
+        .bind(":lf", item.LFPaid)
         .bind(":xno", item.xNo)
         .exec();
     Statement(store,
@@ -53,7 +52,7 @@ Money WaiveLateFee(Store& store, const QString& tenantId, const OpenItem& item, 
               Writes{"waiver"})
         .bind(":id", tenantId)
         .bind(":dt", Clock::today())
-        .bind(":amt", waived.toDouble())
+        .bind(":amt", waived)
         .bind(":item", item.xNo)
         .bind(":bid", item.BillID)
         .bind(":dd", item.DateDue)

@@ -1,13 +1,12 @@
 #include "LateFeeLimits.h"
 
 #include "ledger/common/Money.h"
+#include "ledger/common/Rate.h"
 #include "ledger/common/Refusal.h"
 #include "store/Words.h"
 
 #include <QLocale>
 #include <cmath>
-
-namespace {} // namespace
 
 LateFeeCapValue ParseLateFeeCap(const QString& typed, const std::optional<QLocale>& place)
 {
@@ -45,7 +44,7 @@ QString LateFeeCapText(std::optional<double> cap, const QString& capPct, const s
     QLocale shown = place.value_or(QLocale::c());
     shown.setNumberOptions(QLocale::OmitGroupSeparator);
     if (capPct == "Yes")
-        return shown.toString(*cap, 'g', 12) + '%';
+        return Rate::nearest(*cap).toString(shown) + '%';
     return shown.toString(Money::nearest(*cap).toDouble(), 'f', 2);
 }
 
@@ -61,6 +60,8 @@ void CheckLateFeeLimits(int graceDays, std::optional<double> cap, const QString&
     if (capPct == "Yes") {
         if (*cap > 100)
             throw Refusal(Words::tr("Late Fee Cap can not be more than 100%"));
+        if (!Rate::isExact(*cap))
+            throw Refusal(RefusalText::tooManyRateDecimals(Words::tr("Late Fee Cap")));
     } else {
         RequireWholeCents(*cap, Words::tr("Late Fee Cap"));
     }

@@ -1,5 +1,6 @@
 #include "LateFees.h"
 
+#include "ledger/common/Rate.h"
 #include "ledger/deposit/Balances.h"
 #include "store/Clock.h"
 #include "store/ServerStore.h"
@@ -25,11 +26,12 @@ struct PassItems
 const char* const feeStart = "coalesce(d.FeeFrom, d.DateDue)";
 
 // The fee of item d under bill b (rate column `rate`) on :today, in cents. A
-// rate that is an amount is whole cents; a percentage of the item's amount
-// is rounded to the cent, half away from zero (the nudge keeps a half that a
-// double cannot say exactly, such as 0.1% of 5.00 = 0.5 cent, a half). The
-// bill's cap, an amount or a percentage of the item's amount rounded alike,
-// is the most the fee comes to.
+// rate that is an amount is whole cents. A percentage is taken in
+// ten-thousandths of a percent (the finest a rate is typed in), so the fee is
+// whole numbers throughout: times × cents × rate / 1,000,000, rounded once,
+// to the cent, half up (0.1% of 5.00 is half a cent: 1 cent). The bill's
+// cap, an amount or a percentage of the item's amount rounded alike, is the
+// most the fee comes to.
 QString feeOf(Engine engine, const char* b, const char* rate)
 {
     using namespace StoredMoney;
@@ -37,11 +39,11 @@ QString feeOf(Engine engine, const char* b, const char* rate)
     const QString times = QString("(CASE WHEN %1.OnceLF = 'No' THEN %2 ELSE %2 / 30 + 1 END)").arg(b, days);
     const QString rateOf = QString("%1.%2").arg(b, rate);
     const auto percentOrAmount = [&](const QString& usePct, const QString& value, const QString& factor) {
-        return QString("(CASE WHEN %1 = 'Yes' THEN %2 ELSE %3 * %4 END)")
-            .arg(usePct,
-                 SqlDialect::wholePart(
-                     engine, QString("%1 * %2 * %3 / 100.0 + 0.5 + 1e-7").arg(factor, centsOr0("d.Amount"), value)),
-                 factor, cents(value));
+        const qint64 perCent = 100 * Rate::UnitsPerPercent;
+        const QString units = QString("CAST(round(%1 * %2) AS BIGINT)").arg(value).arg(Rate::UnitsPerPercent);
+        return QString("(CASE WHEN %1 = 'Yes' THEN (CAST(%2 AS BIGINT) * %3 * %4 + %5) / %6 ELSE %2 * %7 END)")
+            .arg(usePct, factor, centsOr0("d.Amount"), units, QString::number(perCent / 2), QString::number(perCent),
+                 cents(value));
     };
     const QString fee = percentOrAmount(QString("%1.UsePct").arg(b), rateOf, times);
     const QString cap = QString("%1.LateFeeCap").arg(b);

@@ -38,7 +38,7 @@ std::vector<RentRollLine> ReadRentRoll(Store& store, const QDate& day, qint64 pr
             l.MoveOut = q.date(4);
             l.Property = q.text(5);
             l.Unit = q.text(6);
-            l.balanceDue = -Money::nearest(q.number(7));
+            l.balanceDue = -q.money(7);
             at.insert(l.TenantID, int(lines.size()));
             lines.push_back(l);
         }
@@ -56,7 +56,7 @@ std::vector<RentRollLine> ReadRentRoll(Store& store, const QDate& day, qint64 pr
             RentRollLine& l = lines[*found];
             if (DaysOccupied(first, last, l.MoveIn, l.MoveOut) == 0)
                 continue;
-            const Money amount = Money::nearest(q.number(2));
+            const Money amount = q.money(2);
             const auto history = histories.find({q.text(0), q.text(1)});
             l.rent += history == histories.end() ? amount : AmountInForce(history->second, first, amount);
         }
@@ -69,7 +69,7 @@ std::vector<RentRollLine> ReadRentRoll(Store& store, const QDate& day, qint64 pr
         q.exec();
         while (q.next())
             if (const auto found = at.constFind(q.text(0)); found != at.constEnd())
-                lines[*found].credit = Money::nearest(q.number(1));
+                lines[*found].credit = q.money(1);
     }
     for (const SecurityDeposit& d : SecurityDeposits(store))
         if (const auto found = at.constFind(d.TenantID); found != at.constEnd())

@@ -9,7 +9,7 @@ namespace {
 // A stored money column, brought to its cent once as it is read.
 Money money(const Statement& q, int column)
 {
-    return Money::nearest(q.number(column));
+    return q.money(column);
 }
 
 } // namespace

@@ -87,7 +87,7 @@ std::vector<TenantBill> readBills(Store& store, const QString* only)
                                     .arg(only ? "+" : ""),
                                 "b.TenantID");
     while (items.next()) {
-        auto money = [&](int column) { return Money::nearest(items.number(column)); };
+        auto money = [&](int column) { return items.money(column); };
         BillLine line{items.integer(1), items.text(2), items.text(3), items.date(4),          money(5),
                       money(6),         money(7),      money(8),      items.text(9) == "Yes", money(10)};
         // An item with nothing left to pay is not billed, should one read as open.
@@ -100,7 +100,7 @@ std::vector<TenantBill> readBills(Store& store, const QString* only)
     Statement balances = statement("SELECT TenantID, Balance, LatestPayment FROM balance WHERE 1 = 1%1", "TenantID");
     while (balances.next())
         if (TenantBill* bill = billOf(balances.text(0))) {
-            bill->Balance = Money::nearest(balances.number(1));
+            bill->Balance = balances.money(1);
             bill->LatestPayment = balances.date(2);
         }
 
@@ -110,7 +110,7 @@ std::vector<TenantBill> readBills(Store& store, const QString* only)
                                    "TenantID");
     while (deposits.next())
         if (TenantBill* bill = billOf(deposits.text(0)))
-            bill->Deposit = Money::nearest(deposits.number(1));
+            bill->Deposit = deposits.money(1);
 
     const Landlord landlord = readLandlord(store);
     for (TenantBill& bill : bills)

@@ -21,8 +21,8 @@ const char* const columns =
 
 PrivateBillRow read(const Statement& q)
 {
-    PrivateBillRow row{q.text(0), q.text(1), Money::nearest(q.number(2)), int(q.integer(3)), q.number(4), q.text(5),
-                       q.text(6), q.text(7)};
+    PrivateBillRow row{q.text(0),   q.text(1), q.money(2), int(q.integer(3)),
+                       q.number(4), q.text(5), q.text(6),  q.text(7)};
     row.GraceDays = int(q.integer(8));
     if (!q.value(9).isNull())
         row.LateFeeCap = q.number(9);
@@ -47,7 +47,7 @@ void writeRow(Store& store, const PrivateBillRow& row, const QString& sql, const
         q.bind(":old", originalName);
     q.bind(":id", row.TenantID)
         .bind(":bid", row.BillID)
-        .bind(":amt", row.Amount.toDouble())
+        .bind(":amt", row.Amount)
         .bind(":day", row.DateDue)
         .bind(":lf", row.Latefee)
         .bind(":pct", row.UsePct)
@@ -225,7 +225,7 @@ QString ChangePrivateBillAmount(Store& store, const QString& tenantId, const QSt
     Statement over(store,
                    "SELECT xNo, AmtPaid, LateFee, LFPaid FROM baldetail WHERE TenantID = :id AND BillID = :bid"
                    " AND Paid = 'No' AND EntryNo IS NULL AND AmtPaid >= :amt ORDER BY xNo");
-    over.bind(":id", tenantId).bind(":bid", billId).bind(":amt", newAmount.toDouble() - 0.001).exec();
+    over.bind(":id", tenantId).bind(":bid", billId).bind(":amt", newAmount).exec();
     struct Covered
     {
         qint64 xNo;
@@ -233,11 +233,8 @@ QString ChangePrivateBillAmount(Store& store, const QString& tenantId, const QSt
         bool feeLeft;
     };
     std::vector<Covered> covered;
-    while (over.next()) {
-        const Money paid = Money::nearest(over.number(1));
-        if (paid >= newAmount)
-            covered.push_back({over.integer(0), paid, Money::nearest(over.number(2)) > Money::nearest(over.number(3))});
-    }
+    while (over.next())
+        covered.push_back({over.integer(0), over.money(1), over.money(2) > over.money(3)});
 
     Statement(store,
               "UPDATE baldetail SET Amount = :amt WHERE TenantID = :id AND BillID = :bid AND Paid = 'No'"
@@ -245,12 +242,12 @@ QString ChangePrivateBillAmount(Store& store, const QString& tenantId, const QSt
               Writes{"baldetail"})
         .bind(":id", tenantId)
         .bind(":bid", billId)
-        .bind(":amt", newAmount.toDouble())
+        .bind(":amt", newAmount)
         .exec();
     Statement close(store, "UPDATE baldetail SET AmtPaid = :amt, Paid = :pd WHERE xNo = :xno", Writes{"baldetail"});
     DepositWriter deposits(store);
     for (const Covered& c : covered) {
-        close.bind(":amt", newAmount.toDouble()).bind(":pd", c.feeLeft ? "No" : "Yes").bind(":xno", c.xNo).exec();
+        close.bind(":amt", newAmount).bind(":pd", c.feeLeft ? "No" : "Yes").bind(":xno", c.xNo).exec();
         if (c.paid > newAmount)
             deposits.append(tenantId, DepositText::billLowered(billId), ZeroMoney, c.paid - newAmount);
     }

@@ -36,7 +36,7 @@ std::map<std::pair<QString, QString>, std::vector<RentChangeRow>> RentHistories(
     q.exec();
     std::map<std::pair<QString, QString>, std::vector<RentChangeRow>> all;
     while (q.next())
-        all[{q.text(0), q.text(1)}].push_back({q.date(2), Money::nearest(q.number(3))});
+        all[{q.text(0), q.text(1)}].push_back({q.date(2), q.money(3)});
     return all;
 }
 
@@ -59,7 +59,7 @@ void ChangeRentFrom(Store& store, const QString& tenantId, const QString& billId
                   Writes{"rentchange"})
             .bind(":id", tenantId)
             .bind(":bid", billId)
-            .bind(":amt", bill->Amount.toDouble())
+            .bind(":amt", bill->Amount)
             .bind(":today", Clock::today())
             .exec();
     Statement(store, "DELETE FROM rentchange WHERE TenantID = :id AND BillID = :bid AND xFrom = :from",
@@ -75,7 +75,7 @@ void ChangeRentFrom(Store& store, const QString& tenantId, const QString& billId
         .bind(":id", tenantId)
         .bind(":bid", billId)
         .bind(":from", month)
-        .bind(":amt", amount.toDouble())
+        .bind(":amt", amount)
         .bind(":today", Clock::today())
         .exec();
     const Money now = AmountInForce(RentHistory(store, tenantId, billId), FirstDayOfMonth(Clock::today()), amount);
@@ -83,7 +83,7 @@ void ChangeRentFrom(Store& store, const QString& tenantId, const QString& billId
               Writes{"privatebill"})
         .bind(":id", tenantId)
         .bind(":bid", billId)
-        .bind(":amt", now.toDouble())
+        .bind(":amt", now)
         .exec();
     unit.commit();
 }

@@ -76,12 +76,11 @@ void settleLeaseDates(Store& store, const TenantRow& before, const TenantRow& ro
     q.bind(":id", row.ID).exec();
     while (q.next()) {
         Bill& bill = bills[q.text(0)];
-        bill.amount = Money::nearest(q.number(1));
+        bill.amount = q.money(1);
         bill.day = int(q.integer(2));
         const QDate due = q.date(4);
-        bill.months[FirstDayOfMonth(due)].items.push_back({q.integer(3), due, Money::nearest(q.number(5)),
-                                                           Money::nearest(q.number(6)), Money::nearest(q.number(7)),
-                                                           Money::nearest(q.number(8)), q.text(9) != "Yes"});
+        bill.months[FirstDayOfMonth(due)].items.push_back(
+            {q.integer(3), due, q.money(5), q.money(6), q.money(7), q.money(8), q.text(9) != "Yes"});
     }
 
     const auto histories = RentHistories(store, row.ID);
@@ -139,8 +138,8 @@ void settleLeaseDates(Store& store, const TenantRow& before, const TenantRow& ro
                 const bool settled = paid >= item->amount && item->feePaid >= item->fee;
                 if (!taken.isPositive() && !item->open)
                     continue; // a closed item the change does not reach stays as it is
-                write.bind(":amt", item->amount.toDouble())
-                    .bind(":paid", paid.toDouble())
+                write.bind(":amt", item->amount)
+                    .bind(":paid", paid)
                     .bind(":pd", settled ? "Yes" : "No")
                     .bind(":due", item->open && !settled ? due : item->due)
                     .bind(":xno", item->xNo)
