@@ -307,7 +307,7 @@ bool TDM::PasswordEnabled()
     if (!m_store)
         return false;
     const std::optional<UserRow> user = FindUser(*m_store);
-    return user && user->enabled == "Yes";
+    return user && user->enabled;
 }
 
 bool TDM::HasOptionalRow()

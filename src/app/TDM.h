@@ -111,7 +111,7 @@ public:
 
     // What start-up and the main window read from the one-row settings tables.
     // Each answers as for an empty table while the store is closed.
-    bool PasswordEnabled();    // user.enabled is exactly "Yes"
+    bool PasswordEnabled();    // the stored user row asks for the password
     bool HasOptionalRow();     // the first-run wizard has been finished
     int LockTrayIconMinutes(); // user.LockTrayIcon; 0 when empty or missing
 

@@ -81,11 +81,6 @@ QCheckBox* ProtectionTick(QWidget* parent)
     return tick;
 }
 
-QString YesNoOf(const QCheckBox* tick)
-{
-    return tick->isChecked() ? "Yes" : "No";
-}
-
 QFormLayout* SettingsForm()
 {
     auto* form = new QFormLayout;

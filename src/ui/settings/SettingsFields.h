@@ -29,9 +29,8 @@ std::optional<QString> EnteredSecret(const QLineEdit* edit);
 // The reminder question: a drop-down of `questions` that also takes typed text.
 QComboBox* QuestionBox(const QString& objectName, const QString& caption, const QStringList& questions,
                        QWidget* parent);
-// "Enable Protection": ticked is "Yes", unticked "No".
+// "Enable Protection".
 QCheckBox* ProtectionTick(QWidget* parent);
-QString YesNoOf(const QCheckBox* tick);
 // A form of caption : field rows, captions to the left.
 QFormLayout* SettingsForm();
 

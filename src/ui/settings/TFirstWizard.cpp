@@ -62,7 +62,7 @@ void TFirstWizard::readStoredUser()
     // A `user` row stored before (by the command line, or the settings
     // window while the wizard was left unfinished) is what the steps edit.
     m_storedUser = FindUser(books()).value_or(UserRow{});
-    m_protect->setChecked(m_storedUser.enabled == "Yes");
+    m_protect->setChecked(m_storedUser.enabled);
     ShowSecretKept(m_password, !m_storedUser.firstpass.isEmpty());
     ShowSecretKept(m_backupPassword, !m_storedUser.secondpass.isEmpty());
     m_question->setEditText(m_storedUser.passquestion);
@@ -350,7 +350,7 @@ OptionalRow TFirstWizard::enteredOptional() const
     row.City = m_city->text();
     row.Zip = m_zip->text();
     row.State = m_state->text();
-    row.internet = YesNoOf(m_internet);
+    row.internet = m_internet->isChecked();
     row.MailServer = m_server->text();
     row.EmailAddress = m_email->text();
     row.NoteOnBill = m_note->toPlainText();
@@ -393,7 +393,7 @@ void TFirstWizard::showBooksCurrency()
 UserRow TFirstWizard::enteredUser() const
 {
     UserRow row = m_storedUser;
-    row.enabled = YesNoOf(m_protect);
+    row.enabled = m_protect->isChecked();
     row.passquestion = m_question->currentText();
     return row;
 }

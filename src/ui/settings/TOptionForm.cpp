@@ -369,7 +369,7 @@ void TOptionForm::load()
     ShowSecretKept(m_backupPassword, !u.secondpass.isEmpty());
     m_question->setEditText(u.passquestion);
     ShowSecretKept(m_answer, !u.passkey.isEmpty());
-    m_protect->setChecked(u.enabled == "Yes");
+    m_protect->setChecked(u.enabled);
     m_minutes->setText(u.LockTrayIcon ? QString::number(*u.LockTrayIcon) : QString());
     m_storedDepositDays = DepositReturnDays(m_dm.store());
     m_depositDays->setValue(m_storedDepositDays);
@@ -420,7 +420,7 @@ UserRow TOptionForm::enteredUser() const
 {
     UserRow row = m_storedUser.value_or(UserRow{});
     row.passquestion = m_question->currentText();
-    row.enabled = YesNoOf(m_protect);
+    row.enabled = m_protect->isChecked();
     bool isNumber = false;
     const int minutes = m_minutes->text().toInt(&isNumber);
     row.LockTrayIcon = isNumber ? std::optional<int>(minutes) : std::nullopt;

@@ -350,9 +350,7 @@ int TPrivBillWizard::selectedBill() const
 
 void TPrivBillWizard::AddButtonClick()
 {
-    PrivateBillRow row; // a new bill: UsePct "No", OnceLF "Yes"
-    row.TenantID = m_tenantId;
-    beginEntry(Mode::Add, row);
+    beginEntry(Mode::Add, PrivateBillRow{.TenantID = m_tenantId});
 }
 
 void TPrivBillWizard::EditButtonClick()
@@ -399,8 +397,8 @@ void TPrivBillWizard::beginEntry(Mode mode, const PrivateBillRow& row)
     m_history->setVisible(!amounts.isEmpty());
     m_lateFeeEdit->setRate(row.Latefee);
     m_lateFeeShown = m_lateFeeEdit->text();
-    m_usePct->setChecked(row.UsePct == "Yes");
-    m_onceLF->setChecked(row.OnceLF == "Yes");
+    m_usePct->setChecked(row.UsePct);
+    m_onceLF->setChecked(row.OnceLF);
     m_graceBox->setValue(row.GraceDays);
     m_capEdit->setText(LateFeeCapText(row.LateFeeCap, row.CapPct, MoneyLocale()));
 
@@ -428,8 +426,8 @@ PrivateBillRow TPrivBillWizard::enteredRow() const
     row.DateDue = isNumber ? day : 0;
     // A rate left as it was keeps the decimals the box does not show.
     row.Latefee = m_lateFeeEdit->text() == m_lateFeeShown ? m_row.Latefee : m_lateFeeEdit->rate(tr("Late Fee"));
-    row.UsePct = m_usePct->isChecked() ? "Yes" : "No";
-    row.OnceLF = m_onceLF->isChecked() ? "Yes" : "No";
+    row.UsePct = m_usePct->isChecked();
+    row.OnceLF = m_onceLF->isChecked();
     return row;
 }
 

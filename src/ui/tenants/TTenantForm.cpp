@@ -198,7 +198,7 @@ void TTenantForm::startNewRow(const QString& id)
     m_email->clear();
     m_payRef->clear();
     m_notifyBy->setValue({});
-    m_sendHtml->setChecked(false);
+    m_sendHtml->setChecked(m_loaded.SendHTML); // a new tenant's default
     m_notifyBefore->clear();
     ShowOptionalDate(m_moveIn, {});
     ShowOptionalDate(m_moveOut, {});
@@ -218,7 +218,7 @@ void TTenantForm::showTenant(const TenantRow& row, State state, qint64 version)
     m_email->setText(row.Email);
     m_payRef->setText(row.PayRef);
     m_notifyBy->setValue(row.NotifyBy);
-    m_sendHtml->setChecked(row.SendHTML == "Yes");
+    m_sendHtml->setChecked(row.SendHTML);
     m_notifyBefore->setText(row.NotifyBefore ? QString::number(*row.NotifyBefore) : QString());
     ShowOptionalDate(m_moveIn, row.MoveIn);
     ShowOptionalDate(m_moveOut, row.MoveOut);
@@ -264,9 +264,7 @@ TenantRow TTenantForm::enteredRow() const
     row.NotifyBy = m_notifyBy->value();
     if (!m_notifyBefore->text().isEmpty())
         row.NotifyBefore = m_notifyBefore->text().toInt();
-    row.SendHTML = m_sendHtml->isChecked()                     ? "Yes"
-        : m_loaded.SendHTML.isEmpty() && state() != State::New ? QString()
-                                                               : "No";
+    row.SendHTML = m_sendHtml->isChecked();
     row.MoveIn = OptionalDateIn(m_moveIn);
     row.MoveOut = OptionalDateIn(m_moveOut);
     return row;

@@ -200,7 +200,7 @@ void TTenantWizard::startNewRow(const QString& id)
     m_lastName->clear();
     m_email->clear();
     m_payRef->clear();
-    m_sendHtml->setChecked(false);
+    m_sendHtml->setChecked(m_loaded.SendHTML); // a new tenant's default
     m_notifyBy->setValue({});
     m_notifyBefore->clear();
     ShowOptionalDate(m_moveIn, {});
@@ -226,7 +226,7 @@ bool TTenantWizard::loadRow(const QString& id)
     m_lastName->setText(row->LastName);
     m_email->setText(row->Email);
     m_payRef->setText(row->PayRef);
-    m_sendHtml->setChecked(row->SendHTML == "Yes");
+    m_sendHtml->setChecked(row->SendHTML);
     m_notifyBy->setValue(row->NotifyBy);
     m_notifyBefore->setText(row->NotifyBefore ? QString::number(*row->NotifyBefore) : QString());
     ShowOptionalDate(m_moveIn, row->MoveIn);
@@ -259,8 +259,7 @@ TenantRow TTenantWizard::enteredRow() const
     row.NotifyBy = m_notifyBy->value();
     if (!m_notifyBefore->text().isEmpty())
         row.NotifyBefore = m_notifyBefore->text().toInt();
-    // A tenant stored without the tick keeps its empty value until it is ticked.
-    row.SendHTML = m_sendHtml->isChecked() ? "Yes" : m_loaded.SendHTML.isEmpty() ? QString() : "No";
+    row.SendHTML = m_sendHtml->isChecked();
     row.MoveIn = OptionalDateIn(m_moveIn);
     row.MoveOut = OptionalDateIn(m_moveOut);
     return row;
