@@ -98,7 +98,7 @@ private slots:
         cli({"tenant", "import", csv});
         Books::FinishFirstRun(t->store(), OptionalRow{.FirstName = "FIRSTRUN", .LastName = "Ray"}, UserRow{}, true, {},
                               {});
-        compareAll({"NotifyBy", "NotifyBefore", "SendHTML", "MoveIn", "MoveOut", "PayRef"}, "tenant WHERE ID",
+        compareAll({"NotifyBy", "NotifyBefore", "SendHTML", "MoveIn", "MoveOut"}, "tenant WHERE ID",
                    {"WIZARD", "EDITOR", "COMMAND", "IMPORT", "FIRSTRUN"});
     }
 

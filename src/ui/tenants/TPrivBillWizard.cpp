@@ -5,6 +5,7 @@
 #include "app/actions/TenantActions.h"
 #include "ledger/common/Money.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/common/StoredWords.h"
 #include "ledger/tenants/RentChanges.h"
 #include "store/StoreError.h"
 #include "ui/shell/LateFeeLimitBoxes.h"
@@ -330,7 +331,8 @@ void TPrivBillWizard::loadBills()
         QList<QStandardItem*> items;
         items << new QStandardItem(bill.BillID) << new QStandardItem(FormatMoney(bill.Amount))
               << new QStandardItem(QString::number(bill.DateDue)) << new QStandardItem(twoDecimals(bill.Latefee))
-              << new QStandardItem(bill.UsePct) << new QStandardItem(bill.OnceLF);
+              << new QStandardItem(StoredWords::shown(YesNoText(bill.UsePct)))
+              << new QStandardItem(StoredWords::shown(YesNoText(bill.OnceLF)));
         for (int c : {ColAmount, ColDateDue, ColLateFee})
             items[c]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_listModel->appendRow(items);

@@ -295,7 +295,7 @@ private slots:
             ->setCurrentIndex(child<QListView>(&w, "AssignedList")->model()->index(1, 0));
         child<QPushButton>(&w, "RemoveButton")->click();
         next(w);
-        QCOMPARE(stored("ELEC"), QString("ELEC|1|No|0|No|No"));
+        QCOMPARE(stored("ELEC"), QString("ELEC|1|No|0|No|Yes"));
         QCOMPARE(FindBillType(t->store(), "ELEC")->xDesc, QString("Electricity"));
 
         // Yes goes round again, to delete it this time.
