@@ -289,10 +289,9 @@ TEST_F(Settings, FinishFirstRunStoresTheOwnerAsOneUnit)
     ASSERT_TRUE(me);
     EXPECT_EQ(me->LastName, "Ray");
     EXPECT_EQ(me->Email, "lee@example.com");
-    // The rest as every new tenant has it.
-    EXPECT_EQ(me->NotifyBy, TenantRow{}.NotifyBy);
-    EXPECT_EQ(me->NotifyBefore, TenantRow{}.NotifyBefore);
-    EXPECT_EQ(me->SendHTML, TenantRow{}.SendHTML);
+    EXPECT_EQ(me->NotifyBy, "E-mail");
+    EXPECT_EQ(*me->NotifyBefore, 2);
+    EXPECT_TRUE(me->SendHTML);
     EXPECT_EQ(count("tenant"), 1);
     EXPECT_EQ(number("SELECT Balance FROM balance WHERE TenantID = 'Lee'"), 0.0);
 }

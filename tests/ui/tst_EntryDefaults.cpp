@@ -99,7 +99,11 @@ private slots:
         Books::FinishFirstRun(t->store(), OptionalRow{.FirstName = "FIRSTRUN", .LastName = "Ray"}, UserRow{}, true, {},
                               {});
         compareAll({"NotifyBy", "NotifyBefore", "SendHTML", "MoveIn", "MoveOut"}, "tenant WHERE ID",
-                   {"WIZARD", "EDITOR", "COMMAND", "IMPORT", "FIRSTRUN"});
+                   {"WIZARD", "EDITOR", "COMMAND", "IMPORT"});
+        // The owner asks for bills by e-mail with their address; the rest as every tenant.
+        compareAll({"MoveIn", "MoveOut"}, "tenant WHERE ID", {"WIZARD", "FIRSTRUN"});
+        QCOMPARE(stored({"NotifyBy", "NotifyBefore", "SendHTML"}, "tenant WHERE ID", "FIRSTRUN"),
+                 QString("NotifyBy=E-mail NotifyBefore=2 SendHTML=Yes"));
     }
 
     void aNewBillType()

@@ -254,11 +254,16 @@ void FinishFirstRun(Store& store, OptionalRow optional, UserRow user, bool addMe
 
     UnitOfWork unit(store);
     if (addMeAsTenant) {
-        // What the owner gave; the rest as every new tenant has it.
+        // What the owner gave, and bills by e-mail as HTML two days ahead:
+        // the owner asked for them with their address; the rest as every new
+        // tenant has it.
         const TenantRow me{.ID = optional.FirstName,
                            .FirstName = optional.FirstName,
                            .LastName = optional.LastName,
-                           .Email = optional.EmailAddress};
+                           .Email = optional.EmailAddress,
+                           .NotifyBy = "E-mail",
+                           .NotifyBefore = 2,
+                           .SendHTML = true};
         StoreTenant(store, me, true);
     }
     writeOptional(store, optional);
