@@ -44,7 +44,7 @@ BillEntryRow sharedBill(Store& store, const QString& code, int count)
         StoreTenant(store, t, true);
         tenants.push_back(t.ID);
     }
-    BillTypeRow type = BillTypeRow::wizardDefaults(code);
+    BillTypeRow type{.xCode = code};
     type.xDesc = "Benchmark bill";
     StoreBillType(store, type, true);
     for (const QString& t : tenants)

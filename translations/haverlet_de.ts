@@ -4677,22 +4677,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Rechnungskennung</translation>
     </message>
     <message>
-        <source>Shared Bill</source>
-        <translation>Umlage</translation>
-    </message>
-    <message>
-        <source>Use Percentage</source>
-        <translation>Prozentsatz verwenden</translation>
-    </message>
-    <message>
-        <source>Per Month Charge</source>
-        <translation>Zuschlag pro Monat</translation>
-    </message>
-    <message>
-        <source>By days occupied</source>
-        <translation>Nach Wohntagen</translation>
-    </message>
-    <message>
         <source>Bill ID CANNOT BE BLANK</source>
         <translation>Die Rechnungskennung darf nicht leer sein</translation>
     </message>
@@ -5121,10 +5105,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Karenztage müssen eine Anzahl von 0 bis 365 Tagen sein</translation>
     </message>
     <message>
-        <source>Late Fee Cap in percent</source>
-        <translation>Höchstbetrag des Säumniszuschlags in Prozent</translation>
-    </message>
-    <message>
         <source>Late Fee Cap must be higher than zero</source>
         <translation>Der Höchstbetrag des Säumniszuschlags muss größer als null sein</translation>
     </message>
@@ -5361,10 +5341,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Nachname</translation>
     </message>
     <message>
-        <source>Internet Connection</source>
-        <translation>Internetverbindung</translation>
-    </message>
-    <message>
         <source>Bill Message can not hold a control character other than a line break or a tab</source>
         <translation>Die Rechnungsnachricht darf außer Zeilenumbruch und Tabulator keine Steuerzeichen enthalten</translation>
     </message>
@@ -5431,10 +5407,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Bill Name</source>
         <translation>Rechnungsname</translation>
-    </message>
-    <message>
-        <source>Use Percentage on Late Fee Value</source>
-        <translation>Prozentsatz für den Säumniszuschlag verwenden</translation>
     </message>
     <message>
         <source>%1 was already paid; this change will take effect from the next period</source>

@@ -165,7 +165,7 @@ bool BooksSession::PasswordEnabled()
     if (!m_store)
         return false;
     const std::optional<UserRow> user = FindUser(*m_store);
-    return user && user->enabled == "Yes";
+    return user && user->enabled;
 }
 
 bool BooksSession::HasOptionalRow()

@@ -108,7 +108,7 @@ public:
 
     // What start-up and the main window read from the one-row settings tables.
     // Each answers as for an empty table while the store is closed.
-    bool PasswordEnabled() { return m_session.PasswordEnabled(); }        // user.enabled is exactly "Yes"
+    bool PasswordEnabled() { return m_session.PasswordEnabled(); }        // the stored user row asks for the password
     bool HasOptionalRow() { return m_session.HasOptionalRow(); }          // the first-run wizard has been finished
     int LockTrayIconMinutes() { return m_session.LockTrayIconMinutes(); } // user.LockTrayIcon; 0 when empty or missing
 

@@ -130,11 +130,11 @@ std::optional<QDate> Args::optNearDate(const QString& name, const QString& capti
     return day;
 }
 
-std::optional<QString> Args::optYesNo(const QString& name) const
+std::optional<bool> Args::optYesNo(const QString& name) const
 {
     if (!has(name))
         return std::nullopt;
-    return text(name).trimmed().toLower() == "yes" ? QString("Yes") : QString("No");
+    return text(name).trimmed().toLower() == "yes";
 }
 
 std::optional<int> Args::integerOrEmpty(const QString& name) const

@@ -64,8 +64,8 @@ public:
     // A date of a bill, a payment or an entry: refused (naming `caption`)
     // when it is more than a year from today, unless --any-date is given.
     std::optional<QDate> optNearDate(const QString& name, const QString& caption) const;
-    // "yes"/"no" in any letter case, returned as "Yes"/"No".
-    std::optional<QString> optYesNo(const QString& name) const;
+    // "yes"/"no" in any letter case (checked when the words are read).
+    std::optional<bool> optYesNo(const QString& name) const;
 
     static double number(const QString& word, const QString& what);
     // A word that must be an amount of money: not a number is a usage error;

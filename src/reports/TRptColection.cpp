@@ -255,7 +255,7 @@ ReportDocument tenantPaidBills(Store& store, const ReportParams& p)
     Money paid, fees, waived;
     for (const PaidBillLine& r : ReadTenantPaidBills(store, p.tenantId, p.period)) {
         doc.addRow({r.BillID, ReportDate(r.DateDue), money(r.AmtPaid), money(r.LFPaid), money(r.FeeWaived),
-                    StoredWords::shown(r.Shared ? "Yes" : "No")});
+                    StoredWords::shown(YesNoText(r.Shared))});
         paid += r.AmtPaid;
         fees += r.LFPaid;
         waived += r.FeeWaived;
@@ -643,7 +643,7 @@ CsvTable TRptColection::table(Store& store, const QString& code, const ReportPar
             for (const PaidBillLine& r : ReadTenantPaidBills(store, p.tenantId, p.period))
                 t.rows.push_back(tenant
                                  + CsvRow{r.BillID, CsvDate(r.DateDue), CsvMoney(r.AmtPaid), CsvMoney(r.LFPaid),
-                                          CsvMoney(r.FeeWaived), r.Shared ? "Yes" : "No"});
+                                          CsvMoney(r.FeeWaived), YesNoText(r.Shared)});
         }
     }
     return t;

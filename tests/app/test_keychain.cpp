@@ -145,7 +145,7 @@ TEST_F(Keychain, NoSecretInClearAnywhereInTheBooks)
 {
     const QStringList secrets = {"lock-Secret-7", "backup-Spare-7", "answer-Oslo-7", "mail-Word-7"};
     UserRow lock;
-    lock.enabled = "Yes";
+    lock.enabled = true;
     lock.passquestion = "City of Birth";
     SaveSettings(books.store(), std::nullopt, lock, {secrets[0], secrets[1], secrets[2]});
     const MailSettings stored = Books::StoreMailSettings(books.store(), Login, secrets[3]);

@@ -73,7 +73,7 @@ std::vector<Kind> kinds()
          }},
         {"bill type", VersionedTable::BillType,
          [](RowVersions&, Store& s) {
-             BillTypeRow row = BillTypeRow::wizardDefaults("WATER");
+             BillTypeRow row{.xCode = "WATER"};
              row.xDesc = "Water";
              Books::AddBillType(s, row);
              return QVariant("WATER");

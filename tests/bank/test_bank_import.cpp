@@ -209,11 +209,23 @@ TEST_F(BankImport, PostsTheChosenLinesOnceDatedByTheStatement)
 // another's twin is shown and waits for the landlord, never dropped unseen.
 TEST_F(BankImport, EveryFileImportedTwicePostsEachGenuineLineOnce)
 {
-    CsvMapping savings{"Savings", ';', true, "dd.MM.yy", 1, 1, 0, 2, 3, 0, 4, 5, "Windows-1252"};
+    CsvMapping savings{.Name = "Savings",
+                       .Delimiter = ';',
+                       .DecimalComma = true,
+                       .DateFormat = "dd.MM.yy",
+                       .DateColumn = 1,
+                       .PayerColumn = 2,
+                       .DescColumn = 3,
+                       .CreditColumn = 4,
+                       .DebitColumn = 5,
+                       .Encoding = "Windows-1252"};
     Books::AddCsvMapping(store(), savings);
-    Books::AddCsvMapping(store(), {"Plain", ',', false, "yyyy-MM-dd", 1, 1, 2, 3, 0, 4});
+    Books::AddCsvMapping(store(),
+                         {.Name = "Plain", .DateColumn = 1, .AmountColumn = 2, .PayerColumn = 3, .RefColumn = 4});
     // The same file by another mapping, which reads the text column as the payer.
-    Books::AddCsvMapping(store(), {"Other", ',', false, "yyyy-MM-dd", 1, 1, 2, 0, 3, 4});
+    Books::AddCsvMapping(
+        store(),
+        {.Name = "Other", .DateColumn = 1, .AmountColumn = 2, .PayerColumn = 0, .DescColumn = 3, .RefColumn = 4});
     const QByteArray ann = "RENT H12-R3", bob = "RENT STONE7";
     struct File
     {
@@ -397,7 +409,8 @@ TEST_F(BankImport, LinesKeptByLayout17AreKnownAfterTheUpgrade)
         ofx1(account("1", "2",
                      trn("20260403", "10.00", longId, "ANN", "H12-R3") + trn("20260404", "11.00", "M2", "BOB", "STONE7")
                          + trn("20260405", "12.00", "M3", "ANN", "H12-R3"))));
-    Books::AddCsvMapping(store(), {"Plain", ',', false, "yyyy-MM-dd", 1, 1, 2, 3, 0, 4});
+    Books::AddCsvMapping(store(),
+                         {.Name = "Plain", .DateColumn = 1, .AmountColumn = 2, .PayerColumn = 3, .RefColumn = 4});
     const QString csvPath = write(dir, "march.csv", "Date,Amount,Payer,Text\n2026-04-12,22.00,Ann,RENT H12-R3\n");
     // What layout 17 made of the first two OFX lines and the CSV line.
     RewindLayout(17, OnServer(store()), [this](const QString& sql) { store().exec(sql); });

@@ -208,7 +208,7 @@ TEST_F(CliInput, CarelessButPlainInputIsStoredClean)
     ASSERT_TRUE(b);
     EXPECT_EQ(b->FirstName, "Bo");
     EXPECT_EQ(b->NotifyBy, "Printed");
-    EXPECT_EQ(b->SendHTML, "Yes");
+    EXPECT_TRUE(b->SendHTML);
     EXPECT_EQ(b->NotifyBefore, 7);
     ok({"tenant", "edit", "A", "--notify-before", ""}); // no days of notice
     EXPECT_FALSE(tenant("A")->NotifyBefore);

@@ -12,7 +12,7 @@ protected:
     // A stored type with the given tenants assigned and counted.
     void billType(const QString& code, const QStringList& tenants, double lateFee = 0)
     {
-        BillTypeRow row = BillTypeRow::wizardDefaults(code);
+        BillTypeRow row{.xCode = code};
         row.xDesc = code;
         row.LateFee = lateFee;
         StoreBillType(store(), row, true);
@@ -176,7 +176,7 @@ TEST_F(BillEntries, ByDaysOccupiedWeighsTheSharesByTheDaysLived)
     }
     billType("WATER", {"A", "B", "C"});
     BillTypeRow type = *FindBillType(store(), "WATER");
-    type.ByDays = "Yes";
+    type.ByDays = true;
     StoreBillType(store(), type, false);
 
     BillEntryInput bill{"WATER", 100_m, date("2026-04-10"), ""};
@@ -196,7 +196,7 @@ TEST_F(BillEntries, ByDaysOccupiedWeighsTheSharesByTheDaysLived)
 
     billType("GAS", {"B", "C"});
     type = *FindBillType(store(), "GAS");
-    type.ByDays = "Yes";
+    type.ByDays = true;
     StoreBillType(store(), type, false);
     bill.BillID = "GAS";
     bill.xFrom = date("2026-03-01");

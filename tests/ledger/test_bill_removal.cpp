@@ -53,7 +53,7 @@ protected:
     // A bill type shared by the given tenants, stored as the wizard stores it.
     void sharedType(const QString& code, const QStringList& tenants)
     {
-        BillTypeRow row = BillTypeRow::wizardDefaults(code);
+        BillTypeRow row{.xCode = code};
         row.xDesc = code;
         row.LateFee = 5;
         StoreBillType(store(), row, true);

@@ -1,6 +1,8 @@
 #include "LedgerFixture.h"
 #include "ledger/bills/BillTypes.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/tenants/PrivateBills.h"
+#include "store/Statement.h"
 
 #include <functional>
 
@@ -8,7 +10,7 @@ using BillTypes = LedgerTest;
 
 TEST_F(BillTypes, WizardChecksInOrder)
 {
-    BillTypeRow stored = BillTypeRow::wizardDefaults("WATER");
+    BillTypeRow stored{.xCode = "WATER"};
     stored.xDesc = "Water";
     StoreBillType(store(), stored, true);
     struct Case
@@ -21,7 +23,7 @@ TEST_F(BillTypes, WizardChecksInOrder)
                           {"GAS", " ", "Bill Description CANNOT BE BLANK"},
                           {"WATER", "x", "This Bill ID Exists - Please Select A New Name"}};
     for (const Case& c : cases) {
-        BillTypeRow row = BillTypeRow::wizardDefaults(c.code);
+        BillTypeRow row{.xCode = c.code};
         row.xDesc = c.desc;
         try {
             CheckNewBillType(store(), row);
@@ -30,7 +32,7 @@ TEST_F(BillTypes, WizardChecksInOrder)
             EXPECT_EQ(e.message(), c.message);
         }
     }
-    BillTypeRow noDesc = BillTypeRow::wizardDefaults("GAS");
+    BillTypeRow noDesc{.xCode = "GAS"};
     EXPECT_THROW(StoreBillType(store(), noDesc, true), Refusal);
 }
 
@@ -38,37 +40,37 @@ TEST_F(BillTypes, AssignmentWorkedExample)
 {
     tenant("A");
     tenant("B");
-    BillTypeRow row = BillTypeRow::wizardDefaults("WATER");
+    BillTypeRow row{.xCode = "WATER"};
     row.xDesc = "Water";
     StoreBillType(store(), row, true);
     EXPECT_EQ(*row.DivBy, 0);
-    EXPECT_EQ(row.Shared, "");
+    EXPECT_FALSE(row.Shared);
 
     EXPECT_TRUE(AssignTenant(store(), "WATER", "A"));
     RecountSharers(store(), row);
     EXPECT_EQ(*row.DivBy, 1);
-    EXPECT_EQ(row.Shared, "No");
+    EXPECT_FALSE(row.Shared);
     AssignTenant(store(), "WATER", "B");
     RecountSharers(store(), row);
     EXPECT_EQ(*row.DivBy, 2);
-    EXPECT_EQ(row.Shared, "Yes");
+    EXPECT_TRUE(row.Shared);
     EXPECT_FALSE(AssignTenant(store(), "WATER", "A"));
     EXPECT_FALSE(AssignTenant(store(), "WATER", "  "));
     StoreBillType(store(), row, false);
     EXPECT_EQ(*FindBillType(store(), "WATER")->DivBy, 2);
-    EXPECT_EQ(FindBillType(store(), "WATER")->Shared, "Yes");
+    EXPECT_TRUE(FindBillType(store(), "WATER")->Shared);
 
     // Removing B is stored at once, and so are the type's counts: a window
     // closed without storing the type leaves no divisor of sharers gone.
     UnassignTenant(store(), "WATER", "B");
     RecountSharers(store(), row);
-    EXPECT_EQ(row.Shared, "No");
+    EXPECT_FALSE(row.Shared);
     EXPECT_EQ(count("tenantbill"), 1);
     EXPECT_EQ(*FindBillType(store(), "WATER")->DivBy, 1);
-    EXPECT_EQ(FindBillType(store(), "WATER")->Shared, "No");
+    EXPECT_FALSE(FindBillType(store(), "WATER")->Shared);
     AssignTenant(store(), "WATER", "B");
     EXPECT_EQ(*FindBillType(store(), "WATER")->DivBy, 2);
-    EXPECT_EQ(FindBillType(store(), "WATER")->Shared, "Yes");
+    EXPECT_TRUE(FindBillType(store(), "WATER")->Shared);
 }
 
 // A typo in the tenant box would be a sharer nobody pays for; an assignment
@@ -89,7 +91,7 @@ TEST_F(BillTypes, OnlyRegisteredTenantsAreAssigned)
     EXPECT_EQ(refusal([&] { AssignTenant(store(), "WATER", "a"); }), "Tenant ID a does not exist");
     EXPECT_EQ(refusal([&] { UnassignTenant(store(), "WATER", "A"); }), "Tenant ID A is not assigned to WATER");
     EXPECT_TRUE(AssignTenant(store(), "WATER", "A"));
-    BillTypeRow row = BillTypeRow::wizardDefaults("WATER");
+    BillTypeRow row{.xCode = "WATER"};
     RecountSharers(store(), row);
     EXPECT_EQ(*row.DivBy, 2) << "the kept row counts";
     UnassignTenant(store(), "WATER", "Ghost");
@@ -104,7 +106,7 @@ TEST_F(BillTypes, AssignAllAddsOnlyTheOthersAndDeleteKeepsItems)
     EXPECT_EQ(AssignAllTenants(store(), "WATER"), 2);
     EXPECT_EQ(AssignedTenants(store(), "WATER"), (std::vector<QString>{"B", "A", "C"}));
 
-    BillTypeRow row = BillTypeRow::wizardDefaults("WATER");
+    BillTypeRow row{.xCode = "WATER"};
     row.xDesc = "Water";
     StoreBillType(store(), row, true);
     EXPECT_EQ(*row.DivBy, 3);
@@ -130,9 +132,41 @@ TEST_F(BillTypes, DiscardingANewTypeRemovesOnlyWhatWasAddedForIt)
 
     // A code stored meanwhile is a stored type: its assignments stay.
     AssignTenant(store(), "GAS", "B");
-    BillTypeRow gas = BillTypeRow::wizardDefaults("GAS");
+    BillTypeRow gas{.xCode = "GAS"};
     gas.xDesc = "Gas";
     StoreBillType(store(), gas, true);
     DiscardNewBillType(store(), "GAS", {"B"});
     EXPECT_EQ(AssignedTenants(store(), "GAS"), std::vector<QString>{"B"});
+}
+
+// Books written by hand or by earlier versions hold other words than "Yes"
+// and "No": each reads as the late-fee pass has always taken it (OnceLF is
+// per day only when "No"), so a window shows, and stores back, what is charged.
+TEST_F(BillTypes, OtherStoredWordsReadAsTheFeesAreCharged)
+{
+    tenant("A");
+    BillTypeRow type{.xCode = "WATER", .xDesc = "Water"};
+    StoreBillType(store(), type, true);
+    InsertPrivateBill(store(), {.TenantID = "A", .BillID = "Rent", .Amount = Money::fromCents(10000), .DateDue = 1});
+    const struct
+    {
+        std::optional<QString> word;
+        bool onceLF;
+        bool others;
+    } cases[] = {{"Yes", true, true}, {"No", false, false}, {"yes", true, false},
+                 {"Y", true, false},  {"", true, false},    {std::nullopt, true, false}};
+    for (const auto& c : cases) {
+        for (const char* column : {"OnceLF", "UsePct", "Shared", "ByDays", "CapPct"})
+            Statement(store(), QString("UPDATE billtype SET %1 = :w").arg(column)).bind(":w", c.word).exec();
+        for (const char* column : {"OnceLF", "UsePct", "CapPct"})
+            Statement(store(), QString("UPDATE privatebill SET %1 = :w").arg(column)).bind(":w", c.word).exec();
+        const BillTypeRow t = *FindBillType(store(), "WATER");
+        const PrivateBillRow p = *FindPrivateBill(store(), "A", "Rent");
+        const QString word = c.word.value_or("NULL");
+        EXPECT_EQ(t.OnceLF, c.onceLF) << word.toStdString();
+        EXPECT_EQ(p.OnceLF, c.onceLF) << word.toStdString();
+        EXPECT_EQ((std::vector{t.UsePct, t.Shared, t.ByDays, t.CapPct, p.UsePct, p.CapPct}),
+                  std::vector<bool>(6, c.others))
+            << word.toStdString();
+    }
 }

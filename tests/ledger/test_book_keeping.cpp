@@ -211,7 +211,7 @@ TEST_F(BookKeeping, PaymentsOfARemovedBillStayCorrectable)
 TEST_F(BookKeeping, ARevisedBillKeepsItsPayments)
 {
     tenant("A");
-    BillTypeRow type = BillTypeRow::wizardDefaults("WATER");
+    BillTypeRow type{.xCode = "WATER"};
     type.xDesc = "Water";
     StoreBillType(store(), type, true);
     AssignTenant(store(), "WATER", "A");

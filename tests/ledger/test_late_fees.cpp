@@ -23,19 +23,25 @@ struct FeeCase
 class LateFees : public LedgerTest
 {
 protected:
+    // The type with its yes/no columns stored as the words given, as older
+    // or hand-edited books may hold them.
     void generalType(const QString& code, double rate, const QString& usePct, const QString& onceLF, int graceDays = 0,
                      const QString& cap = {})
     {
-        BillTypeRow row = BillTypeRow::wizardDefaults(code);
-        row.xDesc = code;
-        row.LateFee = rate;
-        row.UsePct = usePct;
-        row.OnceLF = onceLF;
-        row.GraceDays = graceDays;
         const LateFeeCapValue parsed = ParseLateFeeCap(cap);
-        row.LateFeeCap = parsed.LateFeeCap;
-        row.CapPct = parsed.CapPct;
+        BillTypeRow row{.xCode = code,
+                        .xDesc = code,
+                        .LateFee = rate,
+                        .UsePct = usePct == "Yes",
+                        .GraceDays = graceDays,
+                        .LateFeeCap = parsed.LateFeeCap,
+                        .CapPct = parsed.CapPct};
         StoreBillType(store(), row, true);
+        Statement(store(), "UPDATE billtype SET UsePct = :pct, OnceLF = :once WHERE xCode = :id")
+            .bind(":pct", usePct)
+            .bind(":once", onceLF)
+            .bind(":id", code)
+            .exec();
     }
 };
 
@@ -144,9 +150,11 @@ TEST_F(LateFees, PrivatePassMatchesTheItemsOwnTenantAndWinsOverGeneral)
     generalType("Room", 1, "No", "Yes");
     // Each is posted as it is stored, on 10 May: an item due on 1 May, late
     // from the day it was posted.
-    InsertPrivateBill(store(), {"A", "Room", 300_m, 1, 10, "No", "Yes"});
-    InsertPrivateBill(store(), {"B", "Room", 300_m, 1, 3, "No", "No"});
-    InsertPrivateBill(store(), {"C", "Room", 300_m, 1, 0, "No", "No"});
+    InsertPrivateBill(store(), {.TenantID = "A", .BillID = "Room", .Amount = 300_m, .DateDue = 1, .Latefee = 10});
+    InsertPrivateBill(
+        store(), {.TenantID = "B", .BillID = "Room", .Amount = 300_m, .DateDue = 1, .Latefee = 3, .OnceLF = false});
+    InsertPrivateBill(
+        store(), {.TenantID = "C", .BillID = "Room", .Amount = 300_m, .DateDue = 1, .Latefee = 0, .OnceLF = false});
     const auto itemOf = [&](const char* id) {
         return scalar(QString("SELECT xNo FROM baldetail WHERE TenantID = '%1'").arg(id)).toLongLong();
     };
@@ -174,8 +182,15 @@ TEST_F(LateFees, APassOverOneTenantOrOneTypeChargesOnlyItsItems)
     tenant("B");
     generalType("WATER", 2, "No", "No");
     generalType("GAS", 1, "No", "No");
-    InsertPrivateBill(store(), {"A", "Room", 300_m, 1, 3, "No", "No"}); // posted 10 May, due 1 May
-    InsertPrivateBill(store(), {"B", "Room", 300_m, 1, 3, "No", "No"});
+    InsertPrivateBill(store(),
+                      {.TenantID = "A",
+                       .BillID = "Room",
+                       .Amount = 300_m,
+                       .DateDue = 1,
+                       .Latefee = 3,
+                       .OnceLF = false}); // posted 10 May, due 1 May
+    InsertPrivateBill(
+        store(), {.TenantID = "B", .BillID = "Room", .Amount = 300_m, .DateDue = 1, .Latefee = 3, .OnceLF = false});
     const qint64 water = addItem("A", "WATER", 50, 0, 0, 0, "No", date("2026-05-10"));
     const qint64 gas = addItem("A", "GAS", 50, 0, 0, 0, "No", date("2026-05-10"));
     setToday("2026-05-19");
@@ -273,10 +288,11 @@ TEST_F(LateFees, AnItemPostedAfterItsDueDayCountsItsFeeFromThePosting)
 {
     tenant("A");
     tenant("B");
-    PrivateBillRow graced{"A", "Rent", 900_m, 1, 10, "No", "Yes"};
+    PrivateBillRow graced{.TenantID = "A", .BillID = "Rent", .Amount = 900_m, .DateDue = 1, .Latefee = 10};
     graced.GraceDays = 5;
     InsertPrivateBill(store(), graced); // on 10 May, due 1 May
-    InsertPrivateBill(store(), {"B", "Rent", 900_m, 1, 25, "No", "No"});
+    InsertPrivateBill(
+        store(), {.TenantID = "B", .BillID = "Rent", .Amount = 900_m, .DateDue = 1, .Latefee = 25, .OnceLF = false});
     // A's April, stored before: posted on 20 April, its grace from then.
     const qint64 stored = addItem("A", "Rent", 900, 0, 0, 0, "No", date("2026-04-01"));
     Statement(store(), "UPDATE baldetail SET GraceFrom = '2026-04-20' WHERE xNo = :x").bind(":x", stored).exec();
@@ -318,12 +334,12 @@ TEST(LateFeeLimits, TheCapIsAnAmountOrAPercentageAndBadLimitsAreRefused)
     {
         const char* typed;
         std::optional<double> cap;
-        const char* pct;
+        bool pct;
         const char* shownBack;
     } good[] = {
-        {"", std::nullopt, "No", ""},          {"  ", std::nullopt, "No", ""}, {"50", 50, "No", "50.00"},
-        {"12.5", 12.5, "No", "12.50"},         {"10%", 10, "Yes", "10%"},      {" 7.5 % ", 7.5, "Yes", "7.5%"},
-        {"3.3333%", 3.3333, "Yes", "3.3333%"},
+        {"", std::nullopt, false, ""},        {"  ", std::nullopt, false, ""}, {"50", 50, false, "50.00"},
+        {"12.5", 12.5, false, "12.50"},       {"10%", 10, true, "10%"},        {" 7.5 % ", 7.5, true, "7.5%"},
+        {"3.3333%", 3.3333, true, "3.3333%"},
     };
     for (const auto& c : good) {
         const LateFeeCapValue cap = ParseLateFeeCap(c.typed);

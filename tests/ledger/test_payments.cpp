@@ -183,11 +183,11 @@ TEST_F(Payments, RemovingALateFeeGivesItsMoneyToUnpaidItemsFirst)
 
     RemoveLateFee(d, 0);
     expectRows(d, {{"Rent", 100, 0, 100, 0}, {"Parking", 100, 20, 100, 0}, {"Water", 50, 0, 25, 0}});
-    EXPECT_EQ(d.rows[0].RMLateFee, "Yes");
+    EXPECT_TRUE(d.rows[0].RMLateFee);
     // A row whose fee is not being paid: its fee is to be waived, no money moves.
     RemoveLateFee(d, 1);
     expectRows(d, {{"Rent", 100, 0, 100, 0}, {"Parking", 100, 0, 100, 0}, {"Water", 50, 0, 25, 0}});
-    EXPECT_EQ(d.rows[1].RMLateFee, "Yes");
+    EXPECT_TRUE(d.rows[1].RMLateFee);
 }
 
 TEST_F(Payments, RemovedLateFeesGoToTheDepositRowCreatingItWhenMissing)
@@ -373,7 +373,7 @@ TEST_F(Payments, ADivisionThatBreaksItsRulesIsRefused)
          }},
         {"fee changed",
          [](PaymentDivision& d) { d.rows[0].LateFee = 0_m, d.rows[0].LFPaid = 0_m, d.rows[2].Amount = 30_m; }},
-        {"a waived fee paid", [](PaymentDivision& d) { d.rows[0].RMLateFee = "Yes"; }},
+        {"a waived fee paid", [](PaymentDivision& d) { d.rows[0].RMLateFee = true; }},
         {"row twice",
          [](PaymentDivision& d) {
              d.rows[1] = d.rows[0];

@@ -103,7 +103,7 @@ TEST_F(Posting, ABillStartsInTheMonthItIsFirstPosted)
 {
     tenant("A");
     addItem("A", "Parking", 40, 40, 0, 0, "Yes", date("2025-11-20")); // of a bill deleted since
-    InsertPrivateBill(store(), {"A", "Parking", 45_m, 20});
+    InsertPrivateBill(store(), {.TenantID = "A", .BillID = "Parking", .Amount = 45_m, .DateDue = 20});
     bill("A", "WATER", 15, 3);
     Statement(store(),
               "INSERT INTO baldetail(BillID, Amount, DateDue, Paid, TenantID, AmtPaid, LFPaid, LateFee, EntryNo)"

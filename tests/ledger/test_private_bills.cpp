@@ -21,22 +21,29 @@ protected:
 TEST_F(PrivateBills, ChecksInOrder)
 {
     tenant("A");
-    InsertPrivateBill(store(), {"A", "Room", 300_m, 5});
-    EXPECT_EQ(refusal({"A", " ", 0_m, 40}), "Bill Name could not be empty");
-    EXPECT_EQ(refusal({"A", "Room", 0_m, 40}), "Amount must be higher than zero");
-    EXPECT_EQ(refusal({"A", "Room", -5_m, 5}), "Amount must be higher than zero");
-    EXPECT_EQ(refusal({"A", "Room", 300_m, 40}), "Bill Name is already used");
-    EXPECT_TRUE(refusal({"A", "Fridge", 10_m, 29}).startsWith("Due Date must be a day from 1 to 28"));
-    EXPECT_TRUE(refusal({"A", "Fridge", 10_m, 0}).startsWith("Due Date must be a day from 1 to 28"));
-    EXPECT_EQ(refusal({"A", "Fridge", 10_m, 28}), "");
-    EXPECT_EQ(refusal({"A", "Room", 320_m, 5}, "Room"), ""); // editing keeps its own name
-    EXPECT_EQ(refusal({"B", "Room", 300_m, 5}), "");         // another tenant may use it
+    InsertPrivateBill(store(), {.TenantID = "A", .BillID = "Room", .Amount = 300_m, .DateDue = 5});
+    EXPECT_EQ(refusal({.TenantID = "A", .BillID = " ", .Amount = 0_m, .DateDue = 40}), "Bill Name could not be empty");
+    EXPECT_EQ(refusal({.TenantID = "A", .BillID = "Room", .Amount = 0_m, .DateDue = 40}),
+              "Amount must be higher than zero");
+    EXPECT_EQ(refusal({.TenantID = "A", .BillID = "Room", .Amount = -5_m, .DateDue = 5}),
+              "Amount must be higher than zero");
+    EXPECT_EQ(refusal({.TenantID = "A", .BillID = "Room", .Amount = 300_m, .DateDue = 40}),
+              "Bill Name is already used");
+    EXPECT_TRUE(refusal({.TenantID = "A", .BillID = "Fridge", .Amount = 10_m, .DateDue = 29})
+                    .startsWith("Due Date must be a day from 1 to 28"));
+    EXPECT_TRUE(refusal({.TenantID = "A", .BillID = "Fridge", .Amount = 10_m, .DateDue = 0})
+                    .startsWith("Due Date must be a day from 1 to 28"));
+    EXPECT_EQ(refusal({.TenantID = "A", .BillID = "Fridge", .Amount = 10_m, .DateDue = 28}), "");
+    EXPECT_EQ(refusal({.TenantID = "A", .BillID = "Room", .Amount = 320_m, .DateDue = 5}, "Room"),
+              ""); // editing keeps its own name
+    EXPECT_EQ(refusal({.TenantID = "B", .BillID = "Room", .Amount = 300_m, .DateDue = 5}),
+              ""); // another tenant may use it
 }
 
 // Bills kept with a tenant not yet stored: the usual checks, and no name twice among them.
 TEST_F(PrivateBills, KeptBillsAreCheckedAmongThemselves)
 {
-    const std::vector<PrivateBillRow> kept{{"", "Room", 300_m, 5}};
+    const std::vector<PrivateBillRow> kept{{.BillID = "Room", .Amount = 300_m, .DateDue = 5}};
     auto refused = [&](const PrivateBillRow& row) {
         try {
             CheckKeptPrivateBill(store(), row, kept);
@@ -45,21 +52,24 @@ TEST_F(PrivateBills, KeptBillsAreCheckedAmongThemselves)
         }
         return QString();
     };
-    EXPECT_EQ(refused({"", "Room", 20_m, 5}), "Bill Name is already used");
-    EXPECT_EQ(refused({"", "", 20_m, 5}), "Bill Name could not be empty");
-    EXPECT_TRUE(refused({"", "Fridge", 20_m, 31}).startsWith("Due Date must be a day from 1 to 28"));
-    EXPECT_EQ(refused({"", "Fridge", 20_m, 5, -1}), "Late Fee can not be below zero");
-    EXPECT_EQ(refused({"", "room", 20_m, 5}), ""); // names compare exactly
+    EXPECT_EQ(refused({.BillID = "Room", .Amount = 20_m, .DateDue = 5}), "Bill Name is already used");
+    EXPECT_EQ(refused({.BillID = "", .Amount = 20_m, .DateDue = 5}), "Bill Name could not be empty");
+    EXPECT_TRUE(
+        refused({.BillID = "Fridge", .Amount = 20_m, .DateDue = 31}).startsWith("Due Date must be a day from 1 to 28"));
+    EXPECT_EQ(refused({.BillID = "Fridge", .Amount = 20_m, .DateDue = 5, .Latefee = -1}),
+              "Late Fee can not be below zero");
+    EXPECT_EQ(refused({.BillID = "room", .Amount = 20_m, .DateDue = 5}), ""); // names compare exactly
     EXPECT_EQ(count("privatebill"), 0);
 }
 
 TEST_F(PrivateBills, AddPostsForThisMonthAtOnceEvenWhenTheDayHasPassed)
 {
     tenant("A");
-    AddPrivateBill(store(), {"A", "Room", 300_m, 2, 25});
+    AddPrivateBill(store(), {.TenantID = "A", .BillID = "Room", .Amount = 300_m, .DateDue = 2, .Latefee = 25});
     EXPECT_EQ(scalar("SELECT DateDue FROM baldetail").toString(), "2026-05-02");
     EXPECT_EQ(storedBalance("A"), -300);
-    EXPECT_THROW(AddPrivateBill(store(), {"NOBODY", "Room", 300_m, 2}), Refusal);
+    EXPECT_THROW(AddPrivateBill(store(), {.TenantID = "NOBODY", .BillID = "Room", .Amount = 300_m, .DateDue = 2}),
+                 Refusal);
     EXPECT_EQ(count("privatebill"), 1);
 }
 
@@ -68,13 +78,15 @@ TEST_F(PrivateBills, ChangeAmountWorkedExample)
     tenant("A");
     tenant("B");
     const qint64 lastMonth = addItem("A", "Room", 300, 100, 0, 0, "No", date("2026-04-05"));
-    InsertPrivateBill(store(), {"A", "Room", 300_m, 5}); // posts this month's item
-    InsertPrivateBill(store(), {"B", "Room", 300_m, 5});
+    InsertPrivateBill(store(),
+                      {.TenantID = "A", .BillID = "Room", .Amount = 300_m, .DateDue = 5}); // posts this month's item
+    InsertPrivateBill(store(), {.TenantID = "B", .BillID = "Room", .Amount = 300_m, .DateDue = 5});
     const qint64 thisMonth =
         scalar("SELECT xNo FROM baldetail WHERE TenantID = 'A' AND DateDue = '2026-05-05'").toLongLong();
     const qint64 others = scalar("SELECT xNo FROM baldetail WHERE TenantID = 'B'").toLongLong();
 
-    EXPECT_EQ(UpdatePrivateBill(store(), "Room", {"A", "Room", 320_m, 5}), "");
+    EXPECT_EQ(UpdatePrivateBill(store(), "Room", {.TenantID = "A", .BillID = "Room", .Amount = 320_m, .DateDue = 5}),
+              "");
     EXPECT_EQ(item(thisMonth).Amount, 320);
     EXPECT_EQ(item(lastMonth).Amount, 320);
     EXPECT_EQ(item(lastMonth).AmtPaid, 100);
@@ -83,7 +95,7 @@ TEST_F(PrivateBills, ChangeAmountWorkedExample)
 
     // This month's item settled: nothing posted changes.
     Statement(store(), "UPDATE baldetail SET AmtPaid = 320, Paid = 'Yes' WHERE xNo = :x").bind(":x", thisMonth).exec();
-    EXPECT_EQ(UpdatePrivateBill(store(), "Room", {"A", "Room", 350_m, 5}),
+    EXPECT_EQ(UpdatePrivateBill(store(), "Room", {.TenantID = "A", .BillID = "Room", .Amount = 350_m, .DateDue = 5}),
               "Room was already paid; this change will take effect from the next period");
     EXPECT_EQ(item(lastMonth).Amount, 320);
     EXPECT_EQ(FindPrivateBill(store(), "A", "Room")->Amount, 350);
@@ -97,9 +109,9 @@ TEST_F(PrivateBills, LoweringBelowWhatIsPaidClosesTheItemAndRefundsTheExcess)
     tenant("A");
     const qint64 x = addItem("A", "Room", 300, 250, 0, 0, "No", date("2026-04-05"));
     const qint64 z = addItem("A", "Room", 300, 200, 10, 0, "No", date("2026-03-05")); // its fee unpaid
-    InsertPrivateBill(store(), {"A", "Room", 300_m, 5});
+    InsertPrivateBill(store(), {.TenantID = "A", .BillID = "Room", .Amount = 300_m, .DateDue = 5});
     const qint64 y = scalar("SELECT max(xNo) FROM baldetail").toLongLong();
-    UpdatePrivateBill(store(), "Room", {"A", "Room", 200_m, 5});
+    UpdatePrivateBill(store(), "Room", {.TenantID = "A", .BillID = "Room", .Amount = 200_m, .DateDue = 5});
     EXPECT_EQ(item(z).Paid, "No");
     EXPECT_EQ(item(z).AmtPaid, 200);
     EXPECT_EQ(item(x).AmtPaid, 200);
@@ -118,13 +130,21 @@ TEST_F(PrivateBills, DayAndTermsChangeNothingPostedAndRenameTakesTheItemsAlong)
     tenant("A");
     tenant("B");
     const qint64 old = addItem("A", "Room", 300, 0, 0, 0, "No", date("2026-04-05"));
-    InsertPrivateBill(store(), {"A", "Room", 300_m, 5});
-    InsertPrivateBill(store(), {"A", "Fridge", 10_m, 5});
-    InsertPrivateBill(store(), {"B", "Room", 300_m, 5});
+    InsertPrivateBill(store(), {.TenantID = "A", .BillID = "Room", .Amount = 300_m, .DateDue = 5});
+    InsertPrivateBill(store(), {.TenantID = "A", .BillID = "Fridge", .Amount = 10_m, .DateDue = 5});
+    InsertPrivateBill(store(), {.TenantID = "B", .BillID = "Room", .Amount = 300_m, .DateDue = 5});
     const qint64 x = scalar("SELECT xNo FROM baldetail WHERE TenantID = 'A' AND DateDue = '2026-05-05'"
                             " AND BillID = 'Room'")
                          .toLongLong();
-    EXPECT_EQ(UpdatePrivateBill(store(), "Room", {"A", "Rent", 300_m, 20, 5, "Yes", "No"}), "");
+    EXPECT_EQ(UpdatePrivateBill(store(), "Room",
+                                {.TenantID = "A",
+                                 .BillID = "Rent",
+                                 .Amount = 300_m,
+                                 .DateDue = 20,
+                                 .Latefee = 5,
+                                 .UsePct = true,
+                                 .OnceLF = false}),
+              "");
     EXPECT_EQ(item(x).BillID, "Rent");
     EXPECT_EQ(item(old).BillID, "Rent");
     EXPECT_EQ(item(x).DateDue.toString(Qt::ISODate), "2026-05-05");
@@ -134,7 +154,9 @@ TEST_F(PrivateBills, DayAndTermsChangeNothingPostedAndRenameTakesTheItemsAlong)
     EXPECT_EQ(count("baldetail WHERE TenantID = 'A'"), 3) << "nothing posted twice";
     RecalculatePrivateLateFees(store());
     EXPECT_EQ(item(old).LateFee, 5 * 300 / 100.0 * 35) << "the new terms: 5 % a day, 35 days";
-    EXPECT_THROW(UpdatePrivateBill(store(), "Rent", {"A", "Fridge", 300_m, 20}), Refusal);
+    EXPECT_THROW(
+        UpdatePrivateBill(store(), "Rent", {.TenantID = "A", .BillID = "Fridge", .Amount = 300_m, .DateDue = 20}),
+        Refusal);
 
     DeletePrivateBill(store(), "A", "Rent");
     EXPECT_EQ(count("baldetail WHERE TenantID = 'A'"), 3);

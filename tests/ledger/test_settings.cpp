@@ -26,7 +26,7 @@ protected:
     UserRow lock()
     {
         UserRow row;
-        row.enabled = "Yes";
+        row.enabled = true;
         row.passquestion = "City of Birth";
         return row;
     }
@@ -97,8 +97,6 @@ TEST_F(Settings, RefusalsWriteNothing)
              s.passkey = "Oslo";
          },
          "Choose or type a Password Question for your answer"},
-        {"protection neither yes nor no", [](OptionalRow&, UserRow& u, UserSecrets&) { u.enabled = "yes"; },
-         "Enable Protection must be Yes or No"},
         {"a server mail can not reach",
          [](OptionalRow& o, UserRow&, UserSecrets&) { o.MailServer = "smtp example net"; },
          "SMTP Server must be a server name, or a server name and a port (mail.example.com:587); smtps://host:port "
@@ -143,7 +141,7 @@ TEST_F(Settings, RefusalsWriteNothing)
     // Protection off needs no password.
     UserRow off;
     SaveSettings(store(), std::nullopt, off, secrets(""));
-    EXPECT_EQ(FindUser(store())->enabled, "No");
+    EXPECT_FALSE(FindUser(store())->enabled);
 }
 
 // The currency and the bank account are kept as the bills name them: the
@@ -284,7 +282,7 @@ TEST_F(Settings, FinishFirstRunStoresTheOwnerAsOneUnit)
     EXPECT_EQ(stored.FirstName, "Lee");
     EXPECT_EQ(stored.EmailName, "Lee Ray");
     EXPECT_EQ(FindUser(store())->tgl, date("2026-05-10"));
-    EXPECT_EQ(FindUser(store())->enabled, "Yes");
+    EXPECT_TRUE(FindUser(store())->enabled);
     EXPECT_TRUE(unlocks("pw"));
     EXPECT_EQ(LogEntries(store()).at(0).Status, "Changed");
     const std::optional<TenantRow> me = FindTenant(store(), "Lee");
@@ -293,7 +291,7 @@ TEST_F(Settings, FinishFirstRunStoresTheOwnerAsOneUnit)
     EXPECT_EQ(me->Email, "lee@example.com");
     EXPECT_EQ(me->NotifyBy, "E-mail");
     EXPECT_EQ(*me->NotifyBefore, 2);
-    EXPECT_EQ(me->SendHTML, "Yes");
+    EXPECT_TRUE(me->SendHTML);
     EXPECT_EQ(count("tenant"), 1);
     EXPECT_EQ(number("SELECT Balance FROM balance WHERE TenantID = 'Lee'"), 0.0);
 }
@@ -306,7 +304,7 @@ TEST_F(Settings, FinishFirstRunWithoutTheTenantAndItsName)
     FinishFirstRun(store(), o, UserRow{}, false);
     EXPECT_EQ(FindOptional(store())->EmailName, "Maximiliane Oberhollenzer"); // cut to 25
     EXPECT_EQ(count("tenant") + count("balance"), 0);
-    EXPECT_EQ(FindUser(store())->enabled, "No");
+    EXPECT_FALSE(FindUser(store())->enabled);
 }
 
 TEST_F(Settings, RefusedFirstRunLeavesNothingHalfStored)

@@ -17,8 +17,9 @@ TEST_F(Startup, PostsChargesLateFeesAndIsStableOnASecondStart)
 {
     tenant("A");
     tenant("B");
-    InsertPrivateBill(store(), {"A", "Room", 400_m, 3, 10, "No", "No"});
-    BillTypeRow water = BillTypeRow::wizardDefaults("WATER");
+    InsertPrivateBill(
+        store(), {.TenantID = "A", .BillID = "Room", .Amount = 400_m, .DateDue = 3, .Latefee = 10, .OnceLF = false});
+    BillTypeRow water{.xCode = "WATER"};
     water.xDesc = "Water";
     water.LateFee = 5;
     StoreBillType(store(), water, true);

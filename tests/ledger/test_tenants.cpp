@@ -18,28 +18,26 @@ TEST_F(Tenants, OneSetOfChecksInOrder)
         const char* message; // nullptr: accepted
         const char* notifyBy = "";
         std::optional<int> days = std::nullopt;
-        const char* html = "No";
         const char* field = nullptr; // the column a refusal names
     };
     const Case cases[] = {
-        {"  ", "Ann", true, "Tenant ID field can not be empty", "", {}, "No", "ID"},
-        {"ABCDEFGHIJKLMNOPQRSTU", "Ann", true, "Tenant ID can not be longer than 20 characters", "", {}, "No", "ID"},
+        {"  ", "Ann", true, "Tenant ID field can not be empty", "", {}, "ID"},
+        {"ABCDEFGHIJKLMNOPQRSTU", "Ann", true, "Tenant ID can not be longer than 20 characters", "", {}, "ID"},
         {"A\tB", "Ann", true, "Tenant ID can not hold a line break or another control character"},
-        {"T2", " ", true, "First Name field can not be empty", "", {}, "No", "FirstName"},
+        {"T2", " ", true, "First Name field can not be empty", "", {}, "FirstName"},
         {"T2", "Annabelle-Marie-Josephine", true, nullptr}, // 25 characters fit
         {"T2", "Annabelle-Marie-Josephine!", true, "First Name can not be longer than 25 characters"},
-        {"T1", "Ann", true, "Tenant ID was already taken, try to use another one", "", {}, "No", "ID"},
+        {"T1", "Ann", true, "Tenant ID was already taken, try to use another one", "", {}, "ID"},
         {" T1 ", "Ann", true, "Tenant ID was already taken, try to use another one"}, // IDs are trimmed
         {"T1", "Ann", false, nullptr},
         // Letter case makes another tenant, but not another payment reference.
-        {"t1", "Ann", true, "Payment reference t1 is the reference of tenant T1", "", {}, "No", "PayRef"},
-        {"T2", "Ann", true, "Notify By must be one of E-mail, Printer, Printed", "Fax", {}, "No", "NotifyBy"},
+        {"t1", "Ann", true, "Payment reference t1 is the reference of tenant T1", "", {}, "PayRef"},
+        {"T2", "Ann", true, "Notify By must be one of E-mail, Printer, Printed", "Fax", {}, "NotifyBy"},
         {"T2", "Ann", true, nullptr, " printed "}, // the list's own spelling is stored
         {"T2", "Ann", true, nullptr, "Printer", 0},
         {"T2", "Ann", true, nullptr, "E-mail", 365},
         {"T2", "Ann", true, "Notify Day must be a whole number from 0 to 365", "", -1},
-        {"T2", "Ann", true, "Notify Day must be a whole number from 0 to 365", "", 366, "No", "NotifyBefore"},
-        {"T2", "Ann", true, "Use HTML Formatted E-mail must be Yes or No", "", {}, "yes"},
+        {"T2", "Ann", true, "Notify Day must be a whole number from 0 to 365", "", 366, "NotifyBefore"},
         {"T9", "Ann", false, "Tenant ID T9 does not exist"},
     };
     for (const Case& c : cases) {
@@ -48,7 +46,6 @@ TEST_F(Tenants, OneSetOfChecksInOrder)
         row.FirstName = c.first;
         row.NotifyBy = c.notifyBy;
         row.NotifyBefore = c.days;
-        row.SendHTML = c.html;
         try {
             CheckTenant(store(), row, c.isNew);
             EXPECT_EQ(c.message, nullptr) << c.id << " was accepted";
@@ -91,7 +88,9 @@ TEST_F(Tenants, NewTenantGetsBalanceRowAndItsBillsPosted)
     row.ID = "T1";
     row.FirstName = "Ann";
     row.NotifyBefore = 3;
-    StoreTenant(store(), row, true, {{"", "Room", 450_m, 28}, {"", "Parking", 40_m, 28}});
+    StoreTenant(
+        store(), row, true,
+        {{.BillID = "Room", .Amount = 450_m, .DateDue = 28}, {.BillID = "Parking", .Amount = 40_m, .DateDue = 28}});
     EXPECT_EQ(count("balance WHERE TenantID = 'T1'"), 1);
     EXPECT_EQ(count("privatebill WHERE TenantID = 'T1'"), 2);
     EXPECT_EQ(count("baldetail WHERE TenantID = 'T1'"), 2);
@@ -116,7 +115,10 @@ TEST_F(Tenants, RefusedStoreWritesNothing)
     TenantRow row;
     row.ID = "T1";
     row.FirstName = "Ann";
-    EXPECT_THROW(StoreTenant(store(), row, true, {{"", "Room", 450_m, 28}, {"", "", 10_m, 3}}), Refusal);
+    EXPECT_THROW(
+        StoreTenant(store(), row, true,
+                    {{.BillID = "Room", .Amount = 450_m, .DateDue = 28}, {.BillID = "", .Amount = 10_m, .DateDue = 3}}),
+        Refusal);
     EXPECT_EQ(count("tenant"), 0);
     EXPECT_EQ(count("balance"), 0);
     EXPECT_EQ(count("privatebill"), 0);
@@ -130,8 +132,8 @@ TEST_F(Tenants, DeleteKeepsItemsPaymentsAndDepositAndEndsAssignments)
     tenant("T1");
     tenant("T2");
     tenant("T3");
-    InsertPrivateBill(store(), {"T1", "Room", 450_m, 1});
-    InsertPrivateBill(store(), {"T2", "Room", 450_m, 1});
+    InsertPrivateBill(store(), {.TenantID = "T1", .BillID = "Room", .Amount = 450_m, .DateDue = 1});
+    InsertPrivateBill(store(), {.TenantID = "T2", .BillID = "Room", .Amount = 450_m, .DateDue = 1});
     deposit("T1", 50);
     Statement(store(), "INSERT INTO payentry(TenantID, Amount) VALUES('T1', 10)").exec();
     billType("WATER", {"T1", "T2", "T3"});
@@ -146,9 +148,9 @@ TEST_F(Tenants, DeleteKeepsItemsPaymentsAndDepositAndEndsAssignments)
     EXPECT_EQ(count("payentry"), 1);
     EXPECT_EQ(count("tenantbill WHERE TenantID = 'T1'"), 0);
     EXPECT_EQ(*FindBillType(store(), "WATER")->DivBy, 2);
-    EXPECT_EQ(FindBillType(store(), "WATER")->Shared, "Yes");
+    EXPECT_TRUE(FindBillType(store(), "WATER")->Shared);
     EXPECT_EQ(*FindBillType(store(), "GAS")->DivBy, 1);
-    EXPECT_EQ(FindBillType(store(), "GAS")->Shared, "No");
+    EXPECT_FALSE(FindBillType(store(), "GAS")->Shared);
     EXPECT_TRUE(HasKeptHistory(store(), "T1"));
     EXPECT_THROW(DeleteTenant(store(), "T1"), Refusal);
 }

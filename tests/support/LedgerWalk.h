@@ -156,12 +156,12 @@ private:
     QString anyTenant() { return any(column("SELECT ID FROM tenant ORDER BY ID")); }
 
     // A late fee: an amount in cents, or a percentage with its decimals.
-    std::pair<double, QString> lateFee()
+    // A rate and whether it is a percentage.
+    std::pair<double, bool> lateFee()
     {
         if (chance(30))
-            return {0, "No"};
-        return chance(50) ? std::pair{cents(1, 2500).toDouble(), QString("No")}
-                          : std::pair{pick(1, 100) / 10.0, QString("Yes")};
+            return {0, false};
+        return chance(50) ? std::pair{cents(1, 2500).toDouble(), false} : std::pair{pick(1, 100) / 10.0, true};
     }
 
     // The operations. Each may be refused; a refusal must write nothing.
@@ -178,7 +178,7 @@ private:
             rent.Amount = cents(100, 150000);
             rent.DateDue = pick(1, 28);
             std::tie(rent.Latefee, rent.UsePct) = lateFee();
-            rent.OnceLF = chance(50) ? "Yes" : "No";
+            rent.OnceLF = chance(50);
             bills.push_back(rent);
         }
         // An ID with a deleted tenant's history takes it over.
@@ -195,7 +195,7 @@ private:
         bill.Amount = cents(1, 90000);
         bill.DateDue = pick(1, 28);
         std::tie(bill.Latefee, bill.UsePct) = lateFee();
-        bill.OnceLF = chance(50) ? "Yes" : "No";
+        bill.OnceLF = chance(50);
         AddPrivateBill(m_store, bill);
     }
 
@@ -223,19 +223,19 @@ private:
 
     void addBillType()
     {
-        BillTypeRow row = BillTypeRow::wizardDefaults(QString("B%1").arg(pick(1, 4)));
+        BillTypeRow row{.xCode = QString("B%1").arg(pick(1, 4))};
         row.xDesc = "Walk bill";
         double fee = 0;
         std::tie(fee, row.UsePct) = lateFee();
         row.LateFee = fee;
-        row.OnceLF = chance(50) ? "Yes" : "No";
+        row.OnceLF = chance(50);
         CheckNewBillType(m_store, row);
         StoreBillType(m_store, row, true);
         for (int n = pick(0, 4); n > 0; --n)
             AssignTenant(m_store, row.xCode, anyTenant());
         RecountSharers(m_store, row);
         if (chance(20))
-            row.Shared = "No"; // each sharer charged the whole bill
+            row.Shared = false; // each sharer charged the whole bill
         StoreBillType(m_store, row, false);
     }
 

@@ -145,7 +145,7 @@ public:
         row.NotifyBefore = 2;
         std::vector<PrivateBillRow> kept;
         for (const QString& bill : bills)
-            kept.push_back({"", bill, Money::fromCents(10000), 5});
+            kept.push_back({.BillID = bill, .Amount = Money::fromCents(10000), .DateDue = 5});
         StoreTenant(store(), row, true, kept);
         changed();
     }
@@ -155,7 +155,7 @@ public:
     {
         for (const QString& id : tenants)
             AssignTenant(store(), code, id);
-        BillTypeRow row = BillTypeRow::wizardDefaults(code);
+        BillTypeRow row{.xCode = code};
         row.xDesc = code + " bill";
         RecountSharers(store(), row);
         StoreBillType(store(), row, true);

@@ -38,9 +38,15 @@ void AddBillType(Store& store, BillTypeRow row)
 
 BillTypeChanges BillTypeChanges::of(const BillTypeRow& row)
 {
-    return {row.xDesc, row.Shared, row.LateFee,   row.UsePct,
-            row.IRT,   row.OnceLF, row.GraceDays, LateFeeCapValue{row.LateFeeCap, row.CapPct},
-            row.ByDays};
+    return {.xDesc = row.xDesc,
+            .Shared = row.Shared,
+            .LateFee = row.LateFee,
+            .UsePct = row.UsePct,
+            .IRT = row.IRT,
+            .OnceLF = row.OnceLF,
+            .GraceDays = row.GraceDays,
+            .Cap = LateFeeCapValue{.LateFeeCap = row.LateFeeCap, .CapPct = row.CapPct},
+            .ByDays = row.ByDays};
 }
 
 void BillTypeChanges::applyTo(BillTypeRow& row) const

@@ -27,14 +27,14 @@ void AddBillType(Store& store, BillTypeRow row);
 struct BillTypeChanges
 {
     std::optional<QString> xDesc;
-    std::optional<QString> Shared;
+    std::optional<bool> Shared;
     std::optional<std::optional<double>> LateFee;
-    std::optional<QString> UsePct;
+    std::optional<bool> UsePct;
     std::optional<std::optional<double>> IRT;
-    std::optional<QString> OnceLF;
+    std::optional<bool> OnceLF;
     std::optional<int> GraceDays;
     std::optional<LateFeeCapValue> Cap; // an empty cap removes it
-    std::optional<QString> ByDays;
+    std::optional<bool> ByDays;
     // The row version the change was made from (ReadRowStamp): a type
     // changed by someone else since is refused (RowChangedRefusal). Empty:
     // the change applies to the type as it is now.

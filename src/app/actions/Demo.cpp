@@ -33,15 +33,15 @@ struct GeneralBill
     const char* description;
     double perTenant; // typical monthly share
     double lateFee;
-    const char* usePct;
-    const char* onceLF;
+    bool usePct; // the late fee is a percentage
+    bool onceLF; // charged per started 30 days, not per day
 };
 
 const GeneralBill generalBills[] = {
-    {"ELECTRIC", "Electricity", 45, 5, "No", "Yes"},
-    {"WATER", "Water and sewage", 20, 2, "Yes", "Yes"},
-    {"GAS", "Gas heating", 35, 0.5, "No", "No"},
-    {"INTERNET", "Shared internet", 12, 0, "No", "Yes"},
+    {"ELECTRIC", "Electricity", 45, 5, false, true},
+    {"WATER", "Water and sewage", 20, 2, true, true},
+    {"GAS", "Gas heating", 35, 0.5, false, false},
+    {"INTERNET", "Shared internet", 12, 0, false, true},
 };
 
 Money cents(double v)
@@ -122,7 +122,7 @@ DemoSummary BuildDemo(Store& store, const DemoOptions& options)
             t.Email = QString("%1.%2@example.com").arg(t.FirstName.toLower(), t.ID.toLower());
             t.NotifyBy = chance(0.8) ? "E-mail" : "Printer";
             t.NotifyBefore = uniform(0, 7);
-            t.SendHTML = chance(0.5) ? "Yes" : "No";
+            t.SendHTML = chance(0.5);
 
             std::vector<PrivateBillRow> bills;
             PrivateBillRow rent;
@@ -131,7 +131,7 @@ DemoSummary BuildDemo(Store& store, const DemoOptions& options)
             rent.DateDue = uniform(1, 5);
             const bool percent = chance(0.3);
             rent.Latefee = percent ? 5 : 25;
-            rent.UsePct = percent ? "Yes" : "No";
+            rent.UsePct = percent;
             bills.push_back(rent);
             if (chance(0.3)) {
                 PrivateBillRow parking;
@@ -139,7 +139,7 @@ DemoSummary BuildDemo(Store& store, const DemoOptions& options)
                 parking.Amount = Money::fromCents(4000);
                 parking.DateDue = rent.DateDue;
                 parking.Latefee = 1;
-                parking.OnceLF = "No";
+                parking.OnceLF = false;
                 bills.push_back(parking);
             }
             StoreTenant(store, t, true, bills);
@@ -151,7 +151,7 @@ DemoSummary BuildDemo(Store& store, const DemoOptions& options)
         }
         for (int b = 0; b < billTypes; ++b) {
             const GeneralBill& g = generalBills[b];
-            BillTypeRow row = BillTypeRow::wizardDefaults(g.code);
+            BillTypeRow row{.xCode = g.code};
             row.xDesc = g.description;
             row.LateFee = g.lateFee;
             row.UsePct = g.usePct;

@@ -42,7 +42,11 @@ qint64 PostPayment(Store& store, const PayEntryRow& payment, const PaymentDivisi
 
 PaymentChanges PaymentChanges::of(const PayEntryRow& row)
 {
-    return {row.Amount, row.Discount, row.Method, row.CheckNo, row.xNote};
+    return {.Amount = row.Amount,
+            .Discount = row.Discount,
+            .Method = row.Method,
+            .CheckNo = row.CheckNo,
+            .xNote = row.xNote};
 }
 
 void ChangePayment(Store& store, qint64 xNo, const PaymentChanges& changes, Waived waived)

@@ -21,8 +21,15 @@ void AddTenant(Store& store, const TenantRow& row, const std::vector<PrivateBill
 
 TenantChanges TenantChanges::of(const TenantRow& row)
 {
-    return {row.FirstName, row.LastName, row.Email,   row.NotifyBy, row.NotifyBefore,
-            row.SendHTML,  row.MoveIn,   row.MoveOut, row.PayRef};
+    return {.FirstName = row.FirstName,
+            .LastName = row.LastName,
+            .Email = row.Email,
+            .NotifyBy = row.NotifyBy,
+            .NotifyBefore = row.NotifyBefore,
+            .SendHTML = row.SendHTML,
+            .MoveIn = row.MoveIn,
+            .MoveOut = row.MoveOut,
+            .PayRef = row.PayRef};
 }
 
 void TenantChanges::applyTo(TenantRow& row) const
@@ -73,9 +80,15 @@ void AddPrivateBill(Store& store, const PrivateBillRow& row)
 
 PrivateBillChanges PrivateBillChanges::of(const PrivateBillRow& row)
 {
-    return {row.BillID,  row.Amount,    row.DateDue,
-            row.Latefee, row.UsePct,    row.OnceLF,
-            row.xDesc,   row.GraceDays, LateFeeCapValue{row.LateFeeCap, row.CapPct}};
+    return {.BillID = row.BillID,
+            .Amount = row.Amount,
+            .DateDue = row.DateDue,
+            .Latefee = row.Latefee,
+            .UsePct = row.UsePct,
+            .OnceLF = row.OnceLF,
+            .xDesc = row.xDesc,
+            .GraceDays = row.GraceDays,
+            .Cap = LateFeeCapValue{.LateFeeCap = row.LateFeeCap, .CapPct = row.CapPct}};
 }
 
 void ChangeRent(Store& store, const QString& tenantId, const QString& billId, Money amount, const QDate& from)

@@ -29,7 +29,7 @@ struct TenantChanges
     std::optional<QString> Email;
     std::optional<QString> NotifyBy;
     std::optional<std::optional<int>> NotifyBefore; // an empty value clears it
-    std::optional<QString> SendHTML;
+    std::optional<bool> SendHTML;
     std::optional<QDate> MoveIn;   // an invalid date clears it
     std::optional<QDate> MoveOut;  // an invalid date clears it
     std::optional<QString> PayRef; // empty: the tenant's ID serves
@@ -73,8 +73,8 @@ struct PrivateBillChanges
     std::optional<Money> Amount;
     std::optional<int> DateDue;
     std::optional<double> Latefee;
-    std::optional<QString> UsePct;
-    std::optional<QString> OnceLF;
+    std::optional<bool> UsePct;
+    std::optional<bool> OnceLF;
     std::optional<QString> xDesc;
     std::optional<int> GraceDays;
     std::optional<LateFeeCapValue> Cap; // an empty cap removes it

@@ -45,7 +45,7 @@ std::vector<std::pair<QString, QString>> fieldsOf(const TenantRow& row)
             {"Email", row.Email},
             {"NotifyBy", row.NotifyBy},
             {"NotifyBefore", row.NotifyBefore ? QString::number(*row.NotifyBefore) : QString()},
-            {"SendHTML", row.SendHTML},
+            {"SendHTML", YesNoText(row.SendHTML)},
             {"MoveIn", dayText(row.MoveIn)},
             {"MoveOut", dayText(row.MoveOut)},
             {"PayRef", row.PayRef}};
@@ -131,8 +131,8 @@ int ExportTenants(Store& store, const QString& path)
     for (const RegisterEntry& e : ReadTenantRegister(store)) {
         const TenantRow& t = e.row;
         table.rows.push_back({t.ID, t.FirstName, t.LastName, t.Email, t.NotifyBy,
-                              t.NotifyBefore ? CsvNumber(*t.NotifyBefore) : CsvCell(), t.SendHTML, e.Property, e.Unit,
-                              CsvDate(t.MoveIn), CsvDate(t.MoveOut), t.PayRef});
+                              t.NotifyBefore ? CsvNumber(*t.NotifyBefore) : CsvCell(), YesNoText(t.SendHTML),
+                              e.Property, e.Unit, CsvDate(t.MoveIn), CsvDate(t.MoveOut), t.PayRef});
     }
     OutputFile out(path);
     out.device().write(table.text());
@@ -202,13 +202,18 @@ TenantImportSummary ImportTenants(Store& store, const QString& path, bool dryRun
         text("LastName", changes.LastName);
         text("Email", changes.Email);
         text("NotifyBy", changes.NotifyBy);
-        text("SendHTML", changes.SendHTML);
         text("PayRef", changes.PayRef);
-        if (changes.SendHTML) {
-            // "yes"/"no" in any letter case, as the command line takes them.
-            for (const char* yesNo : {"Yes", "No"})
-                if (changes.SendHTML->compare(yesNo, Qt::CaseInsensitive) == 0)
-                    changes.SendHTML = QString(yesNo);
+        if (has("SendHTML")) {
+            // "yes"/"no" in any letter case, as the command line takes them;
+            // an empty cell is a new tenant's default.
+            const QString html = value("SendHTML");
+            try {
+                changes.SendHTML = html.isEmpty() ? TenantRow{}.SendHTML
+                                                  : RequireYesNo(html, Words::tr("Use HTML Formatted E-mail"));
+            } catch (const Refusal& e) {
+                refuse("SendHTML", e.message());
+                readable = false;
+            }
         }
         if (has("NotifyBefore")) {
             const QString days = value("NotifyBefore");

@@ -52,14 +52,14 @@ Books::BillTypeChanges billTypeChanges(const Args& a)
         const QString how = divide->trimmed().toLower();
         if (how != "equal" && how != "days")
             throw Refusal(Words::tr("Divide must be equal or days"));
-        changes.ByDays = how == "days" ? "Yes" : "No";
+        changes.ByDays = how == "days";
     }
     return changes;
 }
 
 void billTypeAdd(Context& c)
 {
-    BillTypeRow row = BillTypeRow::wizardDefaults(c.arg(0));
+    BillTypeRow row{.xCode = c.arg(0)};
     billTypeChanges(c.args).applyTo(row);
     Books::AddBillTypeAt(c.store, row, propertyOption(c));
 }
@@ -88,12 +88,12 @@ void billTypeShow(Context& c)
     PrintJson(c.out,
               QJsonDocument(QJsonObject{{"xCode", row->xCode},
                                         {"xDesc", row->xDesc},
-                                        {"Shared", row->Shared},
+                                        {"Shared", YesNoText(row->Shared)},
                                         {"DivBy", number(row->DivBy)},
                                         {"LateFee", number(row->LateFee)},
-                                        {"UsePct", row->UsePct},
-                                        {"OnceLF", row->OnceLF},
-                                        {"ByDays", row->ByDays},
+                                        {"UsePct", YesNoText(row->UsePct)},
+                                        {"OnceLF", YesNoText(row->OnceLF)},
+                                        {"ByDays", YesNoText(row->ByDays)},
                                         {"GraceDays", row->GraceDays},
                                         {"LateFeeCap", LateFeeCapText(row->LateFeeCap, row->CapPct)},
                                         {"Property", PropertyName(c.store, PropertyOfBillType(c.store, row->xCode))},

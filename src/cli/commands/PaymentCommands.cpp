@@ -3,6 +3,7 @@
 #include "cli/Command.h"
 
 #include "app/actions/PaymentActions.h"
+#include "ledger/common/Refusal.h"
 #include "ledger/payments/Waivers.h"
 #include "store/Clock.h"
 #include "store/Words.h"
@@ -103,7 +104,7 @@ QJsonArray DivisionJson(const PaymentDivision& division)
                                 {"LateFee", r.LateFee.toDouble()},
                                 {"AmtPaid", r.AmtPaid.toDouble()},
                                 {"LFPaid", r.LFPaid.toDouble()},
-                                {"RMLateFee", r.RMLateFee},
+                                {"RMLateFee", YesNoText(r.RMLateFee)},
                                 {"DateDue", DateJson(r.DateDue)}});
     return rows;
 }

@@ -5,6 +5,7 @@
 #include "app/actions/MailSettingsActions.h"
 #include "app/actions/SettingsActions.h"
 #include "ledger/common/Dates.h"
+#include "ledger/common/Refusal.h"
 #include "ledger/deposit/SecurityDeposits.h"
 #include "ledger/settings/Place.h"
 #include "store/Words.h"
@@ -41,8 +42,8 @@ const std::vector<SettingOption<OptionalRow>> optionalOptions = {
     {option("bic", "S", "the BIC of that account (needed outside the European Economic Area)"), "BIC",
      &OptionalRow::BIC}};
 const std::vector<SettingOption<UserRow>> userOptions = {
-    {option("question", "S", "the reminder's question"), "passquestion", &UserRow::passquestion},
-    {option("protect", "yes|no", "ask for the password at start", K::YesNo), "enabled", &UserRow::enabled}};
+    {option("question", "S", "the reminder's question"), "passquestion", &UserRow::passquestion}};
+const OptionDef protectOption = option("protect", "yes|no", "ask for the password at start", K::YesNo);
 // The secrets of the user row, stored as hashes.
 const std::vector<SecretDef> userSecrets = {
     {"password", QT_TRANSLATE_NOOP("Words", "Password: "), false, true, "the lock's password"},
@@ -58,6 +59,7 @@ std::vector<OptionDef> settingsOptions()
         options.push_back(o.option);
     for (const auto& o : userOptions)
         options.push_back(o.option);
+    options.push_back(protectOption);
     options.push_back(
         option("lock-minutes", "N", "minutes in the tray before the lock; empty: never", K::IntegerOrEmpty));
     options.push_back(option("deposit-days", "N",
@@ -104,14 +106,14 @@ void settingsShow(Context& c)
         QJsonObject row;
         for (const auto& option : optionalOptions)
             row[option.column] = (*o).*option.field;
-        row["internet"] = o->internet;
+        row["internet"] = YesNoText(o->internet);
         row["Currency"] = o->Currency;
         result["optional"] = row;
     } else {
         result["optional"] = QJsonValue();
     }
     if (const std::optional<UserRow> u = FindUser(c.store)) {
-        result["user"] = QJsonObject{{"enabled", u->enabled},
+        result["user"] = QJsonObject{{"enabled", YesNoText(u->enabled)},
                                      {"passquestion", u->passquestion},
                                      {"tgl", DateJson(u->tgl)},
                                      {"LockTrayIcon", u->LockTrayIcon ? QJsonValue(*u->LockTrayIcon) : QJsonValue()}};
@@ -127,7 +129,7 @@ void settingsShow(Context& c)
 void settingsSet(Context& c)
 {
     bool optionalGiven = false;
-    bool userGiven = c.args.has("lock-minutes");
+    bool userGiven = c.args.has("lock-minutes") || c.args.has(protectOption.name);
     for (const auto& o : optionalOptions)
         optionalGiven = optionalGiven || c.args.has(o.option.name);
     for (const auto& o : userOptions)
@@ -146,9 +148,8 @@ void settingsSet(Context& c)
     if (userGiven || secrets.any()) {
         user = FindUser(c.store).value_or(UserRow{});
         for (const auto& o : userOptions)
-            if (c.args.has(o.option.name))
-                (*user).*o.field = o.option.kind == K::YesNo ? *c.args.optYesNo(o.option.name)
-                                                             : c.args.text(o.option.name);
+            (*user).*o.field = c.args.text(o.option.name, (*user).*o.field);
+        user->enabled = c.args.optYesNo(protectOption.name).value_or(user->enabled);
         if (c.args.has("lock-minutes"))
             user->LockTrayIcon = c.args.integerOrEmpty("lock-minutes"); // empty: never
     }

@@ -1,6 +1,7 @@
 #include "CsvMapping.h"
 
 #include "ledger/common/Refusal.h"
+#include "ledger/common/StoredFlag.h"
 #include "store/Clock.h"
 #include "store/Schema.h"
 #include "store/Statement.h"
@@ -23,7 +24,7 @@ CsvMapping mappingFrom(const Statement& q)
     m.Name = q.text(0);
     const QString delimiter = q.text(1);
     m.Delimiter = delimiter.isEmpty() ? QChar(',') : delimiter.at(0);
-    m.DecimalComma = q.text(2) == "Yes";
+    m.DecimalComma = StoredFlag::from(q.text(2));
     m.DateFormat = q.text(3);
     m.SkipLines = int(q.integer(4));
     m.DateColumn = int(q.integer(5));
@@ -54,7 +55,7 @@ Statement& bindMapping(Statement& q, const CsvMapping& m)
 {
     return q.bind(":name", m.Name.trimmed())
         .bind(":delimiter", QString(m.Delimiter))
-        .bind(":comma", m.DecimalComma ? "Yes" : "No")
+        .bind(":comma", StoredFlag::word(m.DecimalComma))
         .bind(":format", m.DateFormat)
         .bind(":skip", m.SkipLines)
         .bind(":date", m.DateColumn)

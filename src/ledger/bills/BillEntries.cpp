@@ -4,6 +4,7 @@
 #include "ledger/bills/Charging.h"
 #include "ledger/common/Dates.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/common/StoredFlag.h"
 #include "ledger/deposit/Deposit.h"
 #include "ledger/settings/Protection.h"
 #include "ledger/tenants/Occupancy.h"
@@ -53,19 +54,25 @@ void DivideGeneralBill(Store& store, const QString& code, Money amount, const QD
     std::vector<int> days; // of the period each sharer lived there
     const BillPeriod period = PeriodOf(dueDate, from, to);
     while (sharers.next()) {
-        items.push_back({sharers.integer(1), {sharers.text(0), code, amount, "No", dueDate, entryNo, entered}});
+        items.push_back({sharers.integer(1),
+                         {.TenantID = sharers.text(0),
+                          .BillID = code,
+                          .Amount = amount,
+                          .DateDue = dueDate,
+                          .EntryNo = entryNo,
+                          .Posted = entered}});
         days.push_back(DaysOccupied(period.from, period.to, sharers.date(2), sharers.date(3)));
     }
 
     Statement type(store, "SELECT Shared, DivBy, ByDays FROM billtype WHERE xCode = :id");
     type.bind(":id", code).exec();
-    if (type.next() && type.text(0) == "Yes") {
+    if (type.next() && StoredFlag::from(type.text(0))) {
         const qint64 divBy = type.integer(1);
         if (divBy <= 0)
             throw Refusal(Words::tr("The bill type %1 is shared, but no tenants are assigned to it, so the bill "
                                     "cannot be divided. Assign its tenants first.")
                               .arg(code));
-        const bool byDays = type.text(2) == "Yes";
+        const bool byDays = StoredFlag::from(type.text(2));
         if (byDays && std::all_of(days.begin(), days.end(), [](int d) { return d == 0; }))
             throw Refusal(Words::tr("None of the tenants of %1 lived there from %2 to %3, so the bill cannot be "
                                     "divided by days occupied")
@@ -74,7 +81,7 @@ void DivideGeneralBill(Store& store, const QString& code, Money amount, const QD
         const std::vector<Money> shares = byDays ? SplitByWeights(amount, days) : amount.split(int(divBy));
         for (size_t i = 0; i < items.size(); ++i) {
             items[i].second.Amount = i < shares.size() ? shares[i] : shares.back();
-            items[i].second.Shared = "Yes";
+            items[i].second.Shared = true;
         }
         // A sharer who did not live there in the period owes nothing of it.
         if (byDays)

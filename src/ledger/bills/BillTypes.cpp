@@ -1,6 +1,7 @@
 #include "BillTypes.h"
 
 #include "ledger/common/Refusal.h"
+#include "ledger/common/StoredFlag.h"
 #include "ledger/recalculation/LateFeeLimits.h"
 #include "ledger/tenants/Tenants.h"
 #include "store/Statement.h"
@@ -38,34 +39,10 @@ void checkRow(const BillTypeRow& row)
     RequireWidth("billtype", "xDesc", row.xDesc, Words::tr("Description"));
     if (row.LateFee)
         RequireLateFee(*row.LateFee, row.UsePct);
-    RequireYesNo(row.Shared, Words::tr("Shared Bill"), true);
-    RequireYesNo(row.UsePct, Words::tr("Use Percentage"), true);
-    RequireYesNo(row.OnceLF, Words::tr("Per Month Charge"), true);
-    RequireYesNo(row.ByDays, Words::tr("By days occupied"));
     CheckLateFeeLimits(row.GraceDays, row.LateFeeCap, row.CapPct);
 }
 
 } // namespace
-
-BillTypeRow BillTypeRow::wizardDefaults(const QString& code)
-{
-    BillTypeRow row;
-    row.xCode = code;
-    row.LateFee = 0;
-    row.UsePct = "No";
-    return row;
-}
-
-BillTypeRow BillTypeRow::fastEditorDefaults(const QString& code)
-{
-    BillTypeRow row;
-    row.xCode = code;
-    row.UsePct = "Yes";
-    row.Shared = "Yes";
-    row.DivBy = 1;
-    row.IRT = 0;
-    return row;
-}
 
 std::optional<BillTypeRow> FindBillType(Store& store, const QString& code)
 {
@@ -77,23 +54,21 @@ std::optional<BillTypeRow> FindBillType(Store& store, const QString& code)
     q.bind(":id", code).exec();
     if (!q.next())
         return std::nullopt;
-    BillTypeRow row;
-    row.xCode = q.text(0);
-    row.xDesc = q.text(1);
-    row.Shared = q.text(2);
-    if (!q.value(3).isNull())
-        row.LateFee = q.number(3);
-    row.UsePct = q.text(4);
+    const auto number = [&q](int i) { return q.value(i).isNull() ? std::nullopt : std::optional(q.number(i)); };
+    BillTypeRow row{.xCode = q.text(0),
+                    .xDesc = q.text(1),
+                    .Shared = StoredFlag::from(q.text(2)),
+                    .LateFee = number(3),
+                    .UsePct = StoredFlag::from(q.text(4)),
+                    .IRT = number(6),
+                    // The late-fee pass charges per day only where OnceLF is "No".
+                    .OnceLF = StoredFlag::from(q.text(7), true),
+                    .GraceDays = int(q.integer(8)),
+                    .LateFeeCap = number(9),
+                    .CapPct = StoredFlag::from(q.text(10)),
+                    .ByDays = StoredFlag::from(q.text(11))};
     if (!q.value(5).isNull())
         row.DivBy = int(q.integer(5));
-    if (!q.value(6).isNull())
-        row.IRT = q.number(6);
-    row.OnceLF = q.text(7);
-    row.GraceDays = int(q.integer(8));
-    if (!q.value(9).isNull())
-        row.LateFeeCap = q.number(9);
-    row.CapPct = q.text(10) == "Yes" ? "Yes" : "No";
-    row.ByDays = q.text(11) == "Yes" ? "Yes" : "No";
     return row;
 }
 
@@ -173,16 +148,16 @@ void StoreBillType(Store& store, BillTypeRow& row, bool isNew)
               Writes{"billtype"})
         .bind(":id", row.xCode)
         .bind(":desc", row.xDesc)
-        .bind(":shr", row.Shared)
+        .bind(":shr", StoredFlag::word(row.Shared))
         .bind(":lf", row.LateFee)
-        .bind(":pct", row.UsePct)
+        .bind(":pct", StoredFlag::word(row.UsePct))
         .bind(":div", *row.DivBy)
         .bind(":irt", row.IRT)
-        .bind(":once", row.OnceLF)
+        .bind(":once", StoredFlag::word(row.OnceLF))
         .bind(":grace", row.GraceDays)
         .bind(":cap", row.LateFeeCap)
-        .bind(":cappct", row.CapPct)
-        .bind(":bydays", row.ByDays)
+        .bind(":cappct", StoredFlag::word(row.CapPct))
+        .bind(":bydays", StoredFlag::word(row.ByDays))
         .exec();
     unit.commit();
 }
@@ -252,7 +227,7 @@ void UnassignTenant(Store& store, const QString& code, const QString& tenantId)
 void RecountSharers(Store& store, BillTypeRow& row)
 {
     row.DivBy = assignmentCount(store, row.xCode);
-    row.Shared = *row.DivBy < 2 ? "No" : "Yes";
+    row.Shared = *row.DivBy >= 2;
 }
 
 void DiscardNewBillType(Store& store, const QString& code, const std::vector<QString>& added)

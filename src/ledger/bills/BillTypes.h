@@ -5,26 +5,24 @@
 
 class Store;
 
-// A row of `billtype`. Unset numbers stay empty in the store.
+// A row of `billtype`. Unset numbers stay empty in the store. Its defaults
+// are those of every new type, however it is entered (the wizard, the fast
+// editor, the command line): a late fee of 0 as an amount, charged once per
+// started 30 days, like a private bill's; not shared until it has sharers.
 struct BillTypeRow
 {
     QString xCode;
     QString xDesc;
-    QString Shared;
-    std::optional<double> LateFee;
-    QString UsePct;
+    bool Shared = false; // divided among its tenants (see RecountSharers)
+    std::optional<double> LateFee = 0;
+    bool UsePct = false; // the late fee is a percentage of the item's amount
     std::optional<int> DivBy;
     std::optional<double> IRT;
-    QString OnceLF;
+    bool OnceLF = true;               // charged once per started 30 days overdue; false: per day
     int GraceDays = 0;                // no fee before the due day plus these days
     std::optional<double> LateFeeCap; // the fee never exceeds it; none when empty
-    QString CapPct = "No";            // "Yes": the cap is a percentage of the item's amount
-    QString ByDays = "No";            // "Yes": a shared bill is divided by the days each sharer lived there
-
-    // A new type started in the wizard: late fee 0, not a percentage, the rest empty.
-    static BillTypeRow wizardDefaults(const QString& code = {});
-    // A new type started in the fast editor.
-    static BillTypeRow fastEditorDefaults(const QString& code = {});
+    bool CapPct = false;              // the cap is a percentage of the item's amount
+    bool ByDays = false;              // a shared bill is divided by the days each sharer lived there
 };
 
 std::optional<BillTypeRow> FindBillType(Store& store, const QString& code);

@@ -1,5 +1,6 @@
 #include "Charging.h"
 
+#include "ledger/common/StoredFlag.h"
 #include "ledger/deposit/Deposit.h"
 #include "store/Clock.h"
 #include "store/StoredMoney.h"
@@ -44,9 +45,9 @@ void ItemCharger::insert(const Charge& item, Money paid)
 {
     m_insert.bind(1, item.BillID)
         .bind(2, item.Amount)
-        .bind(3, item.Shared)
+        .bind(3, StoredFlag::word(item.Shared))
         .bind(4, item.DateDue)
-        .bind(5, QString(paid == item.Amount ? "Yes" : "No"))
+        .bind(5, StoredFlag::word(paid == item.Amount))
         .bind(6, item.TenantID)
         .bind(7, paid);
     if (item.EntryNo > 0)

@@ -12,7 +12,7 @@ struct Charge
     QString TenantID;
     QString BillID;
     Money Amount;
-    QString Shared = "No"; // "Yes" for a share of a divided general bill
+    bool Shared = false; // a share of a divided general bill
     QDate DateDue;
     qint64 EntryNo = 0; // the billentry divided, 0 for a private bill
     // The day it is posted (invalid: today; an entered bill's items: the day

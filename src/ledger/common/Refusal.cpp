@@ -123,21 +123,22 @@ double RequireTypedRate(const QString& text, const QString& caption, const QLoca
     return value;
 }
 
-void RequireYesNo(const QString& value, const QString& caption, bool allowEmpty)
+bool RequireYesNo(const QString& text, const QString& caption)
 {
-    if (value == "Yes" || value == "No" || (allowEmpty && value.isEmpty()))
-        return;
+    for (const bool answer : {true, false})
+        if (text.trimmed().compare(YesNoText(answer), Qt::CaseInsensitive) == 0)
+            return answer;
     throw Refusal(Words::tr("%1 must be Yes or No").arg(caption));
 }
 
-void RequireLateFee(double value, const QString& usePct, const QString& givenCaption)
+void RequireLateFee(double value, bool usePct, const QString& givenCaption)
 {
     const QString caption = givenCaption.isEmpty() ? Words::tr("Late Fee") : givenCaption;
     if (!(value >= 0) || !std::isfinite(value))
         throw Refusal(Words::tr("%1 can not be below zero").arg(caption));
     if (value > MaxMoney.toDouble())
         throw Refusal(RefusalText::aboveMoneyLimit(caption));
-    if (usePct != "Yes")
+    if (!usePct)
         RequireWholeCents(value, caption);
     else if (!Rate::isExact(value))
         throw Refusal(RefusalText::tooManyRateDecimals(caption));

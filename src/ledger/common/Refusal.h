@@ -60,9 +60,15 @@ Money RequireTypedMoney(const QString& text, const QString& caption, const QLoca
 // A late-fee rate typed in a window, read alike: an amount or a percentage,
 // with up to four decimals. An empty text is 0.
 double RequireTypedRate(const QString& text, const QString& caption, const QLocale& place = MoneyLocale());
-// A late-fee rate: 0 or more and not above MaxMoney; unless `usePct` is
-// "Yes" (a percentage keeps its decimals) it is an amount, in whole cents.
+// A late-fee rate: 0 or more and not above MaxMoney; unless `usePct` (a
+// percentage keeps its decimals) it is an amount, in whole cents.
 // The caption is "Late Fee" when none is given.
-void RequireLateFee(double value, const QString& usePct, const QString& caption = {});
-// Refuses a yes/no value other than exactly "Yes" or "No" (empty allowed when `allowEmpty`).
-void RequireYesNo(const QString& value, const QString& caption, bool allowEmpty = false);
+void RequireLateFee(double value, bool usePct, const QString& caption = {});
+// A yes/no answer as a file gives it: "yes" or "no" in any letter case;
+// any other text is refused, naming the caption.
+bool RequireYesNo(const QString& text, const QString& caption);
+// An answer as files and the command line write it.
+inline QString YesNoText(bool answer)
+{
+    return answer ? QStringLiteral("Yes") : QStringLiteral("No");
+}

@@ -204,7 +204,7 @@ SecurityDeposit ReturnSecurityDeposit(Store& store, const QString& tenant,
     // ones paid first, from the money applied.
     ItemCharger charger(store);
     for (const SecurityDeduction& d : deductions) {
-        charger.charge({tenantId, d.name.trimmed(), d.amount, "No", day});
+        charger.charge({.TenantID = tenantId, .BillID = d.name.trimmed(), .Amount = d.amount, .DateDue = day});
         const qint64 itemNo =
             Statement(store, "SELECT " + SqlDialect::lastInsertedKey(EngineOf(store))).scalar().toLongLong();
         insertMove(store, tenantId, day, Deduction, d.name.trimmed(), d.amount, itemNo);

@@ -1,5 +1,7 @@
 #include "OpenItems.h"
 
+#include "ledger/common/StoredFlag.h"
+
 std::vector<OpenItem> OpenItemsOf(Store& store, const QString& tenantId)
 {
     // "Paid || ''" keeps SQLite on the tenant index instead of walking every open item.
@@ -43,7 +45,7 @@ void PaidItemWriter::write(const OpenItem& item)
     const bool closes = !item.outstanding().isPositive() && !item.outstandingFee().isPositive();
     m_update.bind(":amt", item.AmtPaid)
         .bind(":lf", item.LFPaid)
-        .bind(":pd", closes ? "Yes" : "No")
+        .bind(":pd", StoredFlag::word(closes))
         .bind(":xno", item.xNo)
         .exec();
 }

@@ -1,6 +1,7 @@
 #include "PaymentCorrections.h"
 
 #include "ledger/common/Refusal.h"
+#include "ledger/common/StoredFlag.h"
 #include "ledger/deposit/Balances.h"
 #include "ledger/deposit/Deposit.h"
 #include "ledger/payments/OpenItems.h"
@@ -53,7 +54,7 @@ Money takeBack(Store& store, const QString& tenantId, Money amount, const QStrin
     Statement read(store, "SELECT xNo, Paid, AmtPaid, LFPaid FROM baldetail WHERE TenantID = :id ORDER BY xNo DESC");
     read.bind(":id", tenantId).exec();
     while (read.next())
-        items.push_back({read.integer(0), read.text(1) == "Yes", read.money(2), read.money(3)});
+        items.push_back({read.integer(0), StoredFlag::from(read.text(1)), read.money(2), read.money(3)});
 
     for (Item& item : items) {
         if (!rest.isPositive())
@@ -99,7 +100,14 @@ std::optional<PayEntryRow> FindPayment(Store& store, qint64 xNo)
     q.bind(":xno", xNo).exec();
     if (!q.next())
         return std::nullopt;
-    return PayEntryRow{q.integer(0), q.text(1), q.date(2), q.money(3), q.money(4), q.text(5), q.text(6), q.text(7)};
+    return PayEntryRow{.xNo = q.integer(0),
+                       .TenantID = q.text(1),
+                       .xDate = q.date(2),
+                       .Amount = q.money(3),
+                       .Discount = q.money(4),
+                       .Method = q.text(5),
+                       .CheckNo = q.text(6),
+                       .xNote = q.text(7)};
 }
 
 void IncreasePayment(Store& store, const QString& tenantId, const QDate& paymentDate, Money increase)

@@ -63,16 +63,21 @@ namespace {
 // The division of `amount` over the open items `items`, oldest first.
 PaymentDivision divide(const QString& tenantId, Money amount, const std::vector<OpenItem>& items)
 {
-    PaymentDivision division{tenantId, amount, {}};
+    PaymentDivision division{.TenantID = tenantId, .Payment = amount};
     Money left = amount; // what is still to be given, oldest item first
     // Every open item gets a row, also those the money does not reach.
     for (const OpenItem& item : items) {
         const ItemPayment paid = PayItem(item.outstanding(), item.outstandingFee(), left);
-        division.rows.push_back({item.BillID, item.outstanding(), item.outstandingFee(), paid.amount, paid.fee, "No",
-                                 item.DateDue, item.xNo});
+        division.rows.push_back({.BillID = item.BillID,
+                                 .Amount = item.outstanding(),
+                                 .LateFee = item.outstandingFee(),
+                                 .AmtPaid = paid.amount,
+                                 .LFPaid = paid.fee,
+                                 .DateDue = item.DateDue,
+                                 .xNo = item.xNo});
     }
     if (left.isPositive())
-        division.rows.push_back({DepositRowText, left, {}, {}, {}, "No", {}, 0});
+        division.rows.push_back({.BillID = DepositRowText, .Amount = left});
     return division;
 }
 
@@ -91,7 +96,7 @@ void RemoveLateFee(PaymentDivision& division, int row)
         throw Refusal(Words::tr("Row %1 of the payment division is not a bill; only a bill's late fee can be removed")
                           .arg(row + 1));
     PayDivisionRow& waived = division.rows[row];
-    waived.RMLateFee = "Yes";
+    waived.RMLateFee = true;
     waived.LateFee = ZeroMoney;
     // Only a fee this payment pays frees money: it goes to the items not yet
     // wholly paid, the rest to the deposit.
@@ -111,7 +116,7 @@ void RemoveLateFee(PaymentDivision& division, int row)
         if (division.rows.back().isDeposit())
             division.rows.back().Amount += freed;
         else
-            division.rows.push_back({DepositRowText, freed, {}, {}, {}, QString(), {}, 0});
+            division.rows.push_back({.BillID = DepositRowText, .Amount = freed});
     }
 }
 
@@ -154,7 +159,7 @@ std::unordered_map<qint64, OpenItem> checkDivision(Store& store, const PayEntryR
             continue;
         }
         const auto item = open.find(r.xNo);
-        const bool waives = r.RMLateFee == "Yes";
+        const bool waives = r.RMLateFee;
         if (item == open.end() || !seen.insert(r.xNo).second || r.Amount != item->second.outstanding()
             || (!waives && r.LateFee != item->second.outstandingFee()))
             throw Refusal(
@@ -202,7 +207,7 @@ qint64 post(Store& store, const PayEntryRow& payment, const PaymentDivision& div
     // does not reach stay as they are, unwritten.
     std::optional<PaidItemWriter> items;
     for (const PayDivisionRow& r : division.rows) {
-        const bool waives = r.RMLateFee == "Yes";
+        const bool waives = r.RMLateFee;
         if (r.isDeposit() || (!waives && r.AmtPaid.isZero() && r.LFPaid.isZero()))
             continue;
         OpenItem item = open.at(r.xNo);

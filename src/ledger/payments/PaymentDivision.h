@@ -27,14 +27,14 @@ inline const QString DepositRowText = "***Deposit***";
 // One row of a payment division: an open item, or the deposit row.
 struct PayDivisionRow
 {
-    QString BillID;           // the item's bill, or DepositRowText
-    Money Amount;             // outstanding amount before the payment; the deposit row: what goes to the deposit
-    Money LateFee;            // outstanding late fee before the payment; 0 once removed
-    Money AmtPaid;            // what the payment gives to the amount
-    Money LFPaid;             // what it gives to the late fee: 0 or the whole LateFee
-    QString RMLateFee = "No"; // "Yes": the item's unpaid late fee is waived when the payment is posted
-    QDate DateDue;            // invalid on the deposit row
-    qint64 xNo = 0;           // the item; 0 on the deposit row
+    QString BillID;         // the item's bill, or DepositRowText
+    Money Amount;           // outstanding amount before the payment; the deposit row: what goes to the deposit
+    Money LateFee;          // outstanding late fee before the payment; 0 once removed
+    Money AmtPaid;          // what the payment gives to the amount
+    Money LFPaid;           // what it gives to the late fee: 0 or the whole LateFee
+    bool RMLateFee = false; // the item's unpaid late fee is waived when the payment is posted
+    QDate DateDue;          // invalid on the deposit row
+    qint64 xNo = 0;         // the item; 0 on the deposit row
 
     bool isDeposit() const { return xNo == 0; }
 };

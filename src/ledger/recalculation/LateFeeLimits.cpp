@@ -16,7 +16,7 @@ LateFeeCapValue ParseLateFeeCap(const QString& typed, const std::optional<QLocal
         return cap;
     if (text.endsWith('%')) {
         text.chop(1);
-        cap.CapPct = "Yes";
+        cap.CapPct = true;
     }
     const QString caption = Words::tr("Late Fee Cap");
     bool ok = false;
@@ -37,27 +37,26 @@ LateFeeCapValue ParseLateFeeCap(const QString& typed, const std::optional<QLocal
     return cap;
 }
 
-QString LateFeeCapText(std::optional<double> cap, const QString& capPct, const std::optional<QLocale>& place)
+QString LateFeeCapText(std::optional<double> cap, bool capPct, const std::optional<QLocale>& place)
 {
     if (!cap)
         return {};
     QLocale shown = place.value_or(QLocale::c());
     shown.setNumberOptions(QLocale::OmitGroupSeparator);
-    if (capPct == "Yes")
+    if (capPct)
         return Rate::nearest(*cap).toString(shown) + '%';
     return shown.toString(Money::nearest(*cap).toDouble(), 'f', 2);
 }
 
-void CheckLateFeeLimits(int graceDays, std::optional<double> cap, const QString& capPct)
+void CheckLateFeeLimits(int graceDays, std::optional<double> cap, bool capPct)
 {
     if (graceDays < 0 || graceDays > 365)
         throw Refusal(Words::tr("Grace Days must be a number of days from 0 to 365"));
-    RequireYesNo(capPct, Words::tr("Late Fee Cap in percent"));
     if (!cap)
         return;
     if (!(*cap > 0))
         throw Refusal(Words::tr("Late Fee Cap must be higher than zero"));
-    if (capPct == "Yes") {
+    if (capPct) {
         if (*cap > 100)
             throw Refusal(Words::tr("Late Fee Cap can not be more than 100%"));
         if (!Rate::isExact(*cap))

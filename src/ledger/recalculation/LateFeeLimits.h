@@ -10,7 +10,7 @@
 struct LateFeeCapValue
 {
     std::optional<double> LateFeeCap; // none when empty
-    QString CapPct = "No";            // "Yes": LateFeeCap is a percentage
+    bool CapPct = false;              // LateFeeCap is a percentage
 };
 
 // The typed cap; a text that is neither an amount nor a percentage, or one
@@ -18,9 +18,8 @@ struct LateFeeCapValue
 // in that place's way (ReadLocalNumber); without, as the command line does.
 LateFeeCapValue ParseLateFeeCap(const QString& text, const std::optional<QLocale>& place = std::nullopt);
 // The cap as it is typed: "", "50.00", "10%"; with a `place`, in its way ("50,00").
-QString LateFeeCapText(std::optional<double> cap, const QString& capPct,
-                       const std::optional<QLocale>& place = std::nullopt);
+QString LateFeeCapText(std::optional<double> cap, bool capPct, const std::optional<QLocale>& place = std::nullopt);
 
 // Grace days from 0 to 365; a cap above zero, in whole cents when an amount,
 // at most 100 when a percentage.
-void CheckLateFeeLimits(int graceDays, std::optional<double> cap, const QString& capPct);
+void CheckLateFeeLimits(int graceDays, std::optional<double> cap, bool capPct);

@@ -1,5 +1,6 @@
 #include "ReportData.h"
 
+#include "ledger/common/StoredFlag.h"
 #include "ledger/properties/Properties.h"
 #include "ledger/reports/TenantBill.h"
 #include "store/Statement.h"
@@ -116,6 +117,6 @@ std::vector<PaidBillLine> ReadTenantPaidBills(Store& store, const QString& tenan
                              " (SELECT coalesce(sum(w.Amount), 0) FROM waiver w WHERE w.ItemNo = baldetail.xNo)",
                              "baldetail", "DateDue", tenantId, period);
     while (q.next())
-        rows.push_back({q.text(0), q.date(1), money(q, 2), money(q, 3), money(q, 5), q.text(4) == "Yes"});
+        rows.push_back({q.text(0), q.date(1), money(q, 2), money(q, 3), money(q, 5), StoredFlag::from(q.text(4))});
     return rows;
 }

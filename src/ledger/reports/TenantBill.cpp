@@ -2,6 +2,7 @@
 
 #include "ledger/common/Money.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/common/StoredFlag.h"
 #include "ledger/properties/Properties.h"
 #include "ledger/settings/Place.h"
 #include "store/Statement.h"
@@ -60,7 +61,7 @@ std::vector<TenantBill> readBills(Store& store, const QString* only)
         bill.Email = tenants.text(3).trimmed();
         bill.NotifyBy = tenants.text(4);
         bill.NotifyBefore = int(tenants.integer(5));
-        bill.SendHTML = tenants.text(6) == "Yes";
+        bill.SendHTML = StoredFlag::from(tenants.text(6));
         bill.PayRef = tenants.text(7);
         index.insert(bill.TenantID, bills.size());
         bills.push_back(std::move(bill));
@@ -88,8 +89,10 @@ std::vector<TenantBill> readBills(Store& store, const QString* only)
                                 "b.TenantID");
     while (items.next()) {
         auto money = [&](int column) { return items.money(column); };
-        BillLine line{items.integer(1), items.text(2), items.text(3), items.date(4),          money(5),
-                      money(6),         money(7),      money(8),      items.text(9) == "Yes", money(10)};
+        BillLine line{items.integer(1), items.text(2), items.text(3),
+                      items.date(4),    money(5),      money(6),
+                      money(7),         money(8),      StoredFlag::from(items.text(9)),
+                      money(10)};
         // An item with nothing left to pay is not billed, should one read as open.
         if (!line.amountOwed().isPositive() && !line.feeOwed().isPositive())
             continue;

@@ -1,6 +1,7 @@
 #include "MailSettings.h"
 
 #include "ledger/common/Refusal.h"
+#include "ledger/common/StoredFlag.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
 #include "store/Words.h"
@@ -70,7 +71,7 @@ MailSettings LoadMailSettings(Store& store)
     login.exec();
     if (login.next()) {
         s.SmtpUser = login.text(0);
-        s.PasswordInKeychain = login.text(2) == "Yes";
+        s.PasswordInKeychain = StoredFlag::from(login.text(2));
         if (!s.PasswordInKeychain)
             s.SmtpPassword = login.text(1);
     }
@@ -115,7 +116,7 @@ void SaveMailSettings(Store& store, const MailSettings& s)
                   Writes{"smtpauth"})
             .bind(":user", s.SmtpUser)
             .bind(":password", s.PasswordInKeychain ? QVariant() : QVariant(s.SmtpPassword))
-            .bind(":kept", s.PasswordInKeychain ? "Yes" : "No")
+            .bind(":kept", StoredFlag::word(s.PasswordInKeychain))
             .exec();
     unit.commit();
 }

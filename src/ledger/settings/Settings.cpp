@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include "ledger/common/Refusal.h"
+#include "ledger/common/StoredFlag.h"
 #include "ledger/settings/BankAccount.h"
 #include "ledger/settings/MailSettings.h"
 #include "ledger/settings/Protection.h"
@@ -38,7 +39,7 @@ void writeOptional(Store& store, const OptionalRow& row)
         .bind(":city", row.City)
         .bind(":zip", row.Zip)
         .bind(":state", row.State)
-        .bind(":internet", row.internet)
+        .bind(":internet", StoredFlag::word(row.internet))
         .bind(":first", row.FirstName)
         .bind(":last", row.LastName)
         .bind(":currency", row.Currency.trimmed().toUpper())
@@ -62,7 +63,7 @@ void writeUser(Store& store, const UserRow& row)
                 Writes{"user"});
     q.bind(":first", row.firstpass)
         .bind(":second", row.secondpass)
-        .bind(":enabled", row.enabled)
+        .bind(":enabled", StoredFlag::word(row.enabled))
         .bind(":question", row.passquestion)
         .bind(":key", row.passkey)
         .bind(":tgl", row.tgl)
@@ -103,8 +104,20 @@ std::optional<OptionalRow> FindOptional(Store& store)
     q.exec();
     if (!q.next())
         return std::nullopt;
-    return OptionalRow{q.text(0), q.text(1), q.text(2), q.text(3),  q.text(4),  q.text(5),  q.text(6),
-                       q.text(7), q.text(8), q.text(9), q.text(10), q.text(11), q.text(12), q.text(13)};
+    return OptionalRow{.NoteOnBill = q.text(0),
+                       .MailServer = q.text(1),
+                       .EmailAddress = q.text(2),
+                       .EmailName = q.text(3),
+                       .Address = q.text(4),
+                       .City = q.text(5),
+                       .Zip = q.text(6),
+                       .State = q.text(7),
+                       .internet = StoredFlag::from(q.text(8)),
+                       .FirstName = q.text(9),
+                       .LastName = q.text(10),
+                       .Currency = q.text(11),
+                       .IBAN = q.text(12),
+                       .BIC = q.text(13)};
 }
 
 QString ReferralServiceNote(Store& store)
@@ -119,7 +132,12 @@ std::optional<UserRow> FindUser(Store& store)
     q.exec();
     if (!q.next())
         return std::nullopt;
-    UserRow row{q.text(0), q.text(1), q.text(2), q.text(3), q.text(4), q.date(5), std::nullopt};
+    UserRow row{.firstpass = q.text(0),
+                .secondpass = q.text(1),
+                .enabled = StoredFlag::from(q.text(2)),
+                .passquestion = q.text(3),
+                .passkey = q.text(4),
+                .tgl = q.date(5)};
     if (!q.value(6).isNull())
         row.LockTrayIcon = int(q.integer(6));
     return row;
@@ -136,7 +154,6 @@ void CheckOptional(const OptionalRow& row)
     RequireWidth("optional", "Zip", row.Zip, Words::tr("Zip"));
     RequireWidth("optional", "MailServer", row.MailServer, Words::tr("SMTP Server"));
     RequireWidth("optional", "EmailAddress", row.EmailAddress, Words::tr("Your E-Mail"));
-    RequireYesNo(row.internet, Words::tr("Internet Connection"), true);
     // Printed and mailed on every bill: lines and tabs, but no other control
     // character, which would garble the page and the mail.
     for (const QChar c : row.NoteOnBill)
@@ -164,13 +181,12 @@ void CheckUser(const UserRow& row, const UserSecrets& secrets)
     RequireWidth("user", "secondpass", secrets.secondpass.value_or(QString()), Words::tr("Backup Password"));
     RequireWidth("user", "passquestion", row.passquestion, Words::tr("Password Question"));
     RequireWidth("user", "passkey", secrets.passkey.value_or(QString()), Words::tr("Your Answer"));
-    RequireYesNo(row.enabled, Words::tr("Enable Protection"));
     // An answer is asked with its question at the lock: without one it could never be given.
     const bool hasAnswer = secrets.passkey ? !secrets.passkey->isEmpty() : !row.passkey.isEmpty();
     if (hasAnswer && row.passquestion.trimmed().isEmpty())
         throw Refusal(Words::tr("Choose or type a Password Question for your answer"), "passquestion");
     const bool hasPassword = secrets.firstpass ? !secrets.firstpass->isEmpty() : !row.firstpass.isEmpty();
-    if (row.enabled == "Yes" && !hasPassword)
+    if (row.enabled && !hasPassword)
         throw Refusal(Words::tr("Enter a password before you enable protection"), "firstpass");
     if (row.LockTrayIcon && *row.LockTrayIcon < 0)
         throw Refusal(Words::tr("The lock delay can not be below zero minutes"), "LockTrayIcon");
@@ -240,14 +256,16 @@ void FinishFirstRun(Store& store, OptionalRow optional, UserRow user, bool addMe
 
     UnitOfWork unit(store);
     if (addMeAsTenant) {
-        TenantRow me;
-        me.ID = optional.FirstName;
-        me.FirstName = optional.FirstName;
-        me.LastName = optional.LastName;
-        me.Email = optional.EmailAddress;
-        me.NotifyBy = "E-mail";
-        me.NotifyBefore = 2;
-        me.SendHTML = "Yes";
+        // What the owner gave, and bills by e-mail as HTML two days ahead:
+        // the owner asked for them with their address; the rest as every new
+        // tenant has it.
+        const TenantRow me{.ID = optional.FirstName,
+                           .FirstName = optional.FirstName,
+                           .LastName = optional.LastName,
+                           .Email = optional.EmailAddress,
+                           .NotifyBy = "E-mail",
+                           .NotifyBefore = 2,
+                           .SendHTML = true};
         StoreTenant(store, me, true);
     }
     writeOptional(store, optional);

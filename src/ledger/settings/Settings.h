@@ -17,7 +17,7 @@ struct OptionalRow
     QString City;
     QString Zip;
     QString State;
-    QString internet = "No";
+    bool internet = false; // the computer reaches the Internet (asked at the first run)
     QString FirstName;
     QString LastName;
     // The books' currency (ISO 4217); empty: the region's (Money.h).
@@ -37,7 +37,7 @@ struct UserRow
 {
     QString firstpass;
     QString secondpass;
-    QString enabled = "No"; // a new row never starts locked
+    bool enabled = false; // the password is asked at start; a new row never starts locked
     QString passquestion;
     QString passkey;
     QDate tgl;

@@ -3,6 +3,7 @@
 #include "ledger/bills/Posting.h"
 #include "ledger/common/Dates.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/common/StoredFlag.h"
 #include "ledger/deposit/Balances.h"
 #include "ledger/deposit/Deposit.h"
 #include "ledger/deposit/DepositWriter.h"
@@ -21,12 +22,19 @@ const char* const columns =
 
 PrivateBillRow read(const Statement& q)
 {
-    PrivateBillRow row{q.text(0),   q.text(1), q.money(2), int(q.integer(3)),
-                       q.number(4), q.text(5), q.text(6),  q.text(7)};
-    row.GraceDays = int(q.integer(8));
+    PrivateBillRow row{.TenantID = q.text(0),
+                       .BillID = q.text(1),
+                       .Amount = q.money(2),
+                       .DateDue = int(q.integer(3)),
+                       .Latefee = q.number(4),
+                       .UsePct = StoredFlag::from(q.text(5)),
+                       // The late-fee pass charges per day only where OnceLF is "No".
+                       .OnceLF = StoredFlag::from(q.text(6), true),
+                       .xDesc = q.text(7),
+                       .GraceDays = int(q.integer(8)),
+                       .CapPct = StoredFlag::from(q.text(10))};
     if (!q.value(9).isNull())
         row.LateFeeCap = q.number(9);
-    row.CapPct = q.text(10) == "Yes" ? "Yes" : "No";
     return row;
 }
 
@@ -50,12 +58,12 @@ void writeRow(Store& store, const PrivateBillRow& row, const QString& sql, const
         .bind(":amt", row.Amount)
         .bind(":day", row.DateDue)
         .bind(":lf", row.Latefee)
-        .bind(":pct", row.UsePct)
-        .bind(":once", row.OnceLF)
+        .bind(":pct", StoredFlag::word(row.UsePct))
+        .bind(":once", StoredFlag::word(row.OnceLF))
         .bind(":desc", row.xDesc)
         .bind(":grace", row.GraceDays)
         .bind(":cap", row.LateFeeCap)
-        .bind(":cappct", row.CapPct)
+        .bind(":cappct", StoredFlag::word(row.CapPct))
         .exec();
 }
 
@@ -119,9 +127,7 @@ void CheckPrivateBill(Store& store, const PrivateBillRow& entered, const QString
 
 void CheckPrivateBillLateFee(const PrivateBillRow& row)
 {
-    RequireYesNo(row.UsePct, Words::tr("Use Percentage on Late Fee Value"));
     RequireLateFee(row.Latefee, row.UsePct);
-    RequireYesNo(row.OnceLF, Words::tr("Per Month Charge"));
     CheckLateFeeLimits(row.GraceDays, row.LateFeeCap, row.CapPct);
 }
 
@@ -247,7 +253,7 @@ QString ChangePrivateBillAmount(Store& store, const QString& tenantId, const QSt
     Statement close(store, "UPDATE baldetail SET AmtPaid = :amt, Paid = :pd WHERE xNo = :xno", Writes{"baldetail"});
     DepositWriter deposits(store);
     for (const Covered& c : covered) {
-        close.bind(":amt", newAmount).bind(":pd", c.feeLeft ? "No" : "Yes").bind(":xno", c.xNo).exec();
+        close.bind(":amt", newAmount).bind(":pd", StoredFlag::word(!c.feeLeft)).bind(":xno", c.xNo).exec();
         if (c.paid > newAmount)
             deposits.append(tenantId, DepositText::billLowered(billId), ZeroMoney, c.paid - newAmount);
     }

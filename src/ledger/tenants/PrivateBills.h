@@ -16,13 +16,13 @@ struct PrivateBillRow
     QString BillID;
     Money Amount;
     int DateDue = 1;
-    double Latefee = 0; // an amount in whole cents, or a percentage when UsePct is "Yes"
-    QString UsePct = "No";
-    QString OnceLF = "Yes";
+    double Latefee = 0;  // an amount in whole cents, or a percentage when UsePct
+    bool UsePct = false; // the late fee is a percentage of the item's amount
+    bool OnceLF = true;  // charged once per started 30 days overdue; false: per day
     QString xDesc;
     int GraceDays = 0;                // no fee before the due day plus these days
     std::optional<double> LateFeeCap; // the fee never exceeds it; none when empty
-    QString CapPct = "No";            // "Yes": the cap is a percentage of the item's amount
+    bool CapPct = false;              // the cap is a percentage of the item's amount
 };
 
 std::vector<PrivateBillRow> PrivateBillsOf(Store& store, const QString& tenantId);

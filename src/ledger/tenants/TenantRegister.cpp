@@ -1,6 +1,23 @@
 #include "TenantRegister.h"
 
+#include "ledger/common/StoredFlag.h"
 #include "store/Statement.h"
+
+TenantRow TenantRowAt(const Statement& q)
+{
+    TenantRow row{.ID = q.text(0),
+                  .FirstName = q.text(1),
+                  .LastName = q.text(2),
+                  .Email = q.text(3),
+                  .NotifyBy = q.text(4),
+                  .SendHTML = StoredFlag::from(q.text(6)),
+                  .MoveIn = q.date(7),
+                  .MoveOut = q.date(8),
+                  .PayRef = q.text(9)};
+    if (!q.value(5).isNull())
+        row.NotifyBefore = int(q.integer(5));
+    return row;
+}
 
 std::vector<RegisterEntry> ReadTenantRegister(Store& store)
 {
@@ -13,12 +30,7 @@ std::vector<RegisterEntry> ReadTenantRegister(Store& store)
     std::vector<RegisterEntry> out;
     while (q.next()) {
         RegisterEntry e;
-        e.row = {q.text(0), q.text(1), q.text(2), q.text(3), q.text(4), std::nullopt, q.text(6)};
-        if (!q.value(5).isNull())
-            e.row.NotifyBefore = int(q.integer(5));
-        e.row.MoveIn = q.date(7);
-        e.row.MoveOut = q.date(8);
-        e.row.PayRef = q.text(9);
+        e.row = TenantRowAt(q);
         e.Property = q.text(10);
         e.Unit = q.text(11);
         out.push_back(std::move(e));

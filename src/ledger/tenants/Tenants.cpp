@@ -5,6 +5,7 @@
 #include "ledger/bills/Posting.h"
 #include "ledger/common/Dates.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/common/StoredFlag.h"
 #include "ledger/deposit/Balances.h"
 #include "ledger/deposit/Deposit.h"
 #include "ledger/deposit/DepositWriter.h"
@@ -13,6 +14,7 @@
 #include "ledger/settings/MailSettings.h"
 #include "ledger/tenants/Occupancy.h"
 #include "ledger/tenants/RentChanges.h"
+#include "ledger/tenants/TenantRegister.h"
 #include "store/ServerStore.h"
 #include "store/SqlDialect.h"
 #include "store/Statement.h"
@@ -34,7 +36,7 @@ void writeRow(Store& store, const TenantRow& row, const char* sql)
         .bind(":em", row.Email)
         .bind(":nb", row.NotifyBy)
         .bind(":nd", row.NotifyBefore)
-        .bind(":html", row.SendHTML)
+        .bind(":html", StoredFlag::word(row.SendHTML))
         .bind(":mi", row.MoveIn)
         .bind(":mo", row.MoveOut)
         .bind(":ref", row.PayRef)
@@ -80,7 +82,7 @@ void settleLeaseDates(Store& store, const TenantRow& before, const TenantRow& ro
         bill.day = int(q.integer(2));
         const QDate due = q.date(4);
         bill.months[FirstDayOfMonth(due)].items.push_back(
-            {q.integer(3), due, q.money(5), q.money(6), q.money(7), q.money(8), q.text(9) != "Yes"});
+            {q.integer(3), due, q.money(5), q.money(6), q.money(7), q.money(8), !StoredFlag::from(q.text(9))});
     }
 
     const auto histories = RentHistories(store, row.ID);
@@ -115,7 +117,7 @@ void settleLeaseDates(Store& store, const TenantRow& before, const TenantRow& ro
                     open->amount += target - charged;
                 } else {
                     // Posted today: a raise of a month past owes its fee from today.
-                    charger.charge({row.ID, billId, target - charged, "No", due});
+                    charger.charge({.TenantID = row.ID, .BillID = billId, .Amount = target - charged, .DateDue = due});
                 }
             }
             // A lower amount is taken from the newest items first; what
@@ -140,7 +142,7 @@ void settleLeaseDates(Store& store, const TenantRow& before, const TenantRow& ro
                     continue; // a closed item the change does not reach stays as it is
                 write.bind(":amt", item->amount)
                     .bind(":paid", paid)
-                    .bind(":pd", settled ? "Yes" : "No")
+                    .bind(":pd", StoredFlag::word(settled))
                     .bind(":due", item->open && !settled ? due : item->due)
                     .bind(":xno", item->xNo)
                     .exec();
@@ -193,13 +195,7 @@ std::optional<TenantRow> FindTenant(Store& store, const QString& id)
     q.bind(":id", id).exec();
     if (!q.next())
         return std::nullopt;
-    TenantRow row{q.text(0), q.text(1), q.text(2), q.text(3), q.text(4), std::nullopt, q.text(6)};
-    if (!q.value(5).isNull())
-        row.NotifyBefore = int(q.integer(5));
-    row.MoveIn = q.date(7);
-    row.MoveOut = q.date(8);
-    row.PayRef = q.text(9);
-    return row;
+    return TenantRowAt(q);
 }
 
 bool TenantExists(Store& store, const QString& id)
@@ -234,7 +230,6 @@ void CheckTenant(Store& store, const TenantRow& entered, bool isNew)
         throw Refusal(Words::tr("Notify By must be one of %1").arg(NotifyByChoices().join(", ")), "NotifyBy");
     if (row.NotifyBefore && (*row.NotifyBefore < 0 || *row.NotifyBefore > MaxNotifyBefore))
         throw Refusal(Words::tr("Notify Day must be a whole number from 0 to %1").arg(MaxNotifyBefore), "NotifyBefore");
-    RequireYesNo(row.SendHTML, Words::tr("Use HTML Formatted E-mail"), true);
     if (row.MoveIn.isValid() && row.MoveOut.isValid() && row.MoveOut < row.MoveIn)
         throw Refusal(Words::tr("Move-out Date can not be before the Move-in Date"), "MoveOut");
     CheckPaymentReference(store, row);

@@ -10,7 +10,9 @@
 
 class Store;
 
-// The columns of `tenant` that the windows edit.
+// The columns of `tenant` that the windows edit. Its defaults are those of
+// every new tenant, however it is entered (the wizard, the fast editor, the
+// command line, a register read in, the first run).
 struct TenantRow
 {
     QString ID;
@@ -19,7 +21,7 @@ struct TenantRow
     QString Email;
     QString NotifyBy;
     std::optional<int> NotifyBefore;
-    QString SendHTML = "No";
+    bool SendHTML = false; // bills go by mail as HTML
     // The days the tenant lives in the house: private bills are charged for
     // them, general bills divided by days occupied weigh them. An invalid
     // move-in is "from before": a tenant stored without one (as every
@@ -105,8 +107,8 @@ void CheckTenantEmail(const QString& email);
 // Every check of a tenant row, the one set the wizard, the fast editor and
 // the command line use: the names step's, then the e-mail address, the
 // notification (one of the choices, or a stored text left as it was), the
-// days of notice (empty, or 0 to MaxNotifyBefore), the HTML tick and a
-// move-out not before the move-in.
+// days of notice (empty, or 0 to MaxNotifyBefore) and a move-out not before
+// the move-in.
 void CheckTenant(Store& store, const TenantRow& row, bool isNew);
 // The payment reference's check: it fits, holds no space, and no other
 // tenant quotes it (by its own reference or its ID).

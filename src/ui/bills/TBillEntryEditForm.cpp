@@ -92,7 +92,9 @@ void TBillEntryEditForm::OKButtonClick()
         BusyCursor busy;
         // A refused value keeps the window open, so it can be put right.
         if (!Perform(m_dm, [&](Store& store) {
-                 xNo = Books::ReviseBill(store, m_stored.xNo, {m_amount->amount(tr("Bill Amount")), due, date});
+                 xNo = Books::ReviseBill(
+                     store, m_stored.xNo,
+                     {.Amount = m_amount->amount(tr("Bill Amount")), .xDueDate = due, .xDate = date});
              }).done())
             return;
     }

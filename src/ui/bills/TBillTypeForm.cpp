@@ -198,15 +198,7 @@ void TBillTypeForm::SwitchEditedBillType()
 void TBillTypeForm::startNewRow(const QString& code, const QString& note)
 {
     keepRowBefore();
-    m_row = BillTypeRow::fastEditorDefaults(code);
-    m_code->setBillType(code);
-    m_desc->clear();
-    m_lateFee->clear(); // a new type starts without a late fee
-    m_usePct->setChecked(true);
-    m_onceLF->setChecked(false);
-    m_shared->setChecked(true);
-    m_divBy->setValue(1);
-    showLimits();
+    showFields(BillTypeRow{.xCode = code}); // a new type's defaults, as every window and command starts it
     m_tenants->showBillType(code, true);
     if (m_dm.isOpen())
         m_property->refill(m_dm.store(), 0);
@@ -214,18 +206,23 @@ void TBillTypeForm::startNewRow(const QString& code, const QString& note)
     showDivBy();
 }
 
-void TBillTypeForm::showBillType(const BillTypeRow& row, State state, qint64 version)
+void TBillTypeForm::showFields(const BillTypeRow& row)
 {
     m_row = row;
-    m_version = version;
     m_code->setBillType(row.xCode);
     m_desc->setText(row.xDesc);
     m_lateFee->setRate(row.LateFee.value_or(0));
-    m_usePct->setChecked(row.UsePct == "Yes");
-    m_onceLF->setChecked(row.OnceLF == "Yes");
-    m_shared->setChecked(row.Shared == "Yes");
+    m_usePct->setChecked(row.UsePct);
+    m_onceLF->setChecked(row.OnceLF);
+    m_shared->setChecked(row.Shared);
     m_divBy->setValue(row.DivBy.value_or(0));
     showLimits();
+}
+
+void TBillTypeForm::showBillType(const BillTypeRow& row, State state, qint64 version)
+{
+    showFields(row);
+    m_version = version;
     m_tenants->showBillType(row.xCode, false);
     m_property->refill(m_dm.store(), PropertyOfBillType(m_dm.store(), row.xCode));
     setState(state);
@@ -287,7 +284,7 @@ void TBillTypeForm::recount()
         row.xCode = m_tenants->billType();
         RecountSharers(m_dm.store(), row);
         m_row.DivBy = row.DivBy;
-        m_shared->setChecked(row.Shared == "Yes");
+        m_shared->setChecked(row.Shared);
         m_divBy->setValue(*row.DivBy);
     } catch (const StoreError& e) {
         Messages().showError(e.message());
@@ -299,7 +296,7 @@ void TBillTypeForm::showLimits()
 {
     m_grace->setValue(m_row.GraceDays);
     m_cap->setText(LateFeeCapText(m_row.LateFeeCap, m_row.CapPct, MoneyLocale()));
-    m_divide->setCurrentIndex(m_row.ByDays == "Yes" ? 1 : 0);
+    m_divide->setCurrentIndex(m_row.ByDays ? 1 : 0);
 }
 
 BillTypeRow TBillTypeForm::enteredRow() const
@@ -312,12 +309,12 @@ BillTypeRow TBillTypeForm::enteredRow() const
         row.LateFee.reset();
     else
         row.LateFee = m_lateFee->typedRate().value_or(0);
-    row.UsePct = m_usePct->isChecked() ? "Yes" : "No";
-    row.OnceLF = m_onceLF->isChecked() ? "Yes" : "No";
-    row.Shared = m_shared->isChecked() ? "Yes" : "No";
+    row.UsePct = m_usePct->isChecked();
+    row.OnceLF = m_onceLF->isChecked();
+    row.Shared = m_shared->isChecked();
     row.DivBy = m_divBy->value();
     row.GraceDays = m_grace->value();
-    row.ByDays = m_divide->currentIndex() == 1 ? "Yes" : "No";
+    row.ByDays = m_divide->currentIndex() == 1;
     return row;
 }
 

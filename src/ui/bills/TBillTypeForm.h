@@ -50,6 +50,8 @@ private:
     void startNewRow(const QString& code, const QString& note);
     // `version`: the row version read before the row.
     void showBillType(const BillTypeRow& row, State state, qint64 version);
+    // The row's values in the fields (m_row becomes the row).
+    void showFields(const BillTypeRow& row);
     void showDivBy();
     // The row's grace days, late-fee cap and division on their boxes.
     void showLimits();

@@ -152,7 +152,7 @@ void TGenBillWizard::runFastEditor(const QString& code, QWidget* parent)
 void TGenBillWizard::startNewRow(const QString& code)
 {
     beginRow(true);
-    m_row = BillTypeRow::wizardDefaults(code);
+    m_row = BillTypeRow{.xCode = code};
     m_version = 0;
     m_code->setReadOnly(false);
     m_code->setFocusPolicy(Qt::StrongFocus);
@@ -183,11 +183,11 @@ void TGenBillWizard::showRow()
     m_delCode->setText(m_row.xCode);
     m_delDesc->setText(m_row.xDesc);
     m_lateFee->setRate(m_row.LateFee.value_or(0));
-    m_usePct->setChecked(m_row.UsePct == "Yes");
-    m_onceLF->setChecked(m_row.OnceLF == "Yes");
+    m_usePct->setChecked(m_row.UsePct);
+    m_onceLF->setChecked(m_row.OnceLF);
     m_grace->setValue(m_row.GraceDays);
     m_cap->setText(LateFeeCapText(m_row.LateFeeCap, m_row.CapPct, MoneyLocale()));
-    m_divide->setCurrentIndex(m_row.ByDays == "Yes" ? 1 : 0);
+    m_divide->setCurrentIndex(m_row.ByDays ? 1 : 0);
     m_tenants->showBillType(m_row.xCode, rowIsNew());
     if (m_dm.isOpen())
         m_property->refill(m_dm.store(), rowIsNew() ? 0 : PropertyOfBillType(m_dm.store(), m_row.xCode));
@@ -216,9 +216,9 @@ BillTypeRow TGenBillWizard::enteredRow() const
     row.xCode = m_code->text();
     row.xDesc = m_desc->text();
     row.LateFee = m_lateFee->typedRate().value_or(0); // read strictly on the late-fee step
-    row.UsePct = m_usePct->isChecked() ? "Yes" : "No";
-    row.OnceLF = m_onceLF->isChecked() ? "Yes" : "No";
-    row.ByDays = m_divide->currentIndex() == 1 ? "Yes" : "No";
+    row.UsePct = m_usePct->isChecked();
+    row.OnceLF = m_onceLF->isChecked();
+    row.ByDays = m_divide->currentIndex() == 1;
     return row;
 }
 

@@ -30,7 +30,7 @@ QVariant TPayDivModel::data(const QModelIndex& index, int role) const
     const int c = index.column();
     if (c == ColRMLateFee) {
         if (role == Qt::CheckStateRole && !r.isDeposit())
-            return r.RMLateFee == "Yes" ? Qt::Checked : Qt::Unchecked;
+            return r.RMLateFee ? Qt::Checked : Qt::Unchecked;
         return {};
     }
     const Money money[] = {{}, {}, r.Amount, r.LateFee, r.AmtPaid, r.LFPaid};
@@ -83,12 +83,12 @@ bool TPayDivModel::setData(const QModelIndex& index, const QVariant& value, int 
         // money once moved stays where it went.
         if (row >= int(m_feesPaid.size()) || !m_feesPaid[row].isZero())
             return false;
-        m_division.rows[row].RMLateFee = "No";
+        m_division.rows[row].RMLateFee = false;
         m_division.rows[row].LateFee = m_fees[row];
         emit dataChanged(this->index(row, 0), this->index(row, ColumnCount - 1));
         return true;
     }
-    if (m_division.rows[row].RMLateFee == "Yes")
+    if (m_division.rows[row].RMLateFee)
         return true;
     PaymentDivision changed = m_division;
     RemoveLateFee(changed, row);

@@ -59,11 +59,6 @@ std::optional<QString> EnteredSecret(const QLineEdit* edit)
     return edit->text();
 }
 
-QString YesNoOf(const QCheckBox* tick)
-{
-    return tick->isChecked() ? "Yes" : "No";
-}
-
 QFormLayout* SettingsForm()
 {
     auto* form = new QFormLayout;
@@ -132,7 +127,7 @@ ProtectionFields ProtectionFields::addTo(QFormLayout* form, QWidget* page, Tick 
 
 void ProtectionFields::show(const UserRow& stored) const
 {
-    protect->setChecked(stored.enabled == "Yes");
+    protect->setChecked(stored.enabled);
     ShowSecretKept(password, !stored.firstpass.isEmpty());
     ShowSecretKept(backupPassword, !stored.secondpass.isEmpty());
     question->setEditText(stored.passquestion);
@@ -141,7 +136,7 @@ void ProtectionFields::show(const UserRow& stored) const
 
 void ProtectionFields::enterInto(UserRow& row) const
 {
-    row.enabled = YesNoOf(protect);
+    row.enabled = protect->isChecked();
     row.passquestion = question->currentText();
 }
 

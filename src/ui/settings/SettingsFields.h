@@ -28,8 +28,6 @@ QLineEdit* SecretEdit(const QString& objectName, const QString& caption, const Q
 void ShowSecretKept(QLineEdit* edit, bool kept);
 // What was typed into the box since ShowSecretKept; nullopt keeps the stored one.
 std::optional<QString> EnteredSecret(const QLineEdit* edit);
-// A tick as stored: ticked is "Yes", unticked "No".
-QString YesNoOf(const QCheckBox* tick);
 
 // The password lock's fields, which the settings window's Protection page and
 // the first-run wizard's protection step both show.

@@ -329,7 +329,7 @@ OptionalRow TFirstWizard::enteredOptional() const
     row.City = m_city->text();
     row.Zip = m_zip->text();
     row.State = m_state->text();
-    row.internet = YesNoOf(m_internet);
+    row.internet = m_internet->isChecked();
     row.MailServer = m_server->text();
     row.EmailAddress = m_email->text();
     row.NoteOnBill = m_note->toPlainText();

@@ -5,6 +5,7 @@
 #include "app/actions/TenantActions.h"
 #include "ledger/common/Money.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/common/StoredWords.h"
 #include "ledger/tenants/RentChanges.h"
 #include "store/StoreError.h"
 #include "ui/shell/LateFeeLimitBoxes.h"
@@ -330,7 +331,8 @@ void TPrivBillWizard::loadBills()
         QList<QStandardItem*> items;
         items << new QStandardItem(bill.BillID) << new QStandardItem(FormatMoney(bill.Amount))
               << new QStandardItem(QString::number(bill.DateDue)) << new QStandardItem(twoDecimals(bill.Latefee))
-              << new QStandardItem(bill.UsePct) << new QStandardItem(bill.OnceLF);
+              << new QStandardItem(StoredWords::shown(YesNoText(bill.UsePct)))
+              << new QStandardItem(StoredWords::shown(YesNoText(bill.OnceLF)));
         for (int c : {ColAmount, ColDateDue, ColLateFee})
             items[c]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_listModel->appendRow(items);
@@ -350,9 +352,7 @@ int TPrivBillWizard::selectedBill() const
 
 void TPrivBillWizard::AddButtonClick()
 {
-    PrivateBillRow row; // a new bill: UsePct "No", OnceLF "Yes"
-    row.TenantID = m_tenantId;
-    beginEntry(Mode::Add, row);
+    beginEntry(Mode::Add, PrivateBillRow{.TenantID = m_tenantId});
 }
 
 void TPrivBillWizard::EditButtonClick()
@@ -399,8 +399,8 @@ void TPrivBillWizard::beginEntry(Mode mode, const PrivateBillRow& row)
     m_history->setVisible(!amounts.isEmpty());
     m_lateFeeEdit->setRate(row.Latefee);
     m_lateFeeShown = m_lateFeeEdit->text();
-    m_usePct->setChecked(row.UsePct == "Yes");
-    m_onceLF->setChecked(row.OnceLF == "Yes");
+    m_usePct->setChecked(row.UsePct);
+    m_onceLF->setChecked(row.OnceLF);
     m_graceBox->setValue(row.GraceDays);
     m_capEdit->setText(LateFeeCapText(row.LateFeeCap, row.CapPct, MoneyLocale()));
 
@@ -428,8 +428,8 @@ PrivateBillRow TPrivBillWizard::enteredRow() const
     row.DateDue = isNumber ? day : 0;
     // A rate left as it was keeps the decimals the box does not show.
     row.Latefee = m_lateFeeEdit->text() == m_lateFeeShown ? m_row.Latefee : m_lateFeeEdit->rate(tr("Late Fee"));
-    row.UsePct = m_usePct->isChecked() ? "Yes" : "No";
-    row.OnceLF = m_onceLF->isChecked() ? "Yes" : "No";
+    row.UsePct = m_usePct->isChecked();
+    row.OnceLF = m_onceLF->isChecked();
     return row;
 }
 

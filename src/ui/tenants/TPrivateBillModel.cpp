@@ -63,8 +63,7 @@ QVariant TPrivateBillModel::data(const QModelIndex& index, int role) const
     if (column == UsePct || column == PerMonth) {
         if (role != Qt::CheckStateRole)
             return {};
-        const QString& yes = column == UsePct ? bill.UsePct : bill.OnceLF;
-        return yes == "Yes" ? Qt::Checked : Qt::Unchecked;
+        return (column == UsePct ? bill.UsePct : bill.OnceLF) ? Qt::Checked : Qt::Unchecked;
     }
     if (role == Qt::TextAlignmentRole)
         return column == Bill ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
@@ -97,8 +96,7 @@ bool TPrivateBillModel::setData(const QModelIndex& index, const QVariant& value,
     case PerMonth: {
         if (role != Qt::CheckStateRole)
             return false;
-        const QString yes = Qt::CheckState(value.toInt()) == Qt::Checked ? "Yes" : "No";
-        (index.column() == UsePct ? bill.UsePct : bill.OnceLF) = yes;
+        (index.column() == UsePct ? bill.UsePct : bill.OnceLF) = Qt::CheckState(value.toInt()) == Qt::Checked;
         break;
     }
     }

@@ -240,8 +240,7 @@ QWidget* TTenantForm::keyBox() const
 
 TenantRow TTenantForm::enteredRow() const
 {
-    // A new tenant unticked says "No"; a stored one without the tick keeps its empty value.
-    return TenantRowIn(m_boxes, m_id->tenantId(), m_loaded.SendHTML.isEmpty() && state() != State::New);
+    return TenantRowIn(m_boxes, m_id->tenantId());
 }
 
 void TTenantForm::HelpButtonClick()

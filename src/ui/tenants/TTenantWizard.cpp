@@ -235,7 +235,7 @@ void TTenantWizard::setPicked(const QString& id)
 
 TenantRow TTenantWizard::enteredRow() const
 {
-    return TenantRowIn(m_boxes, m_id->text(), m_loaded.SendHTML.isEmpty());
+    return TenantRowIn(m_boxes, m_id->text());
 }
 
 std::optional<QString> TTenantWizard::pickedRow(bool load)

@@ -7,7 +7,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 
-TenantRow TenantRowIn(const TenantBoxes& boxes, const QString& id, bool htmlUnset)
+TenantRow TenantRowIn(const TenantBoxes& boxes, const QString& id)
 {
     TenantRow row;
     row.ID = id;
@@ -18,7 +18,7 @@ TenantRow TenantRowIn(const TenantBoxes& boxes, const QString& id, bool htmlUnse
     row.NotifyBy = boxes.notifyBy->value();
     if (!boxes.notifyBefore->text().isEmpty())
         row.NotifyBefore = boxes.notifyBefore->text().toInt();
-    row.SendHTML = boxes.sendHtml->isChecked() ? "Yes" : htmlUnset ? QString() : "No";
+    row.SendHTML = boxes.sendHtml->isChecked();
     row.MoveIn = OptionalDateIn(boxes.moveIn);
     row.MoveOut = OptionalDateIn(boxes.moveOut);
     return row;
@@ -31,7 +31,7 @@ void ShowTenantIn(const TenantBoxes& boxes, const TenantRow& row)
     boxes.email->setText(row.Email);
     boxes.payRef->setText(row.PayRef);
     boxes.notifyBy->setValue(row.NotifyBy);
-    boxes.sendHtml->setChecked(row.SendHTML == "Yes");
+    boxes.sendHtml->setChecked(row.SendHTML);
     boxes.notifyBefore->setText(row.NotifyBefore ? QString::number(*row.NotifyBefore) : QString());
     ShowOptionalDate(boxes.moveIn, row.MoveIn);
     ShowOptionalDate(boxes.moveOut, row.MoveOut);

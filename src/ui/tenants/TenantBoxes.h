@@ -24,6 +24,5 @@ struct TenantBoxes
 // Shows `row` in the boxes; TenantRow{} empties them.
 void ShowTenantIn(const TenantBoxes& boxes, const TenantRow& row);
 
-// The tenant the boxes hold under `id`. `htmlUnset`: the tenant as stored has
-// no "send as HTML" value, and an unticked box keeps it so until it is ticked.
-TenantRow TenantRowIn(const TenantBoxes& boxes, const QString& id, bool htmlUnset);
+// The tenant the boxes hold under `id`.
+TenantRow TenantRowIn(const TenantBoxes& boxes, const QString& id);

@@ -155,10 +155,7 @@ private slots:
     // is owed for the days before, and the fee counts from then.
     void anOverdueBillIsLateFromTheDayItIsEntered()
     {
-        Books::BillTypeChanges rate;
-        rate.LateFee = 2.0;
-        rate.OnceLF = "No";
-        Books::ChangeBillType(t->store(), "WATER", rate);
+        Books::ChangeBillType(t->store(), "WATER", {.LateFee = 2.0, .OnceLF = false});
         TBillEntryWizard w(t->dm);
         w.show();
         enter(w, "WATER", QDate(2024, 3, 5), 90); // due five days before 10 March, at 2 a day

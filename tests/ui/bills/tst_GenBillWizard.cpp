@@ -3,6 +3,7 @@
 // the assignments added for it and never one of a stored type.
 #include "TenantBooks.h"
 #include "ledger/bills/BillTypes.h"
+#include "ledger/common/Refusal.h"
 #include "ledger/properties/Properties.h"
 #include "ui/bills/TBillTypeForm.h"
 #include "ui/bills/TBillTypeLookup.h"
@@ -35,7 +36,7 @@ class TestGenBillWizard : public QObject
             ids << id;
         return ids;
     }
-    // xCode|DivBy|Shared|LateFee|UsePct|OnceLF as stored; empty when none.
+    // xCode|DivBy|Shared|LateFee|UsePct|OnceLF as read back; empty when none.
     QString stored(const QString& code)
     {
         const std::optional<BillTypeRow> row = FindBillType(t->store(), code);
@@ -44,9 +45,9 @@ class TestGenBillWizard : public QObject
         return QString("%1|%2|%3|%4|%5|%6")
             .arg(row->xCode)
             .arg(row->DivBy.value_or(-1))
-            .arg(row->Shared)
+            .arg(YesNoText(row->Shared))
             .arg(row->LateFee.value_or(-1))
-            .arg(row->UsePct, row->OnceLF);
+            .arg(YesNoText(row->UsePct), YesNoText(row->OnceLF));
     }
     static void assign(QWidget* window, const QString& id)
     {
@@ -117,7 +118,7 @@ private slots:
         QCOMPARE(stored("WATER"), QString("WATER|2|Yes|5|No|Yes"));
         QCOMPARE(FindBillType(t->dm.store(), "WATER")->GraceDays, 3);
         QCOMPARE(FindBillType(t->dm.store(), "WATER")->LateFeeCap, std::optional<double>(25));
-        QCOMPARE(FindBillType(t->dm.store(), "WATER")->ByDays, QString("Yes"));
+        QVERIFY(FindBillType(t->dm.store(), "WATER")->ByDays);
         QCOMPARE(child<QLabel>(&w, "QuestionLabel")->text(), QString("Do you want to add, edit or delete data again?"));
         w.BackButton()->click(); // does nothing on this step
         QCOMPARE(page(w), QString("DonePage"));
@@ -133,7 +134,7 @@ private slots:
         next(again);
         next(again);
         next(again);
-        QCOMPARE(stored("GAS"), QString("GAS|0||0|No|No"));
+        QCOMPARE(stored("GAS"), QString("GAS|0|No|0|No|Yes")); // a new type's defaults
     }
 
     void theCodeStepRefusesInOrder_data()
@@ -294,7 +295,7 @@ private slots:
             ->setCurrentIndex(child<QListView>(&w, "AssignedList")->model()->index(1, 0));
         child<QPushButton>(&w, "RemoveButton")->click();
         next(w);
-        QCOMPARE(stored("ELEC"), QString("ELEC|1|No|0|No|No"));
+        QCOMPARE(stored("ELEC"), QString("ELEC|1|No|0|No|Yes"));
         QCOMPARE(FindBillType(t->store(), "ELEC")->xDesc, QString("Electricity"));
 
         // Yes goes round again, to delete it this time.
@@ -366,7 +367,8 @@ private slots:
         auto* code = child<TBillTypeLookup>(&f, "CodeBox");
         auto* shared = child<QCheckBox>(&f, "SharedCheck");
         auto* divBy = child<QSpinBox>(&f, "DivByEdit");
-        QVERIFY(shared->isChecked() && child<QCheckBox>(&f, "UsePctCheck")->isChecked());
+        QCOMPARE(shared->isChecked(), BillTypeRow{}.Shared); // a new type's defaults
+        QCOMPARE(child<QCheckBox>(&f, "UsePctCheck")->isChecked(), BillTypeRow{}.UsePct);
         QVERIFY(!divBy->isVisible());
         code->setFocus();
         QTest::keyClicks(code->lineEdit(), "WATER");
@@ -382,7 +384,7 @@ private slots:
         assign(&f, "A");
         QCOMPARE(listed(&f), (QStringList{"A", "B"}));
         child<QPushButton>(&f, "NewSaveButton")->click();
-        QCOMPARE(stored("WATER"), QString("WATER|2|Yes|-1|Yes|No"));
+        QCOMPARE(stored("WATER"), QString("WATER|2|Yes|0|No|Yes"));
         QCOMPARE(child<QPushButton>(&f, "NewSaveButton")->text(), QString("&New"));
         QCOMPARE(child<QPushButton>(&f, "DeleteCancelButton")->text(), QString("&Delete"));
 
@@ -395,7 +397,7 @@ private slots:
         // Closing without saving: the assignment stays removed, and the type's
         // count went with it, so the type never divides by a sharer gone.
         f.reject();
-        QCOMPARE(stored("WATER"), QString("WATER|1|No|-1|Yes|No"));
+        QCOMPARE(stored("WATER"), QString("WATER|1|No|0|No|Yes"));
         QCOMPARE(t->messages.shown.size(), 0);
     }
 
@@ -476,8 +478,8 @@ private slots:
         const std::optional<BillTypeRow> row = FindBillType(t->store(), "ELEC");
         QCOMPARE(row->GraceDays, 5);
         QCOMPARE(row->LateFeeCap, std::optional<double>(10));
-        QCOMPARE(row->CapPct, QString("Yes"));
-        QCOMPARE(row->ByDays, QString("Yes"));
+        QVERIFY(row->CapPct);
+        QVERIFY(row->ByDays);
         QCOMPARE(cap->text(), QString("10%"));
 
         TGenBillWizard again(t->dm);

@@ -565,7 +565,7 @@ private slots:
         TListPage* issuers = showPage(Action::BillIssuers, "billissuer");
         const int typesBefore = types->list()->model()->rowCount();
         const int issuersBefore = issuers->list()->model()->rowCount();
-        BillTypeRow gas = BillTypeRow::wizardDefaults("GAS");
+        BillTypeRow gas{.xCode = "GAS"};
         gas.xDesc = "Gas";
         Books::AddBillType(t->store(), gas);
         BillIssuerRow company;

@@ -230,7 +230,7 @@ private slots:
         QCOMPARE(
             captions(view),
             (QStringList{"ID", "Description", "Shared", "Late Fee/Amount", "Late Fee/Use %", "Late Fee/Per Month"}));
-        QCOMPARE(rows(view), (QStringList{"ELEC|ELEC bill|Yes|$0.00|No|", "WATER|WATER bill|No|$0.00|No|"}));
+        QCOMPARE(rows(view), (QStringList{"ELEC|ELEC bill|Yes|$0.00|No|Yes", "WATER|WATER bill|No|$0.00|No|Yes"}));
         view->setCurrentIndex(view->model()->index(1, 0));
         click("billtype", "EditButton");
         click("billtype", "AddButton");
@@ -242,7 +242,7 @@ private slots:
         click("billtype", "RemoveButton");
         QCOMPARE(t->messages.texts("dlg").value(0).section('\n', 0, 0),
                  QString("Are you sure you want to delete this general bill type?"));
-        QCOMPARE(rows(view), QStringList{"ELEC|ELEC bill|Yes|$0.00|No|"});
+        QCOMPARE(rows(view), QStringList{"ELEC|ELEC bill|Yes|$0.00|No|Yes"});
         QCOMPARE(AssignedTenants(t->store(), "WATER").size(), size_t(0));
         main->RunAction(Action::BillEntry);
         QCOMPARE(opened.last(), QString("TBillEntryWizard"));

@@ -384,10 +384,10 @@ private slots:
         tenant.ID = "A1";
         tenant.FirstName = "Ann";
         StoreTenant(store, tenant, true);
-        BillTypeRow water = BillTypeRow::wizardDefaults("WATER");
+        BillTypeRow water{.xCode = "WATER"};
         water.xDesc = "Water";
         water.LateFee = 2;
-        water.OnceLF = "No"; // per day
+        water.OnceLF = false; // per day
         StoreBillType(store, water, true);
         AssignTenant(store, "WATER", "A1");
         StoreBillType(store, water, false);
@@ -409,10 +409,10 @@ private slots:
     {
         Store& store = dm->store();
         books->tenant("A1");
-        BillTypeRow water = BillTypeRow::wizardDefaults("WATER");
+        BillTypeRow water{.xCode = "WATER"};
         water.xDesc = "Water";
         water.LateFee = 2;
-        water.OnceLF = "No"; // per day
+        water.OnceLF = false; // per day
         StoreBillType(store, water, true);
         AssignTenant(store, "WATER", "A1");
         StoreBillType(store, water, false);
@@ -453,7 +453,7 @@ private slots:
     {
         Store& store = dm->store();
         books->tenant("A1");
-        AddPrivateBill(store, {"A1", "Rent", 500_m, 1});
+        AddPrivateBill(store, {.TenantID = "A1", .BillID = "Rent", .Amount = 500_m, .DateDue = 1});
         auto rents = [&] { return Statement(store, "select count(*) from baldetail").scalar().toInt(); };
         QCOMPARE(rents(), 1);
 

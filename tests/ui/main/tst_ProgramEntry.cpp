@@ -254,7 +254,7 @@ private slots:
                 OptionalRow owner;
                 owner.FirstName = "Lee";
                 UserRow user;
-                user.enabled = protect ? "Yes" : "No";
+                user.enabled = protect;
                 SaveSettings(store, owner, user, {"Secret", std::nullopt, std::nullopt});
             }
             ProgramEntry entry(books.storeFile());

@@ -254,7 +254,7 @@ private slots:
         form.show();
         {
             Store other(t->storeFile());
-            Books::AddCsvMapping(other, {"Card", ',', false, "yyyy-MM-dd", 1, 1, 2, 3, 0, 0});
+            Books::AddCsvMapping(other, {.Name = "Card", .DateColumn = 1, .AmountColumn = 2, .PayerColumn = 3});
         }
         t->dm.checkOtherWriters();
         QCOMPARE(child<QComboBox>(&form, "MappingBox")->findText("Card"), 1);
@@ -266,7 +266,7 @@ private slots:
     void asksAboutDistantDatesAndLeavesPossibleTwinsUnticked()
     {
         t->tenant("A", "Ann");
-        Books::AddCsvMapping(t->store(), {"Plain", ',', false, "yyyy-MM-dd", 1, 1, 2, 3, 0, 0});
+        Books::AddCsvMapping(t->store(), {.Name = "Plain", .DateColumn = 1, .AmountColumn = 2, .PayerColumn = 3});
         const auto csv = [this](const QString& name, const QByteArray& content) {
             const QString path = dir.filePath(name);
             QFile out(path);

@@ -42,7 +42,7 @@ struct Books
         TenantRow row;
         row.ID = "A1";
         row.FirstName = "Ann";
-        StoreTenant(dm.store(), row, true, {{"", "Rent", 100_m, 5}});
+        StoreTenant(dm.store(), row, true, {{.BillID = "Rent", .Amount = 100_m, .DateDue = 5}});
     }
     ~Books() { Clock::setToday({}); }
 

@@ -203,11 +203,11 @@ private slots:
         const OptionalRow o = *FindOptional(t->store());
         QCOMPARE(o.EmailName, QString("Lee Ray"));
         QCOMPARE(o.City, QString("Leeds"));
-        QCOMPARE(o.internet, QString("Yes"));
+        QVERIFY(o.internet);
         QCOMPARE(o.MailServer, QString("smtp.example.net"));
         QCOMPARE(o.NoteOnBill, QString("Pay by the 5th"));
         const UserRow u = *FindUser(t->store());
-        QCOMPARE(u.enabled, QString("Yes"));
+        QVERIFY(u.enabled);
         QVERIFY(t->unlocks("Secret"));
         QCOMPARE(u.passquestion, QString("City of Birth"));
         QVERIFY(AnswerMatches(u, "Oslo"));

@@ -36,7 +36,7 @@ OptionalRow owner()
     row.LastName = "Ray";
     row.EmailName = "Lee Ray";
     row.City = "Leeds";
-    row.internet = "Yes";
+    row.internet = true;
     row.NoteOnBill = "Thank you";
     return row;
 }
@@ -44,7 +44,7 @@ OptionalRow owner()
 UserRow lock()
 {
     UserRow row;
-    row.enabled = "Yes";
+    row.enabled = true;
     row.passquestion = "City of Birth";
     row.LockTrayIcon = 10;
     row.tgl = QDate(2024, 1, 2);
@@ -232,7 +232,7 @@ private slots:
         edits = [](TOptionForm& w) { type(edit(w, "LockMinutesEdit"), "5"); };
         main.RunAction(Action::Settings);
         QCOMPARE(FindUser(t->store())->LockTrayIcon, std::optional<int>(5));
-        QCOMPARE(FindUser(t->store())->enabled, QString("No"));
+        QVERIFY(!FindUser(t->store())->enabled);
         QCOMPARE(t->count("optional"), 0);
         QCOMPARE(main.lockTimer()->interval(), 5 * 60000);
 
@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(u.passquestion, QString("First pet"));
         QVERIFY(AnswerMatches(u, "Rex"));
         QCOMPARE(t->logStatuses(), QStringList{"Changed"});
-        QCOMPARE(u.enabled, QString("Yes"));
+        QVERIFY(u.enabled);
         QCOMPARE(u.LockTrayIcon, std::optional<int>());
         QCOMPARE(main.lockTimer()->interval(), 0);
         QVERIFY(!main.lockTimer()->isActive());

@@ -193,8 +193,8 @@ private slots:
         QCOMPARE(field<QLineEdit>("BillNameEdit")->text(), QString());
         QCOMPARE(field<MoneyEdit>("AmountEdit")->amount("Amount").toDouble(), 0.0);
         QCOMPARE(days->currentText(), QString());
-        QCOMPARE(field<QCheckBox>("UsePctCheck")->isChecked(), PrivateBillRow{}.UsePct == "Yes");
-        QCOMPARE(field<QCheckBox>("OnceLFCheck")->isChecked(), PrivateBillRow{}.OnceLF == "Yes");
+        QCOMPARE(field<QCheckBox>("UsePctCheck")->isChecked(), PrivateBillRow{}.UsePct);
+        QCOMPARE(field<QCheckBox>("OnceLFCheck")->isChecked(), PrivateBillRow{}.OnceLF);
         QVERIFY(field<QCheckBox>("OnceLFCheck")->isChecked());
 
         type(field<QLineEdit>("BillNameEdit"), "Fridge");
@@ -290,8 +290,8 @@ private slots:
         QCOMPARE(stored->Amount, 15.75);
         QCOMPARE(stored->DateDue, 1);
         QCOMPARE(stored->Latefee, 2.0);
-        QCOMPARE(stored->UsePct, QString("No"));
-        QCOMPARE(stored->OnceLF, QString("No"));
+        QVERIFY(!stored->UsePct);
+        QVERIFY(!stored->OnceLF);
         QCOMPARE(scalar("select Amount || '|' || DateDue || '|' || LateFee || '|' || FeeFrom from baldetail"
                         " where TenantID = 'A' and BillID = 'Fridge'")
                      .toString(),
@@ -338,7 +338,7 @@ private slots:
         QVERIFY(stored);
         QCOMPARE(stored->GraceDays, 5);
         QCOMPARE(stored->LateFeeCap, std::optional<double>(10));
-        QCOMPARE(stored->CapPct, QString("Yes"));
+        QVERIFY(stored->CapPct);
         QCOMPARE(scalar("select LateFee from baldetail where BillID = 'Locker'").toDouble(), 0.0);
 
         next(); // Yes: again
@@ -539,7 +539,7 @@ private slots:
         QCOMPARE(room.Amount, storedAfter);
         QCOMPARE(room.DateDue, 7);
         QCOMPARE(room.Latefee, 3.0);
-        QCOMPARE(room.UsePct, QString("Yes"));
+        QVERIFY(room.UsePct);
         QCOMPARE(bills(), 3);
         QCOMPARE(scalar("select Amount from baldetail where TenantID = 'A' and BillID = 'Room'").toDouble(),
                  itemsAfter);

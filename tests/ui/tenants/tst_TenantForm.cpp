@@ -600,8 +600,8 @@ private slots:
         QTest::keyClick(grid, Qt::Key_Up);
         const std::optional<PrivateBillRow> fridge = FindPrivateBill(t->store(), "A", "Fridge");
         QVERIFY(fridge);
-        QCOMPARE(fridge->OnceLF, QString("Yes"));
-        QCOMPARE(fridge->UsePct, QString("No"));
+        QVERIFY(fridge->OnceLF);
+        QVERIFY(!fridge->UsePct);
         QCOMPARE(t->count("baldetail WHERE BillID = 'Fridge'"), 1); // posted for this month as it is stored
 
         // Ctrl+Delete asks; the menu's Delete does not.

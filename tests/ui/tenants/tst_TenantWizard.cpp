@@ -124,7 +124,7 @@ private slots:
         QVERIFY(stored);
         QCOMPARE(stored->LastName, QString("Berg"));
         QCOMPARE(stored->Email, QString("ann@example.com"));
-        QCOMPARE(stored->SendHTML, QString("Yes"));
+        QVERIFY(stored->SendHTML);
         QCOMPARE(stored->NotifyBy, QString("Printed"));
         QCOMPARE(*stored->NotifyBefore, 3);
         QCOMPARE(stored->MoveIn, QDate(2024, 3, 1));
