@@ -332,7 +332,7 @@ Mit der Schaltfläche „Zurück“ können Sie Ihr Kennwort erneut eingeben.</t
         <translation>Die Bücher sind in %1 gesichert (%2): %3.</translation>
     </message>
     <message>
-        <source>Enter the backup's password</source>
+        <source>Enter the backup&apos;s password</source>
         <translation>Geben Sie das Kennwort der Sicherung ein</translation>
     </message>
 </context>
@@ -1387,7 +1387,7 @@ bearbeiten</translation>
         <translation>Mitgliedsnummer beim Vermittlungsdienst</translation>
     </message>
     <message>
-        <source>Referral Service's Email</source>
+        <source>Referral Service&apos;s Email</source>
         <translation>E-Mail des Vermittlungsdienstes</translation>
     </message>
     <message>
@@ -1395,11 +1395,11 @@ bearbeiten</translation>
         <translation>Mitgliedsnummer beim Vermittlungsdienst:</translation>
     </message>
     <message>
-        <source>Referral Service's Email "</source>
+        <source>Referral Service&apos;s Email &quot;</source>
         <translation>E-Mail des Vermittlungsdienstes:</translation>
     </message>
     <message>
-        <source>Press "Send" Button When Ready!</source>
+        <source>Press &quot;Send&quot; Button When Ready!</source>
         <translation>Klicken Sie auf „Senden“, wenn Sie fertig sind!</translation>
     </message>
     <message>
@@ -1669,7 +1669,7 @@ bearbeiten</translation>
 <context>
     <name>TFirstWizard</name>
     <message>
-        <source>Type the office server's address: postgresql://USER@HOST:PORT/DATABASE</source>
+        <source>Type the office server&apos;s address: postgresql://USER@HOST:PORT/DATABASE</source>
         <translation>Geben Sie die Adresse des Büroservers ein: postgresql://BENUTZER@HOST:PORT/DATENBANK</translation>
     </message>
     <message>
@@ -1685,7 +1685,7 @@ bearbeiten</translation>
         <translation>Bücher auf diesem Computer</translation>
     </message>
     <message>
-        <source>The office server's address</source>
+        <source>The office server&apos;s address</source>
         <translation>Die Adresse des Büroservers</translation>
     </message>
     <message>
@@ -1753,7 +1753,7 @@ Ihre persönlichen Daten werden in Haverlet gespeichert und verlassen diesen Rec
         <translation>Bitte geben Sie unten die Adresse des SMTP-Servers und Ihre E-Mail-Adresse ein:</translation>
     </message>
     <message>
-        <source>The SMTP Server address is the address of your ISP's mail server that is used for sending e-mail over the Internet. (e.g. smtp.example.net)</source>
+        <source>The SMTP Server address is the address of your ISP&apos;s mail server that is used for sending e-mail over the Internet. (e.g. smtp.example.net)</source>
         <translation>Die Adresse des SMTP-Servers ist die Adresse des Mailservers Ihres Anbieters, über den E-Mails ins Internet gesendet werden. (z. B. smtp.example.net)</translation>
     </message>
     <message>
@@ -1777,7 +1777,7 @@ Ihre persönlichen Daten werden in Haverlet gespeichert und verlassen diesen Rec
         <translation>Kennwortschutz für Haverlet einrichten </translation>
     </message>
     <message>
-        <source>Check "Enable Protection" if you wish to Enable Password Protection. </source>
+        <source>Check &quot;Enable Protection&quot; if you wish to Enable Password Protection. </source>
         <translation>Kreuzen Sie „Schutz einschalten“ an, wenn Sie den Kennwortschutz einschalten möchten. </translation>
     </message>
     <message>
@@ -1785,7 +1785,7 @@ Ihre persönlichen Daten werden in Haverlet gespeichert und verlassen diesen Rec
         <translation>Kennwort-Erinnerung einrichten</translation>
     </message>
     <message>
-        <source>Please Enter Memo on Bill. This memo will be included on Tenant's Bill</source>
+        <source>Please Enter Memo on Bill. This memo will be included on Tenant&apos;s Bill</source>
         <translation>Bitte geben Sie einen Hinweis für die Rechnung ein. Er wird auf die Rechnungen Ihrer Mieter gedruckt.</translation>
     </message>
     <message>
@@ -1972,9 +1972,9 @@ Die Sprache der Fenster, Berichte und Rechnungen; die Region, nach der Datum, Ge
         <translation>Möchten Sie weitere Daten anlegen, bearbeiten oder löschen?</translation>
     </message>
     <message>
-        <source>By default, late fees are assessed on a tenant as a fixed amount; however, if you would like the late fee to be a percentage of the total bill amount, check the box that says 'Use Percentage On Late Fee Value'. You may also choose whether to charge late fees by the day or by the month.
+        <source>By default, late fees are assessed on a tenant as a fixed amount; however, if you would like the late fee to be a percentage of the total bill amount, check the box that says &apos;Use Percentage On Late Fee Value&apos;. You may also choose whether to charge late fees by the day or by the month.
 
-If you want to charge by the day, simply uncheck 'Per Month Charge'.</source>
+If you want to charge by the day, simply uncheck &apos;Per Month Charge&apos;.</source>
         <translation>Säumniszuschläge werden einem Mieter gewöhnlich als fester Betrag berechnet; soll der Zuschlag ein Prozentsatz des Rechnungsbetrags sein, kreuzen Sie „Säumniszuschlag als Prozentsatz“ an. Sie können außerdem wählen, ob der Säumniszuschlag pro Tag oder pro Monat berechnet wird.
 
 Soll er pro Tag berechnet werden, entfernen Sie einfach das Häkchen bei „Zuschlag pro Monat“.</translation>
@@ -2076,7 +2076,7 @@ kontaktieren</translation>
         <translation>Rechnungseinstellungen</translation>
     </message>
     <message>
-        <source>Bill Settings Setup your tenants' bills. (i.e. Electric, Water, etc.)</source>
+        <source>Bill Settings Setup your tenants&apos; bills. (i.e. Electric, Water, etc.)</source>
         <translation>Rechnungseinstellungen: Legen Sie die Rechnungen Ihrer Mieter an (z. B. Strom, Wasser usw.).</translation>
     </message>
     <message>
@@ -2084,7 +2084,7 @@ kontaktieren</translation>
         <translation>Zahlungseingang</translation>
     </message>
     <message>
-        <source>Enter your tenants' payments into Haverlet.</source>
+        <source>Enter your tenants&apos; payments into Haverlet.</source>
         <translation>Erfassen Sie die Zahlungen Ihrer Mieter in Haverlet.</translation>
     </message>
     <message>
@@ -2447,7 +2447,7 @@ sperren nach</translation>
         <translation>Datei der Bücher</translation>
     </message>
     <message>
-        <source>The books are chosen when Haverlet starts: haverlet --books with a folder, a file or an office server's address postgresql://USER@HOST:PORT/DATABASE (or the environment variable HAVERLET_BOOKS). haverlet-cli books copy --to copies books from this computer to a server and back.</source>
+        <source>The books are chosen when Haverlet starts: haverlet --books with a folder, a file or an office server&apos;s address postgresql://USER@HOST:PORT/DATABASE (or the environment variable HAVERLET_BOOKS). haverlet-cli books copy --to copies books from this computer to a server and back.</source>
         <translation>Die Bücher werden beim Start von Haverlet gewählt: haverlet --books mit einem Ordner, einer Datei oder der Adresse eines Büroservers postgresql://USER@HOST:PORT/DATABASE (oder die Umgebungsvariable HAVERLET_BOOKS). haverlet-cli books copy --to kopiert Bücher von diesem Rechner auf einen Server und zurück.</translation>
     </message>
     <message>
@@ -2490,7 +2490,7 @@ sperren nach</translation>
         <translation>Betrag</translation>
     </message>
     <message>
-        <source>Its bill type's</source>
+        <source>Its bill type&apos;s</source>
         <translation>Das der Rechnungsart</translation>
     </message>
     <message>
@@ -2596,7 +2596,7 @@ sperren nach</translation>
         <translation>Aufteilung der Zahlung</translation>
     </message>
     <message>
-        <source>This is how the payment will be divided. Tick "Remove Late Fee" to waive a bill's late fee: its money goes to the other bills or to the deposit.</source>
+        <source>This is how the payment will be divided. Tick &quot;Remove Late Fee&quot; to waive a bill&apos;s late fee: its money goes to the other bills or to the deposit.</source>
         <translation>So wird die Zahlung aufgeteilt. Kreuzen Sie „Säumniszuschlag erlassen“ an, um den Säumniszuschlag einer Rechnung zu erlassen: das Geld geht dann an die anderen Rechnungen oder ins Guthaben.</translation>
     </message>
     <message>
@@ -2615,7 +2615,7 @@ sperren nach</translation>
 <context>
     <name>TPayDivModel</name>
     <message>
-        <source>What is left goes to the tenant's deposit</source>
+        <source>What is left goes to the tenant&apos;s deposit</source>
         <translation>Was übrig bleibt, geht ins Guthaben des Mieters</translation>
     </message>
     <message>
@@ -2800,7 +2800,7 @@ sperren nach</translation>
         <translation>Mieterkennung wählen:</translation>
     </message>
     <message>
-        <source>Choose the tenant who made the payment, or type the tenant's ID. F2 finds a tenant by ID or name.</source>
+        <source>Choose the tenant who made the payment, or type the tenant&apos;s ID. F2 finds a tenant by ID or name.</source>
         <translation>Wählen Sie den Mieter, der die Zahlung geleistet hat, oder geben Sie seine Kennung ein. F2 sucht einen Mieter nach Kennung oder Name.</translation>
     </message>
     <message>
@@ -2852,7 +2852,7 @@ sperren nach</translation>
         <translation>Geben Sie eine Notiz zu dieser Zahlung ein</translation>
     </message>
     <message>
-        <source>The note only helps you recognise the payment in lists and reports; it does not change how the payment is divided. For example: "Partial Payment for Rent".</source>
+        <source>The note only helps you recognise the payment in lists and reports; it does not change how the payment is divided. For example: &quot;Partial Payment for Rent&quot;.</source>
         <translation>Die Notiz hilft Ihnen nur, die Zahlung in Listen und Berichten wiederzuerkennen; an der Aufteilung der Zahlung ändert sie nichts. Zum Beispiel: „Teilzahlung der Miete“.</translation>
     </message>
     <message>
@@ -3024,7 +3024,7 @@ sperren nach</translation>
         <translation>Seite %1 von %2</translation>
     </message>
     <message>
-        <source>'%1' is not a page number: type a whole number from 1 to %2</source>
+        <source>&apos;%1&apos; is not a page number: type a whole number from 1 to %2</source>
         <translation>„%1“ ist keine Seitenzahl: geben Sie eine ganze Zahl von 1 bis %2 ein</translation>
     </message>
     <message>
@@ -3415,11 +3415,11 @@ sperren nach</translation>
         <translation>Kennwort:</translation>
     </message>
     <message>
-        <source>* Can't Remember your password...?</source>
+        <source>* Can&apos;t Remember your password...?</source>
         <translation>* Kennwort vergessen...?</translation>
     </message>
     <message>
-        <source>Can't Remember your password...?</source>
+        <source>Can&apos;t Remember your password...?</source>
         <translation>Kennwort vergessen...?</translation>
     </message>
     <message>
@@ -3506,7 +3506,7 @@ sperren nach</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <comment>beside the menus: Alt and its letter must not be the File menu's</comment>
+        <comment>beside the menus: Alt and its letter must not be the File menu&apos;s</comment>
         <translation>Druc&amp;ken</translation>
     </message>
     <message>
@@ -4143,7 +4143,7 @@ sperren nach</translation>
         <translation>Nachname</translation>
     </message>
     <message>
-        <source>Enter your Tenant's email Address</source>
+        <source>Enter your Tenant&apos;s email Address</source>
         <translation>Geben Sie die E-Mail-Adresse Ihres Mieters ein</translation>
     </message>
     <message>
@@ -4413,11 +4413,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die E-Mail-Adresse des Mieters %1 (%2) ist ungültig</translation>
     </message>
     <message>
-        <source>The SMTP password is not in this desktop's secret store: enter it again on the Email page of Settings</source>
+        <source>The SMTP password is not in this desktop&apos;s secret store: enter it again on the Email page of Settings</source>
         <translation>Das SMTP-Kennwort liegt nicht im Schlüsselbund dieses Arbeitsplatzes: Geben Sie es auf der Seite E-Mail der Einstellungen erneut ein</translation>
     </message>
     <message>
-        <source>The SMTP password is kept in the desktop's secret store, which does not answer (%1)</source>
+        <source>The SMTP password is kept in the desktop&apos;s secret store, which does not answer (%1)</source>
         <translation>Das SMTP-Kennwort liegt im Schlüsselbund des Arbeitsplatzes, der nicht antwortet (%1)</translation>
     </message>
     <message>
@@ -4569,7 +4569,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Das Trennzeichen muss ein Komma, ein Semikolon, ein Tabulator oder | sein</translation>
     </message>
     <message>
-        <source>Date format "%1" is not a date format (use d, M and y, as dd.MM.yyyy)</source>
+        <source>Date format &quot;%1&quot; is not a date format (use d, M and y, as dd.MM.yyyy)</source>
         <translation>Das Datumsformat „%1“ ist kein Datumsformat (verwenden Sie d, M und y, etwa dd.MM.yyyy)</translation>
     </message>
     <message>
@@ -4637,7 +4637,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Keiner der Mieter von %1 wohnte vom %2 bis %3 dort, daher lässt sich die Rechnung nicht nach Wohntagen aufteilen</translation>
     </message>
     <message>
-        <source>The bill's period can not end before it begins</source>
+        <source>The bill&apos;s period can not end before it begins</source>
         <translation>Der Zeitraum der Rechnung darf nicht vor seinem Beginn enden</translation>
     </message>
     <message>
@@ -4665,11 +4665,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Das Datum ist kein gültiges Datum</translation>
     </message>
     <message>
-        <source>Field 'Code' must have a value</source>
+        <source>Field &apos;Code&apos; must have a value</source>
         <translation>Das Feld „Kennung“ muss einen Wert haben</translation>
     </message>
     <message>
-        <source>Field 'Desc' must have a value</source>
+        <source>Field &apos;Desc&apos; must have a value</source>
         <translation>Das Feld „Beschreibung“ muss einen Wert haben</translation>
     </message>
     <message>
@@ -4993,7 +4993,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Bei einer Scheckzahlung darf die Schecknummer nicht leer sein</translation>
     </message>
     <message>
-        <source>Row %1 of the payment division is not a bill; only a bill's late fee can be removed</source>
+        <source>Row %1 of the payment division is not a bill; only a bill&apos;s late fee can be removed</source>
         <translation>Zeile %1 der Zahlungsaufteilung ist keine Rechnung; nur der Säumniszuschlag einer Rechnung lässt sich erlassen</translation>
     </message>
     <message>
@@ -5013,7 +5013,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>die Guthabenzeile darf nur tragen, was ins Guthaben geht</translation>
     </message>
     <message>
-        <source>The tenant's open bills have changed since the payment was divided; divide the payment again</source>
+        <source>The tenant&apos;s open bills have changed since the payment was divided; divide the payment again</source>
         <translation>Die offenen Rechnungen des Mieters haben sich seit der Aufteilung der Zahlung geändert; teilen Sie die Zahlung erneut auf</translation>
     </message>
     <message>
@@ -5233,7 +5233,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Dezember</translation>
     </message>
     <message>
-        <source>'%1' is not a valid year: type a whole number such as 2024</source>
+        <source>&apos;%1&apos; is not a valid year: type a whole number such as 2024</source>
         <translation>„%1“ ist kein gültiges Jahr: Geben Sie eine ganze Zahl wie 2024 ein</translation>
     </message>
     <message>
@@ -5313,7 +5313,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Geben Sie in den Einstellungen Ihren SMTP-Server und Ihre E-Mail ein, bevor Sie E-Mails versenden</translation>
     </message>
     <message>
-        <source>'%1' is not a region: give a locale name such as en_US, en_GB or de_DE</source>
+        <source>&apos;%1&apos; is not a region: give a locale name such as en_US, en_GB or de_DE</source>
         <translation>„%1“ ist keine Region: Geben Sie einen Gebietsschemanamen wie en_US, en_GB oder de_DE an</translation>
     </message>
     <message>
@@ -5321,7 +5321,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>C (die Formen der Vereinigten Staaten)</translation>
     </message>
     <message>
-        <source>'%1' is not a language Haverlet speaks: give one of %2</source>
+        <source>&apos;%1&apos; is not a language Haverlet speaks: give one of %2</source>
         <translation>„%1“ ist keine Sprache, die Haverlet spricht: Geben Sie eine von %2 an</translation>
     </message>
     <message>
@@ -5485,7 +5485,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Tabelle konnte nicht erstellt werden: %1</translation>
     </message>
     <message>
-        <source>%1, line %2: unknown column "%3"</source>
+        <source>%1, line %2: unknown column &quot;%3&quot;</source>
         <translation>%1, Zeile %2: unbekannte Spalte „%3“</translation>
     </message>
     <message>
@@ -5501,11 +5501,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Mieterkennung %1 steht auch in Zeile %2</translation>
     </message>
     <message>
-        <source>"%1" is not a whole number</source>
+        <source>&quot;%1&quot; is not a whole number</source>
         <translation>„%1“ ist keine ganze Zahl</translation>
     </message>
     <message>
-        <source>"%1" is not a date as YYYY-MM-DD</source>
+        <source>&quot;%1&quot; is not a date as YYYY-MM-DD</source>
         <translation>„%1“ ist kein Datum der Form JJJJ-MM-TT</translation>
     </message>
     <message>
@@ -5669,7 +5669,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Sicherung %1 wurde mit einer neueren Version von Haverlet erstellt.</translation>
     </message>
     <message>
-        <source>The file %1 is not a Haverlet backup: it holds "%2".</source>
+        <source>The file %1 is not a Haverlet backup: it holds &quot;%2&quot;.</source>
         <translation>Die Datei %1 ist keine Haverlet-Sicherung: Sie enthält „%2“.</translation>
     </message>
     <message>
@@ -5709,11 +5709,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>In %1 kann kein Vermerk der Sicherung geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>"%1" is not a date as %2</source>
+        <source>&quot;%1&quot; is not a date as %2</source>
         <translation>„%1“ ist kein Datum der Form %2</translation>
     </message>
     <message>
-        <source>"%1" is not an amount</source>
+        <source>&quot;%1&quot; is not an amount</source>
         <translation>„%1“ ist kein Betrag</translation>
     </message>
     <message>
@@ -5973,7 +5973,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Summe: %1</translation>
     </message>
     <message>
-        <source>Tenant's Deposit</source>
+        <source>Tenant&apos;s Deposit</source>
         <translation>Guthaben des Mieters</translation>
     </message>
     <message>
@@ -5989,7 +5989,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Saldo</translation>
     </message>
     <message>
-        <source>Tenant's Paid Bill</source>
+        <source>Tenant&apos;s Paid Bill</source>
         <translation>Bezahlte Rechnungen des Mieters</translation>
     </message>
     <message>
@@ -6137,7 +6137,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Kopie in %1 weicht ab: Der Saldo des Mieters %2 ist dort ein anderer.</translation>
     </message>
     <message>
-        <source>The books' address %1 can not be used: %2.</source>
+        <source>The books&apos; address %1 can not be used: %2.</source>
         <translation>Die Adresse der Bücher %1 ist nicht verwendbar: %2.</translation>
     </message>
     <message>
@@ -6149,7 +6149,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>ein Kennwort steht nie in der Adresse; legen Sie es in ~/.pgpass ab oder geben Sie es ein, wenn Sie gefragt werden</translation>
     </message>
     <message>
-        <source>the server's name or port can not be read</source>
+        <source>the server&apos;s name or port can not be read</source>
         <translation>Name oder Port des Servers sind nicht lesbar</translation>
     </message>
     <message>
@@ -6177,7 +6177,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>sie nennt keinen Server</translation>
     </message>
     <message>
-        <source>The books' address is empty: give a folder, a file or postgresql://USER@HOST/DATABASE.</source>
+        <source>The books&apos; address is empty: give a folder, a file or postgresql://USER@HOST/DATABASE.</source>
         <translation>Die Adresse der Bücher ist leer: Geben Sie einen Ordner, eine Datei oder postgresql://BENUTZER@HOST/DATENBANK an.</translation>
     </message>
     <message>
@@ -6217,7 +6217,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Bücher %1 können nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>The books %1 are on a PostgreSQL server, and this computer lacks the program's driver for it (Debian package libqt6sql6-psql).</source>
+        <source>The books %1 are on a PostgreSQL server, and this computer lacks the program&apos;s driver for it (Debian package libqt6sql6-psql).</source>
         <translation>Die Bücher %1 liegen auf einem PostgreSQL-Server, und diesem Rechner fehlt der Treiber des Programms dafür (Debian-Paket libqt6sql6-psql).</translation>
     </message>
     <message>
@@ -6373,11 +6373,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Bücher in einer Datei gehören dem Benutzer des Computers: Es gibt niemanden, dem Rechte gegeben werden könnten.</translation>
     </message>
     <message>
-        <source>Give the name of the person's login on the server.</source>
+        <source>Give the name of the person&apos;s login on the server.</source>
         <translation>Geben Sie den Namen der Anmeldung der Person auf dem Server an.</translation>
     </message>
     <message>
-        <source>The server knows no login %1: the server's administrator creates it first.</source>
+        <source>The server knows no login %1: the server&apos;s administrator creates it first.</source>
         <translation>Der Server kennt keine Anmeldung %1: Der Administrator des Servers legt sie zuerst an.</translation>
     </message>
     <message>
@@ -6401,7 +6401,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Protokolleinträge</translation>
     </message>
     <message>
-        <source>tenants' bills</source>
+        <source>tenants&apos; bills</source>
         <translation>Rechnungen der Mieter</translation>
     </message>
     <message>
@@ -6481,7 +6481,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Aktuelle Salden</translation>
     </message>
     <message>
-        <source>What every tenant owes or has in hand today, with each tenant's open bills, their late fees and the date of the latest payment.</source>
+        <source>What every tenant owes or has in hand today, with each tenant&apos;s open bills, their late fees and the date of the latest payment.</source>
         <translation>Was jeder Mieter heute schuldet oder als Guthaben hat, mit den offenen Rechnungen jedes Mieters, ihren Säumniszuschlägen und dem Datum der letzten Zahlung.</translation>
     </message>
     <message>
@@ -6501,11 +6501,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Ein Balkendiagramm einer Nebenkostenrechnung über ein Jahr, Monat für Monat, mit ihrem Durchschnitt und ihrer Summe.</translation>
     </message>
     <message>
-        <source>One tenant's deposit (credit) movements in a period: money paid in advance and how it was used, with the running balance.</source>
+        <source>One tenant&apos;s deposit (credit) movements in a period: money paid in advance and how it was used, with the running balance.</source>
         <translation>Die Guthabenbewegungen eines Mieters in einem Zeitraum: im Voraus gezahltes Geld und wofür es verwendet wurde, mit dem laufenden Stand.</translation>
     </message>
     <message>
-        <source>Tenant's Paid Bills</source>
+        <source>Tenant&apos;s Paid Bills</source>
         <translation>Bezahlte Rechnungen des Mieters</translation>
     </message>
     <message>
@@ -6517,15 +6517,15 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Ein anderer Arbeitsplatz arbeitet schon lange an den ganzen Büchern %1 (ein Programmstart, eine Kopie oder eine Wiederherstellung). Nichts wurde gespeichert: Bitte versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
-        <source>The books' server %1 went away (%2); nothing was saved. Check that it runs and that the network reaches it, then start again.</source>
+        <source>The books&apos; server %1 went away (%2); nothing was saved. Check that it runs and that the network reaches it, then start again.</source>
         <translation>Der Server der Bücher %1 ist nicht mehr erreichbar (%2); nichts wurde gespeichert. Prüfen Sie, ob er läuft und das Netz ihn erreicht, und beginnen Sie dann erneut.</translation>
     </message>
     <message>
-        <source>The books' server %1 went away (%2). Check that it runs and that the network reaches it, then start again.</source>
+        <source>The books&apos; server %1 went away (%2). Check that it runs and that the network reaches it, then start again.</source>
         <translation>Der Server der Bücher %1 ist nicht mehr erreichbar (%2). Prüfen Sie, ob er läuft und das Netz ihn erreicht, und beginnen Sie dann erneut.</translation>
     </message>
     <message>
-        <source>The books' server %1 went away while the change was being saved (%2): it may or may not have been saved. Look at the books once the server is back, before you enter the change again.</source>
+        <source>The books&apos; server %1 went away while the change was being saved (%2): it may or may not have been saved. Look at the books once the server is back, before you enter the change again.</source>
         <translation>Der Server der Bücher %1 war nicht mehr erreichbar, während die Änderung gespeichert wurde (%2): Sie kann gespeichert sein oder nicht. Sehen Sie in den Büchern nach, sobald der Server wieder da ist, bevor Sie die Änderung erneut eingeben.</translation>
     </message>
     <message>
@@ -6561,11 +6561,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Nicht versucht: das Buchen endete bei Zeile %1</translation>
     </message>
     <message>
-        <source>"%1" and "%2": money in and out in one line</source>
+        <source>&quot;%1&quot; and &quot;%2&quot;: money in and out in one line</source>
         <translation>„%1“ und „%2“: Eingang und Ausgang in einer Zeile</translation>
     </message>
     <message>
-        <source>the text is not %1, the mapping's encoding</source>
+        <source>the text is not %1, the mapping&apos;s encoding</source>
         <translation>der Text ist nicht %1, die Zeichenkodierung der Zuordnung</translation>
     </message>
     <message>
@@ -6657,12 +6657,12 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>%1, und für den Mieter wird eine Kaution von %2 gehalten</translation>
     </message>
     <message>
-        <source>%1 "%2" is not an amount</source>
-        <translation>%1 "%2" ist kein Betrag</translation>
+        <source>%1 &quot;%2&quot; is not an amount</source>
+        <translation>%1 &quot;%2&quot; ist kein Betrag</translation>
     </message>
     <message>
-        <source>%1 "%2" can be read more than one way: type the decimals after "%3", as in %4</source>
-        <translation>%1 "%2" ist nicht eindeutig: Geben Sie die Nachkommastellen nach "%3" ein, wie in %4</translation>
+        <source>%1 &quot;%2&quot; can be read more than one way: type the decimals after &quot;%3&quot;, as in %4</source>
+        <translation>%1 &quot;%2&quot; ist nicht eindeutig: Geben Sie die Nachkommastellen nach &quot;%3&quot; ein, wie in %4</translation>
     </message>
     <message>
         <source>%1 can have no more than four decimals</source>
@@ -6793,7 +6793,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Ein Konto außerhalb des Europäischen Wirtschaftsraums braucht seine BIC</translation>
     </message>
     <message>
-        <source>'%1' is not a currency: give its ISO 4217 code, such as EUR, USD or GBP</source>
+        <source>&apos;%1&apos; is not a currency: give its ISO 4217 code, such as EUR, USD or GBP</source>
         <translation>„%1“ ist keine Währung: Geben Sie ihren Code nach ISO 4217 an, etwa EUR, USD oder GBP</translation>
     </message>
     <message>
@@ -6818,7 +6818,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Bill ID</source>
-        <comment>the caption of a report's column of bill types</comment>
+        <comment>the caption of a report&apos;s column of bill types</comment>
         <translation>Rechnungsart</translation>
     </message>
     <message>
@@ -6882,7 +6882,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Der Beleg kann nicht als %1 abgelegt werden: %2</translation>
     </message>
     <message>
-        <source>The SMTP password in the desktop's secret store is the new one all the same: enter it again on the Email page of Settings</source>
+        <source>The SMTP password in the desktop&apos;s secret store is the new one all the same: enter it again on the Email page of Settings</source>
         <translation>Im Schlüsselbund des Arbeitsplatzes steht trotzdem das neue SMTP-Kennwort: Geben Sie es auf der Seite E-Mail der Einstellungen erneut ein</translation>
     </message>
     <message numerus="yes">
@@ -6974,7 +6974,7 @@ Möchten Sie die Datei ersetzen?</translation>
         </translation>
     </message>
     <message>
-        <source>Mother's Maiden Name</source>
+        <source>Mother&apos;s Maiden Name</source>
         <translation>Geburtsname der Mutter</translation>
     </message>
     <message>
