@@ -191,11 +191,7 @@ const UseCase useCases[] = {
     {"change rent", [](Store& s, const Books0&) { Books::ChangeRent(s, "A1", "Rent", 110_m, Clock::today()); }, {}},
     {"remove private bill", [](Store& s, const Books0&) { Books::RemovePrivateBill(s, "B2", "Rent"); }, {}},
     {"add bill type",
-     [](Store& s, const Books0&) {
-         BillTypeRow row = BillTypeRow::wizardDefaults("GAS");
-         row.xDesc = "Gas";
-         Books::AddBillType(s, row);
-     },
+     [](Store& s, const Books0&) { Books::AddBillType(s, {.xCode = "GAS", .xDesc = "Gas"}); },
      {"bill types"}},
     {"change bill type",
      [](Store& s, const Books0&) {

@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(u.LockTrayIcon, std::optional<int>());
         QCOMPARE(main.lockTimer()->interval(), 0);
         QVERIFY(!main.lockTimer()->isActive());
-        QCOMPARE(t->dm.Optional()->rowCount(), 1); // the shared rows were re-read
+        QVERIFY(FindOptional(t->store()));
     }
 
     // Clearing the user clears the login: no password is left behind to be refused.
