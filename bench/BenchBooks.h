@@ -1,6 +1,6 @@
 #pragma once
 // Books the benchmarks add to a demo store before they time something on it.
-#include "ledger/tenants/Tenants.h"
+#include "ledger/tenants/TenantWrites.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"

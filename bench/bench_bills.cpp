@@ -7,8 +7,8 @@
 // Usage: bench_bills send STORE_FILE HOST:PORT | bench_bills archive STORE_FILE
 #include "app/TDM.h"
 #include "app/actions/DeliveryActions.h"
-#include "ledger/delivery/BillArchive.h"
-#include "ledger/settings/MailSettings.h"
+#include "ledger/delivery/BillArchiveWrites.h"
+#include "ledger/settings/MailSettingWrites.h"
 #include "mail/MailSender.h"
 #include "reports/BillForms.h"
 #include "store/Clock.h"

@@ -1,7 +1,7 @@
 // Times the landlord's book on an existing store (a copy: it is changed):
 // the bills offered to a payment when none of them is paid yet, and paying
 // 200 of them in two parts each, every save setting its bill's status.
-#include "ledger/bookkeeping/PayBills.h"
+#include "ledger/bookkeeping/PayBillWrites.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
 

@@ -2,12 +2,12 @@
 // changed): paying a tenant with 1,000 open items and removing that payment,
 // and removing and revising an entered bill shared by 1,000 tenants.
 #include "BenchBooks.h"
-#include "ledger/bills/BillEntries.h"
-#include "ledger/bills/BillEntryEditing.h"
-#include "ledger/bills/BillTypes.h"
-#include "ledger/payments/PaymentCorrections.h"
-#include "ledger/payments/PaymentDivision.h"
-#include "ledger/tenants/Tenants.h"
+#include "ledger/bills/BillEntryEditingWrites.h"
+#include "ledger/bills/BillEntryWrites.h"
+#include "ledger/bills/BillTypeWrites.h"
+#include "ledger/payments/PaymentCorrectionWrites.h"
+#include "ledger/payments/PaymentDivisionWrites.h"
+#include "ledger/tenants/TenantWrites.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"

@@ -4,7 +4,7 @@
 // posting after it with the lists re-read.
 #include "BenchBooks.h"
 #include "app/TDM.h"
-#include "ledger/payments/PaymentDivision.h"
+#include "ledger/payments/PaymentDivisionWrites.h"
 #include "ui/main/TMainForm.h"
 #include "ui/main/TPayHistoryPage.h"
 #include "ui/payments/TPayDivForm.h"

@@ -1,10 +1,10 @@
 // Times the start-up recalculations on an existing store and prints the wall
 // time, the checkpoint that follows them (the program runs it on a worker
 // thread) and the peak memory of the process.
-#include "ledger/bills/Posting.h"
-#include "ledger/deposit/Balances.h"
-#include "ledger/recalculation/LateFees.h"
-#include "ledger/recalculation/Startup.h"
+#include "ledger/bills/PostingWrites.h"
+#include "ledger/deposit/BalanceWrites.h"
+#include "ledger/recalculation/LateFeeWrites.h"
+#include "ledger/recalculation/StartupWrites.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"

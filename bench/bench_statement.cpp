@@ -2,8 +2,8 @@
 // changed): the tenants split between two properties, a thousand expenses
 // spread over the books' months, then the income and expense statement of
 // the whole books, of one property, and the form's summary of both.
-#include "ledger/expenses/Expenses.h"
-#include "ledger/properties/Properties.h"
+#include "ledger/expenses/ExpenseWrites.h"
+#include "ledger/properties/PropertyWrites.h"
 #include "ledger/reports/IncomeStatement.h"
 #include "store/Statement.h"
 

@@ -3,7 +3,7 @@
 // finding the last tenant in a tenant drop-down, and the "Lookup" dialog
 // listing every tenant and narrowing to those whose ID begins alike.
 #include "app/TDM.h"
-#include "ledger/tenants/Tenants.h"
+#include "ledger/tenants/TenantWrites.h"
 #include "store/Store.h"
 #include "ui/main/TMainForm.h"
 #include "ui/main/TTenantPage.h"

@@ -12,7 +12,7 @@
 #include "app/actions/SettingsActions.h"
 #include "backup/Backup.h"
 #include "ledger/common/Refusal.h"
-#include "ledger/settings/Settings.h"
+#include "ledger/settings/SettingWrites.h"
 #include "store/BooksLocation.h"
 #include "store/StoreError.h"
 

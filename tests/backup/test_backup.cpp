@@ -10,9 +10,9 @@
 #include "backup/BackupArchive.h"
 #include "backup/Manifest.h"
 #include "backup/WorkFiles.h"
-#include "ledger/bookkeeping/BillIssuers.h"
+#include "ledger/bookkeeping/BillIssuerWrites.h"
 #include "ledger/common/Refusal.h"
-#include "ledger/settings/Settings.h"
+#include "ledger/settings/SettingWrites.h"
 #include "store/Schema.h"
 #include "store/SecretHash.h"
 

@@ -6,8 +6,8 @@
 #include "LayoutRewind.h"
 #include "LedgerFixture.h"
 #include "app/actions/BankImportActions.h"
-#include "ledger/bank/BankLines.h"
-#include "ledger/deposit/Balances.h"
+#include "ledger/bank/BankLineWrites.h"
+#include "ledger/deposit/BalanceWrites.h"
 #include "store/Schema.h"
 #include "store/ServerStore.h"
 

@@ -1,6 +1,6 @@
 #include "LedgerFixture.h"
-#include "ledger/deposit/Balances.h"
-#include "ledger/deposit/Deposit.h"
+#include "ledger/deposit/BalanceWrites.h"
+#include "ledger/deposit/DepositWrites.h"
 
 using Balances = LedgerTest;
 

@@ -1,7 +1,7 @@
 // The sent-bill archive by period: its ends, and what each delete takes.
 #include "BillBooks.h"
 #include "ledger/common/Refusal.h"
-#include "ledger/delivery/BillArchive.h"
+#include "ledger/delivery/BillArchiveWrites.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

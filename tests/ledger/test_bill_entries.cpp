@@ -1,10 +1,10 @@
 #include "LedgerFixture.h"
-#include "ledger/bills/BillEntries.h"
 #include "ledger/bills/BillEntryEditing.h"
-#include "ledger/bills/BillTypes.h"
+#include "ledger/bills/BillEntryWrites.h"
+#include "ledger/bills/BillTypeWrites.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/deposit/Deposit.h"
-#include "ledger/tenants/Tenants.h"
+#include "ledger/tenants/TenantWrites.h"
 
 class BillEntries : public LedgerTest
 {

@@ -1,11 +1,11 @@
 // Removing an entered general bill with its items, and revising one.
 #include "LedgerFixture.h"
-#include "ledger/bills/BillEntries.h"
-#include "ledger/bills/BillEntryEditing.h"
-#include "ledger/bills/BillTypes.h"
+#include "ledger/bills/BillEntryEditingWrites.h"
+#include "ledger/bills/BillEntryWrites.h"
+#include "ledger/bills/BillTypeWrites.h"
 #include "ledger/common/Refusal.h"
-#include "ledger/deposit/Balances.h"
-#include "ledger/payments/PaymentDivision.h"
+#include "ledger/deposit/BalanceWrites.h"
+#include "ledger/payments/PaymentDivisionWrites.h"
 
 namespace {
 const QDate Today(2024, 3, 15);

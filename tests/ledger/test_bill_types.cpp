@@ -1,7 +1,7 @@
 #include "LedgerFixture.h"
-#include "ledger/bills/BillTypes.h"
+#include "ledger/bills/BillTypeWrites.h"
 #include "ledger/common/Refusal.h"
-#include "ledger/tenants/PrivateBills.h"
+#include "ledger/tenants/PrivateBillWrites.h"
 #include "store/Statement.h"
 
 #include <functional>

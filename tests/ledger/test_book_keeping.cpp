@@ -1,11 +1,11 @@
 // The landlord's book: the bill issuers, and the landlord's payments of
 // entered bills with the entered bill's status following them.
 #include "LedgerFixture.h"
-#include "ledger/bills/BillEntries.h"
-#include "ledger/bills/BillEntryEditing.h"
-#include "ledger/bills/BillTypes.h"
-#include "ledger/bookkeeping/BillIssuers.h"
-#include "ledger/bookkeeping/PayBills.h"
+#include "ledger/bills/BillEntryEditingWrites.h"
+#include "ledger/bills/BillEntryWrites.h"
+#include "ledger/bills/BillTypeWrites.h"
+#include "ledger/bookkeeping/BillIssuerWrites.h"
+#include "ledger/bookkeeping/PayBillWrites.h"
 #include "ledger/common/Refusal.h"
 
 #include <functional>

@@ -1,11 +1,11 @@
 // The landlord's expenses: the categories of the form's lines and the checks
 // of an expense.
 #include "LedgerFixture.h"
-#include "ledger/bookkeeping/BillIssuers.h"
+#include "ledger/bookkeeping/BillIssuerWrites.h"
 #include "ledger/bookkeeping/PayBills.h"
 #include "ledger/common/Refusal.h"
-#include "ledger/expenses/Expenses.h"
-#include "ledger/properties/Properties.h"
+#include "ledger/expenses/ExpenseWrites.h"
+#include "ledger/properties/PropertyWrites.h"
 #include "store/TaxForms.h"
 
 #include <functional>

@@ -1,10 +1,10 @@
 #include "LedgerFixture.h"
-#include "ledger/bills/BillTypes.h"
-#include "ledger/bills/Posting.h"
+#include "ledger/bills/BillTypeWrites.h"
+#include "ledger/bills/PostingWrites.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/recalculation/LateFeeLimits.h"
-#include "ledger/recalculation/LateFees.h"
-#include "ledger/tenants/PrivateBills.h"
+#include "ledger/recalculation/LateFeeWrites.h"
+#include "ledger/tenants/PrivateBillWrites.h"
 
 namespace {
 

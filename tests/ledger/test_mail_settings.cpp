@@ -2,7 +2,7 @@
 // send mail, and the server as it may be written.
 #include "BillBooks.h"
 #include "ledger/common/Refusal.h"
-#include "ledger/settings/MailSettings.h"
+#include "ledger/settings/MailSettingWrites.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

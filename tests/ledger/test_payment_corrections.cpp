@@ -1,9 +1,10 @@
 // Raising, lowering and removing a stored payment.
 #include "LedgerFixture.h"
 #include "ledger/common/Refusal.h"
-#include "ledger/deposit/Balances.h"
-#include "ledger/payments/PaymentCorrections.h"
-#include "ledger/tenants/PrivateBills.h"
+#include "ledger/deposit/BalanceWrites.h"
+#include "ledger/payments/PaymentCorrectionWrites.h"
+#include "ledger/payments/PaymentDivisionWrites.h"
+#include "ledger/tenants/PrivateBillWrites.h"
 
 namespace {
 const QDate Today(2024, 3, 15);

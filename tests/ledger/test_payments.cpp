@@ -3,9 +3,9 @@
 #include "LedgerFixture.h"
 #include "ledger/common/Money.h"
 #include "ledger/common/Refusal.h"
-#include "ledger/deposit/Balances.h"
-#include "ledger/payments/PaymentCorrections.h"
-#include "ledger/payments/PaymentDivision.h"
+#include "ledger/deposit/BalanceWrites.h"
+#include "ledger/payments/PaymentCorrectionWrites.h"
+#include "ledger/payments/PaymentDivisionWrites.h"
 #include "ledger/payments/Waivers.h"
 
 #include <functional>

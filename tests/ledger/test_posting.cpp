@@ -1,11 +1,11 @@
 #include "LedgerFixture.h"
-#include "ledger/bills/Posting.h"
+#include "ledger/bills/PostingWrites.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/deposit/Deposit.h"
 #include "ledger/tenants/Occupancy.h"
-#include "ledger/tenants/PrivateBills.h"
-#include "ledger/tenants/RentChanges.h"
-#include "ledger/tenants/Tenants.h"
+#include "ledger/tenants/PrivateBillWrites.h"
+#include "ledger/tenants/RentChangeWrites.h"
+#include "ledger/tenants/TenantWrites.h"
 
 class Posting : public LedgerTest
 {

@@ -1,8 +1,9 @@
 #include "LedgerFixture.h"
-#include "ledger/bills/Posting.h"
+#include "ledger/bills/PostingWrites.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/deposit/Deposit.h"
-#include "ledger/recalculation/LateFees.h"
+#include "ledger/recalculation/LateFeeWrites.h"
+#include "ledger/tenants/PrivateBillWrites.h"
 
 class PrivateBills : public LedgerTest
 {

@@ -3,7 +3,7 @@
 // to one property.
 #include "LedgerFixture.h"
 #include "ledger/common/Refusal.h"
-#include "ledger/properties/Properties.h"
+#include "ledger/properties/PropertyWrites.h"
 #include "ledger/reports/ReportData.h"
 #include "ledger/reports/TenantBill.h"
 

@@ -1,9 +1,9 @@
 // The rent roll: every tenant's lease, rent in force, deposit held, credit
 // and balance; and the leases that end soon.
 #include "LedgerFixture.h"
-#include "ledger/deposit/SecurityDeposits.h"
+#include "ledger/deposit/SecurityDepositWrites.h"
 #include "ledger/reports/RentRoll.h"
-#include "ledger/tenants/RentChanges.h"
+#include "ledger/tenants/RentChangeWrites.h"
 
 class RentRoll : public LedgerTest
 {

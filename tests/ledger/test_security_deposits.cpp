@@ -2,8 +2,9 @@
 // deductions charged to the tenant and paid from the held money.
 #include "LedgerFixture.h"
 #include "ledger/common/Refusal.h"
-#include "ledger/deposit/Balances.h"
-#include "ledger/deposit/SecurityDeposits.h"
+#include "ledger/deposit/BalanceWrites.h"
+#include "ledger/deposit/SecurityDepositWrites.h"
+#include "ledger/tenants/TenantWrites.h"
 
 #include <functional>
 

@@ -3,8 +3,8 @@
 #include "ledger/common/Refusal.h"
 #include "ledger/settings/BankAccount.h"
 #include "ledger/settings/Place.h"
-#include "ledger/settings/Protection.h"
-#include "ledger/settings/Settings.h"
+#include "ledger/settings/ProtectionWrites.h"
+#include "ledger/settings/SettingWrites.h"
 #include "store/SecretHash.h"
 
 namespace {

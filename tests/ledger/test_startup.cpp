@@ -1,7 +1,8 @@
 #include "LedgerFixture.h"
-#include "ledger/bills/BillEntries.h"
-#include "ledger/bills/BillTypes.h"
-#include "ledger/recalculation/Startup.h"
+#include "ledger/bills/BillEntryWrites.h"
+#include "ledger/bills/BillTypeWrites.h"
+#include "ledger/recalculation/StartupWrites.h"
+#include "ledger/tenants/PrivateBillWrites.h"
 
 using Startup = LedgerTest;
 

@@ -1,11 +1,11 @@
 // The statement of a period on a worked example of two properties: what
 // the tenants paid, the expenses by category, the net, and the form's summary.
 #include "LedgerFixture.h"
-#include "ledger/bills/Posting.h"
-#include "ledger/bookkeeping/BillIssuers.h"
+#include "ledger/bills/PostingWrites.h"
+#include "ledger/bookkeeping/BillIssuerWrites.h"
 #include "ledger/common/Refusal.h"
-#include "ledger/expenses/Expenses.h"
-#include "ledger/properties/Properties.h"
+#include "ledger/expenses/ExpenseWrites.h"
+#include "ledger/properties/PropertyWrites.h"
 #include "ledger/reports/IncomeStatement.h"
 #include "store/TaxForms.h"
 

@@ -1,5 +1,6 @@
 #include "LedgerFixture.h"
 #include "ledger/tenants/TenantSearch.h"
+#include "ledger/tenants/TenantWrites.h"
 
 using TenantSearch = LedgerTest;
 

@@ -2,6 +2,8 @@
 #include "ledger/bank/PaymentMatcher.h"
 #include "ledger/bills/BillTypes.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/tenants/PrivateBillWrites.h"
+#include "ledger/tenants/TenantWrites.h"
 
 using Tenants = LedgerTest;
 

@@ -6,7 +6,7 @@
 #include "XlsxRead.h"
 #include "ledger/common/Money.h"
 #include "ledger/common/Refusal.h"
-#include "ledger/deposit/Deposit.h"
+#include "ledger/deposit/DepositWrites.h"
 #include "ledger/settings/Place.h"
 #include "reports/ReportExport.h"
 #include "reports/ReportPages.h"

@@ -6,7 +6,7 @@
 #include "app/ConflictRetry.h"
 #include "app/actions/Demo.h"
 #include "app/actions/PaymentActions.h"
-#include "ledger/deposit/Balances.h"
+#include "ledger/deposit/BalanceWrites.h"
 #include "store/Schema.h"
 #include "store/ServerStore.h"
 #include "store/UnitOfWork.h"

@@ -2,7 +2,7 @@
 // Rows for the bill-delivery tests, written straight into a store: tenants
 // with their way of notification, open items, the owner's mail settings and
 // note on bills, archived bills.
-#include "ledger/settings/MailSettings.h"
+#include "ledger/settings/MailSettingWrites.h"
 #include "store/Statement.h"
 #include "store/Store.h"
 

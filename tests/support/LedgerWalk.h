@@ -6,17 +6,17 @@
 // books add up. The checks read the rows themselves and add them up here, in
 // whole cents, without the ledger's own balance code. Used short by the
 // tests and long by the benchmarks; the same seed walks the same way.
-#include "ledger/bills/BillEntries.h"
-#include "ledger/bills/BillEntryEditing.h"
-#include "ledger/bills/BillTypes.h"
+#include "ledger/bills/BillEntryEditingWrites.h"
+#include "ledger/bills/BillEntryWrites.h"
+#include "ledger/bills/BillTypeWrites.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/payments/OpenItems.h"
-#include "ledger/payments/PaymentCorrections.h"
-#include "ledger/payments/PaymentDivision.h"
-#include "ledger/recalculation/LateFees.h"
-#include "ledger/recalculation/Startup.h"
-#include "ledger/tenants/PrivateBills.h"
-#include "ledger/tenants/Tenants.h"
+#include "ledger/payments/PaymentCorrectionWrites.h"
+#include "ledger/payments/PaymentDivisionWrites.h"
+#include "ledger/recalculation/LateFeeWrites.h"
+#include "ledger/recalculation/StartupWrites.h"
+#include "ledger/tenants/PrivateBillWrites.h"
+#include "ledger/tenants/TenantWrites.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
 

@@ -7,11 +7,11 @@
 //     class Payments : public ::testing::Test, protected TestBooks {};   // ledger (or LedgerTest)
 //     TestBooks books; TDM dm(books.storeFile());                        // a store the code under test makes
 #include "MoneyLiteral.h"
-#include "ledger/bills/BillTypes.h"
-#include "ledger/deposit/Deposit.h"
-#include "ledger/payments/PaymentDivision.h"
+#include "ledger/bills/BillTypeWrites.h"
+#include "ledger/deposit/DepositWrites.h"
+#include "ledger/payments/PaymentDivisionWrites.h"
 #include "ledger/tenants/PrivateBills.h"
-#include "ledger/tenants/Tenants.h"
+#include "ledger/tenants/TenantWrites.h"
 #include "store/Clock.h"
 #include "store/SecretHash.h"
 #include "store/Statement.h"

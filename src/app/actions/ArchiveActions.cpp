@@ -1,4 +1,5 @@
 #include "ArchiveActions.h"
+#include "ledger/delivery/BillArchiveWrites.h"
 
 namespace Books {
 

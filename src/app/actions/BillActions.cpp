@@ -1,9 +1,11 @@
 #include "BillActions.h"
 
-#include "ledger/bills/BillEntryEditing.h"
+#include "ledger/bills/BillEntryEditingWrites.h"
+#include "ledger/bills/BillEntryWrites.h"
+#include "ledger/bills/BillTypeWrites.h"
 #include "ledger/common/Refusal.h"
-#include "ledger/recalculation/LateFees.h"
-#include "ledger/versions/RowVersions.h"
+#include "ledger/recalculation/LateFeeWrites.h"
+#include "ledger/versions/RowVersionWrites.h"
 #include "store/UnitOfWork.h"
 
 namespace Books {

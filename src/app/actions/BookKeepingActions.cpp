@@ -1,4 +1,6 @@
 #include "BookKeepingActions.h"
+#include "ledger/bookkeeping/BillIssuerWrites.h"
+#include "ledger/bookkeeping/PayBillWrites.h"
 
 namespace Books {
 

@@ -3,7 +3,7 @@
 #include "ledger/common/OutputFile.h"
 #include "ledger/common/Refusal.h"
 #include "ledger/common/StoredWords.h"
-#include "ledger/delivery/BillArchive.h"
+#include "ledger/delivery/BillArchiveWrites.h"
 #include "ledger/settings/MailSettings.h"
 #include "mail/MailSender.h"
 #include "reports/BillForms.h"

@@ -1,6 +1,8 @@
 #include "ExpenseActions.h"
 
+#include "ledger/bookkeeping/PayBillWrites.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/expenses/ExpenseWrites.h"
 #include "store/Files.h"
 #include "store/ServerStore.h"
 #include "store/UnitOfWork.h"

@@ -2,6 +2,7 @@
 
 #include "app/SecretStore.h"
 #include "ledger/common/Refusal.h"
+#include "ledger/settings/MailSettingWrites.h"
 #include "store/Store.h"
 #include "store/StoreError.h"
 #include "store/UnitOfWork.h"

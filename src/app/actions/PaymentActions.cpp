@@ -1,7 +1,9 @@
 #include "PaymentActions.h"
 
 #include "ledger/common/Refusal.h"
-#include "ledger/versions/RowVersions.h"
+#include "ledger/payments/PaymentCorrectionWrites.h"
+#include "ledger/payments/PaymentDivisionWrites.h"
+#include "ledger/versions/RowVersionWrites.h"
 #include "store/UnitOfWork.h"
 
 namespace Books {

@@ -1,6 +1,7 @@
 #include "PropertyActions.h"
 
 #include "ledger/common/Refusal.h"
+#include "ledger/properties/PropertyWrites.h"
 #include "store/UnitOfWork.h"
 #include "store/Words.h"
 

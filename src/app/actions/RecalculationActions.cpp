@@ -1,8 +1,8 @@
 #include "RecalculationActions.h"
 
-#include "ledger/deposit/Balances.h"
-#include "ledger/recalculation/LateFees.h"
-#include "ledger/recalculation/Startup.h"
+#include "ledger/deposit/BalanceWrites.h"
+#include "ledger/recalculation/LateFeeWrites.h"
+#include "ledger/recalculation/StartupWrites.h"
 #include "store/UnitOfWork.h"
 
 namespace Books {

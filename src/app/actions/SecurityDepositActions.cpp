@@ -1,4 +1,5 @@
 #include "SecurityDepositActions.h"
+#include "ledger/deposit/SecurityDepositWrites.h"
 
 namespace Books {
 

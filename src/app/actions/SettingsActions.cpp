@@ -1,8 +1,9 @@
 #include "SettingsActions.h"
 
 #include "app/actions/MailSettingsActions.h"
-#include "ledger/deposit/SecurityDeposits.h"
-#include "ledger/settings/Protection.h"
+#include "ledger/deposit/SecurityDepositWrites.h"
+#include "ledger/settings/ProtectionWrites.h"
+#include "ledger/settings/SettingWrites.h"
 #include "store/UnitOfWork.h"
 
 namespace Books {

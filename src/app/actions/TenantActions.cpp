@@ -1,9 +1,11 @@
 #include "TenantActions.h"
 
-#include "ledger/tenants/RentChanges.h"
+#include "ledger/tenants/RentChangeWrites.h"
 
-#include "ledger/recalculation/LateFees.h"
-#include "ledger/versions/RowVersions.h"
+#include "ledger/recalculation/LateFeeWrites.h"
+#include "ledger/tenants/PrivateBillWrites.h"
+#include "ledger/tenants/TenantWrites.h"
+#include "ledger/versions/RowVersionWrites.h"
 #include "store/UnitOfWork.h"
 
 namespace Books {

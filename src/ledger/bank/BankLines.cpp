@@ -1,4 +1,5 @@
 #include "BankLines.h"
+#include "BankLineWrites.h"
 
 #include "store/BankLineKeys.h"
 #include "store/Clock.h"

@@ -1,4 +1,5 @@
 #include "CsvMapping.h"
+#include "CsvMappingWrites.h"
 
 #include "ledger/common/Refusal.h"
 #include "ledger/common/StoredFlag.h"

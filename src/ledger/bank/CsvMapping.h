@@ -48,13 +48,6 @@ QDate ReadMappedDate(const QString& text, const QString& format);
 // The stored mappings, by name. Names are told apart in any letter case.
 std::vector<CsvMapping> CsvMappings(Store& store);
 std::optional<CsvMapping> FindCsvMapping(Store& store, const QString& name);
-// Stores a new mapping after its checks; a name in use is refused.
-void InsertCsvMapping(Store& store, const CsvMapping& mapping);
-// Stores the mapping `name` as `mapping` (its name may change) after its
-// checks; an unknown name, or a new name another mapping has, is refused.
-void UpdateCsvMapping(Store& store, const QString& name, const CsvMapping& mapping);
-// Deletes a stored mapping; an unknown name is refused.
-void DeleteCsvMapping(Store& store, const QString& name);
 
 namespace CsvMappingText {
 inline QString unknown(const QString& name)

@@ -1,4 +1,5 @@
 #include "BillTypes.h"
+#include "BillTypeWrites.h"
 
 #include "ledger/common/Refusal.h"
 #include "ledger/common/StoredFlag.h"

@@ -1,4 +1,4 @@
-#include "Charging.h"
+#include "ChargingWrites.h"
 
 #include "ledger/common/StoredFlag.h"
 #include "ledger/deposit/Deposit.h"

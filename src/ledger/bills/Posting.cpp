@@ -1,8 +1,8 @@
-#include "Posting.h"
+#include "PostingWrites.h"
 
-#include "ledger/bills/Charging.h"
+#include "ledger/bills/ChargingWrites.h"
 #include "ledger/common/Dates.h"
-#include "ledger/deposit/Balances.h"
+#include "ledger/deposit/BalanceWrites.h"
 #include "ledger/tenants/Occupancy.h"
 #include "ledger/tenants/RentChanges.h"
 #include "store/Clock.h"

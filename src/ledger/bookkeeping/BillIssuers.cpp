@@ -1,4 +1,5 @@
 #include "BillIssuers.h"
+#include "BillIssuerWrites.h"
 
 #include "ledger/common/Refusal.h"
 #include "ledger/settings/MailSettings.h"

@@ -34,19 +34,6 @@ std::vector<BillIssuerRow> BillIssuers(Store& store); // by CompanyName
 // The row as it is stored: every text without leading or trailing spaces.
 BillIssuerRow NormalizedBillIssuer(const BillIssuerRow& row);
 
-// Stores a new company (`storedName` empty) or the changes to the company
-// stored as `storedName`, and, when `issued` is given, makes those general
-// bill types (by code, any letter case) the ones it sends: a type another
-// company sent moves to this one, a type left out has no issuer. A renamed
-// company keeps its types. Refuses an empty name, a name another company
-// has, texts that do not fit their columns (naming the field) and a code
-// that is no general bill type; writes nothing then. Returns the row as stored.
-BillIssuerRow StoreBillIssuer(Store& store, const BillIssuerRow& row, const QString& storedName = {},
-                              const std::optional<std::vector<QString>>& issued = std::nullopt);
-
-// Deletes the company; the types it sent have no issuer after it.
-void DeleteBillIssuer(Store& store, const QString& name);
-
 // The codes of the general bill types the company sends, in code order.
 std::vector<QString> BillTypesIssuedBy(Store& store, const QString& name);
 // The company that sends a general bill type, where one is set.

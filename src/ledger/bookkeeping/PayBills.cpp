@@ -1,4 +1,5 @@
 #include "PayBills.h"
+#include "PayBillWrites.h"
 
 #include "ledger/common/Refusal.h"
 #include "store/Clock.h"

@@ -49,21 +49,7 @@ void TakeBillEntry(PayBillRow& row, const BillEntryRow& entry);
 // none for any other.
 QDate SettledDateFor(const QString& status);
 
-// Stores a new payment (xNo 0; it must name an entered bill that is not yet
-// paid) or the changes to a stored one, and sets the status of the entered
-// bills whose payments changed (see EntryStatusFromPayments). A stored row
-// that did not change is not written. Refusals name the field and write
-// nothing. Returns the row's xNo.
-qint64 SavePayBill(Store& store, const PayBillRow& row);
-
-// Removes a payment; the entered bill it paid takes the status its other
-// payments give it ("UNPAID" when none is left).
-void RemovePayBill(Store& store, qint64 xNo);
-
 // An entered bill's status from its payments: "PAID" when one of them says
 // so, else "PARTIAL" when one does, else "UNPAID". Payments made in parts
 // and corrected in any order so never leave a paid bill on offer.
 QString EntryStatusFromPayments(Store& store, qint64 entryNo);
-
-// A revised entered bill is stored anew: its payments follow it.
-void MovePayBills(Store& store, qint64 fromEntry, qint64 toEntry);

@@ -1,4 +1,5 @@
 #include "BillArchive.h"
+#include "BillArchiveWrites.h"
 
 #include "ledger/common/Refusal.h"
 #include "store/ServerStore.h"

@@ -16,11 +16,6 @@ struct ArchivedBill
     bool Checked = false;
 };
 
-// Appends a delivered bill; returns its xNo.
-qint64 AppendBillArchive(Store& store, const QDateTime& delivered, const QString& content);
-// The same under the number the bill was given before it went out (the
-// bill number it carries), from NextBillArchiveNumber.
-qint64 AppendBillArchive(Store& store, const QDateTime& delivered, const QString& content, qint64 number);
 // The number the next archived bill takes: one past the highest ever given,
 // so a deleted row's number is not given again, and a bill that failed to
 // go takes none.
@@ -44,10 +39,3 @@ std::pair<QString, QString> ArchivePeriodBounds(const ArchivePeriod& period);
 std::vector<ArchivedBill> ReadBillArchive(Store& store, const ArchivePeriod& period);
 // Refuses an xNo no longer stored.
 ArchivedBill FindArchivedBill(Store& store, qint64 xNo);
-
-// Stores the tick of one row.
-void SetArchiveChecked(Store& store, qint64 xNo, bool checked);
-// Deletes one row; an xNo no longer stored is refused. Returns rows deleted.
-int DeleteArchivedBill(Store& store, qint64 xNo);
-// Deletes every row of the period, or only its ticked rows. Returns rows deleted.
-int DeleteArchivePeriod(Store& store, const ArchivePeriod& period, bool checkedOnly);

@@ -1,4 +1,5 @@
 #include "Balances.h"
+#include "BalanceWrites.h"
 
 #include "store/ServerStore.h"
 #include "store/SqlDialect.h"

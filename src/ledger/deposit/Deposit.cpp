@@ -1,7 +1,7 @@
 #include "Deposit.h"
+#include "DepositWrites.h"
 
 #include "ledger/common/Dates.h"
-#include "ledger/deposit/DepositWriter.h"
 #include "store/Words.h"
 
 #include <QRegularExpression>

@@ -51,12 +51,3 @@ QString shown(const QString& stored);
 
 // The Balance of the tenant's deposit row with the highest xNo; 0 without rows.
 Money DepositBalance(Store& store, const QString& tenantId);
-
-// Appends one movement dated today whose running balance continues the
-// tenant's ledger: DepositBalance + debit - credit.
-void AppendDepositMovement(Store& store, const QString& tenantId, const QString& description, Money credit,
-                           Money debit);
-
-// Takes up to `amount` out of a deposit that holds money and returns what was
-// taken; writes nothing and returns 0 when the deposit is empty.
-Money TakeFromDeposit(Store& store, const QString& tenantId, const QString& description, Money amount);

@@ -1,4 +1,4 @@
-#include "DepositWriter.h"
+#include "DepositWrites.h"
 
 #include "store/Clock.h"
 #include "store/UnitOfWork.h"

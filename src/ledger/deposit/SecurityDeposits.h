@@ -52,24 +52,12 @@ Money SecurityDepositHeld(Store& store, const QString& tenantId);
 // Every tenant's latest deposit, in tenant-ID order.
 std::vector<SecurityDeposit> SecurityDeposits(Store& store);
 
-// Takes in money for the tenant on `day`: refuses an unknown tenant and an
-// amount not above zero. A deposit received after a return starts a new one.
-void ReceiveSecurityDeposit(Store& store, const QString& tenantId, Money amount, const QDate& day);
-// Returns what is held on `day` with the deductions given, in their order;
-// returns the deposit as it now stands. Refuses a tenant that holds nothing
-// (saying so when it was returned already), a day before the money came, a
-// deduction without a name, with a name a bill of the tenant has, or with an
-// amount not above zero.
-SecurityDeposit ReturnSecurityDeposit(Store& store, const QString& tenantId,
-                                      const std::vector<SecurityDeduction>& deductions, const QDate& day);
-
 // The days after a move-out within which a deposit must be returned: 30
 // unless set otherwise, 1 to 365.
 constexpr int DefaultDepositReturnDays = 30;
 constexpr int MaxDepositReturnDays = 365;
 int DepositReturnDays(Store& store);
 void CheckDepositReturnDays(int days);
-void SetDepositReturnDays(Store& store, int days);
 
 // The tenants who moved out more than DepositReturnDays before `today` and
 // still hold a deposit, by move-out date.

@@ -1,4 +1,5 @@
 #include "Expenses.h"
+#include "ExpenseWrites.h"
 
 #include "ledger/bookkeeping/BillIssuers.h"
 #include "ledger/common/Refusal.h"

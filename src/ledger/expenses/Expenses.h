@@ -31,11 +31,6 @@ std::vector<CategoryRow> Categories(Store& store); // by tax line, then name
 std::optional<CategoryRow> FindCategory(Store& store, const QString& name);
 std::optional<CategoryRow> FindCategory(Store& store, qint64 xNo);
 CategoryRow CategoryNamed(Store& store, const QString& name);
-// A new category (xNo 0) or a renamed one, or one moved to another line.
-// Refuses an empty name, a name another category has, and a line outside
-// the forms' expense lines; an AnlageVLine of 0 is stored as the German
-// line TaxLine leads to.
-CategoryRow StoreCategory(Store& store, const CategoryRow& row);
 // The category that payments of entered bills (electricity, water and the
 // like) fall in until one is chosen: the one on line 17.
 qint64 DefaultBillCategory(Store& store);
@@ -67,11 +62,6 @@ std::vector<ExpenseRow> ExpensesOf(Store& store, const QDate& from, const QDate&
 // amount above zero, a property (the only one where there is one), a
 // category and a note that fits. Returns the row as it would be stored.
 ExpenseRow CheckedExpense(Store& store, const ExpenseRow& row);
-// Stores a new expense (xNo 0) or the changes to a stored one, checked as
-// above; returns its xNo. The receipt column is kept as stored.
-qint64 StoreExpense(Store& store, const ExpenseRow& row);
-// Deletes an expense; its receipt's file is left to the caller.
-void DeleteExpense(Store& store, qint64 xNo);
 
 // Receipts: a copy of a PDF file or a picture, kept owner-only in the
 // folder "receipts" beside the store and named by the expense's number.
@@ -80,8 +70,6 @@ QString ReceiptFolder(const Store& store);
 void CheckReceiptFile(const QString& file);
 // The name the receipt of expense xNo takes for a file of that kind: "12.pdf".
 QString ReceiptName(qint64 xNo, const QString& file);
-// Sets the receipt column of an expense (empty: none).
-void SetExpenseReceipt(Store& store, qint64 xNo, const QString& name);
 // The category and property of a payment of an entered bill. A payment
 // without them counts under DefaultBillCategory and its bill type's property.
 struct PayBillPlace
@@ -90,4 +78,3 @@ struct PayBillPlace
     qint64 PropertyNo = 0;
 };
 PayBillPlace PlaceOfPayBill(Store& store, qint64 payBillNo);
-void SetPayBillPlace(Store& store, qint64 payBillNo, const PayBillPlace& place);

@@ -1,4 +1,5 @@
 #include "OpenItems.h"
+#include "OpenItemWrites.h"
 
 #include "ledger/common/StoredFlag.h"
 

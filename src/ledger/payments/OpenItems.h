@@ -1,6 +1,5 @@
 #pragma once
 #include "ledger/common/Money.h"
-#include "store/Statement.h"
 
 #include <QDate>
 #include <QString>
@@ -34,16 +33,3 @@ struct ItemPayment
     Money fee;
 };
 ItemPayment PayItem(Money outstanding, Money outstandingFee, Money& money);
-
-// Writes what is paid of an item (by its xNo), closing it when its amount
-// and its late fee are both paid and keeping it open otherwise. The
-// statement is prepared once for all the items of a payment.
-class PaidItemWriter
-{
-public:
-    explicit PaidItemWriter(Store& store);
-    void write(const OpenItem& item);
-
-private:
-    Statement m_update;
-};

@@ -1,6 +1,7 @@
 #include "Waivers.h"
+#include "WaiverWrites.h"
 
-#include "ledger/deposit/Balances.h"
+#include "ledger/deposit/BalanceWrites.h"
 #include "ledger/payments/OpenItems.h"
 #include "store/Clock.h"
 #include "store/Statement.h"

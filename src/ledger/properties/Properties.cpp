@@ -1,4 +1,5 @@
 #include "Properties.h"
+#include "PropertyWrites.h"
 
 #include "ledger/bills/BillTypes.h"
 #include "ledger/common/Refusal.h"

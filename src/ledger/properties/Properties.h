@@ -45,19 +45,6 @@ std::optional<UnitRow> FindUnit(Store& store, qint64 xNo);
 // none or several do).
 UnitRow UnitNamed(Store& store, const QString& unitName, const QString& propertyName = {});
 
-// Stores a new property (xNo 0) or the changes to a stored one. Refuses an
-// empty name, a name another property has and texts that do not fit their
-// columns; writes nothing then. Returns the row as stored.
-PropertyRow StoreProperty(Store& store, const PropertyRow& row);
-// Deletes a property with its units. The last property, and one that tenants
-// live in or bill types belong to, are refused.
-void DeleteProperty(Store& store, qint64 xNo);
-
-// A new unit (xNo 0) or a renamed one; a unit keeps its property.
-UnitRow StoreUnit(Store& store, const UnitRow& row);
-// Deletes a unit no tenant lives in.
-void DeleteUnit(Store& store, qint64 xNo);
-
 // Where a tenant lives: a property, and one of its units or none.
 struct TenantPlace
 {
@@ -69,11 +56,8 @@ struct TenantPlace
 TenantPlace PlaceOf(Store& store, const QString& tenantId);
 // The place of a unit, or of a property as a whole.
 TenantPlace PlaceOfUnit(const UnitRow& unit);
-// Moves a stored tenant; a unit must belong to the property given.
-void PlaceTenant(Store& store, const QString& tenantId, const TenantPlace& place);
 // The property of a bill type; 0 when it serves every property.
 qint64 PropertyOfBillType(Store& store, const QString& code);
-void SetBillTypeProperty(Store& store, const QString& code, qint64 propertyNo);
 
 // The name of a property, or "" for 0 and numbers no property has.
 QString PropertyName(Store& store, qint64 xNo);

@@ -1,7 +1,7 @@
-#include "LateFees.h"
+#include "LateFeeWrites.h"
 
 #include "ledger/common/Rate.h"
-#include "ledger/deposit/Balances.h"
+#include "ledger/deposit/BalanceWrites.h"
 #include "store/Clock.h"
 #include "store/ServerStore.h"
 #include "store/SqlDialect.h"

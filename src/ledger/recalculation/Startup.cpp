@@ -1,8 +1,8 @@
-#include "Startup.h"
+#include "StartupWrites.h"
 
-#include "ledger/bills/Posting.h"
-#include "ledger/deposit/Balances.h"
-#include "ledger/recalculation/LateFees.h"
+#include "ledger/bills/PostingWrites.h"
+#include "ledger/deposit/BalanceWrites.h"
+#include "ledger/recalculation/LateFeeWrites.h"
 #include "store/UnitOfWork.h"
 
 void RunStartupRecalculations(Store& store)

@@ -1,4 +1,5 @@
 #include "MailSettings.h"
+#include "MailSettingWrites.h"
 
 #include "ledger/common/Refusal.h"
 #include "ledger/common/StoredFlag.h"

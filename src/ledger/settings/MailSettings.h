@@ -32,13 +32,6 @@ MailSettings LoadMailSettings(Store& store);
 // allowed: mail is then refused when it is sent.
 void CheckMailSettings(const MailSettings& settings);
 
-// Checks, then stores the settings as one unit of work (or inside the
-// caller's): the server, address and name in the owner's row of `optional`
-// (made when missing), the login in `smtpauth` (the password only when it is
-// not kept in the secret store). The other columns of `optional` stay as they
-// are. app/actions/MailSettingsActions.h decides where the password goes.
-void SaveMailSettings(Store& store, const MailSettings& settings);
-
 // Refuses settings that can not send yet: no server or no sender address.
 void RequireMailSettings(const MailSettings& settings);
 

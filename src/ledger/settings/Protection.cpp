@@ -1,4 +1,5 @@
 #include "Protection.h"
+#include "ProtectionWrites.h"
 
 #include <QDateTime>
 #include <QSysInfo>

@@ -1,4 +1,5 @@
 #include "RentChanges.h"
+#include "RentChangeWrites.h"
 
 #include "ledger/common/Dates.h"
 #include "ledger/common/Refusal.h"

@@ -1,4 +1,5 @@
 #include "RowVersions.h"
+#include "RowVersionWrites.h"
 
 #include "ledger/common/Dates.h"
 #include "store/Clock.h"

@@ -28,13 +28,6 @@ struct RowStamp
 // change between the two reads refuses the save instead of passing unseen.
 RowStamp ReadRowStamp(Store& store, VersionedTable table, const QVariant& key);
 
-// Inside the unit of work that changes the row: refuses (RowChangedRefusal)
-// when `expected` is given and the stored version is another, then raises
-// the version and notes this person (the server's login role, on a file the
-// computer's user) and now. Returns the row's new version (0 for a row that
-// is not stored: nothing is done).
-qint64 StampRow(Store& store, VersionedTable table, const QVariant& key, std::optional<qint64> expected = std::nullopt);
-
 // "changed by ann at 12/13/2026 10:15 PM; reload"
 QString RowChangedText(const RowStamp& stamp);
 

@@ -3,9 +3,9 @@
 // the chart of the year is shown and previewed.
 #include "TenantBooks.h"
 #include "app/actions/BillActions.h"
-#include "ledger/bills/BillEntries.h"
+#include "ledger/bills/BillEntryWrites.h"
 #include "ledger/bills/BillTypes.h"
-#include "ledger/recalculation/LateFees.h"
+#include "ledger/recalculation/LateFeeWrites.h"
 #include "ui/bills/TBillEntryWizard.h"
 #include "ui/bills/TBillTypeLookup.h"
 #include "ui/bills/TGenBillWizard.h"

@@ -2,9 +2,9 @@
 // in, the assignment rules, and abandoning a new type, which removes exactly
 // the assignments added for it and never one of a stored type.
 #include "TenantBooks.h"
-#include "ledger/bills/BillTypes.h"
+#include "ledger/bills/BillTypeWrites.h"
 #include "ledger/common/Refusal.h"
-#include "ledger/properties/Properties.h"
+#include "ledger/properties/PropertyWrites.h"
 #include "ui/bills/TBillTypeForm.h"
 #include "ui/bills/TBillTypeLookup.h"
 #include "ui/bills/TGenBillWizard.h"

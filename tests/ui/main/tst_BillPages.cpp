@@ -3,7 +3,7 @@
 #include "TenantBooks.h"
 #include "TestBooks.h"
 #include "app/ReadModel.h"
-#include "ledger/bills/BillEntries.h"
+#include "ledger/bills/BillEntryWrites.h"
 #include "ledger/bills/BillTypes.h"
 #include "store/Statement.h"
 #include "ui/bills/TBillEntryEditForm.h"

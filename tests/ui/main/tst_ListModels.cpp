@@ -4,7 +4,7 @@
 #include "MoneyLiteral.h"
 #include "TestBooks.h"
 #include "app/ReadModel.h"
-#include "ledger/delivery/BillArchive.h"
+#include "ledger/delivery/BillArchiveWrites.h"
 #include "ledger/lists/ListQueries.h"
 #include "ui/bills/TArchiveModel.h"
 #include "ui/payments/TPayDivModel.h"

@@ -4,7 +4,7 @@
 #include "TenantBooks.h"
 #include "TestBooks.h"
 #include "ledger/common/Money.h"
-#include "ledger/deposit/Deposit.h"
+#include "ledger/deposit/DepositWrites.h"
 #include "ui/payments/TPayDivForm.h"
 #include "ui/payments/TPayDivModel.h"
 #include "ui/payments/TPayWizard.h"

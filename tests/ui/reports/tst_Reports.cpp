@@ -3,7 +3,7 @@
 // scripted message service.
 #include "PdfText.h"
 #include "TenantBooks.h"
-#include "ledger/properties/Properties.h"
+#include "ledger/properties/PropertyWrites.h"
 #include "ledger/settings/Place.h"
 #include "reports/ReportPages.h"
 #include "ui/main/TMainForm.h"

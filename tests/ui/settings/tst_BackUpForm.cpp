@@ -6,7 +6,7 @@
 #include "app/TDM.h"
 #include "backup/Backup.h"
 #include "ledger/tenants/PrivateBills.h"
-#include "ledger/tenants/Tenants.h"
+#include "ledger/tenants/TenantWrites.h"
 #include "store/Clock.h"
 #include "store/SecretHash.h"
 #include "store/Statement.h"

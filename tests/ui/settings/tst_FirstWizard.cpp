@@ -2,7 +2,7 @@
 // the checks of its steps, and Finish with and without the owner as a tenant.
 #include "SettingsBooks.h"
 #include "ledger/settings/Place.h"
-#include "ledger/tenants/Tenants.h"
+#include "ledger/tenants/TenantWrites.h"
 #include "ui/settings/SettingsFields.h"
 #include "ui/settings/TFirstWizard.h"
 #include "ui/shell/TTitleStrip.h"

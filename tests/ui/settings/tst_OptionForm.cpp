@@ -6,6 +6,8 @@
 #include "ledger/deposit/SecurityDeposits.h"
 #include "ledger/settings/MailSettings.h"
 #include "ledger/settings/Place.h"
+#include "ledger/settings/ProtectionWrites.h"
+#include "ledger/settings/SettingWrites.h"
 #include "ui/main/TMainForm.h"
 #include "ui/settings/TOptionForm.h"
 #include "ui/shell/Help.h"

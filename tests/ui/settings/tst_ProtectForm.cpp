@@ -2,7 +2,7 @@
 // leads to, the rows the log keeps, the lock from the tray, and the log
 // window's two deletions.
 #include "SettingsBooks.h"
-#include "ledger/settings/Protection.h"
+#include "ledger/settings/ProtectionWrites.h"
 #include "ui/main/Navigation.h"
 #include "ui/main/TMainForm.h"
 #include "ui/settings/TLogForm.h"

@@ -1,8 +1,9 @@
 // The tenant fast editor: its buttons and refusals, switching between
 // tenants, abandoning a new one, and the private-bill grid.
 #include "TenantBooks.h"
-#include "ledger/properties/Properties.h"
+#include "ledger/properties/PropertyWrites.h"
 #include "ledger/settings/Place.h"
+#include "ledger/tenants/TenantWrites.h"
 #include "ui/shell/DateBox.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"

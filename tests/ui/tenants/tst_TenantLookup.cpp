@@ -190,4 +190,5 @@ private slots:
 };
 
 QTEST_MAIN(TestTenantLookup)
+#include "ledger/tenants/TenantWrites.h"
 #include "tst_TenantLookup.moc"

@@ -1,7 +1,8 @@
 // The tenant wizard: entering, editing and deleting a tenant step by step,
 // the refusals of its steps, and the ways into it.
 #include "TenantBooks.h"
-#include "ledger/properties/Properties.h"
+#include "ledger/properties/PropertyWrites.h"
+#include "ledger/tenants/TenantWrites.h"
 #include "ui/shell/DateBox.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/Look.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "ledger/common/Money.h"
+#include "ledger/deposit/Deposit.h"
 #include "store/RawStatement.h"
 #include "store/Statement.h"
 
@@ -26,3 +26,12 @@ private:
     RawStatement m_balance;
     Statement m_insert;
 };
+
+// Appends one movement dated today whose running balance continues the
+// tenant's ledger: DepositBalance + debit - credit.
+void AppendDepositMovement(Store& store, const QString& tenantId, const QString& description, Money credit,
+                           Money debit);
+
+// Takes up to `amount` out of a deposit that holds money and returns what was
+// taken; writes nothing and returns 0 when the deposit is empty.
+Money TakeFromDeposit(Store& store, const QString& tenantId, const QString& description, Money amount);

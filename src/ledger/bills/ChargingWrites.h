@@ -1,5 +1,5 @@
 #pragma once
-#include "ledger/deposit/DepositWriter.h"
+#include "ledger/deposit/DepositWrites.h"
 #include "store/RawStatement.h"
 
 #include <QDate>
