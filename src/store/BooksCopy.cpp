@@ -7,7 +7,6 @@
 #include "ServerStore.h"
 #include "Statement.h"
 #include "Store.h"
-#include "StoredMoney.h"
 #include "UnitOfWork.h"
 #include "store/Words.h"
 
@@ -165,27 +164,25 @@ void copyTable(Store& from, Store& to, const TableDef& table)
 // Every tenant's stored balance and the balance its rows make, in cents.
 QMap<QString, QPair<qint64, qint64>> balances(Store& store)
 {
-    using namespace StoredMoney;
-    // Each table read once, whole, and summed by tenant (the rule of
-    // StoredMoney::balanceCents): a look-up by tenant would read the
+    // Each table read once, whole, and summed by tenant (the rule by which
+    // the ledger adds up a balance): a look-up by tenant would read the
     // items of 10,000 tenants one index walk at a time.
     QMap<QString, QPair<qint64, qint64>> out;
     Statement tenants(
-        store, "SELECT t.ID, " + centsOr0("b.Balance") + " FROM tenant t LEFT JOIN balance b ON b.TenantID = t.ID");
+        store, "SELECT t.ID, coalesce(b.Balance, 0) FROM tenant t LEFT JOIN balance b ON b.TenantID = t.ID");
     tenants.exec();
     while (tenants.next())
         out.insert(tenants.text(0), {tenants.integer(1), 0});
     Statement deposits(store,
-                       "SELECT d.TenantID, " + cents("d.Balance")
-                           + " FROM deposit d JOIN (SELECT max(xNo) AS newest FROM deposit GROUP BY TenantID) n"
+                       "SELECT d.TenantID, d.Balance FROM deposit d JOIN (SELECT max(xNo) AS newest FROM deposit GROUP BY TenantID) n"
                              " ON n.newest = d.xNo");
     deposits.exec();
     while (deposits.next())
         if (const auto it = out.find(deposits.text(0)); it != out.end())
             it->second += deposits.integer(1);
     Statement items(store,
-                    QString("SELECT TenantID, sum(%1 - %2 + %3 - %4) FROM baldetail GROUP BY TenantID")
-                        .arg(centsOr0("AmtPaid"), centsOr0("Amount"), centsOr0("LFPaid"), centsOr0("LateFee")));
+                    "SELECT TenantID, sum(coalesce(AmtPaid, 0) - coalesce(Amount, 0) + coalesce(LFPaid, 0)"
+                    " - coalesce(LateFee, 0)) FROM baldetail GROUP BY TenantID");
     items.exec();
     while (items.next())
         if (const auto it = out.find(items.text(0)); it != out.end())

@@ -8,6 +8,13 @@ Money Money::nearest(double amount)
     return fromCents(std::llround(amount * 100));
 }
 
+Money Money::fromStored(const QVariant& cents)
+{
+    if (cents.typeId() == QMetaType::Double || cents.typeId() == QMetaType::Float)
+        return fromCents(std::llround(cents.toDouble()));
+    return fromCents(cents.toLongLong());
+}
+
 bool Money::isWholeCents(double amount)
 {
     if (!std::isfinite(amount) || std::abs(amount) > MaxMoney.toDouble())

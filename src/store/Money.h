@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 #include <compare>
 #include <vector>
@@ -22,6 +23,10 @@ public:
     // The nearest cent of a value read from a REAL column or computed in
     // floating point; half a cent goes away from zero.
     static Money nearest(double amount);
+    // A money column's value as the store gives it: INTEGER cents, or on a
+    // server a sum of them as NUMERIC (read as a double, exact far past any
+    // amount the ledger takes); NULL is zero.
+    static Money fromStored(const QVariant& cents);
     // Whether `amount` says a whole number of cents (allowing for the
     // representation error of a double, not for a third decimal).
     static bool isWholeCents(double amount);

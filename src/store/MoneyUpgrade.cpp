@@ -1,15 +1,55 @@
 #include "MoneyUpgrade.h"
 
 #include "Clock.h"
+#include "ServerRoles.h"
+#include "ServerStore.h"
 #include "Statement.h"
-#include "StoredMoney.h"
 
+#include <QRegularExpression>
 #include <cmath>
 #include <vector>
 
-using namespace StoredMoney;
-
 namespace {
+
+// Books of this age keep money in REAL columns, in whole units of the
+// currency, not cents: the step reads and writes them so, and works in
+// INTEGER cents inside SQL, so that sums are exact however many rows they cover.
+
+// A money column (or expression) as INTEGER cents; NULL stays NULL.
+QString cents(const QString& column)
+{
+    return QString("CAST(round((%1) * 100) AS INTEGER)").arg(column);
+}
+
+// The same, with NULL as 0.
+QString centsOr0(const QString& column)
+{
+    return QString("coalesce(%1, 0)").arg(cents(column));
+}
+
+// A REAL column's value to the cent.
+Money stored(const Statement& row, int i)
+{
+    return Money::nearest(row.number(i));
+}
+
+// Cents as such a column keeps them.
+double storedForm(qint64 cents)
+{
+    return double(cents) / 100;
+}
+
+// A tenant's balance in cents from its newest deposit row and its items, as
+// the balances were added up then.
+QString balanceCents(const QString& tenant)
+{
+    const QString item = QString("%1 - %2 + %3 - %4")
+                             .arg(centsOr0("b.AmtPaid"), centsOr0("b.Amount"), centsOr0("b.LFPaid"),
+                                  centsOr0("b.LateFee"));
+    return QString("(coalesce((SELECT %1 FROM deposit d WHERE d.TenantID = (%2) ORDER BY d.xNo DESC LIMIT 1), 0)"
+                   " + coalesce((SELECT sum(%3) FROM baldetail b WHERE b.TenantID = (%2)), 0))")
+        .arg(cents("d.Balance"), tenant, item);
+}
 
 // A REAL money column to its nearest cent, in place.
 QString toCent(const char* column)
@@ -82,17 +122,17 @@ void roundDeposits(Store& store)
             tenant = rows.text(1);
             balance = 0;
         }
-        const qint64 debit = rows.money(2).cents();
-        qint64 credit = rows.money(3).cents();
+        const qint64 debit = stored(rows, 2).cents();
+        qint64 credit = stored(rows, 3).cents();
         if (credit > balance + debit)
             credit = std::max<qint64>(balance + debit, 0);
         balance += debit - credit;
         // The stored values as they are, not to the cent: only a row that changes is written.
         if (double(debit) / 100 != rows.number(2) || double(credit) / 100 != rows.number(3)
             || double(balance) / 100 != rows.number(4))
-            write.bind(":db", Money::fromCents(debit))
-                .bind(":cr", Money::fromCents(credit))
-                .bind(":bal", Money::fromCents(balance))
+            write.bind(":db", storedForm(debit))
+                .bind(":cr", storedForm(credit))
+                .bind(":bal", storedForm(balance))
                 .bind(":xno", rows.integer(0))
                 .exec();
     }
@@ -137,9 +177,9 @@ void correctPositions(Store& store)
             insert.bind(":id", gap.tenant)
                 .bind(":dt", Clock::today())
                 .bind(":des", RoundingToCentsText)
-                .bind(":cr", Money::fromCents(credit))
-                .bind(":db", Money::fromCents(debit))
-                .bind(":bal", Money::fromCents(gap.held + debit - credit))
+                .bind(":cr", storedForm(credit))
+                .bind(":db", storedForm(debit))
+                .bind(":bal", storedForm(gap.held + debit - credit))
                 .exec();
         qint64 rest = gap.cents < 0 ? -gap.cents - credit : 0;
         if (rest == 0)
@@ -151,16 +191,16 @@ void correctPositions(Store& store)
         Statement lower(store, "UPDATE baldetail SET AmtPaid = :amt, LFPaid = :lf, Paid = 'No' WHERE xNo = :xno",
                         Writes{"baldetail"});
         while (rest > 0 && items.next()) {
-            qint64 paid = items.money(1).cents();
-            qint64 feePaid = items.money(2).cents();
+            qint64 paid = stored(items, 1).cents();
+            qint64 feePaid = stored(items, 2).cents();
             const qint64 fromPaid = std::min(paid, rest);
             paid -= fromPaid;
             rest -= fromPaid;
             const qint64 fromFee = std::min(feePaid, rest);
             feePaid -= fromFee;
             rest -= fromFee;
-            lower.bind(":amt", Money::fromCents(paid))
-                .bind(":lf", Money::fromCents(feePaid))
+            lower.bind(":amt", storedForm(paid))
+                .bind(":lf", storedForm(feePaid))
                 .bind(":xno", items.integer(0))
                 .exec();
         }
@@ -181,5 +221,122 @@ void BringMoneyToWholeCents(Store& store)
     // A type divides by as many as it has sharers. Whether it is divided at
     // all (Shared) is the landlord's choice and stays.
     store.exec("UPDATE billtype SET DivBy = (SELECT count(*) FROM tenantbill WHERE BillID = billtype.xCode)");
-    store.exec("UPDATE balance SET Balance = " + fromCents(balanceCents("balance.TenantID")));
+    store.exec("UPDATE balance SET Balance = (" + balanceCents("balance.TenantID") + ") / 100.0");
+}
+
+const std::vector<std::pair<QString, QStringList>>& MoneyColumnsInCents()
+{
+    static const std::vector<std::pair<QString, QStringList>> columns = {
+        {"privatebill", {"Amount"}},
+        {"billentry", {"Amount"}},
+        {"baldetail", {"Amount", "LateFee", "AmtPaid", "LFPaid"}},
+        {"balance", {"Balance"}},
+        {"deposit", {"Credit", "Debit", "Balance"}},
+        {"payentry", {"Amount", "Discount"}},
+        {"PayBill", {"Amount"}},
+        {"optional", {"avgcost"}},
+        {"waiver", {"Amount"}},
+        {"rentchange", {"Amount"}},
+        {"expense", {"Amount"}},
+        {"secdeposit", {"Amount"}},
+        {"bankline", {"Amount"}},
+    };
+    return columns;
+}
+
+namespace {
+
+QString quoted(const QString& name)
+{
+    return '"' + name + '"';
+}
+
+QString inCents(const QString& column)
+{
+    return QString("CAST(round(%1 * 100) AS BIGINT)").arg(column);
+}
+
+void retypeOnServer(Store& store, const QString& table, const QStringList& money)
+{
+    QStringList changes;
+    for (const QString& column : money) {
+        const QString name = column.toLower();
+        const QString type = Statement(store, "SELECT data_type FROM information_schema.columns"
+                                              " WHERE table_schema = current_schema() AND table_name = :t"
+                                              " AND column_name = :c")
+                                 .bind(":t", table.toLower())
+                                 .bind(":c", name)
+                                 .scalar()
+                                 .toString();
+        if (type == "numeric")
+            changes << QString("ALTER COLUMN %1 TYPE BIGINT USING %2").arg(name, inCents(name));
+    }
+    if (!changes.isEmpty())
+        store.exec(QString("ALTER TABLE %1 %2").arg(table.toLower(), changes.join(", ")));
+}
+
+void rebuildInFile(Store& store, const QString& table, const QStringList& money)
+{
+    Statement columns(store, "SELECT name, type FROM pragma_table_info(:t) ORDER BY cid");
+    columns.bind(":t", table).exec();
+    QStringList names, values, retyped;
+    while (columns.next()) {
+        const QString name = columns.text(0);
+        const bool cents = money.contains(name) && columns.text(1).compare("REAL", Qt::CaseInsensitive) == 0;
+        names << quoted(name);
+        values << (cents ? inCents(quoted(name)) : quoted(name));
+        if (cents)
+            retyped << name;
+    }
+    if (retyped.isEmpty())
+        return;
+    QString create = Statement(store, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = :t")
+                         .bind(":t", table)
+                         .scalar()
+                         .toString();
+    for (const QString& name : retyped) {
+        const QRegularExpression declared(QString("(\"%1\"\\s+)REAL\\b").arg(name),
+                                          QRegularExpression::CaseInsensitiveOption);
+        if (!create.contains(declared))
+            throw StoreError(QString("The layout of table %1 is not the one expected (column %2).").arg(table, name));
+        create.replace(declared, "\\1INTEGER");
+    }
+    const QRegularExpression head(QString("^CREATE TABLE\\s+\"?%1\"?\\s*\\(").arg(table),
+                                  QRegularExpression::CaseInsensitiveOption);
+    if (!create.contains(head))
+        throw StoreError(QString("The layout of table %1 is not the one expected.").arg(table));
+    const QString copy = table + "_cents";
+    create.replace(head, QString("CREATE TABLE %1 (").arg(quoted(copy)));
+
+    QStringList indexes;
+    Statement index(store, "SELECT sql FROM sqlite_schema WHERE type = 'index' AND tbl_name = :t AND sql IS NOT NULL");
+    index.bind(":t", table).exec();
+    while (index.next())
+        indexes << index.text(0);
+    const QVariant nextKey =
+        Statement(store, "SELECT seq FROM sqlite_sequence WHERE name = :t").bind(":t", table).scalar();
+
+    store.exec(create);
+    store.exec(QString("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+                   .arg(quoted(copy), names.join(", "), values.join(", "), quoted(table)));
+    store.exec("DROP TABLE " + quoted(table));
+    store.exec(QString("ALTER TABLE %1 RENAME TO %2").arg(quoted(copy), quoted(table)));
+    for (const QString& sql : indexes)
+        store.exec(sql);
+    // A key once given is never given again, rows deleted or not.
+    if (!nextKey.isNull()) {
+        store.exec(QString("DELETE FROM sqlite_sequence WHERE name = '%1'").arg(table));
+        store.exec(QString("INSERT INTO sqlite_sequence (name, seq) VALUES ('%1', %2)").arg(table).arg(nextKey.toLongLong()));
+    }
+}
+
+} // namespace
+
+void StoreMoneyInCents(Store& store)
+{
+    const bool server = OnServer(store);
+    for (const auto& [table, money] : MoneyColumnsInCents())
+        server ? retypeOnServer(store, table, money) : rebuildInFile(store, table, money);
+    if (server)
+        RegrantServerRoles(store);
 }

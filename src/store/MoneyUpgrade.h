@@ -1,5 +1,8 @@
 #pragma once
 #include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
 
 class Store;
 
@@ -29,3 +32,14 @@ inline const QString RoundingToCentsText = "Rounding to whole cents";
 //  - every bill type's DivBy is its number of assignments, and every
 //    balance is recalculated.
 void BringMoneyToWholeCents(Store& store);
+
+// The money columns of layout 25, which keeps money as INTEGER cents, by table.
+const std::vector<std::pair<QString, QStringList>>& MoneyColumnsInCents();
+
+// The upgrade to money in INTEGER cents (schema version 25): every money
+// column, its values times 100 to the nearest cent. A file's tables are
+// made anew with the column types changed (SQLite changes no column's type
+// in place), each keeping its other columns, its rows, its indexes and the
+// next key it gives; a server changes the types in place. A column already
+// of INTEGER cents is left as it is, so that the step may run again.
+void StoreMoneyInCents(Store& store);

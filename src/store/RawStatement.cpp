@@ -79,7 +79,7 @@ RawStatement& RawStatement::bind(int position, double value)
 
 RawStatement& RawStatement::bind(int position, Money value)
 {
-    return bind(position, double(value.cents()) / 100);
+    return bind(position, value.cents());
 }
 
 RawStatement& RawStatement::bind(int position, qint64 value)
@@ -128,7 +128,9 @@ Money RawStatement::firstMoney(Money fallback)
     const int rc = sqlite3_step(m_statement);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         check(rc);
-    const Money value = rc == SQLITE_ROW ? Money::nearest(sqlite3_column_double(m_statement, 0)) : fallback;
+    const Money value = rc == SQLITE_ROW ? Money::fromStored(sqlite3_column_type(m_statement, 0) == SQLITE_FLOAT
+                                                             ? QVariant(sqlite3_column_double(m_statement, 0))
+                                                             : QVariant(qint64(sqlite3_column_int64(m_statement, 0)))) : fallback;
     sqlite3_reset(m_statement);
     return value;
 }

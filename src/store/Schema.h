@@ -43,7 +43,7 @@ struct TableDef
 namespace Schema {
 
 // Raised with each change of the stored layout; older files are upgraded on opening.
-constexpr int Version = 24;
+constexpr int Version = 25;
 // Marks a SQLite file as a Haverlet store ("HVLT").
 constexpr int ApplicationId = 0x48564C54;
 // The items the index baldetail_ClosedUneven holds: closed, yet paid other
@@ -60,14 +60,15 @@ int width(const QString& table, const QString& column);
 
 // The statements that create the whole store in an empty file (or database), in order.
 // On a server the names are folded to lower case, as the server folds the
-// unquoted names of the ledger's statements; money is NUMERIC(14,2); keys are
+// unquoted names of the ledger's statements; money is BIGINT cents; keys are
 // identity columns; a table without a key gets the `rowid` SQLite gives every
 // table, so that "in the order stored" reads alike on both.
 QStringList createStatements(Engine engine = Engine::SQLite);
 // A statement written for SQLite as the server takes it: quoted names folded
-// to lower case. Types are the same words on both except REAL (Float and
-// Money differ on a server), so a step that adds a REAL column gives its
-// server form (Upgrade::server).
+// to lower case. Types are the same words on both except REAL (DOUBLE
+// PRECISION on a server) and money (INTEGER cents on a file, BIGINT on a
+// server), so a step that adds such a column gives its server form
+// (Upgrade::server).
 QString serverForm(const QString& sql);
 // Names in the server's database: lower case.
 QString serverName(const QString& name);
@@ -79,12 +80,12 @@ QString serverName(const QString& name);
 // before it (tests/store/fixtures).
 //
 // Both engines run the same steps. `statements` are written for SQLite and
-// run on a server through serverForm(); where the engines differ (a REAL
+// run on a server through serverForm(); where the engines differ (a money
 // column, a date function), the step gives its server statements side by
 // side in `server`, which then replace `statements` there:
 //
-//     {14, {"ALTER TABLE \"tenant\" ADD COLUMN \"Deposit\" REAL"}, {},
-//          {"ALTER TABLE tenant ADD COLUMN deposit NUMERIC(14,2)"}},
+//     {30, {"ALTER TABLE \"tenant\" ADD COLUMN \"Deposit\" INTEGER"}, {},
+//          {"ALTER TABLE tenant ADD COLUMN deposit BIGINT"}},
 struct Upgrade
 {
     int toVersion;

@@ -52,7 +52,7 @@ QStringList GrantStatements(const QString& role, BooksRole as, const QString& sc
                .arg(s, r)
         << QString("GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA %1 TO %2").arg(s, r)
         << QString("GRANT EXECUTE ON FUNCTION %1.haverlet_log(TEXT, TEXT, INTEGER), %1.haverlet_change_payment(BIGINT,"
-                   " NUMERIC, NUMERIC, TEXT, INTEGER) TO %2")
+                   " BIGINT, BIGINT, TEXT, INTEGER) TO %2")
                .arg(s, r);
     return sql;
 }

@@ -67,21 +67,20 @@ Statement& Statement::bind(const QString& placeholder, const QVariant& value)
     return *this;
 }
 
-// The money columns are REAL on a file and NUMERIC on a server, both holding
-// whole cents: bound as the double nearest the amount, read back to the cent.
+// The money columns hold whole cents as integers on both engines.
 Statement& Statement::bind(const QString& placeholder, Money value)
 {
-    return bind(placeholder, QVariant(double(value.cents()) / 100));
+    return bind(placeholder, QVariant(value.cents()));
 }
 
 Statement& Statement::bind(const QString& placeholder, const std::optional<Money>& value)
 {
-    return value ? bind(placeholder, *value) : bind(placeholder, QVariant(QMetaType::fromType<double>()));
+    return value ? bind(placeholder, *value) : bind(placeholder, QVariant(QMetaType::fromType<qint64>()));
 }
 
 Money Statement::money(int i) const
 {
-    return Money::nearest(value(i).toDouble());
+    return Money::fromStored(value(i));
 }
 
 void Statement::runOnServer()

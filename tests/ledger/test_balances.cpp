@@ -42,7 +42,7 @@ TEST_F(Balances, TakeFromDepositWorkedExample)
 {
     deposit("A", 30);
     EXPECT_EQ(TakeFromDeposit(store(), "A", "Pay bill : R", 50_m), 30);
-    EXPECT_EQ(number("SELECT Credit FROM deposit ORDER BY xNo DESC LIMIT 1"), 30);
+    EXPECT_EQ(number("SELECT Credit FROM deposit ORDER BY xNo DESC LIMIT 1"), 3000);
     EXPECT_EQ(DepositBalance(store(), "A"), 0);
     EXPECT_EQ(TakeFromDeposit(store(), "A", "Pay bill : R", 10_m), 0);
     EXPECT_EQ(count("deposit"), 2); // nothing written from an empty deposit

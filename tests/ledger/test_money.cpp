@@ -128,7 +128,6 @@ TEST(Money, TheBooksCurrencyInTheRegionsForms)
     }
     SetBooksCurrency({});
     QLocale::setDefault(saved);
-    EXPECT_EQ(FormatMoney(33.333333333333336), "$33.33"); // a stored value, to its cent
     EXPECT_EQ(Money::fromCents(-5).toPlainString(), "-0.05");
     EXPECT_EQ(Money::fromCents(123450).toPlainString(), "1234.50");
 }

@@ -66,7 +66,7 @@ TEST(ReportMoney, NegativeAmountsInParentheses)
         {-0.006, "($0.01)"},   {33.333333333333336, "$33.33"}, {1e6, "$1,000,000.00"},
     };
     for (const auto& [amount, shown] : cases)
-        EXPECT_EQ(FormatMoneyParens(amount), shown) << amount;
+        EXPECT_EQ(FormatMoneyParens(Money::nearest(amount)), shown) << amount;
     EXPECT_EQ(CsvMoney(-1234.5_m).value, "-1234.50");
     EXPECT_EQ(CsvMoney(Money::nearest(-0.004)).value, "0.00");
 }

@@ -5,7 +5,6 @@
 #include "store/Store.h"
 #include "store/StoreChanges.h"
 #include "store/StoreCheck.h"
-#include "store/StoredMoney.h"
 #include "store/UnitOfWork.h"
 
 #include <QDir>
@@ -73,26 +72,30 @@ TEST(Store, ReopensExistingStoreAndNeverReusesAutoNumbers)
     EXPECT_EQ(Statement(store, "INSERT INTO deposit(TenantID) VALUES('A')").exec().lastInsertId(), 3);
 }
 
-// Each money helper takes an expression of several terms whole: a helper
-// that bracketed only its last term would count 1% of what is owed.
-TEST(StoredMoney, EveryHelperTakesAnExpressionWhole)
+// Money is stored as INTEGER cents and read back as it was bound, alone or
+// summed: a tenth of a unit a thousand times is exactly a hundred.
+TEST(StoredMoney, ColumnsHoldWholeCents)
 {
-    using namespace StoredMoney;
     QTemporaryDir home;
     Store store(Store::fileIn(home.path()));
-    Statement(store, "INSERT INTO baldetail(TenantID, Amount, AmtPaid, LateFee, LFPaid) VALUES('A', 500, 120.5, 25, 5)")
-        .exec();
-    Statement(store, "INSERT INTO balance(TenantID, Balance) VALUES('A', 10)").exec();
-    const auto cell = [&](const QString& expression) {
-        return Statement(store, "SELECT " + expression + " FROM baldetail").scalar().toLongLong();
-    };
-    EXPECT_EQ(cell(cents("Amount - AmtPaid + LateFee - LFPaid")), 39950);
-    EXPECT_EQ(cell(centsOr0("Amount - AmtPaid + LateFee - LFPaid")), 39950);
-    EXPECT_EQ(cell(centsOr0("Amount - NULL")), 0);
-    EXPECT_EQ(Statement(store, "SELECT " + fromCents("40000 - 50")).scalar().toDouble(), 399.5);
-    EXPECT_EQ(cell(balanceCents("'A' || ''")), -39950);
-    Statement(store, "UPDATE balance SET " + added("Balance", ":a - :b")).bind(":a", 300).bind(":b", 100).exec();
-    EXPECT_EQ(Statement(store, "SELECT Balance FROM balance").scalar().toDouble(), 12);
+    Statement insert(store, "INSERT INTO baldetail(TenantID, Amount) VALUES('A', :a)", Writes{"baldetail"});
+    for (int i = 0; i < 1000; ++i)
+        insert.bind(":a", Money::fromCents(10)).exec();
+    insert.bind(":a", std::optional<Money>()).exec();
+    EXPECT_EQ(Statement(store, "SELECT DISTINCT typeof(Amount) || ' ' || coalesce(Amount, '') FROM baldetail"
+                               " ORDER BY 1")
+                  .scalar()
+                  .toString(),
+              "integer 10");
+    Statement sum(store, "SELECT sum(Amount), max(Amount) FROM baldetail");
+    sum.exec();
+    ASSERT_TRUE(sum.next());
+    EXPECT_EQ(sum.money(0), Money::fromCents(10000));
+    EXPECT_EQ(sum.money(1), Money::fromCents(10));
+    EXPECT_EQ(RawStatement(store, "SELECT sum(Amount) FROM baldetail").firstMoney(ZeroMoney), Money::fromCents(10000));
+    // A server reads a sum of cents as NUMERIC, given as a double.
+    EXPECT_EQ(Money::fromStored(QVariant(12345.0)), Money::fromCents(12345));
+    EXPECT_EQ(Money::fromStored(QVariant()), ZeroMoney);
 }
 
 TEST(Store, NewPasswordRowIsNotEnabled)

@@ -36,7 +36,7 @@ inline void addTenant(Store& store, const Tenant& t, double balance = 0)
         .exec();
     Statement(store, "INSERT INTO balance(TenantID, Balance) VALUES(:id, :b)")
         .bind(":id", t.ID)
-        .bind(":b", balance)
+        .bind(":b", Money::nearest(balance))
         .exec();
 }
 
@@ -48,12 +48,12 @@ inline void addItem(Store& store, const QString& tenant, const QString& bill, do
               "INSERT INTO baldetail(BillID, Amount, Shared, DateDue, LateFee, Paid, TenantID, AmtPaid, LFPaid)"
               " VALUES(:b, :a, :s, :d, :lf, 'No', :t, :ap, 0)")
         .bind(":b", bill)
-        .bind(":a", amount)
+        .bind(":a", Money::nearest(amount))
         .bind(":s", shared)
         .bind(":d", QString(due))
-        .bind(":lf", lateFee)
+        .bind(":lf", Money::nearest(lateFee))
         .bind(":t", tenant)
-        .bind(":ap", amtPaid)
+        .bind(":ap", Money::nearest(amtPaid))
         .exec();
 }
 

@@ -345,7 +345,7 @@ private:
         return parts.join('|');
     }
 
-    static qint64 centsOf(const Statement& q, int column) { return Money::nearest(q.number(column)).cents(); }
+    static qint64 centsOf(const Statement& q, int column) { return q.money(column).cents(); }
 
     QString checkItems()
     {

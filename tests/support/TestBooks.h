@@ -178,13 +178,13 @@ public:
                          "INSERT INTO baldetail(BillID, Amount, Shared, DateDue, LateFee, Paid, TenantID,"
                          " AmtPaid, LFPaid) VALUES(:b, :a, 'No', :dd, :lf, :pd, :t, :ap, :lp)")
             .bind(":b", billId)
-            .bind(":a", amount)
+            .bind(":a", Money::nearest(amount))
             .bind(":dd", due.isValid() ? due : Clock::today().addDays(-10))
-            .bind(":lf", lateFee)
+            .bind(":lf", Money::nearest(lateFee))
             .bind(":pd", paid)
             .bind(":t", tenant)
-            .bind(":ap", amtPaid)
-            .bind(":lp", lfPaid)
+            .bind(":ap", Money::nearest(amtPaid))
+            .bind(":lp", Money::nearest(lfPaid))
             .exec()
             .lastInsertId();
     }
@@ -196,7 +196,8 @@ public:
         q.bind(":x", xNo).exec();
         if (!q.next())
             throw std::runtime_error("no item " + std::to_string(xNo));
-        return {q.text(0), q.number(1), q.number(2), q.number(3), q.number(4), q.text(5), q.text(6), q.date(7)};
+        return {q.text(0),           q.money(1).toDouble(), q.money(2).toDouble(), q.money(3).toDouble(),
+                q.money(4).toDouble(), q.text(5),             q.text(6),             q.date(7)};
     }
 
     // Money a payment left in the tenant's deposit: the movement, and the
@@ -206,7 +207,7 @@ public:
         AppendDepositMovement(store(), tenant, "earlier payment", ZeroMoney, Money::nearest(amount));
         Statement(store(), "UPDATE balance SET Balance = Balance + :d WHERE TenantID = :id")
             .bind(":id", tenant)
-            .bind(":d", amount)
+            .bind(":d", Money::nearest(amount))
             .exec();
     }
     std::vector<DepositRow> deposits(const QString& tenant)
@@ -216,7 +217,7 @@ public:
         q.bind(":t", tenant).exec();
         std::vector<DepositRow> rows;
         while (q.next())
-            rows.push_back({q.text(0), q.number(1), q.number(2), q.number(3), q.date(4)});
+            rows.push_back({q.text(0), q.money(1).toDouble(), q.money(2).toDouble(), q.money(3).toDouble(), q.date(4)});
         return rows;
     }
 
@@ -241,15 +242,14 @@ public:
     void setStoredBalance(const QString& tenant, double balance)
     {
         Statement(store(), "UPDATE balance SET Balance = :b WHERE TenantID = :t")
-            .bind(":b", balance)
+            .bind(":b", Money::nearest(balance))
             .bind(":t", tenant)
             .exec();
     }
     double storedBalance(const QString& tenant)
     {
-        return Statement(store(), "SELECT Balance FROM balance WHERE TenantID = :t")
-            .bind(":t", tenant)
-            .scalar()
+        return Money::fromStored(
+                   Statement(store(), "SELECT Balance FROM balance WHERE TenantID = :t").bind(":t", tenant).scalar())
             .toDouble();
     }
     // The balance as the ledger defines it, deposit + paid − charged, added up

@@ -3,7 +3,6 @@
 #include "ledger/common/StoredFlag.h"
 #include "ledger/deposit/Deposit.h"
 #include "store/Clock.h"
-#include "store/StoredMoney.h"
 #include "store/UnitOfWork.h"
 
 ItemCharger::ItemCharger(Store& store) :
@@ -13,8 +12,7 @@ ItemCharger::ItemCharger(Store& store) :
              "INSERT INTO baldetail(BillID, Amount, Shared, DateDue, LateFee, Paid, TenantID, AmtPaid, LFPaid,"
              " EntryNo, FeeFrom) VALUES(?1, ?2, ?3, ?4, 0, ?5, ?6, ?7, 0, ?8, ?9)",
              Writes{"baldetail"}),
-    m_balance(store, qPrintable("UPDATE balance SET " + StoredMoney::added("Balance", "?1") + " WHERE TenantID = ?2"),
-              Writes{"balance"})
+    m_balance(store, "UPDATE balance SET Balance = coalesce(Balance, 0) + ?1 WHERE TenantID = ?2", Writes{"balance"})
 {}
 
 void ItemCharger::charge(const Charge& item)
@@ -37,7 +35,7 @@ void ItemCharger::charge(const QString& tenantId, const std::vector<Charge>& ite
         insert(item, paid);
         total += item.Amount;
     }
-    m_balance.bind(1, -total.cents()).bind(2, tenantId).exec();
+    m_balance.bind(1, -total).bind(2, tenantId).exec();
     unit.commit();
 }
 

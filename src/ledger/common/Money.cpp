@@ -299,8 +299,3 @@ QString FormatMoney(Money amount)
     }
     return shown;
 }
-
-QString FormatMoney(double storedAmount)
-{
-    return FormatMoney(Money::nearest(storedAmount));
-}

@@ -76,14 +76,8 @@ QString MoneySymbol();
 // Negative amounts follow the region too (in the US in parentheses, in
 // Germany with a minus sign).
 QString FormatMoney(Money amount);
-// The same for a value read from a REAL column, brought to its cent first.
-QString FormatMoney(double storedAmount);
 // The reports' name of the same format, kept for their callers.
 inline QString FormatMoneyParens(Money amount)
 {
     return FormatMoney(amount);
-}
-inline QString FormatMoneyParens(double storedAmount)
-{
-    return FormatMoney(storedAmount);
 }

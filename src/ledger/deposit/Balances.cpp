@@ -2,9 +2,9 @@
 #include "BalanceWrites.h"
 
 #include "store/ServerStore.h"
+#include "store/Schema.h"
 #include "store/SqlDialect.h"
 #include "store/Statement.h"
-#include "store/StoredMoney.h"
 #include "store/UnitOfWork.h"
 
 #include <QJsonArray>
@@ -27,6 +27,22 @@ struct Batch
 };
 std::unordered_map<const Store*, Batch> batches;
 
+// A tenant's balance in cents, for `tenant` an SQL expression of its ID:
+// the balance of its newest deposit row plus, over all its items,
+// (AmtPaid - Amount) + (LFPaid - LateFee). A closed item paid in full adds
+// nothing: only the open items (found by the tenant index) and the closed
+// ones paid otherwise (an index of their own, nearly always empty) are read.
+QString balanceOf(const QString& tenant)
+{
+    const char* const item =
+        "coalesce(b.AmtPaid, 0) - coalesce(b.Amount, 0) + coalesce(b.LFPaid, 0) - coalesce(b.LateFee, 0)";
+    return QString("(coalesce((SELECT d.Balance FROM deposit d WHERE d.TenantID = (%1) ORDER BY d.xNo DESC LIMIT 1), 0)"
+                   " + coalesce((SELECT sum(%2) FROM baldetail b WHERE b.TenantID = (%1) AND %3), 0)"
+                   " + coalesce((SELECT sum(%2) FROM baldetail b INDEXED BY baldetail_TenantID"
+                   " WHERE b.TenantID = (%1) AND coalesce(b.Paid, '') <> 'Yes'), 0))")
+        .arg(tenant, item, Schema::ClosedUnevenItems);
+}
+
 // Each tenant's items are summed along the tenant index in whole cents, so
 // the sums are exact and the cost stays linear in the items read; only
 // balances that change are written. One statement per form, each with a
@@ -43,7 +59,7 @@ void recalculate(Store& store, const QString& which, const QVariant& ids)
     UnitOfWork unit(store);
     Statement update(store,
                      "WITH c AS MATERIALIZED (SELECT t.ID AS id, "
-                         + StoredMoney::fromCents(StoredMoney::balanceCents("t.ID"))
+                         + balanceOf("t.ID")
                          + " AS bal FROM tenant t WHERE 1 = 1" + where("t.ID")
                          + ") UPDATE balance SET Balance = c.bal FROM c"
                            " WHERE balance.TenantID = c.id AND balance.Balance IS DISTINCT FROM c.bal"

@@ -5,7 +5,6 @@
 #include "ledger/common/Refusal.h"
 #include "ledger/properties/Properties.h"
 #include "store/Statement.h"
-#include "store/StoredMoney.h"
 #include "store/TaxForms.h"
 #include "store/UnitOfWork.h"
 #include "store/Words.h"

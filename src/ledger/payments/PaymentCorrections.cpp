@@ -10,7 +10,6 @@
 #include "ledger/settings/ProtectionWrites.h"
 #include "store/ServerStore.h"
 #include "store/Statement.h"
-#include "store/StoredMoney.h"
 #include "store/UnitOfWork.h"
 #include "store/Words.h"
 
@@ -20,9 +19,9 @@ namespace {
 
 void adjustBalance(Store& store, const QString& tenantId, Money difference)
 {
-    Statement(store, "UPDATE balance SET " + StoredMoney::added("Balance", ":d") + " WHERE TenantID = :id",
+    Statement(store, "UPDATE balance SET Balance = coalesce(Balance, 0) + :d WHERE TenantID = :id",
               Writes{"balance"})
-        .bind(":d", difference.cents())
+        .bind(":d", difference)
         .bind(":id", tenantId)
         .exec();
 }

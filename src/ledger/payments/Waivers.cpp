@@ -5,7 +5,6 @@
 #include "ledger/payments/OpenItems.h"
 #include "store/Clock.h"
 #include "store/Statement.h"
-#include "store/StoredMoney.h"
 #include "store/UnitOfWork.h"
 #include "store/Words.h"
 
@@ -74,11 +73,9 @@ void TakeBackWaivers(Store& store, qint64 payNo)
     // The late-fee passes subtract an item's waivers from the fee they
     // compute, so with the rows gone an open item owes its fee again there too.
     Statement(store,
-              "UPDATE baldetail SET "
-                  + StoredMoney::added("LateFee",
-                                       "(SELECT sum(" + StoredMoney::cents("w.Amount")
-                                           + ") FROM waiver w WHERE w.PayNo = :p AND w.ItemNo = baldetail.xNo)")
-                  + ", Paid = 'No' WHERE xNo IN (SELECT ItemNo FROM waiver WHERE PayNo = :p)",
+              "UPDATE baldetail SET LateFee = coalesce(LateFee, 0) + (SELECT sum(w.Amount) FROM waiver w"
+              " WHERE w.PayNo = :p AND w.ItemNo = baldetail.xNo), Paid = 'No'"
+              " WHERE xNo IN (SELECT ItemNo FROM waiver WHERE PayNo = :p)",
               Writes{"baldetail"})
         .bind(":p", payNo)
         .exec();

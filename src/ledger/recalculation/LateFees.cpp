@@ -6,7 +6,6 @@
 #include "store/ServerStore.h"
 #include "store/SqlDialect.h"
 #include "store/Statement.h"
-#include "store/StoredMoney.h"
 #include "store/UnitOfWork.h"
 
 namespace {
@@ -26,7 +25,8 @@ struct PassItems
 const char* const feeStart = "coalesce(d.FeeFrom, d.DateDue)";
 
 // The fee of item d under bill b (rate column `rate`) on :today, in cents. A
-// rate that is an amount is whole cents. A percentage is taken in
+// rate column holds an amount in whole units of the currency (to the cent)
+// or a percentage, so an amount is taken to its cents here. A percentage is taken in
 // ten-thousandths of a percent (the finest a rate is typed in), so the fee is
 // whole numbers throughout: times × cents × rate / 1,000,000, rounded once,
 // to the cent, half up (0.1% of 5.00 is half a cent: 1 cent). The bill's
@@ -34,7 +34,6 @@ const char* const feeStart = "coalesce(d.FeeFrom, d.DateDue)";
 // most the fee comes to.
 QString feeOf(Engine engine, const char* b, const char* rate)
 {
-    using namespace StoredMoney;
     const QString days = SqlDialect::daysBetween(engine, ":today", feeStart);
     const QString times = QString("(CASE WHEN %1.OnceLF = 'No' THEN %2 ELSE %2 / 30 + 1 END)").arg(b, days);
     const QString rateOf = QString("%1.%2").arg(b, rate);
@@ -42,8 +41,8 @@ QString feeOf(Engine engine, const char* b, const char* rate)
         const qint64 perCent = 100 * Rate::UnitsPerPercent;
         const QString units = QString("CAST(round(%1 * %2) AS BIGINT)").arg(value).arg(Rate::UnitsPerPercent);
         return QString("(CASE WHEN %1 = 'Yes' THEN (CAST(%2 AS BIGINT) * %3 * %4 + %5) / %6 ELSE %2 * %7 END)")
-            .arg(usePct, factor, centsOr0("d.Amount"), units, QString::number(perCent / 2), QString::number(perCent),
-                 cents(value));
+            .arg(usePct, factor, "coalesce(d.Amount, 0)", units, QString::number(perCent / 2), QString::number(perCent),
+                 QString("CAST(round(%1 * 100) AS BIGINT)").arg(value));
     };
     const QString fee = percentOrAmount(QString("%1.UsePct").arg(b), rateOf, times);
     const QString cap = QString("%1.LateFeeCap").arg(b);
@@ -72,7 +71,6 @@ QString pastGrace(Engine engine, const char* b)
 // Fees and their changes are whole cents.
 void runPass(Store& store, int bills, const PassItems& items = {})
 {
-    using namespace StoredMoney;
     UnitOfWork unit(store);
     // Not prepared: the server prepares no table definitions.
     store.exec("CREATE TEMP TABLE IF NOT EXISTS fee_change(xno INTEGER PRIMARY KEY, tenant TEXT, fee INTEGER,"
@@ -92,14 +90,14 @@ void runPass(Store& store, int bills, const PassItems& items = {})
     const QString due = QString("CASE WHEN p.rowid IS NOT NULL THEN :private = 1 AND %1"
                                 " ELSE g.rowid IS NOT NULL AND :general = 1 AND %2 END"
                                 " AND %3 < :today AND %4 > %5")
-                            .arg(pastGrace(engine, "p"), pastGrace(engine, "g"), feeStart, centsOr0("d.Amount"),
-                                 centsOr0("d.AmtPaid"));
+                            .arg(pastGrace(engine, "p"), pastGrace(engine, "g"), feeStart, "coalesce(d.Amount, 0)",
+                                 "coalesce(d.AmtPaid, 0)");
     const QString fee = SqlDialect::greatest(
         engine,
         QString("CASE WHEN p.rowid IS NOT NULL THEN %1 ELSE %2 END"
                 " - coalesce((SELECT sum(%3) FROM waiver w WHERE w.ItemNo = d.xNo), 0)")
-            .arg(feeOf(engine, "p", "Latefee"), feeOf(engine, "g", "LateFee"), cents("w.Amount")),
-        centsOr0("d.LFPaid"));
+            .arg(feeOf(engine, "p", "Latefee"), feeOf(engine, "g", "LateFee"), "w.Amount"),
+        "coalesce(d.LFPaid, 0)");
     Statement collect(store,
                       QString("WITH items AS MATERIALIZED ("
                               "  SELECT d.xNo AS xno, d.TenantID AS tenant, %1 AS old, %2 AS due,"
@@ -115,8 +113,8 @@ void runPass(Store& store, int bills, const PassItems& items = {})
                               " FROM (SELECT xno, tenant, old, fee, closes, due AND old IS DISTINCT FROM fee AS charged"
                               "  FROM items) AS changes"
                               " WHERE closes OR charged")
-                          .arg(centsOr0("d.LateFee"), due, fee, centsOr0("d.Amount"), centsOr0("d.AmtPaid"),
-                               centsOr0("d.LFPaid"),
+                          .arg("coalesce(d.LateFee, 0)", due, fee, "coalesce(d.Amount, 0)", "coalesce(d.AmtPaid, 0)",
+                               "coalesce(d.LFPaid, 0)",
                                items.column ? QString(" AND d.%1 = :only").arg(items.column) : QString()),
                       Writes{"fee_change"});
     collect.bind(":today", Clock::today())
@@ -128,7 +126,7 @@ void runPass(Store& store, int bills, const PassItems& items = {})
     // Each listed item found by its number (a join here would walk every
     // item); fees and closings apart, so that each touches only its own indexes.
     Statement(store,
-              "UPDATE baldetail SET LateFee = (SELECT fee / 100.0 FROM fee_change c WHERE c.xno = baldetail.xNo)"
+              "UPDATE baldetail SET LateFee = (SELECT fee FROM fee_change c WHERE c.xno = baldetail.xNo)"
               " WHERE xNo IN (SELECT xno FROM fee_change WHERE charged = 1)",
               Writes{"baldetail"})
         .exec();
@@ -138,8 +136,7 @@ void runPass(Store& store, int bills, const PassItems& items = {})
     // A fee is a charge: the stored balance moves by each change, as it does
     // by each posted item, without reading every item of the tenant again.
     Statement(store,
-              "UPDATE balance SET " + added("Balance", "-c.delta")
-                  + " FROM (SELECT tenant, sum(delta) AS delta FROM fee_change WHERE charged = 1 GROUP BY tenant"
+              "UPDATE balance SET Balance = coalesce(Balance, 0) - c.delta FROM (SELECT tenant, sum(delta) AS delta FROM fee_change WHERE charged = 1 GROUP BY tenant"
                     ") c WHERE balance.TenantID = c.tenant",
               Writes{"balance"})
         .exec();

@@ -20,7 +20,6 @@
 #include "store/ServerStore.h"
 #include "store/SqlDialect.h"
 #include "store/Statement.h"
-#include "store/StoredMoney.h"
 #include "store/UnitOfWork.h"
 #include "store/Words.h"
 
@@ -341,26 +340,25 @@ void StoreTenant(Store& store, const TenantRow& entered, bool isNew, const std::
 
 TenantPosition PositionOf(Store& store, const QString& id)
 {
-    using namespace StoredMoney;
     const Engine engine = EngineOf(store);
-    const QString owed = "sum(" + SqlDialect::greatest(engine, centsOr0("Amount") + " - " + centsOr0("AmtPaid"), "0")
-        + " + " + SqlDialect::greatest(engine, centsOr0("LateFee") + " - " + centsOr0("LFPaid"), "0") + ")";
-    const qint64 owes = Statement(store, "SELECT " + owed + " FROM baldetail WHERE TenantID = :id AND Paid = 'No'")
-                            .bind(":id", id)
-                            .scalar()
-                            .toLongLong();
-    return {Money::fromCents(owes), DepositBalance(store, id), SecurityDepositHeld(store, id)};
+    const QString owed = "sum(" + SqlDialect::greatest(engine, "coalesce(Amount, 0) - coalesce(AmtPaid, 0)", "0")
+        + " + " + SqlDialect::greatest(engine, "coalesce(LateFee, 0) - coalesce(LFPaid, 0)", "0") + ")";
+    const Money owes = Money::fromStored(
+        Statement(store, "SELECT " + owed + " FROM baldetail WHERE TenantID = :id AND Paid = 'No'")
+            .bind(":id", id)
+            .scalar());
+    return {owes, DepositBalance(store, id), SecurityDepositHeld(store, id)};
 }
 
 std::vector<std::pair<QString, Money>> OwedByTenant(Store& store)
 {
     Statement q(store,
-                "SELECT TenantID, sum(" + StoredMoney::centsOr0("Amount - AmtPaid + LateFee - LFPaid")
-                    + ") FROM baldetail WHERE Paid = 'No' GROUP BY TenantID");
+                "SELECT TenantID, sum(coalesce(Amount - AmtPaid + LateFee - LFPaid, 0)) FROM baldetail"
+                " WHERE Paid = 'No' GROUP BY TenantID");
     q.exec();
     std::vector<std::pair<QString, Money>> owed;
     while (q.next())
-        owed.emplace_back(q.text(0), Money::fromCents(q.integer(1)));
+        owed.emplace_back(q.text(0), q.money(1));
     return owed;
 }
 

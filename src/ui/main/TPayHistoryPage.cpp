@@ -118,8 +118,8 @@ std::optional<PayEntryRow> TPayHistoryPage::selectedPayment() const
     p.xNo = payments->value(row, "xNo").toLongLong();
     p.TenantID = payments->value(row, "TenantID").toString();
     p.xDate = QDate::fromString(payments->value(row, "xDate").toString().left(10), Qt::ISODate);
-    p.Amount = Money::nearest(payments->value(row, "Amount").toDouble());
-    p.Discount = Money::nearest(payments->value(row, "Discount").toDouble());
+    p.Amount = Money::fromStored(payments->value(row, "Amount"));
+    p.Discount = Money::fromStored(payments->value(row, "Discount"));
     p.Method = payments->value(row, "Method").toString();
     p.CheckNo = payments->value(row, "CheckNo").toString();
     p.xNote = payments->value(row, "xNote").toString();

@@ -35,7 +35,7 @@ protected:
 
 QString moneyShown(const QVariant& value)
 {
-    return value.isNull() ? QString() : FormatMoney(value.toDouble());
+    return value.isNull() ? QString() : FormatMoney(Money::fromStored(value));
 }
 
 QString dateShown(const QVariant& value)
@@ -94,7 +94,8 @@ QString LateFeeText(const QModelIndex& fee, int pctColumn)
         return {};
     if (fee.siblingAtColumn(pctColumn).data().toString() == "Yes")
         return QString::number(value.toDouble(), 'g', 12) + " %";
-    return FormatMoney(value.toDouble());
+    // A fixed fee is kept in units of the currency beside the percentages.
+    return FormatMoney(Money::nearest(value.toDouble()));
 }
 
 void ShowLateFeeColumn(QAbstractItemView* list, int column, int pctColumn)
