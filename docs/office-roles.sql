@@ -43,7 +43,7 @@ REVOKE INSERT, UPDATE ON "public".log, "public".haverlet_layout FROM :"role";
 REVOKE UPDATE ON "public".deposit, "public".bankline, "public".waiver, "public".payentry FROM :"role";
 GRANT UPDATE (method, checkno, xnote, rowversion, changedby, changedat) ON "public".payentry TO :"role";
 GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA "public" TO :"role";
-GRANT EXECUTE ON FUNCTION "public".haverlet_log(TEXT, TEXT, INTEGER), "public".haverlet_change_payment(BIGINT, NUMERIC, NUMERIC, TEXT, INTEGER) TO :"role";
+GRANT EXECUTE ON FUNCTION "public".haverlet_log(TEXT, TEXT, INTEGER), "public".haverlet_change_payment(BIGINT, BIGINT, BIGINT, TEXT, INTEGER) TO :"role";
 
 -- An owner: everything, and may grant to others.
 -- REVOKE ALL PRIVILEGES ON ALL TABLES IN SCHEMA "public" FROM :"role";

@@ -6985,5 +6985,9 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Most Desirable Vacation Place</source>
         <translation>Liebstes Urlaubsziel</translation>
     </message>
+    <message>
+        <source>The table %1 of these books is not laid out as expected, so they can not be upgraded.</source>
+        <translation>Die Tabelle %1 dieser Bücher ist nicht wie erwartet aufgebaut, daher können sie nicht aktualisiert werden.</translation>
+    </message>
 </context>
 </TS>

@@ -168,14 +168,15 @@ QMap<QString, QPair<qint64, qint64>> balances(Store& store)
     // the ledger adds up a balance): a look-up by tenant would read the
     // items of 10,000 tenants one index walk at a time.
     QMap<QString, QPair<qint64, qint64>> out;
-    Statement tenants(
-        store, "SELECT t.ID, coalesce(b.Balance, 0) FROM tenant t LEFT JOIN balance b ON b.TenantID = t.ID");
+    Statement tenants(store,
+                      "SELECT t.ID, coalesce(b.Balance, 0) FROM tenant t LEFT JOIN balance b ON b.TenantID = t.ID");
     tenants.exec();
     while (tenants.next())
         out.insert(tenants.text(0), {tenants.integer(1), 0});
-    Statement deposits(store,
-                       "SELECT d.TenantID, d.Balance FROM deposit d JOIN (SELECT max(xNo) AS newest FROM deposit GROUP BY TenantID) n"
-                             " ON n.newest = d.xNo");
+    Statement deposits(
+        store,
+        "SELECT d.TenantID, d.Balance FROM deposit d JOIN (SELECT max(xNo) AS newest FROM deposit GROUP BY TenantID) n"
+        " ON n.newest = d.xNo");
     deposits.exec();
     while (deposits.next())
         if (const auto it = out.find(deposits.text(0)); it != out.end())

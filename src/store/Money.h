@@ -20,7 +20,7 @@ public:
         m.m_cents = cents;
         return m;
     }
-    // The nearest cent of a value read from a REAL column or computed in
+    // The nearest cent of an amount in units kept beside rates or computed in
     // floating point; half a cent goes away from zero.
     static Money nearest(double amount);
     // A money column's value as the store gives it: INTEGER cents, or on a

@@ -4,6 +4,7 @@
 #include "ServerRoles.h"
 #include "ServerStore.h"
 #include "Statement.h"
+#include "Words.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -199,10 +200,7 @@ void correctPositions(Store& store)
             const qint64 fromFee = std::min(feePaid, rest);
             feePaid -= fromFee;
             rest -= fromFee;
-            lower.bind(":amt", storedForm(paid))
-                .bind(":lf", storedForm(feePaid))
-                .bind(":xno", items.integer(0))
-                .exec();
+            lower.bind(":amt", storedForm(paid)).bind(":lf", storedForm(feePaid)).bind(":xno", items.integer(0)).exec();
         }
     }
 }
@@ -261,9 +259,10 @@ void retypeOnServer(Store& store, const QString& table, const QStringList& money
     QStringList changes;
     for (const QString& column : money) {
         const QString name = column.toLower();
-        const QString type = Statement(store, "SELECT data_type FROM information_schema.columns"
-                                              " WHERE table_schema = current_schema() AND table_name = :t"
-                                              " AND column_name = :c")
+        const QString type = Statement(store,
+                                       "SELECT data_type FROM information_schema.columns"
+                                       " WHERE table_schema = current_schema() AND table_name = :t"
+                                       " AND column_name = :c")
                                  .bind(":t", table.toLower())
                                  .bind(":c", name)
                                  .scalar()
@@ -273,6 +272,12 @@ void retypeOnServer(Store& store, const QString& table, const QStringList& money
     }
     if (!changes.isEmpty())
         store.exec(QString("ALTER TABLE %1 %2").arg(table.toLower(), changes.join(", ")));
+}
+
+QString unexpectedLayout(const QString& table)
+{
+    return Words::tr("The table %1 of these books is not laid out as expected, so they can not be upgraded.")
+        .arg(table);
 }
 
 void rebuildInFile(Store& store, const QString& table, const QStringList& money)
@@ -298,13 +303,13 @@ void rebuildInFile(Store& store, const QString& table, const QStringList& money)
         const QRegularExpression declared(QString("(\"%1\"\\s+)REAL\\b").arg(name),
                                           QRegularExpression::CaseInsensitiveOption);
         if (!create.contains(declared))
-            throw StoreError(QString("The layout of table %1 is not the one expected (column %2).").arg(table, name));
+            throw StoreError(unexpectedLayout(table));
         create.replace(declared, "\\1INTEGER");
     }
     const QRegularExpression head(QString("^CREATE TABLE\\s+\"?%1\"?\\s*\\(").arg(table),
                                   QRegularExpression::CaseInsensitiveOption);
     if (!create.contains(head))
-        throw StoreError(QString("The layout of table %1 is not the one expected.").arg(table));
+        throw StoreError(unexpectedLayout(table));
     const QString copy = table + "_cents";
     create.replace(head, QString("CREATE TABLE %1 (").arg(quoted(copy)));
 
@@ -326,7 +331,8 @@ void rebuildInFile(Store& store, const QString& table, const QStringList& money)
     // A key once given is never given again, rows deleted or not.
     if (!nextKey.isNull()) {
         store.exec(QString("DELETE FROM sqlite_sequence WHERE name = '%1'").arg(table));
-        store.exec(QString("INSERT INTO sqlite_sequence (name, seq) VALUES ('%1', %2)").arg(table).arg(nextKey.toLongLong()));
+        store.exec(
+            QString("INSERT INTO sqlite_sequence (name, seq) VALUES ('%1', %2)").arg(table).arg(nextKey.toLongLong()));
     }
 }
 

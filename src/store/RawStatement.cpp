@@ -128,9 +128,11 @@ Money RawStatement::firstMoney(Money fallback)
     const int rc = sqlite3_step(m_statement);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         check(rc);
-    const Money value = rc == SQLITE_ROW ? Money::fromStored(sqlite3_column_type(m_statement, 0) == SQLITE_FLOAT
-                                                             ? QVariant(sqlite3_column_double(m_statement, 0))
-                                                             : QVariant(qint64(sqlite3_column_int64(m_statement, 0)))) : fallback;
+    const Money value = rc == SQLITE_ROW
+        ? Money::fromStored(sqlite3_column_type(m_statement, 0) == SQLITE_FLOAT
+                                ? QVariant(sqlite3_column_double(m_statement, 0))
+                                : QVariant(qint64(sqlite3_column_int64(m_statement, 0))))
+        : fallback;
     sqlite3_reset(m_statement);
     return value;
 }

@@ -305,7 +305,7 @@ TEST_F(AnnouncedBooks, AnUndeclaredWriteOnAServerRereadsEveryList)
     lay();
     StoreChanges changes(store());
     const QString sql =
-        "WITH c AS (SELECT 'A1' AS id) UPDATE balance SET Balance = 1 WHERE TenantID IN (SELECT id FROM c)";
+        "WITH c AS (SELECT 'A1' AS id) UPDATE balance SET Balance = 100 WHERE TenantID IN (SELECT id FROM c)";
     {
         UnitOfWork unit(store());
         Statement(store(), sql).exec();

@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(Statement(dm.store(), "select count(*) from baldetail").scalar().toInt(), 1);
         QCOMPARE(dm.Balance()->rowCount(), 1);
         QCOMPARE(dm.Balance()->record(0).value("tenantID").toString(), QString("A1"));
-        QCOMPARE(dm.Balance()->record(0).value("balance").toDouble(), -500.0);
+        QCOMPARE(dm.Balance()->record(0).value("balance").toLongLong() / 100.0, -500.0);
         QCOMPARE(dm.LookTenant()->rowCount(), 1);
     }
 

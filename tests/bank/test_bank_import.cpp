@@ -183,9 +183,8 @@ TEST_F(BankImport, PostsTheChosenLinesOnceDatedByTheStatement)
     Statement rows(store(), "SELECT TenantID, Amount, xDate FROM payentry ORDER BY xNo");
     rows.exec();
     while (rows.next())
-        posted << QString("%1 %2 %3")
-                      .arg(rows.text(0), Money::nearest(rows.number(1)).toPlainString(),
-                           rows.date(2).toString(Qt::ISODate));
+        posted
+            << QString("%1 %2 %3").arg(rows.text(0), rows.money(1).toPlainString(), rows.date(2).toString(Qt::ISODate));
     EXPECT_EQ(posted.join(", "), "H12-R3 120.00 2026-05-08, C9 30.00 2026-05-08");
     EXPECT_EQ(count("baldetail WHERE TenantID = 'H12-R3' AND Paid = 'Yes'"), 1);
     EXPECT_NE(lines[0].xNo, 0);

@@ -147,7 +147,8 @@ TEST_F(Cli, BillsBalancesAndPrivateBillChanges)
     EXPECT_EQ(ok({"private", "edit", "A", "Room", "--amount", "320"}), "");
     {
         Store store(Store::fileIn(home.path()));
-        EXPECT_EQ(Statement(store, "SELECT Amount FROM baldetail WHERE BillID = 'Room'").scalar().toDouble(), 320);
+        EXPECT_EQ(Statement(store, "SELECT Amount FROM baldetail WHERE BillID = 'Room'").scalar().toLongLong() / 100.0,
+                  320);
         Statement(store, "UPDATE baldetail SET Paid = 'Yes' WHERE BillID = 'Room'").exec();
     }
     EXPECT_EQ(ok({"private", "edit", "A", "Room", "--amount", "330"}).trimmed(),
@@ -194,7 +195,11 @@ TEST_F(Cli, AChangedBillTypeRateChargesItsOpenItemsAtOnce)
     ok({"billtype", "edit", "WATER", "--latefee", "2", "--monthly", "no"});
     const auto feeOf = [this](const char* code) {
         Store store(Store::fileIn(home.path()));
-        return Statement(store, "SELECT LateFee FROM baldetail WHERE BillID = :b").bind(":b", code).scalar().toDouble();
+        return Statement(store, "SELECT LateFee FROM baldetail WHERE BillID = :b")
+                   .bind(":b", code)
+                   .scalar()
+                   .toLongLong()
+            / 100.0;
     };
     EXPECT_EQ(feeOf("WATER"), 4); // 2 days late at 2 a day
     EXPECT_EQ(feeOf("GAS"), 0);   // its rate set behind the program's back waits for recalc
@@ -216,7 +221,7 @@ TEST_F(Cli, GraceDaysAndACapHoldAndBadLimitsAreRefused)
     EXPECT_EQ(run({"bill", "enter", "WATER", "--amount", "900", "--due", "2026-05-05"}, "2026-05-01").code, 0);
     const auto fee = [this] {
         Store store(Store::fileIn(home.path()));
-        return Statement(store, "SELECT LateFee FROM baldetail WHERE BillID = 'WATER'").scalar().toDouble();
+        return Statement(store, "SELECT LateFee FROM baldetail WHERE BillID = 'WATER'").scalar().toLongLong() / 100.0;
     };
     EXPECT_EQ(run({"recalc"}, "2026-05-10").code, 0);
     EXPECT_EQ(fee(), 0) << "5 days late, 5 days of grace";
@@ -274,19 +279,19 @@ TEST_F(Cli, MovesProrateRentAndDivideBillsByDaysOccupied)
             .scalar()
             .toString();
     };
-    EXPECT_EQ(amounts("BillID = 'Rent'"), "B 480.0") << "16 of May's 31 days";
+    EXPECT_EQ(amounts("BillID = 'Rent'"), "B 48000") << "16 of May's 31 days";
 
     ok({"billtype", "add", "WATER", "--desc", "Water", "--divide", "days"});
     ok({"billtype", "assign", "WATER", "A", "B"});
     ok({"bill", "enter", "WATER", "--amount", "100", "--due", "2026-06-05", "--from", "2026-05-01", "--to",
         "2026-05-31"});
-    EXPECT_EQ(amounts("BillID = 'WATER'"), "A 65.96, B 34.04");
+    EXPECT_EQ(amounts("BillID = 'WATER'"), "A 6596, B 3404");
     EXPECT_EQ(QJsonDocument::fromJson(ok({"billtype", "show", "WATER"}).toUtf8()).object()["ByDays"].toString(), "Yes");
 
     EXPECT_EQ(run({"tenant", "edit", "B", "--move-out", "2026-05-10"}).err.trimmed(),
               "Move-out Date can not be before the Move-in Date");
     ok({"tenant", "edit", "B", "--move-out", "2026-05-20"});
-    EXPECT_EQ(amounts("BillID = 'Rent'"), "B 150.0") << "the 16th to the 20th";
+    EXPECT_EQ(amounts("BillID = 'Rent'"), "B 15000") << "the 16th to the 20th";
     const Result refused = run({"billtype", "edit", "WATER", "--divide", "halves"});
     EXPECT_EQ(refused.code, 1);
     EXPECT_EQ(refused.err.trimmed(), "Divide must be equal or days");

@@ -85,7 +85,7 @@ TEST_F(CliBank, PostsTheSureLinesOnceAndRemembersThePayer)
               (QJsonObject{{"posted", 1}, {"skipped", 1}, {"already", 0}, {"failed", 0}}));
     EXPECT_EQ(json(r)["lines"].toArray()[1].toObject()["status"].toString(), "not posted");
     EXPECT_EQ(scalar("SELECT TenantID || ' ' || Amount || ' ' || xDate || ' ' || xNote FROM payentry").toString(),
-              "A 150.0 2024-03-10 Bank: Ann Lee");
+              "A 15000 2024-03-10 Bank: Ann Lee");
 
     // Again, down to the name rule: the posted line is already there, the other is posted now.
     r = run({"import", "bank", statement(march), "--mapping", "Home Bank", "--min-confidence", "name"});
@@ -253,7 +253,7 @@ TEST_F(CliBank, APossiblyImportedLineIsPostedOnlyWhenTold)
     EXPECT_EQ(first["status"].toString(), "posted");
     EXPECT_EQ(json(r)["summary"].toObject(),
               (QJsonObject{{"posted", 1}, {"skipped", 0}, {"already", 1}, {"failed", 0}}));
-    EXPECT_EQ(scalar("SELECT count(*) FROM payentry WHERE Amount = 150").toInt(), 2);
+    EXPECT_EQ(scalar("SELECT count(*) FROM payentry WHERE Amount = 15000").toInt(), 2);
 }
 
 // Lines dated more than a year from today are refused as `pay` refuses such

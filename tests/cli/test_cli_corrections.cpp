@@ -47,15 +47,15 @@ TEST_F(CliCorrections, ARevisedOverdueBillOwesItsFeesAtOnce)
     okOn(due, {"bill", "enter", "WATER", "--amount", "90", "--due", due});
     ok({"startup"});
     const QString fee = "SELECT LateFee FROM baldetail WHERE BillID = 'WATER'";
-    EXPECT_EQ(scalar(fee).toDouble(), 8.10);
+    EXPECT_EQ(scalar(fee).toLongLong() / 100.0, 8.10);
 
     EXPECT_EQ(ok({"bill", "revise", "1", "--amount", "120"}).trimmed(), "2");
-    EXPECT_EQ(scalar(fee).toDouble(), 10.80);
+    EXPECT_EQ(scalar(fee).toLongLong() / 100.0, 10.80);
 
     ok({"pay", "A", "50", "--waive", "1"});
-    EXPECT_EQ(scalar(fee).toDouble(), 0);
+    EXPECT_EQ(scalar(fee).toLongLong() / 100.0, 0);
     ok({"bill", "revise", "2", "--date", "2026-05-09"});
-    EXPECT_EQ(scalar(fee).toDouble(), 0) << "the waived fee is charged again";
+    EXPECT_EQ(scalar(fee).toLongLong() / 100.0, 0) << "the waived fee is charged again";
 }
 
 // A move-in or move-out changed after December was posted re-bills
@@ -68,16 +68,16 @@ TEST_F(CliCorrections, AChangedMoveReBillsTheMonthItConcerns)
     const auto december = [this] {
         return scalar("SELECT DateDue || ' ' || Amount FROM baldetail WHERE BillID = 'Rent'").toString();
     };
-    EXPECT_EQ(december(), "2026-12-01 3100.0");
+    EXPECT_EQ(december(), "2026-12-01 310000");
     const struct
     {
         QStringList change;
         const char* december;
     } changes[] = {
-        {{"--move-in", "2026-12-16"}, "2026-12-16 1600.0"},
-        {{"--move-out", "2026-12-20"}, "2026-12-16 500.0"},
-        {{"--move-out", ""}, "2026-12-16 1600.0"},
-        {{"--move-in", "2026-12-01"}, "2026-12-01 3100.0"},
+        {{"--move-in", "2026-12-16"}, "2026-12-16 160000"},
+        {{"--move-out", "2026-12-20"}, "2026-12-16 50000"},
+        {{"--move-out", ""}, "2026-12-16 160000"},
+        {{"--move-in", "2026-12-01"}, "2026-12-01 310000"},
     };
     for (const auto& c : changes) {
         okOn(day, QStringList{"tenant", "edit", "B"} + c.change);
@@ -85,7 +85,7 @@ TEST_F(CliCorrections, AChangedMoveReBillsTheMonthItConcerns)
     }
     EXPECT_EQ(scalar("SELECT count(*) FROM baldetail").toInt(), 1);
     okOn(day, {"startup"});
-    EXPECT_EQ(december(), "2026-12-01 3100.0");
+    EXPECT_EQ(december(), "2026-12-01 310000");
 }
 
 // Removing the latest payment moves the latest payment back to the one
@@ -135,7 +135,7 @@ TEST_F(CliCorrections, DeletionsKeepWhatOtherRecordsNeed)
 
     ok({"issuer", "delete", "Acme Repairs"});
     ok({"expense", "edit", "1", "--amount", "130", "--property", "My property"});
-    EXPECT_EQ(scalar("SELECT Payee || ' ' || Amount FROM expense").toString(), "Acme Repairs 130.0");
+    EXPECT_EQ(scalar("SELECT Payee || ' ' || Amount FROM expense").toString(), "Acme Repairs 13000");
     ok({"property", "delete", "Oak Street"});
 
     ok({"secdep", "receive", "A", "--amount", "500"});

@@ -61,7 +61,7 @@ TEST_F(CliPayments, PayPrintsTheDivisionWithTheWaiversAndThePaymentNumber)
     EXPECT_EQ(scalar("SELECT Method || ' ' || CheckNo || ' ' || xNote || ' ' || xDate FROM payentry").toString(),
               "Check 9 March 2024-03-10");
     // The rent's fee of 25 is waived: the deposit holds 60 and nothing is owed.
-    EXPECT_EQ(scalar("SELECT Balance FROM balance").toDouble(), 60);
+    EXPECT_EQ(scalar("SELECT Balance FROM balance").toLongLong() / 100.0, 60);
     const QJsonArray waivers = QJsonDocument::fromJson(run({"waiver", "list", "--tenant", "A"}).out.toUtf8()).array();
     ASSERT_EQ(waivers.size(), 1);
     EXPECT_EQ(row(waivers[0])["Amount"].toDouble(), 25);
@@ -79,7 +79,7 @@ TEST_F(CliPayments, ADryRunWritesNothing)
     EXPECT_TRUE(result["xNo"].isNull());
     EXPECT_EQ(row(result["division"].toArray()[0])["AmtPaid"].toDouble(), 50);
     EXPECT_EQ(scalar("SELECT count(*) FROM payentry").toInt(), 0);
-    EXPECT_EQ(scalar("SELECT total(AmtPaid) FROM baldetail").toDouble(), 0);
+    EXPECT_EQ(scalar("SELECT total(AmtPaid) FROM baldetail").toLongLong() / 100.0, 0);
 }
 
 TEST_F(CliPayments, RefusalsAndUsageErrorsWriteNothing)
@@ -115,7 +115,7 @@ TEST_F(CliPayments, RefusalsAndUsageErrorsWriteNothing)
         EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
     }
     EXPECT_EQ(scalar("SELECT count(*) FROM payentry").toInt(), 1);
-    EXPECT_EQ(scalar("SELECT total(AmtPaid) FROM baldetail").toDouble(), 10);
+    EXPECT_EQ(scalar("SELECT total(AmtPaid) FROM baldetail").toLongLong() / 100.0, 10);
     EXPECT_EQ(scalar("SELECT count(*) FROM billentry").toInt(), 1);
     EXPECT_EQ(scalar("SELECT count(*) FROM deposit").toInt(), 0);
 }
@@ -124,20 +124,20 @@ TEST_F(CliPayments, EditingAndRemovingPaymentsAndEnteredBills)
 {
     ok({"pay", "A", "100"});
     ok({"payment", "edit", "1", "--discount", "20", "--note", "with discount"});
-    EXPECT_EQ(scalar("SELECT total(AmtPaid) FROM baldetail").toDouble(), 120);
+    EXPECT_EQ(scalar("SELECT total(AmtPaid) FROM baldetail").toLongLong() / 100.0, 120);
     EXPECT_EQ(scalar("SELECT Amount || ' ' || Discount || ' ' || xNote FROM payentry").toString(),
-              "100.0 20.0 with discount");
+              "10000 2000 with discount");
     ok({"payment", "remove", "1"});
     EXPECT_EQ(scalar("SELECT count(*) FROM payentry").toInt(), 0);
-    EXPECT_EQ(scalar("SELECT total(AmtPaid) FROM baldetail").toDouble(), 0);
+    EXPECT_EQ(scalar("SELECT total(AmtPaid) FROM baldetail").toLongLong() / 100.0, 0);
 
     // Unset values keep the stored ones; the new entry's number is printed.
     const Result r = run({"bill", "revise", "1", "--amount", "60"});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out.trimmed(), "2");
     EXPECT_EQ(scalar("SELECT Amount || ' ' || xDueDate || ' ' || xDate FROM billentry").toString(),
-              "60.0 2024-03-02 2024-03-15");
-    EXPECT_EQ(scalar("SELECT Amount FROM baldetail WHERE BillID = 'WATER'").toDouble(), 60);
+              "6000 2024-03-02 2024-03-15");
+    EXPECT_EQ(scalar("SELECT Amount FROM baldetail WHERE BillID = 'WATER'").toLongLong() / 100.0, 60);
     ok({"bill", "remove", "2"});
     EXPECT_EQ(scalar("SELECT count(*) FROM billentry").toInt(), 0);
     EXPECT_EQ(scalar("SELECT count(*) FROM baldetail WHERE BillID = 'WATER'").toInt(), 0);
@@ -167,7 +167,7 @@ TEST_F(CliPayments, MoneyWithMoreThanTwoDecimalsIsRefused)
     // A percentage is a rate and keeps its decimals.
     ok({"private", "edit", "A", "Rent", "--latefee", "2.505", "--pct", "yes"});
     EXPECT_EQ(scalar("SELECT count(*) FROM payentry").toInt(), 1);
-    EXPECT_EQ(scalar("SELECT Amount FROM payentry").toDouble(), 10.5);
+    EXPECT_EQ(scalar("SELECT Amount FROM payentry").toLongLong() / 100.0, 10.5);
     EXPECT_EQ(scalar("SELECT count(*) FROM privatebill").toInt(), 1);
 }
 
@@ -176,11 +176,11 @@ TEST_F(CliPayments, MoneyWithMoreThanTwoDecimalsIsRefused)
 TEST_F(CliPayments, WaiversStayUnlessTakenBack)
 {
     ok({"pay", "A", "100", "--waive", "1"});
-    EXPECT_EQ(scalar("SELECT LateFee FROM baldetail WHERE BillID = 'Rent'").toDouble(), 0);
+    EXPECT_EQ(scalar("SELECT LateFee FROM baldetail WHERE BillID = 'Rent'").toLongLong() / 100.0, 0);
     ok({"payment", "edit", "1", "--amount", "90"});
     EXPECT_EQ(scalar("SELECT count(*) FROM waiver").toInt(), 1);
     ok({"payment", "remove", "1", "--undo-waivers"});
     EXPECT_EQ(scalar("SELECT count(*) FROM waiver").toInt(), 0);
-    EXPECT_EQ(scalar("SELECT LateFee || ' ' || Paid FROM baldetail WHERE BillID = 'Rent'").toString(), "25.0 No");
-    EXPECT_EQ(scalar("SELECT Balance FROM balance").toDouble(), -100 - 25 - 40);
+    EXPECT_EQ(scalar("SELECT LateFee || ' ' || Paid FROM baldetail WHERE BillID = 'Rent'").toString(), "2500 No");
+    EXPECT_EQ(scalar("SELECT Balance FROM balance").toLongLong() / 100.0, -100 - 25 - 40);
 }

@@ -32,8 +32,8 @@ TEST_F(Balances, EdgeCases)
 // The newest row by xNo decides, whatever the dates of the rows say.
 TEST_F(Balances, DepositBalanceIsTheRowWithTheHighestNumber)
 {
-    Statement(store(), "INSERT INTO deposit(TenantID, xDate, Balance) VALUES('A', '2026-04-01', 70)").exec();
-    Statement(store(), "INSERT INTO deposit(TenantID, xDate, Balance) VALUES('A', '2025-01-01', 15)").exec();
+    Statement(store(), "INSERT INTO deposit(TenantID, xDate, Balance) VALUES('A', '2026-04-01', 7000)").exec();
+    Statement(store(), "INSERT INTO deposit(TenantID, xDate, Balance) VALUES('A', '2025-01-01', 1500)").exec();
     EXPECT_EQ(DepositBalance(store(), "A"), 15);
     EXPECT_EQ(DepositBalance(store(), "NOBODY"), 0);
 }

@@ -54,12 +54,12 @@ TEST_F(BillEntries, DivisionWorkedExample)
                     "SELECT Amount, AmtPaid, Paid, Shared, DateDue, LateFee FROM baldetail WHERE TenantID = :t");
         q.bind(":t", e.tenant).exec();
         ASSERT_TRUE(q.next()) << e.tenant;
-        EXPECT_EQ(q.number(0), 30);
-        EXPECT_EQ(q.number(1), e.amtPaid) << e.tenant;
+        EXPECT_EQ(q.money(0).toDouble(), 30);
+        EXPECT_EQ(q.money(1).toDouble(), e.amtPaid) << e.tenant;
         EXPECT_EQ(q.text(2), e.paid) << e.tenant;
         EXPECT_EQ(q.text(3), "Yes");
         EXPECT_EQ(q.text(4), "2026-03-15");
-        EXPECT_EQ(q.number(5), 0);
+        EXPECT_EQ(q.money(5).toDouble(), 0);
         EXPECT_EQ(DepositBalance(store(), e.tenant), e.deposit) << e.tenant;
         // The stored balance drops by the share at once.
         EXPECT_EQ(storedBalance(e.tenant), e.balanceBefore - 30) << e.tenant;
@@ -86,7 +86,7 @@ TEST_F(BillEntries, SharesAreWholeCentsAndUnsharedTypesChargeEveryoneInFull)
     billType("CLEAN", {"A", "B"});
     Statement(store(), "UPDATE billtype SET Shared = 'No' WHERE xCode = 'CLEAN'").exec();
     EnterGeneralBill(store(), {"CLEAN", 60_m, date("2026-05-20"), "PAID"});
-    EXPECT_EQ(count("baldetail WHERE BillID = 'CLEAN' AND Amount = 60 AND Shared = 'No'"), 2);
+    EXPECT_EQ(count("baldetail WHERE BillID = 'CLEAN' AND Amount = 6000 AND Shared = 'No'"), 2);
     EXPECT_EQ(scalar("SELECT xStatus FROM billentry WHERE BillID = 'CLEAN'").toString(), "PAID");
 
     billType("EMPTY", {});
@@ -130,7 +130,7 @@ TEST_F(BillEntries, ADeletedTenantTakesNoShare)
     DeleteTenant(store(), "B");
     EnterGeneralBill(store(), {"WATER", 50_m, date("2026-05-20"), ""});
     EXPECT_EQ(count("baldetail WHERE TenantID = 'B'"), 0);
-    EXPECT_EQ(count("baldetail WHERE Amount = 25"), 2);
+    EXPECT_EQ(count("baldetail WHERE Amount = 2500"), 2);
 }
 
 // The water bill of 90 among A (deposit 50), B (none) and C (deposit 10):

@@ -32,7 +32,7 @@ protected:
                          "INSERT INTO billentry(BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus)"
                          " VALUES(:b, :a, :dd, :dt, :m, :y, :st)")
             .bind(":b", billId)
-            .bind(":a", amount)
+            .bind(":a", Money::nearest(amount))
             .bind(":dd", due)
             .bind(":dt", Today)
             .bind(":m", due.month())
@@ -191,12 +191,12 @@ TEST_F(BillRemoval, WorkedExampleOfARevision)
     items.exec();
     ASSERT_TRUE(items.next());
     EXPECT_EQ(items.text(0), "A");
-    EXPECT_EQ(items.number(1), 50);
-    EXPECT_EQ(items.number(2), 45);
+    EXPECT_EQ(items.money(1).toDouble(), 50);
+    EXPECT_EQ(items.money(2).toDouble(), 45);
     EXPECT_EQ(items.text(3), "No");
     ASSERT_TRUE(items.next());
     EXPECT_EQ(items.text(0), "B");
-    EXPECT_EQ(items.number(2), 0);
+    EXPECT_EQ(items.money(2).toDouble(), 0);
     EXPECT_FALSE(items.next());
     for (const QString t : {"A", "B"})
         EXPECT_EQ(storedBalance(t), definedBalance(t)) << t.toStdString();
@@ -209,7 +209,7 @@ TEST_F(BillRemoval, ARevisionDividesAmongTheTenantsAssignedNowWithoutFormerLateF
     tenant("C");
     sharedType("WATER", {"A", "B"});
     const qint64 entry = EnterGeneralBill(store(), {"WATER", 90_m, QDate(2024, 3, 1), ""});
-    Statement(store(), "UPDATE baldetail SET LateFee = 5").exec();
+    Statement(store(), "UPDATE baldetail SET LateFee = 500").exec();
     AssignTenant(store(), "WATER", "C");
     BillTypeRow type = *FindBillType(store(), "WATER");
     RecountSharers(store(), type);
@@ -219,7 +219,7 @@ TEST_F(BillRemoval, ARevisionDividesAmongTheTenantsAssignedNowWithoutFormerLateF
     const qint64 revised = ReviseBillEntry(store(), *FindBillEntry(store(), entry), 90_m, QDate(2024, 3, 1), entered);
     EXPECT_EQ(itemsOf("WATER"), 3);
     EXPECT_EQ(count("baldetail WHERE LateFee <> 0"), 0);
-    EXPECT_EQ(Statement(store(), "SELECT min(Amount) FROM baldetail").scalar().toDouble(), 30);
+    EXPECT_EQ(Statement(store(), "SELECT min(Amount) FROM baldetail").scalar().toLongLong() / 100.0, 30);
     EXPECT_EQ(FindBillEntry(store(), revised)->xDate, entered);
     EXPECT_EQ(FindBillEntry(store(), revised)->xStatus, "");
 }
@@ -230,7 +230,7 @@ TEST_F(BillRemoval, AFailedRevisionWritesNothing)
     sharedType("WATER", {"A"});
     const qint64 entry = EnterGeneralBill(store(), {"WATER", 90_m, QDate(2024, 3, 15), "PAID"});
     deposit("A", 100);
-    Statement(store(), "UPDATE baldetail SET AmtPaid = 90, Paid = 'Yes'").exec();
+    Statement(store(), "UPDATE baldetail SET AmtPaid = 9000, Paid = 'Yes'").exec();
     RecalculateBalances(store());
     const BillEntryRow stored = *FindBillEntry(store(), entry);
 

@@ -111,7 +111,7 @@ TEST_F(BillTypes, AssignAllAddsOnlyTheOthersAndDeleteKeepsItems)
     StoreBillType(store(), row, true);
     EXPECT_EQ(*row.DivBy, 3);
     addItem("A", "WATER", 30, 0, 0, 0, "No", date("2026-05-01"));
-    Statement(store(), "INSERT INTO billentry(BillID, Amount) VALUES('WATER', 90)").exec();
+    Statement(store(), "INSERT INTO billentry(BillID, Amount) VALUES('WATER', 9000)").exec();
     DeleteBillType(store(), "WATER");
     EXPECT_EQ(count("billtype"), 0);
     EXPECT_EQ(count("tenantbill"), 0);

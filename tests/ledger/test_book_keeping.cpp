@@ -23,7 +23,7 @@ protected:
                          "INSERT INTO billentry(BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus)"
                          " VALUES(:b, :a, :dd, :dt, 6, 2026, :st)")
             .bind(":b", billId)
-            .bind(":a", amount)
+            .bind(":a", Money::nearest(amount))
             .bind(":dd", QDate(2026, 6, 1))
             .bind(":dt", entered)
             .bind(":st", status)
@@ -182,7 +182,7 @@ TEST_F(BookKeeping, UnlinkedPaymentsChangeNoBillUntilOneIsChosen)
     const qint64 bill = addEntry("ELEC", 120, "PARTIAL");
     Statement(store(),
               "INSERT INTO PayBill(xDate, DateBill, Amount, xStatus, PayType, BillID)"
-              " VALUES('2026-05-01', '2026-05-01', 30, 'PARTIAL', 'Cash', 'ELEC')")
+              " VALUES('2026-05-01', '2026-05-01', 3000, 'PARTIAL', 'Cash', 'ELEC')")
         .exec();
     PayBillRow row = PayBills(store()).at(0);
     ASSERT_FALSE(row.EntryNo);

@@ -82,7 +82,7 @@ TEST_F(LateFees, APaidAmountStopsTheFeeAndAWaiverHolds)
     generalType("G", 2, "No", "No");
     const qint64 paid = addItem("A", "G", 100, 100, 10, 0, "No", date("2026-03-01"));
     const qint64 waived = addItem("A", "G", 100, 0, 0, 0, "No", date("2026-03-01"));
-    Statement(store(), "INSERT INTO waiver(TenantID, Amount, ItemNo) VALUES('A', 20, :x)").bind(":x", waived).exec();
+    Statement(store(), "INSERT INTO waiver(TenantID, Amount, ItemNo) VALUES('A', 2000, :x)").bind(":x", waived).exec();
     setToday("2026-03-11");
     RecalculateGeneralLateFees(store());
     EXPECT_EQ(item(paid).LateFee, 10) << "frozen once the amount is paid";

@@ -23,8 +23,8 @@ TEST(LedgerWalk, TheChecksFindAFault)
     LedgerWalk walk(books.store(), 1, QDate(2026, 1, 10));
     books.tenant("A", "Ann", {"Room"});
     EXPECT_TRUE(walk.check().isEmpty()) << walk.check().toStdString();
-    Statement(books.store(), "UPDATE baldetail SET Amount = 100.005").exec();
+    Statement(books.store(), "UPDATE baldetail SET Amount = 10000.5").exec();
     EXPECT_TRUE(walk.check().contains("not whole cents"));
-    Statement(books.store(), "UPDATE baldetail SET Amount = 90").exec();
+    Statement(books.store(), "UPDATE baldetail SET Amount = 9000").exec();
     EXPECT_TRUE(walk.check().contains("charges")) << walk.check().toStdString();
 }

@@ -24,9 +24,9 @@ protected:
         return Statement(store(),
                          "INSERT INTO payentry(Amount, TenantID, Method, Discount, xDate, CheckNo, xNote)"
                          " VALUES(:a, :t, 'Cash', :d, :dt, '', '')")
-            .bind(":a", amount)
+            .bind(":a", Money::nearest(amount))
             .bind(":t", tenant)
-            .bind(":d", discount)
+            .bind(":d", Money::nearest(discount))
             .bind(":dt", PaidOn)
             .exec()
             .lastInsertId();

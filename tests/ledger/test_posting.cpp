@@ -16,7 +16,7 @@ protected:
         Statement(store(), "INSERT INTO privatebill(TenantID, BillID, Amount, DateDue) VALUES(:t, :b, :a, :d)")
             .bind(":t", tenant)
             .bind(":b", id)
-            .bind(":a", amount)
+            .bind(":a", Money::nearest(amount))
             .bind(":d", day)
             .exec();
     }
@@ -27,7 +27,7 @@ protected:
         q.bind(":t", tenant).exec();
         QStringList rows;
         while (q.next())
-            rows << QString("%1 %2 %3 %4").arg(q.text(0), q.text(1)).arg(q.number(2)).arg(q.text(3));
+            rows << QString("%1 %2 %3 %4").arg(q.text(0), q.text(1)).arg(q.money(2).toDouble()).arg(q.text(3));
         return rows;
     }
     // Tenant A stored with these move dates ("" for none).
@@ -49,8 +49,8 @@ protected:
         QStringList rows;
         while (q.next())
             rows << QString("%1 %2 %3 %4")
-                        .arg(q.date(0).toString(Qt::ISODate), QString::number(q.number(1)),
-                             QString::number(q.number(2)), q.text(3));
+                        .arg(q.date(0).toString(Qt::ISODate), QString::number(q.money(1).toDouble()),
+                             QString::number(q.money(2).toDouble()), q.text(3));
         return rows;
     }
 };
@@ -107,7 +107,7 @@ TEST_F(Posting, ABillStartsInTheMonthItIsFirstPosted)
     bill("A", "WATER", 15, 3);
     Statement(store(),
               "INSERT INTO baldetail(BillID, Amount, DateDue, Paid, TenantID, AmtPaid, LFPaid, LateFee, EntryNo)"
-              " VALUES('WATER', 30, '2026-03-15', 'No', 'A', 0, 0, 0, 4)")
+              " VALUES('WATER', 3000, '2026-03-15', 'No', 'A', 0, 0, 0, 4)")
         .exec();
     PostPrivateBills(store(), "A");
     EXPECT_EQ(count("baldetail WHERE BillID = 'Parking'"), 2);
@@ -135,7 +135,8 @@ TEST_F(Posting, DepositEqualToTheAmountClosesTheItemAndZeroAmountsAreClosedToo)
     bill("C", "Key", 0, 3);
     PostAllPrivateBills(store());
     EXPECT_EQ(scalar("SELECT Paid FROM baldetail WHERE TenantID = 'B'").toString(), "Yes");
-    EXPECT_EQ(scalar("SELECT Credit FROM deposit WHERE TenantID = 'B' ORDER BY xNo DESC LIMIT 1").toDouble(), 0);
+    EXPECT_EQ(scalar("SELECT Credit FROM deposit WHERE TenantID = 'B' ORDER BY xNo DESC LIMIT 1").toLongLong() / 100.0,
+              0);
     EXPECT_EQ(scalar("SELECT Paid FROM baldetail WHERE TenantID = 'C'").toString(), "Yes");
 }
 

@@ -95,7 +95,9 @@ TEST_F(PrivateBills, ChangeAmountWorkedExample)
     EXPECT_EQ(storedBalance("A"), -540);
 
     // This month's item settled: nothing posted changes.
-    Statement(store(), "UPDATE baldetail SET AmtPaid = 320, Paid = 'Yes' WHERE xNo = :x").bind(":x", thisMonth).exec();
+    Statement(store(), "UPDATE baldetail SET AmtPaid = 32000, Paid = 'Yes' WHERE xNo = :x")
+        .bind(":x", thisMonth)
+        .exec();
     EXPECT_EQ(UpdatePrivateBill(store(), "Room", {.TenantID = "A", .BillID = "Room", .Amount = 350_m, .DateDue = 5}),
               "Room was already paid; this change will take effect from the next period");
     EXPECT_EQ(item(lastMonth).Amount, 320);

@@ -116,10 +116,10 @@ TEST_F(PropertyBooks, APropertyWithExpensesOrPaidBillsIsKept)
     oak = StoreProperty(store(), {0, "Oak Street", ""}).xNo;
     Statement(store(),
               "INSERT INTO expense(xDate, Payee, Amount, PropertyNo, CategoryNo) VALUES('2026-05-02',"
-              " 'Acme', 120, :p, 1)")
+              " 'Acme', 12000, :p, 1)")
         .bind(":p", oak)
         .exec();
-    Statement(store(), "INSERT INTO PayBill(xDate, Amount, BillID, PropertyNo) VALUES('2026-05-02', 90, 'WATER', :p)")
+    Statement(store(), "INSERT INTO PayBill(xDate, Amount, BillID, PropertyNo) VALUES('2026-05-02', 9000, 'WATER', :p)")
         .bind(":p", oak)
         .exec();
     expectRefused([&] { DeleteProperty(store(), oak); },
@@ -155,7 +155,7 @@ TEST_F(PropertyBooks, ReportsNarrowToOnePropertysTenantsAndBillTypes)
     billType("GAS", {"C"});
     SetBillTypeProperty(store(), "GAS", oak);
     Statement(store(),
-              "INSERT INTO billentry(BillID, Amount, xDate, xDueDate) VALUES('WATER', 30, '2026-05-02',"
+              "INSERT INTO billentry(BillID, Amount, xDate, xDueDate) VALUES('WATER', 3000, '2026-05-02',"
               " '2026-05-20'), ('GAS', 40, '2026-05-03', '2026-05-20')")
         .exec();
     const ReportPeriod may{5, 2026, 5, 2026};

@@ -47,7 +47,7 @@ TEST_F(Statements, TheStatementOfTheYearOfTwoProperties)
         PostPrivateBills(store(), "A");
         PostPrivateBills(store(), "B");
     }
-    Statement(store(), "UPDATE baldetail SET LateFee = 10 WHERE TenantID = 'A' AND DateDue = '2025-12-05'").exec();
+    Statement(store(), "UPDATE baldetail SET LateFee = 1000 WHERE TenantID = 'A' AND DateDue = '2025-12-05'").exec();
     pay("A", 1210_m);
     pay("B", 1200_m);
     // A payment in advance of next year is no income of this one.

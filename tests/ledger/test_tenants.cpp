@@ -137,7 +137,7 @@ TEST_F(Tenants, DeleteKeepsItemsPaymentsAndDepositAndEndsAssignments)
     InsertPrivateBill(store(), {.TenantID = "T1", .BillID = "Room", .Amount = 450_m, .DateDue = 1});
     InsertPrivateBill(store(), {.TenantID = "T2", .BillID = "Room", .Amount = 450_m, .DateDue = 1});
     deposit("T1", 50);
-    Statement(store(), "INSERT INTO payentry(TenantID, Amount) VALUES('T1', 10)").exec();
+    Statement(store(), "INSERT INTO payentry(TenantID, Amount) VALUES('T1', 1000)").exec();
     billType("WATER", {"T1", "T2", "T3"});
     billType("GAS", {"T1", "T2"});
 
@@ -186,7 +186,7 @@ TEST_F(Tenants, ANewTenantTakesADeletedOnesHistoryOnlyWhenTold)
     tenant("T1");
     addItem("T1", "Room", 450, 50, 0, 0, "No", date("2026-04-01"));
     Statement(store(), "INSERT INTO tenantbill(BillID, TenantID) VALUES('WATER', 'T2')").exec(); // only assigned
-    Statement(store(), "INSERT INTO payentry(TenantID, Amount) VALUES('T3', 10)").exec();        // only paid
+    Statement(store(), "INSERT INTO payentry(TenantID, Amount) VALUES('T3', 1000)").exec();      // only paid
     DeleteTenant(store(), "T1");
     TenantRow row;
     row.FirstName = "New";

@@ -46,7 +46,7 @@ protected:
         Statement q(store(), "SELECT TenantID, Balance FROM balance");
         q.exec();
         while (q.next())
-            EXPECT_NEAR(q.number(1), definedBalance(q.text(0)), 1e-9) << q.text(0).toStdString();
+            EXPECT_NEAR(q.money(1).toDouble(), definedBalance(q.text(0)), 1e-9) << q.text(0).toStdString();
     }
 };
 
@@ -78,7 +78,7 @@ TEST_F(Upgrade, EntriesStoredBeforeKeepTheRuleOfTypeAndDueDate)
     EXPECT_EQ(scalar("SELECT group_concat(TenantID || ' ' || Debit) FROM deposit WHERE xDesc = 'Bill : INTERNET was"
                      " removed'")
                   .toString(),
-              "H001-R2 10.0,H001-R2 15.0");
+              "H001-R2 1000,H001-R2 1500");
     expectBalancesAsDefined();
 
     const qint64 entry = EnterGeneralBill(store(), {"INTERNET", 60_m, {2026, 5, 15}, ""});
@@ -414,17 +414,17 @@ TEST_F(UpgradeFromFour, ClosedFeesOpenSharesAddUpAndTypesDivideByTheirSharers)
     EXPECT_EQ(scalar("SELECT group_concat(TenantID || ' ' || Amount, ', ') FROM (SELECT * FROM baldetail"
                      " WHERE xNo BETWEEN 89 AND 91 ORDER BY TenantID)")
                   .toString(),
-              "H001-R2 33.34, H001-R3 33.33, H001-R4 33.33");
+              "H001-R2 3334, H001-R3 3333, H001-R4 3333");
     EXPECT_EQ(*FindBillType(store(), "SPLIT3")->DivBy, 2);
     // Its next bill is divided among the two it has.
     EnterGeneralBill(store(), {"SPLIT3", 100_m, QDate(2026, 5, 20), ""});
-    EXPECT_EQ(count("baldetail WHERE BillID = 'SPLIT3' AND DateDue = '2026-05-20' AND Amount = 50"), 2);
+    EXPECT_EQ(count("baldetail WHERE BillID = 'SPLIT3' AND DateDue = '2026-05-20' AND Amount = 5000"), 2);
     EXPECT_EQ(count("waiver"), 0);
     // H001-R6 had paid 3 cents more than its rounded bills and deposit hold.
     EXPECT_EQ(scalar("SELECT group_concat(TenantID || ' ' || Credit || ' ' || Debit) FROM deposit"
                      " WHERE xDesc = 'Rounding to whole cents'")
                   .toString(),
-              "H001-R6 0.0 0.03");
+              "H001-R6 0 3");
     expectBalancesAsDefined();
 }
 

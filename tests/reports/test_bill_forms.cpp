@@ -37,7 +37,7 @@ protected:
         addTenant(store(), {"H12-R3", "Zoë", "Brontë", "zoe@example.com"}, -368);
         Statement(store(),
                   "INSERT INTO privatebill(TenantID, BillID, xDesc, Amount, DateDue)"
-                  " VALUES('H12-R3', 'RENT', 'Miete Zürich', 500, 5)")
+                  " VALUES('H12-R3', 'RENT', 'Miete Zürich', 50000, 5)")
             .exec();
         BillBooks::addItem(store(), "H12-R3", "RENT", 500, "2026-03-05", 25, 200);
         BillBooks::addItem(store(), "H12-R3", "WATER", 40, "2026-03-20", 0, 0, "Yes");

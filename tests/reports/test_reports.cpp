@@ -112,7 +112,7 @@ protected:
                          "INSERT INTO payentry(xDate, Amount, xNote, TenantID, Method, Discount)"
                          " VALUES(:d, :a, :n, :t, 'Cash', 0)")
             .bind(":d", date(day))
-            .bind(":a", amount)
+            .bind(":a", Money::nearest(amount))
             .bind(":n", note)
             .bind(":t", tenant)
             .exec()
@@ -125,7 +125,7 @@ protected:
                   "INSERT INTO billentry(BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus)"
                   " VALUES(:b, :a, :due, :d, :m, :y, '')")
             .bind(":b", bill)
-            .bind(":a", amount)
+            .bind(":a", Money::nearest(amount))
             .bind(":due", dueDate)
             .bind(":d", date(entered))
             .bind(":m", dueDate.month())
@@ -141,15 +141,15 @@ protected:
             .bind(":t", tenant)
             .bind(":d", date(day))
             .bind(":x", desc)
-            .bind(":c", credit)
-            .bind(":b", debit)
-            .bind(":bal", balance)
+            .bind(":c", Money::nearest(credit))
+            .bind(":b", Money::nearest(debit))
+            .bind(":bal", Money::nearest(balance))
             .exec();
     }
     void setBalance(const QString& tenant, double balance, const char* latest)
     {
         Statement(store(), "UPDATE balance SET Balance = :b, LatestPayment = :l WHERE TenantID = :t")
-            .bind(":b", balance)
+            .bind(":b", Money::nearest(balance))
             .bind(":l", date(latest))
             .bind(":t", tenant)
             .exec();
@@ -400,7 +400,7 @@ TEST_F(Reports, EveryStoredWordAReportShowsSpeaksTheDesksLanguage)
     for (const QString& desc : movements)
         movement("A", "2026-04-10", desc, 0, 1, 1);
     Statement(store(),
-              "INSERT INTO expense(xDate, Payee, Amount, PropertyNo, CategoryNo) SELECT '2026-04-15', 'X', 1,"
+              "INSERT INTO expense(xDate, Payee, Amount, PropertyNo, CategoryNo) SELECT '2026-04-15', 'X', 100,"
               " 1, xNo FROM category")
         .exec();
 
@@ -439,7 +439,7 @@ TEST_F(Reports, EveryReportFitsItsCellsInGermanOnA4AndInEnglishOnLetter)
     entry("WATER", 1234.56, "2026-04-01", "2026-04-20");
     Statement(store(),
               "INSERT INTO expense(xDate, Payee, Amount, PropertyNo, CategoryNo) SELECT '2026-04-15',"
-              " 'Stadtwerke', 123456.78, 1, xNo FROM category")
+              " 'Stadtwerke', 12345678, 1, xNo FROM category")
         .exec();
     ReportParams params = period(1, 2026, 12, 2026, "A");
     params.billId = "WATER";

@@ -72,7 +72,7 @@ protected:
     {
         cluster().psql(database(),
                        QString("INSERT INTO baldetail(billid, amount, shared, datedue, latefee, paid,"
-                               " tenantid, amtpaid, lfpaid) SELECT 'Rent', 100, 'No',"
+                               " tenantid, amtpaid, lfpaid) SELECT 'Rent', 10000, 'No',"
                                " to_char(DATE '2026-05-05' - make_interval(months => g), 'YYYY-MM-DD'),"
                                " 0, 'No', '%1', 0, 0 FROM generate_series(1, %2) g")
                            .arg(tenant)
@@ -93,7 +93,7 @@ TEST_F(OfficeServer, SomeTenantsBalancesAreReadByTheIndexes)
                    "INSERT INTO tenant(id) SELECT 'T' || lpad(CAST(g AS TEXT), 4, '0') FROM generate_series(1, 2000) g;"
                    "INSERT INTO balance(tenantid, balance) SELECT id, 0 FROM tenant;"
                    "INSERT INTO baldetail(billid, amount, shared, datedue, latefee, paid, tenantid, amtpaid, lfpaid)"
-                   " SELECT 'Rent', 100, 'No', '2026-0' || m || '-05', 0, 'No', id, 0, 0 FROM tenant,"
+                   " SELECT 'Rent', 10000, 'No', '2026-0' || m || '-05', 0, 'No', id, 0, 0 FROM tenant,"
                    " generate_series(1, 4) m");
     cluster().psql(database(), "VACUUM ANALYZE");
     const std::vector<QStringList> cases{{"T0007"}, {"T0001", "T1500", "T2000"}};
@@ -115,7 +115,7 @@ TEST_F(OfficeServer, SomeTenantsBalancesAreReadByTheIndexes)
     }
     EXPECT_EQ(storedBalance("T0002"), 0);
     RecalculateBalances(store());
-    EXPECT_EQ(count("balance WHERE Balance = -400"), 2000);
+    EXPECT_EQ(count("balance WHERE Balance = -40000"), 2000);
 }
 
 // A payment sends a few statements, however many bills its tenant owes, and
@@ -223,7 +223,7 @@ TEST_F(OfficeServer, StaffRightsAreKeptByTheServer)
     const auto psqlAsStaff = [&](const QString& sql) { return cluster().psql(database(), sql, "sara"); };
     for (const char* sql :
          {"DELETE FROM baldetail", "DELETE FROM deposit", "DELETE FROM bankline", "TRUNCATE payentry",
-          "UPDATE payentry SET amount = 0.01", "UPDATE deposit SET credit = 0",
+          "UPDATE payentry SET amount = 1", "UPDATE deposit SET credit = 0",
           "INSERT INTO log(logtime, compuser, status) VALUES ('2026-05-10T09:00:00', 'olga', 'Payment')",
           "UPDATE log SET compuser = 'olga'", "DELETE FROM log"}) {
         try {
@@ -243,7 +243,7 @@ TEST_F(OfficeServer, StaffRightsAreKeptByTheServer)
     const std::vector<std::pair<QString, QString>> expected{
         {"Payment", "sara"}, {"Pay. edit", "sara"}, {"Payment", "sara"}};
     EXPECT_EQ(log, expected);
-    EXPECT_EQ(scalar("SELECT Amount FROM payentry").toDouble(), 30);
+    EXPECT_EQ(scalar("SELECT Amount FROM payentry").toLongLong() / 100.0, 30);
     EXPECT_EQ(scalar("SELECT xNote FROM payentry").toString(), "cash at the door");
     EXPECT_EQ(storedBalance("A1"), definedBalance("A1"));
 }

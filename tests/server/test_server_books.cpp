@@ -89,7 +89,7 @@ TEST_F(ServerBooks, MadeInAnEmptyDatabaseAndOpenedAgain)
     EXPECT_EQ(scalar("SELECT data_type || ' ' || numeric_precision || ',' || numeric_scale FROM "
                      "information_schema.columns WHERE table_name = 'baldetail' AND column_name = 'amount'")
                   .toString(),
-              "numeric 14,2");
+              "bigint 64,0");
     EXPECT_EQ(scalar("SELECT Name FROM property WHERE xNo = 1").toString(), "My property");
     const qint64 second =
         Statement(store(), "INSERT INTO property(Name, Address) VALUES('Annex', '')").exec().lastInsertId();
@@ -306,13 +306,13 @@ TEST_F(ServerBooks, AUnitOfWorkWaitsForAnotherOnTheSameBooks)
     QString failed;
     {
         UnitOfWork mine(store());
-        Statement(store(), "UPDATE balance SET Balance = Balance - 7 WHERE TenantID = 'A1'").exec();
+        Statement(store(), "UPDATE balance SET Balance = Balance - 700 WHERE TenantID = 'A1'").exec();
         const QString books = address();
         other = std::thread([books, &failed] {
             try {
                 Store desk(books);
                 UnitOfWork theirs(desk);
-                Statement(desk, "UPDATE balance SET Balance = Balance + 5 WHERE TenantID = 'A1'").exec();
+                Statement(desk, "UPDATE balance SET Balance = Balance + 500 WHERE TenantID = 'A1'").exec();
                 theirs.commit();
             } catch (const StoreError& e) {
                 failed = e.message();
@@ -641,7 +641,7 @@ TEST_F(ServerBooks, WritersAtOnceLoseNothing)
             const QByteArray out = printed.readAll();
             const QString table = op.kind == "pay" ? "payentry" : "billentry";
             const qint64 stored = Statement(store(), "SELECT count(*) FROM " + table + " WHERE Amount = :a")
-                                      .bind(":a", op.amount.toDouble())
+                                      .bind(":a", Money::nearest(op.amount.toDouble()))
                                       .scalar()
                                       .toLongLong();
             if (!ok) {
@@ -664,7 +664,7 @@ TEST_F(ServerBooks, WritersAtOnceLoseNothing)
                 const qint64 xNo = out.trimmed().toLongLong();
                 ++billed;
                 // Divided whole among the tenants.
-                EXPECT_EQ(Statement(store(), "SELECT round(sum(Amount) * 100) FROM baldetail WHERE EntryNo = :x")
+                EXPECT_EQ(Statement(store(), "SELECT sum(Amount) FROM baldetail WHERE EntryNo = :x")
                               .bind(":x", xNo)
                               .scalar()
                               .toLongLong(),
@@ -679,14 +679,10 @@ TEST_F(ServerBooks, WritersAtOnceLoseNothing)
     // Every balance is what was paid less what was charged, to the cent.
     for (const QString& id : tenants) {
         const qint64 payments =
-            scalar(
-                QString("SELECT coalesce(round(sum(Amount + Discount) * 100), 0) FROM payentry WHERE TenantID = '%1'")
-                    .arg(id))
+            scalar(QString("SELECT coalesce(sum(Amount + Discount), 0) FROM payentry WHERE TenantID = '%1'").arg(id))
                 .toLongLong();
         const qint64 charges =
-            scalar(
-                QString("SELECT coalesce(round(sum(Amount + LateFee) * 100), 0) FROM baldetail WHERE TenantID = '%1'")
-                    .arg(id))
+            scalar(QString("SELECT coalesce(sum(Amount + LateFee), 0) FROM baldetail WHERE TenantID = '%1'").arg(id))
                 .toLongLong();
         EXPECT_EQ(balancesOf(store())[id], payments - charges) << id.toStdString();
     }

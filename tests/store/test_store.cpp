@@ -82,8 +82,9 @@ TEST(StoredMoney, ColumnsHoldWholeCents)
     for (int i = 0; i < 1000; ++i)
         insert.bind(":a", Money::fromCents(10)).exec();
     insert.bind(":a", std::optional<Money>()).exec();
-    EXPECT_EQ(Statement(store, "SELECT DISTINCT typeof(Amount) || ' ' || coalesce(Amount, '') FROM baldetail"
-                               " ORDER BY 1")
+    EXPECT_EQ(Statement(store,
+                        "SELECT DISTINCT typeof(Amount) || ' ' || coalesce(Amount, '') FROM baldetail"
+                        " ORDER BY 1")
                   .scalar()
                   .toString(),
               "integer 10");

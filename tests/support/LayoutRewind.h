@@ -42,6 +42,11 @@ inline QStringList MoneyInRealColumns()
         out << create
             << QString("INSERT INTO %1 (%2) SELECT %3 FROM %4")
                    .arg(copy, names.join(", "), values.join(", "), quoted(table))
+            // The next key it gives, kept.
+            << QString("DELETE FROM sqlite_sequence WHERE name = '%1_real'").arg(table)
+            << QString("INSERT INTO sqlite_sequence (name, seq) SELECT '%1_real', seq FROM sqlite_sequence"
+                       " WHERE name = '%1'")
+                   .arg(table)
             << "DROP TABLE " + quoted(table) << QString("ALTER TABLE %1 RENAME TO %2").arg(copy, quoted(table))
             << indexes;
     }
@@ -101,8 +106,8 @@ inline QStringList ServerFormOfLayoutUndo(int step)
 inline QStringList ServerLayoutUndo(int step)
 {
     // The function that changes a payment's amounts took them in units of the currency.
-    static const QString paymentInUnits = Schema::serverObjects()[1].replace(
-        "amount BIGINT, discount BIGINT", "amount NUMERIC, discount NUMERIC");
+    static const QString paymentInUnits = Schema::serverObjects()[1].replace("amount BIGINT, discount BIGINT",
+                                                                             "amount NUMERIC, discount NUMERIC");
     static const std::map<int, QStringList> undo = {
         {22,
          {"DROP FUNCTION haverlet_log(TEXT, TEXT, INTEGER)",

@@ -71,7 +71,7 @@ public:
         for (const auto& [table, column] : moneyColumns) {
             const qint64 off = Statement(m_store,
                                          QString("SELECT count(*) FROM %1 WHERE %2 IS NOT NULL"
-                                                 " AND abs(%2 * 100 - round(%2 * 100)) > 1e-6")
+                                                 " AND %2 <> round(%2)")
                                              .arg(table, column))
                                    .scalar()
                                    .toLongLong();

@@ -196,8 +196,14 @@ public:
         q.bind(":x", xNo).exec();
         if (!q.next())
             throw std::runtime_error("no item " + std::to_string(xNo));
-        return {q.text(0),           q.money(1).toDouble(), q.money(2).toDouble(), q.money(3).toDouble(),
-                q.money(4).toDouble(), q.text(5),             q.text(6),             q.date(7)};
+        return {q.text(0),
+                q.money(1).toDouble(),
+                q.money(2).toDouble(),
+                q.money(3).toDouble(),
+                q.money(4).toDouble(),
+                q.text(5),
+                q.text(6),
+                q.date(7)};
     }
 
     // Money a payment left in the tenant's deposit: the movement, and the

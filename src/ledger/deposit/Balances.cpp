@@ -1,8 +1,8 @@
 #include "Balances.h"
 #include "BalanceWrites.h"
 
-#include "store/ServerStore.h"
 #include "store/Schema.h"
+#include "store/ServerStore.h"
 #include "store/SqlDialect.h"
 #include "store/Statement.h"
 #include "store/UnitOfWork.h"
@@ -58,8 +58,7 @@ void recalculate(Store& store, const QString& which, const QVariant& ids)
     };
     UnitOfWork unit(store);
     Statement update(store,
-                     "WITH c AS MATERIALIZED (SELECT t.ID AS id, "
-                         + balanceOf("t.ID")
+                     "WITH c AS MATERIALIZED (SELECT t.ID AS id, " + balanceOf("t.ID")
                          + " AS bal FROM tenant t WHERE 1 = 1" + where("t.ID")
                          + ") UPDATE balance SET Balance = c.bal FROM c"
                            " WHERE balance.TenantID = c.id AND balance.Balance IS DISTINCT FROM c.bal"

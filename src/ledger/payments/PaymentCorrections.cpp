@@ -19,8 +19,7 @@ namespace {
 
 void adjustBalance(Store& store, const QString& tenantId, Money difference)
 {
-    Statement(store, "UPDATE balance SET Balance = coalesce(Balance, 0) + :d WHERE TenantID = :id",
-              Writes{"balance"})
+    Statement(store, "UPDATE balance SET Balance = coalesce(Balance, 0) + :d WHERE TenantID = :id", Writes{"balance"})
         .bind(":d", difference)
         .bind(":id", tenantId)
         .exec();

@@ -107,7 +107,8 @@ void TBillEntryPage::RemoveButtonClick()
     const int row = m_table->currentIndex().row();
     const QString what =
         tr("%1, %2 due %3")
-            .arg(entries->value(row, "BillID").toString(), FormatMoney(Money::fromStored(entries->value(row, "Amount"))),
+            .arg(entries->value(row, "BillID").toString(),
+                 FormatMoney(Money::fromStored(entries->value(row, "Amount"))),
                  ReportDate(QDate::fromString(entries->value(row, "xDueDate").toString().left(10), Qt::ISODate)));
     if (!AskDelete(tr("Are you sure you want to delete this bill entry?"), what))
         return;

@@ -94,9 +94,9 @@ private slots:
         QCOMPARE(t->scalar("SELECT BillID || ' ' || Amount || ' ' || xDueDate || ' ' || xDate || ' ' || XMonth || ' '"
                            " || xStatus FROM billentry")
                      .toString(),
-                 QString("WATER 90.0 2024-03-15 2024-03-10 3 UNPAID"));
-        QCOMPARE(t->count("baldetail WHERE BillID = 'WATER' AND Amount = 45 AND DateDue = '2024-03-15'"), 2);
-        QCOMPARE(t->count("baldetail WHERE TenantID = 'A' AND AmtPaid = 45 AND Paid = 'Yes'"), 1);
+                 QString("WATER 9000 2024-03-15 2024-03-10 3 UNPAID"));
+        QCOMPARE(t->count("baldetail WHERE BillID = 'WATER' AND Amount = 4500 AND DateDue = '2024-03-15'"), 2);
+        QCOMPARE(t->count("baldetail WHERE TenantID = 'A' AND AmtPaid = 4500 AND Paid = 'Yes'"), 1);
         QCOMPARE(t->dm.Balance()->rowCount() > 0, true);
 
         // The chart is of the current year, whatever the due date: an entry
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(t->count("baldetail WHERE BillID = 'WATER' AND LateFee = 0 AND FeeFrom = '2024-03-10'"), 2);
         t->setToday("2024-03-15");
         RecalculateGeneralLateFees(t->store(), "WATER");
-        QCOMPARE(t->count("baldetail WHERE BillID = 'WATER' AND LateFee = 10"), 2); // five days at 2
+        QCOMPARE(t->count("baldetail WHERE BillID = 'WATER' AND LateFee = 1000"), 2); // five days at 2
     }
 
     void refusalsStayOnTheirStepAndWriteNothing_data()

@@ -75,7 +75,7 @@ class TestBookKeeping : public QObject
                          "INSERT INTO billentry(BillID, Amount, xDueDate, xDate, XMonth, XYear, xStatus)"
                          " VALUES(:b, :a, '2026-06-01', :d, 6, 2026, :s)")
             .bind(":b", billId)
-            .bind(":a", amount)
+            .bind(":a", Money::nearest(amount))
             .bind(":d", QString(entered))
             .bind(":s", status)
             .exec()

@@ -164,8 +164,8 @@ private slots:
         QCOMPARE(t->messages.texts("dlg"), QStringList{"Process this modification?"});
         QCOMPARE(t->count("billentry WHERE xNo = " + QString::number(first)), 0);
         QCOMPARE(t->scalar("SELECT Amount || ' ' || xDate || ' ' || xStatus FROM billentry").toString(),
-                 QString("100.0 2024-03-05 PAID"));
-        QCOMPARE(t->count("baldetail WHERE BillID = 'WATER' AND Amount = 50"), 2);
+                 QString("10000 2024-03-05 PAID"));
+        QCOMPARE(t->count("baldetail WHERE BillID = 'WATER' AND Amount = 5000"), 2);
         QCOMPARE(rows(list("billentry")), QStringList{"03/05/2024|WATER|$100.00|03/15/2024|PAID"});
 
         // "No" closes the window and changes nothing.
@@ -176,7 +176,7 @@ private slots:
             QVERIFY(!window.isVisible());
         };
         click("billentry", "EditButton");
-        QCOMPARE(t->scalar("SELECT Amount FROM billentry").toDouble(), 100.0);
+        QCOMPARE(t->scalar("SELECT Amount FROM billentry").toLongLong() / 100.0, 100.0);
 
         // A double click on a row, or Enter, opens it too.
         opened.clear();

@@ -393,12 +393,12 @@ private slots:
         StoreBillType(store, water, false);
         EnterGeneralBill(store, {"WATER", 40_m, QDate(2024, 3, 1), "UNPAID"});
         dm->reread({TDM::Data::Balance});
-        QCOMPARE(dm->Balance()->record(0).value("balance").toDouble(), -40.0);
+        QCOMPARE(dm->Balance()->record(0).value("balance").toLongLong() / 100.0, -40.0);
 
         Clock::setToday(QDate(2024, 3, 11));
         main->trayMenu()->findChild<QAction*>("ReCalculate1")->trigger();
-        QCOMPARE(Statement(store, "select LateFee from baldetail").scalar().toDouble(), 20.0);
-        QCOMPARE(dm->Balance()->record(0).value("balance").toDouble(), -60.0);
+        QCOMPARE(Statement(store, "select LateFee from baldetail").scalar().toLongLong() / 100.0, 20.0);
+        QCOMPARE(dm->Balance()->record(0).value("balance").toLongLong() / 100.0, -60.0);
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(messages->shown.isEmpty());
     }
@@ -417,7 +417,7 @@ private slots:
         AssignTenant(store, "WATER", "A1");
         StoreBillType(store, water, false);
         EnterGeneralBill(store, {"WATER", 40_m, QDate(2024, 3, 1), "UNPAID"});
-        auto fee = [&] { return Statement(store, "select LateFee from baldetail").scalar().toDouble(); };
+        auto fee = [&] { return Statement(store, "select LateFee from baldetail").scalar().toLongLong() / 100.0; };
         QAction* recalc = main->trayMenu()->findChild<QAction*>("ReCalculate1");
         Clock::setToday(QDate(2024, 3, 11));
 
@@ -466,7 +466,7 @@ private slots:
         dialog.close();
         main->ClockTimerTimer();
         QCOMPARE(rents(), 2);
-        QCOMPARE(dm->Balance()->record(0).value("balance").toDouble(), -1000.0);
+        QCOMPARE(dm->Balance()->record(0).value("balance").toLongLong() / 100.0, -1000.0);
         main->ClockTimerTimer();
         QCOMPARE(rents(), 2);
 

@@ -151,9 +151,9 @@ private slots:
 
         child<QPushButton>(&form, "PostButton")->click();
         QCOMPARE(t->messages.texts("dlg"), QStringList{"Posted: 3. Skipped: 0. Already there: 0."});
-        QCOMPARE(t->count("payentry WHERE TenantID = 'A' AND Amount = 150 AND xDate = '2024-03-05'"), 1);
+        QCOMPARE(t->count("payentry WHERE TenantID = 'A' AND Amount = 15000 AND xDate = '2024-03-05'"), 1);
         QCOMPARE(t->count("payentry WHERE TenantID = 'B'"), 2);
-        QCOMPARE(t->count("waiver WHERE TenantID = 'A' AND Amount = 10"), 1);
+        QCOMPARE(t->count("waiver WHERE TenantID = 'A' AND Amount = 1000"), 1);
         QCOMPARE(t->count("baldetail WHERE TenantID = 'A' AND Paid = 'Yes'"), 2);
         QCOMPARE(t->scalar("SELECT TenantID FROM bankpayer WHERE Payer = 'UNKNOWN PAYER'").toString(), QString("B"));
         QCOMPARE(linesOf(grid),
@@ -306,7 +306,7 @@ private slots:
         t->messages.clear();
         child<QPushButton>(&form, "PostButton")->click();
         QCOMPARE(t->messages.texts("dlg"), QStringList{"Posted: 1. Skipped: 0. Already there: 0."});
-        QCOMPARE(t->count("payentry WHERE Amount = 150"), 2);
+        QCOMPARE(t->count("payentry WHERE Amount = 15000"), 2);
     }
 };
 

@@ -228,7 +228,10 @@ private slots:
                          "INSERT INTO payentry(TenantID, xDate, Amount, Method, Discount)"
                          " VALUES(:id, :dt, :amt, 'Cash', 0)");
         for (int i = 0; i < 600; ++i)
-            insert.bind(":id", i % 2 ? "A" : "B").bind(":dt", QDate(2024, 3, 1 + i % 30)).bind(":amt", 1.0 + i).exec();
+            insert.bind(":id", i % 2 ? "A" : "B")
+                .bind(":dt", QDate(2024, 3, 1 + i % 30))
+                .bind(":amt", Money::fromCents(100 * (1 + i)))
+                .exec();
         showPage();
         QCOMPARE(shownRows().first(), QString("03/30/2024 | A | $600.00 |  | Cash | "));
         QVERIFY(list()->model()->rowCount() < 600); // fetched as the list scrolls
@@ -328,7 +331,7 @@ private slots:
         t->messages.answers << mrYes;
         child<QPushButton>(form, "CloseButton")->click();
         QVERIFY(!form->isVisible());
-        QCOMPARE(t->count(QString("payentry WHERE xNo = %1 AND Amount = 25 AND xNote = 'Rent'").arg(xNo)), 1);
+        QCOMPARE(t->count(QString("payentry WHERE xNo = %1 AND Amount = 2500 AND xNote = 'Rent'").arg(xNo)), 1);
 
         // Unchanged: closed at once.
         t->messages.clear();
@@ -365,7 +368,7 @@ private slots:
         child<QLineEdit>(form, "NoteEdit")->setText("Rent, late");
         t->messages.answers << mrYes;
         child<QPushButton>(form, "OKButton")->click();
-        QCOMPARE(t->count(QString("payentry WHERE xNo = %1 AND Amount = 25 AND Discount = 5 AND Method = 'Check'"
+        QCOMPARE(t->count(QString("payentry WHERE xNo = %1 AND Amount = 2500 AND Discount = 500 AND Method = 'Check'"
                                   " AND CheckNo = '77' AND xNote = 'Rent, late'")
                               .arg(xNo)),
                  1);
@@ -410,7 +413,7 @@ private slots:
             UnitOfWork unit(t->store());
             Statement insert(t->store(),
                              "INSERT INTO payentry(xDate, Amount, TenantID, Method, Discount)"
-                             " VALUES('2024-03-02', 1, 'A', 'Cash', 0)");
+                             " VALUES('2024-03-02', 100, 'A', 'Cash', 0)");
             for (int i = 0; i < 300; ++i)
                 insert.exec();
             unit.commit();

@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(first.LFPaid, 10.0);
         QCOMPARE(second.Paid, QString("No"));
         QCOMPARE(second.AmtPaid, 40.0);
-        QCOMPARE(t->count("payentry WHERE TenantID = 'A' AND Amount = 150 AND Method = 'Check' AND CheckNo = '4711'"
+        QCOMPARE(t->count("payentry WHERE TenantID = 'A' AND Amount = 15000 AND Method = 'Check' AND CheckNo = '4711'"
                           " AND xNote = 'Partial Payment for Rent' AND xDate = '2024-03-08'"),
                  1);
         QVERIFY(t->deposits("A").empty());
@@ -420,7 +420,7 @@ private slots:
         QCOMPARE(t->messages.texts("dlg"), refusal.isEmpty() ? QStringList() : QStringList{refusal});
         QCOMPARE(t->count("payentry"), refusal.isEmpty() ? 1 : 0);
         if (refusal.isEmpty())
-            QCOMPARE(t->count("payentry WHERE Amount = 100.5"), 1);
+            QCOMPARE(t->count("payentry WHERE Amount = 10050"), 1);
     }
 
     // Each refusal keeps the wizard on its step and writes nothing.

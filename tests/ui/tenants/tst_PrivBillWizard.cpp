@@ -295,7 +295,7 @@ private slots:
         QCOMPARE(scalar("select Amount || '|' || DateDue || '|' || LateFee || '|' || FeeFrom from baldetail"
                         " where TenantID = 'A' and BillID = 'Fridge'")
                      .toString(),
-                 QString("15.75|2024-03-01|0.0|2024-03-10"));
+                 QString("1575|2024-03-01|0|2024-03-10"));
 
         QTest::mouseClick(field<QRadioButton>("NoRadio"), Qt::LeftButton);
         QCOMPARE(wizard->NextButton()->text(), QString("&Finish"));
@@ -305,7 +305,7 @@ private slots:
         next();
         QVERIFY(!wizard->isVisible());
         QCOMPARE(wizard->result(), int(QDialog::Accepted));
-        QCOMPARE(scalar("select LateFee from baldetail where BillID = 'Fridge'").toDouble(), 0.0);
+        QCOMPARE(scalar("select LateFee from baldetail where BillID = 'Fridge'").toLongLong() / 100.0, 0.0);
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(messages->shown.isEmpty());
     }
@@ -339,7 +339,7 @@ private slots:
         QCOMPARE(stored->GraceDays, 5);
         QCOMPARE(stored->LateFeeCap, std::optional<double>(10));
         QVERIFY(stored->CapPct);
-        QCOMPARE(scalar("select LateFee from baldetail where BillID = 'Locker'").toDouble(), 0.0);
+        QCOMPARE(scalar("select LateFee from baldetail where BillID = 'Locker'").toLongLong() / 100.0, 0.0);
 
         next(); // Yes: again
         next(); // the tenant chosen: its list
@@ -513,10 +513,10 @@ private slots:
         QFETCH(double, itemsAfter);
         QFETCH(QStringList, notices);
         Statement(store(), "update privatebill set Amount = :a where TenantID = 'A' and BillID = 'Room'")
-            .bind(":a", stored)
+            .bind(":a", Money::nearest(stored))
             .exec();
         Statement(store(), "update baldetail set Amount = :a where TenantID = 'A' and BillID = 'Room'")
-            .bind(":a", stored)
+            .bind(":a", Money::nearest(stored))
             .exec();
         if (marchPaid)
             Statement(store(), "update baldetail set Paid = 'Yes', AmtPaid = Amount where TenantID = 'A'").exec();
@@ -541,11 +541,11 @@ private slots:
         QCOMPARE(room.Latefee, 3.0);
         QVERIFY(room.UsePct);
         QCOMPARE(bills(), 3);
-        QCOMPARE(scalar("select Amount from baldetail where TenantID = 'A' and BillID = 'Room'").toDouble(),
+        QCOMPARE(scalar("select Amount from baldetail where TenantID = 'A' and BillID = 'Room'").toLongLong() / 100.0,
                  itemsAfter);
         QCOMPARE(scalar("select DateDue from baldetail where TenantID = 'A' and BillID = 'Room'").toString(),
                  QString("2024-03-05"));
-        QCOMPARE(scalar("select Amount from baldetail where TenantID = 'B'").toDouble(), 400.0);
+        QCOMPARE(scalar("select Amount from baldetail where TenantID = 'B'").toLongLong() / 100.0, 400.0);
     }
 
     // A renamed bill is stored under its new name and takes its posted items along.
@@ -558,7 +558,7 @@ private slots:
         next();
         QVERIFY(!FindPrivateBill(store(), "A", "Room"));
         QCOMPARE(FindPrivateBill(store(), "A", "Flat")->Amount, 300.0);
-        QCOMPARE(scalar("select BillID from baldetail where TenantID = 'A' and Amount = 300").toString(),
+        QCOMPARE(scalar("select BillID from baldetail where TenantID = 'A' and Amount = 30000").toString(),
                  QString("Flat"));
     }
 

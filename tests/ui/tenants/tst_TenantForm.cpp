@@ -403,7 +403,7 @@ private slots:
         moveIn->setDate(QDate(2024, 3, 16));
         button("NewSaveButton")->click();
         QCOMPARE(t->messages.texts("dlg"), QStringList{});
-        QCOMPARE(t->scalar("SELECT DateDue || ' ' || Amount FROM baldetail").toString(), QString("2024-03-16 51.61"));
+        QCOMPARE(t->scalar("SELECT DateDue || ' ' || Amount FROM baldetail").toString(), QString("2024-03-16 5161"));
     }
 
     void switchesBetweenTenants()
@@ -559,13 +559,13 @@ private slots:
         t->tenant("A", "Ann", {"Room"}); // Room 100, this month's item posted
         open();
         form->openTenant("A");
-        QCOMPARE(t->count("baldetail WHERE Amount = 100"), 1);
+        QCOMPARE(t->count("baldetail WHERE Amount = 10000"), 1);
 
         // A changed amount reaches the open items when the row is left.
         typeCell(0, TPrivateBillModel::Amount, "120");
         QTest::keyClick(grid, Qt::Key_Down); // below the last row: a new row
         QCOMPARE(grid->model()->rowCount(), 2);
-        QCOMPARE(t->count("baldetail WHERE Amount = 120"), 1);
+        QCOMPARE(t->count("baldetail WHERE Amount = 12000"), 1);
         QTest::keyClick(grid, Qt::Key_Up); // an untouched new row goes again
         QCOMPARE(grid->model()->rowCount(), 1);
 
@@ -575,7 +575,7 @@ private slots:
         QCOMPARE(t->messages.texts("dlg").join("|"), QString());
         QVERIFY(committed);
         QCOMPARE(FindPrivateBill(t->store(), "A", "Room")->DateDue, 7);
-        QCOMPARE(t->count("baldetail WHERE Amount = 120"), 1);
+        QCOMPARE(t->count("baldetail WHERE Amount = 12000"), 1);
 
         // This month's item settled: the change waits for the next period.
         Statement(t->store(), "UPDATE baldetail SET Paid = 'Yes'").exec();
@@ -583,7 +583,7 @@ private slots:
         QVERIFY(grid->commitPending());
         QCOMPARE(t->messages.texts("dlg"),
                  QStringList{"Room was already paid; this change will take effect from the next period"});
-        QCOMPARE(t->count("baldetail WHERE Amount = 120"), 1);
+        QCOMPARE(t->count("baldetail WHERE Amount = 12000"), 1);
         QCOMPARE(FindPrivateBill(t->store(), "A", "Room")->Amount, 150.0);
 
         // A new row without an amount is refused and stays.

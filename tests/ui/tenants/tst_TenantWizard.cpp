@@ -311,7 +311,8 @@ private slots:
     void unchangedTenantFromTheListStoresNothing()
     {
         t->tenant("T1");
-        Statement(t->store(), "INSERT INTO privatebill(TenantID, BillID, Amount, DateDue) VALUES('T1', 'Room', 300, 5)")
+        Statement(t->store(),
+                  "INSERT INTO privatebill(TenantID, BillID, Amount, DateDue) VALUES('T1', 'Room', 30000, 5)")
             .exec(); // a bill not posted yet
         TTenantWizard w(t->dm);
         w.startEditTenant("T1");
