@@ -813,7 +813,8 @@ const std::vector<Upgrade>& upgrades()
          {},
          StoreMoneyInCents,
          QStringList{"DROP FUNCTION IF EXISTS haverlet_change_payment(BIGINT, NUMERIC, NUMERIC, TEXT, INTEGER)"}
-             + serverObjects()},
+             + serverObjects(),
+         true},
     };
     return steps;
 }

@@ -95,6 +95,9 @@ struct Upgrade
     std::function<void(Store&)> run = {};
     // The server's own form of `statements`, where the engines differ; empty: the same.
     QStringList server = {};
+    // A file is written compact after the upgrade: the step made whole tables
+    // anew, and their old pages would stay free in the file.
+    bool compact = false;
 
     QStringList statementsFor(Engine engine) const;
 };

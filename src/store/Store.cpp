@@ -457,6 +457,7 @@ void Store::create()
 
 void Store::upgrade(int fromVersion)
 {
+    bool compact = false;
     begin();
     try {
         for (const Schema::Upgrade& step : Schema::upgrades()) {
@@ -466,6 +467,7 @@ void Store::upgrade(int fromVersion)
                 exec(statement);
             if (step.run)
                 step.run(*this);
+            compact = compact || step.compact;
         }
         exec(OnServer(*this) ? QString("UPDATE haverlet_layout SET version = %1").arg(Schema::Version)
                              : QString("PRAGMA user_version=%1").arg(Schema::Version));
@@ -473,6 +475,14 @@ void Store::upgrade(int fromVersion)
     } catch (...) {
         rollback();
         throw;
+    }
+    // Free pages of tables made anew would keep the file at their size and
+    // slow the writes that look for room among them. The books are whole
+    // either way, so a file that can not be written compact now (another
+    // program reading it) stays as it is.
+    if (compact && !OnServer(*this)) {
+        QSqlQuery q(database());
+        q.exec("VACUUM");
     }
 }
 

@@ -27,8 +27,8 @@ protected:
 };
 
 // Upgraded, every amount is the same to the cent and read as an integer;
-// the tables keep their indexes and never give a key again; the step run
-// once more changes nothing.
+// the tables keep their indexes and never give a key again, and a file keeps
+// no pages of the old tables; the step run once more changes nothing.
 TEST_F(MoneyColumns, BooksInUnitsAreKeptInCentsAfterTheUpgrade)
 {
     tenant("A", "Ann", {"Rent"});
@@ -44,6 +44,8 @@ TEST_F(MoneyColumns, BooksInUnitsAreKeptInCentsAfterTheUpgrade)
     closeStore();
 
     EXPECT_EQ(store().schemaVersion(), Schema::Version);
+    if (!OnServer(store()))
+        EXPECT_EQ(scalar("PRAGMA freelist_count").toLongLong(), 0) << "the file is written compact";
     EXPECT_EQ(money(), before);
     const QVariant paid = scalar("SELECT Amount FROM payentry");
     EXPECT_EQ(paid.typeId(), QMetaType::LongLong);
