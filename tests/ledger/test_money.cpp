@@ -41,8 +41,9 @@ TEST(Money, TypedTextIsReadToTheCentOrSaysWhyNot)
     for (const Case& c : cases) {
         const ParsedMoney parsed = ParseMoney(c.text);
         EXPECT_EQ(parsed.status, c.status) << c.text;
-        if (c.status == ParsedMoney::Ok)
+        if (c.status == ParsedMoney::Ok) {
             EXPECT_EQ(parsed.amount.cents(), c.cents) << c.text;
+        }
     }
 }
 

@@ -90,8 +90,16 @@ const QList<Window>& windows()
         {"payment wizard", [](TDM& dm) { return new TPayWizard(dm); }},
         {"payment division",
          [](TDM&) {
-             PaymentDivision d{"A", 150_m, {{"Room", 100_m, 10_m, 100_m, 10_m, "No", QDate(2024, 3, 5), 1}}};
-             d.rows.push_back({DepositRowText, 40_m, {}, {}, {}, "No", {}, 0});
+             PaymentDivision d{.TenantID = "A",
+                               .Payment = 150_m,
+                               .rows = {{.BillID = "Room",
+                                         .Amount = 100_m,
+                                         .LateFee = 10_m,
+                                         .AmtPaid = 100_m,
+                                         .LFPaid = 10_m,
+                                         .DateDue = QDate(2024, 3, 5),
+                                         .xNo = 1}}};
+             d.rows.push_back({.BillID = DepositRowText, .Amount = 40_m});
              return new TPayDivForm(d);
          }},
         {"payment editing",
