@@ -76,18 +76,25 @@ int main(int argc, char* argv[])
         const qint64 items = Statement(store, "SELECT count(*) FROM baldetail").scalar().toLongLong();
         const qint64 tenants = Statement(store, "SELECT count(*) FROM tenant").scalar().toLongLong();
 
-        tenantWithOpenItems(store, "BENCH-PAYER", 1000);
-        PayEntryRow payment;
-        payment.TenantID = "BENCH-PAYER";
-        payment.xDate = Clock::today();
-        payment.Amount = Money::fromCents(40000000);
+        // Two tenants' payments one after the other: the second shows what a
+        // large payment costs once the first has written into the indexes
+        // (a file just written compact has full pages, which the first splits).
         qint64 xNo = 0;
-        const qint64 payMs = timed([&] {
-            PaymentDivision division = DividePayment(store, payment.TenantID, payment.Amount);
-            for (int row = 0; row < 1000; row += 100)
-                RemoveLateFee(division, row);
-            xNo = PostPaymentDivision(store, payment, division);
-        });
+        qint64 ms[2] = {};
+        for (int n = 0; n < 2; ++n) {
+            const QString payer = n == 0 ? "BENCH-PAYER" : "BENCH-PAYER-2";
+            tenantWithOpenItems(store, payer, 1000);
+            PayEntryRow payment;
+            payment.TenantID = payer;
+            payment.xDate = Clock::today();
+            payment.Amount = Money::fromCents(40000000);
+            ms[n] = timed([&] {
+                PaymentDivision division = DividePayment(store, payment.TenantID, payment.Amount);
+                for (int row = 0; row < 1000; row += 100)
+                    RemoveLateFee(division, row);
+                xNo = PostPaymentDivision(store, payment, division);
+            });
+        }
         const qint64 removePaymentMs = timed([&] { RemovePayment(store, xNo); });
 
         const BillEntryRow entry = sharedBill(store, "BENCH-BILL", 1000);
@@ -96,10 +103,10 @@ int main(int argc, char* argv[])
             [&] { revised = ReviseBillEntry(store, entry, entry.Amount * 1.1, entry.xDueDate, entry.xDate); });
         const qint64 removeBillMs = timed([&] { RemoveBillEntry(store, revised); });
 
-        std::printf("tenants %lld  items %lld  pay 1000 open items %lld ms  remove that payment %lld ms  "
-                    "revise a bill of 1000 tenants %lld ms  remove it %lld ms\n",
-                    (long long)tenants, (long long)items, (long long)payMs, (long long)removePaymentMs,
-                    (long long)reviseMs, (long long)removeBillMs);
+        std::printf("tenants %lld  items %lld  pay 1000 open items %lld ms  another tenant's 1000 %lld ms  "
+                    "remove that payment %lld ms  revise a bill of 1000 tenants %lld ms  remove it %lld ms\n",
+                    (long long)tenants, (long long)items, (long long)ms[0], (long long)ms[1],
+                    (long long)removePaymentMs, (long long)reviseMs, (long long)removeBillMs);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
