@@ -182,8 +182,7 @@ QMap<QString, QPair<qint64, qint64>> balances(Store& store)
         if (const auto it = out.find(deposits.text(0)); it != out.end())
             it->second += deposits.integer(1);
     Statement items(store,
-                    "SELECT TenantID, sum(coalesce(AmtPaid, 0) - coalesce(Amount, 0) + coalesce(LFPaid, 0)"
-                    " - coalesce(LateFee, 0)) FROM baldetail GROUP BY TenantID");
+                    QString("SELECT TenantID, sum(%1) FROM baldetail GROUP BY TenantID").arg(Schema::ItemBalance));
     items.exec();
     while (items.next())
         if (const auto it = out.find(items.text(0)); it != out.end())

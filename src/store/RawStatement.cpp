@@ -67,16 +67,6 @@ RawStatement& RawStatement::bind(int position, const QString& value)
     return *this;
 }
 
-RawStatement& RawStatement::bind(int position, double value)
-{
-    if (m_server) {
-        m_server->bind(placeholder(position), value);
-        return *this;
-    }
-    check(sqlite3_bind_double(m_statement, position, value));
-    return *this;
-}
-
 RawStatement& RawStatement::bind(int position, Money value)
 {
     return bind(position, value.cents());

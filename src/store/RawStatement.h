@@ -26,7 +26,6 @@ public:
     RawStatement& operator=(const RawStatement&) = delete;
 
     RawStatement& bind(int position, const QString& value);
-    RawStatement& bind(int position, double value);
     RawStatement& bind(int position, qint64 value);
     RawStatement& bind(int position, Money value);        // as Statement binds money
     RawStatement& bind(int position, const QDate& value); // ISO text; empty when invalid

@@ -52,6 +52,10 @@ constexpr int ApplicationId = 0x48564C54;
 // statements name columns on both engines).
 constexpr const char* ClosedUnevenItems =
     "Paid = 'Yes' AND (coalesce(AmtPaid, 0) <> coalesce(Amount, 0) OR coalesce(LFPaid, 0) <> coalesce(LateFee, 0))";
+// What an item adds to its tenant's balance, in cents: what was paid of its
+// amount and late fee less the two (names unquoted, as above).
+constexpr const char* ItemBalance =
+    "coalesce(AmtPaid, 0) - coalesce(Amount, 0) + coalesce(LFPaid, 0) - coalesce(LateFee, 0)";
 
 const std::vector<TableDef>& tables();
 const TableDef& table(const QString& name);

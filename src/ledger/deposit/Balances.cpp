@@ -34,13 +34,11 @@ std::unordered_map<const Store*, Batch> batches;
 // ones paid otherwise (an index of their own, nearly always empty) are read.
 QString balanceOf(const QString& tenant)
 {
-    const char* const item =
-        "coalesce(b.AmtPaid, 0) - coalesce(b.Amount, 0) + coalesce(b.LFPaid, 0) - coalesce(b.LateFee, 0)";
     return QString("(coalesce((SELECT d.Balance FROM deposit d WHERE d.TenantID = (%1) ORDER BY d.xNo DESC LIMIT 1), 0)"
                    " + coalesce((SELECT sum(%2) FROM baldetail b WHERE b.TenantID = (%1) AND %3), 0)"
                    " + coalesce((SELECT sum(%2) FROM baldetail b INDEXED BY baldetail_TenantID"
                    " WHERE b.TenantID = (%1) AND coalesce(b.Paid, '') <> 'Yes'), 0))")
-        .arg(tenant, item, Schema::ClosedUnevenItems);
+        .arg(tenant, Schema::ItemBalance, Schema::ClosedUnevenItems);
 }
 
 // Each tenant's items are summed along the tenant index in whole cents, so
