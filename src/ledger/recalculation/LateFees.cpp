@@ -136,9 +136,9 @@ void runPass(Store& store, int bills, const PassItems& items = {})
     // A fee is a charge: the stored balance moves by each change, as it does
     // by each posted item, without reading every item of the tenant again.
     Statement(store,
-              "UPDATE balance SET Balance = coalesce(Balance, 0) - c.delta FROM (SELECT tenant, sum(delta) AS delta "
-              "FROM fee_change WHERE charged = 1 GROUP BY tenant"
-              ") c WHERE balance.TenantID = c.tenant",
+              "UPDATE balance SET Balance = coalesce(Balance, 0) - c.delta"
+              " FROM (SELECT tenant, sum(delta) AS delta FROM fee_change WHERE charged = 1 GROUP BY tenant) c"
+              " WHERE balance.TenantID = c.tenant",
               Writes{"balance"})
         .exec();
     // Empty again for the next pass (a unit rolled back takes its rows along).

@@ -71,15 +71,15 @@ struct PropertyIncome
 // read; the tenants' sums then meet their property (a few rows a tenant).
 std::vector<PropertyIncome> readIncome(Store& store, const ReportPeriod& period)
 {
-    Statement q(store,
-                "SELECT " + PropertyOfTenantSql("t")
-                    + " AS prop, g.BillID, max(bt.xDesc), sum(g.paid), sum(g.fees),"
-                      " max(CASE WHEN bt.xCode IS NULL THEN 0 ELSE 1 END) FROM (SELECT TenantID, BillID, "
-                      "sum(coalesce(AmtPaid, 0)) AS paid,"
-                      " sum(coalesce(LFPaid, 0)) AS fees FROM baldetail WHERE DateDue >= :d1 AND DateDue <= :d2 GROUP "
-                      "BY TenantID, BillID) g"
-                      " LEFT JOIN tenant t ON t.ID = g.TenantID LEFT JOIN billtype bt ON bt.xCode = g.BillID"
-                      " GROUP BY prop, g.BillID ORDER BY g.BillID, prop");
+    Statement q(
+        store,
+        "SELECT " + PropertyOfTenantSql("t")
+            + " AS prop, g.BillID, max(bt.xDesc), sum(g.paid), sum(g.fees),"
+              " max(CASE WHEN bt.xCode IS NULL THEN 0 ELSE 1 END)"
+              " FROM (SELECT TenantID, BillID, sum(coalesce(AmtPaid, 0)) AS paid, sum(coalesce(LFPaid, 0)) AS fees"
+              " FROM baldetail WHERE DateDue >= :d1 AND DateDue <= :d2 GROUP BY TenantID, BillID) g"
+              " LEFT JOIN tenant t ON t.ID = g.TenantID LEFT JOIN billtype bt ON bt.xCode = g.BillID"
+              " GROUP BY prop, g.BillID ORDER BY g.BillID, prop");
     q.bind(":d1", period.start()).bind(":d2", period.end()).exec();
     std::vector<PropertyIncome> rows;
     while (q.next())
@@ -125,8 +125,8 @@ void addExpenses(Store& store, IncomeAndExpenses& out, const ReportPeriod& perio
     Statement expenses(
         store,
         "SELECT c.TaxLine, c.Name, sum(x.cents), c.AnlageVLine FROM ("
-        " SELECT CategoryNo AS cat, coalesce(Amount, 0) AS cents FROM expense WHERE xDate >= :d1 AND xDate <= :d2 AND "
-        "(:p = 0 OR PropertyNo = :p)"
+        " SELECT CategoryNo AS cat, coalesce(Amount, 0) AS cents FROM expense"
+        " WHERE xDate >= :d1 AND xDate <= :d2 AND (:p = 0 OR PropertyNo = :p)"
         " UNION ALL SELECT "
             + category
             + ", coalesce(pb.Amount, 0) FROM PayBill pb LEFT JOIN billentry e ON e.xNo = pb.EntryNo"
